@@ -1,0 +1,98 @@
+# Module helpers shared by every folder of the tree.
+#
+# hd_add_module(NAME <target> SOURCES <files...> [DEPS <targets...>]
+#               [TEST_DEPS <targets...>] [PUBLIC_INCLUDE <dir>])
+#   Makes the library target <target> from SOURCES (headers may be listed
+#   too), and, when the folder holds *_test.cpp files, the test binary
+#   <target>_test linked with GoogleTest/GoogleMock. Its tests are registered
+#   with CTest under "<target>.<Suite>.<Case>", so `ctest -R '^<target>\.'`
+#   runs one module. Every target includes the repository root, so headers are
+#   included by path: #include "sdk/core/event.h".
+
+if(NOT DEFINED HD_ROOT)
+  set(HD_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+  get_filename_component(HD_ROOT ${HD_ROOT} ABSOLUTE)
+endif()
+
+find_program(HD_CCACHE ccache)
+if(HD_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${HD_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${HD_CCACHE})
+endif()
+
+add_library(hd_options INTERFACE)
+target_include_directories(hd_options INTERFACE ${HD_ROOT} ${CMAKE_BINARY_DIR}/generated)
+target_compile_options(hd_options INTERFACE -Wall -Wextra -Wpedantic)
+if(DEFINED ENV{CI} AND "$ENV{CI}" STREQUAL "true")
+  target_compile_options(hd_options INTERFACE -Werror)
+endif()
+if(HD_SANITIZE)
+  target_compile_options(hd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(hd_options INTERFACE HD_SOURCE_DIR="${HD_ROOT}")
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_compile_definitions(hd_options INTERFACE HD_RELEASE=1)
+endif()
+
+function(hd_add_module)
+  cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;TEST_DEPS;TEST_SOURCES" ${ARGN})
+  if(NOT M_NAME)
+    message(FATAL_ERROR "hd_add_module: NAME is required")
+  endif()
+  set(lib_sources)
+  foreach(src ${M_SOURCES})
+    if(NOT src MATCHES "_test\\.cpp$")
+      list(APPEND lib_sources ${src})
+    endif()
+  endforeach()
+  list(FILTER lib_sources INCLUDE REGEX "\\.(cpp|cc|c)$")
+  if(lib_sources)
+    add_library(${M_NAME} STATIC ${M_SOURCES})
+    target_link_libraries(${M_NAME} PUBLIC hd_options ${M_DEPS})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_link_libraries(${M_NAME} INTERFACE hd_options ${M_DEPS})
+  endif()
+
+  if(HD_BUILD_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    # Sub-folders with their own module own their tests.
+    set(own_tests)
+    foreach(t ${tests})
+      get_filename_component(tdir ${t} DIRECTORY)
+      set(owner ${tdir})
+      while(NOT owner STREQUAL CMAKE_CURRENT_SOURCE_DIR AND NOT EXISTS ${owner}/CMakeLists.txt)
+        get_filename_component(owner ${owner} DIRECTORY)
+      endwhile()
+      if(owner STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+        list(APPEND own_tests ${t})
+      endif()
+    endforeach()
+    list(APPEND own_tests ${M_TEST_SOURCES})
+    if(own_tests)
+      add_executable(${M_NAME}_test ${own_tests})
+      target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gmock_main GTest::gtest Threads::Threads)
+      gtest_discover_tests(${M_NAME}_test
+        TEST_PREFIX "${M_NAME}."
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}")
+    endif()
+  endif()
+endfunction()
+
+# Adds every folder below <top> that holds a CMakeLists.txt, parents first.
+# Module CMakeLists never call add_subdirectory for their sub-modules.
+function(hd_add_module_tree top)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${HD_ROOT}/${top}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(dir ${l} DIRECTORY)
+    if(dir MATCHES "/testdata(/|$)")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${HD_ROOT} ${dir})
+    add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/${rel})
+  endforeach()
+endfunction()
