@@ -1,0 +1,51 @@
+// devserver: the local stand-in of the back-end services.
+//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR]
+// Prints "listening on URL" once ready and serves until killed.
+
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "devserver/lib/dev_server.h"
+
+int main(int argc, char** argv) {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string fixtures = std::string(HD_SOURCE_DIR) + "/devserver/fixtures";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key == "--host") {
+            host = argv[i + 1];
+        } else if (key == "--port") {
+            port = std::atoi(argv[i + 1]);
+        } else if (key == "--fixtures") {
+            fixtures = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", key.c_str());
+            return 2;
+        }
+    }
+    // Block the stop signals before the server's threads start, and wait for
+    // them here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Harrowdeck::DevServer::Server server;
+    const int files = server.LoadFixtures(fixtures + "/cdn");
+    if (!server.Start(host, port)) {
+        std::fprintf(stderr, "cannot listen on %s port %d (loopback only)\n", host.c_str(), port);
+        return 1;
+    }
+    std::printf("listening on %s (%d fixture files)\n", server.BaseUrl().c_str(), files);
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    return 0;
+}

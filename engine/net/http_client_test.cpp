@@ -1,0 +1,221 @@
+#include "engine/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "devserver/lib/dev_server.h"
+
+namespace Harrowdeck::Engine {
+namespace {
+
+using DevServer::Fault;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(_server.Start()); }
+
+    std::string Url(const std::string& path) const { return _server.BaseUrl() + path; }
+
+    // Drives the client until the request is done, at most a few seconds.
+    void Run(HttpRequest& request) {
+        request.Send();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            _client.Wait(20);
+        }
+        ASSERT_TRUE(request.IsDone());
+    }
+
+    DevServer::Server _server;
+    HttpClient _client;
+};
+
+TEST_F(HttpClientTest, EachMethodSendsItsBodyAndNoImplicitHeaders) {
+    struct Case {
+        HttpMethod method;
+        std::string body;
+    };
+    const Case cases[] = {
+        {HttpMethod::Get, ""},      {HttpMethod::Post, "post-body"}, {HttpMethod::Post, ""},
+        {HttpMethod::Put, "put"},   {HttpMethod::Delete, ""},        {HttpMethod::Head, ""},
+        {HttpMethod::Delete, "del"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(HttpMethodName(c.method)) + " '" + c.body + "'");
+        _server.ClearRequests();
+        auto request = _client.Create(c.method, Url("/echo"));
+        request->SetUploadData({c.body.begin(), c.body.end()});
+        auto sink = std::make_shared<DownloadHandlerBuffer>();
+        request->SetDownloadHandler(sink);
+        Run(*request);
+        EXPECT_EQ(request->Result(), HttpResult::Success);
+        EXPECT_EQ(request->ResponseCode(), 200);
+        const auto recorded = _server.Requests();
+        ASSERT_EQ(recorded.size(), 1u);
+        EXPECT_EQ(recorded[0].Method, HttpMethodName(c.method));
+        EXPECT_EQ(recorded[0].Body, c.body);
+        EXPECT_FALSE(recorded[0].Header("Content-Type").has_value());
+        EXPECT_FALSE(recorded[0].Header("Expect").has_value());
+        EXPECT_FALSE(recorded[0].Header("Accept-Encoding").has_value());
+        if (c.method != HttpMethod::Head) {
+            EXPECT_EQ(sink->Text(), c.body);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, HeadersAreCheckedAndSetCaseInsensitively) {
+    auto request = _client.Create(HttpMethod::Get, Url("/echo"));
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "x"},          {"bad name", "x"}, {"bad:name", "x"}, {"na\xC3\xA9me", "x"},
+        {"X-Ok", "a\r\nX-Injected: 1"}, {"X-Ok", "a\nb"}, {"X-Ok", std::string("a\0b", 3)},
+    };
+    for (const auto& [name, value] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(request->SetRequestHeader(name, value));
+    }
+    EXPECT_TRUE(request->SetRequestHeader("x-quill-qaid", "first"));
+    EXPECT_TRUE(request->SetRequestHeader("X-QUILL-QAID", "second"));
+    EXPECT_TRUE(request->SetRequestHeader("X-Empty", ""));
+    EXPECT_TRUE(request->SetRequestHeader("Content-Type", "application/octet-stream"));
+    EXPECT_TRUE(request->SetRequestHeader("connection", "keep-alive"));
+    EXPECT_TRUE(request->SetRequestHeader("keep-alive", "timeout=600, max=1000"));
+    EXPECT_TRUE(request->SetRequestHeader("user-agent", "qaid/1.0"));
+    EXPECT_EQ(request->GetRequestHeader("Connection"), "keep-alive");
+    Run(*request);
+    const auto recorded = _server.Requests();
+    ASSERT_EQ(recorded.size(), 1u);
+    int qaidCount = 0;
+    for (const auto& [key, value] : recorded[0].Headers) {
+        if (EqualsIgnoreCase(key, "x-quill-qaid")) {
+            ++qaidCount;
+            EXPECT_EQ(value, "second");
+        }
+    }
+    EXPECT_EQ(qaidCount, 1);
+    // The stand-in server drops empty header values when parsing, so only the
+    // client's own record is checked for the empty one.
+    EXPECT_EQ(request->GetRequestHeader("x-empty"), "");
+    EXPECT_EQ(recorded[0].Header("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(recorded[0].Header("User-Agent"), "qaid/1.0");
+    EXPECT_FALSE(recorded[0].Header("X-Injected").has_value());
+    EXPECT_FALSE(request->SetRequestHeader("X-Late", "after send"));
+}
+
+TEST_F(HttpClientTest, ResponseHeadersKeepTheirCaseAndBodiesStayEncoded) {
+    const std::string gzipMagic = "\x1f\x8b\x08\x00";
+    _server.SetFile("/z", gzipMagic, {{"Content-Encoding", "gzip"}, {"X-Mixed-Case", "v"}});
+    auto request = _client.Create(HttpMethod::Get, Url("/z"));
+    auto sink = std::make_shared<DownloadHandlerBuffer>();
+    request->SetDownloadHandler(sink);
+    Run(*request);
+    ASSERT_EQ(request->Result(), HttpResult::Success);
+    EXPECT_EQ(sink->Text(), gzipMagic);
+    const auto& headers = request->ResponseHeaders();
+    EXPECT_EQ(headers.count("Content-Encoding"), 1u);
+    EXPECT_EQ(headers.count("X-Mixed-Case"), 1u);
+    EXPECT_EQ(request->GetResponseHeader("content-encoding"), "gzip");
+    EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.0f);
+    EXPECT_EQ(request->DownloadedBytes(), gzipMagic.size());
+}
+
+TEST_F(HttpClientTest, FailuresMapOntoTheFourOutcomes) {
+    _server.SetFile("/big", std::string(2048, 'x'));
+    _server.SetFile("/cut", std::string(1000, 'y'));
+    _server.SetFault("/cut", Fault::Truncate(100));
+    _server.SetFile("/drop", "body");
+    _server.SetFault("/drop", Fault::Drop());
+    _server.SetFault("/gone", Fault::WithStatus(503));
+    struct Case {
+        std::string url;
+        std::size_t sinkLimit;
+        HttpResult result;
+        long code;
+    };
+    const Case cases[] = {
+        {Url("/missing"), 1024, HttpResult::ProtocolError, 404},
+        {Url("/gone"), 1024, HttpResult::ProtocolError, 503},
+        {Url("/big"), 1024, HttpResult::DataProcessingError, 200},
+        {Url("/cut"), 4096, HttpResult::ConnectionError, 200},
+        {Url("/drop"), 4096, HttpResult::ConnectionError, 200},
+        {"http://127.0.0.1:1/closed", 1024, HttpResult::ConnectionError, 0},
+        {"file:///etc/hostname", 1024, HttpResult::ConnectionError, 0},
+        {"ftp://127.0.0.1/x", 1024, HttpResult::ConnectionError, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = _client.Create(HttpMethod::Get, c.url);
+        request->SetDownloadHandler(std::make_shared<DownloadHandlerBuffer>(c.sinkLimit));
+        Run(*request);
+        EXPECT_EQ(request->Result(), c.result);
+        EXPECT_EQ(request->ResponseCode(), c.code);
+        EXPECT_FALSE(request->Error().empty());
+    }
+    auto notFound = _client.Create(HttpMethod::Get, Url("/missing"));
+    auto sink = std::make_shared<DownloadHandlerBuffer>();
+    notFound->SetDownloadHandler(sink);
+    Run(*notFound);
+    EXPECT_EQ(notFound->Error(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(sink->Text(), "not found: /missing");
+}
+
+TEST_F(HttpClientTest, OwnTimeoutEndsTheRequestWithItsText) {
+    _server.SetFault("/slow", Fault::Delay(3000));
+    auto request = _client.Create(HttpMethod::Get, Url("/slow"));
+    request->SetTimeoutSeconds(1);
+    Run(*request);
+    EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request->Error(), HttpRequest::TimeoutError);
+    EXPECT_EQ(request->ResponseCode(), 0);
+}
+
+TEST_F(HttpClientTest, FileSinkWritesTheBodyAndAbortRemovesIt) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hd_http_" + std::to_string(_server.Port()));
+    _server.SetFile("/f", "file body");
+    auto request = _client.Create(HttpMethod::Get, Url("/f"));
+    auto file = std::make_shared<DownloadHandlerFile>((dir / "a.bin").string());
+    request->SetDownloadHandler(file);
+    Run(*request);
+    ASSERT_EQ(request->Result(), HttpResult::Success);
+    std::ifstream in(dir / "a.bin", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "file body");
+
+    _server.SetFile("/slowfile", std::string(100, 'z'));
+    _server.SetFault("/slowfile", Fault::Stall(10, 3000));
+    auto aborted = _client.Create(HttpMethod::Get, Url("/slowfile"));
+    auto partial = std::make_shared<DownloadHandlerFile>((dir / "b.bin").string());
+    partial->SetRemoveFileOnAbort(true);
+    aborted->SetDownloadHandler(partial);
+    aborted->Send();
+    for (int i = 0; i < 50 && partial->ReceivedBytes() == 0 && !aborted->IsDone(); ++i) {
+        _client.Wait(10);
+    }
+    aborted->Abort();
+    EXPECT_TRUE(aborted->IsDone());
+    EXPECT_EQ(aborted->Error(), "Request aborted");
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.bin"));
+    EXPECT_EQ(_client.ActiveTransfers(), 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(HttpClientTest, DisposeReleasesTheSinkUnlessToldToKeepIt) {
+    _server.SetFile("/d", "abc");
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        auto request = _client.Create(HttpMethod::Get, Url("/d"));
+        auto sink = std::make_shared<DownloadHandlerBuffer>();
+        request->SetDownloadHandler(sink);
+        request->SetDisposeDownloadHandlerOnDispose(!keep);
+        Run(*request);
+        request->Dispose();
+        EXPECT_EQ(sink->IsDisposed(), !keep);
+        EXPECT_EQ(sink->Text(), keep ? "abc" : "");
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Engine
