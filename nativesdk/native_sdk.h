@@ -1,0 +1,116 @@
+#pragma once
+// The desktop stand-in of the maker's native Android SDK. Installing it
+// registers its Android classes with the engine's bridge
+// (Engine::Android::NativeRegistry); the game then reaches it exactly as it
+// would reach the SDK on a device, by class and method name, and hears back
+// through the one message handler that "SetEngineMessageHandler" registers.
+// Callback messages are delivered on the stand-in's own thread.
+//
+//   auto sdk = NativeSdk::NativeSdk::Install({.DataFolder = dir, .AppVersion = "1.0.0"});
+//
+// Only one stand-in is installed at a time; installing a second replaces the
+// first. The registered classes always answer for the installed one, so
+// class handles cached by the game stay usable across re-installs (tests).
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/android/java_object.h"
+#include "engine/android/native_looper.h"
+#include "nativesdk/event_recorder.h"
+#include "nativesdk/native_settings.h"
+#include "sdk/core/result.h"
+
+namespace NativeSdk {
+
+struct NativeSdkOptions {
+    // The persistent data folder: records are written here, and the default
+    // settings file "native_sdk.json" is read from here.
+    std::filesystem::path DataFolder;
+    // Settings file to read instead of DataFolder/"native_sdk.json".
+    std::filesystem::path SettingsFile;
+    // Settings given directly (tests); when set, no file is read.
+    std::optional<NativeSettings> Settings;
+    // The app's version text; the default remote config carries it as
+    // "config_app_version".
+    std::string AppVersion;
+    std::string PackageId = "com.quillfern.harrowdeck";
+};
+
+class NativeSdk {
+public:
+    static constexpr const char* DefaultSettingsFile = "native_sdk.json";
+    // Class of the core plugin's screen queries.
+    static constexpr const char* CoreUtilsClass = "com.quillfern.core.CoreUtils";
+
+    // Loads the settings and registers the classes. A settings file that
+    // exists but does not read is an error; a missing one gives defaults.
+    static Quillfern::Core::Result<std::shared_ptr<NativeSdk>> Install(NativeSdkOptions options);
+    // The installed stand-in, or null.
+    static std::shared_ptr<NativeSdk> Current();
+
+    ~NativeSdk();  // uninstalls when still installed
+    NativeSdk(const NativeSdk&) = delete;
+    NativeSdk& operator=(const NativeSdk&) = delete;
+
+    // Removes the classes from the registry (the message handler is kept, as
+    // an Android process keeps it).
+    void Uninstall();
+
+    // Delivers a callback message through the registered handler on the
+    // native thread, after `delay`. Without a handler the message is dropped.
+    void SendMessage(std::string name, std::string data,
+                     std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // The window gained or lost focus: app-state and session messages follow.
+    void SetAppFocus(bool focused);
+    // The device turned: the orientation handler hears it on the native thread.
+    void SetDeviceOrientation(std::int32_t orientation);
+    // Waits until every message posted so far has been delivered.
+    void WaitIdle();
+
+    [[nodiscard]] EventRecorder& Recorder() { return _recorder; }
+    [[nodiscard]] NativeSettings Settings() const;
+    void UpdateSettings(const std::function<void(NativeSettings&)>& change);
+    [[nodiscard]] const NativeSdkOptions& Options() const { return _options; }
+    [[nodiscard]] std::thread::id NativeThreadId() const { return _looper.ThreadId(); }
+    [[nodiscard]] Engine::Android::NativeLooper& Looper() { return _looper; }
+
+    // The handler "SetEngineMessageHandler" registered, kept for the process.
+    [[nodiscard]] static Engine::Android::JavaProxyPtr MessageHandler();
+    static void SetMessageHandler(Engine::Android::JavaProxyPtr handler);
+    // The orientation handler of "com.quillfern.core.OrientationListener".
+    [[nodiscard]] Engine::Android::JavaProxyPtr OrientationHandler() const;
+    void SetOrientationHandler(Engine::Android::JavaProxyPtr handler);
+
+    // Called when the app's uncaught-exception handler ends the process
+    // (TestCrash). By default the process exits with status 134; tests
+    // replace it.
+    std::function<void()> ProcessEnd;
+
+    // The settings file named by "--native-config FILE" on a command line,
+    // with both arguments removed from argc/argv; empty when absent.
+    static std::filesystem::path TakeNativeConfigOption(int& argc, char** argv);
+
+private:
+    explicit NativeSdk(NativeSdkOptions options, NativeSettings settings);
+    void RegisterClasses();
+
+    NativeSdkOptions _options;
+    mutable std::mutex _mutex;
+    NativeSettings _settings;
+    Engine::Android::JavaProxyPtr _orientationHandler;
+    bool _focused = true;
+    std::chrono::steady_clock::time_point _lostFocusAt;
+    EventRecorder _recorder;
+    Engine::Android::NativeLooper _looper;
+    std::vector<std::string> _classNames;
+};
+
+}  // namespace NativeSdk

@@ -1,0 +1,184 @@
+#include "nativesdk/native_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "engine/android/android_java_class.h"
+#include "engine/android/android_jni.h"
+
+namespace NativeSdk {
+namespace {
+
+using Engine::Android::AndroidJavaClass;
+using Engine::Android::AndroidJavaProxy;
+using Engine::Android::JavaArgs;
+using Engine::Android::JavaValue;
+
+// Records what the Android side delivers to a proxy and on which thread.
+struct RecordingProxy : AndroidJavaProxy {
+    explicit RecordingProxy(std::string iface) : AndroidJavaProxy(std::move(iface)) {}
+    JavaValue Invoke(std::string_view method, const JavaArgs& args) override {
+        std::lock_guard lock(mutex);
+        std::string line(method);
+        for (const auto& a : args) line += " " + Engine::Android::ToDebugString(a);
+        calls.push_back(line);
+        threads.push_back(std::this_thread::get_id());
+        return JavaValue{};
+    }
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    std::vector<std::thread::id> threads;
+};
+
+class NativeSdkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("nativesdk_test_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override {
+        _sdk.reset();
+        std::filesystem::remove_all(_folder);
+    }
+    std::shared_ptr<NativeSdk> Install(NativeSettings settings) {
+        NativeSdkOptions options;
+        options.DataFolder = _folder;
+        options.Settings = settings;
+        options.AppVersion = "1.2.3";
+        auto result = NativeSdk::Install(options);
+        EXPECT_TRUE(result.Ok());
+        _sdk = result.Value();
+        return _sdk;
+    }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<NativeSdk> _sdk;
+};
+
+TEST_F(NativeSdkTest, CorePluginAnswersScreenQueriesAndOrientationOnTheNativeThread) {
+    NativeSettings settings;
+    settings.StatusBarHeight = 48;
+    settings.KeyboardHeight = 300;
+    settings.PointsToPixelsScale = 2.5f;
+    auto sdk = Install(settings);
+
+    AndroidJavaClass core(NativeSdk::CoreUtilsClass);
+    EXPECT_EQ(core.CallStatic<std::int32_t>("GetStatusBarHeight"), 48);
+    EXPECT_EQ(core.CallStatic<std::int32_t>("GetKeyboardHeight"), 300);
+    EXPECT_EQ(core.CallStatic<std::int32_t>("PointsToPixels", 16), 40);
+
+    auto handler = std::make_shared<RecordingProxy>("com.quillfern.core.IOrientationChangedHandler");
+    AndroidJavaClass listener("com.quillfern.core.OrientationListener");
+    listener.CallStatic("SetHandler", handler);
+    sdk->SetDeviceOrientation(3);
+    sdk->WaitIdle();
+    listener.CallStatic("RemoveHandler");
+    sdk->SetDeviceOrientation(1);
+    sdk->WaitIdle();
+    ASSERT_EQ(handler->calls, (std::vector<std::string>{"OnOrientationChanged 3"}));
+    EXPECT_EQ(handler->threads[0], sdk->NativeThreadId());
+    EXPECT_NE(handler->threads[0], std::this_thread::get_id());
+
+    EXPECT_TRUE(Engine::Android::CurrentActivity().Call<bool>("moveTaskToBack", true));
+    EXPECT_EQ(sdk->Recorder().CallsTo("android.app.Activity", "moveTaskToBack").size(), 1u);
+}
+
+TEST_F(NativeSdkTest, InitCallsAreAnsweredByTheirMessagesInOrder) {
+    NativeSettings settings;
+    settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    settings.AbDelayMs = 0;
+    settings.ConfigDelayMs = 0;
+    settings.Config = {{"rate_us_enabled", 1}};
+    auto sdk = Install(settings);
+    auto handler = std::make_shared<RecordingProxy>("com.quillfern.engine.JavaMessageHandler");
+    AndroidJavaClass("com.quillfern.wrappers.WrapperAndroid").CallStatic("SetEngineMessageHandler", "{\"logs\":False}", handler);
+
+    AndroidJavaClass("com.quillfern.consent2.engine.ConsentPlugin").CallStatic("ConsentInit");
+    AndroidJavaClass("com.quillfern.abtest.engine.AbTestPlugin").CallStatic("AbTestInit");
+    AndroidJavaClass("com.quillfern.config.engine.ConfigPlugin").CallStatic("ConfigInit");
+    sdk->WaitIdle();
+    EXPECT_EQ(handler->calls,
+              (std::vector<std::string>{
+                  R"(onMessage QConsent {"consent":true})",
+                  R"(onMessage QABTestUpdated {"ab_newloop":"ab_newloop_on"})",
+                  R"(onMessage QConfigReceived {"config":"{\"config_app_version\":\"1.2.3\",\"rate_us_enabled\":1}"})",
+              }));
+    for (auto id : handler->threads) EXPECT_EQ(id, sdk->NativeThreadId());
+}
+
+TEST_F(NativeSdkTest, ReportsAreWrittenAsJsonLines) {
+    auto sdk = Install({});
+    AndroidJavaClass analytics("com.quillfern.analytics.engine.AnalyticsPlugin");
+    analytics.CallStatic("AnalyticsSendEvent", "level_start", R"({"level":3})");
+    AndroidJavaClass("com.quillfern.metrics.engine.MetricsPlugin").CallStatic("IncMetric", "p_lev_start", "1");
+
+    // A crash report built through raw calls, as the crash reporter does.
+    using Engine::Android::AndroidJNI;
+    auto cls = AndroidJNI::FindClass("java/lang/Exception");
+    auto text = AndroidJNI::NewStringUTF("Boom : reason. trace");
+    auto exception = AndroidJNI::NewObject(cls, AndroidJNI::GetMethodID(cls, "<init>", "(Ljava/lang/String;)V"), {text});
+    auto crashlytics = AndroidJNI::FindClass("com/quillfern/wrappers/Crashlytics");
+    AndroidJNI::CallStaticVoidMethod(
+        crashlytics, AndroidJNI::GetStaticMethodID(crashlytics, "LogEngineException", "(Ljava/lang/Throwable;)V"),
+        {exception});
+    for (auto r : {cls, text, exception, crashlytics}) AndroidJNI::DeleteLocalRef(r);
+
+    auto events = sdk->Recorder().ReadLines(EventRecorder::AnalyticsFile);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"], "level_start");
+    EXPECT_EQ(events[0]["json"], R"({"level":3})");
+    EXPECT_EQ(events[0]["json_parsed"]["level"], 3);
+    auto metrics = sdk->Recorder().ReadLines(EventRecorder::MetricsFile);
+    ASSERT_EQ(metrics.size(), 1u);
+    EXPECT_EQ(metrics[0]["value"], "1");
+    auto crashes = sdk->Recorder().ReadLines(EventRecorder::CrashesFile);
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0]["exception"]["message"], "Boom : reason. trace");
+}
+
+TEST_F(NativeSdkTest, SettingsFileFallsBackToDefaultsAndRejectsBadMembers) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        bool ok;
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, true},
+        {"partial", R"({"quid":"q-1","ab_groups":{"t":"g"}})", true},
+        {"not json", "{", false},
+        {"not an object", "[1]", false},
+        {"wrong member type", R"({"consent":"yes"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = _folder / "settings.json";
+        std::filesystem::remove(file);
+        if (c.text) std::ofstream(file) << c.text;
+        auto loaded = NativeSettings::Load(file);
+        EXPECT_EQ(loaded.Ok(), c.ok);
+        if (loaded.Ok() && c.text) {
+            EXPECT_EQ(loaded.Value().Quid, "q-1");
+            EXPECT_EQ(loaded.Value().Qaid, "desktop-qaid");  // default kept
+        }
+    }
+}
+
+TEST_F(NativeSdkTest, NativeConfigOptionIsTakenFromTheCommandLine) {
+    std::string a0 = "harrowdeck", a1 = "--frames", a2 = "3", a3 = "--native-config", a4 = "/tmp/n.json";
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    int argc = 5;
+    EXPECT_EQ(NativeSdk::TakeNativeConfigOption(argc, argv), "/tmp/n.json");
+    ASSERT_EQ(argc, 3);
+    EXPECT_STREQ(argv[1], "--frames");
+    EXPECT_STREQ(argv[2], "3");
+    EXPECT_EQ(argv[3], nullptr);
+}
+
+}  // namespace
+}  // namespace NativeSdk

@@ -1,0 +1,74 @@
+#pragma once
+// What the desktop stand-in of the native SDK answers, read from a JSON file.
+// Every member is optional; the defaults let the game start (consent given,
+// A/B groups and a remote config of the app's own version sent shortly after
+// start).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/core/result.h"
+
+namespace NativeSdk {
+
+struct NativeSettings {
+    std::string ModuleVersion = "4.20.1";
+    // Consent module.
+    bool Consent = true;
+    std::int32_t Region = 0;  // GetApplies: 0 Other, 1 EU, 2 US_CA
+    bool HasPrivacyPreferencesQuery = true;
+    bool PrivacyPreferencesAvailable = true;
+    // Identification and lifecycle.
+    std::string Quid = "desktop-quid";
+    std::string Qaid = "desktop-qaid";
+    std::string InstallationId = "desktop-installation";
+    std::string AdvertisingId = "00000000-0000-0000-0000-000000000000";
+    std::int64_t InstallDateMs = -1;  // -1: the module has no date
+    std::int32_t SessionId = 1;
+    std::int32_t SessionNs = 1;
+    // A/B groups and remote config, and when they arrive after their Init call.
+    std::map<std::string, std::string> AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    std::int32_t AbDelayMs = 50;
+    nlohmann::json Config = nlohmann::json::object();
+    // When true and Config has no "config_app_version", the app's version is
+    // put there so that the config is usable at once.
+    bool ConfigMatchesAppVersion = true;
+    std::int32_t ConfigDelayMs = 100;
+    // Utilities.
+    bool DarkMode = false;
+    float DeviceScale = 1.0f;
+    std::string LaunchParameters = "{}";
+    std::string Deeplink;
+    bool DebugBuild = false;
+    std::int64_t FreeDiskBytes = -1;  // -1: measure the data folder's volume
+    std::int64_t LastCrashSeconds = -1;
+    std::int64_t LastAnrSeconds = -1;
+    std::string PreferredLanguages = R"({"Languages":[{"Code":"en","Country":"US","Variant":"","Script":""}]})";
+    bool NotificationPermission = true;
+    bool RateDialogAnswer = true;
+    std::string RateDialogFinalState = "closed";
+    bool StreamMute = false;
+    std::int32_t StreamVolume = 10;
+    // Core plugin.
+    std::int32_t StatusBarHeight = 0;
+    std::int32_t KeyboardHeight = 0;
+    float PointsToPixelsScale = 1.0f;
+    // Support desk.
+    std::string TicketsCount = "0";
+    // In-app update.
+    bool UpdateReady = false;
+    bool InstallUpdateAnswer = false;
+
+    // Reads the settings from JSON text; members that are absent keep their
+    // defaults. A member of the wrong type is an error naming it.
+    static Quillfern::Core::Result<NativeSettings> FromJson(const std::string& text);
+    // Reads the file; a missing file gives the defaults, an unreadable or
+    // invalid one an error.
+    static Quillfern::Core::Result<NativeSettings> Load(const std::filesystem::path& file);
+};
+
+}  // namespace NativeSdk
