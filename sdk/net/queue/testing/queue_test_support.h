@@ -1,0 +1,76 @@
+#pragma once
+// Stand-ins of the app controller, the remote config and analytics for
+// tests of modules built on the request queue, and a frame pump that drives
+// a queue against the loopback server.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/net/queue/qnetwork.h"
+
+namespace Quillfern::Network::Testing {
+
+class FakeAppController final : public IQNetworkAppController {
+public:
+    std::optional<std::string> qaid = "qaid-1";
+    std::optional<std::string> quid = "quid-1";
+    std::string version = "1.2.3";
+
+    std::optional<std::string> Qaid() const override { return qaid; }
+    std::optional<std::string> Quid() const override { return quid; }
+    std::string AppVersion() const override { return version; }
+};
+
+class FakeConfig final : public IQNetworkConfigController {
+public:
+    std::map<std::string, std::uint32_t> values;
+    std::uint32_t GetConfigValue(const std::string& key, std::uint32_t defaultValue) const override {
+        auto it = values.find(key);
+        return it != values.end() ? it->second : defaultValue;
+    }
+};
+
+struct SentEvent {
+    std::string name;
+    AnalyticsParameters parameters;
+    std::string caller;
+
+    [[nodiscard]] std::string Get(const std::string& key) const {
+        for (const auto& [k, v] : parameters) {
+            if (k == key) {
+                return v;
+            }
+        }
+        return "<absent>";
+    }
+};
+
+class RecordingAnalytics final : public IQNetworkAnalyticsSender {
+public:
+    std::vector<SentEvent> events;
+    void SendEvent(const std::string& name, const AnalyticsParameters& parameters,
+                   const std::string& caller) override {
+        events.push_back({name, parameters, caller});
+    }
+};
+
+// Ticks the helper with `delta` seconds of frame time, waiting briefly for
+// network activity between frames, until done() or a few seconds of real time.
+inline bool PumpUntil(Harrowdeck::Engine::HttpClient& client, QNetworkRequestHelper& helper,
+                      const std::function<bool()>& done, float delta = 0.016f) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        client.Wait(5);
+        helper.Tick(delta);
+    }
+    return true;
+}
+
+}  // namespace Quillfern::Network::Testing
