@@ -1,0 +1,159 @@
+#include "game/session/events/event_manager_harrowdeck.h"
+
+#include <string>
+
+#include "game/session/core/game_counters.h"
+#include "game/session/events/analytics_names.h"
+#include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/ports/app_services.h"
+#include "game/session/stages/adaptive_difficulty_provider.h"
+#include "game/session/stages/high_score_provider.h"
+
+namespace Harrowdeck::Events {
+
+using Session::AnalyticsEvent;
+using Session::GameMode;
+
+std::string ToString(ExceptionReason reason) {
+    switch (reason) {
+        case ExceptionReason::no_data: return "no_data";
+        case ExceptionReason::converting_exception: return "converting_exception";
+        case ExceptionReason::invalid_value: return "invalid_value";
+        case ExceptionReason::no_file: return "no_file";
+        case ExceptionReason::read_exception: return "read_exception";
+        case ExceptionReason::write_exception: return "write_exception";
+        case ExceptionReason::download_error: return "download_error";
+        case ExceptionReason::invalid_usage: return "invalid_usage";
+    }
+    return std::to_string(static_cast<std::int32_t>(reason));
+}
+
+EventManagerHarrowdeck::EventManagerHarrowdeck(Session::IAnalyticsSink& sink, const Session::ILocalClock& clock)
+    : _sink(sink), _clock(clock) {}
+
+bool EventManagerHarrowdeck::AbNewloopOn() const {
+    return _services.AbTests != nullptr && _services.AbTests->NewLoopOn();
+}
+
+void EventManagerHarrowdeck::Send(const AnalyticsEvent& event) { _sink.Send(event); }
+
+void EventManagerHarrowdeck::SetCommonParam(Session::IAnalyticsSink& sink, const std::string& key,
+                                            const std::string& value) {
+    sink.SetCommonParam(key, value);
+}
+
+void EventManagerHarrowdeck::SetGameId(std::int32_t contentId) {
+    if (contentId <= 0) return;
+    _sink.SetCommonParam("game_id", std::to_string(contentId));
+}
+
+void EventManagerHarrowdeck::SetModeGlobal(GameMode mode) { _sink.SetCommonParam("mode_global", GetModeStr(mode)); }
+
+std::string EventManagerHarrowdeck::GetModeStr(GameMode mode) {
+    return std::string(Session::ToString(Session::ToGameType(mode)));
+}
+
+void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, ExceptionReason reason,
+                                                      const std::string& paramName,
+                                                      const std::string& errorMessage) {
+    AnalyticsEvent event{"game_handled_exception", {}};
+    event.Add("module", std::string(ErrorSources::ErrorModuleGame))
+        .Add("source", source)
+        .Add("reason", ToString(reason))
+        .Add("object", paramName)
+        .Add("message", errorMessage);
+    Send(event);
+}
+
+void EventManagerHarrowdeck::SendGameHandledException(const GameHandledException& exception) {
+    SendGameHandledException(exception.ErrorSource, exception.Reason, exception.Object, exception.what());
+}
+
+// --- shared blocks -----------------------------------------------------------
+
+std::int32_t EventManagerHarrowdeck::StartCount() const {
+    return _services.StartCount != nullptr ? _services.StartCount->StartCount() : 0;
+}
+
+std::int32_t EventManagerHarrowdeck::FinishCount() const {
+    return _services.FinishedCount != nullptr ? _services.FinishedCount->FinishCount() : 0;
+}
+
+std::int32_t EventManagerHarrowdeck::TryCountValue() const {
+    return _services.TryCount != nullptr ? _services.TryCount->TryCount() : 0;
+}
+
+std::int32_t EventManagerHarrowdeck::CurrentStage() const {
+    return _services.HighScore != nullptr ? _services.HighScore->CurrentStage() : 0;
+}
+
+std::int32_t EventManagerHarrowdeck::SessionCounter() const {
+    return _services.PlayerAnalytics != nullptr ? _services.PlayerAnalytics->Data().Session : 0;
+}
+
+std::int32_t EventManagerHarrowdeck::Openings(const std::string& screenId) const {
+    return _services.ScreenOpenedCount != nullptr ? _services.ScreenOpenedCount->GetOpeningsNumberForScreen(screenId)
+                                                  : 1;
+}
+
+void EventManagerHarrowdeck::AddHighScoreBlock(AnalyticsEvent& event, GameMode mode) const {
+    if (mode != GameMode::HighScore) return;
+    event.Add("progress", CurrentStage()).Add("try_num", TryCountValue());
+}
+
+void EventManagerHarrowdeck::AddCoinsBlock(AnalyticsEvent& event) const {
+    if (_services.Coins != nullptr && _services.Coins->CoinsEnabled()) {
+        event.Add("coins_volume", static_cast<std::int64_t>(_services.Coins->Coins()));
+    }
+}
+
+void EventManagerHarrowdeck::AddSegment(AnalyticsEvent& event, GameMode mode) const {
+    const auto* adaptive = _services.AdaptiveDifficulty;
+    if (mode == GameMode::HighScore && adaptive != nullptr && adaptive->Enabled()) {
+        event.Add("segment", std::optional<std::int32_t>(adaptive->CurrentBalanceIndex() + 1));
+    }
+}
+
+void EventManagerHarrowdeck::AddGameBlock(AnalyticsEvent& event, const AnalyticsGameInfo& game) const {
+    event.Add("content_id", game.LevelNumber)
+        .Add("game_number_open", StartCount())
+        .Add("game_number_complete", FinishCount())
+        .Add("category", std::string(Session::ToString(game.Draw)))
+        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
+        .Add("mode", GetModeStr(game.Mode));
+    AddHighScoreBlock(event, game.Mode);
+}
+
+std::string EventManagerHarrowdeck::FormatScoringModeForAnalytics(Session::ETypeScore score, GameMode mode) {
+    using Session::ETypeScore;
+    switch (score) {
+        case ETypeScore::HighScore: return mode == GameMode::HighScore ? "variables_lesspnt" : "highscore";
+        case ETypeScore::SpiderHighScore: return "highscore";
+        case ETypeScore::Standard: return "standard";
+        case ETypeScore::Vegas: return "vegas";
+        case ETypeScore::Prank: return "prank";
+        case ETypeScore::Spider: return "spider";
+    }
+    return std::to_string(static_cast<std::int32_t>(score));
+}
+
+std::string EventManagerHarrowdeck::GetGameResultStatus(Session::GameResult result) {
+    switch (result) {
+        case Session::GameResult::Won: return "win";
+        case Session::GameResult::Lost: return "lose";
+        default: return "no_results";
+    }
+}
+
+std::int32_t EventManagerHarrowdeck::GetOpeningsNumberForTutorial() const { return Openings("tutorial") - 1; }
+
+std::int32_t EventManagerHarrowdeck::OpenedWinScreensCount() const {
+    std::int32_t sum = 0;
+    for (const char* id : {"win_screen", "no_highscore", "new_highscore", "daily_win_screen", "live_ops_win_screen",
+                           "endless_mode_win_screen_nhs"}) {
+        sum += Openings(id);
+    }
+    return sum - 6;
+}
+
+}  // namespace Harrowdeck::Events

@@ -1,0 +1,53 @@
+#pragma once
+// The game's scoring configuration: the points of each game event per
+// score type, the timed reduction and free Draw3 recycles, and the score
+// coefficient of each high-score stage.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "game/session/ports/rules_types.h"
+
+namespace Harrowdeck::Session {
+
+struct ScoreValue {
+    std::int32_t GameEventType = 0;
+    std::int32_t Value = 0;
+};
+
+struct ScoringConfigs {
+    ETypeScore TypeScore = ETypeScore::Standard;
+    float ReduceTimerInSeconds = 10.0f;
+    std::int32_t MaxDraw3FreeRecycleWasteCount = 0;
+    std::vector<ScoreValue> ScoreValues;
+    // The points of the first entry of the event; 0 without one.
+    [[nodiscard]] std::int32_t PointsFor(std::int32_t gameEventType) const;
+};
+
+struct ScoringConfigContainer {
+    ETypeScore TypeScore = ETypeScore::Standard;
+    ScoringConfigs ScoringConfig;
+};
+
+class ConfigsHolder {
+public:
+    static constexpr std::int32_t MaxStage = 10;
+
+    // The built-in scoring of the standard, Vegas and high-score types.
+    ConfigsHolder();
+    ConfigsHolder(std::vector<ScoringConfigContainer> scoringConfigs, ScoringConfigContainer defaultConfig);
+
+    // The first container of the type, else the default container's.
+    [[nodiscard]] const ScoringConfigs& GetScoring(ETypeScore type) const;
+    // Stages 1..10 give 1..10; later stages 10; 0 and below −1.
+    [[nodiscard]] std::int32_t GetScoreCoefficientForStage(std::int32_t stage) const;
+
+    std::map<std::int32_t, std::int32_t> StageScoreCoefficients;
+
+private:
+    std::vector<ScoringConfigContainer> _scoringConfigs;
+    ScoringConfigContainer _defaultScoringConfig;
+};
+
+}  // namespace Harrowdeck::Session

@@ -1,0 +1,62 @@
+#pragma once
+// The deal win rates allowed at each stage of a high-score run: from the
+// adaptive difficulty when it is on, else from remote config per stage and
+// draw mode with built-in defaults.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/session/events/exception_reason.h"
+#include "game/session/ports/rules_types.h"
+#include "game/session/stages/config_wrapper.h"
+
+namespace Harrowdeck::Session {
+
+class AdaptiveDifficultyProvider;
+
+class HighscoreStagesWinratesProvider {
+public:
+    static constexpr char SeparatorComma = ',';
+    static constexpr char SeparatorSemicolon = ';';
+
+    HighscoreStagesWinratesProvider(ConfigWrapper& config, AdaptiveDifficultyProvider* adaptiveDifficulty)
+        : _config(config), _adaptiveDifficultyProvider(adaptiveDifficulty) {}
+    virtual ~HighscoreStagesWinratesProvider() = default;
+
+    [[nodiscard]] std::vector<std::int32_t> GetWinratesForStage(std::int32_t stage);
+    [[nodiscard]] virtual std::vector<std::int32_t> GetWinRateForStage(std::int32_t stage) = 0;
+
+    // "winrate_stage" or "winrate_d3_stage" followed by the stage number.
+    [[nodiscard]] static std::string GetConfigKey(DrawMode drawMode, std::int32_t stageForConfig);
+    // Decimal integers separated by ',' or ';'; an empty piece fails.
+    [[nodiscard]] static bool TryParseWinrates(const std::string& winratesStr, std::vector<std::int32_t>& out);
+    // Every value within 0..100 and a multiple of 5.
+    [[nodiscard]] static bool IsWinRateValid(const std::vector<std::int32_t>& winRates);
+
+protected:
+    void SendGameHandledException(Events::ExceptionReason reason, const std::string& paramName,
+                                  const std::string& message);
+    ConfigWrapper& _config;
+
+private:
+    AdaptiveDifficultyProvider* _adaptiveDifficultyProvider;
+};
+
+class HighscoreStagesWinratesProviderKlondike final : public HighscoreStagesWinratesProvider {
+public:
+    // `runDrawMode` gives the high-score run's draw mode.
+    HighscoreStagesWinratesProviderKlondike(ConfigWrapper& config, AdaptiveDifficultyProvider* adaptiveDifficulty,
+                                            std::function<DrawMode()> runDrawMode)
+        : HighscoreStagesWinratesProvider(config, adaptiveDifficulty), _runDrawMode(std::move(runDrawMode)) {}
+
+    [[nodiscard]] std::vector<std::int32_t> GetWinRateForStage(std::int32_t stage) override;
+    // The built-in list of a stage 1..10.
+    [[nodiscard]] static std::vector<std::int32_t> DefaultWinRates(DrawMode drawMode, std::int32_t stage);
+
+private:
+    std::function<DrawMode()> _runDrawMode;
+};
+
+}  // namespace Harrowdeck::Session
