@@ -1,0 +1,82 @@
+#pragma once
+// ComponentContextBase: a container attached to a scene object. All bindings
+// go to its internal ContextBase; subclasses fill it in InitContainer. Data
+// asset contexts attached to it start after it and unload before it.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "sdk/core/context_base.h"
+#include "sdk/core/global_context.h"
+
+namespace Quillfern::Core {
+
+class ScriptableContext;
+
+class ComponentContextBase {
+    QF_TYPE(ComponentContextBase);
+    explicit ComponentContextBase(GlobalContext& global = GlobalContext::Process());
+    virtual ~ComponentContextBase();
+    ComponentContextBase(const ComponentContextBase&) = delete;
+    ComponentContextBase& operator=(const ComponentContextBase&) = delete;
+
+    [[nodiscard]] const std::shared_ptr<ContextBase>& InternalContext() const { return _internalContext; }
+    [[nodiscard]] bool IsInitialized() const { return _internalContext->IsInitialized(); }
+    [[nodiscard]] bool IsUnloaded() const { return _internalContext->IsUnloaded(); }
+
+    // InitContainer, then the internal context starts its members, then each
+    // attached data-asset context initialises. Does nothing the second time.
+    void Initialize();
+    // Unloads the attached data-asset contexts (last first), then the
+    // internal context.
+    virtual void Unload();
+
+    // Lookups in the internal context only. Before it has initialised they
+    // throw QNotInitializedException (this class's short name).
+    virtual ObjectRef GetInstanceOfType(TypeKey type);
+    virtual bool TryGetInstanceOfType(TypeKey type, ObjectRef& obj);
+    template <typename T>
+    std::shared_ptr<T> GetInstance() {
+        return GetInstanceOfType(TypeOf<T>()).template As<T>();
+    }
+
+    // Attaches a data-asset context (scene authoring).
+    void AddScriptableContext(std::shared_ptr<ScriptableContext> context);
+
+    // Binding, forwarded to the internal context.
+    template <typename T, typename U>
+    void Bind(std::shared_ptr<U> obj) {
+        _internalContext->Bind<T>(std::move(obj));
+    }
+    void Bind(TypeKey type, const ObjectRef& obj) { _internalContext->Bind(type, obj); }
+    std::shared_ptr<IContextBinding> Bind(TypeKey type, std::optional<std::vector<TypeKey>> argTypes) {
+        return _internalContext->Bind(type, std::move(argTypes));
+    }
+    template <typename T>
+    std::shared_ptr<IContextBinding> Bind(std::optional<std::vector<TypeKey>> argTypes) {
+        return _internalContext->Bind<T>(std::move(argTypes));
+    }
+    template <typename T>
+    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
+        _internalContext->BindLazy<T>(std::move(factory));
+    }
+    template <typename T>
+    void BindLazy() {
+        _internalContext->BindLazy<T>();
+    }
+    template <typename T, typename U>
+    void BindWithImplementation(std::shared_ptr<U> obj) {
+        _internalContext->BindWithImplementation<T>(std::move(obj));
+    }
+
+protected:
+    // The subclass binds its services here.
+    virtual void InitContainer() = 0;
+
+private:
+    std::shared_ptr<ContextBase> _internalContext;
+    std::vector<std::shared_ptr<ScriptableContext>> _scriptableContexts;
+};
+
+}  // namespace Quillfern::Core
