@@ -7,15 +7,14 @@
 
 namespace Quillfern::Core {
 
-ComponentContextBase::ComponentContextBase(GlobalContext& global)
-    : _internalContext(std::make_shared<ContextBase>(global)) {}
+ComponentContextBase::ComponentContextBase(GlobalContext& global) : ContextBindings(global) {}
 
 ComponentContextBase::~ComponentContextBase() = default;
 
 void ComponentContextBase::Initialize() {
-    if (_internalContext->IsInitialized()) return;
+    if (BindingTarget()->IsInitialized()) return;
     InitContainer();
-    _internalContext->Initialize();
+    BindingTarget()->Initialize();
     std::vector<std::shared_ptr<ScriptableContext>> assets = _scriptableContexts;
     for (const auto& asset : assets) {
         if (asset) asset->Initialize();
@@ -28,21 +27,21 @@ void ComponentContextBase::Unload() {
     for (auto it = assets.rbegin(); it != assets.rend(); ++it) {
         if (*it) (*it)->Unload();
     }
-    _internalContext->Unload();
+    BindingTarget()->Unload();
 }
 
 ObjectRef ComponentContextBase::GetInstanceOfType(TypeKey type) {
-    if (!_internalContext->IsInitialized()) {
+    if (!BindingTarget()->IsInitialized()) {
         throw QNotInitializedException(ShortTypeName(DottedTypeName(typeid(*this))));
     }
-    return _internalContext->GetInstanceOfType(type);
+    return BindingTarget()->GetInstanceOfType(type);
 }
 
 bool ComponentContextBase::TryGetInstanceOfType(TypeKey type, ObjectRef& obj) {
-    if (!_internalContext->IsInitialized()) {
+    if (!BindingTarget()->IsInitialized()) {
         throw QNotInitializedException(ShortTypeName(DottedTypeName(typeid(*this))));
     }
-    return _internalContext->TryGetInstanceOfType(type, obj);
+    return BindingTarget()->TryGetInstanceOfType(type, obj);
 }
 
 void ComponentContextBase::AddScriptableContext(std::shared_ptr<ScriptableContext> context) {

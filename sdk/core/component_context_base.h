@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "sdk/core/context_base.h"
+#include "sdk/core/context_bindings.h"
 #include "sdk/core/global_context.h"
 
 namespace Quillfern::Core {
 
 class ScriptableContext;
 
-class ComponentContextBase {
+class ComponentContextBase : public ContextBindings {
     QF_TYPE(ComponentContextBase);
     explicit ComponentContextBase(GlobalContext& global = GlobalContext::Process());
     virtual ~ComponentContextBase();
     ComponentContextBase(const ComponentContextBase&) = delete;
     ComponentContextBase& operator=(const ComponentContextBase&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<ContextBase>& InternalContext() const { return _internalContext; }
-    [[nodiscard]] bool IsInitialized() const { return _internalContext->IsInitialized(); }
-    [[nodiscard]] bool IsUnloaded() const { return _internalContext->IsUnloaded(); }
+    [[nodiscard]] const std::shared_ptr<ContextBase>& InternalContext() const { return BindingTarget(); }
+    [[nodiscard]] bool IsInitialized() const { return BindingTarget()->IsInitialized(); }
+    [[nodiscard]] bool IsUnloaded() const { return BindingTarget()->IsUnloaded(); }
 
     // InitContainer, then the internal context starts its members, then each
     // attached data-asset context initialises. Does nothing the second time.
@@ -44,38 +45,11 @@ class ComponentContextBase {
     // Attaches a data-asset context (scene authoring).
     void AddScriptableContext(std::shared_ptr<ScriptableContext> context);
 
-    // Binding, forwarded to the internal context.
-    template <typename T, typename U>
-    void Bind(std::shared_ptr<U> obj) {
-        _internalContext->Bind<T>(std::move(obj));
-    }
-    void Bind(TypeKey type, const ObjectRef& obj) { _internalContext->Bind(type, obj); }
-    std::shared_ptr<IContextBinding> Bind(TypeKey type, std::optional<std::vector<TypeKey>> argTypes) {
-        return _internalContext->Bind(type, std::move(argTypes));
-    }
-    template <typename T>
-    std::shared_ptr<IContextBinding> Bind(std::optional<std::vector<TypeKey>> argTypes) {
-        return _internalContext->Bind<T>(std::move(argTypes));
-    }
-    template <typename T>
-    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
-        _internalContext->BindLazy<T>(std::move(factory));
-    }
-    template <typename T>
-    void BindLazy() {
-        _internalContext->BindLazy<T>();
-    }
-    template <typename T, typename U>
-    void BindWithImplementation(std::shared_ptr<U> obj) {
-        _internalContext->BindWithImplementation<T>(std::move(obj));
-    }
-
 protected:
     // The subclass binds its services here.
     virtual void InitContainer() = 0;
 
 private:
-    std::shared_ptr<ContextBase> _internalContext;
     std::vector<std::shared_ptr<ScriptableContext>> _scriptableContexts;
 };
 

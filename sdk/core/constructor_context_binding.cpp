@@ -39,62 +39,34 @@ ConstructorResolver::ConstructorResolver(IContext& argumentContext, TypeKey targ
                                          ResultDelegate onResolved)
     : _context(&argumentContext),
       _constructor(&ChooseConstructor(targetType, argTypes)),
-      _dependencyHandlers(_constructor->ArgTypes.size()),
-      _argsValues(_constructor->ArgTypes.size()),
-      _count(_constructor->ArgTypes.size()),
       _targetType(targetType),
       _onResolved(std::move(onResolved)) {}
 
 void ConstructorResolver::Start() {
-    std::shared_ptr<ConstructorResolver> keep = shared_from_this();
-    std::weak_ptr<ConstructorResolver> weak = keep;
-    const std::vector<TypeKey>& types = _constructor->ArgTypes;
-    for (std::size_t i = 0; i < types.size() && _onResolved; ++i) {
-        if (ObjectRef obj = _context->GetInstanceOfType(types[i])) {
-            _argsValues[i] = obj;
-            --_count;
-            continue;
-        }
-        // An argument counts as available once bound, initialised or not.
-        auto handler = std::make_shared<ContextDependency>(*_context, types[i], true);
-        _dependencyHandlers[i] = handler;
-        handler->Resolve([weak](IDependencyHandler& done, const ObjectRef& found) {
-            if (auto self = weak.lock()) self->OnArgument(done, found);
-        });
-    }
-    BuildWhenComplete();
+    if (_arguments || !_onResolved) return;
+    std::weak_ptr<ConstructorResolver> weak = weak_from_this();
+    // An argument counts as available once bound, initialised or not.
+    _arguments = std::make_shared<DelegateContextCallback>(
+        *_context, _constructor->ArgTypes,
+        [weak](const std::vector<ObjectRef>& args) {
+            if (auto self = weak.lock()) self->Build(args);
+        },
+        true);
+    std::shared_ptr<DelegateContextCallback> arguments = _arguments;
+    arguments->Start();
 }
 
-void ConstructorResolver::OnArgument(IDependencyHandler& handler, const ObjectRef& obj) {
-    for (std::size_t i = 0; i < _dependencyHandlers.size(); ++i) {
-        if (_dependencyHandlers[i].get() == &handler && !_argsValues[i]) {
-            _argsValues[i] = obj;
-            --_count;
-            break;
-        }
-    }
-    BuildWhenComplete();
-}
-
-void ConstructorResolver::BuildWhenComplete() {
-    if (!_onResolved || _count != 0) return;
+void ConstructorResolver::Build(const std::vector<ObjectRef>& args) {
+    if (!_onResolved) return;
     ResultDelegate done = std::move(_onResolved);
     _onResolved = nullptr;
-    std::vector<ObjectRef> args = std::move(_argsValues);
-    _argsValues.clear();
-    _dependencyHandlers.clear();
     ObjectRef instance = _constructor->Create(args);
     done(instance);
 }
 
 void ConstructorResolver::Stop() {
     _onResolved = nullptr;
-    std::vector<std::shared_ptr<IDependencyHandler>> handlers = std::move(_dependencyHandlers);
-    _dependencyHandlers.clear();
-    // Last slot first.
-    for (std::size_t i = handlers.size(); i-- > 0;) {
-        if (handlers[i]) handlers[i]->Stop();
-    }
+    if (_arguments) _arguments->Stop();
 }
 
 ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, IContext& argumentContext, TypeKey type,

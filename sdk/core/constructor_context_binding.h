@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "sdk/core/dependency_handler.h"
+#include "sdk/core/delegate_context_callback.h"
 #include "sdk/core/i_context.h"
 #include "sdk/core/i_stoppable.h"
 #include "sdk/core/object_ref.h"
@@ -32,14 +32,12 @@ class ConstructorResolver final : public IStoppable, public std::enable_shared_f
     void Stop() override;
 
 private:
-    void OnArgument(IDependencyHandler& handler, const ObjectRef& obj);
-    void BuildWhenComplete();
+    void Build(const std::vector<ObjectRef>& args);
 
     IContext* _context;
     const ConstructorInfo* _constructor = nullptr;
-    std::vector<std::shared_ptr<IDependencyHandler>> _dependencyHandlers;
-    std::vector<ObjectRef> _argsValues;
-    std::size_t _count = 0;
+    // Collects the arguments: one slot and one wait per missing argument.
+    std::shared_ptr<DelegateContextCallback> _arguments;
     TypeKey _targetType;
     ResultDelegate _onResolved;
 };

@@ -75,12 +75,6 @@ std::vector<TypeKey> ContextBase::GetBoundTypes() {
     return types;
 }
 
-ObjectRef ContextBase::GetInstanceOfType(TypeKey type) {
-    ObjectRef obj;
-    TryGetInstanceOfType(type, obj);
-    return obj;
-}
-
 bool ContextBase::TryGetInstanceOfType(TypeKey type, ObjectRef& obj) {
     if (_isUnloaded) {
         obj = nullptr;

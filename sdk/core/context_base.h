@@ -100,7 +100,7 @@ class ContextBase : public IOpenContext, public IQUnload, public IQInitialize {
     // The keys of the instance map in binding order, then the lazily bound
     // keys (a lazily bound type already created appears twice).
     [[nodiscard]] std::vector<TypeKey> GetBoundTypes() override;
-    ObjectRef GetInstanceOfType(TypeKey type) override;
+    using IContext::GetInstanceOfType;
     bool TryGetInstanceOfType(TypeKey type, ObjectRef& obj) override;
 
     [[nodiscard]] bool IsUnloaded() const override { return _isUnloaded; }

@@ -36,12 +36,6 @@ std::vector<TypeKey> GlobalContext::GetBoundTypes() {
     return all;
 }
 
-ObjectRef GlobalContext::GetInstanceOfType(TypeKey type) {
-    ObjectRef obj;
-    TryGetInstanceOfType(type, obj);
-    return obj;
-}
-
 bool GlobalContext::TryGetInstanceOfType(TypeKey type, ObjectRef& obj) {
     // By index: a lazy factory may register further contexts meanwhile.
     for (std::size_t i = 0; i < _contexts.size(); ++i) {

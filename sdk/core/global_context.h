@@ -34,7 +34,7 @@ class GlobalContext final : public IContext {
     // The bound types of each context, in registration order.
     [[nodiscard]] std::vector<TypeKey> GetBoundTypes() override;
     // The first non-null answer of the contexts, in registration order.
-    ObjectRef GetInstanceOfType(TypeKey type) override;
+    using IContext::GetInstanceOfType;
     bool TryGetInstanceOfType(TypeKey type, ObjectRef& obj) override;
 
     // Appends `context` and replays its bound types through TypeBound.

@@ -26,8 +26,12 @@ class IContext {
     virtual TypeBoundEvent& TypeBound() = 0;
     // Every bound type key (a snapshot).
     [[nodiscard]] virtual std::vector<TypeKey> GetBoundTypes() = 0;
-    // The instance bound under `type`, or null.
-    virtual ObjectRef GetInstanceOfType(TypeKey type) = 0;
+    // The instance bound under `type`, or null (TryGetInstanceOfType's answer).
+    virtual ObjectRef GetInstanceOfType(TypeKey type) {
+        ObjectRef obj;
+        TryGetInstanceOfType(type, obj);
+        return obj;
+    }
     // True with the instance, or false with null.
     virtual bool TryGetInstanceOfType(TypeKey type, ObjectRef& obj) = 0;
 

@@ -8,7 +8,7 @@
 namespace Quillfern::Core {
 
 ScriptableContext::ScriptableContext(GlobalContext& global)
-    : _global(&global), _context(std::make_shared<ContextBase>(global)) {}
+    : ContextBindings(global), _global(&global) {}
 
 ScriptableContext::~ScriptableContext() {
     if (_dependencyResolver) _dependencyResolver->Stop();
@@ -33,12 +33,12 @@ void ScriptableContext::Initialize() {
 
 void ScriptableContext::FinishInitialization() {
     if (_global == &GlobalContext::Process()) {
-        ProjectContext::RegisterContext(_context);
+        ProjectContext::RegisterContext(BindingTarget());
     } else {
-        _global->RegisterContext(_context);
+        _global->RegisterContext(BindingTarget());
     }
     InitContainer();
-    _context->Initialize();
+    BindingTarget()->Initialize();
     _initState = State::Initialized;
 }
 
@@ -46,7 +46,7 @@ void ScriptableContext::Unload() {
     if (_initState != State::Initialized) return;
     _initState = State::Unloaded;
     if (_dependencyResolver) _dependencyResolver->Stop();
-    _context->Unload();
+    BindingTarget()->Unload();
 }
 
 }  // namespace Quillfern::Core

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "sdk/core/context_base.h"
+#include "sdk/core/context_bindings.h"
 #include "sdk/core/dependency_resolver.h"
 #include "sdk/core/global_context.h"
 
 namespace Quillfern::Core {
 
-class ScriptableContext {
+class ScriptableContext : public ContextBindings {
     QF_TYPE(ScriptableContext);
     enum class State : std::int32_t { None = 0, Started = 1, Initialized = 2, Unloaded = 3 };
 
@@ -26,7 +27,7 @@ class ScriptableContext {
 
     [[nodiscard]] bool IsInitialized() const { return _initState == State::Initialized; }
     [[nodiscard]] State InitState() const { return _initState; }
-    [[nodiscard]] const std::shared_ptr<ContextBase>& Context() const { return _context; }
+    [[nodiscard]] const std::shared_ptr<ContextBase>& Context() const { return BindingTarget(); }
 
     // Throws QMultipleInitializationException (full class name) unless in
     // state None. Finishes at once without declared dependencies, else when
@@ -38,33 +39,11 @@ class ScriptableContext {
     // registered). A context still waiting for its dependencies keeps waiting.
     virtual void Unload();
 
-    template <typename T, typename U>
-    void Bind(std::shared_ptr<U> obj) {
-        _context->Bind<T>(std::move(obj));
-    }
-    void Bind(TypeKey type, const ObjectRef& obj) { _context->Bind(type, obj); }
-    std::shared_ptr<IContextBinding> Bind(TypeKey type, std::optional<std::vector<TypeKey>> argTypes) {
-        return _context->Bind(type, std::move(argTypes));
-    }
-    template <typename T>
-    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
-        _context->BindLazy<T>(std::move(factory));
-    }
-    template <typename T>
-    void BindLazy() {
-        _context->BindLazy<T>();
-    }
-    template <typename T, typename U>
-    void BindWithImplementation(std::shared_ptr<U> obj) {
-        _context->BindWithImplementation<T>(std::move(obj));
-    }
-
 protected:
     virtual void InitContainer() = 0;
 
 private:
     GlobalContext* _global;
-    std::shared_ptr<ContextBase> _context;
     State _initState = State::None;
     std::shared_ptr<DependencyResolver> _dependencyResolver;
 };
