@@ -1,84 +1,83 @@
-// The harrowdeck executable: parses the command line, opens the window and
-// runs the frame loop.
-
-#include <SDL.h>
+// The harrowdeck executable: parses the command line, sets up the platform
+// (folders, screen), opens the window and runs the engine's frame loop.
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "engine/core/application.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_paths.h"
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sdl/sdl_window_backend.h"
+#include "engine/render/window_driver.h"
+
 namespace {
 
-struct DeviceProfile {
-    std::string_view Name;
-    int Width;
-    int Height;
-};
-
-constexpr DeviceProfile Profiles[] = {
-    {"phone-portrait", 540, 1170},
-    {"phone-landscape", 1170, 540},
-    {"tablet-portrait", 768, 1024},
-    {"tablet-landscape", 1024, 768},
+struct Options {
+    long frames = -1;
+    const Engine::DeviceProfile* device = &Engine::DeviceProfiles().front();
+    std::string dataDir;
 };
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: harrowdeck [--frames N] [--device PROFILE]\n"
+                 "usage: harrowdeck [--frames N] [--device PROFILE] [--data-dir DIR]\n"
                  "  PROFILE: phone-portrait (default), phone-landscape, tablet-portrait, "
                  "tablet-landscape\n");
     return 2;
 }
 
+// False on a bad command line.
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) return false;
+        const char* value = argv[++i];
+        if (arg == "--frames") {
+            char* end = nullptr;
+            options.frames = std::strtol(value, &end, 10);
+            if (*value == '\0' || *end != '\0' || options.frames < 0) return false;
+        } else if (arg == "--device") {
+            options.device = Engine::FindDeviceProfile(value);
+            if (!options.device) return false;
+        } else if (arg == "--data-dir") {
+            options.dataDir = value;
+            if (options.dataDir.empty()) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    const DeviceProfile* device = &Profiles[0];
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || frames < 0) return Usage();
-        } else if (arg == "--device" && i + 1 < argc) {
-            std::string_view name = argv[++i];
-            device = nullptr;
-            for (const auto& p : Profiles) {
-                if (p.Name == name) device = &p;
-            }
-            if (!device) return Usage();
-        } else {
-            return Usage();
-        }
-    }
+    Options options;
+    if (!Parse(argc, argv, options)) return Usage();
+    try {
+        Engine::AppPaths::ConfigureDefault(options.dataDir);
+        Engine::Screen::SetProfile(*options.device);
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "harrowdeck: cannot start video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Harrowdeck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          device->Width, device->Height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "harrowdeck: cannot open window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    bool running = true;
-    for (long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) running = false;
+        Engine::World world;
+        Engine::Application::SetTargetFrameRate(60);
+        Engine::SdlWindowBackend window;
+        std::string error;
+        if (!window.Open({"Harrowdeck", options.device->width, options.device->height}, error)) {
+            std::fprintf(stderr, "harrowdeck: %s\n", error.c_str());
+            return 1;
         }
-        SDL_SetRenderDrawColor(renderer, 0x1e, 0x6b, 0x3a, 0xff);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-        SDL_Delay(16);
+        Engine::WindowDriver driver(world, window);
+        driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
+        Engine::FrameLoop(world).Run(options.frames);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "harrowdeck: %s\n", e.what());
+        return 1;
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }

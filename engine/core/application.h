@@ -1,0 +1,25 @@
+#pragma once
+// Application: process-level state of the current World — whether the game
+// is running, the target frame rate and quitting.
+
+#include "engine/core/callback_list.h"
+
+namespace Engine {
+
+class Application {
+public:
+    // True while a World exists and has not delivered its quit notification.
+    [[nodiscard]] static bool IsPlaying();
+    // Frames per second the real-time loop aims for; -1 (the default) means
+    // as fast as the window presents.
+    [[nodiscard]] static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    // Asks the frame loop to end after the current frame.
+    static void Quit();
+    // Callbacks run once when the application quits, after every behaviour's
+    // OnApplicationQuit (the preference store flushes here). Throws
+    // std::logic_error without a World.
+    static CallbackList<>& Quitting();
+};
+
+}  // namespace Engine

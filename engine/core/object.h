@@ -1,0 +1,34 @@
+#pragma once
+// Object: the base of scene objects and their components. It carries the
+// instance id and the destroyed state that weak handles test.
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object();
+    Object(const Object&);  // a copy is a new object: new id, not destroyed
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    // Unique among the objects of this process, never 0.
+    [[nodiscard]] std::int32_t GetInstanceID() const { return _instanceId; }
+
+    // True once the object was destroyed (at the end of the frame in which
+    // Destroy was asked, or at once by DestroyImmediate). A destroyed object
+    // stays readable through the shared pointers that still hold it, but it is
+    // no longer part of any scene and receives no more calls.
+    [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
+
+protected:
+    void MarkDestroyed() { _destroyed = true; }
+
+private:
+    std::int32_t _instanceId;
+    bool _destroyed = false;
+};
+
+}  // namespace Engine

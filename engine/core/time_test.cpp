@@ -1,0 +1,52 @@
+#include "engine/core/time.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/core/frame_pump.h"
+#include "engine/core/scene_manager.h"
+
+namespace Engine {
+namespace {
+
+TEST(TimeTest, ClocksFollowTheFramePump) {
+    EXPECT_EQ(Time::FrameCount(), 0) << "no World";
+    EXPECT_FALSE(Application::IsPlaying());
+    FramePump pump;
+    EXPECT_TRUE(Application::IsPlaying());
+    pump.Step(0.25);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25f);
+    Time::SetTimeScale(2);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25f) << "the scale applies from the next frame";
+    pump.Step(0.25);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+    EXPECT_DOUBLE_EQ(Time::ScaledTime(), 0.75);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.5);
+    pump.AdvanceClock(1.0);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 1.5) << "real time moves between frames";
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.5) << "frame times do not";
+
+    SceneManager::RegisterScene("S", nullptr);
+    SceneManager::LoadScene("S");
+    pump.Step(0.5);
+    pump.Step(0.5);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceLevelLoad(), 1.0) << "the load frame's delta counts before the load";
+}
+
+TEST(TimeTest, QuitRunsQuittingCallbacksOnce) {
+    FramePump pump;
+    int quits = 0;
+    Application::Quitting().Add([&] { ++quits; });
+    Application::Quit();
+    EXPECT_TRUE(pump.GetWorld().QuitRequested());
+    EXPECT_TRUE(Application::IsPlaying()) << "the loop delivers the quit";
+    pump.GetWorld().NotifyQuit();
+    pump.GetWorld().NotifyQuit();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(Application::IsPlaying());
+}
+
+}  // namespace
+}  // namespace Engine

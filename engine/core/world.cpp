@@ -1,0 +1,368 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace Engine {
+namespace {
+World* g_current = nullptr;
+
+// Every object of the tree under `root`, parents before children.
+void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (std::size_t i = 0; i < root.GetTransform().ChildCount(); ++i) {
+        CollectTree(root.GetTransform().GetChild(i).GetGameObject(), out);
+    }
+}
+}  // namespace
+
+World::World(std::shared_ptr<IClock> clock) : _clock(clock ? std::move(clock) : std::make_shared<SteadyClock>()) {
+    if (g_current) throw std::logic_error("another engine World exists");
+    g_current = this;
+    _startUs = _clock->NowUs();
+    _lastFrameUs = _startUs;
+    _activeScene = Scene{++_lastSceneHandle, "", -1};
+}
+
+World::~World() {
+    _tearingDown = true;
+    _routines.StopEverything();
+    while (!_roots.empty()) {
+        auto root = _roots.back();
+        DestroyObjectNow(*root);
+    }
+    _routines.StopEverything();
+    _behaviours.clear();
+    g_current = nullptr;
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Require() {
+    if (!g_current) throw std::logic_error("no engine World is running");
+    return *g_current;
+}
+
+void World::SetTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0) throw std::invalid_argument("time scale must be finite and >= 0");
+    _timeScale = scale;
+}
+
+void World::RunFrame() {
+    if (InFrame()) throw std::logic_error("RunFrame called inside a frame");
+    const std::int64_t now = _clock->NowUs();
+    _unscaledDeltaUs = std::max<std::int64_t>(0, now - _lastFrameUs);
+    _lastFrameUs = now;
+    _unscaledTimeUs = now - _startUs;
+    _scaledDeltaUs = std::llround(static_cast<double>(_unscaledDeltaUs) * _timeScale);
+    _scaledTimeUs += _scaledDeltaUs;
+    ++_frameCount;  // wraps like the int32 it is read as
+
+    _phase = FramePhase::SceneLoad;
+    LoadPendingScene();
+    _phase = FramePhase::Input;
+    try {
+        OnInput.Raise();
+    } catch (...) {
+        ReportError(std::current_exception(), "input");
+    }
+    _phase = FramePhase::Start;
+    RunStarts();
+    _phase = FramePhase::Update;
+    RunUpdates(false);
+    _phase = FramePhase::Routines;
+    _routines.RunRoutinePhase();
+    _phase = FramePhase::LateUpdate;
+    RunUpdates(true);
+    _phase = FramePhase::Render;
+    try {
+        OnRender.Raise();
+    } catch (...) {
+        ReportError(std::current_exception(), "render");
+    }
+    _phase = FramePhase::EndOfFrame;
+    _routines.RunEndOfFramePhase();
+    _phase = FramePhase::Destroy;
+    FlushDestroyQueue();
+    _phase = FramePhase::Idle;
+}
+
+void World::RunStarts() {
+    // Behaviours made inside a Start also start in this frame.
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        auto behaviour = _pendingStarts[i].lock();
+        if (!behaviour) continue;
+        behaviour->_startQueued = false;
+        if (behaviour->_started || !behaviour->_enableDelivered || behaviour->_destroyPending ||
+            behaviour->IsDestroyed())
+            continue;
+        GameObject* object = behaviour->GameObjectOrNull();
+        if (!object || object->IsDestroyPending()) continue;
+        behaviour->_started = true;
+        Invoke(*behaviour, [&] { behaviour->Start(); }, "Start");
+    }
+    _pendingStarts.clear();
+}
+
+void World::RunUpdates(bool late) {
+    const std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+        auto behaviour = _behaviours[i];
+        if (behaviour->IsDestroyed() || behaviour->_destroyPending || !behaviour->_started ||
+            !behaviour->_enableDelivered)
+            continue;
+        GameObject* object = behaviour->GameObjectOrNull();
+        if (!object || object->IsDestroyPending()) continue;
+        if (late) {
+            Invoke(*behaviour, [&] { behaviour->LateUpdate(); }, "LateUpdate");
+        } else {
+            Invoke(*behaviour, [&] { behaviour->Update(); }, "Update");
+        }
+    }
+}
+
+void World::ReportError(std::exception_ptr error, std::string_view where) const {
+    if (_errorHandler) {
+        _errorHandler(error, where);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "engine: exception in %.*s: %s\n", static_cast<int>(where.size()), where.data(),
+                     e.what());
+    } catch (...) {
+        std::fprintf(stderr, "engine: unknown exception in %.*s\n", static_cast<int>(where.size()), where.data());
+    }
+}
+
+// ---- application ----
+
+void World::NotifyFocus(bool hasFocus) {
+    const auto snapshot = _behaviours;
+    for (const auto& b : snapshot) {
+        GameObject* object = b->GameObjectOrNull();
+        if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
+        Invoke(*b, [&] { b->OnApplicationFocus(hasFocus); }, "OnApplicationFocus");
+    }
+}
+
+void World::NotifyPause(bool paused) {
+    const auto snapshot = _behaviours;
+    for (const auto& b : snapshot) {
+        GameObject* object = b->GameObjectOrNull();
+        if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
+        Invoke(*b, [&] { b->OnApplicationPause(paused); }, "OnApplicationPause");
+    }
+}
+
+void World::NotifyQuit() {
+    if (_quitDelivered) return;
+    _quitDelivered = true;
+    _quitRequested = true;
+    const auto snapshot = _behaviours;
+    for (const auto& b : snapshot) {
+        GameObject* object = b->GameObjectOrNull();
+        if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
+        Invoke(*b, [&] { b->OnApplicationQuit(); }, "OnApplicationQuit");
+    }
+    try {
+        Quitting.Raise();
+    } catch (...) {
+        ReportError(std::current_exception(), "Quitting");
+    }
+}
+
+// ---- scenes ----
+
+void World::RegisterScene(const std::string& name, std::function<void()> build) {
+    if (name.empty()) throw std::invalid_argument("a scene needs a name");
+    if (BuildIndexOf(name) >= 0) throw std::invalid_argument("scene already registered: " + name);
+    _sceneEntries.push_back({name, std::move(build)});
+}
+
+int World::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < _sceneEntries.size(); ++i) {
+        if (_sceneEntries[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void World::LoadScene(const std::string& name) {
+    if (BuildIndexOf(name) < 0) throw std::invalid_argument("scene is not registered: " + name);
+    _pendingScene = name;
+    _hasPendingScene = true;
+}
+
+bool World::IsSceneLoaded(std::string_view name) const { return !name.empty() && _activeScene.name == name; }
+
+void World::LoadPendingScene() {
+    if (!_hasPendingScene) return;
+    _hasPendingScene = false;
+    const std::string name = std::move(_pendingScene);
+    const auto snapshot = _roots;
+    for (const auto& root : snapshot) {
+        if (root->_sceneHandle != DontDestroyOnLoadSceneHandle) DestroyObjectNow(*root);
+    }
+    const int index = BuildIndexOf(name);
+    _activeScene = Scene{++_lastSceneHandle, name, index};
+    _sceneLoadScaledUs = _scaledTimeUs;
+    try {
+        if (_sceneEntries[static_cast<std::size_t>(index)].build) _sceneEntries[static_cast<std::size_t>(index)].build();
+    } catch (...) {
+        ReportError(std::current_exception(), "scene build: " + name);
+    }
+    try {
+        SceneLoaded.Raise(_activeScene);
+    } catch (...) {
+        ReportError(std::current_exception(), "SceneLoaded");
+    }
+}
+
+// ---- objects ----
+
+void World::AddRoot(const std::shared_ptr<GameObject>& object) { _roots.push_back(object); }
+
+void World::RemoveRoot(const GameObject& object) {
+    std::erase_if(_roots, [&object](const auto& r) { return r.get() == &object; });
+}
+
+void World::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) { _behaviours.push_back(behaviour); }
+
+void World::QueueStart(Behaviour& behaviour) {
+    if (behaviour._started || behaviour._startQueued) return;
+    behaviour._startQueued = true;
+    _pendingStarts.push_back(std::static_pointer_cast<Behaviour>(behaviour.shared_from_this()));
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    root._sceneHandle = DontDestroyOnLoadSceneHandle;
+}
+
+void World::Destroy(Object& target) {
+    if (target.IsDestroyed()) return;
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        if (object->_destroyPending) return;
+        object->_destroyPending = true;
+        std::vector<GameObject*> tree;
+        CollectTree(*object, tree);
+        for (GameObject* o : tree) {
+            for (const auto& c : o->_components) {
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines.StopAll(*b);
+            }
+        }
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (dynamic_cast<Transform*>(component)) {
+            throw std::logic_error("a Transform cannot be destroyed on its own; destroy its object");
+        }
+        if (component->_destroyPending) return;
+        component->_destroyPending = true;
+        if (auto* b = dynamic_cast<Behaviour*>(component)) _routines.StopAll(*b);
+    } else {
+        return;
+    }
+    _destroyQueue.push_back(target.weak_from_this());
+}
+
+void World::DestroyImmediate(Object& target) {
+    if (target.IsDestroyed()) return;
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        DestroyObjectNow(*object);
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (dynamic_cast<Transform*>(component)) {
+            throw std::logic_error("a Transform cannot be destroyed on its own; destroy its object");
+        }
+        DestroyComponentNow(*component);
+    }
+}
+
+void World::FlushDestroyQueue() {
+    while (!_destroyQueue.empty()) {
+        auto batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (const auto& weak : batch) {
+            auto target = weak.lock();
+            if (!target || target->IsDestroyed()) continue;
+            if (auto* object = dynamic_cast<GameObject*>(target.get())) {
+                DestroyObjectNow(*object);
+            } else if (auto* component = dynamic_cast<Component*>(target.get())) {
+                DestroyComponentNow(*component);
+            }
+        }
+    }
+    std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    auto keepAlive = std::static_pointer_cast<GameObject>(object.shared_from_this());
+    object._destroyPending = true;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    std::vector<std::shared_ptr<Object>> keepTree;  // clearing child lists below must not free them yet
+    for (GameObject* o : tree) keepTree.push_back(o->shared_from_this());
+    // Children before parents, for both OnDisable and OnDestroy.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        for (const auto& c : std::vector((*it)->_components)) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) (*it)->DisableBehaviour(*b);
+        }
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        for (const auto& c : std::vector((*it)->_components)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || c->IsDestroyed()) continue;
+            _routines.StopAll(*b);
+            if (b->_awake) Invoke(*b, [&] { b->OnDestroy(); }, "OnDestroy");
+            _routines.StopAll(*b);  // routines started by OnDestroy die too
+        }
+    }
+    if (GameObject* parent = object._parent) {
+        std::erase_if(parent->_children, [&object](const auto& c) { return c.get() == &object; });
+    } else {
+        RemoveRoot(object);
+    }
+    for (GameObject* o : tree) {
+        o->_activeInHierarchy = false;
+        o->MarkDestroyed();
+        for (const auto& c : o->_components) {
+            c->MarkDestroyed();
+            c->_gameObject = nullptr;
+        }
+    }
+    for (GameObject* o : tree) {
+        o->_parent = nullptr;
+        o->_children.clear();
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (component.IsDestroyed()) return;
+    auto keepAlive = component.shared_from_this();
+    GameObject* object = component._gameObject;
+    component._destroyPending = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        if (object) object->DisableBehaviour(*b);
+        _routines.StopAll(*b);
+        if (b->_awake) Invoke(*b, [&] { b->OnDestroy(); }, "OnDestroy");
+        _routines.StopAll(*b);
+    }
+    component.MarkDestroyed();
+    if (object) {
+        std::erase_if(object->_components, [&component](const auto& c) { return c.get() == &component; });
+    }
+    component._gameObject = nullptr;
+}
+
+// ---- shorthands ----
+
+void Destroy(Object& target) { World::Require().Destroy(target); }
+void DestroyImmediate(Object& target) { World::Require().DestroyImmediate(target); }
+void DontDestroyOnLoad(GameObject& object) { World::Require().DontDestroyOnLoad(object); }
+
+}  // namespace Engine

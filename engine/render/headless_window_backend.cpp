@@ -1,0 +1,36 @@
+#include "engine/render/headless_window_backend.h"
+
+namespace Engine {
+
+bool HeadlessWindowBackend::Open(const WindowSettings& settings, std::string& error) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        error = "window size must be positive";
+        return false;
+    }
+    _width = settings.width;
+    _height = settings.height;
+    _open = true;
+    return true;
+}
+
+std::vector<WindowEvent> HeadlessWindowBackend::PollEvents() {
+    std::vector<WindowEvent> events(_events.begin(), _events.end());
+    _events.clear();
+    return events;
+}
+
+void HeadlessWindowBackend::Present(Color32 clear) {
+    if (!_open) return;
+    _lastClear = clear;
+    ++_presented;
+}
+
+void HeadlessWindowBackend::Inject(WindowEvent event) {
+    if (event.kind == WindowEvent::Kind::Resized) {
+        _width = event.width;
+        _height = event.height;
+    }
+    _events.push_back(event);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// WindowDriver: connects a window backend to the current World's frame. In
+// the input phase it polls the window's events — a close request asks the
+// application to quit, focus and pause changes reach every behaviour, a
+// resize is handed to the resize callback — and in the render phase it
+// presents the frame. Detaches itself when destroyed.
+
+#include <functional>
+
+#include "engine/core/callback_list.h"
+#include "engine/render/window_backend.h"
+
+namespace Engine {
+
+class World;
+
+class WindowDriver {
+public:
+    // `window` must be open and outlive the driver.
+    WindowDriver(World& world, IWindowBackend& window);
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+    ~WindowDriver();
+
+    // Called with the new size after the window was resized.
+    std::function<void(int width, int height)> onResized;
+
+private:
+    void PumpEvents();
+    World& _world;
+    IWindowBackend& _window;
+    CallbackList<>::Token _inputToken = 0;
+    CallbackList<>::Token _renderToken = 0;
+};
+
+}  // namespace Engine
