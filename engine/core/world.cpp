@@ -66,11 +66,7 @@ void World::RunFrame() {
     _phase = FramePhase::SceneLoad;
     LoadPendingScene();
     _phase = FramePhase::Input;
-    try {
-        OnInput.Raise();
-    } catch (...) {
-        ReportError(std::current_exception(), "input");
-    }
+    RaiseReporting(OnInput, "input");
     _phase = FramePhase::Start;
     RunStarts();
     _phase = FramePhase::Update;
@@ -80,11 +76,7 @@ void World::RunFrame() {
     _phase = FramePhase::LateUpdate;
     RunUpdates(true);
     _phase = FramePhase::Render;
-    try {
-        OnRender.Raise();
-    } catch (...) {
-        ReportError(std::current_exception(), "render");
-    }
+    RaiseReporting(OnRender, "render");
     _phase = FramePhase::EndOfFrame;
     _routines.RunEndOfFramePhase();
     _phase = FramePhase::Destroy;
@@ -143,39 +135,38 @@ void World::ReportError(std::exception_ptr error, std::string_view where) const 
 
 // ---- application ----
 
-void World::NotifyFocus(bool hasFocus) {
-    const auto snapshot = _behaviours;
-    for (const auto& b : snapshot) {
-        GameObject* object = b->GameObjectOrNull();
-        if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
-        Invoke(*b, [&] { b->OnApplicationFocus(hasFocus); }, "OnApplicationFocus");
+void World::RaiseReporting(const CallbackList<>& callbacks, std::string_view where) {
+    try {
+        callbacks.Raise();
+    } catch (...) {
+        ReportError(std::current_exception(), where);
     }
 }
 
-void World::NotifyPause(bool paused) {
+template <typename F>
+void World::ForEachAwakeOnActiveObject(F&& call, std::string_view where) {
     const auto snapshot = _behaviours;
     for (const auto& b : snapshot) {
         GameObject* object = b->GameObjectOrNull();
         if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
-        Invoke(*b, [&] { b->OnApplicationPause(paused); }, "OnApplicationPause");
+        Invoke(*b, [&] { call(*b); }, where);
     }
+}
+
+void World::NotifyFocus(bool hasFocus) {
+    ForEachAwakeOnActiveObject([hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); }, "OnApplicationFocus");
+}
+
+void World::NotifyPause(bool paused) {
+    ForEachAwakeOnActiveObject([paused](Behaviour& b) { b.OnApplicationPause(paused); }, "OnApplicationPause");
 }
 
 void World::NotifyQuit() {
     if (_quitDelivered) return;
     _quitDelivered = true;
     _quitRequested = true;
-    const auto snapshot = _behaviours;
-    for (const auto& b : snapshot) {
-        GameObject* object = b->GameObjectOrNull();
-        if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
-        Invoke(*b, [&] { b->OnApplicationQuit(); }, "OnApplicationQuit");
-    }
-    try {
-        Quitting.Raise();
-    } catch (...) {
-        ReportError(std::current_exception(), "Quitting");
-    }
+    ForEachAwakeOnActiveObject([](Behaviour& b) { b.OnApplicationQuit(); }, "OnApplicationQuit");
+    RaiseReporting(Quitting, "Quitting");
 }
 
 // ---- scenes ----

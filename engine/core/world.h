@@ -138,6 +138,9 @@ public:
     void Invoke(Behaviour& behaviour, F&& fn, std::string_view where);
 
 private:
+    void RaiseReporting(const CallbackList<>& callbacks, std::string_view where);
+    template <typename F>
+    void ForEachAwakeOnActiveObject(F&& call, std::string_view where);
     void LoadPendingScene();
     void RunStarts();
     void RunUpdates(bool late);
