@@ -1,0 +1,62 @@
+#pragma once
+// Test fixture: installs the desktop stand-in of the native SDK in a fresh
+// temporary data folder, with messages sent at once, so that tests go
+// through the real bridge and the real stand-in.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nativesdk/native_sdk.h"
+
+namespace Quillfern::Native::Testing {
+
+class NativeSdkFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Folder = std::filesystem::temp_directory_path() /
+                 ("sdk_native_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        Settings.AbDelayMs = 0;
+        Settings.ConfigDelayMs = 0;
+    }
+    void TearDown() override {
+        if (Sdk) Sdk->WaitIdle();
+        Sdk.reset();
+        std::filesystem::remove_all(Folder);
+    }
+
+    // Installs the stand-in with the current Settings.
+    NativeSdk::NativeSdk& Install(const std::string& appVersion = "1.0.0") {
+        NativeSdk::NativeSdkOptions options;
+        options.DataFolder = Folder;
+        options.Settings = Settings;
+        options.AppVersion = appVersion;
+        auto result = NativeSdk::NativeSdk::Install(options);
+        if (!result.Ok()) throw std::runtime_error(result.ErrorMessage());
+        Sdk = result.Value();
+        return *Sdk;
+    }
+
+    // Analytics lines (events only) as (event id, exact JSON text).
+    std::vector<std::pair<std::string, std::string>> Events() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& line : Sdk->Recorder().ReadLines(NativeSdk::EventRecorder::AnalyticsFile)) {
+            if (!line.contains("event")) continue;
+            out.emplace_back(line["event"].get<std::string>(), line.value("json", std::string()));
+        }
+        return out;
+    }
+
+    std::filesystem::path Folder;
+    NativeSdk::NativeSettings Settings;
+    std::shared_ptr<NativeSdk::NativeSdk> Sdk;
+};
+
+}  // namespace Quillfern::Native::Testing
