@@ -25,6 +25,8 @@ enum class GameMode : std::int32_t {
     Bramble = 6,
     StoryBook = 7
 };
+enum class ColumnType : std::uint8_t { None = 0, Foundation = 1, Tableau = 2, Waste = 4, FreeCell = 8 };
+
 // The legacy kind of game; its value names are the analytics mode strings.
 enum class GameType : std::int32_t {
     Random = 0,

@@ -1,0 +1,100 @@
+#pragma once
+// Runs the scripted Klondike tutorial: 23 steps over a fixed deal. Each step
+// locks every column except the step's move source and targets (from the
+// tutorial config), points at the move with a repeating hint, and raises
+// StepTutorialKing when the tutorial window is to show its next text. After
+// the script every column is unlocked.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/session/ports/rules_types.h"
+#include "game/session/tutorial/tutorial_config_model.h"
+#include "game/session/tutorial/tutorial_hint_view.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::Session {
+
+// A column of the table as the tutorial locks it.
+struct TutorialColumn {
+    ColumnType Type = ColumnType::None;
+    std::int32_t Id = -1;
+    friend bool operator==(const TutorialColumn&, const TutorialColumn&) = default;
+};
+
+// The repeating hint of a step, advanced by the frame loop:
+// remove the stock hint, 0.5 s, special hint, 0.25 s, then forever: the
+// stock hint (stock taps) or the hint animation, 2 s, special hint, 0.25 s.
+class TutorialWaitHintRoutine {
+public:
+    TutorialWaitHintRoutine(ITutorialHintView& view, TutorialHint hint);
+    void Update(float deltaSeconds);
+    [[nodiscard]] bool Running() const { return _running; }
+    void Stop() { _running = false; }
+
+private:
+    void RunStep();
+    ITutorialHintView& _view;
+    TutorialHint _hint;
+    int _step = 0;
+    float _wait = 0.0f;
+    bool _running = true;
+};
+
+class TutorialController {
+public:
+    static constexpr std::int32_t LastStep = 23;
+
+    // `columns` lists the table's columns in table order; `view` may be null
+    // (no pointers shown).
+    TutorialController(std::vector<TutorialColumn> columns, TutorialConfigModel config, ITutorialHintView* view);
+    virtual ~TutorialController() = default;
+
+    [[nodiscard]] std::int32_t StepNumber() const { return _step; }
+    [[nodiscard]] std::int32_t Step() const { return _step; }
+    // Sets up step 0.
+    void StartTutorial();
+    // Sets up the next step; called after every move the tutorial applies.
+    virtual void StepTutorial();
+    [[nodiscard]] bool SourceColumnLocked(const TutorialColumn& column) const;
+    [[nodiscard]] bool TargetColumnLocked(const TutorialColumn& column) const;
+    [[nodiscard]] const std::vector<TutorialColumn>& LockedSources() const { return _lockedSources; }
+    [[nodiscard]] const std::vector<TutorialColumn>& LockedTargets() const { return _lockedTargets; }
+    // A card was picked up: the hint stops until a failed drop.
+    void StopMove();
+    // A dragged card came back: the hint of the step starts afresh.
+    void ContinueTutorialHintIfNeeded();
+    // Forgets the hint routine without stopping it, so later failed drops
+    // restart nothing.
+    void ForgetHintRoutine() { _hintHandleKept = false; }
+    // Drives the running hint routine.
+    void Update(float deltaSeconds);
+    [[nodiscard]] const std::optional<TutorialHint>& RegisteredHint() const { return _registered; }
+    [[nodiscard]] bool HintRunning() const { return _routine.has_value() && _routine->Running(); }
+    void Dispose() { StepTutorialKing.Clear(); }
+
+    Quillfern::Core::Event<> StepTutorialKing;
+
+private:
+    void BlockAll();
+    void UnblockColumns();
+    void UnblockAll();
+    void RegisterMove(ColumnType typeFrom, std::int32_t numberFrom, ColumnType typeTo, std::int32_t numberCard,
+                      bool isBlockWaste);
+    void StartWaitHint();
+    void KillWasteHint();
+
+    std::vector<TutorialColumn> _columns;
+    TutorialConfigModel _config;
+    ITutorialHintView* _view;
+    std::int32_t _step = 0;
+    std::vector<TutorialColumn> _lockedSources;
+    std::vector<TutorialColumn> _lockedTargets;
+    std::optional<TutorialHint> _registered;
+    std::optional<TutorialWaitHintRoutine> _routine;
+    bool _hintHandleKept = false;
+};
+
+}  // namespace Harrowdeck::Session
