@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/device_profile.h"
+#include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
 #include "engine/render/window_driver.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
 
         Engine::World world;
         Engine::Application::SetTargetFrameRate(60);
+        Engine::PreferenceStore::FlushOnQuit();
         Engine::SdlWindowBackend window;
         std::string error;
         if (!window.Open({"Harrowdeck", options.device->width, options.device->height}, error)) {

@@ -1,0 +1,225 @@
+#include "engine/platform/file_system.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+IoStatus ErrnoStatus(const std::string& what, const std::string& path, int error) {
+    return IoStatus::Fail(what + " " + path + ": " + std::strerror(error));
+}
+
+IoStatus CodeStatus(const std::string& what, const std::string& path, const std::error_code& ec) {
+    return IoStatus::Fail(what + " " + path + ": " + ec.message());
+}
+
+IoStatus WriteFd(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return IoStatus::Fail(std::strerror(errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return IoStatus::Success();
+}
+
+DateTime FromTimespec(std::int64_t seconds, std::int64_t nanoseconds) {
+    return DateTime(DateTime::UnixEpochTicks + seconds * DateTime::TicksPerSecond + nanoseconds / 100,
+                    DateTimeKind::Utc);
+}
+
+std::string TempSuffix() {
+    static std::atomic<std::uint64_t> counter{0};
+    thread_local std::mt19937_64 bits{std::random_device{}()};
+    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(bits() % 100000);
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileSystem::DirectoryExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+IoStatus FileSystem::CreateDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) return CodeStatus("cannot create folder", path, ec);
+    if (!DirectoryExists(path)) return IoStatus::Fail("cannot create folder " + path + ": a file is in the way");
+    return IoStatus::Success();
+}
+
+IoStatus FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+    std::vector<std::uint8_t> data;
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return ErrnoStatus("cannot read", path, error);
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    out = std::move(data);
+    return IoStatus::Success();
+}
+
+IoStatus FileSystem::ReadAllText(const std::string& path, std::string& out) {
+    std::vector<std::uint8_t> bytes;
+    IoStatus status = ReadAllBytes(path, bytes);
+    if (status) out.assign(bytes.begin(), bytes.end());
+    return status;
+}
+
+IoStatus FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoStatus("cannot create", path, errno);
+    IoStatus status = WriteFd(fd, bytes);
+    if (::close(fd) != 0 && status) status = IoStatus::Fail(std::strerror(errno));
+    if (!status) return IoStatus::Fail("cannot write " + path + ": " + status.error);
+    return status;
+}
+
+IoStatus FileSystem::WriteAllText(const std::string& path, std::string_view text) {
+    return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string temp = path + TempSuffix();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoStatus("cannot create", temp, errno);
+    IoStatus status = WriteFd(fd, bytes);
+    if (status && ::fsync(fd) != 0) status = IoStatus::Fail(std::strerror(errno));
+    if (::close(fd) != 0 && status) status = IoStatus::Fail(std::strerror(errno));
+    if (status && ::rename(temp.c_str(), path.c_str()) != 0) status = IoStatus::Fail(std::strerror(errno));
+    if (!status) {
+        ::unlink(temp.c_str());
+        return IoStatus::Fail("cannot write " + path + ": " + status.error);
+    }
+    return status;
+}
+
+IoStatus FileSystem::Delete(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return CodeStatus("cannot delete", path, ec);
+    return IoStatus::Success();
+}
+
+IoStatus FileSystem::DeleteTree(const std::string& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return CodeStatus("cannot delete", path, ec);
+    return IoStatus::Success();
+}
+
+IoStatus FileSystem::Move(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return IoStatus::Success();
+    if (errno != EXDEV) return ErrnoStatus("cannot move", from + " to " + to, errno);
+    IoStatus status = Copy(from, to);
+    if (!status) return status;
+    return Delete(from);
+}
+
+IoStatus FileSystem::Copy(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return CodeStatus("cannot copy", from + " to " + to, ec);
+    return IoStatus::Success();
+}
+
+std::vector<std::string> FileSystem::ListFiles(const std::string& directory, std::string_view pattern, ListMode mode) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    const std::string glob(pattern);
+    auto consider = [&](const fs::directory_entry& entry) {
+        std::error_code e;
+        if (!entry.is_regular_file(e)) return;
+        const std::string name = entry.path().filename().string();
+        if (::fnmatch(glob.c_str(), name.c_str(), 0) == 0) files.push_back(entry.path().string());
+    };
+    if (mode == ListMode::Recursive) {
+        for (fs::recursive_directory_iterator it(directory, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            consider(*it);
+        }
+    } else {
+        for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) consider(*it);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<std::uint64_t> FileSystem::FreeBytes(const std::string& path) {
+    struct statvfs st{};
+    if (::statvfs(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+std::optional<DateTime> FileSystem::LastWriteTimeUtc(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FromTimespec(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+}
+
+std::optional<DateTime> FileSystem::CreationTimeUtc(const std::string& path) {
+    struct statx stx{};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &stx) == 0) {
+        if (stx.stx_mask & STATX_BTIME) return FromTimespec(stx.stx_btime.tv_sec, stx.stx_btime.tv_nsec);
+        return FromTimespec(stx.stx_mtime.tv_sec, stx.stx_mtime.tv_nsec);
+    }
+    return LastWriteTimeUtc(path);
+}
+
+std::string FileSystem::Combine(std::string_view first, std::string_view second) {
+    if (second.empty()) return std::string(first);
+    if (first.empty() || IsAbsolute(second)) return std::string(second);
+    std::string joined(first);
+    if (joined.back() != '/') joined += '/';
+    joined += second;
+    return joined;
+}
+
+std::string FileSystem::DirectoryName(std::string_view path) { return fs::path(path).parent_path().string(); }
+
+std::string FileSystem::FileName(std::string_view path) { return fs::path(path).filename().string(); }
+
+bool FileSystem::IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+std::string FileSystem::RelativePath(std::string_view base, std::string_view path) {
+    return fs::path(path).lexically_relative(fs::path(base)).string();
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+// FileSystem: the file operations the game's stores and caches use, on plain
+// POSIX files. Failures come back as an IoStatus with a message naming the
+// path; nothing throws. Safe to call from any thread (two threads writing
+// one path must order their writes themselves).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/date_time.h"
+
+namespace Engine {
+
+struct [[nodiscard]] IoStatus {
+    std::string error;  // empty on success
+    [[nodiscard]] bool Ok() const { return error.empty(); }
+    explicit operator bool() const { return Ok(); }
+    static IoStatus Success() { return {}; }
+    static IoStatus Fail(std::string message) { return {std::move(message)}; }
+};
+
+enum class ListMode { TopLevel, Recursive };
+
+class FileSystem {
+public:
+    [[nodiscard]] static bool Exists(const std::string& path);  // file or folder
+    [[nodiscard]] static bool FileExists(const std::string& path);
+    [[nodiscard]] static bool DirectoryExists(const std::string& path);
+
+    // Creates the folder and its missing parents; an existing folder is fine.
+    static IoStatus CreateDirectories(const std::string& path);
+
+    static IoStatus ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out);
+    static IoStatus ReadAllText(const std::string& path, std::string& out);
+    // Creates or truncates the file and writes the bytes (not atomic: a crash
+    // can leave a partial file; see WriteAtomic).
+    static IoStatus WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    static IoStatus WriteAllText(const std::string& path, std::string_view text);
+    // Writes to "<path>.tmp-<random>" in the same folder, flushes it to disk
+    // and renames it over `path`, so readers see the old or the new content,
+    // never a mix. The temporary file is removed on failure.
+    static IoStatus WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Deletes a file or an empty folder; a missing path is no error.
+    static IoStatus Delete(const std::string& path);
+    // Deletes a folder with everything in it; a missing path is no error.
+    static IoStatus DeleteTree(const std::string& path);
+    // Moves (renames) a file, replacing the destination; across file systems
+    // it copies and deletes.
+    static IoStatus Move(const std::string& from, const std::string& to);
+    static IoStatus Copy(const std::string& from, const std::string& to);
+
+    // Files (not folders) of `directory` whose file name matches the shell
+    // pattern (fnmatch: "*", "?", "[...]"), full paths sorted by path. A
+    // missing folder gives no files.
+    [[nodiscard]] static std::vector<std::string> ListFiles(const std::string& directory,
+                                                            std::string_view pattern = "*",
+                                                            ListMode mode = ListMode::TopLevel);
+
+    // Free bytes for an unprivileged writer on the volume holding `path`.
+    [[nodiscard]] static std::optional<std::uint64_t> FreeBytes(const std::string& path);
+    // Last modification time (UTC, 100-ns precision as the file system keeps it).
+    [[nodiscard]] static std::optional<DateTime> LastWriteTimeUtc(const std::string& path);
+    // Birth time where the file system records it, else the last
+    // modification time.
+    [[nodiscard]] static std::optional<DateTime> CreationTimeUtc(const std::string& path);
+
+    // ---- paths ----
+    // Joins with "/"; a rooted second part replaces the first.
+    [[nodiscard]] static std::string Combine(std::string_view first, std::string_view second);
+    [[nodiscard]] static std::string DirectoryName(std::string_view path);
+    [[nodiscard]] static std::string FileName(std::string_view path);
+    [[nodiscard]] static bool IsAbsolute(std::string_view path);
+    // `path` relative to `base` ("a/b" for base "/x", path "/x/a/b").
+    [[nodiscard]] static std::string RelativePath(std::string_view base, std::string_view path);
+};
+
+}  // namespace Engine

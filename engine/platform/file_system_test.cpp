@@ -1,0 +1,108 @@
+#include "engine/platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = (fs::temp_directory_path() / ("hd_fs_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                   .string();
+        fs::remove_all(root);
+        ASSERT_TRUE(FileSystem::CreateDirectories(root + "/a/b").Ok());
+    }
+    void TearDown() override { fs::remove_all(root); }
+    std::string P(const std::string& rel) const { return root + "/" + rel; }
+    std::string root;
+};
+
+TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
+    const std::vector<std::uint8_t> bytes = {0, 1, 2, 255};
+    ASSERT_TRUE(FileSystem::WriteAllBytes(P("a/f.bin"), bytes).Ok());
+    std::vector<std::uint8_t> read;
+    ASSERT_TRUE(FileSystem::ReadAllBytes(P("a/f.bin"), read).Ok());
+    EXPECT_EQ(read, bytes);
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(P("a/f.bin"), std::vector<std::uint8_t>{9}).Ok());
+    ASSERT_TRUE(FileSystem::ReadAllBytes(P("a/f.bin"), read).Ok());
+    EXPECT_EQ(read, std::vector<std::uint8_t>{9});
+    EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/f.bin")});
+
+    const IoStatus missing = FileSystem::ReadAllBytes(P("nope"), read);
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_NE(missing.error.find(P("nope")), std::string::npos);
+    EXPECT_FALSE(FileSystem::WriteAtomic(P("no/such/dir/f"), read).Ok());
+    EXPECT_FALSE(FileSystem::CreateDirectories(P("a/f.bin/x")).Ok());
+}
+
+TEST_F(FileSystemTest, DeleteMoveAndListing) {
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/save_back00"), "0").Ok());
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/save_back01"), "1").Ok());
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/b/old.qfm"), "m").Ok());
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/top.qfm"), "m").Ok());
+
+    EXPECT_EQ(FileSystem::ListFiles(P("a"), "save_back??"),
+              (std::vector<std::string>{P("a/save_back00"), P("a/save_back01")}));
+    EXPECT_EQ(FileSystem::ListFiles(P("a"), "*.qfm", ListMode::Recursive),
+              (std::vector<std::string>{P("a/b/old.qfm"), P("a/top.qfm")}));
+    EXPECT_EQ(FileSystem::ListFiles(P("a"), "*.qfm"), std::vector<std::string>{P("a/top.qfm")});
+    EXPECT_TRUE(FileSystem::ListFiles(P("missing")).empty());
+
+    ASSERT_TRUE(FileSystem::Move(P("a/save_back00"), P("a/save_back01")).Ok()) << "replaces the destination";
+    std::string text;
+    ASSERT_TRUE(FileSystem::ReadAllText(P("a/save_back01"), text).Ok());
+    EXPECT_EQ(text, "0");
+    EXPECT_FALSE(FileSystem::Exists(P("a/save_back00")));
+    EXPECT_FALSE(FileSystem::Move(P("a/none"), P("a/x")).Ok());
+
+    EXPECT_TRUE(FileSystem::Delete(P("a/none")).Ok()) << "a missing file is no error";
+    EXPECT_FALSE(FileSystem::Delete(P("a/b")).Ok()) << "a folder with files is not deleted";
+    EXPECT_TRUE(FileSystem::DeleteTree(P("a/b")).Ok());
+    EXPECT_FALSE(FileSystem::DirectoryExists(P("a/b")));
+}
+
+TEST_F(FileSystemTest, TimesAndFreeSpace) {
+    ASSERT_TRUE(FileSystem::WriteAllText(P("t1"), "x").Ok());
+    const struct timespec times[2] = {{1700000000, 123456700}, {1700000000, 123456700}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, P("t1").c_str(), times, 0), 0);
+    const auto written = FileSystem::LastWriteTimeUtc(P("t1"));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->Ticks(), DateTime::UnixEpochTicks + 1700000000LL * DateTime::TicksPerSecond + 1234567)
+        << "sub-second precision is kept";
+    EXPECT_EQ(written->Kind(), DateTimeKind::Utc);
+    EXPECT_FALSE(FileSystem::LastWriteTimeUtc(P("none")).has_value());
+    EXPECT_TRUE(FileSystem::CreationTimeUtc(P("t1")).has_value());
+    const auto free = FileSystem::FreeBytes(root);
+    ASSERT_TRUE(free.has_value());
+    EXPECT_GT(*free, 0u);
+    EXPECT_FALSE(FileSystem::FreeBytes(P("none")).has_value());
+}
+
+TEST(FileSystemPathTest, PathHelpers) {
+    EXPECT_EQ(FileSystem::Combine("/data", "save"), "/data/save");
+    EXPECT_EQ(FileSystem::Combine("/data/", "save/ops"), "/data/save/ops");
+    EXPECT_EQ(FileSystem::Combine("/data", "/etc/x"), "/etc/x") << "a rooted second part wins";
+    EXPECT_EQ(FileSystem::Combine("", "x"), "x");
+    EXPECT_EQ(FileSystem::Combine("/d", ""), "/d");
+    EXPECT_EQ(FileSystem::DirectoryName("/a/b/c.txt"), "/a/b");
+    EXPECT_EQ(FileSystem::FileName("/a/b/c.txt"), "c.txt");
+    EXPECT_TRUE(FileSystem::IsAbsolute("/a"));
+    EXPECT_FALSE(FileSystem::IsAbsolute("a/b"));
+    EXPECT_EQ(FileSystem::RelativePath("/x", "/x/a/b"), "a/b");
+}
+
+}  // namespace
+}  // namespace Engine

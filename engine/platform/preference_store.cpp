@@ -1,0 +1,143 @@
+#include "engine/platform/preference_store.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/application.h"
+#include "engine/platform/app_paths.h"
+
+namespace Engine {
+namespace {
+
+struct SharedMap {
+    std::mutex mutex;
+    bool loaded = false;
+    bool dirty = false;
+    std::string path;
+    std::map<std::string, std::string> values;
+};
+
+SharedMap& Shared() {
+    static SharedMap shared;
+    return shared;
+}
+
+// Reads the file into `map`; caller holds the lock.
+void LoadLocked(SharedMap& map) {
+    map.values.clear();
+    map.dirty = false;
+    map.loaded = true;
+    if (!FileSystem::FileExists(map.path)) return;
+    std::string text;
+    if (IoStatus status = FileSystem::ReadAllText(map.path, text); !status) {
+        std::fprintf(stderr, "preferences: %s\n", status.error.c_str());
+        return;
+    }
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    bool valid = json.is_object();
+    if (valid) {
+        for (const auto& [key, value] : json.items()) {
+            if (!value.is_string()) {
+                valid = false;
+                break;
+            }
+            map.values[key] = value.get<std::string>();
+        }
+    }
+    if (!valid) {
+        map.values.clear();
+        const std::string kept = map.path + ".bad";
+        std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(),
+                     kept.c_str());
+        (void)FileSystem::Move(map.path, kept);
+    }
+}
+
+SharedMap& Loaded() {
+    SharedMap& map = Shared();
+    if (!map.loaded) {
+        if (map.path.empty()) map.path = FileSystem::Combine(AppPaths::PersistentDataPath(), PreferenceStore::FileName);
+        LoadLocked(map);
+    }
+    return map;
+}
+
+}  // namespace
+
+std::optional<std::string> PreferenceStore::GetString(const std::string& key) const {
+    std::lock_guard lock(Shared().mutex);
+    const SharedMap& map = Loaded();
+    const auto it = map.values.find(key);
+    if (it == map.values.end()) return std::nullopt;
+    return it->second;
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Loaded();
+    auto [it, inserted] = map.values.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
+    map.dirty = true;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    std::lock_guard lock(Shared().mutex);
+    return Loaded().values.contains(key);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Loaded();
+    if (map.values.erase(key) > 0) map.dirty = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Loaded();
+    if (map.values.empty()) return;
+    map.values.clear();
+    map.dirty = true;
+}
+
+IoStatus PreferenceStore::Flush() {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Loaded();
+    if (!map.dirty) return IoStatus::Success();
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : map.values) json[key] = value;
+    // Invalid UTF-8 is replaced rather than failing the whole write.
+    const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    if (IoStatus status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
+    IoStatus status =
+        FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (status) map.dirty = false;
+    return status;
+}
+
+void PreferenceStore::UseFile(const std::string& filePath) {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Shared();
+    map.path = filePath;
+    LoadLocked(map);
+}
+
+std::string PreferenceStore::FilePath() {
+    std::lock_guard lock(Shared().mutex);
+    return Loaded().path;
+}
+
+void PreferenceStore::FlushOnQuit() {
+    Application::Quitting().Add([] {
+        if (IoStatus status = PreferenceStore().Flush(); !status) {
+            std::fprintf(stderr, "preferences: %s\n", status.error.c_str());
+        }
+    });
+}
+
+}  // namespace Engine
