@@ -1,10 +1,13 @@
-#include "sdk/net/queue/qnetwork_request_helper.h"
+#include "engine/net/net_frame_host.h"
 
 #include <vector>
 
-namespace Quillfern::Network {
+namespace Harrowdeck::Engine {
 
-void QNetworkRequestHelper::Tick(float deltaSeconds) {
+void NetFrameHost::Tick(float deltaSeconds) {
+    if (_destroyed) {
+        return;
+    }
     _now += deltaSeconds;
     _client.Poll();
     if (!_routines.empty()) {
@@ -24,15 +27,23 @@ void QNetworkRequestHelper::Tick(float deltaSeconds) {
             }
         }
     }
-    OnUpdate.Raise(deltaSeconds);
+    OnTick(deltaSeconds);
 }
 
-QNetworkRequestHelper::RoutineId QNetworkRequestHelper::StartRoutine(RoutineStep step) {
+NetFrameHost::RoutineId NetFrameHost::StartRoutine(RoutineStep step) {
+    if (_destroyed) {
+        return 0;
+    }
     const RoutineId id = ++_lastRoutine;
     _routines.emplace(id, std::move(step));
     return id;
 }
 
-void QNetworkRequestHelper::StopRoutine(RoutineId id) { _routines.erase(id); }
+void NetFrameHost::StopRoutine(RoutineId id) { _routines.erase(id); }
 
-}  // namespace Quillfern::Network
+void NetFrameHost::Destroy() {
+    _destroyed = true;
+    _routines.clear();
+}
+
+}  // namespace Harrowdeck::Engine
