@@ -147,6 +147,11 @@ bool Server::Start(const std::string& host, int port) {
         return false;
     }
     _thread = std::thread([this] { _impl->http.listen_after_bind(); });
+    // stop() only ends a server that already runs, so Start returns once the
+    // listening loop is up; a quick Stop could otherwise leave it running.
+    while (!_impl->http.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 
