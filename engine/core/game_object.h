@@ -18,6 +18,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace Engine {
 
@@ -123,6 +124,20 @@ template <typename T>
 std::shared_ptr<T> Instantiate(const T& original, Transform* parent = nullptr) {
     auto copy = Instantiate(original.GetGameObject(), parent);
     return copy->template GetComponent<T>();
+}
+
+// Every component of type T in the loaded scenes and the kept-across-loads
+// scene, root by root in creation order, each tree depth first.
+template <typename T>
+[[nodiscard]] std::vector<std::shared_ptr<T>> FindObjectsOfType(IncludeInactive inactive = IncludeInactive::No) {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& root : World::Require().RootObjects()) {
+        if (root->IsDestroyPending()) continue;
+        if (inactive == IncludeInactive::No && !root->ActiveInHierarchy()) continue;
+        auto more = root->template GetComponentsInChildren<T>(inactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
 }
 
 // Shorthands for the current World's operations.

@@ -69,6 +69,8 @@ TEST_F(GameObjectTest, ComponentLookupsCoverSelfChildrenAndInactiveOnRequest) {
     EXPECT_EQ(bChild->GetComponentInParent<Transform>().get(), &bChild->GetTransform());
     EXPECT_EQ(root->GetComponentsInChildren<Transform>(IncludeInactive::Yes).size(), 4u);
     EXPECT_EQ(ma->GetComponent<Transform>().get(), &a->GetTransform());
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<std::shared_ptr<Marker>>{ma}));
+    EXPECT_EQ(FindObjectsOfType<Marker>(IncludeInactive::Yes), (std::vector<std::shared_ptr<Marker>>{ma, mb}));
     EXPECT_EQ(root->GetTransform().Find("b"), &b->GetTransform());
     EXPECT_EQ(root->GetTransform().Find("b1"), nullptr) << "Find looks at direct children";
 }

@@ -72,6 +72,12 @@ void RealSeconds::await_suspend(Routine::Handle h) const {
     r.dueUs = r.world->UnscaledTimeUs() + SecondsToUs(seconds);
 }
 
+void Frames::await_suspend(Routine::Handle h) const {
+    RoutineRecord& r = *h.promise().record;
+    r.SetWait(WaitKind::Frames);
+    r.dueUs = frames;
+}
+
 void Until::await_suspend(Routine::Handle h) {
     RoutineRecord& r = *h.promise().record;
     r.SetWait(WaitKind::Until);
@@ -165,6 +171,10 @@ bool RoutineScheduler::Due(const RoutineRecord& record) const {
     switch (record.wait) {
         case WaitKind::NextFrame:
             return laterFrame;
+        case WaitKind::Frames:
+            // Wrapping difference of int32 frame counts.
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(_world.FrameCount()) -
+                                             static_cast<std::uint32_t>(record.frame)) >= record.dueUs;
         case WaitKind::ScaledTime:
             return laterFrame && _world.ScaledTimeUs() >= record.dueUs;
         case WaitKind::RealTime:

@@ -19,6 +19,8 @@
 //                        scaled clock has moved s seconds (stalls at time
 //                        scale 0; s <= 0 means the next frame);
 //   RealSeconds(s)       the same on the unscaled clock;
+//   Frames(n)            routine phase of the n-th next frame (n <= 0: no
+//                        wait at all);
 //   Until(predicate)     checked at once, then in each later routine phase;
 //   a Routine            runs nested; the awaiting step goes on right after
 //                        it ends, and an exception it throws comes out of the
@@ -128,6 +130,14 @@ struct RealSeconds {
     explicit RealSeconds(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct Frames {
+    explicit Frames(int frames) : frames(frames) {}
+    int frames;
+    bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };

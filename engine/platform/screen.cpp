@@ -16,6 +16,9 @@ struct State {
     Insets insets;
     ScreenOrientation orientation = profile.orientation;
     Screen::AutoRotationFlags autoRotation;
+    int sleepTimeout = Screen::SystemSetting;
+    bool fullScreen = false;
+    int vSyncCount = 1;
 };
 
 Insets InsetsOf(const DeviceProfile& p) {
@@ -82,6 +85,13 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
     s.insets = wantPortrait ? Insets{old.bottom, old.top, old.left, old.right}
                             : Insets{old.top, old.bottom, old.right, old.left};
 }
+
+int Screen::SleepTimeout() { return Current().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { Current().sleepTimeout = timeout; }
+bool Screen::FullScreen() { return Current().fullScreen; }
+void Screen::SetFullScreen(bool fullScreen) { Current().fullScreen = fullScreen; }
+int Screen::VSyncCount() { return Current().vSyncCount; }
+void Screen::SetVSyncCount(int count) { Current().vSyncCount = count < 0 ? 0 : count; }
 
 Screen::AutoRotationFlags Screen::AutoRotation() { return Current().autoRotation; }
 void Screen::SetAutoRotation(AutoRotationFlags flags) { Current().autoRotation = flags; }

@@ -33,6 +33,17 @@ public:
     // AutoRotation keeps the current shape.
     static void SetOrientation(ScreenOrientation orientation);
 
+    // Display settings the game asks for; kept, and read by the window.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    [[nodiscard]] static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    [[nodiscard]] static bool FullScreen();
+    static void SetFullScreen(bool fullScreen);
+    // 0 = no vertical sync, 1 = every vertical blank (the default).
+    [[nodiscard]] static int VSyncCount();
+    static void SetVSyncCount(int count);
+
     // Which orientations auto-rotation may turn to.
     struct AutoRotationFlags {
         bool portrait = true;

@@ -17,7 +17,7 @@ class World;
 
 namespace Engine::Internal {
 
-enum class WaitKind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Until, Routine, Nested };
+enum class WaitKind { None, NextFrame, Frames, EndOfFrame, ScaledTime, RealTime, Until, Routine, Nested };
 
 struct RoutineRecord {
     World* world = nullptr;
@@ -25,7 +25,7 @@ struct RoutineRecord {
     std::weak_ptr<Object> hostLife;           // the host's lifetime
     std::vector<Engine::Routine::Handle> stack;  // innermost last; owned here
     WaitKind wait = WaitKind::None;
-    std::int64_t dueUs = 0;
+    std::int64_t dueUs = 0;  // time waits; the frame count for Frames
     std::int32_t frame = 0;
     std::function<bool()> until;
     std::weak_ptr<RoutineRecord> other;
