@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
 namespace {
@@ -38,7 +38,8 @@ TEST(AppPathsTest, PersistentFolderChoice) {
 
 TEST(AppPathsTest, AppDataPrefersTheInstalledFolder) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("hd_app_paths_" + std::to_string(::getpid()));
+    Testing::TempDir temp("hd_app_paths");
+    const fs::path dir = temp.Path();
     fs::create_directories(dir / "bin");
     EXPECT_EQ(AppPaths::ResolveAppDataDirectory((dir / "bin" / "harrowdeck").string()),
               (fs::path(HD_SOURCE_DIR) / "data").lexically_normal().string())
@@ -49,7 +50,6 @@ TEST(AppPathsTest, AppDataPrefersTheInstalledFolder) {
     AppPaths::Configure((dir / "p" / "q").string(), (dir / "bin" / "data").string());
     EXPECT_TRUE(fs::is_directory(dir / "p" / "q"));
     EXPECT_EQ(AppPaths::PersistentDataPath(), (dir / "p" / "q").string());
-    fs::remove_all(dir);
 }
 
 }  // namespace

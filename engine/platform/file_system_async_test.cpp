@@ -1,31 +1,21 @@
 #include "engine/platform/file_system_async.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 
 #include "engine/platform/file_system.h"
+#include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FileSystemAsyncTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = (fs::temp_directory_path() / ("hd_fsa_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    Testing::TempDir temp{"hd_fsa"};
+    std::string dir = temp.Str();
     ThreadPool pool{2};
-    std::string dir;
 };
 
 TEST_F(FileSystemAsyncTest, WritesAndReadsLargeFilesInChunks) {

@@ -6,27 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = (fs::temp_directory_path() / ("hd_fs_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
-        fs::remove_all(root);
-        ASSERT_TRUE(FileSystem::CreateDirectories(root + "/a/b").Ok());
-    }
-    void TearDown() override { fs::remove_all(root); }
-    std::string P(const std::string& rel) const { return root + "/" + rel; }
-    std::string root;
+    void SetUp() override { ASSERT_TRUE(FileSystem::CreateDirectories(P("a/b")).Ok()); }
+    std::string P(const std::string& rel) const { return temp / rel; }
+    Testing::TempDir temp{"hd_fs"};
+    std::string root = temp.Str();
 };
 
 TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {

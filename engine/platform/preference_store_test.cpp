@@ -1,7 +1,5 @@
 #include "engine/platform/preference_store.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "engine/core/frame_pump.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
 namespace {
@@ -18,15 +17,12 @@ namespace fs = std::filesystem;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hd_prefs_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        file = (dir / PreferenceStore::FileName).string();
+        fs::remove_all(dir);  // the store makes its folder itself
         PreferenceStore::UseFile(file);
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-    std::string file;
+    Testing::TempDir temp{"hd_prefs"};
+    fs::path dir = temp.Path() / "data";
+    std::string file = (dir / PreferenceStore::FileName).string();
 };
 
 TEST_F(PreferenceStoreTest, InstancesShareOneMapThatSurvivesAReload) {
