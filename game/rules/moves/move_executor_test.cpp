@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/rules/test_support/rules_test_game.h"
+
+namespace Harrowdeck::Core {
+namespace {
+
+using Testing::RulesTestGame;
+using ET = GameEventType;
+constexpr CardSuit S = CardSuit::Spades, H = CardSuit::Hearts, C = CardSuit::Clubs, D = CardSuit::Diamonds;
+
+// Records every event raised and answers a fixed number of points per event.
+class RecordingFacade : public Score::IScoreFacade {
+public:
+    int OnGameEvent(GameEventType type) override {
+        events.push_back(type);
+        auto it = points.find(type);
+        return it == points.end() ? 0 : it->second;
+    }
+    std::vector<GameEventType> events;
+    std::map<GameEventType, int> points;
+};
+
+class Executor : public ::testing::Test {
+protected:
+    explicit Executor(DrawMode draw = DrawMode::Draw1)
+        : game(Testing::LoadRules("klondike.json"), {}, draw), controller(game, &facade, 10.0f) {}
+    Move To(Card* card, int target) {
+        auto move = game.Pile(card->ParentId())->GetMove(card);
+        EXPECT_TRUE(move);
+        move->Target = game.Pile(target);
+        return *move;
+    }
+    Waste& Stock() { return *game.FirstWaste(); }
+    RecordingFacade facade;
+    RulesTestGame game;
+    CoreGameController controller;
+};
+
+class ExecutorDrawThree : public Executor {
+protected:
+    ExecutorDrawThree() : Executor(DrawMode::Draw3) {}
+};
+
+TEST_F(Executor, WasteKeepsTurnOrderAcrossSaveAndTurnBack) {
+    Card* c0 = game.Put(11, S, CardRank::A, false);
+    Card* c1 = game.Put(11, S, CardRank::R2, false);
+    Card* c2 = game.Put(11, S, CardRank::R3, false);
+    Card* c3 = game.Put(11, S, CardRank::R4, false);
+    for (int i = 0; i < 2; ++i) {
+        auto tap = Stock().GetMove(nullptr);
+        ASSERT_TRUE(tap);
+        EXPECT_EQ(tap->MoveType(), MoveType::Open);
+        controller.ApplyMove(*tap);
+    }
+    EXPECT_EQ(Stock().OpenedCards(), (std::vector<Card*>{c3, c2}));
+    EXPECT_EQ(Stock().TopCard(), c2);
+    EXPECT_EQ(c2->Place(), 2);
+    EXPECT_EQ(c3->Place(), 3);
+
+    auto reloaded = game.Reload();
+    EXPECT_EQ(reloaded->Layout(), game.Layout()) << "reloading restores the turn order";
+
+    // Turn everything, then turn the waste back: the first card turned is first again.
+    for (int i = 0; i < 2; ++i) {
+        auto tap = Stock().GetMove(nullptr);
+        controller.ApplyMove(*tap);
+    }
+    EXPECT_EQ(Stock().TopCard(), c0);
+    auto back = Stock().GetMove(nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->MoveType(), MoveType::TurnBack);
+    controller.ApplyMove(*back);
+    EXPECT_EQ(game.Stats.WastePassesCount, 1);
+    EXPECT_EQ(Stock().OpenedCount(), 0);
+    auto again = Stock().GetMove(nullptr);
+    EXPECT_EQ(again->FirstCard(), c3);
+    Testing::UndoLast(controller);
+    EXPECT_EQ(game.Stats.WastePassesCount, 0);
+    EXPECT_EQ(Stock().OpenedCards(), (std::vector<Card*>{c3, c2, c1, c0}));
+    EXPECT_EQ(facade.events.back(), ET::Undo);
+    (void)c1;
+}
+
+TEST_F(Executor, RemovingAMiddleWasteCardRenumbersAndAddRangeStacksFaceUpCards) {
+    game.Put(11, S, CardRank::A, false);
+    for (int i = 0; i < 3; ++i) game.Put(11, H, HarrowdeckConst::Ranks[static_cast<std::size_t>(i + 1)], false);
+    for (int i = 0; i < 3; ++i) controller.ApplyMove(*Stock().GetMove(nullptr));
+    Card* middle = Stock().OpenedCards()[1];
+    Stock().Remove(middle);
+    for (int i = 0; i < Stock().CardsCount(); ++i) EXPECT_EQ(Stock().Cards()[static_cast<std::size_t>(i)]->Place(), i);
+    Card* x = game.CardProvider->AddCard(std::make_unique<Card>(C, CardRank::R9));
+    Card* y = game.CardProvider->AddCard(std::make_unique<Card>(C, CardRank::R10));
+    x->SetOpened(true);
+    y->SetOpened(true);
+    Stock().AddRange({x, y});
+    EXPECT_EQ(Stock().TopCard(), x) << "the first of several face-up cards ends on top";
+    const auto& opened = Stock().OpenedCards();
+    EXPECT_EQ(opened[opened.size() - 2], y);
+}
+
+TEST_F(ExecutorDrawThree, OpenOfThreeAndItsUndo) {
+    game.Put(11, S, CardRank::A, false);
+    game.Put(11, S, CardRank::R2, false);
+    game.Put(11, S, CardRank::R3, false);
+    game.Put(11, S, CardRank::R4, false);
+    auto tap = Stock().GetMove(nullptr);
+    ASSERT_EQ(tap->Count(), 3);
+    controller.ApplyMove(*tap);
+    EXPECT_EQ(Stock().OpenedCount(), 3);
+    Testing::UndoLast(controller);
+    EXPECT_EQ(Stock().OpenedCount(), 0);
+    for (const Card* card : Stock().Cards()) EXPECT_FALSE(card->IsOpened());
+    EXPECT_EQ(game.Stats.MovesCount, 2) << "an undo counts as a move";
+    // Two face-down cards left and draw three: two are turned.
+    controller.ApplyMove(*Stock().GetMove(nullptr));
+    EXPECT_EQ(Stock().GetMove(nullptr)->Count(), 1);
+}
+
+TEST_F(Executor, FlipOnTableauToFoundationAndItsUndo) {
+    Card* hidden = game.Put(5, H, CardRank::R9, false);
+    Card* ace = game.Put(5, S, CardRank::A);
+    facade.points = {{ET::MoveFromTableauToFoundation, 10}, {ET::FlipTableauCard, 5}};
+    Move move = To(ace, 0);
+    EXPECT_TRUE(HasFlag(move.MoveAction, AdditionalMoveAction::OpenCardInSource));
+    controller.ApplyMove(move);
+    EXPECT_TRUE(hidden->IsOpened());
+    ASSERT_EQ(game.Moves.size(), 1u);
+    EXPECT_EQ(game.Moves[0].MoveActionInt, 2);
+    EXPECT_EQ(game.Moves[0].ScoreValue, 10);
+    EXPECT_EQ(game.Moves[0].OpenCardScoreValue, 5);
+    EXPECT_EQ(facade.events, (std::vector<GameEventType>{ET::MoveFromTableauToFoundation, ET::FlipTableauCard}));
+    facade.events.clear();
+    ASSERT_TRUE(Testing::UndoLast(controller));
+    EXPECT_FALSE(hidden->IsOpened());
+    EXPECT_EQ(game.Pile(5)->TopCard(), ace);
+    EXPECT_EQ(facade.events,
+              (std::vector<GameEventType>{ET::UndoFlipTableauCard, ET::UndoMoveFromTableauToFoundation, ET::Undo}));
+    EXPECT_TRUE(game.Moves.empty());
+}
+
+TEST_F(Executor, UndoAfterReloadTakesTheTopCardsOfTheTarget) {
+    game.Put(4, S, CardRank::R8);
+    Card* seven = game.Put(5, H, CardRank::R7);
+    game.Put(5, C, CardRank::R6);
+    controller.ApplyMove(To(seven, 4));
+    auto reloaded = game.Reload();
+    CoreGameController other(*reloaded, nullptr, 10.0f);
+    ASSERT_TRUE(Testing::UndoLast(other));
+    EXPECT_EQ(reloaded->Pile(5)->CardsCount(), 2);
+    EXPECT_EQ(reloaded->Pile(5)->Cards()[0]->Rank(), CardRank::R7);
+    EXPECT_EQ(reloaded->Pile(4)->CardsCount(), 1);
+}
+
+TEST_F(Executor, UnsupportedMovesFailBeforeAnythingChanges) {
+    Card* card = game.Put(4, S, CardRank::K);
+    Move booster(game.Pile(4), card, MoveType::FacesUp);
+    booster.Target = game.Pile(5);
+    const auto before = game.Layout();
+    EXPECT_THROW(controller.ApplyMove(booster), std::out_of_range);
+    EXPECT_EQ(game.Layout(), before);
+    // A saved move that cannot be rebuilt is not offered and stays in the history.
+    SerializedMove saved;
+    saved.SourceId = 4;
+    saved.TargetId = 5;
+    saved.MoveTypeInt = static_cast<int>(MoveType::AcesBooster);
+    game.Moves.push_back(saved);
+    EXPECT_FALSE(controller.GetUndoMove());
+    EXPECT_EQ(game.Moves.size(), 1u);
+}
+
+TEST_F(Executor, AutoMoveWithoutAnEarlierMoveIntoItsSourceIsNotRecorded) {
+    Card* king = game.Put(4, S, CardRank::K);
+    Move autoMove(game.Pile(4), king, MoveType::AutoMove);
+    autoMove.Target = game.Pile(5);
+    controller.ApplyMove(autoMove);
+    EXPECT_TRUE(game.Moves.empty());
+    EXPECT_EQ(game.Stats.MovesCount, 0) << "automatic moves are not counted";
+}
+
+TEST_F(Executor, TapTargetsPreferLowIdsAndSkipJokers) {
+    game.Put(5, S, CardRank::R7);
+    game.Put(8, C, CardRank::R7);
+    Card* six = game.Put(10, H, CardRank::R6);
+    auto tap = game.Pile(10)->GetMove(six);
+    EXPECT_EQ(controller.FindTarget(*tap), game.Pile(5));
+    game.Put(5, D, CardRank::Joker);
+    EXPECT_EQ(controller.FindTarget(*tap), game.Pile(8)) << "a joker top yields to a later pile";
+    Card* ace = game.Put(9, S, CardRank::A);
+    EXPECT_EQ(controller.FindTarget(*game.Pile(9)->GetMove(ace)), game.Pile(0));
+    controller.ApplyMove(To(ace, 0));
+    auto back = game.Pile(0)->GetMove(ace);
+    ICardsColumn* target = controller.FindTarget(*back);
+    EXPECT_TRUE(target == nullptr || target->ColumnType() != ColumnType::Foundation);
+}
+
+TEST_F(Executor, AutoSolveOfferAndJoker) {
+    game.Put(4, S, CardRank::R2, false);
+    game.Put(4, S, CardRank::R3);
+    game.Put(11, H, CardRank::R5, false);
+    EXPECT_FALSE(controller.CheckAutoSolve(false));
+    bool raised = false;
+    controller.OnAutoSolveStateChanged.Subscribe([&](bool offer) { raised = offer; });
+    controller.ApplyMove(To(game.Pile(4)->TopCard(), 5));
+    EXPECT_TRUE(game.Pile(4)->TopCard()->IsOpened());
+    EXPECT_TRUE(game.Stats.AutoSolveShowed) << "draw one offers auto-solve with cards left in the stock";
+    EXPECT_TRUE(raised);
+
+    game.Put(6, H, CardRank::R8);
+    Joker* joker = controller.CreateJoker();
+    ASSERT_NE(joker, nullptr);
+    EXPECT_EQ(joker->ParentId(), 7) << "the first of the shortest tableaux";
+    EXPECT_TRUE(joker->IsOpened());
+    EXPECT_EQ(joker->Id, game.CardProvider->CardsCount() - 1);
+    EXPECT_TRUE(game.Moves.empty()) << "nothing before the joker can be undone";
+}
+
+TEST_F(ExecutorDrawThree, AutoSolveNeedsAnEmptyStockInDrawThree) {
+    game.Put(4, S, CardRank::R3);
+    game.Put(11, H, CardRank::R5, false);
+    EXPECT_FALSE(controller.CheckAutoSolve(false));
+    game.Pile(11)->Clear();
+    EXPECT_TRUE(controller.CheckAutoSolve(false));
+}
+
+TEST_F(Executor, ClockTicksWholeSecondsAndReducesScore) {
+    game.Stats.TimeInSeconds = 59;
+    std::vector<int> seconds;
+    controller.OnSecondsChanged.Subscribe([&](int s) { seconds.push_back(s); });
+    controller.Tick(1.02f);
+    controller.Tick(1.5f);
+    EXPECT_EQ(seconds, (std::vector<int>{60, 61}));
+    game.Stats.TimeInSeconds = 37;
+    controller.Init();
+    facade.events.clear();
+    controller.Tick(2.0f);
+    EXPECT_TRUE(facade.events.empty());
+    controller.Tick(1.0f);
+    EXPECT_EQ(facade.events, (std::vector<GameEventType>{ET::ReduceAmount}));
+    controller.Pause();
+    controller.Tick(20.0f);
+    EXPECT_EQ(facade.events.size(), 1u);
+}
+
+TEST(SpiderDeal, DistributeWrapsAndUndoRestoresTheStock) {
+    auto rules = Testing::LoadRules("spider_1suit.json");
+    rules.Tableaux.resize(4);
+    RulesTestGame game(rules, {});
+    CoreGameController controller(game, nullptr, 10.0f);
+    const int stock = game.FirstWaste()->Id();
+    for (int i = 0; i < 10; ++i) game.Put(stock, S, HarrowdeckConst::Ranks[static_cast<std::size_t>(i)], false);
+    const auto before = game.Layout();
+    auto deal = game.FirstWaste()->GetMove(nullptr);
+    ASSERT_EQ(deal->MoveType(), MoveType::Distribute);
+    controller.ApplyMove(*deal);
+    EXPECT_EQ(game.Tableaux()[0]->CardsCount(), 3);
+    EXPECT_EQ(game.Tableaux()[3]->CardsCount(), 2);
+    ASSERT_TRUE(Testing::UndoLast(controller));
+    EXPECT_EQ(game.Layout(), before);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core

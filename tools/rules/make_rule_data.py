@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the game setup assets (rule data and table layouts) to data/rules/.
+
+Run from anywhere: python3 tools/rules/make_rule_data.py
+The outputs are checked in; run this again after changing the rules here.
+"""
+import json
+import os
+
+FOUNDATION, TABLEAU, WASTE, FREECELL = 1, 2, 4, 8
+ALL_RANKS, ACE, KING, NOTHING = 8191, 1, 4096, 8192
+YES, NO, BOTH = 1, 2, 3
+
+
+def matrix(rows):
+    order = [0, FOUNDATION, TABLEAU, WASTE, FREECELL]
+    return {"_rows": [{"Column": c, "PossibleColumns": rows.get(c, 0)} for c in order]}
+
+
+def foundations(count):
+    return [{"Id": 0, "ColumnType": FOUNDATION, "MaxCards": 13, "StartRanks": ACE,
+             "IsSameSuit": True, "IsAscend": True} for _ in range(count)]
+
+
+def tableau(states, start_ranks, auto_full=False):
+    return {"Id": 0, "ColumnType": TABLEAU, "MaxCards": 511, "StartRanks": start_ranks,
+            "CardStates": states, "IsAutoMoveFullStack": auto_full}
+
+
+def vec(x, y, z=0.0):
+    return {"x": round(x, 3), "y": round(y, 3), "z": round(z, 3)}
+
+
+def card_rule(start, end, opened, offset, position_type, reverse=False, compact=None):
+    return {"StartPlace": start, "EndPlace": end, "CardOpened": opened,
+            "ParentPositionOffset": offset, "MinParentPositionOffset": compact or vec(0, 0),
+            "PositionType": position_type, "IsReverse": reverse}
+
+
+EQUALS, REGULAR, PREVIOUS = 0, 1, 2
+
+
+def klondike_variant(left_handed, wide):
+    step = 1.25 if wide else 1.1
+    xs = [(i - 3) * step for i in range(7)]
+    top = 1.6
+    # Right-handed: stock on the right, foundations on the left; left-handed mirrors it.
+    if left_handed:
+        found_x, stock_x, fan = xs[3:7], xs[0], 1
+    else:
+        found_x, stock_x, fan = xs[0:4], xs[6], -1
+    positions = [vec(x, top) for x in found_x] + [vec(x, 0) for x in xs] + [vec(stock_x, top)]
+    sorting = [0] * 4 + [10] * 7 + [20]
+    waste_rules = [
+        card_rule(0, 511, NO, vec(0, 0), EQUALS),
+        card_rule(0, 0, YES, vec(fan * (step + 0.6), 0), EQUALS, reverse=True),
+        card_rule(1, 1, YES, vec(fan * (step + 0.3), 0), EQUALS, reverse=True),
+        card_rule(2, 511, YES, vec(fan * step, 0), EQUALS, reverse=True),
+    ]
+    return {
+        "_cameraPosition": vec(0, -1.5, -10),
+        "_cameraOrthographicSize": 7.0 if wide else 8.0,
+        "_deviceType": 15,
+        "_isLandscape": NO,
+        "_columnPositions": positions,
+        "_sortingOrders": sorting,
+        "_cardsWinAnimTarget": vec(0, -12),
+        "_columnTypeRules": [
+            {"ColumnType": FOUNDATION, "CardRules": [card_rule(0, 511, 0, vec(0, 0), EQUALS)]},
+            {"ColumnType": TABLEAU, "CardRules": [
+                card_rule(0, 511, NO, vec(0, -0.15), PREVIOUS, compact=vec(0, -0.08)),
+                card_rule(0, 511, YES, vec(0, -0.35), PREVIOUS, compact=vec(0, -0.2)),
+            ]},
+            {"ColumnType": WASTE, "CardRules": waste_rules},
+        ],
+    }
+
+
+def klondike():
+    rules = {
+        "Suits": 15, "DecksCount": 1,
+        "Foundations": foundations(4),
+        "Wastes": [{"Id": 0, "ColumnType": WASTE, "MaxCards": 511, "DrawCount": 1,
+                    "IsAutoDistribute": False, "PassLimit": -1}],
+        "Tableaux": [tableau([0] * i + [1], KING) for i in range(7)],
+        "FreeCells": [],
+        "StackFormation": {"FormationMax": 13, "IsAscend": False, "SameColor": NO, "SameSuit": NO},
+        "StackMovement": {"MovableMax": 13, "FreeCellDepended": False, "IsAscend": False,
+                          "SameColor": NO, "SameSuit": NO},
+        "SingleCardMatrix": matrix({TABLEAU: 3, WASTE: 3, FOUNDATION: 3}),
+        "StackMatrix": matrix({TABLEAU: 3}),
+    }
+    variants = [klondike_variant(False, False), klondike_variant(True, False),
+                klondike_variant(False, True), klondike_variant(True, True)]
+    return {"GameRules": rules, "Variants": variants}
+
+
+def spider(suits_mask, decks):
+    rules = {
+        "Suits": suits_mask, "DecksCount": decks,
+        "Foundations": foundations(8),
+        "Wastes": [{"Id": 0, "ColumnType": WASTE, "MaxCards": 511, "DrawCount": 10,
+                    "IsAutoDistribute": True, "PassLimit": 0}],
+        "Tableaux": [tableau([0] * (5 if i < 4 else 4) + [1], ALL_RANKS, auto_full=True) for i in range(10)],
+        "FreeCells": [],
+        "StackFormation": {"FormationMax": 13, "IsAscend": False, "SameColor": BOTH, "SameSuit": BOTH},
+        "StackMovement": {"MovableMax": 13, "FreeCellDepended": False, "IsAscend": False,
+                          "SameColor": YES, "SameSuit": YES},
+        "SingleCardMatrix": matrix({TABLEAU: TABLEAU}),
+        "StackMatrix": matrix({TABLEAU: TABLEAU}),
+    }
+    return {"GameRules": rules, "Variants": []}
+
+
+def freecell():
+    rules = {
+        "Suits": 15, "DecksCount": 1,
+        "Foundations": foundations(4),
+        "Wastes": [],
+        "Tableaux": [tableau([1] * (7 if i < 4 else 6), ALL_RANKS) for i in range(8)],
+        "FreeCells": [{"Id": 0, "ColumnType": FREECELL, "MaxCards": 1, "StartRanks": ALL_RANKS} for _ in range(4)],
+        "StackFormation": {"FormationMax": 13, "IsAscend": False, "SameColor": NO, "SameSuit": NO},
+        "StackMovement": {"MovableMax": 13, "FreeCellDepended": True, "IsAscend": False,
+                          "SameColor": NO, "SameSuit": NO},
+        "SingleCardMatrix": matrix({TABLEAU: 3, FOUNDATION: 3, FREECELL: 11}),
+        "StackMatrix": matrix({TABLEAU: TABLEAU}),
+    }
+    return {"GameRules": rules, "Variants": []}
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "rules")
+    outputs = {
+        "klondike.json": klondike(),
+        "spider_1suit.json": spider(1, 8),
+        "spider_2suits.json": spider(1 | 4, 4),
+        "spider_4suits.json": spider(15, 2),
+        "freecell.json": freecell(),
+    }
+    for name, content in outputs.items():
+        with open(os.path.join(root, name), "w", encoding="utf-8") as f:
+            json.dump(content, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
