@@ -7,9 +7,6 @@
 namespace Harrowdeck::Session {
 
 using Core::CardsInitializer;
-using Core::ETypeScore;
-using Core::GameState;
-using Core::GameType;
 using Core::GameTypeExtension;
 using Core::ICardsColumn;
 using Core::ILevelDataProvider;
@@ -57,21 +54,21 @@ float HarrowdeckGame::Progress() const {
     return static_cast<float>(onFoundations) / static_cast<float>(total);
 }
 
-void HarrowdeckGame::ChangeState(GameState state) {
+void HarrowdeckGame::ChangeState(Core::GameState state) {
     if (state == _state) return;
     _state = state;
     _onGameStateChanged.Raise(state);
-    if (_state == GameState::Start) GameWasStarted = true;
+    if (_state == Core::GameState::Start) GameWasStarted = true;
 }
 
 void HarrowdeckGame::CreatePassesLimitProvider() {
     const bool limitedMode = GameMode == Core::GameMode::Random || GameMode == Core::GameMode::Tutorial ||
                              GameMode == Core::GameMode::HighScore;
-    if (ScoreMode == ETypeScore::Vegas && limitedMode && DrawMode == Core::DrawMode::Draw3) {
+    if (ScoreMode == Core::ETypeScore::Vegas && limitedMode && DrawMode == Core::DrawMode::Draw3) {
         _pendingPassesLimit = std::make_unique<Core::PassesLimitProvider>(*this, 2);
         Stats.RerollCount = 2;
         Stats.StartRerollCount = 2;
-    } else if (ScoreMode == ETypeScore::Vegas && limitedMode && DrawMode == Core::DrawMode::Draw1) {
+    } else if (ScoreMode == Core::ETypeScore::Vegas && limitedMode && DrawMode == Core::DrawMode::Draw1) {
         _pendingPassesLimit = std::make_unique<Core::PassesLimitProvider>(*this, 0);
         Stats.RerollCount = 0;
         Stats.StartRerollCount = 0;
@@ -139,7 +136,7 @@ GameBuilder& GameBuilder::With(Core::SuitsMode mode) {
     _suitsModeSet = true;
     return *this;
 }
-GameBuilder& GameBuilder::With(ETypeScore mode) {
+GameBuilder& GameBuilder::With(Core::ETypeScore mode) {
     _scoreMode = mode;
     _scoreModeSet = true;
     return *this;
@@ -188,7 +185,7 @@ std::unique_ptr<HarrowdeckGame> GameBuilder::CreateNewGame() {
 }
 
 std::unique_ptr<HarrowdeckGame> GameBuilder::CreateFromGameSave(GameSave save) {
-    if (save.GameMode == Core::GameMode::Random && save.GameType != GameType::Random) {
+    if (save.GameMode == Core::GameMode::Random && save.GameType != Core::GameType::Random) {
         save.GameMode = GameTypeExtension::ToGameMode(save.GameType, NewLoopOn ? NewLoopOn() : false);
         _save->GameMode = save.GameMode;
     }
@@ -218,7 +215,7 @@ void GameBuilder::Clear() {
     _gameMode = Core::GameMode::Random;
     _drawMode = Core::DrawMode::Draw1;
     _suitsMode = Core::SuitsMode::Suits1;
-    _scoreMode = ETypeScore::Standard;
+    _scoreMode = Core::ETypeScore::Standard;
     _placement.clear();
     _saveKey.clear();
     _levelNumber = 1;

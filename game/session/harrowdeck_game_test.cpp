@@ -6,10 +6,13 @@
 #include "game/rules/moves/core_game_controller.h"
 #include "game/rules/test_support/rules_test_game.h"
 
-namespace Harrowdeck::Session {
+namespace Harrowdeck::Core {
 namespace {
 
-using namespace Harrowdeck::Core;
+using Session::DifficultGame;
+using Session::GameBuilder;
+using Session::GameSave;
+using Session::HarrowdeckGame;
 
 // A deal source over a fixed seeded deal that records what it was told.
 class FixedSource final : public GameDataProvider::LevelDataProviderBase {
@@ -160,4 +163,4 @@ TEST(HarrowdeckGame, StateHandlersRunAtOnceAndStartMarksTheGameStarted) {
 }
 
 }  // namespace
-}  // namespace Harrowdeck::Session
+}  // namespace Harrowdeck::Core
