@@ -28,6 +28,18 @@ private:
     std::string _paramName;
 };
 
+// An argument outside its allowed range. ParamName() names it.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    explicit ArgumentOutOfRangeException(std::string paramName)
+        : ArgumentException("Specified argument was out of the range of valid values. (Parameter '" + paramName + "')"),
+          _paramName(std::move(paramName)) {}
+    [[nodiscard]] const std::string& ParamName() const { return _paramName; }
+
+private:
+    std::string _paramName;
+};
+
 // An object could not be converted to the type asked for.
 class InvalidCastException : public std::logic_error {
 public:
