@@ -33,7 +33,8 @@ public:
     // The name of the object (throws as GetGameObject does).
     [[nodiscard]] const std::string& Name() const;
 
-    // Lookups on this component's object; see GameObject.
+    // Lookups on this component's object; see GameObject (defined in
+    // game_object.h, which callers include).
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> GetComponent() const;
 

@@ -148,6 +148,32 @@ TEST_F(RoutineTest, StopAllAndDeactivationStopOnlyThatHostsRoutines) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(RoutineTest, ARoutineCanStopItselfOrItsWholeHostFromInsideAStep) {
+    RoutineHandle self;
+    auto stopsItself = [](RoutineHandle& me, std::vector<std::string>& log) -> Routine {
+        co_await Wait::NextFrame{};
+        me.Stop();
+        log.push_back("rest of the step runs");
+        co_await Wait::NextFrame{};
+        log.push_back("never");
+    };
+    auto stopsAll = [](Host& h, std::vector<std::string>& log) -> Routine {
+        co_await Wait::NextFrame{};
+        h.StopAllRoutines();
+        co_await Wait::NextFrame{};
+        log.push_back("never either");
+    };
+    self = host->StartRoutine(stopsItself(self, log));
+    auto sibling = host->StartRoutine(Steps(log, 10));
+    auto all = host->StartRoutine(stopsAll(*host, log));
+    pump.StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "rest of the step runs"}));
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_FALSE(sibling.IsRunning());
+    EXPECT_FALSE(all.IsRunning());
+    EXPECT_EQ(pump.GetWorld().Routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, DestroyedHostEndsItsRoutinesAndGuardedCallbacks) {
     int calls = 0;
     auto callback = Guarded(Handle<Host>(host), [&calls] { ++calls; });
