@@ -19,4 +19,12 @@ void FramePump::StepFor(double seconds, double step) {
     while (_clock->NowUs() < until) Step(step);
 }
 
+bool FramePump::StepUntil(const std::function<bool()>& condition, int maxFrames, double step) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Step(step);
+        if (condition()) return true;
+    }
+    return false;
+}
+
 }  // namespace Engine

@@ -8,6 +8,7 @@
 //   pump.Step(0.1f);                         // one frame of 0.1 s
 //   pump.StepFrames(10, 1.0f / 60);          // ten frames
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/clock.h"
@@ -26,6 +27,9 @@ public:
     void StepFrames(int frames, double seconds = 1.0 / 60.0);
     // Runs frames of `step` seconds until at least `seconds` have passed.
     void StepFor(double seconds, double step = 1.0 / 60.0);
+    // Runs frames of `step` seconds until `condition` holds after a frame, at
+    // most `maxFrames` of them; false when it never held.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames, double step = 1.0 / 60.0);
     // Moves real time without running a frame (e.g. a stall between frames).
     void AdvanceClock(double seconds) { _clock->AdvanceSeconds(seconds); }
 

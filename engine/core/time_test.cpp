@@ -35,6 +35,14 @@ TEST(TimeTest, ClocksFollowTheFramePump) {
     EXPECT_DOUBLE_EQ(Time::TimeSinceLevelLoad(), 1.0) << "the load frame's delta counts before the load";
 }
 
+TEST(TimeTest, StepUntilStopsAtTheFirstFrameThatSatisfiesTheCondition) {
+    FramePump pump;
+    EXPECT_TRUE(pump.StepUntil([] { return Time::ScaledTime() >= 0.5; }, 100, 0.1));
+    EXPECT_EQ(Time::FrameCount(), 5);
+    EXPECT_FALSE(pump.StepUntil([] { return false; }, 3));
+    EXPECT_EQ(Time::FrameCount(), 8);
+}
+
 TEST(TimeTest, QuitRunsQuittingCallbacksOnce) {
     FramePump pump;
     int quits = 0;
