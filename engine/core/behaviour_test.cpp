@@ -141,6 +141,31 @@ TEST_F(LifeCycleTest, NeverAwokenBehaviourGetsNoDestroyAndDisabledOneNeverStarts
         << "no OnDestroy without Awake; no Start while disabled";
 }
 
+TEST_F(LifeCycleTest, TreeChangesMadeByCallbacksTakeEffectAtOnce) {
+    // a destroys b during its Update: b gets no Update in that frame.
+    auto a = Make("a");
+    auto b = Make("b");
+    a->onUpdate = [&] { Destroy(b->GetGameObject()); };
+    pump.Step();
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
+                           "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    a->onUpdate = nullptr;
+
+    // An Awake that deactivates its own object: the next component of that
+    // object waits for the next activation, and so do the children.
+    auto parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto first = parent->AddComponent<Recorder>(log, "p1");
+    auto second = parent->AddComponent<Recorder>(log, "p2");
+    Make("c", &parent->GetTransform());
+    first->onAwake = [&] { parent->SetActive(false); };
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"p1.Awake"})) << "deactivated before its OnEnable";
+    first->onAwake = nullptr;
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"}));
+}
+
 TEST_F(LifeCycleTest, ApplicationNotificationsReachAwakeBehavioursOnActiveObjects) {
     auto a = Make("a");
     auto hidden = Make("h");
