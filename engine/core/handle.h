@@ -2,7 +2,8 @@
 // Handle<T>: a weak reference to a scene object or component that answers
 // "gone" once its target is destroyed, even while other shared pointers keep
 // the memory alive. Every callback, routine or timer that may outlive the call
-// that created it holds one of these instead of a raw pointer.
+// that created it holds one of these instead of a raw pointer. Testing a
+// handle is thread-safe; using the target is main-thread only.
 
 #include <memory>
 #include <type_traits>
