@@ -13,7 +13,7 @@ void AddDataClasses(ClassList& classes) {
     auto ab = std::make_shared<StandInClass>("com.quillfern.abtest.engine.AbTestPlugin");
     ab->On("AbTestInit", [](NativeSdk& sdk, const JavaArgs&) {
         const auto settings = sdk.Settings();
-        sdk.SendMessage("QABTestUpdated", nlohmann::json(settings.AbGroups).dump(),
+        sdk.SendMessage("QABTestUpdated", settings.AbRaw ? *settings.AbRaw : nlohmann::json(settings.AbGroups).dump(),
                         std::chrono::milliseconds(settings.AbDelayMs));
         return JavaValue{};
     });
@@ -23,7 +23,8 @@ void AddDataClasses(ClassList& classes) {
     config->On("ConfigInit", [](NativeSdk& sdk, const JavaArgs&) {
         const auto settings = sdk.Settings();
         const nlohmann::json envelope = {{"config", settings.Config.dump()}};
-        sdk.SendMessage("QConfigReceived", envelope.dump(), std::chrono::milliseconds(settings.ConfigDelayMs));
+        sdk.SendMessage("QConfigReceived", settings.ConfigRaw ? *settings.ConfigRaw : envelope.dump(),
+                        std::chrono::milliseconds(settings.ConfigDelayMs));
         return JavaValue{};
     });
     classes.push_back(config);

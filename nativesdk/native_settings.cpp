@@ -18,6 +18,14 @@ void Read(const nlohmann::json& json, const char* key, T& out) {
     }
 }
 
+void Read(const nlohmann::json& json, const char* key, std::optional<std::string>& out) {
+    std::string text;
+    auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return;
+    Read(json, key, text);
+    out = std::move(text);
+}
+
 }  // namespace
 
 Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::string& text) {
@@ -46,6 +54,8 @@ Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::stri
         Read(json, "session_ns", s.SessionNs);
         Read(json, "ab_groups", s.AbGroups);
         Read(json, "ab_delay_ms", s.AbDelayMs);
+        Read(json, "ab_raw", s.AbRaw);
+        Read(json, "config_raw", s.ConfigRaw);
         if (auto it = json.find("config"); it != json.end()) {
             if (!it->is_object()) throw std::invalid_argument("native settings: member \"config\" has the wrong type");
             s.Config = *it;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,11 +34,15 @@ struct NativeSettings {
     // A/B groups and remote config, and when they arrive after their Init call.
     std::map<std::string, std::string> AbGroups = {{"ab_newloop", "ab_newloop_on"}};
     std::int32_t AbDelayMs = 50;
+    // Sent instead of the groups when set (damaged data for tests).
+    std::optional<std::string> AbRaw;
     nlohmann::json Config = nlohmann::json::object();
     // When true and Config has no "config_app_version", the app's version is
     // put there so that the config is usable at once.
     bool ConfigMatchesAppVersion = true;
     std::int32_t ConfigDelayMs = 100;
+    // Sent as the whole "QConfigReceived" data when set (damaged data for tests).
+    std::optional<std::string> ConfigRaw;
     // Utilities.
     bool DarkMode = false;
     float DeviceScale = 1.0f;

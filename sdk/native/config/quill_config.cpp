@@ -1,0 +1,156 @@
+#include "sdk/native/config/quill_config.h"
+
+#include "sdk/native/analytics/quill_fern_analytics.h"
+#include "sdk/native/bridge/android_invoker.h"
+#include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/native/config/quill_initialization_exception.h"
+
+namespace Quillfern::Native {
+
+void ConfigDataUpdaterAndroid::OnInitialize() {
+    _listener = QuillDispatcher::MakeListener(
+        [this](const std::string& message, const std::string& data) { OnNativeCallback(message, data); });
+    QuillDispatcher::RegisterListener(_listener);
+    AndroidInvoker::CallStatic(AndroidModule::Config, "ConfigInit", QuillConfig::Tag);
+}
+
+void ConfigDataUpdaterAndroid::OnNativeCallback(const std::string& message, const std::string& data) {
+    if (message != "QConfigReceived") return;
+    // The envelope {"config":"<config text>"}; an unreadable one leaves the
+    // current config as it is.
+    const auto envelope = nlohmann::json::parse(data, nullptr, false);
+    if (envelope.is_discarded() || !envelope.is_object()) {
+        QuillFernAnalytics::WrappersException(QuillConfig::Tag, HandledExceptionReason::parse_error, "QConfigReceived",
+                                              "config envelope is not a JSON object");
+        return;
+    }
+    auto it = envelope.find("config");
+    OnDataReceived(it != envelope.end() && it->is_string() ? it->get<std::string>() : std::string());
+}
+
+std::shared_ptr<QuillConfig> QuillConfig::Create(std::string appVersion) {
+    std::shared_ptr<QuillConfig> config(new QuillConfig(std::move(appVersion)));
+    WrapperContext::Bind<IConfigController>(config);
+    WrapperContext::Bind<ConfigTimeoutHandler>(config->_timeout);
+    std::weak_ptr<QuillConfig> weak = config;
+    config->_timeoutToken = config->_timeout->TimeoutReached().Subscribe([weak] {
+        if (auto self = weak.lock()) self->OnTimeout();
+    });
+    config->_timeout->Start(UpdateTimeout);
+    return config;
+}
+
+QuillConfig::QuillConfig(std::string appVersion)
+    : _appVersion(std::move(appVersion)),
+      _updater(std::make_unique<ConfigDataUpdaterAndroid>()),
+      _timeout(std::make_shared<ConfigTimeoutHandler>()) {}
+
+void QuillConfig::OnInitialize() {
+    _updater->Initialize([this](const std::string& data) { OnConfigUpdated(data); });
+}
+
+bool QuillConfig::IsConfigLoaded() const {
+    std::lock_guard lock(_mutex);
+    return _config && _timeout->IsFinished();
+}
+
+std::optional<std::string> QuillConfig::GetParamDictionaryJson() const {
+    std::lock_guard lock(_mutex);
+    return _configText;
+}
+
+std::optional<nlohmann::json> QuillConfig::FindMember(const std::string& key) const {
+    if (!_usable) throw QuillInitializationException("Wait for ConfigUpdated event");
+    std::shared_ptr<const nlohmann::json> config;
+    {
+        std::lock_guard lock(_mutex);
+        config = _config;
+    }
+    if (!config) throw QuillInitializationException("Wait for ConfigUpdated event");
+    auto it = config->find(key);
+    if (it == config->end()) return std::nullopt;
+    return *it;
+}
+
+void QuillConfig::ReportConversionFailure(const std::string& key, const std::string& error) const {
+    QuillFernAnalytics::WrappersException(Tag, HandledExceptionReason::parse_error, key, error);
+}
+
+void QuillConfig::OnConfigUpdated(const std::string& json) {
+    if (json.empty()) {
+        QuillFernAnalytics::WrappersException(Tag, HandledExceptionReason::no_data, std::nullopt,
+                                              "empty config json from module");
+        return;
+    }
+    std::shared_ptr<nlohmann::json> parsed;
+    try {
+        parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(json));
+        if (!parsed->is_object()) throw std::invalid_argument("the config is not a JSON object");
+    } catch (const std::exception& e) {
+        QuillFernAnalytics::WrappersException(Tag, HandledExceptionReason::parse_error, "_configData", e.what());
+        return;
+    }
+    // The version check reads the member without the initialisation guard.
+    bool sameVersion = false;
+    if (auto it = parsed->find(VersionKey); it != parsed->end()) {
+        try {
+            sameVersion = JsonConversion::Convert<std::string>(*it) == _appVersion;
+        } catch (const std::exception& e) {
+            ReportConversionFailure(VersionKey, e.what());
+        }
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _config = std::move(parsed);
+        _configText = json;
+        ++_generation;
+    }
+    if (sameVersion) _timeout->Stop();
+    InvokeConfigUpdate();
+}
+
+void QuillConfig::OnTimeout() {
+    _timeout->TimeoutReached().Unsubscribe(_timeoutToken);
+    InvokeConfigUpdate();
+}
+
+void QuillConfig::InvokeConfigUpdate() {
+    // One thread at a time announces; a call arriving meanwhile leaves its
+    // config to that thread instead of waiting, so the message thread and
+    // the main thread never block on each other here.
+    {
+        std::lock_guard lock(_mutex);
+        if (_raising) {
+            _raiseAgain = true;
+            return;
+        }
+        _raising = true;
+    }
+    while (true) {
+        bool finishInitialization = false;
+        {
+            std::lock_guard lock(_mutex);
+            _raiseAgain = false;
+            if (!_config || !_timeout->IsFinished() || _generation == _announced) {
+                _raising = false;
+                return;
+            }
+            _announced = _generation;
+            if (!_initializeClaimed) {
+                _initializeClaimed = true;
+                _usable = true;
+                finishInitialization = true;
+            }
+        }
+        try {
+            if (finishInitialization) SetInitialized();
+            _configUpdated.Raise();
+        } catch (...) {
+            std::lock_guard lock(_mutex);
+            _raising = false;
+            throw;
+        }
+    }
+}
+
+}  // namespace Quillfern::Native
