@@ -66,7 +66,7 @@ TEST(RuleData, PileIdsFollowKindOrderAndUnknownIdsFail) {
     EXPECT_EQ(game.ColumnProvider->TryGetColumns(ColumnType::Waste), nullptr);
     EXPECT_EQ(game.RulesProvider->GetColumnRules(ColumnType::FreeCell) != nullptr, true);
     try {
-        game.ColumnProvider->GetColumn(16);
+        (void)game.ColumnProvider->GetColumn(16);
         FAIL() << "expected an error";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Column with Id 16 not found!");
