@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sdk/persistence/analytics_event_sender.h"
+#include <nlohmann/json.hpp>
+
+#include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/serializer/generated_container.h"
 #include "sdk/persistence/serializer/serialization_facade.h"
 
@@ -100,35 +102,24 @@ TEST(GeneratedClassSkipping, KnownFieldsRoundTripThroughEveryCodec) {
 
 // ---- generations -----------------------------------------------------------
 
-class RecordingSender : public Persistence::IAnalyticsEventSender {
-public:
-    void Send(std::string_view eventId, const std::vector<Persistence::AnalyticsParam>& params, bool withConsent,
-              std::string_view caller) override {
-        std::lock_guard guard(_lock);
-        EXPECT_EQ(eventId, "game_handled_exception");
-        EXPECT_FALSE(withConsent);
-        EXPECT_EQ(caller, "SendGameHandledException");
-        Events.push_back(params);
-    }
-    std::vector<std::vector<Persistence::AnalyticsParam>> Events;
-
-private:
-    std::mutex _lock;
-};
-
-class GeneratedClassGenerations : public ::testing::Test {
+// Reports go through the real analytics builder to the native stand-in,
+// whose recorded events the tests read back.
+class GeneratedClassGenerations : public Native::Testing::NativeSdkFixture {
 protected:
-    void SetUp() override { Persistence::SetAnalyticsEventSender(_sender); }
-    void TearDown() override { Persistence::SetAnalyticsEventSender(nullptr); }
-    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-
-    static std::string Param(const std::vector<Persistence::AnalyticsParam>& event, const std::string& key) {
-        for (const auto& p : event) {
-            if (p.Key == key) {
-                return p.Value;
+    void SetUp() override {
+        NativeSdkFixture::SetUp();
+        Install();
+    }
+    // The "game_handled_exception" events sent so far, as JSON objects.
+    std::vector<nlohmann::ordered_json> Reports() {
+        Sdk->WaitIdle();
+        std::vector<nlohmann::ordered_json> out;
+        for (const auto& [id, json] : Events()) {
+            if (id == "game_handled_exception") {
+                out.push_back(nlohmann::ordered_json::parse(json));
             }
         }
-        return "<none>";
+        return out;
     }
 };
 
@@ -160,25 +151,28 @@ TEST_F(GeneratedClassGenerations, StrictWritersRefuseAnAbsentNestedRecord) {
     };
     check(StrictHolder{});
     check(V2Holder{});
-    EXPECT_TRUE(_sender->Events.empty());  // the strict generations report nothing
+    EXPECT_TRUE(Reports().empty());  // the strict generations report nothing
 }
 
 TEST_F(GeneratedClassGenerations, LenientWriterWritesADefaultRecordAndReportsItTwice) {
     const Bytes written = GeneratedContainer<LenientHolder>::SerializeContainer(LenientHolder{});
     LenientHolder withDefault;
     withDefault.Nested = std::make_shared<Inner>();
-    _sender->Events.clear();
     EXPECT_EQ(written, GeneratedContainer<LenientHolder>::SerializeContainer(withDefault));
 
-    GeneratedContainer<LenientHolder>::SerializeContainer(LenientHolder{});
-    ASSERT_EQ(_sender->Events.size(), 2u);  // size pass and write pass
-    for (const auto& event : _sender->Events) {
-        EXPECT_EQ(event[0], (Persistence::AnalyticsParam{"module", "serializer"}));
-        EXPECT_EQ(event[1], (Persistence::AnalyticsParam{"version", "1.4.0"}));
-        EXPECT_EQ(event[2], (Persistence::AnalyticsParam{"source", "[QuillSerializer] NullRef type: Inner"}));
-        EXPECT_EQ(event[3], (Persistence::AnalyticsParam{"reason", "serialize_error"}));
-        EXPECT_EQ(Param(event, "object"), "<none>");
-        EXPECT_NE(Param(event, "message"), "<none>");  // the call stack
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);  // size pass and write pass
+    for (const auto& event : reports) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : event.items()) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"module", "version", "source", "reason", "message"}));
+        EXPECT_EQ(event["module"], "serializer");
+        EXPECT_EQ(event["version"], "1.4.0");
+        EXPECT_EQ(event["source"], "[QuillSerializer] NullRef type: Inner");
+        EXPECT_EQ(event["reason"], "serialize_error");
+        EXPECT_FALSE(event["message"].get<std::string>().empty());  // the call stack
     }
 }
 
@@ -245,15 +239,15 @@ TEST_F(GeneratedClassGenerations, LenientSafeOperationsReportTheFailure) {
     Bytes bytes;
     SerializerError error;
     EXPECT_FALSE(GeneratedContainer<LenientHolder>::SerializeContainerSafe(h, bytes, error));
-    ASSERT_EQ(_sender->Events.size(), 1u);
-    EXPECT_EQ(Param(_sender->Events[0], "source"), "[QuillSerializer] Exception:");
-    EXPECT_EQ(Param(_sender->Events[0], "object"), "Try serialize too long string. length (bytes): 70000. limit: 65535");
+    auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["source"], "[QuillSerializer] Exception:");
+    EXPECT_EQ(reports[0]["object"], "Try serialize too long string. length (bytes): 70000. limit: 65535");
 
-    _sender->Events.clear();
     StrictHolder s;
     s.Nested = h.Nested;
     EXPECT_FALSE(GeneratedContainer<StrictHolder>::SerializeContainerSafe(s, bytes, error));
-    EXPECT_TRUE(_sender->Events.empty());
+    EXPECT_EQ(Reports().size(), 1u);
 }
 
 // ---- versions of a record -----------------------------------------------------

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "sdk/persistence/analytics_event_sender.h"
-
 namespace Quillfern::Serializer {
 namespace {
 

@@ -3,11 +3,15 @@
 #include <execinfo.h>
 
 #include <cstdlib>
-#include <vector>
 
-#include "sdk/persistence/analytics_event_sender.h"
+#include "sdk/native/analytics/quill_fern_analytics.h"
 
 namespace Quillfern::Serializer::Analytics {
+
+namespace {
+void Send(std::string_view source, GameHandledException reason, const std::optional<std::string>& object,
+          const std::optional<std::string>& message);
+}  // namespace
 
 std::string_view ToString(GameHandledException reason) {
     return reason == GameHandledException::parse_error ? "parse_error" : "serialize_error";
@@ -15,24 +19,31 @@ std::string_view ToString(GameHandledException reason) {
 
 void SendGameHandledException(std::string_view source, GameHandledException reason, const std::optional<std::string>& object,
                               const std::optional<std::string>& message) {
-    auto sender = Persistence::GetAnalyticsEventSender();
-    if (!sender) {
-        return;
+    // A report is a side channel: when analytics cannot take it (no native
+    // module yet), the serializer's own result must not change.
+    try {
+        Send(source, reason, object, message);
+    } catch (const std::exception&) {
     }
-    std::vector<Persistence::AnalyticsParam> params{
-        {"module", std::string(ModuleName)},
-        {"version", std::string(ModuleVersion)},
-        {"source", std::string(source)},
-        {"reason", std::string(ToString(reason))},
-    };
+}
+
+namespace {
+void Send(std::string_view source, GameHandledException reason, const std::optional<std::string>& object,
+          const std::optional<std::string>& message) {
+    auto& event = Native::QuillFernAnalytics::Create("game_handled_exception")
+                      .AddParam("module", ModuleName)
+                      .AddParam("version", ModuleVersion)
+                      .AddParam("source", source)
+                      .AddParam("reason", ToString(reason));
     if (object) {
-        params.push_back({"object", *object});
+        event.AddParam("object", *object);
     }
     if (message) {
-        params.push_back({"message", *message});
+        event.AddParam("message", *message);
     }
-    sender->Send("game_handled_exception", params, false, "SendGameHandledException");
+    event.Send(false, "SendGameHandledException");
 }
+}  // namespace
 
 std::string CurrentStackTrace() {
     void* frames[32];
