@@ -1,0 +1,54 @@
+#pragma once
+// IJsonProvider: the JSON codec of the key/value stores and of modules' JSON
+// configuration. Records take part through nlohmann-json's to_json/from_json
+// (declare them with NLOHMANN_DEFINE_TYPE_*_WITH_DEFAULT so that members
+// missing from a text keep the record's defaults). Neither codec catches
+// anything: a malformed text or one that does not fit the type throws
+// nlohmann::json::exception to the caller.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace Quillfern::Json {
+
+class IJsonProvider {
+public:
+    virtual ~IJsonProvider() = default;
+
+    // The text of a JSON value, without indentation.
+    [[nodiscard]] virtual std::string Dump(const nlohmann::json& value) const = 0;
+    // The JSON value of a text.
+    [[nodiscard]] virtual nlohmann::json Parse(std::string_view text) const = 0;
+
+    template <typename T>
+    [[nodiscard]] std::string ToJson(const T& obj) const {
+        return Dump(nlohmann::json(obj));
+    }
+    // A new T, filled from the text; members absent from the text keep T's
+    // defaults when T's from_json allows it.
+    template <typename T>
+    [[nodiscard]] T FromJson(std::string_view json) const {
+        T value{};
+        Parse(json).get_to(value);
+        return value;
+    }
+};
+
+// The general-purpose codec: compact text, enumerations as numbers, null
+// members as null. Refuses texts that are not valid UTF-8 when writing.
+class StandardJsonProvider : public IJsonProvider {
+public:
+    [[nodiscard]] std::string Dump(const nlohmann::json& value) const override;
+    [[nodiscard]] nlohmann::json Parse(std::string_view text) const override;
+};
+
+// The engine's codec, bound for the whole application: the same member rules,
+// with invalid UTF-8 in texts replaced instead of refused when writing.
+class EngineJsonProvider : public IJsonProvider {
+public:
+    [[nodiscard]] std::string Dump(const nlohmann::json& value) const override;
+    [[nodiscard]] nlohmann::json Parse(std::string_view text) const override;
+};
+
+}  // namespace Quillfern::Json
