@@ -1,7 +1,7 @@
 #pragma once
 // QTime: the application clock that modules read instead of the system clock.
 
-#include "sdk/core/date_time.h"
+#include "engine/core/date_time.h"
 
 namespace Quillfern::Core {
 
@@ -10,9 +10,9 @@ class IDataProvider;
 class QTime {
 public:
     // The device's local date and time (local kind), read at each call.
-    static DateTime Now() { return DateTime::Now(); }
+    static Engine::DateTime Now() { return Engine::DateTime::Now(); }
     // The current UTC date and time (UTC kind), read at each call.
-    static DateTime UtcNow() { return DateTime::UtcNow(); }
+    static Engine::DateTime UtcNow() { return Engine::DateTime::UtcNow(); }
     // Kept for callers that hand the clock a store; it has no effect.
     static void Initialize(IDataProvider* /*store*/) {}
 };
