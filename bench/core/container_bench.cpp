@@ -46,38 +46,38 @@ void BindSpread(ContextBase* const (&contexts)[3], std::integer_sequence<int, N.
     (contexts[N % 3]->template Bind<Service<N>>(std::make_shared<Service<N>>()), ...);
 }
 
-void BM_GlobalLookup(benchmark::State& state) {
+// A global context over three contexts holding the services, a third each.
+struct ThreeContexts {
+    ThreeContexts() {
+        ContextBase* const contexts[3] = {project.get(), scene.get(), asset.get()};
+        BindSpread(contexts, std::make_integer_sequence<int, ServiceCount>{});
+        project->Bind<RootService>(std::make_shared<RootService>());
+        global.RegisterContext(project);
+        global.RegisterContext(scene);
+        global.RegisterContext(asset);
+        for (ContextBase* context : contexts) context->Initialize();
+    }
     GlobalContext global;
-    auto project = std::make_shared<ContextBase>(global);
-    auto scene = std::make_shared<ContextBase>(global);
-    auto asset = std::make_shared<ContextBase>(global);
-    ContextBase* const contexts[3] = {project.get(), scene.get(), asset.get()};
-    BindSpread(contexts, std::make_integer_sequence<int, ServiceCount>{});
-    project->Bind<RootService>(std::make_shared<RootService>());
-    global.RegisterContext(project);
-    global.RegisterContext(scene);
-    global.RegisterContext(asset);
-    for (ContextBase* context : contexts) context->Initialize();
-    // Service<197> sits in the third context: every context is asked.
+    std::shared_ptr<ContextBase> project = std::make_shared<ContextBase>(global);
+    std::shared_ptr<ContextBase> scene = std::make_shared<ContextBase>(global);
+    std::shared_ptr<ContextBase> asset = std::make_shared<ContextBase>(global);
+};
+
+// Service<197> sits in the third context: every context is asked.
+void BM_GlobalLookup(benchmark::State& state) {
+    ThreeContexts setup;
     for (auto _ : state) {
-        auto found = global.GetInstance<Service<197>>();
+        auto found = setup.global.GetInstance<Service<197>>();
         benchmark::DoNotOptimize(found.get());
     }
 }
 BENCHMARK(BM_GlobalLookup);
 
+// Service<99> sits in the first context.
 void BM_GlobalLookupFirstContext(benchmark::State& state) {
-    GlobalContext global;
-    auto project = std::make_shared<ContextBase>(global);
-    auto scene = std::make_shared<ContextBase>(global);
-    auto asset = std::make_shared<ContextBase>(global);
-    ContextBase* const contexts[3] = {project.get(), scene.get(), asset.get()};
-    BindSpread(contexts, std::make_integer_sequence<int, ServiceCount>{});
-    global.RegisterContext(project);
-    global.RegisterContext(scene);
-    global.RegisterContext(asset);
+    ThreeContexts setup;
     for (auto _ : state) {
-        auto found = global.GetInstance<Service<99>>();
+        auto found = setup.global.GetInstance<Service<99>>();
         benchmark::DoNotOptimize(found.get());
     }
 }
