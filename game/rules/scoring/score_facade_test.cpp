@@ -13,16 +13,6 @@ using ET = GameEventType;
 using Testing::RulesTestGame;
 constexpr CardSuit S = CardSuit::Spades, H = CardSuit::Hearts;
 
-class MemoryInts final : public IIntStore {
-public:
-    [[nodiscard]] int GetInt(const std::string& key, int def) const override {
-        auto it = values.find(key);
-        return it == values.end() ? def : it->second;
-    }
-    void SetInt(const std::string& key, int value) override { values[key] = value; }
-    std::map<std::string, int> values;
-};
-
 class FixedMultiplier final : public IScoreMultiplier {
 public:
     FixedMultiplier(float value, MultiplierKind kind) : _value(value), _kind(kind) {}
@@ -89,7 +79,7 @@ struct Table {
 
     RulesTestGame game;
     ScoringConfigs configs;
-    MemoryInts ints;
+    MemoryValueStore ints;
     MemoryScoreSession session;
     GameDurationProvider duration{80.5f, 3599.0f};
     std::unique_ptr<IWastePenaltyScoreProvider> policy;
@@ -139,7 +129,7 @@ TEST(Scoring, DrawThreeFreeRecyclesAndTheirUndo) {
     EXPECT_EQ(t.Score(), 500);
     t.Recycle();
     EXPECT_EQ(t.Score(), 480) << "the fourth recycle costs";
-    EXPECT_EQ(t.ints.values[DrawThreeCardWastePenaltyProvider::CountKey], 4);
+    EXPECT_EQ(t.ints.GetInt(DrawThreeCardWastePenaltyProvider::CountKey, 0), 4);
     Testing::UndoLast(*t.controller);
     EXPECT_EQ(t.Score(), 500 - 2);
     EXPECT_EQ(static_cast<DrawThreeCardWastePenaltyProvider&>(*t.policy).Count(), 3);

@@ -8,6 +8,7 @@
 
 #include "game/rules/model/card_enums.h"
 #include "game/rules/model/game_event_type.h"
+#include "game/rules/model/value_store.h"
 
 namespace Harrowdeck::Core::Score {
 
@@ -32,12 +33,7 @@ struct ScoringConfigs {
 };
 
 // Integer values by key (the game's data provider).
-class IIntStore {
-public:
-    virtual ~IIntStore() = default;
-    [[nodiscard]] virtual int GetInt(const std::string& key, int defaultValue) const = 0;
-    virtual void SetInt(const std::string& key, int value) = 0;
-};
+using IIntStore = IValueStore;
 
 // The high-score session record that keeps the running totals of the keepers.
 class IScoreSession {

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "game/rules/deals/deal_generator.h"
+#include "game/rules/deals/level_stores.h"
+#include "game/rules/deals/mode_level_sources.h"
+#include "game/rules/model/rules_random.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+
+namespace Harrowdeck::Core::GameDataProvider {
+namespace {
+
+using S = CardSuit;
+using R = CardRank;
+
+class RecordingAnalytics final : public IGameAnalytics {
+public:
+    void SendScreenActionWasteTrigger(const GameBase&) override {}
+    void SendGameHandledException(const std::string& source, ExceptionReason reason, const std::string& object,
+                                  const std::string& message) override {
+        reports.push_back(GameHandledException{source, reason, object, message});
+    }
+    std::vector<GameHandledException> reports;
+};
+
+TEST(DealEncoding, BytesDecodeBySuitAndRankNumber) {
+    struct Case {
+        std::uint8_t byte;
+        S suit;
+        R rank;
+    };
+    const Case cases[] = {{0, S::Clubs, R::A},     {14, S::Diamonds, R::A}, {28, S::Hearts, R::A}, {42, S::Spades, R::A},
+                          {13, S::Clubs, R::Joker}, {55, S::Spades, R::Joker}, {39, S::Hearts, R::Q}, {54, S::Spades, R::K}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.byte));
+        const auto card = DealEncoding::CreateCardDataModel(c.byte);
+        EXPECT_EQ(card.CardSuit, c.suit);
+        EXPECT_EQ(card.CardRank, c.rank);
+        EXPECT_EQ(DealEncoding::CardToByte(c.suit, c.rank), c.byte);
+    }
+    try {
+        DealEncoding::CreateCardDataModel(56);
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Card byte 56 is out of range [0,56)");
+    }
+    const auto reversed = LevelDataProviderBase::Reversed(DealEncoding::ParseCards(std::vector<std::uint8_t>{0, 14, 28, 42}));
+    EXPECT_EQ(reversed.front().CardSuit, S::Spades);
+    EXPECT_EQ(reversed.back().CardSuit, S::Clubs);
+}
+
+TEST(DealEncoding, TextSkipsEntriesThatAreNotTwoCharacters) {
+    const auto cards = LevelDataProviderBase::Reversed(DealEncoding::ParseCards(std::string_view("a1,,kk0,d4")));
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0], (CardDataModel{S::Spades, R::Q}));
+    EXPECT_EQ(cards[1], (CardDataModel{S::Diamonds, R::A}));
+    TutorialLevelDataProvider tutorial;
+    const auto deck = tutorial.GetCards();
+    EXPECT_EQ(deck.size(), 52u);
+    std::set<std::pair<int, int>> distinct;
+    for (const auto& c : deck) distinct.insert({ToInt(c.CardSuit), ToInt(c.CardRank)});
+    EXPECT_EQ(distinct.size(), 52u) << "the tutorial deal is a full deck";
+    EXPECT_EQ(SpiderTestLevelsDataProvider(SuitsMode::Suits4).GetCards().size(), 104u);
+}
+
+TEST(DealGenerator, SeededDealsAreFullDecksAndRepeat) {
+    const auto a = DealGenerator::Deal(42);
+    EXPECT_EQ(a, DealGenerator::Deal(42));
+    EXPECT_NE(a, DealGenerator::Deal(43));
+    std::set<std::uint8_t> unique(a.begin(), a.end());
+    EXPECT_EQ(unique.size(), 52u);
+    for (auto b : a) EXPECT_NE(b % 14, 13) << "no jokers";
+    const auto spider = DealGenerator::Deal(1, 2, 1);
+    EXPECT_EQ(spider.size(), 104u);
+    for (auto b : spider) EXPECT_EQ(b / 14, 3) << "one suit: spades only";
+    // The generator's first values are fixed, so deals are the same everywhere.
+    RulesRandom random(1);
+    EXPECT_EQ(random.NextUInt64(), 0x910A2DEC89025CC1ULL);
+}
+
+class LevelPackage : public ::testing::Test {
+protected:
+    LevelPackage() {
+        root = std::filesystem::temp_directory_path() / ("rules_levels_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "packaged");
+        Quillfern::QFR::QfrPackageWriter writer;
+        for (int id = 0; id <= 3; ++id) writer.AddResource("klondike_level_" + std::to_string(id), DealGenerator::Deal(id));
+        writer.AddResource("klondike_level_5", std::vector<std::uint8_t>(53, 1));
+        (void)writer.Write((root / "packaged" / "KlondikeLevels.qfr").string(), Quillfern::QFR::QFRDataType::TYPE_COMPRESSED);
+    }
+    ~LevelPackage() override { std::filesystem::remove_all(root); }
+    LocalQfrPathProvider Paths() {
+        return LocalQfrPathProvider({{"KlondikeLevels", 0}}, (root / "packaged").string(), (root / "device").string(), store);
+    }
+    std::filesystem::path root;
+    MemoryValueStore store;
+    RecordingAnalytics analytics;
+};
+
+TEST_F(LevelPackage, CopiedOncePerVersionAndRecordsRead) {
+    auto paths = Paths();
+    EXPECT_TRUE(paths.AreAllPathsReady());
+    EXPECT_EQ(*paths.GetPath("KlondikeLevels"), (root / "device" / "KlondikeLevels.qfr").string());
+    EXPECT_EQ(store.GetInt("qfr_resource_version_KlondikeLevels", -1), 0);
+    EXPECT_FALSE(paths.GetPath("Other"));
+    DBRandomLevels levels(paths, &analytics);
+    EXPECT_EQ(levels.GetLevel(2), DealGenerator::Deal(2));
+    EXPECT_TRUE(analytics.reports.empty());
+    EXPECT_EQ(*levels.FindLevelId(DealGenerator::Deal(3)), 3);
+    EXPECT_FALSE(levels.FindLevelId(DealGenerator::Deal(99))) << "not found is told apart from level 0";
+    EXPECT_EQ(levels.GetAllLevels().size(), 5u) << "levels 0-3 and 5 are present, 4 is skipped";
+    store.SetInt("qfr_resource_version_KlondikeLevels", 7);
+    std::filesystem::remove(root / "packaged" / "KlondikeLevels.qfr");
+    auto stale = Paths();
+    EXPECT_EQ(*stale.GetPath("KlondikeLevels"), (root / "packaged" / "KlondikeLevels.qfr").string())
+        << "a failed copy leaves the packaged path";
+}
+
+TEST_F(LevelPackage, MissingOrBrokenRecordsFallBackToAFullDeck) {
+    auto paths = Paths();
+    DBRandomLevels levels(paths, &analytics);
+    for (int id : {4, 5}) {
+        SCOPED_TRACE(id);
+        analytics.reports.clear();
+        const auto deal = levels.GetLevel(id);
+        EXPECT_EQ(deal, DBRandomLevels::FallbackDeal());
+        ASSERT_EQ(analytics.reports.size(), 1u);
+        EXPECT_EQ(analytics.reports[0].ErrorSource, "KlondikeLevels");
+        EXPECT_EQ(analytics.reports[0].Message.rfind("level not found id = " + std::to_string(id), 0), 0u);
+    }
+    analytics.reports.clear();
+    levels.GetLevel(4, true);
+    EXPECT_TRUE(analytics.reports.empty());
+    const auto fallback = DBRandomLevels::FallbackDeal();
+    EXPECT_EQ(std::set<std::uint8_t>(fallback.begin(), fallback.end()).size(), 52u);
+    for (auto b : fallback) EXPECT_NE(b % 14, 13) << "the built-in deal holds no joker";
+}
+
+TEST_F(LevelPackage, SourcesSelectAndDeal) {
+    auto paths = Paths();
+    DBRandomLevels levels(paths);
+    RulesRandom random(5);
+    RandomLevelsDataProvider source(levels, &random);
+    source.SelectRandomLevel();
+    EXPECT_GE(source.LevelNumber(), 1);
+    EXPECT_LE(source.LevelNumber(), 27334);
+    int told = -1;
+    source.OnLevelIdSet = [&](int id) { told = id; };
+    source.SetLevelNumber(3);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(source.GetCards(), LevelDataProviderBase::Reversed(DealEncoding::ParseCards(DealGenerator::Deal(3))));
+    DebugLevelData debug{true, 2};
+    DebugRandomLevelDataProvider debugSource(levels, debug);
+    debugSource.SetLevelNumber(1);
+    EXPECT_EQ(debugSource.LevelNumber(), 2);
+}
+
+TEST(HighScoreSelection, ChoosesByWinRateWithinTheFirstLevels) {
+    class NoStore final : public ILevelDB {
+    public:
+        std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+    } store;
+    std::string table = "# id,d1,d3\n1,50,-1\n2,50,30\n10000,50,50\n3,70,30\n";
+    RulesRandom random(3);
+    HighScoreLevelProvider draw1(store, table, {[] { return std::vector<int>{50}; }, DrawMode::Draw1}, nullptr, &random);
+    for (int i = 0; i < 20; ++i) {
+        draw1.SelectRandomLevel();
+        EXPECT_TRUE(draw1.LevelNumber() == 1 || draw1.LevelNumber() == 2) << "level 10000 is never chosen";
+    }
+    HighScoreLevelProvider draw3(store, table, {[] { return std::vector<int>{0}; }, DrawMode::Draw3}, nullptr, &random);
+    draw3.SelectRandomLevel();
+    EXPECT_GE(draw3.LevelNumber(), 1);
+    EXPECT_LE(draw3.LevelNumber(), 9999);
+    EXPECT_TRUE(draw3.GetLevelsForWinRate(-1).size() == 1u);
+    RecordingAnalytics analytics;
+    try {
+        HighScoreLevelProvider broken(store, "x,y", {}, &analytics);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Winrate parse error, winRateData is empty");
+    }
+    ASSERT_EQ(analytics.reports.size(), 1u);
+    EXPECT_EQ(analytics.reports[0].Object, "Configs/winrate_klondike");
+}
+
+TEST(DailyLevels, LevelIdsAndDates) {
+    struct Case {
+        int month, day, id;
+    };
+    for (const Case& c : {Case{10, 1, 1}, Case{11, 28, 59}, Case{3, 1, 60}, Case{11, 29, 274}, Case{9, 30, 274},
+                          Case{12, 31, 366}, Case{2, 29, 335}}) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day));
+        EXPECT_EQ(DailyLevelDataProvider::GetLevelId(c.month, c.day), c.id);
+    }
+    auto date = DateTicks::FromDate(2026, 12, 26);
+    int y = 0, m = 0, d = 0;
+    date.ToDate(y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 20261226);
+    EXPECT_EQ(DateTicks::FromDate(1, 1, 2).Ticks, 864000000000LL);
+    MemoryValueStore store;
+    DailyGameProvider days;
+    days.Init(store);
+    EXPECT_EQ(days.LastSelectedDate().Ticks, 0);
+    days.SetLastSelectedDate(date);
+    EXPECT_EQ(store.GetLong("active_daily_date", 0), date.Ticks);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core::GameDataProvider

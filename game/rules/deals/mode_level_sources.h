@@ -1,0 +1,112 @@
+#pragma once
+// Deal sources that choose by win rate (high-score stages, the quest event),
+// by date (daily challenge) and by suits mode (Spider).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/rules/deals/level_data_provider.h"
+#include "game/rules/deals/winrate_table.h"
+#include "game/rules/model/value_store.h"
+
+namespace Harrowdeck::Core::GameDataProvider {
+
+// The high-score run this source serves: its stage's win rates and draw mode.
+struct HighScoreRun {
+    std::function<std::vector<int>()> WinratesForStage;
+    Core::DrawMode DrawMode = Core::DrawMode::Draw1;
+};
+
+class HighScoreLevelProvider : public RandomLevelsDataProvider {
+public:
+    // Throws std::runtime_error "Winrate parse error, winRateData is empty" when the
+    // table has no rows; a table that does not parse is reported first.
+    HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
+                           IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr);
+    void SelectRandomLevel() override;
+    void Dispose() override { _table.Levels.clear(); }
+
+    [[nodiscard]] std::vector<const LevelData*> GetLevelsForWinRate(int rate) const;
+    int GetLevelId(const std::vector<const LevelData*>& candidates);
+    int GetRandomLevel() { return Random().Range(1, 10000); }
+
+protected:
+    virtual std::vector<int> CurrentWinrates() { return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{}; }
+
+    LevelsSequenceData _table;
+    HighScoreRun _run;
+};
+
+// The quest event's levels, chosen by the win rates of its current level.
+class BrambleLevelProvider final : public HighScoreLevelProvider {
+public:
+    BrambleLevelProvider(ILevelDB& store, const std::string& winrateText, std::function<std::vector<int>()> winrates,
+                         Core::DrawMode draw, IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr)
+        : HighScoreLevelProvider(store, winrateText, HighScoreRun{std::move(winrates), draw}, analytics, random) {}
+};
+
+// A date as the platform's ticks (100 ns since 0001-01-01).
+struct DateTicks {
+    std::int64_t Ticks = 0;
+    static DateTicks FromDate(int year, int month, int day);
+    void ToDate(int& year, int& month, int& day) const;
+};
+
+class DailyGameProvider {
+public:
+    static constexpr const char* Key = "active_daily_date";
+    void Init(IValueStore& store) { _store = &store; }
+    [[nodiscard]] DateTicks LastSelectedDate() const { return {_store != nullptr ? _store->GetLong(Key, 0) : 0}; }
+    void SetLastSelectedDate(DateTicks date) {
+        if (_store != nullptr) _store->SetLong(Key, date.Ticks);
+    }
+
+private:
+    IValueStore* _store = nullptr;
+};
+
+struct DailyLevel {
+    int LevelId = 0;
+    std::vector<std::uint8_t> CardBytes;
+};
+
+class IDailyLevelProvider {
+public:
+    virtual ~IDailyLevelProvider() = default;
+    virtual DailyLevel GetLevel(DateTicks date) = 0;
+};
+
+class DailyLevelDataProvider final : public LevelDataProviderBase {
+public:
+    DailyLevelDataProvider(const DailyGameProvider& days, IDailyLevelProvider& levels) : _days(days), _levels(levels) {}
+    std::vector<CardDataModel> GetCards() override;
+    // Day of the month plus a month offset (October 1 is 1, December 31 is 366).
+    static int GetLevelId(int month, int day);
+
+private:
+    const DailyGameProvider& _days;
+    IDailyLevelProvider& _levels;
+};
+
+// Spider levels by the player's suits mode; numbers of levels in use per mode.
+struct SpiderLevelCounts {
+    int Suits1 = 6000;
+    int Suits2 = 1822;
+    int Suits4 = 781;
+};
+
+class SpiderRandomLevelsDataProvider : public RandomLevelsDataProvider {
+public:
+    SpiderRandomLevelsDataProvider(ILevelDB& store, SuitsMode mode, SpiderLevelCounts counts = {},
+                                   IRandomSource* random = nullptr)
+        : RandomLevelsDataProvider(store, random), _mode(mode), _counts(counts) {}
+    void SelectRandomLevel() override;
+
+private:
+    SuitsMode _mode;
+    SpiderLevelCounts _counts;
+};
+
+}  // namespace Harrowdeck::Core::GameDataProvider

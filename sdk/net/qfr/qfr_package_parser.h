@@ -1,0 +1,198 @@
+#pragma once
+// Readers of QFR packages. The table readers keep the package open from
+// Initialize to Dispose and answer lookups by name hash; a lookup returns the
+// first record in table order carrying the hash.
+//
+// Beyond the format's own checks every reader refuses a resource whose bytes
+// the package cannot deliver in full (rather than padding it with zeros) and
+// one longer than Constants::MaxResourceLength; bounds are computed in 64 bits.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "sdk/net/qfr/qfr_format.h"
+#include "sdk/net/qfr/qfr_stream.h"
+
+namespace Quillfern::QFR {
+
+class QfrPackageParserBase {
+public:
+    virtual ~QfrPackageParserBase() = default;
+
+    // Opens the file read-only and parses it; false when it cannot be opened or is not a valid package.
+    bool Initialize(const std::string& packageName);
+    // Parses a package held in memory (shared, not copied).
+    bool Initialize(std::shared_ptr<const std::vector<std::uint8_t>> data);
+
+    [[nodiscard]] virtual bool ContainsHash(std::uint32_t hashName) const { return GetResourceHeader(hashName) != nullptr; }
+    // The resource's bytes (inflated for compressed packages); false when absent or unreadable.
+    bool TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource);
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(std::string_view resName) {
+        return ResourceBytes(HashValue::Hash(resName));
+    }
+    // The resource as UTF-8 text.
+    bool TryGetResourceString(std::uint32_t assetHash, std::string& resource);
+    bool TryGetResourceString(std::string_view assetName, std::string& resource) {
+        return TryGetResourceString(HashValue::Hash(assetName), resource);
+    }
+    virtual void Dispose() { _stream.reset(); }
+
+    [[nodiscard]] const QFRFileHeader& Header() const { return _qfrFileHeader; }
+    [[nodiscard]] std::uint64_t DataOffset() const { return _dataOffset; }
+
+protected:
+    virtual bool Parse();
+    [[nodiscard]] virtual const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const = 0;
+    virtual void OnResourceHeaderExtracted(const QFRResourceHeader& header) = 0;
+    virtual void OnCategoryHeaderExtracted(const QFRCategoryHeader&) {}
+    [[nodiscard]] virtual bool KeepsCategories() const { return false; }
+    [[nodiscard]] virtual bool KeepsResources() const { return true; }
+    virtual void Reserve(std::uint32_t /*resources*/) {}
+
+    bool ReadHeader(std::uint64_t& position);
+    bool ReadCategories(std::uint64_t position, std::uint32_t count);
+    bool ReadResources(std::uint64_t position, std::uint32_t count);
+
+    std::unique_ptr<QfrStream> _stream;
+    QFRFileHeader _qfrFileHeader;
+    std::uint64_t _dataOffset = 0;
+};
+
+// Resource records as a list, categories skipped.
+class SimpleQfrPackageParser : public QfrPackageParserBase {
+protected:
+    [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
+    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.push_back(header); }
+    void Reserve(std::uint32_t resources) override { _resources.reserve(resources); }
+    std::vector<QFRResourceHeader> _resources;
+};
+
+// Resource records by hash (the first of a hash wins), categories skipped.
+class QuickQfrPackageParser : public QfrPackageParserBase {
+protected:
+    [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
+    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.emplace(header.hash_name, header); }
+    void Reserve(std::uint32_t resources) override { _resources.reserve(resources); }
+    std::unordered_map<std::uint32_t, QFRResourceHeader> _resources;
+};
+
+class CategorizedSimpleQfrPackageParser final : public SimpleQfrPackageParser {
+public:
+    // The count of the first category record with the hash, or -1.
+    [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
+
+protected:
+    [[nodiscard]] bool KeepsCategories() const override { return true; }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.push_back(header); }
+    std::vector<QFRCategoryHeader> _categories;
+};
+
+class CategorizedQuickQfrPackageParser final : public QuickQfrPackageParser {
+public:
+    [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
+
+protected:
+    [[nodiscard]] bool KeepsCategories() const override { return true; }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.emplace(header.hash_name, header); }
+    std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
+};
+
+// Categories only: every resource is absent.
+class CategoriesOnlyQfrPackageParser final : public QfrPackageParserBase {
+public:
+    [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
+
+protected:
+    [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t) const override { return nullptr; }
+    void OnResourceHeaderExtracted(const QFRResourceHeader&) override {}
+    [[nodiscard]] bool KeepsCategories() const override { return true; }
+    [[nodiscard]] bool KeepsResources() const override { return false; }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.emplace(header.hash_name, header); }
+    std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
+};
+
+// The full reader: both tables as lists; a package without resources opens.
+class QFRPackageParser final : public QfrPackageParserBase {
+public:
+    [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
+    // Rebuilds the packed folder tree under `destination` from the content list
+    // ("qfr_content"); entries whose path would leave `destination` are refused.
+    bool UnpackByContentFile(const std::string& destination);
+    // Writes every resource to `destination`, named by its hash in decimal.
+    bool UnpackByHashes(const std::string& destination);
+    [[nodiscard]] const std::vector<QFRResourceHeader>& Resources() const { return _resources; }
+
+protected:
+    bool Parse() override;
+    [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
+    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.push_back(header); }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.push_back(header); }
+
+private:
+    std::vector<QFRResourceHeader> _resources;
+    std::vector<QFRCategoryHeader> _categories;
+};
+
+// Keeps the bytes of one resource chosen at initialization; closes a stream it opened.
+class SingleResourceQfrPackageParser {
+public:
+    bool Initialize(const std::string& packageName, std::string_view resourceName) {
+        return Initialize(packageName, HashValue::Hash(resourceName));
+    }
+    bool Initialize(const std::string& packageName, std::uint32_t resourceHash);
+    bool Initialize(std::shared_ptr<const std::vector<std::uint8_t>> data, std::string_view resourceName);
+    // True also when no record carries the hash (then nothing is kept).
+    bool Initialize(QfrStream& stream, std::uint32_t assetHash);
+    [[nodiscard]] const std::optional<std::vector<std::uint8_t>>& TryGetResourceBytes() const { return _bytes; }
+    [[nodiscard]] std::optional<std::string> TryGetResourceString() const;
+
+private:
+    QFRFileHeader _header;
+    std::optional<std::vector<std::uint8_t>> _bytes;
+};
+
+enum class QfrFailReason : std::uint8_t {
+    None = 0,
+    InvalidResourceName = 1,
+    InvalidPackageName = 2,
+    PackageNotFound = 3,
+    PackageBytesAreNull = 4,
+    PackageStreamIsNull = 5,
+    ResourceNotFound = 254,
+    Exception = 255,
+};
+
+struct QfrFailMessage {
+    QfrFailReason Reason = QfrFailReason::None;
+    std::string Exception;  // the error's message, with reason Exception
+    static QfrFailMessage None() { return {}; }
+    // Nothing for None, the message for Exception, else the reason's name.
+    [[nodiscard]] std::optional<std::string> GetAsStringMessage() const;
+};
+
+// Finds and extracts one resource in a single forward pass, reporting failures as values.
+struct OptimizedSingleResourceQfrPackageParser {
+    static constexpr std::size_t HeaderSize = 13;
+    static constexpr std::size_t CategoryHeaderSize = 6;
+    static constexpr std::size_t ResourceHeaderSize = 12;
+    static constexpr std::size_t MaxBufferSize = 1020;
+
+    static bool TryGetBytes(const std::string& packageName, std::string_view resourceName,
+                            std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
+    static bool TryGetBytes(const std::string& packageName, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
+                            QfrFailMessage& failMessage);
+    static bool TryGetBytes(const std::vector<std::uint8_t>* data, std::uint32_t resourceHash,
+                            std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
+    static bool TryGetBytes(QfrStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
+                            QfrFailMessage& failMessage);
+    static bool TryGetString(const std::string& packageName, std::string_view resourceName, std::string& str,
+                             QfrFailMessage& failMessage);
+};
+
+}  // namespace Quillfern::QFR

@@ -1,0 +1,165 @@
+#include "sdk/net/qfr/qfr_package_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "sdk/net/qfr/qfr_package_writer.h"
+
+namespace Quillfern::QFR {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::shared_ptr<const Bytes> Share(Bytes b) { return std::make_shared<const Bytes>(std::move(b)); }
+
+Bytes Package(QFRDataType type, std::vector<std::pair<std::string, Bytes>> resources, bool category = true) {
+    QfrPackageWriter writer;
+    if (category) writer.AddCategory("", static_cast<std::uint16_t>(resources.size()));
+    for (auto& [name, bytes] : resources) writer.AddResource(name, bytes);
+    return writer.Build(type).Value();
+}
+
+// Every table reader, opened on the same bytes.
+std::vector<std::pair<const char*, std::function<std::unique_ptr<QfrPackageParserBase>()>>> TableReaders() {
+    return {
+        {"full", [] { return std::make_unique<QFRPackageParser>(); }},
+        {"simple", [] { return std::make_unique<SimpleQfrPackageParser>(); }},
+        {"quick", [] { return std::make_unique<QuickQfrPackageParser>(); }},
+        {"categorized simple", [] { return std::make_unique<CategorizedSimpleQfrPackageParser>(); }},
+        {"categorized quick", [] { return std::make_unique<CategorizedQuickQfrPackageParser>(); }},
+    };
+}
+
+TEST(QfrHash, KnownValues) {
+    EXPECT_EQ(HashValue::Hash(std::string_view("")), 0xBD49D10Du);
+    EXPECT_EQ(HashValue::Hash(std::string_view("abc")), 0x251E4793u);
+    EXPECT_EQ(HashValue::Hash(std::u16string_view(u"\u0416")), 0x9A8159B8u);
+    EXPECT_EQ(HashValue::Hash(std::string_view("\xD0\x96")), 0x9A8159B8u) << "UTF-8 text hashes as its UTF-16 units";
+    EXPECT_NE(HashValue::Hash(std::string_view("klondike_level_1")), HashValue::Hash(std::string_view("klondike_level_2")));
+}
+
+TEST(QfrReaders, ReadRawAndCompressedResourcesAndTakeTheFirstOfAHash) {
+    for (QFRDataType type : {QFRDataType::TYPE_UNCOMPRESSED, QFRDataType::TYPE_COMPRESSED}) {
+        auto bytes = Share(Package(type, {{"a", {1, 2, 3}}, {"empty", {}}, {"a", {9}}, {"long", Bytes(5000, 7)}}));
+        for (auto& [name, make] : TableReaders()) {
+            SCOPED_TRACE(std::string(name) + (type == QFRDataType::TYPE_COMPRESSED ? " gzip" : " raw"));
+            auto reader = make();
+            ASSERT_TRUE(reader->Initialize(bytes));
+            EXPECT_EQ(reader->ResourceBytes(std::string_view("a")), (Bytes{1, 2, 3})) << "the first record of a hash";
+            EXPECT_EQ(reader->ResourceBytes(std::string_view("empty")), Bytes{});
+            EXPECT_EQ(reader->ResourceBytes(std::string_view("long"))->size(), 5000u);
+            EXPECT_FALSE(reader->ResourceBytes(std::string_view("missing")));
+            EXPECT_FALSE(reader->ContainsHash(HashValue::Hash(std::string_view("missing"))));
+        }
+        SingleResourceQfrPackageParser single;
+        ASSERT_TRUE(single.Initialize(bytes, "a"));
+        EXPECT_EQ(single.TryGetResourceBytes(), (Bytes{1, 2, 3}));
+        EXPECT_TRUE(single.Initialize(bytes, "missing"));
+        EXPECT_FALSE(single.TryGetResourceBytes());
+        EXPECT_FALSE(single.Initialize(bytes, "empty")) << "a resource of length 0";
+        Bytes out;
+        QfrFailMessage fail;
+        EXPECT_TRUE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(bytes.get(), HashValue::Hash(std::string_view("long")), out, fail));
+        EXPECT_EQ(out.size(), 5000u);
+        EXPECT_FALSE(fail.GetAsStringMessage());
+    }
+}
+
+TEST(QfrReaders, DamagedPackagesAreRefused) {
+    const Bytes good = Package(QFRDataType::TYPE_UNCOMPRESSED, {{"a", {1, 2, 3, 4}}});
+    Bytes headerOnly(good.begin(), good.begin() + 13);
+    Bytes wrongVersion = good;
+    wrongVersion[2] = 0xE7;  // 999
+    Bytes cutTable(good.begin(), good.begin() + 20);
+    Bytes cutData(good.begin(), good.end() - 2);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool opens;
+        bool reads;
+        const char* onePass;
+    };
+    const Case cases[] = {
+        {"only a header", headerOnly, false, false, "provided stream is too small to contain declared categories count"},
+        {"version 999", wrongVersion, false, false,
+         "provided stream is not a valid QFR file. header.format_version. has: 999, valid: 1000"},
+        {"table cut short", cutTable, false, false, "provided stream is too small to contain declared resources count"},
+        {"data cut short", cutData, true, false, "read bytes count not equals to required for resource. read: 2, req: 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& [name, make] : TableReaders()) {
+            SCOPED_TRACE(name);
+            auto reader = make();
+            const bool opened = reader->Initialize(Share(c.bytes));
+            EXPECT_EQ(opened, c.opens);
+            if (opened) EXPECT_EQ(reader->ResourceBytes(std::string_view("a")).has_value(), c.reads);
+        }
+        Bytes out;
+        QfrFailMessage fail;
+        EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")), out, fail));
+        EXPECT_EQ(fail.GetAsStringMessage().value_or(""), c.onePass);
+    }
+    Bytes tiny(good.begin(), good.begin() + 5);
+    Bytes out;
+    QfrFailMessage fail;
+    EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&tiny, 1, out, fail));
+    EXPECT_EQ(*fail.GetAsStringMessage(), "provided stream is too small to contain a valid header");
+    EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(static_cast<const Bytes*>(nullptr), 1, out, fail));
+    EXPECT_EQ(fail.Reason, QfrFailReason::PackageBytesAreNull);
+    EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&good, 12345u, out, fail));
+    EXPECT_EQ(*fail.GetAsStringMessage(), "ResourceNotFound");
+    EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes("/no/such/file.qfr", "a", out, fail));
+    EXPECT_EQ(fail.Reason, QfrFailReason::PackageNotFound);
+}
+
+TEST(QfrReaders, PackagesWithoutResourcesAndCategoryLookups) {
+    QfrPackageWriter writer;
+    writer.AddCategory("levels", 3);
+    auto noResources = writer.Build(QFRDataType::TYPE_UNCOMPRESSED).Value();
+    noResources.resize(noResources.size() + 13, 0);  // room the full reader asks for
+    QFRPackageParser full;
+    EXPECT_TRUE(full.Initialize(Share(noResources)));
+    EXPECT_EQ(full.CategoryCount(HashValue::Hash(std::string_view("levels"))), 3);
+    EXPECT_EQ(full.CategoryCount(HashValue::Hash(std::string_view("other"))), -1);
+    SimpleQfrPackageParser simple;
+    EXPECT_FALSE(simple.Initialize(Share(noResources))) << "the table readers need resources";
+
+    writer.AddResource("x", {5});
+    auto bytes = Share(writer.Build(static_cast<QFRDataType>(3)).Value());
+    CategoriesOnlyQfrPackageParser categories;
+    ASSERT_TRUE(categories.Initialize(bytes));
+    EXPECT_EQ(categories.CategoryCount(HashValue::Hash(std::string_view("levels"))), 3);
+    EXPECT_FALSE(categories.ContainsHash(HashValue::Hash(std::string_view("x"))));
+    QuickQfrPackageParser quick;
+    ASSERT_TRUE(quick.Initialize(bytes));
+    EXPECT_EQ(quick.ResourceBytes(std::string_view("x")), Bytes{5}) << "data type 3 reads as raw";
+}
+
+TEST(QfrReaders, UnpackingStaysInsideTheDestination) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qfr_unpack_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string content = R"({"package_name":"p","compress":true,"categories":[],"resources":[
+        {"name":"qfr_content","path":"/qfr_content.json"},{"name":"sub/a","path":"/sub/a.txt"}]})";
+    QFRPackageParser good;
+    ASSERT_TRUE(good.Initialize(Share(Package(QFRDataType::TYPE_COMPRESSED,
+                                              {{"qfr_content", Bytes(content.begin(), content.end())}, {"sub/a", {65}}}))));
+    EXPECT_TRUE(good.UnpackByContentFile(dir.string()));
+    EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "a.txt"));
+    EXPECT_TRUE(good.UnpackByHashes((dir / "hashes").string()));
+    EXPECT_TRUE(std::filesystem::exists(dir / "hashes" / std::to_string(HashValue::Hash(std::string_view("sub/a")))));
+
+    const std::string evil = R"({"resources":[{"name":"a","path":"/../../escaped.txt"}]})";
+    QFRPackageParser bad;
+    ASSERT_TRUE(bad.Initialize(Share(Package(QFRDataType::TYPE_UNCOMPRESSED,
+                                             {{"qfr_content", Bytes(evil.begin(), evil.end())}, {"a", {66}}}))));
+    EXPECT_THROW(bad.UnpackByContentFile((dir / "x").string()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escaped.txt"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Quillfern::QFR

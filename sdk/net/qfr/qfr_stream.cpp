@@ -1,0 +1,99 @@
+#include "sdk/net/qfr/qfr_stream.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "sdk/net/qfr/qfr_format.h"
+
+namespace Quillfern::QFR {
+
+namespace {
+
+class FileStream final : public QfrStream {
+public:
+    FileStream(std::FILE* file, std::uint64_t length) : _file(file), _length(length) {}
+    ~FileStream() override { std::fclose(_file); }
+    [[nodiscard]] std::uint64_t Length() const override { return _length; }
+    std::size_t ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) override {
+        if (offset >= _length || count == 0) return 0;
+        if (fseeko(_file, static_cast<off_t>(offset), SEEK_SET) != 0) return 0;
+        return std::fread(buffer, 1, count, _file);
+    }
+
+private:
+    std::FILE* _file;
+    std::uint64_t _length;
+};
+
+class MemoryStream final : public QfrStream {
+public:
+    explicit MemoryStream(std::shared_ptr<const std::vector<std::uint8_t>> bytes) : _bytes(std::move(bytes)) {}
+    [[nodiscard]] std::uint64_t Length() const override { return _bytes->size(); }
+    std::size_t ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) override {
+        if (offset >= _bytes->size()) return 0;
+        const std::size_t n = std::min<std::uint64_t>(count, _bytes->size() - offset);
+        std::memcpy(buffer, _bytes->data() + offset, n);
+        return n;
+    }
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
+};
+
+}  // namespace
+
+std::unique_ptr<QfrStream> QfrStream::OpenFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    if (fseeko(file, 0, SEEK_END) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    const off_t length = ftello(file);
+    if (length < 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return std::make_unique<FileStream>(file, static_cast<std::uint64_t>(length));
+}
+
+std::unique_ptr<QfrStream> QfrStream::FromBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    if (!bytes) return nullptr;
+    return std::make_unique<MemoryStream>(std::move(bytes));
+}
+
+bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t length, bool compressed,
+                       std::vector<std::uint8_t>& out) {
+    if (length > Constants::MaxResourceLength) return false;
+    if (!compressed) {
+        if (offset > stream.Length() || stream.Length() - offset < length) return false;
+        out.assign(length, 0);
+        return length == 0 || stream.ReadAt(offset, out.data(), length) == length;
+    }
+    out.assign(length, 0);
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return false;
+    std::uint8_t chunk[4096];
+    std::uint64_t position = offset;
+    z.next_out = out.data();
+    z.avail_out = length;
+    int status = Z_OK;
+    // Inflate no further than `length`: the stream's own end or the promised size stops it.
+    while (z.avail_out > 0 && status != Z_STREAM_END) {
+        if (z.avail_in == 0) {
+            const std::size_t n = stream.ReadAt(position, chunk, sizeof chunk);
+            if (n == 0) break;
+            position += n;
+            z.next_in = chunk;
+            z.avail_in = static_cast<uInt>(n);
+        }
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) break;
+    }
+    const bool complete = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
+    inflateEnd(&z);
+    return complete || (length == 0 && status != Z_DATA_ERROR);
+}
+
+}  // namespace Quillfern::QFR
