@@ -96,7 +96,9 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
             auto reader = make();
             const bool opened = reader->Initialize(Share(c.bytes));
             EXPECT_EQ(opened, c.opens);
-            if (opened) EXPECT_EQ(reader->ResourceBytes(std::string_view("a")).has_value(), c.reads);
+            if (opened) {
+                EXPECT_EQ(reader->ResourceBytes(std::string_view("a")).has_value(), c.reads);
+            }
         }
         Bytes out;
         QfrFailMessage fail;
