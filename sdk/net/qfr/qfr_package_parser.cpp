@@ -47,34 +47,36 @@ bool QfrPackageParserBase::ReadHeader(std::uint64_t& position) {
     return true;
 }
 
-bool QfrPackageParserBase::ReadCategories(std::uint64_t position, std::uint32_t count) {
+namespace {
+
+// Reads `count` records of `size` bytes from `position` in batches of at most
+// 4096 bytes and hands each to `each`; false when the table is cut short.
+template <typename F>
+bool ReadTable(QfrStream& stream, std::uint64_t position, std::uint32_t count, std::size_t size, F each) {
     std::vector<std::uint8_t> batch;
     std::uint32_t left = count;
-    const std::uint32_t perBatch = BatchBytes / Constants::CategoryHeaderSize;
+    const auto perBatch = static_cast<std::uint32_t>(BatchBytes / size);
     while (left > 0) {
         const std::uint32_t n = std::min(left, perBatch);
-        batch.resize(n * Constants::CategoryHeaderSize);
-        if (_stream->ReadAt(position, batch.data(), batch.size()) != batch.size()) return false;
-        for (std::uint32_t i = 0; i < n; ++i) OnCategoryHeaderExtracted(ParseCategoryHeader(&batch[i * Constants::CategoryHeaderSize]));
+        batch.resize(n * size);
+        if (stream.ReadAt(position, batch.data(), batch.size()) != batch.size()) return false;
+        for (std::uint32_t i = 0; i < n; ++i) each(&batch[i * size]);
         position += batch.size();
         left -= n;
     }
     return true;
 }
 
+}  // namespace
+
+bool QfrPackageParserBase::ReadCategories(std::uint64_t position, std::uint32_t count) {
+    return ReadTable(*_stream, position, count, Constants::CategoryHeaderSize,
+                     [this](const std::uint8_t* p) { OnCategoryHeaderExtracted(ParseCategoryHeader(p)); });
+}
+
 bool QfrPackageParserBase::ReadResources(std::uint64_t position, std::uint32_t count) {
-    std::vector<std::uint8_t> batch;
-    std::uint32_t left = count;
-    const std::uint32_t perBatch = BatchBytes / Constants::ResourceHeaderSize;
-    while (left > 0) {
-        const std::uint32_t n = std::min(left, perBatch);
-        batch.resize(n * Constants::ResourceHeaderSize);
-        if (_stream->ReadAt(position, batch.data(), batch.size()) != batch.size()) return false;
-        for (std::uint32_t i = 0; i < n; ++i) OnResourceHeaderExtracted(ParseResourceHeader(&batch[i * Constants::ResourceHeaderSize]));
-        position += batch.size();
-        left -= n;
-    }
-    return true;
+    return ReadTable(*_stream, position, count, Constants::ResourceHeaderSize,
+                     [this](const std::uint8_t* p) { OnResourceHeaderExtracted(ParseResourceHeader(p)); });
 }
 
 bool QfrPackageParserBase::Parse() {
