@@ -71,6 +71,13 @@ std::string FormatDate(std::chrono::sys_seconds time) {
     return text;
 }
 
+std::string FormatDate(const Engine::DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(), time.Hour(),
+                  time.Minute(), time.Second());
+    return text;
+}
+
 std::string RemoveInvalidJsonFieldSymbols(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/date_time.h"
+
 namespace Quillfern::Native::JsonText {
 
 // Appends the text in double quotes. Tab, newline, carriage return, double
@@ -23,6 +25,7 @@ void AppendNumber(std::string& out, float value);
 
 // The invariant general date form "MM/dd/yyyy HH:mm:ss" of the clock fields.
 std::string FormatDate(std::chrono::sys_seconds time);
+std::string FormatDate(const Engine::DateTime& time);
 
 // Removes backspace, tab, newline, carriage return, double quote and backslash.
 std::string RemoveInvalidJsonFieldSymbols(std::string_view text);

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/date_time.h"
 #include "sdk/native/analytics/handled_exception_reason.h"
 #include "sdk/native/analytics/i_analytics.h"
 #include "sdk/native/analytics/json_text.h"
@@ -82,6 +83,10 @@ void AppendValue(std::string& out, const T& value) {
         JsonText::AppendNumber(out, static_cast<std::uint64_t>(value));
     } else if constexpr (std::is_floating_point_v<V>) {
         JsonText::AppendNumber(out, value);
+    } else if constexpr (std::is_same_v<V, Engine::DateTime>) {
+        out += '"';
+        out += JsonText::FormatDate(value);
+        out += '"';
     } else if constexpr (IsSysTime<V>::value) {
         out += '"';
         out += JsonText::FormatDate(std::chrono::floor<std::chrono::seconds>(value));

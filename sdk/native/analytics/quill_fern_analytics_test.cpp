@@ -65,9 +65,10 @@ TEST_F(QuillFernAnalyticsTest, EventsBecomeExactFlatJson) {
              QuillFernAnalytics::Create(Placement::core)
                  .AddParam("placement", Placement::dc)
                  .AddParam("at", sys_days{2024y / January / 31} + 13h + 5min + 9s)
+                 .AddParam("on", Engine::DateTime(2023, 12, 1, 7, 8, 9))
                  .Send(false, "T");
          },
-         R"({"placement":"dc","at":"01/31/2024 13:05:09"})"},
+         R"({"placement":"dc","at":"01/31/2024 13:05:09","on":"12/01/2023 07:08:09"})"},
         {"keys are written as given", [] { QuillFernAnalytics::Create("e").AddParam("k\"", 1).Send(false, "T"); },
          R"({"k"":1})"},
         {"validation removes characters",

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
+#include "sdk/core/q_log.h"
+
 namespace Quillfern::Native {
 
-// FIXME: forward to the foundation's QLog.IsLog once it is available; until
-// then every tag is off, which is what release builds answer.
-inline bool IsLog(std::string_view) { return false; }
+inline bool IsLog(std::string_view tag) { return Core::QLog::IsLog(tag); }
 
 }  // namespace Quillfern::Native

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "sdk/core/extensions/component_ext.h"
+#include "sdk/core/hosts/routine_manager.h"
+
 namespace Quillfern::Native {
 
 namespace {
@@ -24,16 +27,35 @@ void ConfigTimeoutHandler::SetRealTimeDelay(RealTimeDelay delay) {
     slot.delay = std::move(delay);
 }
 
+namespace {
+
+// A real-time step on the process-wide routine host.
+class RoutineStep final : public Core::IStoppable {
+public:
+    explicit RoutineStep(Engine::RoutineHandle handle) : _handle(std::move(handle)) {}
+    void Stop() override { _handle.Stop(); }
+
+private:
+    Engine::RoutineHandle _handle;
+};
+
+std::shared_ptr<Core::IStoppable> OnRoutineHost(double seconds, std::function<void()> action) {
+    auto host = Core::RoutineManager::Instance();
+    if (!host) throw std::logic_error("ConfigTimeoutHandler: the application is not running");
+    return std::make_shared<RoutineStep>(
+        Extensions::ComponentExt::InvokeAction(*host, std::move(action), static_cast<float>(seconds), true));
+}
+
+}  // namespace
+
 RealTimeDelay ConfigTimeoutHandler::GetRealTimeDelay() {
     auto& slot = Slot();
     std::lock_guard lock(slot.mutex);
-    return slot.delay;
+    return slot.delay ? slot.delay : RealTimeDelay(OnRoutineHost);
 }
 
 void ConfigTimeoutHandler::Start(double seconds) {
     auto delay = GetRealTimeDelay();
-    // FIXME: default to the foundation's routine host once it exists.
-    if (!delay) throw std::logic_error("ConfigTimeoutHandler: no real-time delay scheduler is set");
     std::weak_ptr<bool> alive = _alive;
     auto pending = delay(seconds, [this, alive] {
         if (alive.lock()) OnTimeoutFinished();

@@ -29,9 +29,8 @@ class ConfigTimeoutHandler {
     // Finishes without raising TimeoutReached; cancels the pending step.
     void Stop();
 
-    // The scheduler of real-time delays (the application sets the engine's;
-    // tests set their own). Without one, a timer thread hands the action to
-    // the main-thread dispatcher.
+    // The scheduler of real-time delays: by default the process-wide routine
+    // host (RoutineManager, real time); tests set their own.
     static void SetRealTimeDelay(RealTimeDelay delay);
     static RealTimeDelay GetRealTimeDelay();
 

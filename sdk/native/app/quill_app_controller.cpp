@@ -1,0 +1,48 @@
+#include "sdk/native/app/quill_app_controller.h"
+
+#include "sdk/native/app/quill_app_controller_android.h"
+#include "sdk/native/bridge/wrapper_context.h"
+
+namespace Quillfern::Native {
+
+void QuillAppController::BindInWrapperContext() {
+    WrapperContext::Bind<IQuillAppController>(shared_from_this());
+}
+
+std::shared_ptr<IQuillAppControllerImpl> QuillAppController::GetImplementation() {
+    return std::make_shared<QuillAppControllerAndroid>();
+}
+
+void QuillAppController::OnInitialize() {
+    _implementation = GetImplementation();
+    _appInfo = _implementation.get();
+    std::weak_ptr<QuillAppController> weak = weak_from_this();
+    auto relay = [weak](auto method) {
+        return [weak, method](auto&&... args) {
+            if (auto self = weak.lock()) ((*self).*method)(std::forward<decltype(args)>(args)...);
+        };
+    };
+    _implementation->SessionStateChanged().Subscribe(relay(&QuillAppController::OnSessionStateChanged));
+    _implementation->ConsentAccepted().Subscribe(relay(&QuillAppController::OnConsentAccepted));
+    _implementation->ConsentShown().Subscribe(relay(&QuillAppController::OnConsentShown));
+    _implementation->AppStateChanged().Subscribe(relay(&QuillAppController::OnAppStateChanged));
+    _implementation->RemoveUserData().Subscribe(relay(&QuillAppController::OnRemoveUserData));
+    _implementation->ContactSupport().Subscribe(relay(&QuillAppController::OnContactSupport));
+    _implementation->QuidUpdated().Subscribe(relay(&QuillAppController::OnQuidUpdated));
+    auto token = std::make_shared<Core::EventToken>(0);
+    *token = _implementation->Initialized().Subscribe([weak, token](Core::IQInitialize&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->_implementation->Initialized().Unsubscribe(*token);
+        if (!self->_initialized.exchange(true)) self->SetInitialized();
+    });
+    _implementation->Initialize();
+}
+
+void QuillAppController::OnRemoveUserData(const std::function<void()>& completion) {
+    // A new pass replaces nothing of an older one: each pass counts its own
+    // listeners and confirmations.
+    _removeUserData.RaiseCounting(completion);
+}
+
+}  // namespace Quillfern::Native

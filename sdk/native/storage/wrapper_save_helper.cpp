@@ -1,0 +1,198 @@
+#include "sdk/native/storage/wrapper_save_helper.h"
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+
+#include "engine/platform/app_paths.h"
+#include "sdk/native/analytics/quill_fern_analytics.h"
+#include "sdk/native/storage/date_time_binary.h"
+
+namespace Quillfern::Native {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RootState {
+    std::mutex mutex;
+    std::optional<fs::path> root;
+};
+
+RootState& Root() {
+    static RootState state;
+    return state;
+}
+
+void Report(HandledExceptionReason reason, const std::string& object, std::optional<std::string> message) {
+    QuillFernAnalytics::WrappersException(WrapperSaveHelper::Source, reason, object,
+                                          message ? std::optional<std::string_view>(*message) : std::nullopt);
+}
+
+}  // namespace
+
+fs::path WrapperSaveHelper::RootFolder() {
+    auto& state = Root();
+    std::lock_guard lock(state.mutex);
+    if (!state.root) {
+        // FIXME: take the foundation's ApplicationUtils.SaveDirectory once it exists.
+        state.root = fs::path(Engine::AppPaths::PersistentDataPath()) / "save" / FolderName;
+    }
+    return *state.root;
+}
+
+void WrapperSaveHelper::SetRootFolder(fs::path folder) {
+    auto& state = Root();
+    std::lock_guard lock(state.mutex);
+    state.root = std::move(folder);
+}
+
+bool WrapperSaveHelper::IsValidKey(const std::string& key) {
+    if (key.empty() || key == "." || key == "..") return false;
+    return key.find_first_of(std::string("/\\\0", 3)) == std::string::npos && key.find("..") == std::string::npos;
+}
+
+fs::path WrapperSaveHelper::NextSlot(const std::string& key) const {
+    const auto folder = RootFolder() / key;
+    std::error_code ec;
+    std::optional<std::pair<fs::file_time_type, std::int32_t>> oldest;
+    for (std::int32_t slot = 0; slot <= _backupCount; ++slot) {
+        const auto file = folder / (std::to_string(slot) + ".bytes");
+        const auto time = fs::last_write_time(file, ec);
+        if (ec) return file;  // a missing slot is used first
+        if (!oldest || time < oldest->first) oldest.emplace(time, slot);
+    }
+    return folder / (std::to_string(oldest ? oldest->second : 0) + ".bytes");
+}
+
+void WrapperSaveHelper::Write(const std::string& key, const std::vector<std::uint8_t>& bytes) {
+    if (!IsValidKey(key)) {
+        Report(HandledExceptionReason::write_exception, key, "invalid key");
+        return;
+    }
+    try {
+        fs::create_directories(RootFolder() / key);
+        const auto target = NextSlot(key);
+        // Written beside the slot and moved over it, so a failed write leaves
+        // the slot as it was.
+        auto temporary = target;
+        temporary += ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (!out) throw std::runtime_error("cannot open " + temporary.filename().string() + " for writing");
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            if (!out) throw std::runtime_error("cannot write " + temporary.filename().string());
+        }
+        fs::rename(temporary, target);
+    } catch (const std::exception& e) {
+        Report(HandledExceptionReason::write_exception, key, std::string(e.what()));
+    }
+}
+
+void WrapperSaveHelper::Save(const std::string& key, const std::string& text) {
+    if (text.empty()) {
+        Delete(key);
+        return;
+    }
+    Write(key, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void WrapperSaveHelper::Save(const std::string& key, const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) {
+        Delete(key);
+        return;
+    }
+    Write(key, bytes);
+}
+
+void WrapperSaveHelper::Save(const std::string& key, const Engine::DateTime& value) {
+    const auto data = static_cast<std::uint64_t>(DateTimeBinary::ToBinary(value));
+    std::vector<std::uint8_t> bytes(8);
+    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(data >> (8 * i));
+    Save(key, bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::ReadSlots(
+    const std::string& key, const std::function<bool(const std::vector<std::uint8_t>&)>& accept) const {
+    if (!IsValidKey(key)) return std::nullopt;
+    const auto folder = RootFolder() / key;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    std::vector<std::pair<fs::file_time_type, fs::path>> files;
+    try {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".bytes") files.emplace_back(entry.last_write_time(), entry.path());
+        }
+    } catch (const std::exception& e) {
+        Report(HandledExceptionReason::read_exception, key, std::string(e.what()));
+        return std::nullopt;
+    }
+    // Newest first; equal times keep the name order.
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [time, file] : files) {
+        const auto name = file.filename().string();
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            Report(HandledExceptionReason::read_exception, name, "cannot open the file");
+            continue;
+        }
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            Report(HandledExceptionReason::read_exception, name, "cannot read the file");
+            continue;
+        }
+        if (bytes.empty()) {
+            Report(HandledExceptionReason::no_data, name, std::nullopt);
+            continue;
+        }
+        if (accept(bytes)) return bytes;
+    }
+    return std::nullopt;
+}
+
+bool WrapperSaveHelper::TryToRead(const std::string& key, std::vector<std::uint8_t>& bytes) const {
+    auto found = ReadSlots(key, [](const std::vector<std::uint8_t>&) { return true; });
+    if (!found) return false;
+    bytes = std::move(*found);
+    return true;
+}
+
+bool WrapperSaveHelper::TryToRead(const std::string& key, std::string& text) const {
+    std::vector<std::uint8_t> bytes;
+    if (!TryToRead(key, bytes)) return false;
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool WrapperSaveHelper::TryToRead(const std::string& key, Engine::DateTime& value) const {
+    value = Engine::DateTime();
+    // A slot that does not hold exactly 8 bytes is damaged: an older one may
+    // still hold the date.
+    std::optional<Engine::DateTime> date;
+    auto found = ReadSlots(key, [&date](const std::vector<std::uint8_t>& bytes) {
+        if (bytes.size() != 8) return false;
+        std::uint64_t data = 0;
+        for (int i = 0; i < 8; ++i) data |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(i)]) << (8 * i);
+        date = DateTimeBinary::FromBinary(static_cast<std::int64_t>(data));
+        return date.has_value();
+    });
+    if (!found) return false;
+    value = *date;
+    return true;
+}
+
+void WrapperSaveHelper::Delete(const std::string& key) {
+    if (!IsValidKey(key)) {
+        Report(HandledExceptionReason::write_exception, key, "Delete. invalid key");
+        return;
+    }
+    try {
+        for (const auto& entry : fs::directory_iterator(RootFolder() / key)) fs::remove(entry.path());
+    } catch (const std::exception& e) {
+        Report(HandledExceptionReason::write_exception, key, "Delete. " + std::string(e.what()));
+    }
+}
+
+}  // namespace Quillfern::Native

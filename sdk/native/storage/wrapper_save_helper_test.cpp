@@ -1,0 +1,134 @@
+#include "sdk/native/storage/wrapper_save_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "sdk/native/storage/date_time_binary.h"
+#include "sdk/native/testing/native_sdk_fixture.h"
+
+namespace Quillfern::Native {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WrapperSaveHelperTest : public Testing::NativeSdkFixture {
+protected:
+    void SetUp() override {
+        NativeSdkFixture::SetUp();
+        Install();
+        WrapperSaveHelper::SetRootFolder(Folder / "save" / WrapperSaveHelper::FolderName);
+    }
+    fs::path Slot(const std::string& key, int slot) const {
+        return Folder / "save" / WrapperSaveHelper::FolderName / key / (std::to_string(slot) + ".bytes");
+    }
+    // Files written in one test may share a time stamp on coarse file
+    // systems; a short pause keeps the writes ordered.
+    static void Tick() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::string Read(const WrapperSaveHelper& helper, const std::string& key) {
+        std::string text;
+        return helper.TryToRead(key, text) ? text : "<none>";
+    }
+};
+
+TEST_F(WrapperSaveHelperTest, TwoSlotsAlternateAndTheNewestIsRead) {
+    WrapperSaveHelper helper(1);
+    for (const char* value : {"A", "B", "C"}) {
+        helper.Save("key", std::string(value));
+        Tick();
+    }
+    EXPECT_EQ(Read(helper, "key"), "C");
+    std::ifstream s0(Slot("key", 0)), s1(Slot("key", 1));
+    std::string v0, v1;
+    s0 >> v0;
+    s1 >> v1;
+    EXPECT_EQ(v0 + v1, "CB");
+    fs::remove(Slot("key", 1));
+    EXPECT_EQ(helper.NextSlot("key"), Slot("key", 1));  // a missing slot is used first
+    WrapperSaveHelper single(0);
+    single.Save("one", std::string("x"));
+    Tick();
+    single.Save("one", std::string("y"));
+    EXPECT_EQ(Read(single, "one"), "y");
+    EXPECT_FALSE(fs::exists(Slot("one", 1)));
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(WrapperSaveHelperTest, EmptyTextDeletesAndDeletingNothingIsReported) {
+    WrapperSaveHelper helper(1);
+    helper.Save("key", std::string("A"));
+    helper.Save("key", std::string());
+    EXPECT_EQ(Read(helper, "key"), "<none>");
+    EXPECT_TRUE(fs::is_directory(Slot("key", 0).parent_path()));  // the folder stays
+    EXPECT_TRUE(Events().empty());
+    helper.Save("never", std::string());
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].second.find(R"("source":"WrapperSaveHelper","reason":"write_exception","object":"never","message":"Delete. )"),
+              std::string::npos)
+        << events[0].second;
+}
+
+TEST_F(WrapperSaveHelperTest, DamagedNewerSlotsFallBackToOlderOnes) {
+    WrapperSaveHelper helper(1);
+    const auto date = Engine::DateTime(2024, 6, 15, 13, 45, 30, 0, Engine::DateTimeKind::Utc);
+    struct Case {
+        const char* name;
+        std::string newest;  // bytes of a newer slot 1
+        bool textOk;         // the text read still answers (an older value)
+    };
+    const Case cases[] = {
+        {"empty newest", "", true},
+        {"five-byte newest", "12345", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        helper.Delete("when");
+        helper.Save("when", date);
+        Tick();
+        WriteFile(Slot("when", 1), c.newest);
+        Engine::DateTime read;
+        ASSERT_TRUE(helper.TryToRead("when", read));
+        EXPECT_EQ(read.Ticks(), date.Ticks());
+        EXPECT_EQ(read.Kind(), Engine::DateTimeKind::Utc);
+    }
+    // The empty one was reported as no_data with the file's name.
+    int noData = 0;
+    for (const auto& [id, json] : Events()) {
+        noData += json.find(R"("reason":"no_data","object":"1.bytes")") != std::string::npos;
+    }
+    EXPECT_EQ(noData, 1);
+}
+
+TEST_F(WrapperSaveHelperTest, DateKindsSurviveTheBinaryForm) {
+    const auto utc = Engine::DateTime(2001, 2, 3, 4, 5, 6, 7, Engine::DateTimeKind::Utc);
+    const auto plain = Engine::DateTime(utc.Ticks(), Engine::DateTimeKind::Unspecified);
+    const auto local = utc.ToLocalTime();
+    for (const auto& value : {utc, plain, local}) {
+        SCOPED_TRACE(static_cast<int>(value.Kind()));
+        const auto back = *DateTimeBinary::FromBinary(DateTimeBinary::ToBinary(value));
+        EXPECT_EQ(back.Ticks(), value.Ticks());
+        EXPECT_EQ(back.Kind(), value.Kind());
+    }
+    EXPECT_EQ(DateTimeBinary::ToBinary(Engine::DateTime(0)), 0);
+    EXPECT_EQ(DateTimeBinary::FromBinary(0x3FFF'FFFF'FFFF'FFFF), std::nullopt);  // ticks beyond the calendar
+}
+
+TEST_F(WrapperSaveHelperTest, KeysThatAreNotFolderNamesAreRefused) {
+    WrapperSaveHelper helper(0);
+    for (const char* key : {"../escape", "a/b", "", ".."}) {
+        SCOPED_TRACE(key);
+        helper.Save(key, std::string("x"));
+        EXPECT_EQ(Read(helper, key), "<none>");
+    }
+    EXPECT_FALSE(fs::exists(Folder / "save" / "escape"));
+    EXPECT_EQ(Events().size(), 4u);
+}
+
+}  // namespace
+}  // namespace Quillfern::Native
