@@ -1,0 +1,106 @@
+#include "sdk/core/app/application_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/platform/app_paths.h"
+
+namespace Quillfern::Core {
+namespace {
+
+TEST(ApplicationUtilsTest, CompareVersionsRanksEmptyAndUnparsablePartsLowest) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.2", "1.10", 1},  {"1.10", "1.2", -1}, {"1.2.0", "1.2", 0}, {"1.a", "1.0", 1},
+        {"1.0", "1.a", -1},  {"1.a", "1.b", 0},   {"", "", 0},         {"", "1.0", 1},
+        {"1.0", "", -1},     {"2", "1.9.9", -1},  {"1.0.1", "1.0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " vs " + c.second);
+        EXPECT_EQ(ApplicationUtils::CompareVersions(c.first, c.second), c.expected);
+    }
+}
+
+TEST(ApplicationUtilsTest, ChecksumsWrapAtAByte) {
+    const std::vector<std::uint8_t> bytes = {200, 100};
+    EXPECT_EQ(ApplicationUtils::CalculateChecksum(bytes), 44);
+    EXPECT_EQ(ApplicationUtils::CalculateChecksum(std::span<const std::uint8_t>()), 0);
+    // "A" is 41 00 00 00; U+20AC (euro sign) is AC 20 00 00.
+    EXPECT_EQ(ApplicationUtils::CalculateChecksum(std::string_view("A")), 0x41);
+    EXPECT_EQ(ApplicationUtils::CalculateChecksum(std::string_view("\xE2\x82\xAC")), (0xAC + 0x20) & 0xFF);
+}
+
+TEST(ApplicationUtilsTest, DirectoriesHangOffThePersistentFolder) {
+    const auto root = std::filesystem::temp_directory_path() / ("app_utils_" + std::to_string(::getpid()));
+    Engine::AppPaths::Configure((root / "data").string(), (root / "app").string());
+    ApplicationUtils::ResetCachedDirectories();
+    EXPECT_EQ(ApplicationUtils::SaveDirectory(), (root / "data" / "save").string());
+    EXPECT_EQ(ApplicationUtils::OpsSaveDirectory(), (root / "data" / "save/ops").string());
+    EXPECT_EQ(ApplicationUtils::AssetsDirectory(), (root / "QuillfernData").string());
+    EXPECT_EQ(ApplicationUtils::OpsResources(), (root / "QuillfernData" / "resources/ops").string());
+    EXPECT_EQ(ApplicationUtils::GameResources(), (root / "QuillfernData" / "resources/game").string());
+
+    std::string error = "stale";
+    EXPECT_TRUE(ApplicationUtils::CreateDirectory((root / "a" / "b").string(), error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a" / "b"));
+    EXPECT_TRUE(ApplicationUtils::CreateDirectory((root / "a" / "b").string(), error));
+    // A file in the way: false with the reason.
+    std::filesystem::create_directories(root / "f");
+    { std::FILE* f = std::fopen((root / "f" / "file").c_str(), "w"); std::fclose(f); }
+    EXPECT_FALSE(ApplicationUtils::CreateDirectory((root / "f" / "file" / "sub").string(), error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove_all(root);
+    ApplicationUtils::ResetCachedDirectories();
+}
+
+TEST(ApplicationUtilsTest, OpenUrlHandsTheWebLinkToTheOpener) {
+    std::vector<std::string> opened;
+    ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    ApplicationUtils::OpenURL("app://x", "https://example.org/x");
+    ApplicationUtils::SetUrlOpener(nullptr);
+    ApplicationUtils::OpenURL("app://y", "https://example.org/y");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/x"});
+    EXPECT_THROW(ApplicationUtils::TestNonfatal(), std::runtime_error);
+}
+
+TEST(StreamingAssetPathAttributeTest, PathAndIdAroundTheFirstComma) {
+    struct Case {
+        const char* value;
+        bool hasPath;
+        const char* path;
+        bool hasGuid;
+        const char* guid;
+    };
+    const std::vector<Case> cases = {
+        {"levels/a.qfr,123abc", true, "levels/a.qfr", true, "123abc"},
+        {"levels/a.qfr,", true, "levels/a.qfr", false, ""},
+        {",123", false, "", true, "123"},
+        {"nocomma", false, "", false, ""},
+        {"a,b,c", true, "a", true, "b,c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string path;
+        std::string guid;
+        EXPECT_EQ(StreamingAssetPathAttribute::TryGetPath(c.value, path), c.hasPath);
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(StreamingAssetPathAttribute::TryGetGuid(c.value, guid), c.hasGuid);
+        EXPECT_EQ(guid, c.guid);
+    }
+    EXPECT_EQ(StreamingAssetPathAttribute::ValueFromPathAndGuid("p", "g"), "p,g");
+}
+
+}  // namespace
+}  // namespace Quillfern::Core
