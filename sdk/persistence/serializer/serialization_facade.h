@@ -9,15 +9,13 @@
 // A type the facade does not handle gives false and "Type '<M>' is not
 // supported by '<FacadeName>' facade", without touching the bytes.
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "sdk/persistence/serializer/generated_container.h"
+#include "sdk/persistence/type_name.h"
 
 namespace Quillfern::Serializer {
 
@@ -34,13 +32,7 @@ std::string ShortTypeName() {
     if constexpr (Record<M>) {
         return std::string(DefinitionOf<M>.Name);
     } else {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(typeid(M).name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : typeid(M).name();
-        std::free(demangled);  // NOLINT: allocated by the demangler with malloc
-        const auto template_at = name.find('<');
-        const auto colons = name.rfind("::", template_at);
-        return colons == std::string::npos ? name : name.substr(colons + 2);
+        return Persistence::ShortTypeName<M>();
     }
 }
 }  // namespace Internal

@@ -1,0 +1,214 @@
+#include "sdk/persistence/storage/backups.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "engine/platform/file_system.h"
+#include "sdk/persistence/storage/analytic_events.h"
+
+namespace Quillfern::LocalData {
+
+using Engine::FileSystem;
+
+PathData PathData::Create(const std::string& fullPath) {
+    return {fullPath, FileSystem::DirectoryName(fullPath), FileSystem::FileName(fullPath)};
+}
+
+bool PathProcessor::TryCreatePathData(const std::string& fullPath, PathData& pathData) {
+    pathData = {};
+    if (fullPath.empty() || fullPath.back() == '/') {
+        return false;
+    }
+    PathData split = PathData::Create(fullPath);
+    if (split.FileName.empty() || split.FileName == "." || split.FileName == "..") {
+        return false;
+    }
+    pathData = std::move(split);
+    return true;
+}
+
+void DataRemover::DeleteFile(const std::string& path) const {
+    if (path.empty()) {
+        return;
+    }
+    const auto status = FileSystem::Delete(path);
+    if (!status.Ok() && _analytic != nullptr) {
+        _analytic->SendDeleteFailure(StorageError{status.error, {}}, path);
+    }
+}
+
+void DataRemover::DeleteFiles(const std::vector<std::string>& paths) const {
+    for (const auto& p : paths) {
+        DeleteFile(p);
+    }
+}
+
+namespace {
+
+// The last two characters as an integer, with the platform's tolerance for a
+// leading sign or blank.
+std::optional<int> ParseId(const std::string& path) {
+    if (path.size() < 2) {
+        return std::nullopt;
+    }
+    std::string_view tail(path.data() + path.size() - 2, 2);
+    if (tail[0] == ' ' || tail[0] == '+') {
+        tail.remove_prefix(1);
+    }
+    int id = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), id);
+    if (error != std::errc() || end != tail.data() + tail.size()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool Continuous(const std::vector<int>& ids) {
+    return ids.empty() || ids.back() == ids.front() + static_cast<int>(ids.size()) - 1;
+}
+
+}  // namespace
+
+SortedBackups::SortedBackups(std::vector<std::string> sortedBackups, std::vector<int> sortedIds, bool areIdsContinuous)
+    : _sortedBackups(std::move(sortedBackups)), _sortedIds(std::move(sortedIds)), _areIdsContinuous(areIdsContinuous) {}
+
+SortedBackups::SortedBackups(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic) {
+    std::map<int, std::string> byId;
+    std::vector<std::string> badlyNamed;
+    for (const auto& path : foundPaths) {
+        if (auto id = ParseId(path)) {
+            byId[*id] = path;
+        } else {
+            badlyNamed.push_back(path);
+        }
+    }
+    if (!badlyNamed.empty() && analytic != nullptr) {
+        analytic->SendIncorrectBackupNamingError(badlyNamed);
+    }
+    std::vector<int> ids;
+    for (const auto& [id, path] : byId) {
+        ids.push_back(id);  // ascending
+    }
+    if (ids.size() < 2) {
+        _areIdsContinuous = true;
+    } else {
+        _areIdsContinuous = Continuous(ids);
+        if (!_areIdsContinuous) {
+            // Writes wrapped around: the first run from the smallest id is the
+            // newest part and goes last.
+            size_t run = 1;
+            while (run < ids.size() && ids[run] == ids[run - 1] + 1) {
+                ++run;
+            }
+            std::rotate(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(run), ids.end());
+        }
+    }
+    for (int id : ids) {
+        _sortedIds.push_back(id);
+        _sortedBackups.push_back(byId[id]);
+    }
+}
+
+std::optional<std::string> SortedBackups::GetEarliest() const {
+    if (_sortedBackups.empty()) {
+        return std::nullopt;
+    }
+    return _sortedBackups.front();
+}
+
+SortedBackups SortedBackups::ExceptEarliestRange(size_t count, std::vector<std::string>& cut) const {
+    count = std::min(count, _sortedBackups.size());
+    cut.assign(_sortedBackups.begin(), _sortedBackups.begin() + static_cast<std::ptrdiff_t>(count));
+    std::vector<std::string> paths(_sortedBackups.begin() + static_cast<std::ptrdiff_t>(count), _sortedBackups.end());
+    std::vector<int> ids(_sortedIds.begin() + static_cast<std::ptrdiff_t>(count), _sortedIds.end());
+    const bool continuous = Continuous(ids);
+    return {std::move(paths), std::move(ids), continuous};
+}
+
+int SortedBackups::GetNextWriteIndex(int saveFilesCount) const {
+    if (_sortedBackups.empty()) {
+        return 0;
+    }
+    int bound = saveFilesCount;
+    if (static_cast<int>(_sortedBackups.size()) < saveFilesCount && !_areIdsContinuous) {
+        bound = static_cast<int>(_sortedBackups.size());
+    }
+    const int next = _sortedIds.back() + 1;
+    return next > bound ? 0 : next;
+}
+
+std::optional<std::string> SortedBackups::NextToRead(const std::vector<std::string>& checked) const {
+    for (auto it = _sortedBackups.rbegin(); it != _sortedBackups.rend(); ++it) {
+        if (std::find(checked.begin(), checked.end(), *it) == checked.end()) {
+            return *it;
+        }
+    }
+    return std::nullopt;
+}
+
+Backups Backups::CreateEmpty(const std::string& fullPath) {
+    Backups b(PathData{}, -1, nullptr);
+    b._fullPath = fullPath;
+    return b;
+}
+
+Backups::Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* analytic)
+    : _fullPath(pathData.FullPath),
+      _pathToDirectory(pathData.PathToDirectory),
+      _fileName(pathData.FileName),
+      _saveFilesCount(saveFilesCount),
+      _checkedBackups(std::make_shared<std::vector<std::string>>()) {
+    if (saveFilesCount > 0) {
+        _sortedBackups = GetSortedBackups(FindBackups(pathData), saveFilesCount, analytic);
+        _checkedBackups->reserve(_sortedBackups.Count());
+    }
+}
+
+std::string Backups::GetBackupName(const std::string& fileName, int id) { return fmt::format("{0}_back{1:02}", fileName, id); }
+
+std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
+    if (pathData.PathToDirectory.empty() && pathData.FileName.empty()) {
+        return {};
+    }
+    const std::string pattern = EscapePattern(pathData.FileName) + "_back??";
+    return FileSystem::ListFiles(pathData.PathToDirectory.empty() ? "." : pathData.PathToDirectory, pattern);
+}
+
+std::string Backups::EscapePattern(const std::string& name) {
+    // fnmatch metacharacters in the name must match themselves.
+    std::string pattern;
+    for (char c : name) {
+        if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\') {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
+SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic) {
+    SortedBackups sorted(found, analytic);
+    if (static_cast<int>(sorted.Count()) > saveFilesCount) {
+        std::vector<std::string> surplus;
+        sorted = sorted.ExceptEarliestRange(sorted.Count() - static_cast<size_t>(saveFilesCount), surplus);
+        DataRemover(analytic).DeleteFiles(surplus);
+    }
+    return sorted;
+}
+
+std::string Backups::GetWritePath() const {
+    return FileSystem::Combine(_pathToDirectory, GetBackupName(_fileName, _sortedBackups.GetNextWriteIndex(_saveFilesCount)));
+}
+
+void Backups::DeleteEarliestAfterWrite(const DataRemover& remover) const {
+    if (static_cast<int>(Count()) == _saveFilesCount) {
+        if (auto earliest = GetEarliest()) {
+            remover.DeleteFile(*earliest);
+        }
+    }
+}
+
+}  // namespace Quillfern::LocalData

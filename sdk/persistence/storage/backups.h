@@ -1,0 +1,118 @@
+#pragma once
+// The ring of whole copies of one logical file "<dir>/<name>": files
+// "<name>_back00", "<name>_back01", ... in <dir>. Ids run 0..N for N copies
+// kept (one spare value, so the next write never reuses a held id). Built
+// from a fresh directory listing for every operation; nothing is cached.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillfern::LocalData {
+
+class AnalyticEvents;
+
+// A logical file's path split into directory and file name.
+struct PathData {
+    std::string FullPath;
+    std::string PathToDirectory;
+    std::string FileName;
+    static PathData Create(const std::string& fullPath);
+};
+
+struct PathProcessor {
+    // False (all fields empty) for an empty path or one without a file name
+    // (ending in "/", ".", "..").
+    static bool TryCreatePathData(const std::string& fullPath, PathData& pathData);
+};
+
+// Deletes files; failures are reported, never thrown.
+class DataRemover {
+public:
+    explicit DataRemover(AnalyticEvents* analytic) : _analytic(analytic) {}
+    void DeleteFile(const std::string& path) const;
+    void DeleteFiles(const std::vector<std::string>& paths) const;
+
+private:
+    AnalyticEvents* _analytic;
+};
+
+// The copies of one logical file in age order, oldest first.
+class SortedBackups {
+public:
+    static SortedBackups Empty() { return {}; }
+    SortedBackups() = default;
+    // Parses the ids of the found paths (badly named ones are reported and
+    // ignored) and orders them.
+    SortedBackups(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic);
+    SortedBackups(std::vector<std::string> sortedBackups, std::vector<int> sortedIds, bool areIdsContinuous);
+
+    [[nodiscard]] size_t Count() const { return _sortedBackups.size(); }
+    [[nodiscard]] const std::string& GetLatest() const { return _sortedBackups.back(); }
+    [[nodiscard]] std::optional<std::string> GetEarliest() const;
+    [[nodiscard]] const std::vector<std::string>& Paths() const { return _sortedBackups; }
+    [[nodiscard]] const std::vector<int>& Ids() const { return _sortedIds; }
+    [[nodiscard]] bool AreIdsContinuous() const { return _areIdsContinuous; }
+
+    // The ring without its `count` earliest copies, whose paths go to `cut`.
+    [[nodiscard]] SortedBackups ExceptEarliestRange(size_t count, std::vector<std::string>& cut) const;
+    [[nodiscard]] int GetNextWriteIndex(int saveFilesCount) const;
+    // Newest to oldest, the copies not in `checked` (looked at on each step).
+    [[nodiscard]] std::optional<std::string> NextToRead(const std::vector<std::string>& checked) const;
+
+    bool operator==(const SortedBackups&) const = default;
+
+private:
+    std::vector<std::string> _sortedBackups;
+    std::vector<int> _sortedIds;
+    bool _areIdsContinuous = false;
+};
+
+class Backups {
+public:
+    // The empty ring of an unusable path.
+    static Backups CreateEmpty(const std::string& fullPath);
+    Backups() : Backups(CreateEmpty("")) {}
+    // Finds, orders and trims the copies (surplus ones are deleted).
+    Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* analytic);
+
+    static std::string GetBackupName(const std::string& fileName, int id);
+    static std::vector<std::string> FindBackups(const PathData& pathData);
+    // The name with its file-pattern characters escaped.
+    static std::string EscapePattern(const std::string& name);
+    static SortedBackups GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic);
+
+    [[nodiscard]] size_t Count() const { return _sortedBackups.Count(); }
+    [[nodiscard]] bool IsEmpty() const { return Count() == 0; }
+    [[nodiscard]] const std::string& FullPath() const { return _fullPath; }
+    [[nodiscard]] const std::string& GetLatest() const { return _sortedBackups.GetLatest(); }
+    [[nodiscard]] std::optional<std::string> GetEarliest() const { return _sortedBackups.GetEarliest(); }
+    [[nodiscard]] const SortedBackups& Sorted() const { return _sortedBackups; }
+
+    [[nodiscard]] std::string GetWritePath() const;
+    // After a write: deletes the earliest copy when this ring (as built
+    // before the write) held exactly N copies.
+    void DeleteEarliestAfterWrite(const DataRemover& remover) const;
+    // The next unchecked copy, newest first; the caller marks it checked.
+    [[nodiscard]] std::optional<std::string> NextUncheckedBackup() const { return _sortedBackups.NextToRead(*_checkedBackups); }
+    // Shared by every copy of this value.
+    void AddChecked(const std::string& path) const { _checkedBackups->push_back(path); }
+    [[nodiscard]] const std::vector<std::string>& Checked() const { return *_checkedBackups; }
+
+    bool operator==(const Backups& other) const {
+        return _fullPath == other._fullPath && _pathToDirectory == other._pathToDirectory && _saveFilesCount == other._saveFilesCount &&
+               _sortedBackups == other._sortedBackups && _checkedBackups == other._checkedBackups;
+    }
+
+private:
+    std::string _fullPath;
+    std::string _pathToDirectory;
+    std::string _fileName;
+    int _saveFilesCount = -1;
+    SortedBackups _sortedBackups;
+    std::shared_ptr<std::vector<std::string>> _checkedBackups;
+};
+
+}  // namespace Quillfern::LocalData

@@ -1,0 +1,30 @@
+#include "sdk/persistence/storage/local_storage.h"
+
+#include "engine/platform/app_paths.h"
+#include "engine/platform/file_system.h"
+
+namespace Quillfern::LocalData {
+
+int LocalStorage::ExtractAndValidateSaveFilesCount(const LocalStorageConfig& config) {
+    return config.BackupsToKeep >= 0 && config.BackupsToKeep <= 10 ? config.BackupsToKeep + 1 : 3;
+}
+
+LocalStorage::LocalStorage(LocalStorageConfig config, LocalStorageServices services) {
+    if (services.PersistentDataPath.empty()) {
+        services.PersistentDataPath = Engine::AppPaths::PersistentDataPath();
+    }
+    if (!services.DiskSpace) {
+        services.DiskSpace = std::make_shared<VolumeDiskSpace>(services.PersistentDataPath);
+    }
+    auto disk = services.DiskSpace;
+    _analytic = std::make_shared<AnalyticEvents>(std::move(services));
+    const int count = ExtractAndValidateSaveFilesCount(config);
+    _io = std::make_shared<LocalStorageIO>(count, _analytic, std::move(disk));
+    _migration = std::make_unique<LocalData::Migration>(count, _analytic.get());
+}
+
+std::string LocalStorage::CombinePath(const std::string& directory, const std::string& fileName) {
+    return Engine::FileSystem::Combine(directory, fileName);
+}
+
+}  // namespace Quillfern::LocalData

@@ -1,0 +1,67 @@
+#pragma once
+// LocalStorageIO: the file operations of the local storage on logical files
+// (full paths whose content lives as a ring of whole copies, backups.h).
+//
+//  - Read: the newest copy; when it is empty or unreadable, older copies,
+//    newest first (reported). ReadResult::GetBackups gives older copies to a
+//    caller that could not use the bytes it got.
+//  - Write: the bytes as a new copy, written to a temporary file, flushed and
+//    renamed into place, then the oldest copy beyond the kept number is
+//    deleted. Waits for the path's queued asynchronous writes first, so it
+//    never deletes a copy one of them is making.
+//  - WriteAsync: the same on a worker thread, queued per path.
+//  - DeleteFileWithBackups, IsExists.
+// Failures come back as results and are reported; only a folder that cannot
+// be created or listed leaves an operation as a StorageException (and fails
+// the task of WriteAsync). A crash never leaves a half-written newest copy.
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/cancellation.h"
+#include "engine/core/task.h"
+#include "sdk/core/event.h"
+#include "sdk/persistence/storage/analytic_events.h"
+#include "sdk/persistence/storage/backups.h"
+#include "sdk/persistence/storage/storage_results.h"
+#include "sdk/persistence/storage/write_queue.h"
+
+namespace Quillfern::LocalData {
+
+class StorageException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LocalStorageIO : public std::enable_shared_from_this<LocalStorageIO> {
+public:
+    LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<IAvailableDiskSpace> disk);
+
+    [[nodiscard]] ReadResult Read(const std::string& fullPath);
+    WriteResult Write(const std::string& fullPath, std::span<const uint8_t> bytes);
+    Engine::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<uint8_t> bytes, Engine::CancellationToken token = {});
+    void DeleteFileWithBackups(const std::string& fullPath);
+    [[nodiscard]] bool IsExists(const std::string& fullPath);
+
+    // Raised (on the writing thread) when a write failed for lack of space.
+    Core::Event<> OutOfDiskSpace;
+
+    [[nodiscard]] int SaveFilesCount() const { return _saveFilesCount; }
+
+private:
+    ReadResult ReadCopy(const Backups& ring, const std::string& copyPath, bool withRestore);
+    ReadResult ReadFromBackups(const ReadResult& main);
+    ReadResultSequence GetRestoredBackups(const Backups& ring);
+    WriteResult WriteCopy(const PathData& path, std::span<const uint8_t> bytes, const Engine::CancellationToken* token);
+
+    int _saveFilesCount;
+    std::shared_ptr<AnalyticEvents> _analytic;
+    std::shared_ptr<IAvailableDiskSpace> _disk;
+    DataRemover _dataRemover;
+    ProcessingFiles _processingFiles;
+};
+
+}  // namespace Quillfern::LocalData

@@ -1,0 +1,54 @@
+#include "sdk/persistence/storage/migration.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/file_system.h"
+#include "sdk/persistence/storage/analytic_events.h"
+#include "sdk/persistence/storage/backups.h"
+
+namespace Quillfern::LocalData {
+
+using Engine::FileSystem;
+
+bool MigrationInfo::IsValid() const {
+    return !TargetFileName.empty() && !TargetDirectory.empty() && FileSystem::IsAbsolute(TargetDirectory) && FullPathsFromEarlyToLate &&
+           !FullPathsFromEarlyToLate->empty();
+}
+
+bool Migration::TryMigrate(const MigrationInfo& info) {
+    if (!info.IsValid()) {
+        _analytic->SendMigrationFailure(info, MigrationFailureReason::InvalidMigrationInfo, std::nullopt);
+        return false;
+    }
+    const auto& old = *info.FullPathsFromEarlyToLate;
+    const size_t n = std::min(static_cast<size_t>(_saveFilesCount), old.size());
+    for (size_t id = 0; id < n; ++id) {
+        if (FileSystem::FileExists(FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(id))))) {
+            _analytic->SendMigrationFailure(info, MigrationFailureReason::DataAlreadyExistsOnDisk, std::nullopt);
+            return false;
+        }
+    }
+    const auto fail = [&](const std::string& message) {
+        _analytic->SendMigrationFailure(info, MigrationFailureReason::Undefined, StorageError{message, {}});
+        return false;
+    };
+    if (auto status = FileSystem::CreateDirectories(info.TargetDirectory); !status.Ok()) {
+        return fail(status.error);
+    }
+    const size_t first = old.size() - n;
+    for (size_t i = first; i < old.size(); ++i) {
+        const auto target = FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));
+        if (auto status = FileSystem::Move(old[i], target); !status.Ok()) {
+            return fail(status.error);
+        }
+    }
+    for (size_t i = 0; i < first; ++i) {
+        if (auto status = FileSystem::Delete(old[i]); !status.Ok()) {
+            return fail(status.error);
+        }
+    }
+    return true;
+}
+
+}  // namespace Quillfern::LocalData
