@@ -1,0 +1,199 @@
+#include "sdk/persistence/storage/local_storage_io.h"
+
+#include <gtest/gtest.h>
+
+#include "sdk/persistence/storage/testing/storage_fixture.h"
+
+namespace Quillfern::LocalData {
+namespace {
+
+class LocalStorageIOTest : public Testing::StorageFixture {};
+
+TEST_F(LocalStorageIOTest, FirstWriteCreatesTheFolderAndCopyZero) {
+    auto storage = MakeStorage(1);
+    const std::string path = (Data / "deep" / "er" / "save").string();
+    const auto result = storage.IO().Write(path, BytesOf("one"));
+    ASSERT_TRUE(result.IsSuccess);
+    EXPECT_TRUE(result.BackupsRing.IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(Data / "deep" / "er" / "save_back00"));
+    EXPECT_TRUE(storage.IO().IsExists(path));
+    const auto read = storage.IO().Read(path);
+    ASSERT_TRUE(read.IsSuccess);
+    EXPECT_EQ(TextOf(read.Bytes), "one");
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(LocalStorageIOTest, SuccessiveWritesKeepTheNewestCopies) {
+    auto storage = MakeStorage(1);
+    for (const char* value : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf(value)).IsSuccess);
+    }
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00", "save_back02"}));  // ids 00 01 02 00
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "d");
+}
+
+TEST_F(LocalStorageIOTest, EmptyNewestCopyFallsBackToTheOlderOne) {
+    auto storage = MakeStorage(1);
+    WriteFile("save_back00", "good");
+    WriteFile("save_back01", "");
+    const auto read = storage.IO().Read(Logical());
+    ASSERT_TRUE(read.IsSuccess);
+    EXPECT_EQ(TextOf(read.Bytes), "good");
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["reason"], "read_failure");
+    EXPECT_EQ(reports[0]["source"], "save");
+    EXPECT_EQ(reports[0]["message"], "failure: FileIsEmpty | backups: 2 | ");
+    EXPECT_EQ(reports[1]["reason"], "restore_backup_success");
+    EXPECT_EQ(reports[1]["message"], "main failure: FileIsEmpty  | ");
+}
+
+TEST_F(LocalStorageIOTest, AllCopiesUnreadableGivesTheLastFailure) {
+    auto storage = MakeStorage(2);
+    WriteFile("save_back00", "");
+    std::filesystem::create_directory(Data / "save_back01");  // listed? no: only files are copies
+    WriteFile("save_back02", "");
+    const auto read = storage.IO().Read(Logical());
+    EXPECT_FALSE(read.IsSuccess);
+    EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+}
+
+TEST_F(LocalStorageIOTest, MissingFileAndUnusablePaths) {
+    auto storage = MakeStorage(1);
+    const auto missing = storage.IO().Read(Logical());
+    EXPECT_EQ(missing.FailureReason, ReadFailureReason::FileNotFound);
+    EXPECT_FALSE(storage.IO().IsExists(Logical()));
+    EXPECT_FALSE(storage.IO().IsExists((Data / "nope" / "save").string()));
+    EXPECT_EQ(storage.IO().Read("").FailureReason, ReadFailureReason::IncorrectPath);
+    EXPECT_EQ(storage.IO().Write((Data / "dir/").string(), BytesOf("x")).FailureReason, WriteFailureReason::IncorrectPath);
+    storage.IO().DeleteFileWithBackups("");
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "read_failure", "write_failure"}));
+}
+
+TEST_F(LocalStorageIOTest, EmptyDataIsRefusedAndNothingIsWritten) {
+    auto storage = MakeStorage(1);
+    const auto result = storage.IO().Write(Logical(), {});
+    EXPECT_EQ(result.FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_TRUE(FilesInData().empty());
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0]["message"].get<std::string>().find("file size: 0.00 KB"), std::string::npos);
+}
+
+TEST_F(LocalStorageIOTest, QueuedWritesOfOnePathRunInOrder) {
+    auto storage = MakeStorage(1);
+    std::vector<Engine::Task<WriteResult>> tasks;
+    for (const char* value : {"1", "2", "3"}) {
+        tasks.push_back(storage.IO().WriteAsync(Logical(), BytesOf(value)));
+    }
+    for (auto& t : tasks) {
+        EXPECT_TRUE(t.Result().IsSuccess);
+    }
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back01", "save_back02"}));
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "3");
+    // A synchronous write waits for the queue, so it follows the queued ones.
+    auto queued = storage.IO().WriteAsync(Logical(), BytesOf("4"));
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("5")).IsSuccess);
+    EXPECT_TRUE(queued.IsCompleted());
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "5");
+}
+
+TEST_F(LocalStorageIOTest, CancelledWriteLeavesNothing) {
+    auto storage = MakeStorage(1);
+    Engine::CancellationTokenSource cancel;
+    cancel.Cancel();
+    const auto result = storage.IO().WriteAsync(Logical(), BytesOf("x"), cancel.Token()).Result();
+    EXPECT_EQ(result.FailureReason, WriteFailureReason::OperationCanceled);
+    EXPECT_TRUE(FilesInData().empty());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(LocalStorageIOTest, FolderThatCannotBeMadeFailsTheTaskAndReleasesThePath) {
+    auto storage = MakeStorage(1);
+    WriteFile("blocker", "a file where a folder should be");
+    const std::string path = (Data / "blocker" / "save").string();
+    auto failed = storage.IO().WriteAsync(path, BytesOf("x"));
+    failed.Wait();
+    EXPECT_TRUE(failed.IsFaulted());
+    storage.IO().DeleteFileWithBackups(path);  // must not wait forever
+    EXPECT_THROW(storage.IO().Write(path, BytesOf("x")), StorageException);
+}
+
+TEST_F(LocalStorageIOTest, DeleteRemovesEveryCopyAndStrayNames) {
+    auto storage = MakeStorage(1);
+    WriteFile("save_back00", "a");
+    WriteFile("save_back01", "b");
+    WriteFile("save_backXY", "c");
+    WriteFile("other_back00", "keep");
+    storage.IO().DeleteFileWithBackups(Logical());
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"other_back00"}));
+}
+
+TEST_F(LocalStorageIOTest, StaleTemporaryFilesAreNotCopiesAndAreCleaned) {
+    auto storage = MakeStorage(1);
+    WriteFile("save_back00", "good");
+    WriteFile("save_back01.tmp-123456", "half");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "good");
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("new")).IsSuccess);
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00", "save_back01"}));
+}
+
+TEST_F(LocalStorageIOTest, OlderCopiesAfterASuccessfulRead) {
+    auto storage = MakeStorage(2);
+    WriteFile("save_back00", "oldest");
+    WriteFile("save_back01", "");
+    WriteFile("save_back02", "newest");
+    const auto read = storage.IO().Read(Logical());
+    ASSERT_TRUE(read.IsSuccess);
+    auto older = read.GetBackups();
+    const auto first = older();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(TextOf(first->Bytes), "oldest");  // the empty copy is skipped
+    EXPECT_FALSE(older());
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_failure", "restore_backup_failure",
+                                                         "all_backups_restore_failure"}));
+}
+
+TEST_F(LocalStorageIOTest, CopiesKeptByConfig) {
+    const std::vector<std::pair<int, int>> cases = {{0, 1}, {1, 2}, {10, 11}, {11, 3}, {-1, 3}};
+    for (const auto& [keep, copies] : cases) {
+        SCOPED_TRACE(keep);
+        EXPECT_EQ(LocalStorage::ExtractAndValidateSaveFilesCount(LocalStorageConfig::Create(keep)), copies);
+    }
+}
+
+TEST_F(LocalStorageIOTest, MessagesAreShortenedAndPathsHidden) {
+    auto storage = MakeStorage(1);
+    auto& analytic = storage.Analytic();
+    EXPECT_EQ(analytic.ValidateMessage(std::string(128, 'x')).size(), 128u);
+    EXPECT_EQ(analytic.ValidateMessage(std::string(129, 'x')).size(), 128u);
+    const std::string twice = Data.string() + "/a " + Data.string() + "/b";
+    EXPECT_EQ(analytic.ValidateMessage(twice), "_persistentDataPath/a _persistentDataPath/b");
+}
+
+TEST_F(LocalStorageIOTest, MigrationAdoptsTheLatestOldFiles) {
+    auto storage = MakeStorage(1);
+    WriteFile("old1", "1");
+    WriteFile("old2", "2");
+    WriteFile("old3", "3");
+    MigrationInfo info{"save", (Data / "new").string(),
+                       std::vector<std::string>{(Data / "old1").string(), (Data / "old2").string(), (Data / "old3").string()}};
+    EXPECT_TRUE(storage.Migration().TryMigrate(info));
+    EXPECT_EQ(TextOf(storage.IO().Read((Data / "new" / "save").string()).Bytes), "3");
+    EXPECT_FALSE(std::filesystem::exists(Data / "old1"));
+    EXPECT_TRUE(std::filesystem::exists(Data / "new" / "save_back00"));
+
+    WriteFile("old4", "4");
+    info.FullPathsFromEarlyToLate = std::vector<std::string>{(Data / "old4").string()};
+    EXPECT_FALSE(storage.Migration().TryMigrate(info));  // copy 00 exists
+    info.TargetDirectory = "relative";
+    EXPECT_FALSE(storage.Migration().TryMigrate(info));
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["message"].get<std::string>().rfind("failure: DataAlreadyExistsOnDisk | target file name: save", 0), 0u);
+    EXPECT_EQ(reports[1]["message"].get<std::string>().rfind("failure: InvalidMigrationInfo", 0), 0u);
+}
+
+}  // namespace
+}  // namespace Quillfern::LocalData
