@@ -56,6 +56,7 @@ bool Server::Start(const std::string& host, int port) {
         http.set_address_family(AF_INET6);
     }
     http.set_keep_alive_max_count(1000);
+    http.set_tcp_nodelay(true);
     // Every kept-alive connection holds a worker, so keep plenty of them.
     http.new_task_queue = [] { return new httplib::ThreadPool(64); };
     http.set_payload_max_length(64u * 1024u * 1024u);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 const std::vector<std::uint8_t>& DownloadHandler::Data() const {
     static const std::vector<std::uint8_t> empty;
@@ -107,4 +107,4 @@ void DownloadHandlerFile::Aborted() {
 
 void DownloadHandlerFile::OnDispose() { Close(); }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 class DownloadHandler {
 public:
@@ -96,4 +96,4 @@ private:
     bool _removeOnAbort = false;
 };
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 struct HttpClientState {
     CURLM* multi = nullptr;
@@ -337,4 +337,4 @@ void HttpClient::Wait(int timeoutMs) {
 
 int HttpClient::ActiveTransfers() const { return _state->active; }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

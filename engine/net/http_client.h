@@ -21,7 +21,7 @@
 #include "engine/net/download_handler.h"
 #include "engine/net/http_headers.h"
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 enum class HttpMethod { Get, Post, Put, Delete, Head };
 
@@ -160,4 +160,4 @@ private:
     std::shared_ptr<HttpClientState> _state;
 };
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

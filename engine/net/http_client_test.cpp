@@ -9,10 +9,10 @@
 
 #include "devserver/lib/dev_server.h"
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 namespace {
 
-using DevServer::Fault;
+using Harrowdeck::DevServer::Fault;
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(request.IsDone());
     }
 
-    DevServer::Server _server;
+    Harrowdeck::DevServer::Server _server;
     HttpClient _client;
 };
 
@@ -218,4 +218,4 @@ TEST_F(HttpClientTest, DisposeReleasesTheSinkUnlessToldToKeepIt) {
 }
 
 }  // namespace
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 namespace {
 bool IsTokenChar(unsigned char c) {
@@ -72,4 +72,4 @@ const std::string* HttpHeaderList::Find(std::string_view name) const {
     return nullptr;
 }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 // True for an RFC 7230 token: one or more of the letters, digits and
 // !#$%&'*+-.^_`|~ characters.
@@ -30,4 +30,4 @@ private:
     std::vector<std::pair<std::string, std::string>> _items;
 };
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

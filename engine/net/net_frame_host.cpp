@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 void NetFrameHost::Tick(float deltaSeconds) {
     if (_destroyed) {
@@ -46,4 +46,4 @@ void NetFrameHost::Destroy() {
     _routines.clear();
 }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -11,7 +11,7 @@
 
 #include "engine/net/http_client.h"
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 class NetFrameHost {
 public:
@@ -51,4 +51,4 @@ private:
     bool _destroyed = false;
 };
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 namespace {
 // -1 none, otherwise the forced enumerator.
@@ -40,4 +40,4 @@ void NetworkReachability::SetOverride(std::optional<Reachability> forced) {
     g_override.store(forced.has_value() ? static_cast<int>(*forced) : -1);
 }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

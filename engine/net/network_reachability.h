@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 enum class Reachability { NotReachable, ReachableViaLocalAreaNetwork };
 
@@ -17,4 +17,4 @@ public:
     static void SetOverride(std::optional<Reachability> forced);
 };
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

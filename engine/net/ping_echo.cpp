@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 namespace {
 
@@ -162,4 +162,4 @@ bool IsIpAddress(const std::string& text) {
            inet_pton(AF_INET6, text.c_str(), &buffer) == 1;
 }
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

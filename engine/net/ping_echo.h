@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 
 class PingEcho {
 public:
@@ -30,4 +30,4 @@ public:
 // True when text parses as an IPv4 or IPv6 address.
 [[nodiscard]] bool IsIpAddress(const std::string& text);
 
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <thread>
 
-namespace Harrowdeck::Engine {
+namespace Engine {
 namespace {
 
 TEST(PingEchoTest, AddressesParseAndLocalhostResolves) {
@@ -39,4 +39,4 @@ TEST(PingEchoTest, LoopbackEchoEndsWithATimeOrNoAnswer) {
 }
 
 }  // namespace
-}  // namespace Harrowdeck::Engine
+}  // namespace Engine

@@ -30,7 +30,7 @@ bool HeaderValidator::ValidateHeaderKey(const std::optional<std::string>& key, H
         error = HeaderErrorType::EmptyKey;
         return false;
     }
-    if (!Harrowdeck::Engine::IsHttpToken(*key)) {
+    if (!::Engine::IsHttpToken(*key)) {
         error = HeaderErrorType::IncorrectSymbolsKey;
         return false;
     }

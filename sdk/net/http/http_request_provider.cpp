@@ -9,8 +9,8 @@
 
 namespace Quillfern::Backend {
 
-using Harrowdeck::Engine::HttpMethod;
-using Harrowdeck::Engine::HttpResult;
+using ::Engine::HttpMethod;
+using ::Engine::HttpResult;
 
 namespace {
 // 100-ns ticks from 0001-01-01 to 1970-01-01.
@@ -26,7 +26,7 @@ std::int64_t LocalClockTicks() {
 }
 }  // namespace
 
-HttpRequestProvider::HttpRequestProvider(std::weak_ptr<Harrowdeck::Engine::NetFrameHost> host,
+HttpRequestProvider::HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host,
                                          bool useGzipCompression)
     : _host(std::move(host)), _useGzipCompression(useGzipCompression),
       _log([](const std::string& line) { std::cerr << line << '\n'; }) {}
@@ -147,7 +147,7 @@ WebRequestPtr HttpRequestProvider::Request(RequestType type, const std::string& 
         request->SetUploadData(*data);
     }
     if (hasSink) {
-        request->SetDownloadHandler(std::make_shared<Harrowdeck::Engine::DownloadHandlerBuffer>(MaxBodyBytes));
+        request->SetDownloadHandler(std::make_shared<::Engine::DownloadHandlerBuffer>(MaxBodyBytes));
     }
     SetHeaders(*request, validHeaders);
     if (gzip && data) {
@@ -187,7 +187,7 @@ WebRequestPtr HttpRequestProvider::Request(RequestType type, const std::string& 
     return handle;
 }
 
-void HttpRequestProvider::SetHeaders(Harrowdeck::Engine::HttpRequest& request,
+void HttpRequestProvider::SetHeaders(::Engine::HttpRequest& request,
                                      const std::optional<WebHeaders>& headers) {
     if (!headers) {
         return;
@@ -312,7 +312,7 @@ void HttpRequestProvider::HandleRequestFinished(std::int64_t id, TimedOut timedO
 }
 
 std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, const std::string& /*url*/,
-                                                        const Harrowdeck::Engine::HttpRequest& request,
+                                                        const ::Engine::HttpRequest& request,
                                                         std::int64_t /*id*/) {
     const auto& sink = request.GetDownloadHandler();
     if (sink == nullptr) {
@@ -322,7 +322,7 @@ std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, cons
     // Servers and proxies differ in the case of header names, so the
     // encoding header is found whatever its case.
     std::string encoding = request.GetResponseHeader("Content-Encoding");
-    if (Harrowdeck::Engine::EqualsIgnoreCase(encoding, "gzip")) {
+    if (::Engine::EqualsIgnoreCase(encoding, "gzip")) {
         auto inflated = GZipHelper::Decompress(raw);
         if (inflated && !inflated->empty()) {
             return inflated;
@@ -332,7 +332,7 @@ std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, cons
 }
 
 ResponseHeaders HttpRequestProvider::HandleRequestError(const std::string& /*url*/,
-                                                        const Harrowdeck::Engine::HttpRequest& request,
+                                                        const ::Engine::HttpRequest& request,
                                                         std::int64_t /*id*/) {
     ResponseHeaders headers = request.ResponseHeaders();
     headers["responseCode"] = std::to_string(request.ResponseCode());

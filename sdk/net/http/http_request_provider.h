@@ -70,7 +70,7 @@ public:
     // Largest response body kept in memory.
     static constexpr std::size_t MaxBodyBytes = 64u * 1024u * 1024u;
 
-    explicit HttpRequestProvider(std::weak_ptr<Harrowdeck::Engine::NetFrameHost> host,
+    explicit HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host,
                                  bool useGzipCompression = false);
     ~HttpRequestProvider() override;
 
@@ -108,18 +108,18 @@ public:
 
 protected:
     virtual std::optional<Bytes> HandleRequest(bool isSuccess, const std::string& url,
-                                               const Harrowdeck::Engine::HttpRequest& request, std::int64_t id);
-    virtual ResponseHeaders HandleRequestError(const std::string& url, const Harrowdeck::Engine::HttpRequest& request,
+                                               const ::Engine::HttpRequest& request, std::int64_t id);
+    virtual ResponseHeaders HandleRequestError(const std::string& url, const ::Engine::HttpRequest& request,
                                                std::int64_t id);
-    virtual void SetHeaders(Harrowdeck::Engine::HttpRequest& request, const std::optional<WebHeaders>& headers);
+    virtual void SetHeaders(::Engine::HttpRequest& request, const std::optional<WebHeaders>& headers);
 
 private:
     struct Entry {
-        std::shared_ptr<Harrowdeck::Engine::HttpRequest> request;
+        std::shared_ptr<::Engine::HttpRequest> request;
         WebRequestPtr handle;
         WebRequestCallback callback;
         std::string url;
-        Harrowdeck::Engine::NetFrameHost::RoutineId routine = 0;
+        ::Engine::NetFrameHost::RoutineId routine = 0;
     };
     enum class TimedOut { No, Client, Server };
 
@@ -134,9 +134,9 @@ private:
     void StopWatchdog(std::int64_t id);
     void HandleRequestFinished(std::int64_t id, TimedOut timedOut);
 
-    std::weak_ptr<Harrowdeck::Engine::NetFrameHost> _host;
+    std::weak_ptr<::Engine::NetFrameHost> _host;
     std::map<std::int64_t, Entry> _active;
-    std::map<std::int64_t, Harrowdeck::Engine::NetFrameHost::RoutineId> _watchdogs;
+    std::map<std::int64_t, ::Engine::NetFrameHost::RoutineId> _watchdogs;
     bool _useGzipCompression;
     std::int64_t _lastId = 0;
     HeaderValidatorInternal::ExceptionLog _log;

@@ -20,7 +20,7 @@ class HttpRequestProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(_server.Start());
-        _host = std::make_shared<Harrowdeck::Engine::NetFrameHost>(_client);
+        _host = std::make_shared<::Engine::NetFrameHost>(_client);
         _provider = std::make_unique<HttpRequestProvider>(_host, true);
         _provider->SetExceptionLog([this](const std::string& line) { _log.push_back(line); });
     }
@@ -43,8 +43,8 @@ protected:
     }
 
     Harrowdeck::DevServer::Server _server;
-    Harrowdeck::Engine::HttpClient _client;
-    std::shared_ptr<Harrowdeck::Engine::NetFrameHost> _host;
+    ::Engine::HttpClient _client;
+    std::shared_ptr<::Engine::NetFrameHost> _host;
     std::unique_ptr<HttpRequestProvider> _provider;
     std::vector<WebRequestResponse> _responses;
     std::vector<std::string> _log;

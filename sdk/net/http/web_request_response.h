@@ -18,7 +18,7 @@ using ResponseHeaders = std::map<std::string, std::string>;
 // The caller's handle. Progress and Url read the live platform request.
 class WebRequest {
 public:
-    WebRequest(std::int64_t id, std::weak_ptr<Harrowdeck::Engine::HttpRequest> request)
+    WebRequest(std::int64_t id, std::weak_ptr<::Engine::HttpRequest> request)
         : _id(id), _request(std::move(request)) {}
 
     [[nodiscard]] std::int64_t Id() const { return _id; }
@@ -28,7 +28,7 @@ public:
 
 private:
     std::int64_t _id;
-    std::weak_ptr<Harrowdeck::Engine::HttpRequest> _request;
+    std::weak_ptr<::Engine::HttpRequest> _request;
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;

@@ -6,7 +6,7 @@
 
 namespace Quillfern::Network {
 
-QNetwork::QNetwork(Harrowdeck::Engine::HttpClient& client, std::uint8_t limit,
+QNetwork::QNetwork(::Engine::HttpClient& client, std::uint8_t limit,
                    std::optional<QNetworkPingSettings> pingSettings, bool usePingForRequests,
                    QNetworkPingPlatform pingPlatform)
     : _client(client), _limit(limit), _helper(client), _usePing(usePingForRequests) {
@@ -76,7 +76,7 @@ std::uint64_t QNetwork::Submit(QNetworkRequestModel model, QNetworkRequestType t
     return id;
 }
 
-bool QNetwork::HasInternet() const { return Harrowdeck::Engine::NetworkReachability::HasInternet(); }
+bool QNetwork::HasInternet() const { return ::Engine::NetworkReachability::HasInternet(); }
 
 int QNetwork::RequestsDelayedNow() const {
     return _delayStage != nullptr ? static_cast<int>(_delayStage->Count()) : 0;

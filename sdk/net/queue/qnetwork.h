@@ -30,7 +30,7 @@ public:
     static constexpr std::uint8_t DefaultConcurrentRequestsLimit = 7;
     static constexpr const char* SettingsKey = "qnetwork_settings";
 
-    explicit QNetwork(Harrowdeck::Engine::HttpClient& client, std::uint8_t limit = DefaultConcurrentRequestsLimit,
+    explicit QNetwork(::Engine::HttpClient& client, std::uint8_t limit = DefaultConcurrentRequestsLimit,
                       std::optional<QNetworkPingSettings> pingSettings = std::nullopt, bool usePingForRequests = false,
                       QNetworkPingPlatform pingPlatform = {});
     ~QNetwork();
@@ -77,7 +77,7 @@ private:
     void OnRequestsSlotsChanged();
     QNetworkRequestFailedResult NoInternet(const QNetworkRequest& request) const;
 
-    Harrowdeck::Engine::HttpClient& _client;
+    ::Engine::HttpClient& _client;
     std::uint8_t _limit;
     QNetworkRequestHelper _helper;
     std::unique_ptr<QNetworkPing> _ping;

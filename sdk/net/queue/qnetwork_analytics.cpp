@@ -11,7 +11,7 @@ void QNetworkAnalytics::RequestError(const QNetworkRequest& request) const {
     const auto orNull = [](const std::string& text) { return text.empty() ? std::string("null") : text; };
     AnalyticsParameters parameters{
         {"url", request.Model.Url},
-        {"result", web != nullptr ? Harrowdeck::Engine::HttpResultName(web->Result()) : "null"},
+        {"result", web != nullptr ? ::Engine::HttpResultName(web->Result()) : "null"},
         {"message", web != nullptr ? orNull(web->Error()) : "null"},
         {"object", sink != nullptr ? sink->TypeName() : "null"},
         {"reason", sink != nullptr ? orNull(sink->Error()) : "null"},
@@ -20,18 +20,18 @@ void QNetworkAnalytics::RequestError(const QNetworkRequest& request) const {
     _sender->SendEvent("qnetwork_request_error", parameters, "RequestError");
 }
 
-void QNetworkAnalytics::InvalidHeaderClient(const Harrowdeck::Engine::HttpRequest& request,
+void QNetworkAnalytics::InvalidHeaderClient(const ::Engine::HttpRequest& request,
                                             const std::string& key,
                                             const std::optional<std::string>& value) const {
     InvalidHeader(request, key, value, "invalid header (client)");
 }
 
-void QNetworkAnalytics::InvalidHeaderAuto(const Harrowdeck::Engine::HttpRequest& request,
+void QNetworkAnalytics::InvalidHeaderAuto(const ::Engine::HttpRequest& request,
                                           const std::string& key, const std::string& value) const {
     InvalidHeader(request, key, value, "invalid header (auto)");
 }
 
-void QNetworkAnalytics::InvalidHeader(const Harrowdeck::Engine::HttpRequest& request,
+void QNetworkAnalytics::InvalidHeader(const ::Engine::HttpRequest& request,
                                       const std::string& key, const std::optional<std::string>& value,
                                       const std::string& message) const {
     if (_sender == nullptr) {

@@ -21,11 +21,11 @@ public:
     explicit QNetworkAnalytics(IQNetworkAnalyticsSender* sender) : _sender(sender) {}
 
     void RequestError(const QNetworkRequest& request) const;
-    void InvalidHeaderClient(const Harrowdeck::Engine::HttpRequest& request, const std::string& key,
+    void InvalidHeaderClient(const ::Engine::HttpRequest& request, const std::string& key,
                              const std::optional<std::string>& value) const;
-    void InvalidHeaderAuto(const Harrowdeck::Engine::HttpRequest& request, const std::string& key,
+    void InvalidHeaderAuto(const ::Engine::HttpRequest& request, const std::string& key,
                            const std::string& value) const;
-    void InvalidHeader(const Harrowdeck::Engine::HttpRequest& request, const std::string& key,
+    void InvalidHeader(const ::Engine::HttpRequest& request, const std::string& key,
                        const std::optional<std::string>& value, const std::string& message) const;
 
 private:

@@ -2,7 +2,7 @@
 
 namespace Quillfern::Network {
 
-bool QNetworkHeaders::AssignHeaders(Harrowdeck::Engine::HttpRequest& request,
+bool QNetworkHeaders::AssignHeaders(::Engine::HttpRequest& request,
                                     const QNetworkHeadersMap& headers, const IQNetworkAppController* app,
                                     const IQNetworkHeaderStrategy& strategy,
                                     const QNetworkAnalytics& analytics) {
@@ -15,7 +15,7 @@ bool QNetworkHeaders::AssignHeaders(Harrowdeck::Engine::HttpRequest& request,
     return true;
 }
 
-bool QNetworkHeaders::AssignProvidedHeaders(Harrowdeck::Engine::HttpRequest& request,
+bool QNetworkHeaders::AssignProvidedHeaders(::Engine::HttpRequest& request,
                                             const QNetworkHeadersMap& headers,
                                             const IQNetworkHeaderStrategy& strategy,
                                             const QNetworkAnalytics& analytics) {
@@ -34,7 +34,7 @@ bool QNetworkHeaders::AssignProvidedHeaders(Harrowdeck::Engine::HttpRequest& req
     return true;
 }
 
-void QNetworkHeaders::AssignAgentHeader(Harrowdeck::Engine::HttpRequest& request,
+void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request,
                                         const IQNetworkAppController* app) {
     std::string qaid;
     std::string version;
@@ -45,7 +45,7 @@ void QNetworkHeaders::AssignAgentHeader(Harrowdeck::Engine::HttpRequest& request
     request.SetRequestHeader("user-agent", qaid + "/" + version);
 }
 
-void QNetworkHeaders::AssignIdsHeaders(Harrowdeck::Engine::HttpRequest& request,
+void QNetworkHeaders::AssignIdsHeaders(::Engine::HttpRequest& request,
                                        const IQNetworkAppController* app,
                                        const QNetworkAnalytics& analytics) {
     const std::pair<const char*, std::string> ids[] = {
@@ -59,7 +59,7 @@ void QNetworkHeaders::AssignIdsHeaders(Harrowdeck::Engine::HttpRequest& request,
     }
 }
 
-void QNetworkHeaders::AssignKeepAliveHeaders(Harrowdeck::Engine::HttpRequest& request) {
+void QNetworkHeaders::AssignKeepAliveHeaders(::Engine::HttpRequest& request) {
     const std::string connection = request.GetRequestHeader("connection");
     if (connection.empty()) {
         request.SetRequestHeader("connection", "keep-alive");

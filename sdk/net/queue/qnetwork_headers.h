@@ -15,18 +15,18 @@ public:
     static constexpr const char* KeepAliveValue = "timeout=600, max=1000";
 
     // False when the request must not be sent.
-    static bool AssignHeaders(Harrowdeck::Engine::HttpRequest& request, const QNetworkHeadersMap& headers,
+    static bool AssignHeaders(::Engine::HttpRequest& request, const QNetworkHeadersMap& headers,
                               const IQNetworkAppController* app, const IQNetworkHeaderStrategy& strategy,
                               const QNetworkAnalytics& analytics);
 
-    static bool AssignProvidedHeaders(Harrowdeck::Engine::HttpRequest& request,
+    static bool AssignProvidedHeaders(::Engine::HttpRequest& request,
                                       const QNetworkHeadersMap& headers,
                                       const IQNetworkHeaderStrategy& strategy,
                                       const QNetworkAnalytics& analytics);
-    static void AssignAgentHeader(Harrowdeck::Engine::HttpRequest& request, const IQNetworkAppController* app);
-    static void AssignIdsHeaders(Harrowdeck::Engine::HttpRequest& request, const IQNetworkAppController* app,
+    static void AssignAgentHeader(::Engine::HttpRequest& request, const IQNetworkAppController* app);
+    static void AssignIdsHeaders(::Engine::HttpRequest& request, const IQNetworkAppController* app,
                                  const QNetworkAnalytics& analytics);
-    static void AssignKeepAliveHeaders(Harrowdeck::Engine::HttpRequest& request);
+    static void AssignKeepAliveHeaders(::Engine::HttpRequest& request);
 };
 
 }  // namespace Quillfern::Network

@@ -33,7 +33,7 @@ QNetworkPingSettings QNetworkPingSettings::GetDefaultSettings() {
 bool QNetworkPingSettings::IsValid() const {
     if (Ips && !Ips->empty()) {
         for (const auto& ip : *Ips) {
-            if (!Harrowdeck::Engine::IsIpAddress(Trim(ip))) {
+            if (!::Engine::IsIpAddress(Trim(ip))) {
                 return false;
             }
         }

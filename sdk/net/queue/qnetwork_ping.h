@@ -29,10 +29,10 @@ struct QNetworkPingSettings {
 
 // The platform pieces the gate uses; tests swap them.
 struct QNetworkPingPlatform {
-    std::function<std::unique_ptr<Harrowdeck::Engine::PingEcho>(const std::string&)> StartEcho =
-        Harrowdeck::Engine::StartPingEcho;
+    std::function<std::unique_ptr<::Engine::PingEcho>(const std::string&)> StartEcho =
+        ::Engine::StartPingEcho;
     std::function<std::vector<std::string>(const std::string&)> ResolveHost =
-        Harrowdeck::Engine::ResolveHostAddresses;
+        ::Engine::ResolveHostAddresses;
 };
 
 class QNetworkPingIpItem {
@@ -56,7 +56,7 @@ private:
     std::string _ip;
     int _waitLimitMs;
     float _checkRate;
-    std::unique_ptr<Harrowdeck::Engine::PingEcho> _echo;
+    std::unique_ptr<::Engine::PingEcho> _echo;
     QNetworkRequestHelper::RoutineId _routine = 0;
     int _currentPing = -1;
     bool _isInternetConnected = false;

@@ -10,8 +10,8 @@
 namespace Quillfern::Network {
 namespace {
 
-using Harrowdeck::Engine::NetworkReachability;
-using Harrowdeck::Engine::Reachability;
+using ::Engine::NetworkReachability;
+using ::Engine::Reachability;
 using namespace Testing;
 
 // Echoes that answer after a set number of polls, or never.
@@ -23,7 +23,7 @@ struct FakeNetwork {
 
     QNetworkPingPlatform Platform() {
         QNetworkPingPlatform platform;
-        platform.StartEcho = [this](const std::string& ip) -> std::unique_ptr<Harrowdeck::Engine::PingEcho> {
+        platform.StartEcho = [this](const std::string& ip) -> std::unique_ptr<::Engine::PingEcho> {
             started.push_back(ip);
             auto it = pollsUntilReply.find(ip);
             return std::make_unique<Echo>(it != pollsUntilReply.end() ? it->second : -1);
@@ -35,7 +35,7 @@ struct FakeNetwork {
         return platform;
     }
 
-    struct Echo final : Harrowdeck::Engine::PingEcho {
+    struct Echo final : ::Engine::PingEcho {
         explicit Echo(int polls) : left(polls) {}
         bool IsDone() override { return left >= 0 && left-- == 0; }
         int TimeMs() const override { return left < 0 ? 7 : -1; }
@@ -87,7 +87,7 @@ TEST(QNetworkPingSettingsTest, ValidityAndLogLine) {
 
 class QNetworkPingTest : public ::testing::Test {
 protected:
-    Harrowdeck::Engine::HttpClient _client;
+    ::Engine::HttpClient _client;
     QNetworkRequestHelper _helper{_client};
     FakeNetwork _net;
 };

@@ -24,7 +24,7 @@ struct QNetworkRequest {
     bool IsForceLastAttempt = false;
     bool IsAborted = false;
     QNetworkRequestModel Model;
-    std::shared_ptr<Harrowdeck::Engine::HttpRequest> WebRequest;
+    std::shared_ptr<::Engine::HttpRequest> WebRequest;
     std::optional<float> TimeOutSecondsLast;
     float LastAttemptSeconds = 0;
     std::optional<float> AttemptDelaySeconds;

@@ -8,7 +8,7 @@
 
 namespace Quillfern::Network {
 
-class QNetworkRequestHelper final : public Harrowdeck::Engine::NetFrameHost {
+class QNetworkRequestHelper final : public ::Engine::NetFrameHost {
 public:
     static constexpr const char* ObjectName = "[NTWK]RequestHelper";
 

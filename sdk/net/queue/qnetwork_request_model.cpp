@@ -24,14 +24,14 @@ const std::vector<int>& QNetworkRequestModel::DefaultDelays() {
 
 const DownloadHandlerProvider& QNetworkDownloadHandlerProviders::BufferHandlerProvider() {
     static const DownloadHandlerProvider provider = [] {
-        return std::make_shared<Harrowdeck::Engine::DownloadHandlerBuffer>();
+        return std::make_shared<::Engine::DownloadHandlerBuffer>();
     };
     return provider;
 }
 
 DownloadHandlerProvider QNetworkDownloadHandlerProviders::FileHandlerProvider(std::string path) {
     return [path = std::move(path)] {
-        auto file = std::make_shared<Harrowdeck::Engine::DownloadHandlerFile>(path);
+        auto file = std::make_shared<::Engine::DownloadHandlerFile>(path);
         file->SetRemoveFileOnAbort(true);
         return file;
     };

@@ -15,7 +15,7 @@
 
 namespace Quillfern::Network {
 
-using Harrowdeck::Engine::DownloadHandler;
+using ::Engine::DownloadHandler;
 using DownloadHandlerPtr = std::shared_ptr<DownloadHandler>;
 // Makes a fresh response sink for one attempt.
 using DownloadHandlerProvider = std::function<DownloadHandlerPtr()>;

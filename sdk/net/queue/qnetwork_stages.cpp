@@ -8,8 +8,8 @@
 
 namespace Quillfern::Network {
 
-using Harrowdeck::Engine::HttpMethod;
-using Harrowdeck::Engine::HttpResult;
+using ::Engine::HttpMethod;
+using ::Engine::HttpResult;
 
 namespace {
 bool Contains(const QNetworkRequestList& list, const QNetworkRequestPtr& request) {
@@ -127,7 +127,7 @@ bool QNetworkDelayWait::TryAbort(std::uint64_t id) { return TakeById(_delayed, i
 
 // ---- execution ----
 
-QNetworkExecute::QNetworkExecute(Harrowdeck::Engine::HttpClient& client, const IQNetworkAppController* app,
+QNetworkExecute::QNetworkExecute(::Engine::HttpClient& client, const IQNetworkAppController* app,
                                  const QNetworkAnalytics& analytics, std::uint32_t settings,
                                  QNetworkInProcessTable& table, QNetworkRequestFailCallback fail,
                                  QNetworkRequestSuccessCallback done)

@@ -63,7 +63,7 @@ private:
 // Runs attempts on the HTTP client and classifies their outcomes.
 class QNetworkExecute {
 public:
-    QNetworkExecute(Harrowdeck::Engine::HttpClient& client, const IQNetworkAppController* app,
+    QNetworkExecute(::Engine::HttpClient& client, const IQNetworkAppController* app,
                     const QNetworkAnalytics& analytics, std::uint32_t settings, QNetworkInProcessTable& table,
                     QNetworkRequestFailCallback fail, QNetworkRequestSuccessCallback done);
 
@@ -77,7 +77,7 @@ private:
     void ProcessRequest(const QNetworkRequestPtr& request, float deltaSeconds);
     void Release(QNetworkRequest& request, bool disposeSink);
 
-    Harrowdeck::Engine::HttpClient& _client;
+    ::Engine::HttpClient& _client;
     const IQNetworkAppController* _app;
     const QNetworkAnalytics& _analytics;
     std::uint32_t _settings;

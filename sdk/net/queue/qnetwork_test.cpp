@@ -10,8 +10,8 @@ namespace Quillfern::Network {
 namespace {
 
 using Harrowdeck::DevServer::Fault;
-using Harrowdeck::Engine::NetworkReachability;
-using Harrowdeck::Engine::Reachability;
+using ::Engine::NetworkReachability;
+using ::Engine::Reachability;
 using namespace Testing;
 
 // Records every callback of one request.
@@ -51,7 +51,7 @@ protected:
     void Advance(float seconds) { _queue->Helper().Tick(seconds); }
 
     Harrowdeck::DevServer::Server _server;
-    Harrowdeck::Engine::HttpClient _client;
+    ::Engine::HttpClient _client;
     FakeAppController _app;
     FakeConfig _config;
     RecordingAnalytics _analytics;
@@ -425,7 +425,7 @@ TEST_F(QNetworkTest, SinkFailuresAreDataProcessingErrorsRetriedByTheSettingsFlag
         Outcome outcome;
         auto model = Model("/big", outcome);
         model.DownloadHandlerProvider = [] {
-            return std::make_shared<Harrowdeck::Engine::DownloadHandlerBuffer>(100);
+            return std::make_shared<::Engine::DownloadHandlerBuffer>(100);
         };
         model.RetryDelays = std::vector<int>{1};
         _queue->Get(model);
@@ -449,9 +449,9 @@ TEST_F(QNetworkTest, ReleasedSinkEndsTheAttemptWithoutRetry) {
     _server.SetFault("/slow", Fault::Delay(100));
     Outcome outcome;
     auto model = Model("/slow", outcome);
-    std::shared_ptr<Harrowdeck::Engine::DownloadHandler> sink;
+    std::shared_ptr<::Engine::DownloadHandler> sink;
     model.DownloadHandlerProvider = [&sink] {
-        sink = std::make_shared<Harrowdeck::Engine::DownloadHandlerBuffer>();
+        sink = std::make_shared<::Engine::DownloadHandlerBuffer>();
         return sink;
     };
     _queue->Get(model);

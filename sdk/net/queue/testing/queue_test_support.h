@@ -60,7 +60,7 @@ public:
 
 // Ticks the helper with `delta` seconds of frame time, waiting briefly for
 // network activity between frames, until done() or a few seconds of real time.
-inline bool PumpUntil(Harrowdeck::Engine::HttpClient& client, QNetworkRequestHelper& helper,
+inline bool PumpUntil(::Engine::HttpClient& client, QNetworkRequestHelper& helper,
                       const std::function<bool()>& done, float delta = 0.016f) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     while (!done()) {
