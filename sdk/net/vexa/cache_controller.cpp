@@ -1,0 +1,584 @@
+#include "sdk/net/vexa/cache_controller.h"
+
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "sdk/net/vexa/vexa_facade.h"
+
+namespace Quillfern::VEXA {
+
+namespace fs = std::filesystem;
+
+struct CacheController::Shared {
+    std::string folder;
+    Clock clock;
+    std::mutex cachingLock;
+    std::set<std::string> caching;
+};
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void Log(const std::string& line) {
+#ifndef HD_RELEASE
+    std::cerr << "[vexa] " << line << '\n';
+#else
+    (void)line;
+#endif
+}
+
+std::optional<Bytes> ReadFile(const std::string& path, std::uintmax_t limit = CachePaths::MaxResourceBytes) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > limit) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes to path + ".tmp" and renames, so a crash never leaves half a file
+// under the real name. Throws on failure.
+void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw std::runtime_error("cannot open '" + temp + "' for writing");
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ignore;
+            fs::remove(temp, ignore);
+            throw std::runtime_error("cannot write '" + temp + "'");
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw std::runtime_error("cannot rename to '" + path + "'");
+    }
+}
+
+std::string MetaPath(const std::string& path) { return path + CachePaths::QuillfernMetaFormat; }
+
+std::string LastComponent(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string FormatInvariantUtc(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[96];
+    std::snprintf(text, sizeof(text), "%02d/%02d/%04d %02d:%02d:%02d", utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::optional<std::int64_t> ParseInvariantUtc(const std::string& text) {
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second, &tail) != 6) {
+        return std::nullopt;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || hour > 23 || minute > 59 || second > 59 ||
+        hour < 0 || minute < 0 || second < 0) {
+        return std::nullopt;
+    }
+    std::tm utc{};
+    utc.tm_year = year - 1900;
+    utc.tm_mon = month - 1;
+    utc.tm_mday = day;
+    utc.tm_hour = hour;
+    utc.tm_min = minute;
+    utc.tm_sec = second;
+    return static_cast<std::int64_t>(timegm(&utc));
+}
+
+std::uint32_t Crc32(const Bytes& bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        crc = crc32(crc, bytes.data() + done, chunk);
+        done += chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+CacheController::CacheController(std::string cacheFolder, Analytics& analytics, RequestHelper& helper, Clock clock)
+    : _shared(std::make_shared<Shared>()), _analytics(analytics), _helper(helper) {
+    if (!cacheFolder.empty() && cacheFolder.back() != '/') {
+        cacheFolder += '/';
+    }
+    _shared->folder = std::move(cacheFolder);
+    _shared->clock = clock ? std::move(clock) : [] {
+        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count());
+    };
+    Migrate();
+    if (!_workers.Start([this] { ClearUnusedFiles(); })) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, _shared->folder,
+                                                     "cannot start the expiry sweep");
+    }
+}
+
+CacheController::~CacheController() { _workers.StopAndJoin(); }
+
+const std::string& CacheController::Folder() const { return _shared->folder; }
+
+bool CacheController::ValidateResourceId(const std::string& id) const {
+    std::optional<std::string> problem;
+    if (id.empty()) {
+        problem = "Validate resource id failed - resourceId is null or empty";
+    } else if (EndsWith(id, CachePaths::QuillfernMetaFormat)) {
+        problem = "Resource can't have format .qfm";
+    } else if (id == CachePaths::CoordCacheFileName) {
+        problem = "Resource id cant be equal to coords filename: coord";
+    } else {
+        // Ids come from servers: they must name a file inside the folder.
+        const bool unsafe = id.front() == '/' || id.back() == '/' || id.find('\\') != std::string::npos ||
+                            id.find('\0') != std::string::npos || id.find("//") != std::string::npos ||
+                            EndsWith(id, ".tmp");
+        bool dotComponent = false;
+        std::size_t start = 0;
+        while (start <= id.size()) {
+            const auto end = id.find('/', start);
+            const std::string part = id.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            dotComponent = dotComponent || part == "." || part == "..";
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        if (unsafe || dotComponent) {
+            problem = "Resource id leaves the cache folder or is not a plain path: " + id;
+        }
+    }
+    if (!problem) {
+        return true;
+    }
+    Log(*problem);
+    _analytics.SendGameHandledExceptionMainTread(GameHandledException::invalid_value, id, *problem);
+    return false;
+}
+
+bool CacheController::IsResourceCached(const std::string& id) const {
+    if (!ValidateResourceId(id)) {
+        return false;
+    }
+    std::error_code ec;
+    return fs::is_regular_file(_shared->folder + id, ec);
+}
+
+bool CacheController::IsCachingResource(const std::string& id) const {
+    std::lock_guard lock(_shared->cachingLock);
+    return _shared->caching.count(id) != 0;
+}
+
+std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const std::string& id) const {
+    if (!ValidateResourceId(id)) {
+        return std::nullopt;
+    }
+    const std::string path = _shared->folder + id;
+    const std::string meta = MetaPath(path);
+    std::error_code ec;
+    if (!fs::exists(meta, ec)) {
+        return std::nullopt;
+    }
+    if (!fs::exists(path, ec)) {
+        fs::remove(meta, ec);
+        return std::nullopt;
+    }
+    const auto bytes = ReadFile(meta, 1u << 20);
+    if (!bytes || bytes->empty()) {
+        return std::nullopt;
+    }
+    auto record = VEXAFacade::TryDeserialize<CachedResourceMetaV2>(*bytes);
+    if (!record.Ok()) {
+        return std::nullopt;
+    }
+    return std::move(record.Value());
+}
+
+std::optional<std::string> CacheController::ProvideResourcePath(const std::string& id) const {
+    if (!IsResourceCached(id)) {
+        return std::nullopt;
+    }
+    return _shared->folder + id;
+}
+
+bool CacheController::GetCoordsContent(Bytes& bytes) const {
+    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        return false;
+    }
+    auto read = ReadFile(path, 1u << 20);
+    if (!read) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::no_file, path, "cannot read the coord file");
+        return false;
+    }
+    bytes = std::move(*read);
+    return true;
+}
+
+void CacheController::CacheCoord(const CoordContentResponseModelV2& coord) {
+    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    try {
+        fs::create_directories(_shared->folder);
+        auto bytes = VEXAFacade::TrySerialize(coord);
+        if (!bytes.Ok()) {
+            throw std::runtime_error(bytes.ErrorMessage());
+        }
+        WriteFileAtomically(path, bytes.Value());
+    } catch (const std::exception& error) {
+        Log(error.what());
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, path, error.what());
+    }
+}
+
+void CacheController::ClearCoordsContent() {
+    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, path, ec.message());
+    }
+}
+
+void CacheController::ProvideResourcesAsDictionary(const std::vector<std::string>& ids, int timeoutSeconds,
+                                                   std::function<void(std::map<std::string, Bytes>)> onComplete) {
+    struct State {
+        int pending = 0;
+        std::map<std::string, Bytes> result;
+    };
+    auto state = std::make_shared<State>();
+    state->pending = static_cast<int>(ids.size());
+    for (const auto& id : ids) {
+        ProvideResourceAsBytesArray(
+            id, timeoutSeconds,
+            [state, id](Bytes bytes) {
+                state->result[id] = std::move(bytes);
+                --state->pending;
+            },
+            [state] { --state->pending; });
+    }
+    auto check = [state, onComplete = std::move(onComplete)](float) {
+        if (state->pending > 0) {
+            return true;
+        }
+        if (onComplete) {
+            onComplete(std::move(state->result));
+        }
+        return false;
+    };
+    if (check(0.0f)) {
+        _helper.StartRoutine(std::move(check));
+    }
+}
+
+void CacheController::ProvideResourceAsBytesArray(const std::string& id, int timeoutSeconds,
+                                                  std::function<void(Bytes)> onSuccess, std::function<void()> onFailure) {
+    auto fail = [onFailure] {
+        if (onFailure) onFailure();
+    };
+    if (!ValidateResourceId(id)) {
+        fail();
+        return;
+    }
+    const std::string path = _shared->folder + id;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        fail();
+        return;
+    }
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    RequestHelper& helper = _helper;
+    auto answer = [answered, &helper, this](std::function<void()> action) {
+        helper.Enqueue([answered, action = std::move(action)] {
+            if (!answered->exchange(true)) {
+                action();
+            }
+        });
+        _workers.Notify();
+    };
+    if (timeoutSeconds > 0) {
+        const bool started = _workers.Start([this, answered, answer, fail, timeoutSeconds] {
+            if (!_workers.WaitFor(std::chrono::milliseconds(timeoutSeconds * 1000LL), [answered] { return answered->load(); })) {
+                answer(fail);
+            }
+        });
+        if (!started) {
+            _analytics.SendGameHandledExceptionMainTread(GameHandledException::read_exception, id, "cannot start the read watchdog");
+        }
+    }
+    const bool started = _workers.Start([this, id, path, answer, fail, onSuccess] {
+        try {
+            auto bytes = ReadFile(path);
+            if (!bytes) {
+                throw std::runtime_error("cannot read '" + path + "'");
+            }
+            const auto meta = GetCachedResourceMeta(id);
+            if (!meta) {
+                throw std::runtime_error("no meta record for resource '" + id + "'");
+            }
+            if (meta->Crc != 0 && meta->Crc != Crc32(*bytes)) {
+                Log("Crc validation failed. Resource: " + id);
+                std::error_code ignore;
+                fs::remove(MetaPath(path), ignore);
+                fs::remove(path, ignore);
+                answer(fail);
+                return;
+            }
+            answer([this, id, path, bytes = std::move(*bytes), onSuccess]() mutable {
+                if (onSuccess) onSuccess(std::move(bytes));
+                // Reading postpones the expiry.
+                try {
+                    CachedResourceMetaV2 record = GetCachedResourceMeta(id).value_or(CachedResourceMetaV2{});
+                    record.LastAccessTimeUtc = FormatInvariantUtc(_shared->clock());
+                    auto meta = VEXAFacade::TrySerialize(record);
+                    if (meta.Ok()) WriteFileAtomically(MetaPath(path), meta.Value());
+                } catch (const std::exception& error) {
+                    _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+                }
+            });
+        } catch (const std::exception& error) {
+            Log(error.what());
+            _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+            answer(fail);
+        }
+    });
+    if (!started) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, "cannot start the reader");
+        answer(fail);
+    }
+}
+
+void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
+                                    std::function<void(bool)> onCached) {
+    auto done = [onCached](bool ok) {
+        if (onCached) onCached(ok);
+    };
+    if (!ValidateResourceId(id)) {
+        done(false);
+        return;
+    }
+    const std::string path = _shared->folder + id;
+    try {
+        fs::create_directories(fs::path(path).parent_path());
+    } catch (const std::exception& error) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+        done(false);
+        return;
+    }
+    auto shared = _shared;
+    const bool started = _workers.Start([this, shared, id, path, bytes = std::move(bytes), meta, done] {
+        bool result = false;
+        {
+            std::lock_guard lock(shared->cachingLock);
+            shared->caching.insert(id);
+            std::error_code ec;
+            ResourceState state = fs::exists(path, ec) ? ResourceState::updated : ResourceState::downloaded;
+            try {
+                WriteFileAtomically(path, bytes);
+                result = true;
+            } catch (const std::exception& error) {
+                _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+            }
+            try {
+                auto metaBytes = VEXAFacade::TrySerialize(meta);
+                if (!metaBytes.Ok()) throw std::runtime_error(metaBytes.ErrorMessage());
+                WriteFileAtomically(MetaPath(path), metaBytes.Value());
+            } catch (const std::exception& error) {
+                _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception,
+                                                             LastComponent(MetaPath(path)), error.what());
+            }
+            if (!result) {
+                for (const std::string& file : {MetaPath(path), path}) {
+                    if (fs::exists(file, ec)) {
+                        fs::remove(file, ec);
+                        state = ResourceState::deleted_cache_failed;
+                    }
+                }
+            }
+            shared->caching.erase(id);
+            _analytics.SendResourceStateChanged(id, state);
+            _helper.Enqueue([done, result] { done(result); });
+        }
+    });
+    if (!started) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, "cannot start the writer");
+        done(false);
+    }
+}
+
+void CacheController::UpdateResourceExpirationSeconds(const std::string& id, int seconds) {
+    try {
+        auto meta = GetCachedResourceMeta(id);
+        if (!meta) {
+            return;
+        }
+        meta->ExpirationSeconds = seconds;
+        auto bytes = VEXAFacade::TrySerialize(*meta);
+        if (!bytes.Ok()) throw std::runtime_error(bytes.ErrorMessage());
+        WriteFileAtomically(MetaPath(_shared->folder + id), bytes.Value());
+    } catch (const std::exception& error) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+    }
+}
+
+void CacheController::ClearCachedResource(const std::string& id) {
+    if (!ValidateResourceId(id)) {
+        return;
+    }
+    const std::string path = _shared->folder + id;
+    std::error_code ec;
+    fs::remove(MetaPath(path), ec);
+    fs::remove(path, ec);
+    if (ec) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, id, ec.message());
+    }
+    _analytics.SendResourceStateChanged(id, ResourceState::invalidated);
+}
+
+void CacheController::ClearUnusedFiles() {
+    std::error_code ec;
+    if (!fs::is_directory(_shared->folder, ec)) {
+        return;
+    }
+    const std::int64_t now = _shared->clock();
+    std::vector<std::string> files;
+    try {
+        for (const auto& entry : fs::directory_iterator(_shared->folder)) {
+            const std::string path = entry.path().string();
+            if (entry.is_regular_file() && !EndsWith(path, CachePaths::CoordCacheFileName) &&
+                !EndsWith(path, CachePaths::QuillfernMetaFormat) && !EndsWith(path, ".tmp")) {
+                files.push_back(path);
+            }
+        }
+    } catch (const std::exception& error) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, _shared->folder, error.what());
+        return;
+    }
+    for (const auto& path : files) {
+        try {
+            const std::string id = LastComponent(path);
+            const auto meta = GetCachedResourceMeta(id);
+            if (!meta || meta->ExpirationSeconds <= 0 || !meta->LastAccessTimeUtc) {
+                continue;
+            }
+            const auto last = ParseInvariantUtc(*meta->LastAccessTimeUtc);
+            if (!last || now - *last < meta->ExpirationSeconds) {
+                continue;
+            }
+            fs::remove(path);
+            fs::remove(MetaPath(path), ec);
+            _analytics.SendResourceStateChanged(id, ResourceState::deleted_expired);
+        } catch (const std::exception& error) {
+            _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, path, error.what());
+        }
+    }
+}
+
+void CacheController::Migrate() {
+    const std::string& folder = _shared->folder;
+    const std::string tag = folder + CachePaths::MigrationFlagName + CachePaths::QuillfernMetaFormat;
+    std::error_code ec;
+    if (fs::exists(tag, ec)) {
+        return;
+    }
+    auto report = [this](const std::string& object, const std::string& message) {
+        Log(message);
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::migration_exeption, object, message);
+    };
+    if (fs::is_directory(folder, ec)) {
+        std::vector<std::string> metas;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (it->is_regular_file() && EndsWith(it->path().string(), CachePaths::QuillfernMetaFormat)) {
+                metas.push_back(it->path().string());
+            }
+        }
+        for (const auto& path : metas) {
+            std::string id = LastComponent(path);
+            id.resize(id.size() - 4);
+            const auto bytes = ReadFile(path, 1u << 20);
+            const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+            const auto json = nlohmann::json::parse(text, nullptr, false);
+            if (text.empty() || json.is_discarded() || !json.is_object()) {
+                report(id, "Incorrect meta: " + path + ". Meta: " + text);
+                fs::remove(path, ec);
+                continue;
+            }
+            try {
+                CachedResourceMeta old;
+                if (json.contains("ETag") && json["ETag"].is_string()) old.ETag = json["ETag"].get<std::string>();
+                if (json.contains("ExpirationSeconds") && json["ExpirationSeconds"].is_number_integer())
+                    old.ExpirationSeconds = json["ExpirationSeconds"].get<std::int32_t>();
+                if (json.contains("LastAccessTimeUtc") && json["LastAccessTimeUtc"].is_string())
+                    old.LastAccessTimeUtc = json["LastAccessTimeUtc"].get<std::string>();
+                auto binary = VEXAFacade::TrySerialize(old.ToMetaV2());
+                if (!binary.Ok()) throw std::runtime_error(binary.ErrorMessage());
+                WriteFileAtomically(path, binary.Value());
+            } catch (const std::exception& error) {
+                report(id, error.what());
+            }
+        }
+    } else {
+        fs::create_directories(folder, ec);
+    }
+    const std::string coord = folder + CachePaths::CoordCacheFileName;
+    if (fs::exists(coord, ec)) {
+        const auto bytes = ReadFile(coord, 1u << 20);
+        const auto json = bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+        if (json.is_object()) {
+            try {
+                CoordContentResponseModel old;
+                if (json.contains("cdn") && json["cdn"].is_array()) {
+                    old.cdn = std::vector<std::string>{};
+                    for (const auto& c : json["cdn"]) {
+                        if (c.is_string()) old.cdn->push_back(c.get<std::string>());
+                    }
+                }
+                auto binary = VEXAFacade::TrySerialize(old.ToV2());
+                if (!binary.Ok()) throw std::runtime_error(binary.ErrorMessage());
+                WriteFileAtomically(coord, binary.Value());
+            } catch (const std::exception& error) {
+                report(coord, error.what());
+            }
+        }
+    }
+    try {
+        WriteFileAtomically(tag, {});
+    } catch (const std::exception& error) {
+        report(CachePaths::MigrationFlagName, error.what());
+    }
+}
+
+}  // namespace Quillfern::VEXA

@@ -1,0 +1,89 @@
+#pragma once
+// The client's disk cache: each resource as a file under its id (ids with
+// "/" live in sub-folders), beside it a meta record (id + ".qfm"), the last
+// CDN list in "coord". Files are written to a temporary name and renamed.
+// Resource writes and reads run on worker threads (writes one at a time
+// under one lock); every callback runs on the main thread, from the helper's
+// queue. At construction old JSON metas are converted once and an expiry
+// sweep starts. Failures are reported, never thrown.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sdk/net/vexa/internal/worker_threads.h"
+#include "sdk/net/vexa/vexa_analytics.h"
+#include "sdk/net/vexa/vexa_records.h"
+#include "sdk/net/vexa/vexa_request_helper.h"
+
+namespace Quillfern::VEXA {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct CachePaths {
+    static constexpr const char* CachedFolderPath = "/vexa_cache/";
+    static constexpr const char* QuillfernMetaFormat = ".qfm";
+    static constexpr const char* CoordCacheFileName = "coord";
+    static constexpr const char* MigrationFlagName = "migrated_to_binary";
+    // Largest resource file the cache reads back.
+    static constexpr std::uintmax_t MaxResourceBytes = 256u * 1024u * 1024u;
+};
+
+// "MM/dd/yyyy HH:mm:ss" of a UTC time (seconds since 1970), and back.
+[[nodiscard]] std::string FormatInvariantUtc(std::int64_t unixSeconds);
+[[nodiscard]] std::optional<std::int64_t> ParseInvariantUtc(const std::string& text);
+[[nodiscard]] std::uint32_t Crc32(const Bytes& bytes);
+
+class CacheController {
+public:
+    using Clock = std::function<std::int64_t()>;  // UTC seconds since 1970
+
+    // cacheFolder: persistent data folder + "/vexa_cache/".
+    CacheController(std::string cacheFolder, Analytics& analytics, RequestHelper& helper, Clock clock = {});
+    ~CacheController();
+
+    [[nodiscard]] const std::string& Folder() const;
+
+    // False (reported as invalid_value) for an empty id, one ending in
+    // ".qfm", "coord", or one whose path would leave the cache folder.
+    bool ValidateResourceId(const std::string& id) const;
+    [[nodiscard]] bool IsResourceCached(const std::string& id) const;
+    // Waits for a running write of any resource to end.
+    [[nodiscard]] bool IsCachingResource(const std::string& id) const;
+    [[nodiscard]] std::optional<CachedResourceMetaV2> GetCachedResourceMeta(const std::string& id) const;
+    [[nodiscard]] std::optional<std::string> ProvideResourcePath(const std::string& id) const;
+
+    bool GetCoordsContent(Bytes& bytes) const;
+    void CacheCoord(const CoordContentResponseModelV2& coord);
+    void ClearCoordsContent();
+
+    void ProvideResourcesAsDictionary(const std::vector<std::string>& ids, int timeoutSeconds,
+                                      std::function<void(std::map<std::string, Bytes>)> onComplete);
+    void ProvideResourceAsBytesArray(const std::string& id, int timeoutSeconds, std::function<void(Bytes)> onSuccess,
+                                     std::function<void()> onFailure);
+    void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta, std::function<void(bool)> onCached);
+    void UpdateResourceExpirationSeconds(const std::string& id, int seconds);
+    void ClearCachedResource(const std::string& id);
+
+    // For tests and shutdown: blocks until every worker job (sweep, writes,
+    // reads) has ended.
+    void WaitForWorkers() { _workers.WaitIdle(); }
+
+private:
+    struct Shared;
+    void Migrate();
+    void ClearUnusedFiles();
+
+    std::shared_ptr<Shared> _shared;
+    Analytics& _analytics;
+    RequestHelper& _helper;
+    mutable Internal::WorkerThreads _workers;
+};
+
+}  // namespace Quillfern::VEXA

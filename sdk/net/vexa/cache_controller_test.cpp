@@ -1,0 +1,226 @@
+#include "sdk/net/vexa/cache_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sdk/net/queue/testing/queue_test_support.h"
+#include "sdk/net/vexa/vexa_facade.h"
+
+namespace Quillfern::VEXA {
+namespace {
+
+namespace fs = std::filesystem;
+using Network::Testing::FakeConfig;
+using Network::Testing::RecordingAnalytics;
+
+constexpr std::int64_t Now = 1718459130;  // 06/15/2024 13:45:30 UTC
+
+Bytes B(const std::string& text) { return {text.begin(), text.end()}; }
+
+class CacheControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = (fs::temp_directory_path() / ("hd_vexa_cache_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string() + "/vexa_cache/";
+        fs::remove_all(_folder);
+        _config.values[Analytics::ResourceStateAnalyticsEnabledKey] = 1;
+        _analytics.Init(&_config);
+        Cache();  // a fresh cache: folder and migration tag made
+    }
+    void TearDown() override {
+        _cache.reset();
+        fs::remove_all(fs::path(_folder).parent_path().parent_path());
+    }
+    CacheController& Cache() {
+        if (!_cache) {
+            _cache = std::make_unique<CacheController>(_folder, _analytics, _helper, [] { return Now; });
+        }
+        return *_cache;
+    }
+    // Lets workers finish and runs what they queued for the main thread.
+    void Settle() {
+        Cache().WaitForWorkers();
+        _helper.Tick(0.016f);
+    }
+    void Write(const std::string& relative, const Bytes& bytes) {
+        fs::create_directories(fs::path(_folder + relative).parent_path());
+        std::ofstream(_folder + relative, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                 static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::string> Events(const std::string& key) const {
+        std::vector<std::string> values;
+        for (const auto& e : _sender.events) {
+            values.push_back(e.name + ":" + e.Get(key));
+        }
+        return values;
+    }
+
+    std::string _folder;
+    Engine::HttpClient _client;
+    RequestHelper _helper{_client};
+    RecordingAnalytics _sender;
+    FakeConfig _config;
+    Analytics _analytics{_helper, &_sender, "1.2.3"};
+    std::unique_ptr<CacheController> _cache;
+};
+
+TEST_F(CacheControllerTest, WrittenResourcesReadBackWithTheirMeta) {
+    std::optional<bool> cached;
+    Cache().CacheResource("fonts/ar", B("hello"), {"v2", 3600, FormatInvariantUtc(Now), Crc32(B("hello"))},
+                          [&](bool ok) { cached = ok; });
+    Settle();
+    EXPECT_EQ(cached, true);
+    EXPECT_TRUE(fs::is_regular_file(_folder + "fonts/ar"));
+    EXPECT_FALSE(fs::exists(_folder + "fonts/ar.tmp"));
+    const auto meta = Cache().GetCachedResourceMeta("fonts/ar");
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->ETag, "v2");
+    EXPECT_EQ(meta->Crc, 0x3610A686u);
+    EXPECT_EQ(Cache().ProvideResourcePath("fonts/ar"), _folder + "fonts/ar");
+
+    std::map<std::string, Bytes> read;
+    bool complete = false;
+    Cache().ProvideResourcesAsDictionary({"fonts/ar", "absent"}, 5, [&](std::map<std::string, Bytes> r) {
+        read = std::move(r);
+        complete = true;
+    });
+    for (int i = 0; i < 3 && !complete; ++i) {
+        Settle();
+    }
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(read.size(), 1u);
+    EXPECT_EQ(read["fonts/ar"], B("hello"));
+
+    std::optional<bool> again;
+    Cache().CacheResource("fonts/ar", B("hello"), {"v3", 0, FormatInvariantUtc(Now), 0}, [&](bool ok) { again = ok; });
+    Settle();
+    EXPECT_EQ(Events("state"), (std::vector<std::string>{"vexa_resource_state:downloaded", "vexa_resource_state:updated"}));
+}
+
+TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {
+    struct Case {
+        const char* name;
+        bool writeMeta;
+        std::uint32_t crc;
+        bool filesRemain;
+    };
+    const Case cases[] = {
+        {"crc mismatch deletes both files", true, 12345, false},
+        {"missing meta fails", false, 0, true},
+        {"crc 0 is never compared", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _sender.events.clear();
+        Write("r", B("bytes"));
+        if (c.writeMeta) {
+            Write("r.qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{"e", 0, "06/15/2024 13:45:30", c.crc}).Value());
+        } else {
+            fs::remove(_folder + "r.qfm");
+        }
+        std::optional<bool> ok;
+        Cache().ProvideResourceAsBytesArray("r", 5, [&](Bytes) { ok = true; }, [&] { ok = false; });
+        Settle();
+        EXPECT_EQ(ok, c.writeMeta && c.crc == 0);
+        EXPECT_EQ(fs::exists(_folder + "r"), c.filesRemain);
+        if (!c.writeMeta) {
+            ASSERT_FALSE(_sender.events.empty());
+            EXPECT_EQ(_sender.events[0].Get("reason"), "write_exception");
+        }
+    }
+    Write("orphan.qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{}).Value());
+    EXPECT_FALSE(Cache().GetCachedResourceMeta("orphan"));
+    EXPECT_FALSE(fs::exists(_folder + "orphan.qfm")) << "a meta without its resource is deleted";
+}
+
+TEST_F(CacheControllerTest, IdsThatLeaveTheFolderOrClashAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Validate resource id failed - resourceId is null or empty"},
+        {"a.qfm", "Resource can't have format .qfm"},
+        {"coord", "Resource id cant be equal to coords filename: coord"},
+        {"../escape", nullptr}, {"/etc/passwd", nullptr}, {"a/../../b", nullptr},
+        {"a//b", nullptr},      {"a\\b", nullptr},        {"dir/", nullptr},
+    };
+    for (const auto& [id, message] : cases) {
+        SCOPED_TRACE(id);
+        _sender.events.clear();
+        EXPECT_FALSE(Cache().IsResourceCached(id));
+        std::optional<bool> cached;
+        Cache().CacheResource(id, B("x"), {}, [&](bool ok) { cached = ok; });
+        EXPECT_EQ(cached, false);
+        Settle();
+        ASSERT_FALSE(_sender.events.empty());
+        EXPECT_EQ(_sender.events[0].Get("reason"), "invalid_value");
+        EXPECT_EQ(_sender.events[0].Get("object"), id);
+        if (message != nullptr) {
+            EXPECT_EQ(_sender.events[0].Get("message"), message);
+        }
+    }
+    EXPECT_FALSE(fs::exists(fs::path(_folder).parent_path().parent_path() / "escape"));
+}
+
+TEST_F(CacheControllerTest, SweepDeletesExpiredTopLevelResources) {
+    const std::int64_t twoHoursAgo = Now - 7200;
+    struct Entry {
+        const char* id;
+        int expiry;
+        std::string lastAccess;
+        bool kept;
+    };
+    const Entry entries[] = {
+        {"old", 3600, FormatInvariantUtc(twoHoursAgo), false},
+        {"forever", 0, FormatInvariantUtc(twoHoursAgo), true},
+        {"fresh", 9000, FormatInvariantUtc(twoHoursAgo), true},
+        {"baddate", 10, "yesterday", true},
+        {"fonts/deep", 10, FormatInvariantUtc(twoHoursAgo), true},
+    };
+    for (const auto& e : entries) {
+        Write(e.id, B("x"));
+        Write(std::string(e.id) + ".qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{"t", e.expiry, e.lastAccess, 0}).Value());
+    }
+    _cache.reset();
+    Cache();  // the next start sweeps
+    Settle();
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(fs::exists(_folder + e.id), e.kept);
+        EXPECT_EQ(fs::exists(_folder + e.id + ".qfm"), e.kept);
+    }
+    EXPECT_EQ(Events("object"), (std::vector<std::string>{"vexa_resource_state:old"}));
+}
+
+TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
+    _cache.reset();
+    fs::remove_all(_folder);
+    Write("font", B("f"));
+    Write("font.qfm", B(R"({"ETag":"e1","ExpirationSeconds":60,"LastAccessTimeUtc":"06/15/2024 13:45:30"})"));
+    Write("empty.qfm", B(""));
+    Write("coord", B(R"({"cdn":["http://127.0.0.1:1/a","http://127.0.0.1:1/b"]})"));
+    Cache();
+    const auto meta = Cache().GetCachedResourceMeta("font");
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->ETag, "e1");
+    EXPECT_EQ(meta->ExpirationSeconds, 60);
+    EXPECT_EQ(meta->Crc, 0u);
+    EXPECT_FALSE(fs::exists(_folder + "empty.qfm"));
+    Bytes coord;
+    ASSERT_TRUE(Cache().GetCoordsContent(coord));
+    EXPECT_EQ(VEXAFacade::TryDeserialize<CoordContentResponseModelV2>(coord).Value().Cdns->size(), 2u);
+    EXPECT_TRUE(fs::exists(_folder + "migrated_to_binary.qfm"));
+    Settle();
+    ASSERT_EQ(_sender.events.size(), 1u);
+    EXPECT_EQ(_sender.events[0].Get("reason"), "migration_exeption");
+    EXPECT_EQ(_sender.events[0].Get("message").rfind("Incorrect meta: ", 0), 0u);
+
+    _cache.reset();
+    Write("later.qfm", B(R"({"ETag":"x"})"));
+    Write("later", B("l"));
+    Cache();
+    EXPECT_FALSE(Cache().GetCachedResourceMeta("later")) << "the tag stops a second migration";
+}
+
+}  // namespace
+}  // namespace Quillfern::VEXA
