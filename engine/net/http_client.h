@@ -161,3 +161,9 @@ private:
 };
 
 }  // namespace Engine
+
+// The client's first spelling, still used by callers written against it.
+// FIXME: remove once every caller says Engine::.
+namespace Harrowdeck {
+namespace Engine = ::Engine;
+}  // namespace Harrowdeck

@@ -1,0 +1,465 @@
+#include "sdk/net/vexa/resource_requests.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "sdk/net/vexa/vexa_facade.h"
+
+namespace Quillfern::VEXA {
+
+using Network::QNetworkRequestFailedReason;
+using Network::QNetworkRequestFailedResult;
+using Network::QNetworkRequestModel;
+using Network::QNetworkRequestSucceedResult;
+
+struct ResourceRequests::WaitingRequest {
+    std::uint64_t serial = 0;
+    RequestResourceModel request;
+};
+
+struct ResourceRequests::Batch {
+    RequestResourceModel request;
+    std::vector<ResourceResponseModel> entries;
+    std::size_t counter = 1;
+    ResourceBytes downloaded;
+    std::vector<std::string> failed;
+    std::vector<std::string> retry;
+};
+
+namespace {
+std::string Join(const std::vector<std::string>& ids, const std::string& separator) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        text += (i == 0 ? "" : separator) + ids[i];
+    }
+    return text;
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
+    std::vector<std::string> distinct;
+    for (const auto& id : ids) {
+        if (std::find(distinct.begin(), distinct.end(), id) == distinct.end()) {
+            distinct.push_back(id);
+        }
+    }
+    return distinct;
+}
+
+QNetworkRequestModel BaseModel(const std::string& url, int priority, int timeOut) {
+    QNetworkRequestModel model(url);
+    model.DownloadHandlerProvider = Network::QNetworkDownloadHandlerProviders::BufferHandlerProvider();
+    model.Priority = priority;
+    model.TimeOutSeconds = static_cast<float>(std::max(0, timeOut));
+    model.InternetCheck = false;
+    model.DisposeDownloadHandlerAfterSuccess = false;
+    model.DisposeDownloadHandlerAfterFailByProtocol = true;
+    return model;
+}
+
+Bytes TakeBody(const QNetworkRequestSucceedResult& result) {
+    Bytes body;
+    if (result.DownloadHandler != nullptr) {
+        body = result.DownloadHandler->Data();
+        result.DownloadHandler->Dispose();
+    }
+    return body;
+}
+}  // namespace
+
+ResourceRequests::ResourceRequests(InitData data) : _data(std::move(data)) {
+    if (!_data.CoordController.HasCDNs()) {
+        _cdnsToken = _data.CoordController.OnCDNsUpdated.Subscribe([this] { HandleCdNsUpdated(); });
+    }
+}
+
+ResourceRequests::~ResourceRequests() {
+    *_alive = false;
+    _data.CoordController.OnCDNsUpdated.Unsubscribe(_cdnsToken);
+    for (const auto& [key, routine] : _retries) {
+        _data.RequestHelper.StopRoutine(routine);
+    }
+}
+
+void ResourceRequests::FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const {
+    if (request.NeedCallCallbacks && request.OnFailed) {
+        request.OnFailed(ids);
+    }
+}
+
+void ResourceRequests::RequestResource(RequestResourceModel request) {
+    if (!request.IsSilent) {
+        StopRetries(request.Key(), "got a new non-silent request from client");
+    }
+    if (_data.InternetStateProvider && !_data.InternetStateProvider()) {
+        if (!request.IsSilent) {
+            StartRequestSilentRetries(request);
+        }
+        FailAll(request, request.ResourcesId);
+        return;
+    }
+    if (_data.CoordController.HasCDNs()) {
+        if (_data.RequestsQueueSize < 1 || _requestsInProcess < _data.RequestsQueueSize) {
+            RequestResourceUrl(request);
+        } else {
+            AddToWaitList(std::move(request));
+        }
+        return;
+    }
+    AddToWaitList(std::move(request));
+    _data.CoordController.ResetRequestCoordCooldown();
+}
+
+void ResourceRequests::AddToWaitList(RequestResourceModel request) {
+    auto waiting = std::make_shared<WaitingRequest>();
+    waiting->serial = ++_lastWaiting;
+    waiting->request = std::move(request);
+    _waitList.push_back(waiting);
+    const int timeOut = _data.ServerLink.GetTimeout();
+    if (timeOut <= 0) {
+        return;
+    }
+    auto waited = std::make_shared<float>(0.0f);
+    std::weak_ptr<WaitingRequest> weak = waiting;
+    _data.RequestHelper.StartRoutine([this, weak, waited, timeOut](float delta) {
+        *waited += delta;
+        if (*waited < static_cast<float>(timeOut)) {
+            return true;
+        }
+        auto entry = weak.lock();
+        if (entry == nullptr) {
+            return false;
+        }
+        auto it = std::find(_waitList.begin(), _waitList.end(), entry);
+        if (it == _waitList.end()) {
+            return false;
+        }
+        _waitList.erase(it);
+        if (!entry->request.IsSilent) {
+            StartRequestSilentRetries(entry->request);
+        }
+        if (entry->request.OnFailed) {
+            entry->request.OnFailed(entry->request.ResourcesId);
+        }
+        return false;
+    });
+}
+
+void ResourceRequests::HandleCdNsUpdated() {
+    _data.CoordController.OnCDNsUpdated.Unsubscribe(_cdnsToken);
+    _cdnsToken = 0;
+    const std::size_t n = _data.RequestsQueueSize < 1
+                              ? _waitList.size()
+                              : std::min(_waitList.size(), static_cast<std::size_t>(_data.RequestsQueueSize));
+    for (std::size_t i = 0; i < n; ++i) {
+        DoNextRequestInWaitList();
+    }
+}
+
+void ResourceRequests::DoNextRequestInWaitList() {
+    if (_waitList.empty() || (_data.RequestsQueueSize >= 1 && _requestsInProcess >= _data.RequestsQueueSize)) {
+        return;
+    }
+    auto best = _waitList.begin();
+    for (auto it = _waitList.begin(); it != _waitList.end(); ++it) {
+        if ((*it)->request.Priority > (*best)->request.Priority) {
+            best = it;
+        }
+    }
+    const RequestResourceModel request = (*best)->request;
+    _waitList.erase(best);
+    RequestResourceUrl(request);
+}
+
+void ResourceRequests::ReleaseSlot() {
+    --_requestsInProcess;
+    DoNextRequestInWaitList();
+}
+
+void ResourceRequests::RequestResourceUrl(const RequestResourceModel& request) {
+    ++_requestsInProcess;
+    const std::vector<std::string> ids = Distinct(request.ResourcesId);
+    ResourcesRequest body;
+    body.Resources = std::vector<std::pair<std::string, OptionalString>>{};
+    for (const auto& id : ids) {
+        const auto meta = _data.CacheController.GetCachedResourceMeta(id);
+        body.Resources->emplace_back(id, meta && meta->ETag && !meta->ETag->empty() ? *meta->ETag : std::string());
+    }
+    auto bytes = VEXAFacade::TrySerialize(body);
+    if (!bytes.Ok()) {
+        FailAll(request, request.ResourcesId);
+        ReleaseSlot();
+        return;
+    }
+    QNetworkRequestModel model =
+        BaseModel(_data.ServerLink.GetLink() + ResourceApi, request.Priority, _data.ServerLink.GetTimeout());
+    model.Headers = Headers::CreateForResource(_data.RequestsHeadersProvider);
+    model.Data = std::move(bytes.Value());
+    std::weak_ptr<bool> alive = _alive;
+    model.OnSuccess = [this, alive, request, ids](const QNetworkRequestSucceedResult& result) {
+        if (alive.expired()) return;
+        OnContentResponse(request, ids, TakeBody(result));
+    };
+    model.OnFailed = [this, alive, request](const QNetworkRequestFailedResult& result) {
+        if (alive.expired()) return;
+        FailAll(request, request.ResourcesId);
+        if (NeedRetryByCode(result.ResponseCode)) {
+            if (!request.IsSilent) {
+                StartRequestSilentRetries(request);
+            }
+        } else {
+            StopRetries(request.Key(), "non-repeating code received: " + std::to_string(result.ResponseCode));
+        }
+        ReleaseSlot();
+    };
+    if (_data.Network.Post(std::move(model)) == 0) {
+        // The queue is not ready and would never answer.
+        FailAll(request, request.ResourcesId);
+        ReleaseSlot();
+    }
+}
+
+void ResourceRequests::OnContentResponse(const RequestResourceModel& request, const std::vector<std::string>& ids,
+                                         const Bytes& body) {
+    const std::string object = Join(ids, ", ");
+    if (body.empty()) {
+        FailAll(request, request.ResourcesId);
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::no_data, object, "Response data is empty");
+        ReleaseSlot();
+        return;
+    }
+    auto response = VEXAFacade::TryDeserialize<ResourcesResponseModelV2>(body);
+    if (!response.Ok()) {
+        FailAll(request, request.ResourcesId);
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, object, response.ErrorMessage());
+        ReleaseSlot();
+        return;
+    }
+    std::vector<ResourceResponseModel> entries = response->Value.value_or(std::vector<ResourceResponseModel>{});
+    if (entries.size() == ids.size()) {
+        StartBatch(request, std::move(entries));
+        return;
+    }
+    StopRetries(request.Key(), "user has actual cached content");
+    std::vector<std::string> named;
+    for (const auto& entry : entries) {
+        named.push_back(entry.ResourceId.value_or(""));
+    }
+    if (!entries.empty()) {
+        StartBatch(request, std::move(entries));
+    } else {
+        ReleaseSlot();
+    }
+    for (const auto& id : ids) {
+        if (std::find(named.begin(), named.end(), id) != named.end()) {
+            continue;
+        }
+        if (_data.CacheController.IsResourceCached(id)) {
+            _data.CacheController.UpdateResourceExpirationSeconds(id, 0);
+        } else {
+            FailAll(request, {id});
+            _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::no_data, id, "missing resource");
+        }
+    }
+    if (request.VexaRequest != nullptr) {
+        request.VexaRequest->OnFinished();
+    }
+}
+
+void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vector<ResourceResponseModel> entries) {
+    auto batch = std::make_shared<Batch>();
+    batch->request = request;
+    batch->entries = std::move(entries);
+    std::weak_ptr<bool> alive = _alive;
+    Download(batch, 0, std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+    _data.RequestHelper.StartRoutine([this, alive, batch](float) {
+        if (alive.expired()) return false;
+        if (batch->counter <= batch->entries.size()) {
+            return true;
+        }
+        const auto& r = batch->request;
+        if (batch->downloaded.size() == batch->entries.size()) {
+            std::vector<std::string> ids;
+            for (const auto& e : batch->entries) {
+                ids.push_back(e.ResourceId.value_or(""));
+            }
+            StopRetries(ids, "content downloaded successfully");
+            if (r.VexaRequest != nullptr) {
+                r.VexaRequest->OnFinished();
+            }
+        }
+        if (!batch->failed.empty() && r.OnFailed) {
+            r.OnFailed(batch->failed);
+        }
+        if (!batch->retry.empty()) {
+            RequestResourceModel again = r.Clone();
+            again.ResourcesId = batch->retry;
+            StartRequestSilentRetries(again);
+        }
+        ReleaseSlot();
+        return false;
+    });
+}
+
+void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t index,
+                                std::shared_ptr<std::vector<std::string>> cdns) {
+    const ResourceResponseModel& entry = batch->entries[index];
+    const std::string id = entry.ResourceId.value_or("");
+    const RequestResourceModel& request = batch->request;
+    // Each completion event moves the batch on to its next entry.
+    auto advance = [this, batch] {
+        ++batch->counter;
+        if (batch->counter <= batch->entries.size()) {
+            Download(batch, batch->counter - 1,
+                     std::make_shared<std::vector<std::string>>(
+                         _data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+        }
+    };
+    auto failedOrEnded = [batch, id, advance] {
+        if (batch->request.NeedCallCallbacks) {
+            batch->failed.push_back(id);
+        }
+        advance();
+    };
+    auto endedOrRetry = [batch, id, advance] {
+        if (!batch->request.IsSilent) {
+            batch->retry.push_back(id);
+        }
+        advance();
+    };
+    if (cdns->empty()) {
+        // No CDN to ask: the same as a failed download that may be retried.
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, entry.Url.value_or(""),
+                                                          "Error on download file. Reason: no CDN ");
+        failedOrEnded();
+        endedOrRetry();
+        return;
+    }
+    const std::string url = cdns->front() + "/" + entry.Url.value_or("");
+    cdns->erase(cdns->begin());
+    QNetworkRequestModel model = BaseModel(url, request.Priority, _data.ServerLink.GetTimeout());
+    std::weak_ptr<bool> alive = _alive;
+    auto lastCdnFailure = [this, batch, index, cdns, url, failedOrEnded, endedOrRetry](const char* message) {
+        if (!cdns->empty()) {
+            Download(batch, index, cdns);
+            return;
+        }
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, url, message);
+        failedOrEnded();
+        endedOrRetry();
+    };
+    model.OnSuccess = [this, alive, batch, entry, id, lastCdnFailure, advance](const QNetworkRequestSucceedResult& result) {
+        if (alive.expired()) return;
+        Bytes bytes = TakeBody(result);
+        const std::uint32_t crc = Crc32(bytes);
+        if (entry.Crc != 0 && entry.Crc != crc) {
+            lastCdnFailure("Crc failed");
+            return;
+        }
+        CachedResourceMetaV2 meta;
+        meta.LastAccessTimeUtc = FormatInvariantUtc(static_cast<std::int64_t>(std::time(nullptr)));
+        meta.ETag = entry.Etag && !entry.Etag->empty() ? entry.Etag : std::nullopt;
+        meta.Crc = crc;
+        meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);
+        const bool wasCached = _data.CacheController.IsResourceCached(id);
+        std::function<void(bool)> onCached;
+        if (batch->request.VexaRequest != nullptr) {
+            auto handle = batch->request.VexaRequest;
+            onCached = [handle](bool cached) { handle->OnCachedStateChanged(cached); };
+        }
+        _data.CacheController.CacheResource(id, bytes, meta, onCached);
+        if (!batch->request.NeedCallCallbacks || wasCached) {
+            advance();
+            return;
+        }
+        advance();
+        batch->downloaded[id] = std::move(bytes);
+        if (batch->request.OnSuccess) {
+            batch->request.OnSuccess(batch->downloaded);
+        }
+    };
+    model.OnFailed = [this, alive, id, url, lastCdnFailure, failedOrEnded, endedOrRetry](const QNetworkRequestFailedResult& result) {
+        if (alive.expired()) return;
+        if (result.Reason == QNetworkRequestFailedReason::TimeOut) {
+            lastCdnFailure("Server timedOut error on download file");
+            return;
+        }
+        failedOrEnded();
+        _data.Analytics.SendGameHandledExceptionMainTread(
+            GameHandledException::download_error, url,
+            std::string("Error on download file. Reason: ") + Network::QNetworkRequestFailedReasonName(result.Reason) + " ");
+        if (!NeedRetryByCode(result.ResponseCode)) {
+            StopRetries(id, "non-repeating code received: " + std::to_string(result.ResponseCode));
+            return;
+        }
+        endedOrRetry();
+    };
+    _data.Network.Get(std::move(model));
+}
+
+void ResourceRequests::StopRetries(const std::vector<std::string>& ids, const std::string& reason) {
+    RequestResourceModel keyOf;
+    keyOf.ResourcesId = ids;
+    StopRetries(keyOf.Key(), reason);
+}
+
+void ResourceRequests::StopRetries(const std::string& key, const std::string& /*reason*/) {
+    auto it = _retries.find(key);
+    if (it == _retries.end()) {
+        return;
+    }
+    _data.RequestHelper.StopRoutine(it->second);
+    _retries.erase(it);
+}
+
+void ResourceRequests::StartRequestSilentRetries(const RequestResourceModel& request) {
+    const std::string key = request.Key();
+    StopRetries(key, "going to start retries");
+    struct State {
+        std::vector<int> delays;
+        std::size_t index = 0;
+        float waited = 0;
+        bool waitingForCopy = false;
+        std::shared_ptr<bool> copyDone;
+    };
+    auto state = std::make_shared<State>();
+    state->delays = _data.ServerLink.GetRequestDelays();
+    std::weak_ptr<bool> alive = _alive;
+    const auto routine = _data.RequestHelper.StartRoutine([this, alive, state, request, key](float delta) {
+        if (alive.expired()) return false;
+        if (state->waitingForCopy) {
+            if (!*state->copyDone) {
+                return true;
+            }
+            state->waitingForCopy = false;
+            ++state->index;
+            state->waited = 0;
+        }
+        if (state->index >= state->delays.size()) {
+            _retries.erase(key);
+            return false;
+        }
+        state->waited += delta;
+        if (state->waited < static_cast<float>(state->delays[state->index])) {
+            return true;
+        }
+        auto done = std::make_shared<bool>(false);
+        state->copyDone = done;
+        state->waitingForCopy = true;
+        RequestResourceModel copy = request.Clone();
+        copy.IsSilent = true;
+        copy.NeedCallCallbacks = true;
+        copy.VexaRequest = nullptr;
+        auto onRetry = request.OnRetrySuccess;
+        copy.OnSuccess = [done, onRetry](const ResourceBytes& bytes) {
+            *done = true;
+            if (onRetry) onRetry(bytes);
+        };
+        copy.OnFailed = [done](const std::vector<std::string>&) { *done = true; };
+        copy.OnRetrySuccess = nullptr;
+        RequestResource(std::move(copy));
+        return true;
+    });
+    _retries[key] = routine;
+}
+
+}  // namespace Quillfern::VEXA

@@ -1,0 +1,76 @@
+#pragma once
+// Turns resource requests into traffic: at most RequestsQueueSize requests in
+// flight (the rest wait by priority), a "content" POST naming the held entity
+// tags, downloads of the listed files from the CDNs one after another with
+// CRC-32 checks and CDN fallback, cache writes, the request's callbacks, and
+// silent retries on the server link's delays when a request cannot be served.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sdk/net/queue/qnetwork.h"
+#include "sdk/net/vexa/cache_controller.h"
+#include "sdk/net/vexa/coord_controller.h"
+#include "sdk/net/vexa/vexa_request.h"
+
+namespace Quillfern::VEXA {
+
+class ResourceRequests {
+public:
+    static constexpr const char* ResourceApi = "content";
+
+    struct InitData {
+        const VEXAServerLink& ServerLink;
+        VEXA::CacheController& CacheController;
+        const IRequestsHeadersProvider& RequestsHeadersProvider;
+        Network::QNetwork& Network;
+        VEXA::RequestHelper& RequestHelper;
+        VEXA::CoordController& CoordController;
+        VEXA::InternetStateProvider InternetStateProvider;
+        int RequestsQueueSize;
+        VEXA::Analytics& Analytics;
+    };
+
+    // Codes after which a request is not retried.
+    [[nodiscard]] static bool NeedRetryByCode(std::int64_t code) { return code != 200 && code != 304 && code != 404; }
+
+    explicit ResourceRequests(InitData data);
+    ~ResourceRequests();
+
+    void RequestResource(RequestResourceModel request);
+    void StopRetries(const std::vector<std::string>& ids, const std::string& reason);
+    void StopRetries(const std::string& key, const std::string& reason);
+
+    [[nodiscard]] int RequestsInProcess() const { return _requestsInProcess; }
+    [[nodiscard]] std::size_t Waiting() const { return _waitList.size(); }
+    [[nodiscard]] bool HasRetries(const std::string& key) const { return _retries.count(key) != 0; }
+
+private:
+    struct Batch;
+    struct WaitingRequest;
+
+    void AddToWaitList(RequestResourceModel request);
+    void HandleCdNsUpdated();
+    void DoNextRequestInWaitList();
+    void ReleaseSlot();
+    void RequestResourceUrl(const RequestResourceModel& request);
+    void OnContentResponse(const RequestResourceModel& request, const std::vector<std::string>& ids, const Bytes& body);
+    void StartBatch(const RequestResourceModel& request, std::vector<ResourceResponseModel> entries);
+    void Download(const std::shared_ptr<Batch>& batch, std::size_t index, std::shared_ptr<std::vector<std::string>> cdns);
+    void StartRequestSilentRetries(const RequestResourceModel& request);
+    void FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const;
+
+    InitData _data;
+    int _requestsInProcess = 0;
+    std::vector<std::shared_ptr<WaitingRequest>> _waitList;
+    std::map<std::string, Engine::NetFrameHost::RoutineId> _retries;
+    Core::EventToken _cdnsToken = 0;
+    std::uint64_t _lastWaiting = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Quillfern::VEXA
