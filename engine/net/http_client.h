@@ -11,6 +11,7 @@
 // verify TLS peers and hosts, never ask for or decode compressed bodies, and
 // add no Content-Type or Expect header of their own.
 
+#include "engine/net/net_namespace.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -162,8 +163,3 @@ private:
 
 }  // namespace Engine
 
-// The client's first spelling, still used by callers written against it.
-// FIXME: remove once every caller says Engine::.
-namespace Harrowdeck {
-namespace Engine = ::Engine;
-}  // namespace Harrowdeck
