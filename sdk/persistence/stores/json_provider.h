@@ -6,9 +6,50 @@
 // anything: a malformed text or one that does not fit the type throws
 // nlohmann::json::exception to the caller.
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// Absent values as JSON null: std::optional and std::shared_ptr members and
+// values ("null" reads back as absent). Guarded so that another module
+// defining the same adapters does not clash.
+#ifndef HD_JSON_NULLABLE_ADAPTERS
+#define HD_JSON_NULLABLE_ADAPTERS
+namespace nlohmann {
+template <typename T>
+struct adl_serializer<std::optional<T>> {
+    static void to_json(json& j, const std::optional<T>& value) {
+        if (value) {
+            j = *value;
+        } else {
+            j = nullptr;
+        }
+    }
+    static void from_json(const json& j, std::optional<T>& value) {
+        if (j.is_null()) {
+            value.reset();
+        } else {
+            value = j.get<T>();
+        }
+    }
+};
+template <typename T>
+struct adl_serializer<std::shared_ptr<T>> {
+    static void to_json(json& j, const std::shared_ptr<T>& value) {
+        if (value) {
+            j = *value;
+        } else {
+            j = nullptr;
+        }
+    }
+    static void from_json(const json& j, std::shared_ptr<T>& value) {
+        value = j.is_null() ? nullptr : std::make_shared<T>(j.get<T>());
+    }
+};
+}  // namespace nlohmann
+#endif
 
 namespace Quillfern::Json {
 
