@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/deals/deal_generator.h"
+#include "game/rules/hints/spider_hint_provider.h"
+#include "game/rules/test_support/hint_player.h"
 #include "game/rules/test_support/rules_test_game.h"
 
 namespace Harrowdeck::Core {
@@ -33,6 +35,16 @@ void PlaySeedToTheEnd(const PlayCase& c, std::uint64_t seed) {
 
 TEST(PlayToEnd, KlondikeDrawOne) { PlaySeedToTheEnd({"klondike.json", DrawMode::Draw1, 1, 15}, 1); }
 TEST(PlayToEnd, KlondikeDrawThree) { PlaySeedToTheEnd({"klondike.json", DrawMode::Draw3, 1, 15}, 4); }
+
+TEST(PlayToEnd, SpiderOneSuitByItsHints) {
+    RulesTestGame game(Testing::LoadRules("spider_1suit.json"), DealGenerator::DealCards(2, 2, 1), DrawMode::None);
+    CoreGameController controller(game, nullptr, 10.0f);
+    Scripts::Klondike::Hint::SpiderHintProvider hints(game);
+    ASSERT_TRUE(Testing::PlayByHints(game, controller, hints));
+    EXPECT_EQ(game.CardsOnFoundations(), 104);
+    EXPECT_EQ(game.FirstWaste()->CardsCount(), 0);
+    for (const ICardsColumn* f : game.Foundations()) EXPECT_EQ(f->CardsCount(), 13) << "complete runs moved home on their own";
+}
 
 TEST(PlayToEnd, FreeCellByTapsAlone) {
     // Each tableau holds one suit in order with its lowest card on top, so tapping

@@ -1,0 +1,226 @@
+#include "game/rules/hints/spider_hint_provider.h"
+
+#include <algorithm>
+
+#include "game/rules/model/harrowdeck_const.h"
+
+namespace Harrowdeck::Scripts::Klondike::Hint {
+
+using Core::ColumnType;
+
+SpiderHintProvider::SpiderHintProvider(Core::GameBase& game)
+    : MovesProviderBase(game),
+      _hintModelAdapter(game),
+      _tableauRules(game.RulesProvider ? game.RulesProvider->GetColumnRules(ColumnType::Tableau) : nullptr) {}
+
+std::string SpiderHintProvider::GetGameState(const std::vector<ColumnModel*>& tableaux, const ColumnModel* waste) {
+    std::size_t needed = tableaux.size() + 1;
+    for (const ColumnModel* t : tableaux) needed += t->Cards.size();
+    std::string key(std::max<std::size_t>(needed, 125), '\0');
+    std::size_t pos = 0;
+    for (const ColumnModel* t : tableaux) {
+        for (const CardModel* card : t->Cards) {
+            const std::uint8_t byte = GameFieldModel::GetCardByte(*card);
+            key[pos++] = static_cast<char>(byte + (card->IsOpened ? 75 : 0));
+        }
+        key[pos++] = '\0';
+    }
+    key[pos] = static_cast<char>((waste != nullptr ? waste->Cards.size() : 0) % 256);
+    return key;
+}
+
+bool SpiderHintProvider::Stored(const std::string& key) const {
+    return std::find(_gameFieldStates.rbegin(), _gameFieldStates.rend(), key) != _gameFieldStates.rend();
+}
+
+void SpiderHintProvider::ClearCache() {
+    _cachedHint.reset();
+    _cachedGameState.reset();
+    _moveCountHintCalculatedFor = -1;
+}
+
+HintModel SpiderHintProvider::GetHint() {
+    GameFieldModel field = GetFieldModel();
+    std::string key = GetGameState(field.Tableaux, field.Waste);
+    const int moves = MoveCount();
+    if (_cachedGameState && *_cachedGameState == key && moves == _moveCountHintCalculatedFor && _cachedHint) {
+        return *_cachedHint;
+    }
+    _cachedGameState = key;
+    _moveCountHintCalculatedFor = moves;
+    _cachedHint = GetBestHint(field, true);
+    return *_cachedHint;
+}
+
+void SpiderHintProvider::OnBeforeUndoMove() {
+    GameFieldModel field = GetFieldModel();
+    const std::string key = GetGameState(field.Tableaux, field.Waste);
+    auto it = std::find(_gameFieldStates.begin(), _gameFieldStates.end(), key);
+    if (it != _gameFieldStates.end()) _gameFieldStates.erase(it);
+}
+
+bool SpiderHintProvider::CheckIfWillBringGameToNewState(const GameFieldModel& field, int sourceIndex, int take,
+                                                        int targetIndex, const std::vector<CardModel*>& sourceRun) const {
+    std::vector<ColumnModel> copies;
+    copies.reserve(field.Tableaux.size());
+    for (const ColumnModel* t : field.Tableaux) copies.push_back(*t);
+    auto& source = copies[static_cast<std::size_t>(sourceIndex)];
+    source.Cards.resize(source.Cards.size() - static_cast<std::size_t>(take));
+    auto& target = copies[static_cast<std::size_t>(targetIndex)];
+    target.Cards.insert(target.Cards.end(), sourceRun.end() - take, sourceRun.end());
+    std::vector<ColumnModel*> views;
+    for (auto& c : copies) views.push_back(&c);
+    return !Stored(GetGameState(views, field.Waste));
+}
+
+std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& field,
+                                                              const std::vector<std::vector<CardModel*>>& runs) {
+    std::vector<MoveModel> moves;
+    if (_tableauRules == nullptr) return moves;
+    const auto& tableaux = field.Tableaux;
+    for (std::size_t si = 0; si < tableaux.size(); ++si) {
+        const ColumnModel& s = *tableaux[si];
+        if (s.Cards.empty() || s.Cards.back()->IsJoker()) continue;
+        const auto& run = runs[si];
+        for (std::size_t ti = 0; ti < tableaux.size(); ++ti) {
+            if (ti == si) continue;
+            const ColumnModel& t = *tableaux[ti];
+            const CardModel* top = GetTopCardModel(t);
+            if (t.Cards.empty() || top == nullptr || top->IsJoker() || run.empty()) continue;
+            int k = -1;
+            for (std::size_t p = 0; p < run.size(); ++p) {
+                if (_tableauRules->CanMove(t, *run[p])) {
+                    k = static_cast<int>(p);
+                    break;
+                }
+            }
+            if (k < 0) continue;
+            const int runLength = static_cast<int>(run.size());
+            const int take = runLength - k;
+            const int b = take + (top->CardSuit == run[static_cast<std::size_t>(k)]->CardSuit ? static_cast<int>(runs[ti].size()) : 0);
+            const int d = b - runLength;
+            const int underIndex = static_cast<int>(s.Cards.size()) - take - 1;
+            const CardModel* under = underIndex >= 0 ? s.Cards[static_cast<std::size_t>(underIndex)] : nullptr;
+            int score = 0;
+            if (d > 0) {
+                score = d + 13;
+            } else if (take == static_cast<int>(s.Cards.size())) {
+                score = d + 5;
+            } else if (under != nullptr && !under->IsOpened) {
+                score = d + 3;
+            } else {
+                if (k != 0 || static_cast<int>(s.Cards.size()) <= runLength) continue;
+                if (under != nullptr && top->CardSuit == run.front()->CardSuit && under->CardSuit == top->CardSuit) continue;
+                score = d;
+            }
+            const bool counts = CheckIfWillBringGameToNewState(field, static_cast<int>(si), take, static_cast<int>(ti), run) ||
+                                (under != nullptr && under->IsJoker());
+            if (!counts) continue;
+            MoveModel move = CreateMoveModel(s.Id, t.Id, std::vector<CardModel*>(run.end() - take, run.end()));
+            move.Priority = score;
+            auto at = std::find_if(moves.begin(), moves.end(), [score](const MoveModel& m) { return m.Priority < score; });
+            moves.insert(at, move);
+        }
+    }
+    return moves;
+}
+
+HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMultiStage) {
+    std::vector<std::vector<CardModel*>> runs(field.Tableaux.size());
+    bool anyRun = false;
+    for (std::size_t i = 0; i < field.Tableaux.size(); ++i) {
+        if (_tableauRules != nullptr) field.Tableaux[i]->GetStack(*_tableauRules, runs[i]);
+        anyRun = anyRun || !runs[i].empty();
+    }
+    if (!anyRun) return HintModel{};
+    const std::string key = GetGameState(field.Tableaux, field.Waste);
+    if (!Stored(key)) {
+        _gameFieldStates.push_back(key);
+        if (_gameFieldStates.size() > GameFieldStateLimit) _gameFieldStates.pop_front();
+    }
+    auto moves = GetAllTableauMoves(field, runs);
+    if (!moves.empty()) return _hintModelAdapter.CreateHintModel(moves);
+    const auto empty = std::find_if(field.Tableaux.begin(), field.Tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); });
+    if (empty != field.Tableaux.end()) {
+        for (std::size_t i = 0; i < field.Tableaux.size(); ++i) {
+            const ColumnModel* t = field.Tableaux[i];
+            if (runs[i].size() < t->Cards.size()) {
+                HintModel hint = _hintModelAdapter.CreateHintModel({CreateMoveModel(t->Id, (*empty)->Id, runs[i])});
+                hint.HintType = HintType::EmptyColumn;
+                return hint;
+            }
+        }
+    }
+    for (const ColumnModel* t : field.Tableaux) {
+        if (!t->Cards.empty() && t->Cards.back()->IsJoker()) {
+            HintModel hint = _hintModelAdapter.CreateHintModel({CreateMoveModel(t->Id, t->Id, {})});
+            hint.HintType = HintType::PutFreeCardOnJoker;
+            return hint;
+        }
+    }
+    if (field.Waste != nullptr && !field.Waste->Cards.empty()) {
+        HintModel hint;
+        hint.HintType = HintType::OpenCard;
+        return hint;
+    }
+    if (allowMultiStage) {
+        if (auto multi = GetBestMultiHint(field, runs)) return *multi;
+    }
+    return HintModel{};
+}
+
+std::optional<HintModel> SpiderHintProvider::GetBestMultiHint(GameFieldModel& field,
+                                                              std::vector<std::vector<CardModel*>>& runs) {
+    if (Game.Moves.empty() || _tableauRules == nullptr) return std::nullopt;
+    const Core::SerializedMove& last = Game.Moves.back();
+    if (last.MoveTypeInt != 0 || last.Cards.empty()) return std::nullopt;
+    auto indexOf = [&](int id) {
+        for (std::size_t i = 0; i < field.Tableaux.size(); ++i) {
+            if (field.Tableaux[i]->Id == id) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const int from = indexOf(last.TargetId);
+    const int to = indexOf(last.SourceId);
+    if (from < 0 || to < 0) return std::nullopt;
+    ColumnModel& fromColumn = *field.Tableaux[static_cast<std::size_t>(from)];
+    ColumnModel& toColumn = *field.Tableaux[static_cast<std::size_t>(to)];
+    const std::size_t n = last.Cards.size();
+    if (fromColumn.Cards.size() < n) return std::nullopt;
+    std::vector<CardModel*> cards(fromColumn.Cards.end() - static_cast<std::ptrdiff_t>(n), fromColumn.Cards.end());
+    if (!_tableauRules->CanMove(toColumn, *cards.front())) return std::nullopt;
+    MoveModel reversal = CreateMoveModel(fromColumn.Id, toColumn.Id, cards);
+    const std::size_t old = runs[static_cast<std::size_t>(from)].size();
+    field.ApplyMove(reversal, *_tableauRules);
+    fromColumn.GetStack(*_tableauRules, runs[static_cast<std::size_t>(from)]);
+    toColumn.GetStack(*_tableauRules, runs[static_cast<std::size_t>(to)]);
+    if (runs[static_cast<std::size_t>(to)].size() < old) return std::nullopt;
+    if (std::any_of(field.Tableaux.begin(), field.Tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); })) {
+        HintModel hint;
+        hint.HintType = HintType::EmptyColumn;
+        hint.Hints.emplace_back(_hintModelAdapter.CreateMove(reversal, -1));
+        hint.IsMultiStageHint = true;
+        return hint;
+    }
+    auto moves = GetAllTableauMoves(field, runs);
+    for (const MoveModel& move : moves) {
+        if (move.SourceColumnId != fromColumn.Id && move.SourceColumnId != toColumn.Id &&
+            move.TargetColumnId != fromColumn.Id && move.TargetColumnId != toColumn.Id) {
+            continue;
+        }
+        HintModel hint = _hintModelAdapter.CreateHintModel({move});
+        if (hint.HintType != HintType::GeneralMoves) return std::nullopt;
+        Core::Move live = _hintModelAdapter.CreateMove(reversal, -1);
+        auto& follow = hint.Hints.front().Move.MutableCards();
+        auto source = live.Cards().rbegin();
+        for (auto it = follow.rbegin(); it != follow.rend() && source != live.Cards().rend(); ++it) {
+            if (*it == nullptr) *it = *source++;
+        }
+        hint.Hints.insert(hint.Hints.begin(), Scripts::Klondike::Hint::HintItem(live));
+        hint.IsMultiStageHint = true;
+        return hint;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Harrowdeck::Scripts::Klondike::Hint
