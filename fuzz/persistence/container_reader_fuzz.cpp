@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/persistence/fuzz_analytics.h"
 #include "fuzz/persistence/fuzz_records.h"
 #include "sdk/persistence/serializer/quill_serializer.h"
 
@@ -22,6 +23,7 @@ static void ReadAs(std::span<const uint8_t> bytes) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzRecords::InstallDroppingAnalytics();
     const std::span<const uint8_t> bytes(data, size);
     ReadAs<Generation::LenientV1>(bytes);
     ReadAs<Generation::StrictV1>(bytes);
