@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/deals/level_stores.h"
 #include "game/rules/deals/mode_level_sources.h"
 #include "game/rules/model/rules_random.h"
+#include "game/rules/test_support/rules_test_game.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 
 namespace Harrowdeck::Core::GameDataProvider {
@@ -206,6 +208,35 @@ TEST(DailyLevels, LevelIdsAndDates) {
     EXPECT_EQ(days.LastSelectedDate().Ticks, 0);
     days.SetLastSelectedDate(date);
     EXPECT_EQ(store.GetLong("active_daily_date", 0), date.Ticks);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core::GameDataProvider
+
+namespace Harrowdeck::Core::GameDataProvider {
+namespace {
+
+TEST(PackagedWinrates, TableCoversTheLevelsAndFeedsTheHighScoreSource) {
+    std::ifstream file(Testing::SourcePath("data/configs/winrate_klondike"));
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto table = LevelsSequenceData::Parse(text);
+    ASSERT_TRUE(table.Ok()) << table.ErrorMessage();
+    ASSERT_EQ(table.Value().Levels.size(), 10000u);
+    for (const auto& row : table.Value().Levels) {
+        ASSERT_GE(row.WinrateDraw1, 0);
+        ASSERT_LE(row.WinrateDraw1, 100);
+        ASSERT_GE(row.WinrateDraw3, 0);
+        ASSERT_LE(row.WinrateDraw3, 100);
+    }
+    class NoStore final : public ILevelDB {
+    public:
+        std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+    } store;
+    HighScoreLevelProvider source(store, text, {[] { return std::vector<int>{30, 40}; }, DrawMode::Draw1});
+    source.SelectRandomLevel();
+    const auto& row = table.Value().Levels[static_cast<std::size_t>(source.LevelNumber() - 1)];
+    EXPECT_TRUE(row.WinrateDraw1 == 30 || row.WinrateDraw1 == 40);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ bool HasJokerBelowTop(const std::vector<CardModel*>& cards) {
     return cards.size() > 1 && std::any_of(cards.begin(), cards.end() - 1, [](const CardModel* c) { return c->IsJoker(); });
 }
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// One card as a group (spelled out: GCC's bounds check misreads one-element braces here).
+std::vector<CardModel*> One(CardModel* card) {
+    std::vector<CardModel*> group;
+    group.push_back(card);
+    return group;
+}
 }  // namespace
 
 FoundationToTableauMovesProvider::FoundationToTableauMovesProvider(Core::GameBase& game)
@@ -149,7 +155,7 @@ bool FoundationToTableauMovesProvider::FilterDraw1WasteMoves(const CardModel& wa
                                                              Plan& plan, bool opened) const {
     for (const Cards& list : lists) {
         if (list.empty() || !IsHolder(waste, *list.front())) continue;
-        if (opened) plan.insert(plan.begin(), Cards{list.front()});
+        if (opened) plan.insert(plan.begin(), One(list.front()));
         return true;
     }
     return false;
@@ -194,7 +200,7 @@ FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetOpe
 
 MoveModel FoundationToTableauMovesProvider::StockMove(const ColumnModel& waste, CardModel* card) const {
     const bool allOpen = std::all_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; });
-    return CreateMoveModel(waste.Id, waste.Id, {card}, allOpen ? HintType::TurnWaste : HintType::OpenCard);
+    return CreateMoveModel(waste.Id, waste.Id, One(card), allOpen ? HintType::TurnWaste : HintType::OpenCard);
 }
 
 std::vector<MoveModel> FoundationToTableauMovesProvider::GetToFoundationMoves(Plan& plan, GameFieldModel& field) {
@@ -208,12 +214,17 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetToFoundationMoves(Pl
         const CardModel& c = *covering.front();
         if (CardModel* x = GetTopFoundationCard(c, _foundations)) {
             if (!HasJoker(covering) && AnyAccepts(_tableaux, *x)) {
-                plan = {{_blockedToFoundationCards[i]}, covering, {x}};
+                plan.clear();
+                plan.push_back(One(_blockedToFoundationCards[i]));
+                plan.push_back(covering);
+                plan.push_back(One(x));
                 break;
             }
         } else if (ColumnModel* target = GetTargetTableauColumn(c, _tableaux)) {
             if (!HasJoker(covering) && Accepts(*target, c)) {
-                plan = {{_blockedToFoundationCards[i]}, covering};
+                plan.clear();
+                plan.push_back(One(_blockedToFoundationCards[i]));
+                plan.push_back(covering);
                 break;
             }
         }
@@ -226,7 +237,7 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetOpenCardMoves(Plan& 
     for (const Cards& run : _closedCardsParents) {
         if (run.empty()) continue;
         Cards candidates = GetFoundationCard(*run.front(), _foundations);
-        if (plan.size() >= 2 && candidates.size() > 1) candidates.resize(1);
+        if (plan.size() >= 2 && candidates.size() > 1) candidates.erase(candidates.begin() + 1, candidates.end());
         for (CardModel* f : candidates) {
             for (ColumnModel* t : _tableaux) {
                 CardModel* f2 = nullptr;
@@ -253,9 +264,9 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetOpenCardMoves(Plan& 
                 }
                 if (!placed || HasJoker(run)) continue;
                 plan.push_back(run);
-                plan.push_back({f});
-                if (f2 != nullptr) plan.push_back({f2});
-                for (CardModel* p : parents) plan.push_back({p});
+                plan.push_back(One(f));
+                if (f2 != nullptr) plan.push_back(One(f2));
+                for (CardModel* p : parents) plan.push_back(One(p));
                 break;
             }
             if (plan.size() >= 2) break;
@@ -278,7 +289,10 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetFromOpenWasteMoves(P
     }
     if (w == nullptr) return none;
     if (CardModel* x = GetTopFoundationCard(*w, _foundations)) {
-        if (AnyAccepts(_tableaux, *x)) plan = {{w}, {x}};
+        if (AnyAccepts(_tableaux, *x)) {
+            plan.push_back(One(w));
+            plan.push_back(One(x));
+        }
         if (Game.DrawMode == Core::DrawMode::Draw3) return CreateMoves(copy, plan);
         if (!plan.empty() && (FilterDraw1WasteMoves(*w, _closedCardsParents, plan, true) ||
                               FilterDraw1WasteMoves(*w, _emptyCellParents, plan, true))) {
@@ -314,7 +328,7 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetFromClosedWasteMoves
             !FilterDraw1WasteMoves(*w, _emptyCellParents, plan, false)) {
             return none;
         }
-        return {CreateMoveModel(waste->Id, waste->Id, {w}, HintType::OpenCard)};
+        return {CreateMoveModel(waste->Id, waste->Id, One(w), HintType::OpenCard)};
     }
     return none;
 }
@@ -335,7 +349,7 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetEmptyCellMoves(Plan&
             }
         }
         plan.push_back(e);
-        plan.push_back({x});
+        plan.push_back(One(x));
         break;
     }
     return CreateMoves(copy, plan);
