@@ -6,13 +6,19 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
+#include "sdk/core/extensions/component_ext.h"
+#include "sdk/core/extensions/scene_value_ext.h"
 
 namespace Harrowdeck::Extensions {
+
+using Quillfern::Extensions::TransformExt;
+using Quillfern::Extensions::Vector2Ext;
 
 class ComponentExt {
 public:
@@ -49,6 +55,12 @@ public:
                          if (action) action(arg1, arg2, arg3);
                      },
                      delay);
+    }
+
+    // A clone of obj's object under obj's parent (see the SDK helper).
+    template <typename T>
+    static std::shared_ptr<T> GetInstanceSameParent(const T& obj, bool activate) {
+        return Quillfern::Extensions::ComponentExt::GetInstanceSameParent(obj, activate);
     }
 
 private:

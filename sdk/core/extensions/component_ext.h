@@ -17,7 +17,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
+#include "engine/core/game_object.h"
 #include "engine/net/http_client.h"
+#include "sdk/core/extensions/scene_value_ext.h"
 
 namespace Quillfern::Extensions {
 
@@ -76,6 +78,46 @@ public:
                 if (action) action(arg);
             },
             frames);
+    }
+
+    // ---- scene values ----
+    static constexpr float AllowableGap = 0.0085f;
+
+    // A clone of obj's object under obj's parent with obj's local placement,
+    // activated when asked; its T.
+    template <typename T>
+    static std::shared_ptr<T> GetInstanceSameParent(const T& obj, bool activate) {
+        Engine::Transform* parent = obj.GetTransform().Parent();
+        auto clone = Engine::Instantiate(obj, parent);
+        clone->GetTransform().SetLocalPosition(obj.GetTransform().LocalPosition());
+        clone->GetTransform().SetLocalEulerAngles(obj.GetTransform().LocalEulerAngles());
+        clone->GetTransform().SetLocalScale(obj.GetTransform().LocalScale());
+        if (activate) clone->GetGameObject().SetActive(true);
+        return clone;
+    }
+
+    // Borders count as inside; z is ignored.
+    static bool ContainsXY(const Box& bounds, Engine::Vector3 point) {
+        const auto min = bounds.Min();
+        const auto max = bounds.Max();
+        return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
+    }
+    static bool IntersectsXY(const Box& a, const Box& b) { return IntersectsXY(a, b, Engine::Vector3{}); }
+    static bool IntersectsXY(const Box& a, const Box& b, Engine::Vector3 addPosition) {
+        const auto aMin = a.Min();
+        const auto aMax = a.Max();
+        const auto bMin = b.Min() + Engine::Vector3{addPosition.x, addPosition.y, 0};
+        const auto bMax = b.Max() + Engine::Vector3{addPosition.x, addPosition.y, 0};
+        return aMin.x <= bMax.x && aMin.y <= bMax.y && aMax.x >= bMin.x && aMax.y >= bMin.y;
+    }
+    // The move of bounds2 along the axis of `direction` that stops 0.0085
+    // short of bounds1, or zero when no limit applies.
+    static Engine::Vector3 AllowableDistanceXY(const Box& bounds1, const Box& bounds2, Engine::Vector3 addPosition,
+                                               Engine::Vector2 direction);
+
+    static void Destroy(Engine::Component& component) { Engine::Destroy(component); }
+    static void DestroyWithObject(Engine::Component* component) {
+        if (component != nullptr) Engine::Destroy(component->GetGameObject());
     }
 
     using ProgressCallback = std::function<void(float)>;
