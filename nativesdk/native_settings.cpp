@@ -86,6 +86,7 @@ Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::stri
         if (auto it = json.find("tickets_count"); it != json.end()) {
             s.TicketsCount = it->is_string() ? it->get<std::string>() : it->dump();
         }
+        Read(json, "answer_tickets", s.AnswerTickets);
         Read(json, "update_ready", s.UpdateReady);
         Read(json, "install_update_answer", s.InstallUpdateAnswer);
     } catch (const std::invalid_argument& e) {

@@ -64,6 +64,8 @@ struct NativeSettings {
     float PointsToPixelsScale = 1.0f;
     // Support desk.
     std::string TicketsCount = "0";
+    // False: "CheckTickets" is never answered (a lost answer).
+    bool AnswerTickets = true;
     // In-app update.
     bool UpdateReady = false;
     bool InstallUpdateAnswer = false;

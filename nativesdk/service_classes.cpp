@@ -29,7 +29,8 @@ void AddZendesk(ClassList& classes) {
         .OnVoid("StartNewRequest")
         .OnVoid("SendTicketWithoutUI")
         .On("CheckTickets", [](NativeSdk& sdk, const JavaArgs&) {
-            sdk.SendMessage("QTicketsCountUpdated", sdk.Settings().TicketsCount);
+            const auto settings = sdk.Settings();
+            if (settings.AnswerTickets) sdk.SendMessage("QTicketsCountUpdated", settings.TicketsCount);
             return JavaValue{};
         });
     classes.push_back(zendesk);
