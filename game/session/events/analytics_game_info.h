@@ -34,3 +34,12 @@ struct AnalyticsGameInfo {
 };
 
 }  // namespace Harrowdeck::Events
+
+namespace Harrowdeck::Session {
+class HarrowdeckGame;
+}
+
+namespace Harrowdeck::Events {
+// The analytics view of a game object.
+[[nodiscard]] AnalyticsGameInfo DescribeGame(const Session::HarrowdeckGame& game);
+}  // namespace Harrowdeck::Events

@@ -50,7 +50,7 @@ void EventManagerHarrowdeck::SetGameId(std::int32_t contentId) {
 void EventManagerHarrowdeck::SetModeGlobal(GameMode mode) { _sink.SetCommonParam("mode_global", GetModeStr(mode)); }
 
 std::string EventManagerHarrowdeck::GetModeStr(GameMode mode) {
-    return std::string(Session::ToString(Session::ToGameType(mode)));
+    return std::string(Session::ModeString(mode));
 }
 
 void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, ExceptionReason reason,
@@ -63,6 +63,11 @@ void EventManagerHarrowdeck::SendGameHandledException(const std::string& source,
         .Add("object", paramName)
         .Add("message", errorMessage);
     Send(event);
+}
+
+void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, Core::ExceptionReason reason,
+                                                      const std::string& object, const std::string& message) {
+    SendGameHandledException(source, static_cast<ExceptionReason>(static_cast<std::int32_t>(reason)), object, message);
 }
 
 void EventManagerHarrowdeck::SendGameHandledException(const GameHandledException& exception) {
@@ -118,7 +123,7 @@ void EventManagerHarrowdeck::AddGameBlock(AnalyticsEvent& event, const Analytics
     event.Add("content_id", game.LevelNumber)
         .Add("game_number_open", StartCount())
         .Add("game_number_complete", FinishCount())
-        .Add("category", std::string(Session::ToString(game.Draw)))
+        .Add("category", Session::DrawModeName(game.Draw))
         .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
         .Add("mode", GetModeStr(game.Mode));
     AddHighScoreBlock(event, game.Mode);

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "game/session/events/analytics_game_info.h"
+#include "game/rules/model/rules_services.h"
 #include "game/session/events/exception_reason.h"
+#include "game/session/harrowdeck_game.h"
 #include "game/session/ports/analytics_sink.h"
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/rules_types.h"
@@ -59,7 +61,7 @@ struct HubServices {
     std::function<std::string()> DailyLevelId;
 };
 
-class EventManagerHarrowdeck {
+class EventManagerHarrowdeck final : public Session::IGameSessionAnalytics, public Core::IGameAnalytics {
 public:
     EventManagerHarrowdeck(Session::IAnalyticsSink& sink, const Session::ILocalClock& clock);
 
@@ -73,15 +75,18 @@ public:
     void Send(const Session::AnalyticsEvent& event);
     static void SetCommonParam(Session::IAnalyticsSink& sink, const std::string& key, const std::string& value);
     // "game_id": the level number as text; nothing for a number of 0 or below.
-    void SetGameId(std::int32_t contentId);
+    void SetGameId(std::int32_t contentId) override;
     // "mode_global": the mode string of the mode.
-    void SetModeGlobal(Session::GameMode mode);
+    void SetModeGlobal(Session::GameMode mode) override;
     [[nodiscard]] static std::string GetModeStr(Session::GameMode mode);
     // "game_handled_exception" with module "game", source, reason, object
     // and message, all strings.
     void SendGameHandledException(const std::string& source, ExceptionReason reason,
                                   const std::string& paramName, const std::string& errorMessage);
     void SendGameHandledException(const GameHandledException& exception);
+    // The rules engine's reports, with its own reason type.
+    void SendGameHandledException(const std::string& source, Core::ExceptionReason reason, const std::string& object,
+                                  const std::string& message) override;
 
     // --- game events ------------------------------------------------------
     void SendGameStart(const AnalyticsGameInfo& game);
@@ -112,6 +117,9 @@ public:
     void SendScreenActionCustomization(const std::string& screenId, const std::string& action,
                                        const std::string& mode);
     void SendScreenActionWasteTrigger(const AnalyticsGameInfo& game);
+    // The rules engine's waste trigger; games other than the game object
+    // are described by their rules-engine fields only.
+    void SendScreenActionWasteTrigger(const Core::GameBase& game) override;
     void SendAlertDisplay(const std::string& screenId, const std::string& placement);
     void SendAlertAction(const std::string& screenId, const std::string& action);
     void SendSettingsDisplay();

@@ -79,11 +79,23 @@ void EventManagerHarrowdeck::SendScreenActionWasteTrigger(const AnalyticsGameInf
         .Add("content_id", game.LevelNumber)
         .Add("game_number_open", StartCount())
         .Add("game_number_complete", FinishCount())
-        .Add("category", std::string(Session::ToString(game.Draw)))
+        .Add("category", Session::DrawModeName(game.Draw))
         .Add("mode", GetModeStr(game.Mode))
         .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode));
     if (game.Mode == GameMode::HighScore) event.Add("try_num", TryCountValue()).Add("progress", CurrentStage());
     Send(event);
+}
+
+void EventManagerHarrowdeck::SendScreenActionWasteTrigger(const Core::GameBase& game) {
+    if (const auto* harrowdeck = dynamic_cast<const Session::HarrowdeckGame*>(&game)) {
+        SendScreenActionWasteTrigger(DescribeGame(*harrowdeck));
+        return;
+    }
+    AnalyticsGameInfo info;
+    info.Mode = game.GameMode;
+    info.Draw = game.DrawMode;
+    info.ScoreMode = game.ScoreMode;
+    SendScreenActionWasteTrigger(info);
 }
 
 void EventManagerHarrowdeck::SendAlertDisplay(const std::string& screenId, const std::string& placement) {
@@ -192,7 +204,7 @@ Session::AnalyticsEvent EventManagerHarrowdeck::HintUseEvent(const std::string& 
     const AnalyticsGameInfo info = game.value_or(AnalyticsGameInfo{});
     AnalyticsEvent event{"g_hint_use", {}};
     event.Add("content_id", info.LevelNumber)
-        .Add("category", std::string(Session::ToString(info.Draw)))
+        .Add("category", Session::DrawModeName(info.Draw))
         .Add("content_type", FormatScoringModeForAnalytics(info.ScoreMode, info.Mode))
         .Add("type", type)
         .Add("game_number_open", StartCount())
@@ -224,7 +236,7 @@ void EventManagerHarrowdeck::SendHintAdd(const std::string& type, std::int32_t c
     if (isGameScreen && _services.CurrentGame) {
         if (const auto game = _services.CurrentGame()) {
             event.Add("content_id", game->LevelNumber)
-                .Add("category", std::string(Session::ToString(game->Draw)))
+                .Add("category", Session::DrawModeName(game->Draw))
                 .Add("content_type", FormatScoringModeForAnalytics(game->ScoreMode, game->Mode));
         }
     }

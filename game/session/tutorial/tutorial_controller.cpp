@@ -99,6 +99,15 @@ TutorialController::TutorialController(std::vector<TutorialColumn> columns, Tuto
                                        ITutorialHintView* view)
     : _columns(std::move(columns)), _config(std::move(config)), _view(view) {}
 
+std::vector<TutorialColumn> TutorialController::ColumnsOf(const Core::GameBase& game) {
+    std::vector<TutorialColumn> columns;
+    if (!game.ColumnProvider) return columns;
+    for (const auto* column : game.ColumnProvider->GetColumns()) {
+        columns.push_back({column->ColumnType(), column->Id()});
+    }
+    return columns;
+}
+
 void TutorialController::StartTutorial() { StepTutorial(); }
 
 void TutorialController::StepTutorial() {

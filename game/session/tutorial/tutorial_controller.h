@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/rules/model/game_base.h"
+#include "game/rules/model/rules_services.h"
 #include "game/session/ports/rules_types.h"
 #include "game/session/tutorial/tutorial_config_model.h"
 #include "game/session/tutorial/tutorial_hint_view.h"
@@ -43,23 +45,32 @@ private:
     bool _running = true;
 };
 
-class TutorialController {
+class TutorialController : public Core::ITutorialController {
 public:
     static constexpr std::int32_t LastStep = 23;
 
     // `columns` lists the table's columns in table order; `view` may be null
     // (no pointers shown).
     TutorialController(std::vector<TutorialColumn> columns, TutorialConfigModel config, ITutorialHintView* view);
-    virtual ~TutorialController() = default;
+    ~TutorialController() override = default;
+    // The columns of a prepared game, in table order.
+    [[nodiscard]] static std::vector<TutorialColumn> ColumnsOf(const Core::GameBase& game);
 
-    [[nodiscard]] std::int32_t StepNumber() const { return _step; }
+    [[nodiscard]] int StepNumber() const override { return _step; }
     [[nodiscard]] std::int32_t Step() const { return _step; }
     // Sets up step 0.
     void StartTutorial();
     // Sets up the next step; called after every move the tutorial applies.
-    virtual void StepTutorial();
+    void StepTutorial() override;
     [[nodiscard]] bool SourceColumnLocked(const TutorialColumn& column) const;
     [[nodiscard]] bool TargetColumnLocked(const TutorialColumn& column) const;
+    // The rules controller's questions about a pile of the table.
+    [[nodiscard]] bool SourceColumnLocked(const Core::ICardsColumn& column) const override {
+        return SourceColumnLocked(TutorialColumn{column.ColumnType(), column.Id()});
+    }
+    [[nodiscard]] bool TargetColumnLocked(const Core::ICardsColumn& column) const override {
+        return TargetColumnLocked(TutorialColumn{column.ColumnType(), column.Id()});
+    }
     [[nodiscard]] const std::vector<TutorialColumn>& LockedSources() const { return _lockedSources; }
     [[nodiscard]] const std::vector<TutorialColumn>& LockedTargets() const { return _lockedTargets; }
     // A card was picked up: the hint stops until a failed drop.

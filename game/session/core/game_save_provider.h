@@ -1,0 +1,70 @@
+#pragma once
+// Reads, writes and deletes the saved record of each game under its save
+// key, keeps the last five records in memory, and after every write tells
+// the live events, live-ops or daily challenge how far their level has come.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/session/core/session_services.h"
+#include "game/session/game_save.h"
+
+namespace Harrowdeck::Session {
+
+class HarrowdeckGame;
+
+// A saved game with the share of its cards on the foundations at the save.
+struct GameSaveRecord {
+    GameSave Save;
+    float Progress = 0.0f;
+};
+
+// Where the records live: the game's data provider.
+class IGameSaveStore {
+public:
+    enum class Source { None, File, Preferences };
+    virtual ~IGameSaveStore() = default;
+    [[nodiscard]] virtual Source TryGet(const std::string& key, GameSaveRecord& out) = 0;
+    // The older record form kept in the preference store under the key,
+    // converted, when it carries a game name or placement.
+    [[nodiscard]] virtual std::optional<GameSaveRecord> TryGetLegacy(const std::string& key) = 0;
+    virtual void Set(const std::string& key, const GameSaveRecord& record) = 0;
+    virtual void Delete(const std::string& key) = 0;
+};
+
+class GameSaveProvider {
+public:
+    static constexpr std::size_t MaxSavesInMemory = 5;
+
+    struct Listeners {
+        IEventLevels* Events = nullptr;
+        ILiveOpsProgress* LiveOps = nullptr;
+        IDailyChallenges* Daily = nullptr;
+    };
+
+    GameSaveProvider(IGameSaveStore& store, Listeners listeners);
+
+    // The record under `key`, or none.
+    [[nodiscard]] std::optional<GameSave> GetSave(const std::string& key);
+    [[nodiscard]] std::optional<GameSaveRecord> GetSaveRecord(const std::string& key);
+    // Writes the game under its own key unless it is finished.
+    void SaveGame(HarrowdeckGame& game);
+    void SaveGame(const std::string& key, HarrowdeckGame& game);
+    [[nodiscard]] static GameSave CreateSave(HarrowdeckGame& game);
+    void DeleteSave(HarrowdeckGame& game);
+    void ClearCache() { _cache.clear(); }
+    void SetListeners(Listeners listeners) { _listeners = listeners; }
+
+private:
+    void Cache(const std::string& key, const GameSaveRecord& record);
+    void ReportProgress(const GameSaveRecord& record);
+
+    IGameSaveStore& _store;
+    Listeners _listeners;
+    std::vector<std::pair<std::string, GameSaveRecord>> _cache;
+};
+
+}  // namespace Harrowdeck::Session

@@ -1,0 +1,113 @@
+#pragma once
+// The one service through which every game of every mode is started,
+// continued, restarted and finished. It holds the current game, raises the
+// current-game event, finishes a save that a new start replaces (its
+// Finished goes out and its save is deleted), builds the game with its one
+// builder, records the current mode and loads the game scene.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/core/game_save_key_provider.h"
+#include "game/session/core/game_save_provider.h"
+#include "game/session/core/session_services.h"
+#include "game/session/harrowdeck_game.h"
+#include "game/session/ports/app_services.h"
+#include "game/session/ports/player_profile.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+}
+
+namespace Harrowdeck::Session {
+
+class HighScoreProvider;
+class NewLevelAttemptsProvider;
+
+struct GamesManagerServices {
+    GameSaveProvider* Saves = nullptr;
+    GameSaveKeyProvider* Keys = nullptr;
+    const IPlayerSettings* Settings = nullptr;
+    // The scoring mode of the player's settings.
+    std::function<Core::ETypeScore()> SelectedScoringMode;
+    GameModeProvider* Modes = nullptr;
+    HighScoreProvider* HighScore = nullptr;
+    const IAbTests* AbTests = nullptr;
+    IEventLevels* Events = nullptr;
+    NewLevelAttemptsProvider* LevelAttempts = nullptr;
+    IDailyChallenges* Daily = nullptr;
+    Events::EventManagerHarrowdeck* EventManager = nullptr;
+    ISaveValidator* Validator = nullptr;
+    ITournaments* Tournaments = nullptr;
+    IGameSceneLoader* SceneLoader = nullptr;
+    // A uniform integer in [min, max], for replacement level numbers.
+    std::function<std::int32_t(std::int32_t, std::int32_t)> RandomInclusive;
+};
+
+class GamesManager {
+public:
+    static constexpr std::int32_t MinLevelNumber = 1;
+    static constexpr std::int32_t MaxLevelNumber = 27334;
+    using GamePtr = std::shared_ptr<HarrowdeckGame>;
+
+    explicit GamesManager(GamesManagerServices services);
+
+    // The current game, or null before the first start.
+    [[nodiscard]] const GamePtr& Game() const { return _game; }
+
+    // Adds a handler of current-game changes and calls it at once with the
+    // current game when there is one; a null handler is ignored.
+    Quillfern::Core::EventToken SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler);
+    void UnsubscribeManagedGameChange(Quillfern::Core::EventToken token) { _onManagedGameChange.Unsubscribe(token); }
+
+    void StartNewRandom(const std::string& placement, DifficultGame difficulty);
+    void StartNewHighScoreGame(const std::string& placement, DifficultGame difficulty);
+    void StartHighScoreNextStage(bool startedFromMainMenu = false);
+    void TryCreateContinueHighscoreGame();
+    bool ContinueLastHighScoreGame();
+    bool ContinueGameFromSaveIfPossible(const std::optional<GameSave>& save,
+                                        std::optional<GameSessionSettings> settings = std::nullopt);
+    [[nodiscard]] static bool CheckIsPossibleToStartGameFromSave(const std::optional<GameSave>& save);
+    void StartDaily(const SaveDate& date, const std::string& placement);
+    void StartLiveOpsGame(const PlayRequestData& request, const std::string& placement);
+    void StartEvent(const std::optional<EventPlayRequest>& request, const std::string& placement);
+    void StartTutorial(const std::string& placement, std::optional<GameSessionSettings> settings);
+    void StartDifficultyGame(Core::GameMode mode, DifficultGame difficulty, const std::string& placement);
+    void RestartCurrentGame(const std::string& placement);
+    void RestartGame(const std::optional<GameSave>& save, const std::string& placement);
+    void Restart(const GamePtr& game, const std::string& placement);
+    void FinishGame(const std::optional<GameSave>& save);
+    void OnGameFinish(const GamePtr& game);
+    void StartGame(GamePtr game);
+    [[nodiscard]] bool AbNewLoopOn() const;
+
+    // The builder every start uses; its analytics hub and new-loop test are
+    // set by the manager.
+    [[nodiscard]] GameBuilder& Builder() { return _builder; }
+    // The collaborators; modules that start later (events, daily challenge,
+    // tournaments) are bound here when they are ready.
+    [[nodiscard]] GamesManagerServices& Services() { return _services; }
+
+private:
+    [[nodiscard]] Core::DrawMode PlayerDrawMode() const;
+    [[nodiscard]] Core::SuitsMode PlayerSuitsMode() const;
+    void SetCurrentMode(Core::GameMode mode);
+    [[nodiscard]] GamePtr Build();
+    [[nodiscard]] GamePtr BuildNextStage(bool startedFromMainMenu);
+    // Continue, else finish, the save under `key`; true when continued.
+    bool ContinueElseFinish(const std::string& key);
+    [[nodiscard]] std::int32_t CheckedLevelNumber(const std::string& levelId, const std::string& source,
+                                                  bool liveOps);
+
+    GamesManagerServices _services;
+    GameBuilder _builder;
+    GamePtr _game;
+    Quillfern::Core::Event<const GamePtr&> _onManagedGameChange;
+};
+
+}  // namespace Harrowdeck::Session

@@ -1,0 +1,273 @@
+#pragma once
+// One run of the app's session services, headless: every service of the
+// session built over stores that outlive it (so a test can restart the app
+// by building a new SessionApp over the same SessionDisk), and a game scene
+// that does what the game scene does when it loads: prepares the current
+// game on the rules engine with its level source, builds the core game
+// controller, the life cycle and the in-game saver, and starts the game.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/rules/deals/deal_generator.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/session/core/game_counters.h"
+#include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/core/game_save_key_provider.h"
+#include "game/session/core/game_save_provider.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/core/high_score_game_link.h"
+#include "game/session/core/in_game_saver.h"
+#include "game/session/core/level_data_provider.h"
+#include "game/session/core/new_level_attempts_provider.h"
+#include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/events/game_analytics.h"
+#include "game/session/stages/adaptive_difficulty_provider.h"
+#include "game/session/stages/configs_holder.h"
+#include "game/session/stages/high_score_provider.h"
+#include "game/session/testing/memory_game_save_store.h"
+#include "game/session/testing/memory_stores.h"
+#include "game/session/tutorial/tutorial_cards_provider.h"
+#include "game/session/tutorial/tutorial_controller.h"
+
+namespace Harrowdeck::Session::Testing {
+
+// What survives an app restart: every store, the remote config, the clock.
+struct SessionDisk {
+    RecordingAnalyticsSink Sink;
+    FixedClock Clock;
+    MemoryRemoteConfig Config;
+    MemoryValueStore Values;
+    MemoryRecordStore<HighScoresSessionData> SessionRecords;
+    MemoryRecordStore<HighScoresData> HighScoreRecords;
+    MemoryGameSaveStore Games;
+    MemoryAnalyticsRecord Analytics;
+    PlayerSettingsData Settings;
+    FixedAbTests Ab;
+};
+
+// Deals of a level id: the seeded deal of that number.
+class SeededLevels final : public Core::ILevelDB {
+public:
+    std::vector<std::uint8_t> GetLevel(int id) override {
+        return Core::GameDataProvider::DealGenerator::Deal(static_cast<std::uint64_t>(id));
+    }
+};
+
+// Random level choices that always give the same level.
+class FixedRandom final : public Core::IRandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return Level >= minInclusive && Level < maxExclusive ? Level : minInclusive;
+    }
+    int Level = 1;
+};
+
+// Scores a game's events with the built-in scoring of its score mode and
+// hands the points to the run's keeper (high-score games) or to the game.
+class TestScoreFacade final : public Core::Score::IScoreFacade {
+public:
+    TestScoreFacade(HarrowdeckGame& game, HighScoreProvider& highScore) : _game(game), _highScore(highScore) {}
+    int OnGameEvent(Core::GameEventType type) override {
+        const int points = _configs.GetScoring(_game.ScoreMode).PointsFor(static_cast<std::int32_t>(type));
+        if (points == 0) return 0;
+        if (_game.Mode() == GameMode::HighScore) {
+            _highScore.ChangeScore(points, true);
+        } else {
+            _game.Stats.Score += points;
+        }
+        return points;
+    }
+
+private:
+    ConfigsHolder _configs;
+    HarrowdeckGame& _game;
+    HighScoreProvider& _highScore;
+};
+
+class SessionApp;
+
+class HeadlessGameScene final : public IGameSceneLoader {
+public:
+    explicit HeadlessGameScene(SessionApp& app) : _app(app) {}
+    ~HeadlessGameScene() override { Exit(); }
+
+    // The fade: the scene loads when the test pumps it.
+    void LoadGameScene() override { _pending = true; }
+    // Runs a pending scene load; true when one ran.
+    bool Pump() {
+        if (!_pending) return false;
+        _pending = false;
+        Exit();
+        Enter();
+        ++Loads;
+        return true;
+    }
+    void Exit();
+
+    std::shared_ptr<HarrowdeckGame> Game;
+    std::unique_ptr<LevelDataProvider> Levels;
+    std::unique_ptr<TutorialController> Tutorial;
+    std::unique_ptr<TestScoreFacade> Score;
+    std::unique_ptr<Core::CoreGameController> Controller;
+    std::unique_ptr<GameLifeCycleController> LifeCycle;
+    std::unique_ptr<InGameSaver> Saver;
+    Quillfern::Core::Event<> NoMoreMovesStage;
+    bool JokerPossible = false;
+    int Loads = 0;
+
+private:
+    void Enter();
+    SessionApp& _app;
+    bool _pending = false;
+};
+
+class SessionApp {
+public:
+    SessionApp(SessionDisk& disk, Core::GameRules rules)
+        : Disk(disk),
+          Rules(std::move(rules)),
+          Hub(disk.Sink, disk.Clock),
+          Wrapper(disk.Config, &Hub),
+          StartCount(disk.Analytics, [this](const char* k, const std::string& v) { Disk.Sink.SetCommonParam(k, v); }),
+          TryCount(disk.Analytics),
+          WinCount(disk.Analytics),
+          FinishedCount(disk.Analytics),
+          FinishedDeals(disk.Analytics),
+          TimeScreen(disk.Analytics),
+          Openings(disk.Values),
+          Modes(disk.Ab),
+          Session(disk.SessionRecords, disk.Values, disk.Settings),
+          Adaptive(Wrapper, disk.Values, disk.Settings, [this]() -> std::optional<DrawMode> {
+              if (Manager && Manager->Game()) return Manager->Game()->DrawMode;
+              return std::nullopt;
+          }),
+          HighScore(Session, disk.HighScoreRecords, disk.Values, disk.Clock),
+          Saves(disk.Games, {}),
+          Scene(*this),
+          Analytics({&StartCount, &TryCount, &WinCount, &FinishedCount, &FinishedDeals, nullptr, nullptr, &Hub,
+                     &HighScore, [this] { return CurrentScene; }, nullptr}) {
+        Hub.Bind(Events::HubServices{&disk.Values,
+                                     [this]() -> std::optional<Events::AnalyticsGameInfo> {
+                                         if (Manager && Manager->Game()) return Events::DescribeGame(*Manager->Game());
+                                         return std::nullopt;
+                                     },
+                                     &TimeScreen, &FinishedCount, &StartCount, &Openings, &TryCount, &FinishedDeals,
+                                     &disk.Analytics, &disk.Settings, &HighScore, &disk.Ab, nullptr, &Adaptive,
+                                     nullptr});
+        Adaptive.Init();
+        HighScore.InitInternal(&Adaptive);
+        LevelAttempts.Init(&disk.Analytics, nullptr, &HighScore);
+        GamesManagerServices services;
+        services.Saves = &Saves;
+        services.Keys = &Keys;
+        services.Settings = &disk.Settings;
+        services.SelectedScoringMode = [this] { return ScoringMode; };
+        services.Modes = &Modes;
+        services.HighScore = &HighScore;
+        services.AbTests = &disk.Ab;
+        services.LevelAttempts = &LevelAttempts;
+        services.EventManager = &Hub;
+        services.SceneLoader = &Scene;
+        services.RandomInclusive = [](std::int32_t min, std::int32_t) { return min; };
+        Manager = std::make_unique<GamesManager>(std::move(services));
+        Link = std::make_unique<HighScoreGameLink>(*Manager, HighScore);
+        Analytics.Init(*Manager, &AppState);
+    }
+    ~SessionApp() {
+        Scene.Exit();
+        Analytics.Dispose();
+        Link.reset();
+    }
+
+    // Runs the scene load that a start asked for.
+    bool Pump() {
+        const bool loaded = Scene.Pump();
+        if (loaded) CurrentScene = "GameScene";
+        return loaded;
+    }
+
+    SessionDisk& Disk;
+    Core::GameRules Rules;
+    Events::EventManagerHarrowdeck Hub;
+    ConfigWrapper Wrapper;
+    StartCountProvider StartCount;
+    TryCountProvider TryCount;
+    WinCountProvider WinCount;
+    FinishedCountProvider FinishedCount;
+    FinishedDealsProvider FinishedDeals;
+    TimeGameScreenProvider TimeScreen;
+    ScreenOpenedCountProvider Openings;
+    GameModeProvider Modes;
+    HighScoresGameSession Session;
+    AdaptiveDifficultyProvider Adaptive;
+    HighScoreProvider HighScore;
+    GameSaveKeyProvider Keys;
+    GameSaveProvider Saves;
+    NewLevelAttemptsProvider LevelAttempts;
+    SeededLevels Levels;
+    FixedRandom Random;
+    Core::GameDataProvider::DebugLevelData Debug;
+    HeadlessGameScene Scene;
+    std::unique_ptr<GamesManager> Manager;
+    std::unique_ptr<HighScoreGameLink> Link;
+    Quillfern::Core::Event<Events::QuillAppState> AppState;
+    Events::GameAnalytics Analytics;
+    ETypeScore ScoringMode = ETypeScore::Standard;
+    std::string CurrentScene = "MenuScene";
+};
+
+inline void HeadlessGameScene::Exit() {
+    Saver.reset();
+    LifeCycle.reset();
+    if (Controller) Controller->Dispose();
+    Controller.reset();
+    Score.reset();
+    Tutorial.reset();
+    if (Game) Game->ClearAfterGame();
+    Game.reset();
+    Levels.reset();
+}
+
+inline void HeadlessGameScene::Enter() {
+    Game = _app.Manager->Game();
+    Levels = std::make_unique<LevelDataProvider>(_app.Modes, _app.Levels, _app.Debug, &_app.Random);
+    Core::GameRules rules = _app.Rules;
+    if (!rules.Wastes.empty()) rules.Wastes.front().DrawCount = Game->DrawMode == DrawMode::Draw3 ? 3 : 1;
+    Game->Prepare(rules, *Levels);
+    Score = std::make_unique<TestScoreFacade>(*Game, _app.HighScore);
+    if (Game->Mode() == GameMode::Tutorial) {
+        // FIXME: the game object deals every new game with the normal deal;
+        // until it deals the tutorial layout itself, the scene lays it out again.
+        if (Game->IsNewGame) {
+            Game->ReleaseProviders();
+            Game->CreateRules(rules);
+            Game->CreateProviders(std::make_unique<Core::UnlimitedPassesLimitProvider>());
+            Core::Cards::CardFactory factory;
+            TutorialCardsProvider(Levels->GetCards(), factory).InitCards(*Game);
+        }
+        Tutorial = std::make_unique<TutorialController>(TutorialController::ColumnsOf(*Game),
+                                                        TutorialConfigModel::KlondikeDefault(), nullptr);
+        Controller = std::make_unique<Core::TutorialCoreGameController>(*Game, Score.get(), 10.0f, *Tutorial);
+    } else {
+        Controller = std::make_unique<Core::CoreGameController>(*Game, Score.get(), 10.0f);
+    }
+    Controller->Init();
+    auto* controller = Controller.get();
+    LifeCycleGameHooks hooks;
+    hooks.MovesChanged = &controller->MoveExecutor().OnMovesChanged;
+    hooks.OnGameWin = [controller] { controller->OnGameWin(); };
+    hooks.NoMoreMovesStage = &NoMoreMovesStage;
+    hooks.CanSpawnJoker = [this] { return JokerPossible; };
+    LifeCycle = std::make_unique<GameLifeCycleController>(Game, std::move(hooks), _app.Saves, *_app.Manager,
+                                                          &_app.HighScore);
+    Saver = std::make_unique<InGameSaver>(*_app.Manager, _app.Saves);
+    Saver->Init(Controller->OnSecondsChanged);
+    if (Tutorial) Tutorial->StartTutorial();
+    LifeCycle->StartGame();
+}
+
+}  // namespace Harrowdeck::Session::Testing

@@ -1,0 +1,42 @@
+#include "game/session/tutorial/tutorial_exit.h"
+
+#include <charconv>
+
+#include "game/session/core/game_save_provider.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/tutorial/tutorial_controller.h"
+
+namespace Harrowdeck::Session {
+
+void TutorialExit::SkipTutorial() {
+    _tutorial.ForgetHintRoutine();
+    const auto& game = _manager.Game();
+    if (game && game->GameStartPlacement == "main_screen") {
+        _manager.StartNewHighScoreGame("main_screen", DifficultGame::None);
+        return;
+    }
+    _menu.SetBlockWaste(false);
+    ContinueAfterTutorial();
+}
+
+void TutorialExit::ContinueAfterTutorial() {
+    const auto game = _manager.Game();
+    const auto& settings = game ? game->SessionSettings : std::optional<GameSessionSettings>{};
+    if (settings && !settings->ContinueSaveKey.empty()) {
+        GameSessionSettings next;
+        next.ScreenOnLeave = std::to_string(SettingsScreen);
+        if (_manager.ContinueGameFromSaveIfPossible(_saves.GetSave(settings->ContinueSaveKey), next)) {
+            _menu.SetCurrentUIPlacement("tutorial");
+            return;
+        }
+    }
+    int screen = MainScreen;
+    if (settings && !settings->ScreenOnLeave.empty()) {
+        const auto& text = settings->ScreenOnLeave;
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), screen);
+        if (ec != std::errc() || ptr != text.data() + text.size()) screen = MainScreen;
+    }
+    _menu.GoToMenu(screen, "");
+}
+
+}  // namespace Harrowdeck::Session
