@@ -128,20 +128,17 @@ bool GameAnalytics::QuitToBeSent() const {
            (!ads->IsInterstitialShown() && !ads->IsRewardedShown() && ads->CurrentAdState() != Session::AdState::showing);
 }
 
+bool GameAnalytics::WatchedGameRuns() const {
+    return _game && _game->LevelNumber() >= 0 && _game->Mode() != GameMode::Tutorial &&
+           _game->State() != GameState::Finished && _services.EventManager != nullptr;
+}
+
 void GameAnalytics::OnGameQuit() {
-    if (!_game || _game->LevelNumber() < 0 || _game->Mode() == GameMode::Tutorial ||
-        _game->State() == GameState::Finished || _services.EventManager == nullptr) {
-        return;
-    }
-    _services.EventManager->SendGameQuit(DescribeGame(*_game));
+    if (WatchedGameRuns()) _services.EventManager->SendGameQuit(DescribeGame(*_game));
 }
 
 void GameAnalytics::OnGameContinue() {
-    if (!_game || _game->LevelNumber() < 0 || _game->Mode() == GameMode::Tutorial ||
-        _game->State() == GameState::Finished || _services.EventManager == nullptr) {
-        return;
-    }
-    _services.EventManager->SendGameContinue(DescribeGame(*_game));
+    if (WatchedGameRuns()) _services.EventManager->SendGameContinue(DescribeGame(*_game));
 }
 
 }  // namespace Harrowdeck::Events

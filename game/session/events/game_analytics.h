@@ -76,6 +76,8 @@ private:
     void OnGameContinue();
     void HandleAppState(QuillAppState state);
     [[nodiscard]] bool QuitToBeSent() const;
+    // A watched game with a level that is neither the tutorial nor finished.
+    [[nodiscard]] bool WatchedGameRuns() const;
     void LeaveWatchedGame();
 
     GameAnalyticsServices _services;
