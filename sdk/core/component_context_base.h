@@ -1,12 +1,14 @@
 #pragma once
-// ComponentContextBase: a container attached to a scene object. All bindings
-// go to its internal ContextBase; subclasses fill it in InitContainer. Data
-// asset contexts attached to it start after it and unload before it.
+// ComponentContextBase: a container attached to a scene object (a behaviour).
+// All bindings go to its internal ContextBase; subclasses fill it in
+// InitContainer. Data asset contexts attached to it start after it and
+// unload before it.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/context_bindings.h"
 #include "sdk/core/global_context.h"
@@ -15,10 +17,10 @@ namespace Quillfern::Core {
 
 class ScriptableContext;
 
-class ComponentContextBase : public ContextBindings {
+class ComponentContextBase : public Engine::Behaviour, public ContextBindings {
     QF_TYPE(ComponentContextBase);
     explicit ComponentContextBase(GlobalContext& global = GlobalContext::Process());
-    virtual ~ComponentContextBase();
+    ~ComponentContextBase() override;
     ComponentContextBase(const ComponentContextBase&) = delete;
     ComponentContextBase& operator=(const ComponentContextBase&) = delete;
 
@@ -32,6 +34,7 @@ class ComponentContextBase : public ContextBindings {
     // Unloads the attached data-asset contexts (last first), then the
     // internal context.
     virtual void Unload();
+    using Engine::Behaviour::StartRoutine;
 
     // Lookups in the internal context only. Before it has initialised they
     // throw QNotInitializedException (this class's short name).

@@ -1,5 +1,7 @@
 #include "sdk/core/project_context.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "sdk/core/exceptions.h"
 
 namespace Quillfern::Core {
@@ -9,11 +11,39 @@ struct ProjectState {
     bool IsInitialized = false;
     std::weak_ptr<ContextBase> Registered;
     IProjectContextHost* Host = nullptr;
+    std::function<void()> TemplateFactory;
 };
 
 ProjectState& State() {
     static ProjectState state;
     return state;
+}
+
+// The engine's scene graph.
+class EngineHost final : public IProjectContextHost {
+public:
+    ProjectContext* FindProjectContext() override {
+        if (Engine::World::Current() == nullptr) return nullptr;
+        auto found = Engine::FindObjectsOfType<ProjectContext>(Engine::IncludeInactive::Yes);
+        return found.empty() ? nullptr : found.front().get();
+    }
+    ProjectContext* InstantiateTemplate(const std::string& /*name*/) override {
+        if (!State().TemplateFactory || Engine::World::Current() == nullptr) return nullptr;
+        State().TemplateFactory();
+        return FindProjectContext();
+    }
+    void KeepAcrossScenes(ProjectContext& context) override {
+        if (context.GameObjectOrNull() != nullptr) Engine::DontDestroyOnLoad(context.GetGameObject());
+    }
+    void DestroySceneObject(ProjectContext& context) override {
+        if (context.GameObjectOrNull() != nullptr) Engine::Destroy(context.GetGameObject());
+    }
+};
+
+IProjectContextHost& Host() {
+    static EngineHost engine;
+    ProjectState& state = State();
+    return state.Host != nullptr ? *state.Host : engine;
 }
 
 }  // namespace
@@ -29,22 +59,20 @@ void ProjectContext::InitializeContext() {
         state.Registered = InternalContext();
         Global().RegisterContext(InternalContext());
         Initialize();
-        if (state.Host != nullptr) state.Host->KeepAcrossScenes(*this);
+        Host().KeepAcrossScenes(*this);
         return;
     }
-    if (state.Registered.lock() != InternalContext()) {
-        if (state.Host != nullptr) state.Host->DestroySceneObject(*this);
-    }
+    if (state.Registered.lock() != InternalContext()) Host().DestroySceneObject(*this);
 }
 
 void ProjectContext::InitializeStatic() {
     ProjectState& state = State();
-    if (state.IsInitialized || state.Host == nullptr) return;
-    if (ProjectContext* existing = state.Host->FindProjectContext()) {
+    if (state.IsInitialized) return;
+    if (ProjectContext* existing = Host().FindProjectContext()) {
         existing->InitializeContext();
         return;
     }
-    if (ProjectContext* made = state.Host->InstantiateTemplate(TemplateName)) made->InitializeContext();
+    if (ProjectContext* made = Host().InstantiateTemplate(TemplateName)) made->InitializeContext();
 }
 
 ObjectRef ProjectContext::GetInstance(TypeKey type) {
@@ -73,6 +101,8 @@ bool ProjectContext::IsContextRegistered(const IContext* context) { return Globa
 bool ProjectContext::IsProjectContext() { return State().IsInitialized && Global().ContextCount() > 0; }
 
 void ProjectContext::SetHost(IProjectContextHost* host) { State().Host = host; }
+
+void ProjectContext::SetTemplateFactory(std::function<void()> factory) { State().TemplateFactory = std::move(factory); }
 
 void ProjectContext::ResetStatic() {
     ProjectState& state = State();

@@ -44,9 +44,10 @@ class ProjectContext : public ComponentContextBase {
     ProjectContext();
     ~ProjectContext() override;
 
-    // The creation hook: the first project context registers its internal
-    // context (first in lookup order), initialises and is kept across scene
-    // loads; a later one destroys its scene object.
+    // The creation hook (run when the component wakes): the first project
+    // context registers its internal context (first in lookup order),
+    // initialises and is kept across scene loads; a later one destroys its
+    // scene object.
     void InitializeContext();
 
     // Global lookup after the bootstrap; null when nothing is bound.
@@ -91,9 +92,17 @@ class ProjectContext : public ComponentContextBase {
     // The bootstrap.
     static void InitializeStatic();
 
+    // The scene graph to search; without one, the engine's scenes are
+    // searched and the template made by the registered factory.
     static void SetHost(IProjectContextHost* host);
+    // Makes the packaged "ProjectContext" template: a scene object carrying
+    // the application's project context (the composition root registers it).
+    static void SetTemplateFactory(std::function<void()> factory);
     // Forgets every registered context and the started project context.
     static void ResetStatic();
+
+protected:
+    void Awake() override { InitializeContext(); }
 
 private:
     static GlobalContext& Global() { return GlobalContext::Process(); }
@@ -109,6 +118,10 @@ class SceneContext : public ComponentContextBase {
     void OnCreated();
     // The destroy hook: unloads and unregisters.
     virtual void OnDestroyed();
+
+protected:
+    void Awake() override { OnCreated(); }
+    void OnDestroy() override { OnDestroyed(); }
 };
 
 }  // namespace Quillfern::Core

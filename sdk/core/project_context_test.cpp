@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/scriptable_context.h"
 #include "sdk/core/testing/test_services.h"
@@ -178,6 +181,54 @@ TEST_F(ProjectContextTest, RegisterContextChecksBeforeBootstrapping) {
     EXPECT_THROW(ProjectContext::RegisterContext(context), QMultipleContextException);
     EXPECT_TRUE(ProjectContext::UnregisterContext(context));
     EXPECT_FALSE(ProjectContext::UnregisterContext(context));
+}
+
+}  // namespace
+}  // namespace Quillfern::Core::Tests
+
+namespace Quillfern::Core::Tests {
+namespace {
+
+// The same contexts as components of the engine's scenes.
+class EngineProjectContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectContext::ResetStatic();
+        ProjectContext::SetHost(nullptr);
+        ProjectContext::SetTemplateFactory([this] {
+            auto object = Engine::GameObject::Create("ProjectContext");
+            root = object->AddComponent<AppRoot>();
+        });
+    }
+    void TearDown() override {
+        ProjectContext::SetTemplateFactory(nullptr);
+        ProjectContext::ResetStatic();
+    }
+    Engine::FramePump pump;
+    std::shared_ptr<AppRoot> root;
+};
+
+TEST_F(EngineProjectContextTest, SceneComponentBootstrapsTheTemplateAndUnregistersWhenItsSceneGoes) {
+    Engine::SceneManager::RegisterScene("menu", [] { Engine::GameObject::Create("scene")->AddComponent<GameScene>(); });
+    Engine::SceneManager::RegisterScene("empty", [] {});
+    Engine::SceneManager::LoadScene("menu");
+    pump.Step();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(ProjectContext::GetInstance<Alpha>(), root->RootAlpha);
+    EXPECT_NE(ProjectContext::GetInstance<ServiceB>(), nullptr);
+    EXPECT_EQ(ProjectContext::GetGlobalContext().GetBoundTypes().size(), 5U);  // two from the root, three from the scene
+
+    Engine::SceneManager::LoadScene("empty");
+    pump.Step();
+    EXPECT_EQ(ProjectContext::GetInstance<ServiceB>(), nullptr);
+    EXPECT_FALSE(root->IsDestroyed());  // kept across loads
+    EXPECT_NE(ProjectContext::GetInstance<ServiceA>(), nullptr);
+
+    // A second project context object removes itself.
+    auto duplicate = Engine::GameObject::Create("again");
+    duplicate->AddComponent<AppRoot>();
+    pump.Step();
+    EXPECT_TRUE(duplicate->IsDestroyed());
 }
 
 }  // namespace
