@@ -4,7 +4,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/platform/app_paths.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/storage/date_time_binary.h"
 
@@ -35,8 +35,7 @@ fs::path WrapperSaveHelper::RootFolder() {
     auto& state = Root();
     std::lock_guard lock(state.mutex);
     if (!state.root) {
-        // FIXME: take the foundation's ApplicationUtils.SaveDirectory once it exists.
-        state.root = fs::path(Engine::AppPaths::PersistentDataPath()) / "save" / FolderName;
+        state.root = fs::path(Core::ApplicationUtils::SaveDirectory()) / FolderName;
     }
     return *state.root;
 }
