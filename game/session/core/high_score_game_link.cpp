@@ -9,22 +9,15 @@ HighScoreGameLink::HighScoreGameLink(GamesManager& manager, HighScoreProvider& p
 
 HighScoreGameLink::~HighScoreGameLink() {
     _manager.UnsubscribeManagedGameChange(_managerToken);
-    if (const auto game = _game.lock()) game->UnsubscribeGameStateChanged(_stateToken);
-    _provider.SetGame({});
+    _provider.OnCurrentGameChanged(nullptr);
 }
 
 void HighScoreGameLink::SetGame(const GamesManager::GamePtr& game) {
-    if (const auto previous = _game.lock()) previous->UnsubscribeGameStateChanged(_stateToken);
+    // The keeper follows the game's state itself and reloads its score. It
+    // borrows the game, so the link keeps it alive until the next one.
+    auto previous = std::move(_game);
     _game = game;
-    if (!game) {
-        _provider.SetGame({});
-        return;
-    }
-    _provider.SetGame(ScoredGame{&game->Stats.Score, &game->AppliedScores});
-    HarrowdeckGame* raw = game.get();
-    _stateToken = game->SubscribeGameStateChanged(
-        [this, raw](Core::GameState state) { _provider.OnGameStateChanged(state, raw->Mode(), raw->Result); });
-    _provider.LoadScore();
+    _provider.OnCurrentGameChanged(game.get());
 }
 
 }  // namespace Harrowdeck::Session

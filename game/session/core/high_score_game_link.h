@@ -22,8 +22,7 @@ private:
     GamesManager& _manager;
     HighScoreProvider& _provider;
     Quillfern::Core::EventToken _managerToken = 0;
-    std::weak_ptr<HarrowdeckGame> _game;
-    Quillfern::Core::EventToken _stateToken = 0;
+    GamesManager::GamePtr _game;
 };
 
 }  // namespace Harrowdeck::Session

@@ -5,20 +5,7 @@
 namespace Harrowdeck::Session {
 namespace {
 
-// Game event codes priced by the built-in configurations.
-enum Event : std::int32_t {
-    StartGame = 10,
-    FlipTableauCard = 20,
-    AdditionScore = 50,
-    MoveFromFoundationToTableau = 60,
-    MoveFromTableauToFoundation = 70,
-    MoveFromWasteToFoundation = 90,
-    MoveFromWasteToTableau = 100,
-    MoveAceBoosterToFoundation = 200,
-    RecycleWasteDraw1 = 1051,
-    RecycleWasteDraw3 = 1053,
-    ReduceAmount = 1060,
-};
+using enum Core::GameEventType;
 
 ScoringConfigContainer Standard() {
     ScoringConfigs c;
@@ -58,13 +45,6 @@ ScoringConfigContainer HighScore() {
 }
 
 }  // namespace
-
-std::int32_t ScoringConfigs::PointsFor(std::int32_t gameEventType) const {
-    for (const auto& v : ScoreValues) {
-        if (v.GameEventType == gameEventType) return v.Value;
-    }
-    return 0;
-}
 
 ConfigsHolder::ConfigsHolder() : ConfigsHolder({Standard(), Vegas(), HighScore()}, Standard()) {}
 

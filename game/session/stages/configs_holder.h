@@ -7,23 +7,13 @@
 #include <map>
 #include <vector>
 
+#include "game/rules/scoring/scoring_configs.h"
 #include "game/session/ports/rules_types.h"
 
 namespace Harrowdeck::Session {
 
-struct ScoreValue {
-    std::int32_t GameEventType = 0;
-    std::int32_t Value = 0;
-};
-
-struct ScoringConfigs {
-    ETypeScore TypeScore = ETypeScore::Standard;
-    float ReduceTimerInSeconds = 10.0f;
-    std::int32_t MaxDraw3FreeRecycleWasteCount = 0;
-    std::vector<ScoreValue> ScoreValues;
-    // The points of the first entry of the event; 0 without one.
-    [[nodiscard]] std::int32_t PointsFor(std::int32_t gameEventType) const;
-};
+using Core::Score::ScoreValue;
+using Core::Score::ScoringConfigs;
 
 struct ScoringConfigContainer {
     ETypeScore TypeScore = ETypeScore::Standard;

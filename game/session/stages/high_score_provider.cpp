@@ -8,46 +8,50 @@ namespace Harrowdeck::Session {
 
 HighScoreProvider::HighScoreProvider(HighScoresGameSession& session, IRecordStore<HighScoresData>& records,
                                      IValueStore& values, const ILocalClock& clock)
-    : _session(session), _record(records, values, clock) {}
+    : ScoreProvider(session), _hsSession(session), _record(records, values, clock) {}
 
 void HighScoreProvider::InitInternal(AdaptiveDifficultyProvider* adaptiveDifficulty) {
     _adaptiveDifficultyProvider = adaptiveDifficulty;
-    LoadScore();
+    Init();
+}
+
+void HighScoreProvider::OnGameStateChanged(GameState state) {
+    if (_game != nullptr) OnGameStateChanged(state, _game->GameMode, _game->Result);
 }
 
 void HighScoreProvider::SetCurrentStage(std::int32_t stage) {
-    _session.Data().CurrentStage = stage;
-    _session.SaveData();
+    _hsSession.Data().CurrentStage = stage;
+    _hsSession.SaveData();
 }
 
 void HighScoreProvider::SetFinished(bool value) {
     if (Data().Finished == value) return;
-    _session.Data().Finished = value;
-    _session.SaveData();
+    _hsSession.Data().Finished = value;
+    _hsSession.SaveData();
 }
 
 void HighScoreProvider::SetJokerUsed(bool value) {
     if (Data().JokerUsed == value) return;
-    _session.Data().JokerUsed = value;
-    _session.SaveData();
+    _hsSession.Data().JokerUsed = value;
+    _hsSession.SaveData();
 }
 
 void HighScoreProvider::SetCurrentDrawMode(DrawMode mode) {
     if (CurrentDrawMode() == mode) return;
-    _session.Data().CurrentDrawMode = static_cast<std::int32_t>(mode);
-    _session.SaveData();
+    _hsSession.Data().CurrentDrawMode = static_cast<std::int32_t>(mode);
+    _hsSession.SaveData();
 }
 
 void HighScoreProvider::SetCurrentDifficultGame(DifficultGame difficulty) {
     if (CurrentDifficultGame() == difficulty) return;
-    _session.Data().CurrentDifficult = static_cast<std::int32_t>(difficulty);
-    _session.SaveData();
+    _hsSession.Data().CurrentDifficult = static_cast<std::int32_t>(difficulty);
+    _hsSession.SaveData();
 }
 
-void HighScoreProvider::SetTotalScore(std::int32_t value) {
+void HighScoreProvider::SetTotalScore(int value) {
     if (Data().HighScoreTotalScore == value) return;
-    _session.Data().HighScoreTotalScore = value;
-    _session.SaveData();
+    _hsSession.Data().HighScoreTotalScore = value;
+    _hsSession.SaveData();
 }
 
 std::int32_t HighScoreProvider::CurrentHighScore() const {
@@ -55,30 +59,19 @@ std::int32_t HighScoreProvider::CurrentHighScore() const {
 }
 
 void HighScoreProvider::LoadScore() {
-    _session.LoadData();
+    _hsSession.LoadData();
     _record.LoadData();
     _record.Save();
 }
 
-void HighScoreProvider::ChangeScore(std::int32_t delta, bool undoable) {
-    if (delta == 0) return;
-    if (_game.Score != nullptr && *_game.Score + delta < 0) delta = -*_game.Score;
-    SetTotalScore(TotalScore() + delta);
-    if (_game.Score != nullptr) *_game.Score += delta;
-    OnTotalScoreChanged.Raise(TotalScore());
-    if (undoable && _game.AppliedScores != nullptr) _game.AppliedScores->push_back(delta);
-    _session.SaveData();
-}
-
-void HighScoreProvider::UndoMove() {
-    if (_game.AppliedScores == nullptr || _game.AppliedScores->empty()) return;
-    const std::int32_t last = _game.AppliedScores->back();
-    _game.AppliedScores->pop_back();
-    ChangeScore(-last, false);
+void HighScoreProvider::ChangeScore(int delta, bool undoable) {
+    if (delta == 0 && !undoable) return;
+    ScoreProvider::ChangeScore(delta, undoable);
+    if (delta != 0) _hsSession.SaveData();
 }
 
 void HighScoreProvider::Reset() {
-    _session.Reset();
+    _hsSession.Reset();
     LoadScore();
 }
 
@@ -141,7 +134,7 @@ void HighScoreProvider::SetDifficulty(DrawMode drawMode, DifficultGame difficult
 }
 
 void HighScoreProvider::MigrateToSerializer() {
-    _session.MigrateToSerializer();
+    _hsSession.MigrateToSerializer();
     _record.MigrateToSerializer();
 }
 

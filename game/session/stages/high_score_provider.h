@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/rules/scoring/score_provider.h"
 #include "game/session/ports/rules_types.h"
 #include "game/session/stages/high_score_period.h"
 #include "game/session/stages/high_score_record.h"
@@ -17,18 +18,13 @@ namespace Harrowdeck::Session {
 
 class AdaptiveDifficultyProvider;
 
-// The game a score keeper scores: its own score and undo memory of points.
-struct ScoredGame {
-    std::int32_t* Score = nullptr;
-    std::vector<std::int32_t>* AppliedScores = nullptr;
-};
-
-class HighScoreProvider {
+class HighScoreProvider final : public Core::Score::ScoreProvider {
 public:
     HighScoreProvider(HighScoresGameSession& session, IRecordStore<HighScoresData>& records, IValueStore& values,
                       const ILocalClock& clock);
 
-    // Resolves the adaptive difficulty (may be null) and loads the score.
+    // Keeps the adaptive difficulty (may be null), then runs the keeper's
+    // one-time Init, which loads the score.
     void InitInternal(AdaptiveDifficultyProvider* adaptiveDifficulty);
 
     [[nodiscard]] std::int32_t CurrentStage() const { return Data().CurrentStage; }
@@ -46,22 +42,22 @@ public:
     void SetCurrentDifficultGame(DifficultGame difficulty);
     [[nodiscard]] bool HideVariables2Multipliers() const { return Data().HideVariables2Multipliers; }
     // In memory only; the next session save stores it.
-    void SetHideVariables2Multipliers(bool value) { _session.Data().HideVariables2Multipliers = value; }
-    [[nodiscard]] std::int32_t TotalScore() const { return Data().HighScoreTotalScore; }
-    void SetTotalScore(std::int32_t value);
+    void SetHideVariables2Multipliers(bool value) { _hsSession.Data().HideVariables2Multipliers = value; }
+    [[nodiscard]] int TotalScore() const override { return Data().HighScoreTotalScore; }
+    void SetTotalScore(int value) override;
     // The larger of the cached all-time record and the run total.
     [[nodiscard]] std::int32_t CurrentHighScore() const;
 
     // Loads the session once, reloads the period records (outdated periods
     // reset, cache refreshed) and saves them.
-    void LoadScore();
+    void LoadScore() override;
     void LoadHighScore() { LoadScore(); }
     // Adds a scored delta to the run total and the game's own score (which
-    // never drops below 0), keeps undoable deltas, saves the session.
-    void ChangeScore(std::int32_t delta, bool undoable);
-    // Takes the last undoable delta back (not undoable itself).
-    void UndoMove();
-    void Reset();
+    // never drops below 0) and saves the session. An undoable delta is
+    // remembered also when it is 0, so each undo takes back exactly its own
+    // move's points.
+    void ChangeScore(int delta, bool undoable) override;
+    void Reset() override;
     // A high-score game that finishes without a win ends the run's records.
     void OnGameStateChanged(GameState state, GameMode mode, GameResult result);
     void UpdateHighScoreValuesOnGameFinished();
@@ -74,10 +70,7 @@ public:
     [[nodiscard]] std::int32_t GetNextHighScore(HighScorePeriod& period) const;
     void SetDifficulty(DrawMode drawMode, DifficultGame difficulty);
     void MigrateToSerializer();
-    void Migrate2140To2150IOS() { _session.Migrate2140To2150IOS(); }
-
-    // The game scored now (set by the score facade's game hand-over).
-    void SetGame(ScoredGame game) { _game = game; }
+    void Migrate2140To2150IOS() { _hsSession.Migrate2140To2150IOS(); }
 
     HighScoreRecord& Record() { return _record; }
     [[nodiscard]] const HighScoreRecord& Record() const { return _record; }
@@ -87,16 +80,17 @@ public:
     void DebugResetHighScores() { _record.ResetHighScores(); }
     void DebugSetStage(std::int32_t stage) { SetCurrentStage(stage); }
 
-    Quillfern::Core::Event<std::int32_t> OnTotalScoreChanged;
+protected:
+    void InitInternal() override { LoadScore(); }
+    void OnGameStateChanged(GameState state) override;
 
 private:
-    [[nodiscard]] const HighScoresSessionData& Data() const { return _session.Data(); }
+    [[nodiscard]] const HighScoresSessionData& Data() const { return _hsSession.Data(); }
     void UpdateHighScore();
 
-    HighScoresGameSession& _session;
+    HighScoresGameSession& _hsSession;
     HighScoreRecord _record;
     AdaptiveDifficultyProvider* _adaptiveDifficultyProvider = nullptr;
-    ScoredGame _game;
 };
 
 }  // namespace Harrowdeck::Session

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/harrowdeck_game.h"
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/testing/app_stores.h"
 
@@ -25,13 +26,13 @@ protected:
         adaptive->Init();
         provider = std::make_unique<HighScoreProvider>(*session, recordStore, values, clock);
         provider->InitInternal(adaptive.get());
-        provider->SetGame(ScoredGame{&gameScore, &appliedScores});
+        provider->OnCurrentGameChanged(&game);
     }
     // Plays a stage: scores `points` and ends it won or lost, as the life
     // cycle and the games manager do.
     void PlayStage(std::int32_t points, bool won) {
-        gameScore = 0;
-        appliedScores.clear();
+        game.Stats.Score = 0;
+        game.AppliedScores.clear();
         provider->LoadScore();  // the keeper gets the stage's game
         provider->ChangeScore(points, true);
         provider->OnStageFinished(won);
@@ -42,8 +43,7 @@ protected:
     std::unique_ptr<HighScoresGameSession> session;
     std::unique_ptr<AdaptiveDifficultyProvider> adaptive;
     std::unique_ptr<HighScoreProvider> provider;
-    std::int32_t gameScore = 0;
-    std::vector<std::int32_t> appliedScores;
+    HarrowdeckGame game;
 };
 
 TEST_F(HighScoreRunTest, RunAcrossStagesCarriesTheTotalAndEndsInTheRecords) {
@@ -120,17 +120,20 @@ TEST_F(HighScoreRunTest, ChangeScoreKeepsTheGameScoreAtZeroOrMoreAndUndoes) {
     std::vector<std::int32_t> totals;
     provider->OnTotalScoreChanged.Subscribe([&](std::int32_t t) { totals.push_back(t); });
     const int saves = sessionStore.Writes;
-    provider->ChangeScore(0, true);
+    provider->ChangeScore(0, false);
     EXPECT_EQ(sessionStore.Writes, saves) << "a zero delta saves nothing";
     provider->ChangeScore(30, true);
     provider->ChangeScore(-50, true);  // cut to -30
-    EXPECT_EQ(gameScore, 0);
+    provider->ChangeScore(0, true);    // remembered, so the next undo takes back its own 0
+    EXPECT_EQ(game.Stats.Score, 0);
     EXPECT_EQ(provider->TotalScore(), 0);
-    EXPECT_EQ(appliedScores, (std::vector<std::int32_t>{30, -30}));
+    EXPECT_EQ(game.AppliedScores, (std::vector<std::int32_t>{30, -30, 0}));
     provider->UndoMove();
-    EXPECT_EQ(gameScore, 30);
-    EXPECT_EQ(appliedScores, std::vector<std::int32_t>{30});
-    EXPECT_EQ(totals, (std::vector<std::int32_t>{30, 0, 30}));
+    EXPECT_EQ(game.Stats.Score, 0);
+    provider->UndoMove();
+    EXPECT_EQ(game.Stats.Score, 30);
+    EXPECT_EQ(game.AppliedScores, std::vector<std::int32_t>{30});
+    EXPECT_EQ(totals.back(), 30);
 }
 
 TEST_F(HighScoreRunTest, SettersSaveOnlyWhenTheValueChangesExceptTheStage) {

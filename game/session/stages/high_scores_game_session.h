@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/rules/scoring/scoring_configs.h"
 #include "game/session/ports/player_profile.h"
 #include "game/session/ports/rules_types.h"
 #include "game/session/ports/value_store.h"
@@ -31,7 +32,7 @@ struct HighScoresSessionData {
     void Migrate2140To2150IOS() { CurrentDifficult = static_cast<std::int32_t>(DifficultGame::None); }
 };
 
-class HighScoresGameSession {
+class HighScoresGameSession final : public Core::Score::IScoreSession {
 public:
     static constexpr const char* SessionDataKey = "hs_session_data";
 
@@ -41,7 +42,13 @@ public:
 
     // Reads the record once per process; later calls keep it in memory.
     void LoadData();
-    void SaveData();
+    void SaveData() override;
+    // The shares of the other score keepers: the standard running total and
+    // the cumulative Vegas total.
+    [[nodiscard]] int TotalScore() const override { return _sessionData.TotalScore; }
+    void SetTotalScore(int value) override { _sessionData.TotalScore = value; }
+    [[nodiscard]] int VegasTotalScore() const override { return _sessionData.VegasCumulativeTotalScore; }
+    void SetVegasTotalScore(int value) override { _sessionData.VegasCumulativeTotalScore = value; }
     // A new run: totals 0, stage 1, the player's draw mode, no difficulty;
     // HideVariables2Multipliers keeps its value. Saves.
     void Reset();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/rules/scoring/score_facade.h"
 #include "game/session/ports/player_profile.h"
 #include "game/session/ports/rules_types.h"
 #include "game/session/stages/config_wrapper.h"
@@ -19,20 +20,17 @@ namespace Harrowdeck::Session {
 class ConfigsHolder;
 class HighScoreProvider;
 
-// The game event whose points only the stage multiplier changes.
-inline constexpr std::int32_t UndoEventCode = 1010;
+using Core::Score::MultiplierKind;
 
-enum class ScoreMultiplierKind { Stage, Time, Moves, Draw3, Suits };
-
-class IScoreMultiplier {
+// A multiplier of the score facade, made with the game scene: Init once the
+// game's controllers exist, Dispose with the scene. Every member but the
+// stage multiplier leaves the points of an undo alone.
+class IScoreMultiplier : public Core::Score::IScoreMultiplier {
 public:
-    virtual ~IScoreMultiplier() = default;
-    [[nodiscard]] virtual float CurrentMultiplier() const = 0;
     virtual void Init() {}
-    [[nodiscard]] virtual bool IsApplicableFor(std::int32_t gameEventType) const {
-        return gameEventType != UndoEventCode;
+    [[nodiscard]] bool IsApplicableFor(Core::GameEventType type) const override {
+        return type != Core::GameEventType::Undo;
     }
-    [[nodiscard]] virtual ScoreMultiplierKind Kind() const = 0;
     virtual void Dispose() {}
 };
 
@@ -42,8 +40,8 @@ class StageScoreMultiplier final : public IScoreMultiplier {
 public:
     StageScoreMultiplier(const ConfigsHolder& configs, std::int32_t currentStage);
     [[nodiscard]] float CurrentMultiplier() const override { return static_cast<float>(_value); }
-    [[nodiscard]] bool IsApplicableFor(std::int32_t) const override { return true; }
-    [[nodiscard]] ScoreMultiplierKind Kind() const override { return ScoreMultiplierKind::Stage; }
+    [[nodiscard]] bool IsApplicableFor(Core::GameEventType) const override { return true; }
+    [[nodiscard]] MultiplierKind Kind() const override { return MultiplierKind::Stage; }
     [[nodiscard]] std::int32_t Value() const { return _value; }
 
 private:
@@ -55,7 +53,7 @@ public:
     static constexpr std::int32_t DEFAULT_DRAW3_MULTIPLIER = 15;
     explicit Draw3ScoreMultiplier(ConfigWrapper& config);
     [[nodiscard]] float CurrentMultiplier() const override { return static_cast<float>(_tenths) / 10.0f; }
-    [[nodiscard]] ScoreMultiplierKind Kind() const override { return ScoreMultiplierKind::Draw3; }
+    [[nodiscard]] MultiplierKind Kind() const override { return MultiplierKind::Draw3; }
     [[nodiscard]] std::int32_t Tenths() const { return _tenths; }
 
 private:
@@ -67,7 +65,7 @@ class SuitsScoreMultiplier final : public IScoreMultiplier {
 public:
     SuitsScoreMultiplier(ConfigWrapper& config, SuitsMode suitsMode);
     [[nodiscard]] float CurrentMultiplier() const override { return static_cast<float>(_tenths) / 10.0f; }
-    [[nodiscard]] ScoreMultiplierKind Kind() const override { return ScoreMultiplierKind::Suits; }
+    [[nodiscard]] MultiplierKind Kind() const override { return MultiplierKind::Other; }
 
 private:
     std::int32_t _tenths;
@@ -127,7 +125,7 @@ public:
     static constexpr std::int32_t TIME_WITH_MAX_COEF_DEFAULT = 80;
     static constexpr std::int32_t SUBTRACT_INTERVAL_DEFAULT = 12;
     TimeScoreMultiplier(ConfigWrapper& config, const HighScoreProvider& highScore);
-    [[nodiscard]] ScoreMultiplierKind Kind() const override { return ScoreMultiplierKind::Time; }
+    [[nodiscard]] MultiplierKind Kind() const override { return MultiplierKind::Time; }
     void OnSecondsChanged(std::int32_t seconds) { Apply(seconds, false); }
 
 private:
@@ -139,7 +137,7 @@ public:
     static constexpr std::int32_t MOVES_WITH_MAX_COEF_DEFAULT = 80;
     static constexpr std::int32_t SUBTRACT_INTERVAL_DEFAULT = 4;
     MovesScoreMultiplier(ConfigWrapper& config, const HighScoreProvider& highScore);
-    [[nodiscard]] ScoreMultiplierKind Kind() const override { return ScoreMultiplierKind::Moves; }
+    [[nodiscard]] MultiplierKind Kind() const override { return MultiplierKind::Moves; }
     void OnMovesChanged(std::int32_t movesCount) { Apply(movesCount, true); }
 
 private:

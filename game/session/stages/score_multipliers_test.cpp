@@ -113,10 +113,10 @@ TEST_F(ScoreMultipliersTest, ApplicabilityAndStageCoefficients) {
     StageScoreMultiplier stage(configs, 3);
     Draw3ScoreMultiplier draw3(wrapper);
     MovesScoreMultiplier moves(wrapper, provider);
-    EXPECT_TRUE(stage.IsApplicableFor(UndoEventCode));
-    EXPECT_FALSE(draw3.IsApplicableFor(UndoEventCode));
-    EXPECT_FALSE(moves.IsApplicableFor(UndoEventCode));
-    EXPECT_TRUE(moves.IsApplicableFor(70));
+    EXPECT_TRUE(stage.IsApplicableFor(Core::GameEventType::Undo));
+    EXPECT_FALSE(draw3.IsApplicableFor(Core::GameEventType::Undo));
+    EXPECT_FALSE(moves.IsApplicableFor(Core::GameEventType::Undo));
+    EXPECT_TRUE(moves.IsApplicableFor(Core::GameEventType::MoveFromTableauToFoundation));
     EXPECT_FLOAT_EQ(stage.CurrentMultiplier(), 3.0f);
     struct Case {
         std::int32_t stage, coefficient;
@@ -129,19 +129,19 @@ TEST_F(ScoreMultipliersTest, ApplicabilityAndStageCoefficients) {
 
 TEST(ConfigsHolderTest, ScoringByTypeFirstContainerWinsElseDefault) {
     ScoringConfigs first;
-    first.ScoreValues = {{70, 11}};
+    first.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 11}};
     ScoringConfigs second;
-    second.ScoreValues = {{70, 22}};
+    second.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 22}};
     ScoringConfigs fallback;
-    fallback.ScoreValues = {{70, 33}, {70, 44}};
+    fallback.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 33}, {Core::GameEventType::MoveFromTableauToFoundation, 44}};
     ConfigsHolder holder({{ETypeScore::Vegas, first}, {ETypeScore::Vegas, second}},
                          {ETypeScore::Standard, fallback});
-    EXPECT_EQ(holder.GetScoring(ETypeScore::Vegas).PointsFor(70), 11);
-    EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).PointsFor(70), 33);
-    EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).PointsFor(90), 0);
+    EXPECT_EQ(holder.GetScoring(ETypeScore::Vegas).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 11);
+    EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 33);
+    EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).GetValue(Core::GameEventType::MoveFromWasteToFoundation), 0);
     ConfigsHolder builtIn;
-    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Vegas).PointsFor(10), -52);
-    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Prank).PointsFor(70), 10) << "default container";
+    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Vegas).GetValue(Core::GameEventType::StartGame), -52);
+    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Prank).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 10) << "default container";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/configs_holder.h"
 #include "game/session/stages/high_score_provider.h"
+#include "game/session/stages/score_multipliers.h"
 #include "game/session/testing/memory_game_save_store.h"
 #include "game/session/testing/memory_stores.h"
 #include "game/session/tutorial/tutorial_cards_provider.h"
@@ -66,26 +67,29 @@ public:
     int Level = 1;
 };
 
-// Scores a game's events with the built-in scoring of its score mode and
-// hands the points to the run's keeper (high-score games) or to the game.
-class TestScoreFacade final : public Core::Score::IScoreFacade {
-public:
-    TestScoreFacade(HarrowdeckGame& game, HighScoreProvider& highScore) : _game(game), _highScore(highScore) {}
-    int OnGameEvent(Core::GameEventType type) override {
-        const int points = _configs.GetScoring(_game.ScoreMode).PointsFor(static_cast<std::int32_t>(type));
-        if (points == 0) return 0;
-        if (_game.Mode() == GameMode::HighScore) {
-            _highScore.ChangeScore(points, true);
-        } else {
-            _game.Stats.Score += points;
-        }
-        return points;
-    }
+class SessionApp;
 
-private:
-    ConfigsHolder _configs;
-    HarrowdeckGame& _game;
-    HighScoreProvider& _highScore;
+// The scoring of one game scene, as the scene wires it: the score type's
+// configuration, the recycle policy, the keeper (the run's keeper for
+// high-score games), the multipliers and the rules engine's score facade.
+struct SceneScoring {
+    SceneScoring(HarrowdeckGame& game, SessionApp& app);
+    // Starts the time and moves multipliers once the controller exists.
+    void Init(Core::CoreGameController& controller, HarrowdeckGame& game);
+
+    Core::Score::ScoringConfigs Configs;
+    Core::MemoryValueStore Ints;
+    std::unique_ptr<Core::Score::IWastePenaltyScoreProvider> Policy;
+    std::unique_ptr<Core::Score::ScoreProvider> OwnKeeper;
+    Core::Score::ScoreProvider* Keeper = nullptr;
+    std::unique_ptr<Core::Score::GameDurationProvider> Duration;
+    std::unique_ptr<Core::Score::GameAdditionalScoreProvider> Bonus;
+    std::unique_ptr<Core::Score::ScoreCalculatingStrategy> Strategy;
+    std::unique_ptr<StageScoreMultiplier> Stage;
+    std::unique_ptr<TimeScoreMultiplier> Time;
+    std::unique_ptr<MovesScoreMultiplier> Moves;
+    std::unique_ptr<Draw3ScoreMultiplier> Draw3;
+    std::unique_ptr<Core::Score::ScoreFacade> Facade;
 };
 
 class SessionApp;
@@ -111,7 +115,7 @@ public:
     std::shared_ptr<HarrowdeckGame> Game;
     std::unique_ptr<LevelDataProvider> Levels;
     std::unique_ptr<TutorialController> Tutorial;
-    std::unique_ptr<TestScoreFacade> Score;
+    std::unique_ptr<SceneScoring> Score;
     std::unique_ptr<Core::CoreGameController> Controller;
     std::unique_ptr<GameLifeCycleController> LifeCycle;
     std::unique_ptr<InGameSaver> Saver;
@@ -217,15 +221,59 @@ public:
     Quillfern::Core::Event<Events::QuillAppState> AppState;
     Events::GameAnalytics Analytics;
     ETypeScore ScoringMode = ETypeScore::Standard;
+    ConfigsHolder Configs;
     std::string CurrentScene = "MenuScene";
 };
+
+inline SceneScoring::SceneScoring(HarrowdeckGame& game, SessionApp& app)
+    : Configs(app.Configs.GetScoring(game.ScoreMode)) {
+    const bool newLoop = app.Disk.Ab.NewLoopOn();
+    if (newLoop) {
+        Policy = std::make_unique<Core::Score::AbNewLoopWastePenaltyProvider>();
+    } else if (game.DrawMode == DrawMode::Draw3) {
+        Policy = std::make_unique<Core::Score::DrawThreeCardWastePenaltyProvider>(Ints, Configs);
+    } else {
+        Policy = std::make_unique<Core::Score::DrawOneCardWastePenaltyProvider>(Configs);
+    }
+    if (game.Mode() == GameMode::HighScore) {
+        Keeper = &app.HighScore;
+    } else {
+        OwnKeeper = game.ScoreMode == ETypeScore::Vegas
+                        ? std::make_unique<Core::Score::VegasScoreProvider>(app.Session)
+                        : std::make_unique<Core::Score::ScoreProvider>(app.Session);
+        OwnKeeper->Init();
+        OwnKeeper->OnCurrentGameChanged(&game);
+        Keeper = OwnKeeper.get();
+    }
+    Duration = std::make_unique<Core::Score::GameDurationProvider>(static_cast<float>(game.Stats.TimeInSeconds), 3599.0f);
+    Bonus = std::make_unique<Core::Score::GameAdditionalScoreProvider>(Configs, *Duration);
+    Strategy = std::make_unique<Core::Score::ScoreCalculatingStrategy>(*Policy, *Bonus, Configs);
+    std::vector<const Core::Score::IScoreMultiplier*> multipliers;
+    if (game.Mode() == GameMode::HighScore) {
+        Stage = std::make_unique<StageScoreMultiplier>(app.Configs, app.HighScore.CurrentStage());
+        Time = std::make_unique<TimeScoreMultiplier>(app.Wrapper, app.HighScore);
+        Moves = std::make_unique<MovesScoreMultiplier>(app.Wrapper, app.HighScore);
+        multipliers = {Stage.get(), Time.get(), Moves.get()};
+    }
+    if (game.DrawMode == DrawMode::Draw3 && newLoop) {
+        Draw3 = std::make_unique<Draw3ScoreMultiplier>(app.Wrapper);
+        multipliers.push_back(Draw3.get());
+    }
+    Facade = std::make_unique<Core::Score::ScoreFacade>(*Keeper, *Strategy, *Policy, std::move(multipliers), game,
+                                                        Core::Score::ScoreFacadeOptions{newLoop, false});
+}
+
+inline void SceneScoring::Init(Core::CoreGameController& controller, HarrowdeckGame& game) {
+    if (Time) Time->Bind(controller.OnSecondsChanged, game.Stats.TimeInSeconds);
+    if (Moves) Moves->Bind(controller.MoveExecutor().OnMovesCountChanged, game.Stats.MovesCount);
+}
 
 inline void HeadlessGameScene::Exit() {
     Saver.reset();
     LifeCycle.reset();
     if (Controller) Controller->Dispose();
-    Controller.reset();
     Score.reset();
+    Controller.reset();
     Tutorial.reset();
     if (Game) Game->ClearAfterGame();
     Game.reset();
@@ -238,7 +286,7 @@ inline void HeadlessGameScene::Enter() {
     Core::GameRules rules = _app.Rules;
     if (!rules.Wastes.empty()) rules.Wastes.front().DrawCount = Game->DrawMode == DrawMode::Draw3 ? 3 : 1;
     Game->Prepare(rules, *Levels);
-    Score = std::make_unique<TestScoreFacade>(*Game, _app.HighScore);
+    Score = std::make_unique<SceneScoring>(*Game, _app);
     if (Game->Mode() == GameMode::Tutorial) {
         // FIXME: the game object deals every new game with the normal deal;
         // until it deals the tutorial layout itself, the scene lays it out again.
@@ -251,11 +299,14 @@ inline void HeadlessGameScene::Enter() {
         }
         Tutorial = std::make_unique<TutorialController>(TutorialController::ColumnsOf(*Game),
                                                         TutorialConfigModel::KlondikeDefault(), nullptr);
-        Controller = std::make_unique<Core::TutorialCoreGameController>(*Game, Score.get(), 10.0f, *Tutorial);
+        Controller = std::make_unique<Core::TutorialCoreGameController>(*Game, Score->Facade.get(),
+                                                                        Score->Configs.ReduceTimerInSeconds, *Tutorial);
     } else {
-        Controller = std::make_unique<Core::CoreGameController>(*Game, Score.get(), 10.0f);
+        Controller = std::make_unique<Core::CoreGameController>(*Game, Score->Facade.get(),
+                                                               Score->Configs.ReduceTimerInSeconds);
     }
     Controller->Init();
+    Score->Init(*Controller, *Game);
     auto* controller = Controller.get();
     LifeCycleGameHooks hooks;
     hooks.MovesChanged = &controller->MoveExecutor().OnMovesChanged;
