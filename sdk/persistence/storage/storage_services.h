@@ -35,7 +35,8 @@ private:
 struct LocalStorageServices {
     std::shared_ptr<IAvailableDiskSpace> DiskSpace;
     // The application's remote config, or null while the service container
-    // is not up or holds none. Called on the main thread.
+    // is not up or holds none. Called from the thread that composes a report
+    // (main or worker), at most until a loaded config was found.
     std::function<std::shared_ptr<const Native::IConfigController>()> FindConfig;
     // The persistent data folder; empty: the engine's persistent data path.
     std::string PersistentDataPath;

@@ -155,3 +155,23 @@ TEST_F(PrefsStores, EncryptedStoreKeepsNothingReadable) {
 
 }  // namespace
 }  // namespace Quillfern::DataManagement
+
+namespace Quillfern::DataManagement {
+namespace {
+
+// A record kept only in binary form by some store: the text stores refuse it
+// at run time instead of failing to compile for every IDataProvider.
+struct BinaryOnly {
+    int Level = 0;
+};
+
+TEST_F(PrefsStores, TypesWithoutJsonFormAreRefusedAtRunTime) {
+    PrefsDataProvider prefs(_json);
+    EXPECT_THROW(prefs.SetValue("b", BinaryOnly{3}), NoTextFormException);
+    _raw.SetString("b", "{}");
+    EXPECT_THROW(prefs.GetValue("b", BinaryOnly{}), NoTextFormException);
+    EXPECT_EQ(prefs.GetValue("missing", BinaryOnly{4}).Level, 4);
+}
+
+}  // namespace
+}  // namespace Quillfern::DataManagement

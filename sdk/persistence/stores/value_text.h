@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "sdk/persistence/stores/json_provider.h"
 
@@ -28,6 +29,19 @@ public:
 
 template <typename T>
 constexpr bool IsSimpleType = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
+// A value of a type with no JSON form (no nlohmann to_json/from_json) reached
+// a store that keeps values as text. Stores that keep such types in a form
+// of their own (binary files, say) handle them before the value text is made.
+class NoTextFormException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+template <typename T>
+concept JsonWritable = requires(nlohmann::json& j, const T& v) { j = v; };
+template <typename T>
+concept JsonReadable = requires(const nlohmann::json& j, T& v) { j.get_to(v); };
 
 namespace ValueText {
 
@@ -54,8 +68,10 @@ std::string ToText(const T& value, const Json::IJsonProvider& json) {
         return FormatSigned(value);
     } else if constexpr (std::is_integral_v<T>) {
         return FormatUnsigned(value);
-    } else {
+    } else if constexpr (JsonWritable<T>) {
         return json.ToJson(value);
+    } else {
+        throw NoTextFormException(std::string("no JSON form for the stored type ") + typeid(T).name());
     }
 }
 
@@ -73,8 +89,10 @@ T FromText(std::string_view text, const Json::IJsonProvider& json) {
         return static_cast<T>(ParseSigned(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_integral_v<T>) {
         return static_cast<T>(ParseUnsigned(text, std::numeric_limits<T>::max()));
-    } else {
+    } else if constexpr (JsonReadable<T>) {
         return json.FromJson<T>(text);
+    } else {
+        throw NoTextFormException(std::string("no JSON form for the stored type ") + typeid(T).name());
     }
 }
 
