@@ -90,8 +90,10 @@ void QuillAbController::OnAbTestsUpdated(const std::string& json) {
     std::vector<std::pair<std::string, std::string>> changes;
     {
         std::lock_guard lock(_mutex);
-        for (auto& [test, group] : parsed) {
-            auto it = std::find_if(_groups.begin(), _groups.end(), [&](const auto& e) { return e.first == test; });
+        for (auto& entry : parsed) {
+            const auto& test = entry.first;
+            const auto& group = entry.second;
+            auto it = std::find_if(_groups.begin(), _groups.end(), [&test](const auto& e) { return e.first == test; });
             if (it != _groups.end() && it->second == group) continue;
             if (it != _groups.end()) {
                 it->second = group;
