@@ -1,25 +1,19 @@
 #pragma once
-// The plain values the session services keep in the game's key/value store.
-// The game's data provider answers it in the app; tests use the in-memory
-// store of game/session/testing. No operation throws: a missing key gives
-// the default.
+// The plain values the session services keep in the game's key/value store:
+// the rules engine's value store plus key tests and deletion. The game's data
+// provider answers it in the app; tests use the in-memory store of
+// game/session/testing. No operation throws: a missing key gives the default.
 
 #include <cstdint>
 #include <string>
 
+#include "game/rules/model/value_store.h"
+
 namespace Harrowdeck::Session {
 
-class IValueStore {
+class IValueStore : public Core::IValueStore {
 public:
-    virtual ~IValueStore() = default;
-
-    [[nodiscard]] virtual std::int32_t GetInt(const std::string& key, std::int32_t def) = 0;
-    virtual void SetInt(const std::string& key, std::int32_t value) = 0;
-    [[nodiscard]] virtual std::int64_t GetLong(const std::string& key, std::int64_t def) = 0;
-    virtual void SetLong(const std::string& key, std::int64_t value) = 0;
-    [[nodiscard]] virtual bool GetBool(const std::string& key, bool def) = 0;
-    virtual void SetBool(const std::string& key, bool value) = 0;
-    [[nodiscard]] virtual bool HasKey(const std::string& key) = 0;
+    [[nodiscard]] virtual bool HasKey(const std::string& key) const = 0;
     virtual void Delete(const std::string& key) = 0;
 };
 

@@ -21,13 +21,13 @@ namespace Harrowdeck::Session::Testing {
 
 class MemoryValueStore final : public IValueStore {
 public:
-    std::int32_t GetInt(const std::string& key, std::int32_t def) override { return Get(key, def); }
-    void SetInt(const std::string& key, std::int32_t value) override { Put(key, value); }
-    std::int64_t GetLong(const std::string& key, std::int64_t def) override { return Get(key, def); }
+    int GetInt(const std::string& key, int def) const override { return Get(key, def); }
+    void SetInt(const std::string& key, int value) override { Put(key, value); }
+    std::int64_t GetLong(const std::string& key, std::int64_t def) const override { return Get(key, def); }
     void SetLong(const std::string& key, std::int64_t value) override { Put(key, value); }
-    bool GetBool(const std::string& key, bool def) override { return Get(key, def); }
+    bool GetBool(const std::string& key, bool def) const override { return Get(key, def); }
     void SetBool(const std::string& key, bool value) override { Put(key, value); }
-    bool HasKey(const std::string& key) override { return _values.count(key) != 0; }
+    bool HasKey(const std::string& key) const override { return _values.count(key) != 0; }
     void Delete(const std::string& key) override { _values.erase(key); }
 
     int Writes = 0;

@@ -78,7 +78,6 @@ struct SceneScoring {
     void Init(Core::CoreGameController& controller, HarrowdeckGame& game);
 
     Core::Score::ScoringConfigs Configs;
-    Core::MemoryValueStore Ints;
     std::unique_ptr<Core::Score::IWastePenaltyScoreProvider> Policy;
     std::unique_ptr<Core::Score::ScoreProvider> OwnKeeper;
     Core::Score::ScoreProvider* Keeper = nullptr;
@@ -231,7 +230,7 @@ inline SceneScoring::SceneScoring(HarrowdeckGame& game, SessionApp& app)
     if (newLoop) {
         Policy = std::make_unique<Core::Score::AbNewLoopWastePenaltyProvider>();
     } else if (game.DrawMode == DrawMode::Draw3) {
-        Policy = std::make_unique<Core::Score::DrawThreeCardWastePenaltyProvider>(Ints, Configs);
+        Policy = std::make_unique<Core::Score::DrawThreeCardWastePenaltyProvider>(app.Disk.Values, Configs);
     } else {
         Policy = std::make_unique<Core::Score::DrawOneCardWastePenaltyProvider>(Configs);
     }
