@@ -10,6 +10,7 @@
 #include <string>
 
 #include "devserver/lib/dev_server.h"
+#include "devserver/lib/vexa_service.h"
 
 int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
 
     Harrowdeck::DevServer::Server server;
     const int files = server.LoadFixtures(fixtures + "/cdn");
+    // The content service; its files are the fixtures under cdn/cdn1 and
+    // cdn/cdn2 registered as resources by their path below "res/".
+    Harrowdeck::DevServer::VexaService vexa(server);
+    vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt});
     if (!server.Start(host, port)) {
         std::fprintf(stderr, "cannot listen on %s port %d (loopback only)\n", host.c_str(), port);
         return 1;

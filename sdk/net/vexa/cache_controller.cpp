@@ -154,6 +154,8 @@ CacheController::~CacheController() { _workers.StopAndJoin(); }
 
 const std::string& CacheController::Folder() const { return _shared->folder; }
 
+std::int64_t CacheController::NowUtc() const { return _shared->clock(); }
+
 bool CacheController::ValidateResourceId(const std::string& id) const {
     std::optional<std::string> problem;
     if (id.empty()) {
@@ -318,19 +320,21 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
         fail();
         return;
     }
+    // answered: a result reached the caller (main thread); settled: the
+    // reader has queued its result, so the watchdog need not wait longer.
     auto answered = std::make_shared<std::atomic<bool>>(false);
+    auto settled = std::make_shared<std::atomic<bool>>(false);
     RequestHelper& helper = _helper;
-    auto answer = [answered, &helper, this](std::function<void()> action) {
+    auto answer = [answered, &helper](std::function<void()> action) {
         helper.Enqueue([answered, action = std::move(action)] {
             if (!answered->exchange(true)) {
                 action();
             }
         });
-        _workers.Notify();
     };
     if (timeoutSeconds > 0) {
-        const bool started = _workers.Start([this, answered, answer, fail, timeoutSeconds] {
-            if (!_workers.WaitFor(std::chrono::milliseconds(timeoutSeconds * 1000LL), [answered] { return answered->load(); })) {
+        const bool started = _workers.Start([this, settled, answer, fail, timeoutSeconds] {
+            if (!_workers.WaitFor(std::chrono::milliseconds(timeoutSeconds * 1000LL), [settled] { return settled->load(); })) {
                 answer(fail);
             }
         });
@@ -338,7 +342,12 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
             _analytics.SendGameHandledExceptionMainTread(GameHandledException::read_exception, id, "cannot start the read watchdog");
         }
     }
-    const bool started = _workers.Start([this, id, path, answer, fail, onSuccess] {
+    auto readerAnswer = [this, settled, answer](std::function<void()> action) {
+        answer(std::move(action));
+        settled->store(true);
+        _workers.Notify();
+    };
+    const bool started = _workers.Start([this, id, path, answer = readerAnswer, fail, onSuccess] {
         try {
             auto bytes = ReadFile(path);
             if (!bytes) {

@@ -49,6 +49,8 @@ public:
     ~CacheController();
 
     [[nodiscard]] const std::string& Folder() const;
+    // The cache's clock: UTC seconds since 1970.
+    [[nodiscard]] std::int64_t NowUtc() const;
 
     // False (reported as invalid_value) for an empty id, one ending in
     // ".qfm", "coord", or one whose path would leave the cache folder.

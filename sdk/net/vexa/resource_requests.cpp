@@ -356,7 +356,7 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
             return;
         }
         CachedResourceMetaV2 meta;
-        meta.LastAccessTimeUtc = FormatInvariantUtc(static_cast<std::int64_t>(std::time(nullptr)));
+        meta.LastAccessTimeUtc = FormatInvariantUtc(_data.CacheController.NowUtc());
         meta.ETag = entry.Etag && !entry.Etag->empty() ? entry.Etag : std::nullopt;
         meta.Crc = crc;
         meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);

@@ -1,0 +1,184 @@
+#include "devserver/lib/vexa_service.h"
+
+#include <array>
+
+namespace Harrowdeck::DevServer {
+
+namespace {
+void U8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
+void U16(std::string& out, std::uint16_t v) {
+    U8(out, static_cast<std::uint8_t>(v & 0xFF));
+    U8(out, static_cast<std::uint8_t>(v >> 8));
+}
+void U32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) U8(out, static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void Str(std::string& out, const std::string& s) {
+    U16(out, static_cast<std::uint16_t>(s.size()));
+    out += s;
+}
+
+// Version byte, header, description, marker, content.
+std::string Container(std::uint16_t payload, const std::string& description, std::uint8_t marker, const std::string& content) {
+    std::string out;
+    U8(out, 1);
+    U16(out, payload);
+    U16(out, 1);
+    U32(out, 19);
+    U16(out, static_cast<std::uint16_t>(description.size()));
+    U32(out, static_cast<std::uint32_t>(19 + description.size()));
+    U32(out, static_cast<std::uint32_t>(content.size()));
+    out += description;
+    U8(out, marker);
+    out += content;
+    return out;
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) U8(out, static_cast<std::uint8_t>(v));
+    return out;
+}
+}  // namespace
+
+VexaService::VexaService(Server& server, int cdnCount, std::string apiBase)
+    : _server(server), _cdnCount(cdnCount), _apiBase(std::move(apiBase)) {
+    _server.SetRoute("GET", _apiBase + "coord", [this](const RecordedRequest&) {
+        Reply reply;
+        std::lock_guard lock(_mutex);
+        reply.Body = EncodeCoord(_cdns ? *_cdns : CdnBases());
+        return reply;
+    });
+    _server.SetRoute("POST", _apiBase + "content", [this](const RecordedRequest& r) { return Content(r); });
+}
+
+std::vector<std::string> VexaService::CdnBases() const {
+    std::vector<std::string> bases;
+    for (int i = 1; i <= _cdnCount; ++i) {
+        bases.push_back(_server.BaseUrl() + "/cdn" + std::to_string(i));
+    }
+    return bases;
+}
+
+void VexaService::SetCdns(std::vector<std::string> cdns) {
+    std::lock_guard lock(_mutex);
+    _cdns = std::move(cdns);
+}
+
+void VexaService::SetResource(const std::string& id, VexaResource resource) {
+    for (int i = 1; i <= _cdnCount; ++i) {
+        _server.SetFile("/cdn" + std::to_string(i) + "/" + resource.Url, resource.Bytes);
+    }
+    std::lock_guard lock(_mutex);
+    _resources[id] = std::move(resource);
+}
+
+void VexaService::RemoveResource(const std::string& id) {
+    std::lock_guard lock(_mutex);
+    _resources.erase(id);
+}
+
+void VexaService::SetCdnFile(int cdn, const std::string& url, std::string bytes) {
+    _server.SetFile("/cdn" + std::to_string(cdn) + "/" + url, std::move(bytes));
+}
+
+std::vector<std::vector<std::pair<std::string, std::string>>> VexaService::ContentRequests() const {
+    std::lock_guard lock(_mutex);
+    return _requests;
+}
+
+std::uint32_t VexaService::Crc32(const std::string& bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc = table[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string VexaService::EncodeCoord(const std::vector<std::string>& cdns) {
+    std::string content;
+    U16(content, 0);  // Errors
+    U8(content, 1);   // Success
+    U16(content, static_cast<std::uint16_t>(cdns.size()));
+    for (const auto& cdn : cdns) Str(content, cdn);
+    const std::string description = Bytes({0x02, 0x03, 0x01, 0xD1, 0xD0, 0x02, 0xC8, 0x03, 0x03, 0x03, 0x01, 0x01, 0xD1, 0xD0});
+    return Container(2, description, 2, content);
+}
+
+std::string VexaService::EncodeContent(const std::vector<std::pair<std::string, VexaResource>>& entries) {
+    std::string content;
+    U16(content, static_cast<std::uint16_t>(entries.size()));
+    for (const auto& [id, r] : entries) {
+        Str(content, id);
+        Str(content, r.Etag);
+        Str(content, r.Url);
+        U32(content, static_cast<std::uint32_t>(r.ExpirationTime));
+        U32(content, r.Crc ? *r.Crc : Crc32(r.Bytes));
+    }
+    const std::string description =
+        Bytes({0x04, 0x01, 0x01, 0xD1, 0x05, 0x05, 0x05, 0x01, 0xD0, 0x02, 0xD0, 0x03, 0xD0, 0x04, 0xCC, 0x05, 0xCD});
+    return Container(4, description, 4, content);
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> VexaService::DecodeRequest(const std::string& body) {
+    const std::string expected = Bytes({0x06, 0x01, 0x01, 0xD3, 0xD0, 0xD0});
+    if (body.size() < 26 || static_cast<std::uint8_t>(body[0]) != 1 || body.compare(19, 6, expected) != 0 ||
+        static_cast<std::uint8_t>(body[25]) != 6) {
+        return std::nullopt;
+    }
+    std::size_t p = 26;
+    auto u16 = [&](std::uint16_t& v) {
+        if (p + 2 > body.size()) return false;
+        v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[p]) | (static_cast<std::uint8_t>(body[p + 1]) << 8));
+        p += 2;
+        return true;
+    };
+    auto str = [&](std::string& s) {
+        std::uint16_t n = 0;
+        if (!u16(n) || p + n > body.size()) return false;
+        s = body.substr(p, n);
+        p += n;
+        return true;
+    };
+    std::uint16_t count = 0;
+    if (!u16(count)) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::string key, value;
+        if (!str(key) || !str(value)) return std::nullopt;
+        pairs.emplace_back(key, value);
+    }
+    return pairs;
+}
+
+Reply VexaService::Content(const RecordedRequest& request) {
+    const auto pairs = DecodeRequest(request.Body);
+    Reply reply;
+    if (!pairs) {
+        reply.Status = 400;
+        reply.Body = "bad request container";
+        return reply;
+    }
+    std::lock_guard lock(_mutex);
+    _requests.push_back(*pairs);
+    std::vector<std::pair<std::string, VexaResource>> entries;
+    for (const auto& [id, heldTag] : *pairs) {
+        auto it = _resources.find(id);
+        if (it != _resources.end() && it->second.Etag != heldTag) {
+            entries.emplace_back(id, it->second);
+        }
+    }
+    reply.Body = EncodeContent(entries);
+    return reply;
+}
+
+}  // namespace Harrowdeck::DevServer

@@ -1,0 +1,65 @@
+#pragma once
+// The content service on the stand-in server: "coord" (GET) answers the CDN
+// list, "content" (POST) reads the client's id -> entity-tag list and answers
+// the entries whose copy is out of date or missing. Resource files are served
+// by every CDN folder ("/cdn1/<url>", "/cdn2/<url>", ...). Records are
+// encoded here from the published byte layouts, independently of the client.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/lib/dev_server.h"
+
+namespace Harrowdeck::DevServer {
+
+struct VexaResource {
+    std::string Bytes;
+    std::string Etag;
+    std::string Url;               // path on every CDN, no leading "/"
+    std::int32_t ExpirationTime = 0;
+    std::optional<std::uint32_t> Crc;  // nullopt: the CRC-32 of Bytes
+};
+
+class VexaService {
+public:
+    // Registers the routes under apiBase ("/api/v2/") and CDN folders
+    // "/cdn1" .. "/cdnN".
+    VexaService(Server& server, int cdnCount = 2, std::string apiBase = "/api/v2/");
+
+    [[nodiscard]] std::string ApiBase() const { return _server.BaseUrl() + _apiBase; }
+    [[nodiscard]] std::vector<std::string> CdnBases() const;
+    // The list "coord" answers; defaults to CdnBases().
+    void SetCdns(std::vector<std::string> cdns);
+    // Adds or replaces a resource and puts its file on every CDN.
+    void SetResource(const std::string& id, VexaResource resource);
+    void RemoveResource(const std::string& id);
+    // Replaces the file of one CDN (1-based) only.
+    void SetCdnFile(int cdn, const std::string& url, std::string bytes);
+
+    // The id -> tag lists of the "content" requests received so far.
+    [[nodiscard]] std::vector<std::vector<std::pair<std::string, std::string>>> ContentRequests() const;
+
+    static std::uint32_t Crc32(const std::string& bytes);
+    static std::string EncodeCoord(const std::vector<std::string>& cdns);
+    static std::string EncodeContent(const std::vector<std::pair<std::string, VexaResource>>& entries);
+    // nullopt when the body is not a well-formed request container.
+    static std::optional<std::vector<std::pair<std::string, std::string>>> DecodeRequest(const std::string& body);
+
+private:
+    Reply Content(const RecordedRequest& request);
+
+    Server& _server;
+    int _cdnCount;
+    std::string _apiBase;
+    mutable std::mutex _mutex;
+    std::optional<std::vector<std::string>> _cdns;
+    std::map<std::string, VexaResource> _resources;
+    std::vector<std::vector<std::pair<std::string, std::string>>> _requests;
+};
+
+}  // namespace Harrowdeck::DevServer
