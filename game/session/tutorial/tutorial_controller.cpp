@@ -200,6 +200,32 @@ void TutorialController::KillWasteHint() {
 
 void TutorialController::Update(float deltaSeconds) {
     if (_routine) _routine->Update(deltaSeconds);
+    for (auto& effect : _delayedEffects) {
+        effect.Remaining -= deltaSeconds;
+        if (!effect.Shown && effect.Remaining <= 0.0f) {
+            effect.Handle = CreateTutorEffect(effect.Column, false);
+            effect.Shown = true;
+            effect.Remaining += 1.75f;
+        }
+        if (effect.Shown && effect.Remaining <= 0.0f && _effects != nullptr) _effects->DestroyTutorEffect(effect.Handle);
+    }
+    std::erase_if(_delayedEffects, [](const DelayedEffect& e) { return e.Shown && e.Remaining <= 0.0f; });
+}
+
+int TutorialController::CreateTutorEffect(const TutorialColumn& column, bool isFirst) {
+    return _effects != nullptr ? _effects->CreateTutorEffect(column.Type, column.Id, isFirst) : 0;
+}
+
+int TutorialController::CreateTutorEffectForEmptyColumn(const TutorialColumn& column) {
+    return _effects != nullptr ? _effects->CreateTutorEffectForEmptyColumn(column.Type, column.Id) : 0;
+}
+
+int TutorialController::CreateTutorEffectOnCard(std::int32_t cardIndex) {
+    return _effects != nullptr ? _effects->CreateTutorEffectOnCard(cardIndex) : 0;
+}
+
+void TutorialController::CreateTutorEffectWithDelay(const TutorialColumn& column, float delay) {
+    _delayedEffects.push_back({column, delay});
 }
 
 }  // namespace Harrowdeck::Session

@@ -86,6 +86,16 @@ public:
     [[nodiscard]] bool HintRunning() const { return _routine.has_value() && _routine->Running(); }
     void Dispose() { StepTutorialKing.Clear(); }
 
+    // Pointer effects for the hint presentation and the joker placement.
+    void SetTutorEffectView(ITutorEffectView* effects) { _effects = effects; }
+    int CreateTutorEffect(const TutorialColumn& column, bool isFirst);
+    int CreateTutorEffectForEmptyColumn(const TutorialColumn& column);
+    int CreateTutorEffectOnCard(std::int32_t cardIndex);
+    // After `delay` seconds shows the pointer over the column for 1.75 s,
+    // then removes it; advanced by Update.
+    void CreateTutorEffectWithDelay(const TutorialColumn& column, float delay);
+    [[nodiscard]] std::size_t PendingTutorEffects() const { return _delayedEffects.size(); }
+
     Quillfern::Core::Event<> StepTutorialKing;
 
 private:
@@ -106,6 +116,14 @@ private:
     std::optional<TutorialHint> _registered;
     std::optional<TutorialWaitHintRoutine> _routine;
     bool _hintHandleKept = false;
+    ITutorEffectView* _effects = nullptr;
+    struct DelayedEffect {
+        TutorialColumn Column;
+        float Remaining;  // until shown, then until removed
+        int Handle = 0;
+        bool Shown = false;
+    };
+    std::vector<DelayedEffect> _delayedEffects;
 };
 
 }  // namespace Harrowdeck::Session

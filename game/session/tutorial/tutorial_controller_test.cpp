@@ -124,5 +124,33 @@ TEST(TutorialControllerTest, StockTapStepsLeaveTheWasteUnblockedAndShowTheStockH
     EXPECT_EQ(view.Log, (std::vector<std::string>{"special0", "waste"}));
 }
 
+struct RecordingEffects : ITutorEffectView {
+    int CreateTutorEffect(ColumnType, std::int32_t columnId, bool) override {
+        Log.push_back("show" + std::to_string(columnId));
+        return ++Last;
+    }
+    int CreateTutorEffectOnCard(std::int32_t) override { return ++Last; }
+    int CreateTutorEffectForEmptyColumn(ColumnType, std::int32_t) override { return ++Last; }
+    void DestroyTutorEffect(int handle) override { Log.push_back("hide" + std::to_string(handle)); }
+    std::vector<std::string> Log;
+    int Last = 0;
+};
+
+TEST(TutorialControllerTest, DelayedPointerShowsForItsTimeThenGoes) {
+    RecordingEffects effects;
+    TutorialController controller(KlondikeTable(), TutorialConfigModel::KlondikeDefault(), nullptr);
+    controller.SetTutorEffectView(&effects);
+    controller.CreateTutorEffectWithDelay({ColumnType::Tableau, 6}, 1.0f);
+    controller.Update(0.75f);
+    EXPECT_TRUE(effects.Log.empty());
+    controller.Update(0.25f);
+    EXPECT_EQ(effects.Log, std::vector<std::string>{"show6"});
+    controller.Update(1.5f);
+    EXPECT_EQ(controller.PendingTutorEffects(), 1u);
+    controller.Update(0.25f);
+    EXPECT_EQ(effects.Log, (std::vector<std::string>{"show6", "hide1"}));
+    EXPECT_EQ(controller.PendingTutorEffects(), 0u);
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Session

@@ -37,4 +37,19 @@ public:
     virtual void KillWasteHint() = 0;
 };
 
+// The tutor pointer effect that the hint presentation and the joker
+// placement put over a column or a card, in every game mode. Each call makes
+// a new pointer and returns its handle (0: nothing shown, e.g. no view).
+class ITutorEffectView {
+public:
+    virtual ~ITutorEffectView() = default;
+    // Over the top card of the column (or the column itself when empty);
+    // `isFirst` adds the 0.5 s lead-in.
+    virtual int CreateTutorEffect(ColumnType type, std::int32_t columnId, bool isFirst) = 0;
+    // Over a card, by its index in the card list.
+    virtual int CreateTutorEffectOnCard(std::int32_t cardIndex) = 0;
+    virtual int CreateTutorEffectForEmptyColumn(ColumnType type, std::int32_t columnId) = 0;
+    virtual void DestroyTutorEffect(int handle) = 0;
+};
+
 }  // namespace Harrowdeck::Session
