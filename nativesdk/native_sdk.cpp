@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/android/native_registry.h"
 #include "nativesdk/internal/stand_in_class.h"
@@ -79,6 +80,8 @@ void NativeSdk::RegisterClasses() {
     AddDataClasses(classes);
     AddReportingClasses(classes);
     AddServiceClasses(classes);
+    AddAdsClasses(classes);
+    AddStoreClasses(classes);
     // "<package id>.BuildConfig" carries the debug flag.
     auto buildConfig = std::make_shared<StandInClass>(_options.PackageId + ".BuildConfig");
     buildConfig->Field("DEBUG", [] {
@@ -175,6 +178,18 @@ JavaProxyPtr NativeSdk::OrientationHandler() const {
 void NativeSdk::SetOrientationHandler(JavaProxyPtr handler) {
     std::lock_guard lock(_mutex);
     _orientationHandler = std::move(handler);
+}
+
+std::shared_ptr<NativeSdk> NativeSdk::InstallForApp(const std::filesystem::path& dataFolder,
+                                                    const std::filesystem::path& settingsFile,
+                                                    const std::string& appVersion) {
+    NativeSdkOptions options;
+    options.DataFolder = dataFolder;
+    options.SettingsFile = settingsFile;
+    options.AppVersion = appVersion;
+    auto result = Install(std::move(options));
+    if (!result) throw std::runtime_error(result.ErrorMessage());
+    return result.Value();
 }
 
 std::filesystem::path NativeSdk::TakeNativeConfigOption(int& argc, char** argv) {

@@ -94,6 +94,19 @@ public:
     // replace it.
     std::function<void()> ProcessEnd;
 
+    // For the app: installs with the settings file given by --native-config
+    // (TakeNativeConfigOption), or DataFolder/"native_sdk.json" when empty.
+    // Throws std::runtime_error when the settings do not read.
+    static std::shared_ptr<NativeSdk> InstallForApp(const std::filesystem::path& dataFolder,
+                                                    const std::filesystem::path& settingsFile,
+                                                    const std::string& appVersion);
+
+    // Called with false when a support-desk screen opens and with true when
+    // it closes again (after "desk_focus_ms" of the settings, 300 by
+    // default), on the native thread: the app forwards it to its focus
+    // handling so that the desk's close is seen as on a device.
+    std::function<void(bool)> FocusSimulator;
+
     // The settings file named by "--native-config FILE" on a command line,
     // with both arguments removed from argc/argv; empty when absent.
     static std::filesystem::path TakeNativeConfigOption(int& argc, char** argv);

@@ -182,3 +182,58 @@ TEST_F(NativeSdkTest, NativeConfigOptionIsTakenFromTheCommandLine) {
 
 }  // namespace
 }  // namespace NativeSdk
+
+namespace NativeSdk {
+namespace {
+
+TEST_F(NativeSdkTest, AdsAndStoreAnswerWithTheirMessageSequences) {
+    struct Case {
+        const char* name;
+        nlohmann::json ads, store;
+        const char* className;
+        const char* method;
+        const char* argument;
+        std::vector<std::string> messages;  // name and "state" or first key of each message
+    };
+    const Case cases[] = {
+        {"interstitial shown", {}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowInterstitial", "level_start",
+         {"QAInterstitialStateChanged shown", "QAInterstitialStateChanged closed"}},
+        {"rewarded watched", {}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowRewarded", "hint",
+         {"QARewardedStateChanged shown", "QARewardedStateChanged completed", "QARewardedStateChanged closed"}},
+        {"rewarded skipped", {{"rewarded_watched", false}}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowRewarded",
+         "hint", {"QARewardedStateChanged shown", "QARewardedStateChanged closed"}},
+        {"nothing cached", {{"interstitial_ready", false}}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowInterstitial",
+         "level_start", {}},
+        {"products for the ids asked", {}, {}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreLoad",
+         R"({"productIds":["coins_1"]})", {"QSProductsRequestFinished products"}},
+        {"purchase", {}, {}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreBuy", R"({"productId":"coins_1"})",
+         {"QSPaymentTransactionFinished purchases"}},
+        {"pending purchase", {}, {{"purchase", "pending"}, {"pending_ms", 0}}, "com.quillfern.billing.engine.BillingPlugin",
+         "QuillStoreBuy", R"({"productId":"coins_1"})",
+         {"QSPaymentTransactionFinished purchases", "QSUpdateTransactionsFinished purchases"}},
+        {"failed purchase", {}, {{"purchase", "fail"}}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreBuy",
+         R"({"productId":"coins_1"})", {"QSPaymentTransactionFailed errorCode"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NativeSettings settings;
+        settings.Ads = c.ads.is_null() ? nlohmann::json::object() : c.ads;
+        settings.Store = c.store.is_null() ? nlohmann::json::object() : c.store;
+        auto sdk = Install(settings);
+        auto handler = std::make_shared<RecordingProxy>("com.quillfern.engine.JavaMessageHandler");
+        NativeSdk::SetMessageHandler(handler);
+        AndroidJavaClass(c.className).CallStaticRaw(c.method, Engine::Android::MakeArgs(c.argument));
+        sdk->WaitIdle();
+        std::vector<std::string> messages;
+        for (const auto& call : handler->calls) {
+            const auto space = call.find(' ', 10);
+            const auto name = call.substr(10, space - 10);
+            const auto data = nlohmann::json::parse(call.substr(space + 1));
+            messages.push_back(name + " " + (data.contains("state") ? data["state"].get<std::string>() : data.begin().key()));
+        }
+        EXPECT_EQ(messages, c.messages);
+    }
+}
+
+}  // namespace
+}  // namespace NativeSdk

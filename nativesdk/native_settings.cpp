@@ -87,6 +87,13 @@ Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::stri
             s.TicketsCount = it->is_string() ? it->get<std::string>() : it->dump();
         }
         Read(json, "answer_tickets", s.AnswerTickets);
+        Read(json, "desk_focus_ms", s.DeskFocusMs);
+        for (auto [key, target] : {std::pair{"ads", &s.Ads}, std::pair{"store", &s.Store}}) {
+            if (auto it = json.find(key); it != json.end()) {
+                if (!it->is_object()) throw std::invalid_argument(std::string("native settings: member \"") + key + "\" has the wrong type");
+                *target = *it;
+            }
+        }
         Read(json, "update_ready", s.UpdateReady);
         Read(json, "install_update_answer", s.InstallUpdateAnswer);
     } catch (const std::invalid_argument& e) {

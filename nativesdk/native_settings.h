@@ -64,8 +64,17 @@ struct NativeSettings {
     float PointsToPixelsScale = 1.0f;
     // Support desk.
     std::string TicketsCount = "0";
+    // How long a support-desk screen keeps the focus away (FocusSimulator).
+    std::int32_t DeskFocusMs = 300;
     // False: "CheckTickets" is never answered (a lost answer).
     bool AnswerTickets = true;
+    // Ads module: {"interstitial_ready":true,"rewarded_ready":true,
+    // "rewarded_watched":true,"banner_height":150,"cross_promo":false}.
+    nlohmann::json Ads = nlohmann::json::object();
+    // Billing module: {"products":[...store records...] (default: one $0.99
+    // product per id asked for),"load_fails":false,"purchase":"purchase"|
+    // "pending"|"fail","error_code":1,"consume_fail_once":false}.
+    nlohmann::json Store = nlohmann::json::object();
     // In-app update.
     bool UpdateReady = false;
     bool InstallUpdateAnswer = false;

@@ -23,10 +23,22 @@ std::int64_t FreeBytes(const std::filesystem::path& folder) {
 
 void AddZendesk(ClassList& classes) {
     auto zendesk = std::make_shared<StandInClass>("com.quillfern.wrappers.ZendeskUtils");
+    // A desk screen takes the focus away until it is closed.
+    auto screen = [](NativeSdk& sdk, const JavaArgs&) {
+        auto* self = &sdk;
+        const auto delay = std::chrono::milliseconds(sdk.Settings().DeskFocusMs);
+        sdk.Looper().Post([self] {
+            if (self->FocusSimulator) self->FocusSimulator(false);
+        });
+        sdk.Looper().PostDelayed(delay, [self] {
+            if (self->FocusSimulator) self->FocusSimulator(true);
+        });
+        return JavaValue{};
+    };
     zendesk->OnVoid("Initialize")
-        .OnVoid("ShowUserTickets")
-        .OnVoid("ShowHelpCenter")
-        .OnVoid("StartNewRequest")
+        .On("ShowUserTickets", screen)
+        .On("ShowHelpCenter", screen)
+        .On("StartNewRequest", screen)
         .OnVoid("SendTicketWithoutUI")
         .On("CheckTickets", [](NativeSdk& sdk, const JavaArgs&) {
             const auto settings = sdk.Settings();
@@ -52,26 +64,12 @@ void AddStability(ClassList& classes) {
     classes.push_back(stability);
 }
 
-void AddAds(ClassList& classes) {
-    auto ads = std::make_shared<StandInClass>("com.quillfern.ads.engine.AdsPlugin");
-    ads->On("SetAppScreen",
-            [](NativeSdk&, const JavaArgs& args) {
-                (void)ArgAt<std::string>(args, 0);
-                return JavaValue{};
-            })
-        .On("GetLastAnrTimeInterval", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().LastAnrSeconds); })
-        .On("GetLastCrashTimeInterval",
-            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().LastCrashSeconds); });
-    classes.push_back(ads);
-}
-
 }  // namespace
 
 void AddServiceClasses(ClassList& classes) {
     AddZendesk(classes);
     AddAppUpdate(classes);
     AddStability(classes);
-    AddAds(classes);
 }
 
 }  // namespace NativeSdk

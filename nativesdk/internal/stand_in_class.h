@@ -43,6 +43,8 @@ void AddWrapperClasses(ClassList& classes);    // message handler, utilities, en
 void AddAppClasses(ClassList& classes);        // lifecycle, consent, identification
 void AddDataClasses(ClassList& classes);       // A/B tests, remote config
 void AddReportingClasses(ClassList& classes);  // analytics, metrics, crash reports
-void AddServiceClasses(ClassList& classes);    // support desk, in-app update, stability, ads queries
+void AddServiceClasses(ClassList& classes);    // support desk, in-app update, stability
+void AddAdsClasses(ClassList& classes);        // ads and cross-promotion
+void AddStoreClasses(ClassList& classes);      // billing
 
 }  // namespace NativeSdk

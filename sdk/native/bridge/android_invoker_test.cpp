@@ -52,11 +52,12 @@ TEST_F(AndroidInvokerTest, MethodProbeIsExactAndSurvivesMissingClasses) {
     Install();
     EXPECT_TRUE(AndroidInvoker::IsMethodAvailable(AndroidModule::Consent, "IsPrivacyPreferencesAvailable", "[qapp]"));
     EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::Consent, "isPrivacyPreferencesAvailable", "[qapp]"));
-    EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::CrossPromo, "CrossPromoInit", "_"));  // no class
     EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::EngineUtils, "Any", "_"));
     Settings.HasPrivacyPreferencesQuery = false;
     Install();
     EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::Consent, "IsPrivacyPreferencesAvailable", "[qapp]"));
+    Sdk->Uninstall();  // no class at all
+    EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::Consent, "ConsentInit", "[qapp]"));
 }
 
 }  // namespace
