@@ -206,3 +206,29 @@ TEST(Scoring, MultiplierRoundingAndTheEndBonus) {
 
 }  // namespace
 }  // namespace Harrowdeck::Core::Score
+
+#include "game/rules/scoring/score_accumulator.h"
+
+namespace Harrowdeck::Core::Score {
+namespace {
+
+TEST(ScoreAccumulator, OneNotificationPerFrameWithTheLowestTotal) {
+    std::vector<std::function<void()>> endOfFrame;
+    MemoryScoreSession session;
+    ScoreProvider keeper(session);
+    GameBase game;
+    ScoreAccumulator accumulator([&](std::function<void()> step) { endOfFrame.push_back(std::move(step)); });
+    keeper.OnCurrentGameChanged(&game);
+    accumulator.Init(keeper);
+    std::vector<int> reported;
+    accumulator.AccumulatedScoreChanged.Subscribe([&](int v) { reported.push_back(v); });
+    keeper.ChangeScore(10, true);
+    keeper.ChangeScore(-4, true);
+    keeper.ChangeScore(20, false);
+    ASSERT_EQ(endOfFrame.size(), 1u);
+    endOfFrame[0]();
+    EXPECT_EQ(reported, (std::vector<int>{6}));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core::Score

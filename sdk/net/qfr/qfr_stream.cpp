@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "sdk/net/qfr/qfr_format.h"
@@ -71,16 +72,16 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
         out.assign(length, 0);
         return length == 0 || stream.ReadAt(offset, out.data(), length) == length;
     }
-    out.assign(length, 0);
+    // Inflated in pieces, so a damaged length cannot make us allocate before the data is there.
+    out.clear();
+    out.reserve(std::min<std::uint32_t>(length, 1u << 20));
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return false;
     std::uint8_t chunk[4096];
+    std::uint8_t piece[16384];
     std::uint64_t position = offset;
-    z.next_out = out.data();
-    z.avail_out = length;
     int status = Z_OK;
-    // Inflate no further than `length`: the stream's own end or the promised size stops it.
-    while (z.avail_out > 0 && status != Z_STREAM_END) {
+    while (out.size() < length && status != Z_STREAM_END) {
         if (z.avail_in == 0) {
             const std::size_t n = stream.ReadAt(position, chunk, sizeof chunk);
             if (n == 0) break;
@@ -88,12 +89,16 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
             z.next_in = chunk;
             z.avail_in = static_cast<uInt>(n);
         }
+        const std::size_t want = std::min<std::size_t>(sizeof piece, length - out.size());
+        z.next_out = piece;
+        z.avail_out = static_cast<uInt>(want);
         status = inflate(&z, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) break;
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) break;
+        out.insert(out.end(), piece, piece + (want - z.avail_out));
+        if (status == Z_BUF_ERROR && z.avail_in != 0) break;
     }
-    const bool complete = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
     inflateEnd(&z);
-    return complete || (length == 0 && status != Z_DATA_ERROR);
+    return out.size() == length;
 }
 
 }  // namespace Quillfern::QFR

@@ -1,0 +1,39 @@
+#include "game/rules/scoring/score_accumulator.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Harrowdeck::Core::Score {
+
+void ScoreAccumulator::Init(IScoreProvider& keeper) {
+    Detach();
+    _keeper = &keeper;
+    _values.clear();
+    _token = keeper.OnTotalScoreChanged.Subscribe([this](int total) { OnTotalScoreChanged(total); });
+}
+
+void ScoreAccumulator::Detach() {
+    if (_keeper != nullptr && _token != 0) _keeper->OnTotalScoreChanged.Unsubscribe(_token);
+    _keeper = nullptr;
+    _token = 0;
+}
+
+void ScoreAccumulator::OnTotalScoreChanged(int total) {
+    _values.push_back(total);
+    if (_pending || !_schedule) return;
+    _pending = true;
+    std::weak_ptr<bool> alive = _alive;
+    _schedule([this, alive] {
+        if (alive.lock()) Flush();
+    });
+}
+
+void ScoreAccumulator::Flush() {
+    int lowest = std::numeric_limits<int>::max();
+    for (int v : _values) lowest = std::min(lowest, v);
+    _values.clear();
+    _pending = false;
+    AccumulatedScoreChanged.Raise(lowest);
+}
+
+}  // namespace Harrowdeck::Core::Score
