@@ -252,7 +252,10 @@ void HttpRequest::Finish(int curlCode) {
     } else {
         _result = HttpResult::Success;
     }
-    if (_result != HttpResult::Success && _handler != nullptr && _result != HttpResult::ProtocolError) {
+    // A failed transfer leaves nothing usable behind: a file sink set to
+    // remove its file on abort drops it (an error page is not the resource);
+    // a buffer keeps the error body for the caller.
+    if (_result != HttpResult::Success && _handler != nullptr) {
         _handler->Aborted();
     }
     Detach();

@@ -1,0 +1,191 @@
+#include "sdk/net/qfcs/qfcs_cache_controller.h"
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/thread_pool.h"
+
+namespace Quillfern::QFCS {
+
+namespace fs = std::filesystem;
+
+std::optional<std::uint32_t> FileCrc32(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<char> chunk(524288);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = in.gcount();
+        if (got > 0) {
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(got));
+        }
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+std::uint32_t BytesCrc32(const std::vector<std::uint8_t>& bytes) {
+    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+bool IsSafeRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const auto end = path.find('/', start);
+        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (end == std::string::npos) {
+            return part != CachedContentProvider::RegistryFileName;
+        }
+        start = end + 1;
+    }
+}
+
+QFCSCacheController::QFCSCacheController(std::unique_ptr<ICachedContentProvider> provider, ReportFailure report)
+    : _provider(std::move(provider)), _report(std::move(report)) {}
+
+QFCSCacheController::~QFCSCacheController() {
+    WaitForBackground();
+    *_alive = false;
+}
+
+void QFCSCacheController::RunInBackground(std::function<void()> job) {
+    std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(job));
+    if (_running) {
+        return;
+    }
+    _running = true;
+    Engine::ThreadPool::Shared().Enqueue([this] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard inner(_mutex);
+                if (_jobs.empty()) {
+                    _running = false;
+                    _idle.notify_all();
+                    return;
+                }
+                next = std::move(_jobs.front());
+                _jobs.erase(_jobs.begin());
+            }
+            next();
+        }
+    });
+}
+
+void QFCSCacheController::WaitForBackground() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return !_running && _jobs.empty(); });
+}
+
+std::string QFCSCacheController::GetContentAbsolutePath(const std::string& relativePath) const {
+    return _provider->GetContentPath(relativePath);
+}
+
+bool QFCSCacheController::FileExists(const std::string& fullPath) const {
+    std::error_code ec;
+    const bool exists = fs::is_regular_file(fullPath, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        _report("no_file", fullPath, ec.message());
+        return false;
+    }
+    return exists;
+}
+
+bool QFCSCacheController::ContentCached(const std::string& relativePath) const {
+    return _provider->HasContent(relativePath) && FileExists(GetContentAbsolutePath(relativePath));
+}
+
+std::shared_ptr<AssetBundle> QFCSCacheController::GetContent(const std::string& relativePath) {
+    if (!ContentCached(relativePath)) {
+        return nullptr;
+    }
+    try {
+        const std::string path = GetContentAbsolutePath(relativePath);
+        auto bundle = AssetBundle::LoadFromFile(path);
+        if (bundle == nullptr) {
+            _report("read_exception", path, "error on load asset bundle from file");
+            InvalidateCachedFile(relativePath);
+        }
+        return bundle;
+    } catch (const std::exception& error) {
+        _report("read_exception", relativePath, error.what());
+        return nullptr;
+    }
+}
+
+void QFCSCacheController::MarkContentCached(const std::string& relativePath) {
+    if (FileExists(GetContentAbsolutePath(relativePath))) {
+        _provider->AddContent(relativePath);
+    }
+}
+
+void QFCSCacheController::RemoveCachedContentPath(const std::string& relativePath) { _provider->RemoveContent(relativePath); }
+
+void QFCSCacheController::InvalidateCachedFile(const std::string& relativePath) {
+    const std::string path = GetContentAbsolutePath(relativePath);
+    if (!FileExists(path)) {
+        return;
+    }
+    RunInBackground([this, relativePath, path] {
+        try {
+            fs::remove(path);
+            RemoveCachedContentPath(relativePath);
+            const auto separators = std::count(relativePath.begin(), relativePath.end(), '/');
+            fs::path folder = fs::path(path).parent_path();
+            for (long i = 0; i < separators && !folder.empty() && fs::is_empty(folder); ++i) {
+                fs::remove(folder);
+                folder = folder.parent_path();
+            }
+        } catch (const std::exception& error) {
+            _report("write_exception", relativePath, error.what());
+        }
+    });
+}
+
+void QFCSCacheController::CacheContent(const std::string& relativePath, std::vector<std::uint8_t> bytes,
+                                       std::uint32_t expectedCrc) {
+    const std::string path = GetContentAbsolutePath(relativePath);
+    RunInBackground([this, relativePath, path, bytes = std::move(bytes), expectedCrc] {
+        try {
+            // Written under a temporary name, checked, then renamed: a reader
+            // never sees half a bundle under the real name.
+            const std::string temp = path + ".tmp";
+            {
+                std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+                if (!out) {
+                    throw std::runtime_error("cannot open '" + temp + "' for writing");
+                }
+                out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                if (!out.flush()) {
+                    fs::remove(temp);
+                    throw std::runtime_error("cannot write '" + temp + "'");
+                }
+            }
+            if (expectedCrc != 0 && FileCrc32(temp) != expectedCrc) {
+                fs::remove(temp);
+                return;
+            }
+            fs::rename(temp, path);
+            MarkContentCached(relativePath);
+        } catch (const std::exception& error) {
+            _report("write_exception", relativePath, error.what());
+        }
+    });
+}
+
+}  // namespace Quillfern::QFCS
