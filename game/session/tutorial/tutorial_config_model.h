@@ -33,6 +33,16 @@ struct TutorialConfigModel {
         return -1;
     }
 
+    // Reports a config that would soft-lock the script (a step 0..21 without
+    // entries) once, through `report` (object, message); true when sound.
+    template <typename Report>
+    bool Validate(Report&& report) const {
+        const std::int32_t missing = FirstMissingStep(21);
+        if (missing < 0) return true;
+        report("tutorial_config", "no unlocked columns for step " + std::to_string(missing));
+        return false;
+    }
+
     // The config that fits the Klondike tutorial deal on the table of four
     // foundations (ids 0-3), seven tableaux (ids 4-10) and one stock (id 11).
     [[nodiscard]] static TutorialConfigModel KlondikeDefault();

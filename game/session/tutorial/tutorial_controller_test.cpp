@@ -69,6 +69,11 @@ TEST(TutorialControllerTest, StepWithoutConfigEntryKeepsEverythingLocked) {
     config.UnlockedSourceColumns.TutorialSteps.push_back({{5}});
     config.UnlockedTargetColumns.TutorialSteps.push_back({{0, 1}});
     EXPECT_EQ(config.FirstMissingStep(21), 1);
+    std::vector<std::string> reports;
+    EXPECT_FALSE(config.Validate([&](const std::string& object, const std::string& message) {
+        reports.push_back(object + ": " + message);
+    }));
+    EXPECT_EQ(reports, std::vector<std::string>{"tutorial_config: no unlocked columns for step 1"});
     const auto table = KlondikeTable();
     TutorialController controller(table, config, nullptr);
     controller.StartTutorial();
