@@ -263,3 +263,43 @@ TEST(SpiderDeal, DistributeWrapsAndUndoRestoresTheStock) {
 
 }  // namespace
 }  // namespace Harrowdeck::Core
+
+namespace Harrowdeck::Core {
+namespace {
+
+struct LockedScript final : ITutorialController {
+    [[nodiscard]] int StepNumber() const override { return step; }
+    [[nodiscard]] bool SourceColumnLocked(const ICardsColumn& c) const override { return c.Id() == lockedSource; }
+    [[nodiscard]] bool TargetColumnLocked(const ICardsColumn& c) const override { return c.Id() == lockedTarget; }
+    void StepTutorial() override { ++step; }
+    int step = 1, lockedSource = 5, lockedTarget = 6;
+};
+
+TEST(TutorialController, LockedPilesRefusePlayAndMovesAdvanceTheScript) {
+    Testing::RulesTestGame game(Testing::LoadRules("klondike.json"), {});
+    game.GameMode = GameMode::Tutorial;
+    LockedScript script;
+    TutorialCoreGameController controller(game, nullptr, 10.0f, script);
+    Card* locked = game.Put(5, CardSuit::Hearts, CardRank::R7);
+    game.Put(6, CardSuit::Spades, CardRank::R8);
+    game.Put(7, CardSuit::Clubs, CardRank::R8);
+    EXPECT_FALSE(controller.CanTakeCard(locked));
+    script.lockedSource = -1;
+    auto move = game.Pile(5)->GetMove(locked);
+    EXPECT_FALSE(controller.CanMove(&*move, game.Pile(6)));
+    EXPECT_TRUE(controller.CanMove(&*move, game.Pile(7)));
+    move->Target = game.Pile(6);
+    controller.ApplyMove(*move);
+    EXPECT_EQ(game.Pile(5)->CardsCount(), 1) << "a move onto a locked target does nothing";
+    move->Target = game.Pile(7);
+    controller.ApplyMove(*move);
+    EXPECT_EQ(game.Pile(7)->CardsCount(), 2);
+    EXPECT_EQ(script.step, 2);
+    game.Stats.TimeInSeconds = 5;
+    game.ChangeState(GameState::InProgress);
+    controller.Tick(3.0f);
+    EXPECT_EQ(game.Stats.TimeInSeconds, 5) << "the tutorial clock does not run";
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core

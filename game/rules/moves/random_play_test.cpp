@@ -58,13 +58,12 @@ std::string CheckInvariants(const RulesTestGame& game) {
     return {};
 }
 
-bool IsLegal(RulesTestGame& game, CoreGameController& controller, const Move& hinted) {
+bool IsLegal(CoreGameController& controller, const Move& hinted) {
     if (hinted.FirstCard() == nullptr || hinted.Source() == nullptr || hinted.Target == nullptr) return false;
     if (!controller.CanTakeCard(hinted.FirstCard())) return false;
     auto actual = hinted.Source()->GetMove(hinted.FirstCard());
     if (!actual || actual->Cards() != hinted.Cards()) return false;
     return controller.CanMove(&*actual, hinted.Target);
-    (void)game;
 }
 
 struct Variant {
@@ -118,7 +117,7 @@ void PlayRandomly(const Variant& v, std::uint64_t firstSeed) {
                 if (hint.HintType == HintType::GeneralMoves && !hint.Hints.empty()) {
                     const std::size_t checked = hint.IsMultiStageHint ? 1 : hint.Hints.size();
                     for (std::size_t i = 0; i < checked; ++i) {
-                        ASSERT_TRUE(IsLegal(game, controller, hint.Hints[i].Move)) << hint.Hints[i].Move.ToString();
+                        ASSERT_TRUE(IsLegal(controller, hint.Hints[i].Move)) << hint.Hints[i].Move.ToString();
                     }
                 }
             }
