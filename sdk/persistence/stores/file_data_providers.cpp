@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
+#include "sdk/core/q_debug.h"
 
 #include "engine/platform/app_paths.h"
 #include "engine/platform/file_system.h"
@@ -109,10 +109,10 @@ void EncryptedFileDataProvider::SetStoredValueByFullPath(const std::string& full
         const auto bytes = _cryptoProvider->EncryptString(value.ToText(*_jsonProvider));
         (void)FileSystem::CreateDirectories(FileSystem::DirectoryName(fullPath));
         if (auto status = FileSystem::WriteAtomic(fullPath, bytes); !status.Ok()) {
-            std::cerr << status.error << '\n';
+            Core::QDebug::LogError(status.error);
         }
     } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';  // a write never raises
+        Core::QDebug::LogError(e.what());  // a write never raises
     }
 }
 
