@@ -1,0 +1,44 @@
+#pragma once
+// Records that arrive as packaged data and are read with the same codecs as
+// the saves: the high-score deal win-rate table ("winrate_klondike"), one
+// daily-challenge deal ("level_{month}_{day}") and the quest event's level
+// win rates ("winrates_data").
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Harrowdeck::Core::Data {
+
+struct LevelData {
+    std::int32_t LevelId = 0;
+    std::int32_t WinrateDraw1 = 0;
+    std::int32_t WinrateDraw3 = -1;  // -1: unknown
+
+    bool operator==(const LevelData&) const = default;
+};
+
+struct LevelsSequenceData {
+    std::vector<LevelData> Levels;
+    bool operator==(const LevelsSequenceData&) const = default;
+};
+
+struct HarrowdeckDCLevel {
+    std::int32_t LevelId = 0;
+    // One byte per card in deal-byte form; readers accept exactly 52.
+    std::vector<std::uint8_t> CardBytes;
+
+    bool operator==(const HarrowdeckDCLevel&) const = default;
+};
+
+struct BrambleWinrateData {
+    // Level id to that level's win rates.
+    std::map<std::string, std::vector<std::int32_t>> Winrates;
+
+    // Not an after-read hook: the quest adapter calls it on the table it got.
+    void Validate() {}
+    bool operator==(const BrambleWinrateData&) const = default;
+};
+
+}  // namespace Harrowdeck::Core::Data
