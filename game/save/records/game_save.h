@@ -1,6 +1,6 @@
 #pragma once
 // The saved game: one record per save key ("Random", "Daily_...", ...), with
-// its counters (`GameStats`) and its move history (`SerializedMove`).
+// its counters (the rules engine's `GameStats`) and its move history.
 // Enumerations are stored as their 32-bit values; cards are 32-bit values in
 // the card's saved form (suit, rank, column, place, face-up bit).
 
@@ -9,40 +9,56 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/model/game_stats.h"
+#include "game/rules/moves/move.h"
+#include "sdk/persistence/serializer/quill_serializer.h"
+
 namespace Harrowdeck::Core::Data {
 
-struct GameStats {
-    std::int32_t MovesCount = 0;
-    std::int32_t TimeInSeconds = 0;
-    std::int32_t WastePassesCount = 0;
-    std::int32_t UsedHintsCount = 0;
-    std::int32_t UsedUndoCount = 0;
-    bool AutoSolveShowed = false;
-    std::int32_t NoMoreMovesShowCount = 0;
-    std::int32_t JokersCount = 0;
-    std::uint8_t FaceUpsCount = 0;
-    std::uint8_t AcesBoosterCount = 0;
-    std::int32_t Score = 0;
-    std::int32_t RewardedRerollPopupShowCount = 0;
-    std::int32_t RerollCount = 0;
-    std::int32_t StartRerollCount = 0;
-    std::int32_t MaxRewardedRerollStageCount = 0;
-    bool IsSetPasslimitData = false;
+using CardArray = Quillfern::Serializer::Array<std::int32_t>;
 
-    bool operator==(const GameStats&) const = default;
-};
-
+// The stored form of one move of the history. Same fields as the rules
+// engine's SerializedMove, with the moved cards as an array on the wire.
 struct SerializedMove {
     std::int32_t SourceId = 0;
-    std::int32_t TargetId = 0;  // -1: none
+    std::int32_t TargetId = 0;       // -1: none
     std::int32_t MoveActionInt = 0;  // AdditionalMoveAction flags
     std::int32_t MoveTypeInt = 0;
-    std::vector<std::int32_t> Cards;
+    CardArray Cards;
     bool Score = false;
     std::int32_t OpenCardScoreValue = 0;
     std::int32_t ScoreValue = 0;
 
-    bool operator==(const SerializedMove&) const = default;
+    SerializedMove() = default;
+    explicit SerializedMove(const Core::SerializedMove& move)
+        : SourceId(move.SourceId),
+          TargetId(move.TargetId),
+          MoveActionInt(move.MoveActionInt),
+          MoveTypeInt(move.MoveTypeInt),
+          Cards(move.Cards.begin(), move.Cards.end()),
+          Score(move.Score),
+          OpenCardScoreValue(move.OpenCardScoreValue),
+          ScoreValue(move.ScoreValue) {}
+
+    // The rules engine's form of the move.
+    [[nodiscard]] Core::SerializedMove ToMove() const {
+        Core::SerializedMove move;
+        move.SourceId = SourceId;
+        move.TargetId = TargetId;
+        move.MoveActionInt = MoveActionInt;
+        move.MoveTypeInt = MoveTypeInt;
+        move.Cards.assign(Cards.begin(), Cards.end());
+        move.Score = Score;
+        move.OpenCardScoreValue = OpenCardScoreValue;
+        move.ScoreValue = ScoreValue;
+        return move;
+    }
+
+    bool operator==(const SerializedMove& o) const {
+        return SourceId == o.SourceId && TargetId == o.TargetId && MoveActionInt == o.MoveActionInt &&
+               MoveTypeInt == o.MoveTypeInt && Cards == o.Cards && Score == o.Score &&
+               OpenCardScoreValue == o.OpenCardScoreValue && ScoreValue == o.ScoreValue;
+    }
 };
 
 struct GameSave {
@@ -56,7 +72,7 @@ struct GameSave {
     float Progress = 0.0f;
     // Required when written: a save without statistics is refused.
     std::optional<GameStats> Stats;
-    std::vector<std::int32_t> Cards;
+    CardArray Cards;
     std::vector<SerializedMove> Moves;
     std::vector<std::uint8_t> CardsIndexesWithScore;
     std::vector<std::int32_t> AppliedScores;

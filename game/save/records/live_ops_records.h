@@ -7,26 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/model/game_stats.h"
 #include "game/save/records/after_serialization_validate.h"
 
 namespace Harrowdeck::Core::Data {
 
-struct LiveOpsStatsSave {
-    std::int32_t UsedHintsCount = 0;
-    std::int32_t UsedUndoCount = 0;
-    std::int32_t JokersCount = 0;
-    std::int32_t UsedAcesCount = 0;
-    std::int32_t UsedFaceUpsCount = 0;
-
-    // Not stored: the key the record lives under.
-    std::string Key;
-
-    bool operator==(const LiveOpsStatsSave& other) const {
-        return UsedHintsCount == other.UsedHintsCount && UsedUndoCount == other.UsedUndoCount &&
-               JokersCount == other.JokersCount && UsedAcesCount == other.UsedAcesCount &&
-               UsedFaceUpsCount == other.UsedFaceUpsCount;
-    }
-};
+// The booster use of one live-ops level is the rules engine's
+// LiveOpsStatsSave (game/rules/model/game_stats.h).
+using Core::LiveOpsStatsSave;
 
 // The index record of the live-ops progress collection.
 struct Progress : IAfterSerializationValidate {

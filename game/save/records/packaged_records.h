@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/persistence/serializer/quill_serializer.h"
+
 namespace Harrowdeck::Core::Data {
 
 struct LevelData {
@@ -27,14 +29,14 @@ struct LevelsSequenceData {
 struct HarrowdeckDCLevel {
     std::int32_t LevelId = 0;
     // One byte per card in deal-byte form; readers accept exactly 52.
-    std::vector<std::uint8_t> CardBytes;
+    Quillfern::Serializer::ByteArray CardBytes;
 
     bool operator==(const HarrowdeckDCLevel&) const = default;
 };
 
 struct BrambleWinrateData {
     // Level id to that level's win rates.
-    std::map<std::string, std::vector<std::int32_t>> Winrates;
+    std::map<std::string, Quillfern::Serializer::Array<std::int32_t>> Winrates;
 
     // Not an after-read hook: the quest adapter calls it on the table it got.
     void Validate() {}

@@ -1,0 +1,146 @@
+#pragma once
+// DataProviderWrapper: the game's one key/value store. Every call is routed
+// by the value's static type: the 29 supported types go to the record file
+// store (one backed-up file per key in the save folder, written at once);
+// every other type (enumerations, floats, other structs) goes to the legacy
+// preference store, whose keys are remembered in the list kept under
+// "legacy_data_keys".
+//
+// Reading a supported type whose key has no file yet falls back to the
+// legacy store, so values written by older versions stay visible until a
+// migration copies them into files (`MigrateFromLegacyDataProvider`).
+//
+// Main thread only. Nothing here throws except an empty key given to
+// `SetValue` of a supported type.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "game/save/legacy_data_provider.h"
+#include "game/save/main_thread_gate.h"
+#include "game/save/records/box_records.h"
+#include "game/save/serialized_data_provider.h"
+
+namespace Harrowdeck::Core::Data {
+
+class DataProviderWrapper {
+public:
+    static constexpr const char* LegacyDataKeysKey = "legacy_data_keys";
+
+    // `saveDirectory` is the folder of the record files (the persistent data
+    // folder joined with "save"). Loads the legacy key list.
+    DataProviderWrapper(ISaveFileStorage& localStorage, ILegacyPreferences& preferences,
+                        std::string saveDirectory, LazyReporter reporter = {},
+                        MainThreadGate mainThread = MainThreadGate{});
+
+    template <typename T>
+    void SetValue(const std::string& key, const T& value) {
+        if constexpr (SerializedDataProvider::IsDataTypeSupported<T>()) {
+            _dataProvider.SetValue(key, value);
+        } else {
+            _legacyDataProvider.SetValue(key, value);
+            auto& keys = _legacyDataKeys.Values;
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+    }
+
+    template <typename T>
+    [[nodiscard]] T GetValue(const std::string& key, T defaultValue) {
+        if constexpr (SerializedDataProvider::IsDataTypeSupported<T>()) {
+            if (_dataProvider.HasKey(key)) return _dataProvider.GetValue(key, std::move(defaultValue));
+        }
+        if constexpr (LegacyStorable<T>) {
+            return _legacyDataProvider.GetValue(key, std::move(defaultValue));
+        } else {
+            return defaultValue;  // records that never lived in the preferences
+        }
+    }
+
+    // Convenience for string literals.
+    [[nodiscard]] std::string GetValue(const std::string& key, const char* defaultValue) {
+        return GetValue<std::string>(key, std::string(defaultValue));
+    }
+    void SetValue(const std::string& key, const char* value) { SetValue(key, std::string(value)); }
+
+    // A read judged by `validityCheck`; a rejected value (the default too) is
+    // reported ("saved_data", invalid_value, the key) and the default
+    // returned. The stored value is left as it is.
+    template <typename T, typename Check>
+    [[nodiscard]] T GetValue(const std::string& key, T defaultValue, Check validityCheck,
+                             const std::string& errorMessage) {
+        T value = GetValue(key, defaultValue);
+        if (validityCheck(value)) return value;
+        _eventManager.Send("saved_data", ExceptionReason::invalid_value, key,
+                           errorMessage + " value = " + ValueText(value));
+        return defaultValue;
+    }
+
+    // Whether either store holds the key (files first).
+    [[nodiscard]] bool HasKey(const std::string& key) {
+        return _dataProvider.HasKey(key) || _legacyDataProvider.HasKey(key);
+    }
+
+    // Removes the preference, every copy of the file and the key-list entry.
+    void Delete(const std::string& key);
+
+    // Clears the legacy preference store only; files stay.
+    void DeleteAll() { _legacyDataProvider.DeleteAll(); }
+
+    // Writes the legacy key list and flushes the preference store.
+    void ForceSave();
+
+    void OnApplicationFocusChanged(bool hasFocus);
+
+    // Copies a value that lives only in the legacy store into its record
+    // file; the preference stays. Types without a file form write nothing.
+    template <typename T>
+    void MigrateFromLegacyDataProvider(const std::string& key, T defaultValue) {
+        if (!_legacyDataProvider.HasKey(key) || _dataProvider.HasKey(key)) return;
+        if constexpr (LegacyStorable<T>) {
+            const T value = _legacyDataProvider.GetValue(key, std::move(defaultValue));
+            _dataProvider.SetValue(key, value);
+        }
+    }
+
+    // "LegacyKeys: \n" followed by every recorded key on its own line.
+    [[nodiscard]] std::string LogLegacyDataKeys() const;
+
+    // True when the key has a record file (not only a preference).
+    [[nodiscard]] bool HasSerializedValue(const std::string& key) { return _dataProvider.HasKey(key); }
+
+    [[nodiscard]] const QuillSerializedStringList& LegacyDataKeys() const { return _legacyDataKeys; }
+    [[nodiscard]] SerializedDataProvider& FileStore() { return _dataProvider; }
+    [[nodiscard]] LegacyDataProvider& LegacyStore() { return _legacyDataProvider; }
+
+private:
+    template <typename T>
+    static std::string ValueText(const T& value) {
+        if constexpr (requires(std::ostream& os) { os << value; }) {
+            std::ostringstream out;
+            if constexpr (std::is_same_v<T, bool>) {
+                out << (value ? "True" : "False");
+            } else if constexpr (std::is_enum_v<T>) {
+                out << static_cast<std::underlying_type_t<T>>(value);
+            } else {
+                out << value;
+            }
+            return out.str();
+        } else if constexpr (std::is_enum_v<T>) {
+            return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        } else {
+            return std::string(TypeNameOf<T>::Value);
+        }
+    }
+
+    LazyReporter _eventManager;
+    SerializedDataProvider _dataProvider;
+    LegacyDataProvider _legacyDataProvider;
+    QuillSerializedStringList _legacyDataKeys;
+    MainThreadGate _mainThread;
+};
+
+}  // namespace Harrowdeck::Core::Data

@@ -1,0 +1,29 @@
+#pragma once
+// A lazily resolved reference to the game's handled-exception reporter. The
+// resolver is asked on each report until it answers; the answer is then
+// kept. While nothing answers, reports are dropped.
+
+#include <functional>
+#include <string>
+
+#include "game/save/handled_exception_reporter.h"
+
+namespace Harrowdeck::Core::Data {
+
+class LazyReporter {
+public:
+    using Resolver = std::function<IGameHandledExceptionReporter*()>;
+
+    // The default resolver asks the application's service container.
+    LazyReporter();
+    explicit LazyReporter(Resolver resolver) : _resolver(std::move(resolver)) {}
+
+    void Send(const std::string& source, ExceptionReason reason, const std::string& object,
+              const std::string& message) const;
+
+private:
+    Resolver _resolver;
+    mutable IGameHandledExceptionReporter* _instance = nullptr;
+};
+
+}  // namespace Harrowdeck::Core::Data

@@ -1,0 +1,36 @@
+#pragma once
+// Runs a storage action on the main thread. The focus-loss saves may be
+// triggered from the native side's thread; the data provider and the
+// profile are main-thread only, so such a call is handed to the main thread
+// instead of running where it arrives.
+
+#include <functional>
+#include <thread>
+#include <utility>
+
+namespace Harrowdeck::Core::Data {
+
+class MainThreadGate {
+public:
+    using Poster = std::function<void(std::function<void()>)>;
+
+    // The calling thread is taken as the main thread; actions from other
+    // threads go to `poster` (which the app points at the main-thread
+    // dispatcher). Without a poster they run at once.
+    explicit MainThreadGate(Poster poster = {})
+        : _mainThread(std::this_thread::get_id()), _poster(std::move(poster)) {}
+
+    void Run(std::function<void()> action) const {
+        if (std::this_thread::get_id() == _mainThread || !_poster) {
+            action();
+        } else {
+            _poster(std::move(action));
+        }
+    }
+
+private:
+    std::thread::id _mainThread;
+    Poster _poster;
+};
+
+}  // namespace Harrowdeck::Core::Data

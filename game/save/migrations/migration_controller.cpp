@@ -1,0 +1,389 @@
+#include "game/save/migrations/migration_controller.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+#include "game/save/data_keys.h"
+#include "game/save/migrations/legacy_records.h"
+#include "game/save/migrations/legacy_style_converters.h"
+#include "game/save/records/customization_styles.h"
+
+namespace Harrowdeck::Migration {
+
+using Core::DrawMode;
+using Core::ETypeScore;
+using Core::Data::DataKeys;
+using Core::Data::GameSave_10;
+
+namespace {
+
+std::string K(std::string_view key) { return std::string(key); }
+
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
+
+// Civil date of a day count since 0001-01-01 (proleptic Gregorian).
+void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
+    // Shift to days since 1970-01-01, then the usual civil-from-days.
+    std::int64_t z = days - 719'162 + 719'468;
+    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t doe = z - era * 146'097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+std::int64_t LocalMidnight(int year, int month, int day) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::string DailyKeyForUnixNow(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return "Daily_" + std::to_string(LocalMidnight(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+}
+
+template <typename T>
+std::int32_t Raw(T value) {
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+// --- base ---------------------------------------------------------------
+
+MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper& dataProvider,
+                                                 IMigrationHost& host)
+    : DataProvider(dataProvider), Host(host) {
+    _migrationKeys = DataProvider.GetValue(MigrationKeysKey, Core::Data::MigrationKeys{});
+    _migrationKeys.Validate();
+}
+
+void MigrationControllerBase::BeforeInitializationMigrate() {
+    BeforeInitializationMigrateInternal();
+    SaveMigrationKeys();
+}
+
+void MigrationControllerBase::PostInitializationMigrate() {
+    PostInitializationMigrateInternal();
+    SaveMigrationKeys();
+}
+
+void MigrationControllerBase::SaveMigrationKeys() {
+    DataProvider.SetValue(MigrationKeysKey, _migrationKeys);
+}
+
+void MigrationControllerBase::MigrateMigrationKey(const std::string& key) {
+    if (_migrationKeys.IsMigrated(key)) return;
+    if (!DataProvider.GetValue<bool>(key, false)) return;
+    _migrationKeys.AddCompletedMigration(key);
+    DataProvider.Delete(key);
+}
+
+void MigrationControllerBase::Migrate(const std::string& migrationKey,
+                                      const std::function<void()>& logic) {
+    MigrateMigrationKey(migrationKey);
+    if (_migrationKeys.IsMigrated(migrationKey)) return;
+    if (logic) {
+        try {
+            logic();
+        } catch (const std::exception& e) {
+            // Left unrecorded so the next start tries again.
+            SendMigrationException(Host, migrationKey, "migration", e.what());
+            return;
+        }
+    }
+    _migrationKeys.AddCompletedMigration(migrationKey);
+}
+
+void MigrationControllerBase::SendMigrationException(IMigrationHost& host, const std::string& source,
+                                                     const std::string& obj,
+                                                     const std::string& message) {
+    std::vector<std::pair<std::string, std::string>> params = {
+        {"module", "game"}, {"source", source}, {"object", obj}, {"reason", "logic_error"}};
+    if (!message.empty()) params.emplace_back("message", message.substr(0, 127));
+    try {
+        host.SendEvent("game_handled_exception", params, "SendMigrationException");
+    } catch (const std::exception&) {
+        // A report that cannot be sent must not stop the migration.
+    }
+}
+
+// --- the Klondike step list ------------------------------------------------
+
+MigrationControllerAndroid::MigrationControllerAndroid(Core::Data::DataProviderWrapper& dataProvider,
+                                                       Core::Data::PlayerProfile& profile,
+                                                       IMigrationHost& host, std::string appVersion,
+                                                       std::function<std::int64_t()> nowUnixSeconds)
+    : MigrationControllerBase(dataProvider, host),
+      _profile(profile),
+      _appVersion(std::move(appVersion)),
+      _now(std::move(nowUnixSeconds)) {}
+
+void MigrationControllerAndroid::BeforeInitializationMigrateInternal() {
+    Migrate(Before1, [this] { MigrateFrom152To240(); });
+    Migrate(Before2, [this] { MigrateFrom241To250(); });
+    Migrate(Before3, [this] { MigrateFrom260To270(); });
+    Migrate(Before4, [this] { MigrateHighScore270(); });
+    Migrate(Before5, [this] { MigrateFrom290To2100(); });
+    Migrate(Before6, [this] { MigrateFrom210To211(); });
+    Migrate(Before7, [this] { BeforeMigrateFrom370To400(); });
+}
+
+void MigrationControllerAndroid::PostInitializationMigrateInternal() {
+    Migrate(Post1, [this] { MigrateFrom211To300(); });
+    Migrate(Post2, [this] { MigrateFrom370To400(); });
+}
+
+std::int32_t MigrationControllerAndroid::ModeFromText(const std::string& text) {
+    if (text.size() < 2) return 0;
+    const char c = text[text.size() - 2];
+    if (c >= '0' && c <= '9') return c - '0';
+    return -1;
+}
+
+std::int32_t MigrationControllerAndroid::LastShowSuccessFor(std::int32_t count) {
+    if (count < 1) return 0;
+    // The tens are taken in single precision, as older versions did.
+    auto tens = static_cast<std::int32_t>(std::floor(static_cast<float>(count) / 10.0f));
+    if (count % 10 == 0) tens -= 1;
+    return 10 * tens + 1;
+}
+
+std::vector<std::int32_t> MigrationControllerAndroid::ParseImpressions(
+    const std::string& text, std::vector<std::int32_t> defaults) {
+    std::vector<std::int32_t> parsed;
+    bool ok = !text.empty();
+    std::size_t start = 0;
+    while (ok) {
+        const std::size_t comma = text.find(',', start);
+        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        // Integer parsing accepts surrounding white space.
+        const auto first = part.find_first_not_of(" \t");
+        const auto last = part.find_last_not_of(" \t");
+        part = first == std::string::npos ? std::string() : part.substr(first, last - first + 1);
+        std::int32_t value = 0;
+        const char* b = part.data();
+        const char* e = b + part.size();
+        if (b != e && *b == '+') ++b;
+        const auto [ptr, ec] = std::from_chars(b, e, value);
+        if (part.empty() || ec != std::errc() || ptr != e) {
+            ok = false;
+            break;
+        }
+        parsed.push_back(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::vector<std::int32_t> result = ok ? parsed : std::move(defaults);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::string MigrationControllerAndroid::DailySaveKeyForTicks(std::int64_t ticks) {
+    int year = 1, month = 1, day = 1;
+    CivilFromDays(ticks / TicksPerDay, year, month, day);
+    return "Daily_" + std::to_string(LocalMidnight(year, month, day));
+}
+
+// Before 1: draw and score modes kept as text; the 1.5.2 saved game.
+void MigrationControllerAndroid::MigrateFrom152To240() {
+    auto& dp = DataProvider;
+    for (const char* key : {"draw_mode", "draw_mode_relaunch"}) {
+        dp.SetValue(key, static_cast<DrawMode>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+    }
+    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
+        dp.SetValue(key, static_cast<ETypeScore>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+    }
+    if (!dp.HasKey(SaveKey_v1_5_2)) return;
+    const auto old = dp.LegacyStore().TryGetValue<GameSave_v1_5_2>(SaveKey_v1_5_2);
+    if (!old) return;
+    const bool isDaily = dp.GetValue<bool>(ActiveDailyKey, false);
+    const GameSave_10 converted =
+        GameSave_10::Clone(*old, isDaily, dp.GetValue<DrawMode>("draw_mode", DrawMode::Draw1),
+                           dp.GetValue<ETypeScore>("scoring_mode", ETypeScore::Standard));
+    std::string key = converted.GameName;
+    if (isDaily) {
+        const std::int64_t ticks = dp.GetValue<std::int64_t>(K(DataKeys::ActiveDailyDate), 0);
+        if (ticks > 0) {
+            key = DailySaveKeyForTicks(ticks);
+        } else {
+            // Without a stored date the key would name year 1 and the game
+            // would never be found again; keep it as today's daily game.
+            key = DailyKeyForUnixNow(_now());
+            SendMigrationException(Host, "[migration 1.5.2 -> 2.4.0]", "active_daily_date",
+                                   "no date stored for the daily game; saved as today's");
+        }
+    }
+    dp.SetValue(key, converted);
+    dp.Delete(SaveKey_v1_5_2);
+}
+
+// Before 2: customization styles renumbered.
+void MigrationControllerAndroid::MigrateFrom241To250() {
+    auto& dp = DataProvider;
+    const std::string background = K(DataKeys::BACKGROUND_STYLE);
+    const std::string faces = K(DataKeys::CARD_FACES_STYLE);
+    const std::string backs = K(DataKeys::CARD_BACK_STYLE);
+    dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
+                                dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
+    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(
+                           dp.GetValue(faces, CardStyle_v2_4_1::Default)));
+    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(
+                           dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+}
+
+// Before 3: draw-one high score; start event of the saved random game.
+void MigrationControllerAndroid::MigrateFrom260To270() {
+    auto& dp = DataProvider;
+    dp.SetValue<std::int32_t>("highscoreDraw1", dp.GetValue<std::int32_t>("highscore", 0));
+    dp.Delete("highscore");
+    if (auto save = dp.LegacyStore().TryGetValue<GameSave_10>("Random")) {
+        save->StartEventSent = true;
+        dp.SetValue("Random", *save);
+    }
+}
+
+// Before 4: best high score; score of the started game.
+void MigrationControllerAndroid::MigrateHighScore270() {
+    auto& dp = DataProvider;
+    const std::int32_t draw1 = dp.GetValue<std::int32_t>("highscoreDraw1", 0);
+    const std::int32_t draw3 = dp.GetValue<std::int32_t>("highscoreDraw3", 0);
+    const std::int32_t best = dp.GetValue<std::int32_t>("highscore", 0);
+    if (best < std::max(draw1, draw3)) dp.SetValue<std::int32_t>("highscore", std::max(draw1, draw3));
+    const auto save = dp.LegacyStore().TryGetValue<GameSave_10>(Core::ToString(Core::GameType::Random));
+    if (save && save->Stats && save->Stats->Score >= 1) {
+        dp.SetValue<std::int32_t>(K(DataKeys::HighScoreKey), save->Stats->Score);
+    }
+}
+
+// Before 5: all-time high score.
+void MigrationControllerAndroid::MigrateFrom290To2100() {
+    auto& dp = DataProvider;
+    const std::int32_t best = std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0),
+                                        dp.GetValue<std::int32_t>("highscoreDraw3", 0),
+                                        dp.GetValue<std::int32_t>("highscore", 0),
+                                        dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
+    dp.SetValue<std::int32_t>("highscoreAllTime", best);
+    dp.Delete("highscoreDraw1");
+    dp.Delete("highscoreDraw3");
+    dp.Delete("highscore");
+}
+
+// Before 6: sound switch kept as an integer; last started draw mode.
+void MigrationControllerAndroid::MigrateFrom210To211() {
+    auto& dp = DataProvider;
+    auto& prefs = dp.LegacyStore().Preferences();
+    const std::string key = K(DataKeys::SOUNDS_ENABLED_KEY);
+    std::int32_t sounds = 1;
+    if (const auto text = prefs.GetString(key)) {
+        const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), sounds);
+        if (ec != std::errc() || ptr != text->data() + text->size()) sounds = 1;
+    }
+    if (sounds == 0) {
+        prefs.DeleteKey(key);
+        dp.SetValue<bool>(key, false);
+    }
+    dp.SetValue(K(DataKeys::CURRENT_DRAW_MODE), dp.GetValue(K(DataKeys::DRAW_MODE), DrawMode::Draw1));
+}
+
+// Before 7: the per-key preferences of 3.7.0 into record files.
+void MigrationControllerAndroid::BeforeMigrateFrom370To400() {
+    auto& dp = DataProvider;
+    std::string label = "player profile to serializer";
+    try {
+        _profile.MigrateToSerializer();
+        auto move = [&](std::string_view key, auto defaultValue) {
+            label = std::string(key);
+            dp.MigrateFromLegacyDataProvider(label, defaultValue);
+        };
+        move(DataKeys::INSTALLED_VERSION, std::string("4.0.0"));
+        move(DataKeys::GameDBCopied, false);
+        move(DataKeys::CURRENT_RECYCLE_WASTE_COUNT, std::int32_t{0});
+        move(DataKeys::Dcfirstdatemigrated(_appVersion), false);
+        move(DataKeys::SUITS_MODE, Core::SuitsMode::Suits1);
+        move(DataKeys::HighScoreCurrentSuitsMode, Core::SuitsMode::Suits1);
+        move(DataKeys::DailychallengeMigrationstate, std::int32_t{0});
+        move(DataKeys::CurrentLevelScore, std::int32_t{0});
+        move(DataKeys::CURRENT_SCORE_KEY, std::int32_t{0});
+        move(DataKeys::SecondsSinceGamescene, static_cast<std::int64_t>(_now()));
+        move(DataKeys::ActiveDailyDate, std::int64_t{0});
+        move(DataKeys::FirstLiveOpsSegmentPassed, false);
+        move(DataKeys::HighScoreKey, std::int32_t{0});
+        move(DataKeys::ShowStatsInGame, false);
+        move(DataKeys::TournamentBannerID, std::string());
+        move(DataKeys::LiveOpsBannerID, std::numeric_limits<std::int32_t>::min());
+        move(DataKeys::KEY_VEGAS_CUMULATIVE, false);
+        move(DataKeys::AdaptivediffIndex, std::int32_t{-1});
+        move(DataKeys::AdaptivediffRecalc, std::int32_t{0});
+        label = "force save";
+        dp.ForceSave();
+    } catch (const std::exception& e) {
+        SendMigrationException(Host, "[migration 3.7.0 -> 4.0.0] before init", label, e.what());
+    }
+}
+
+// Post 1: rate prompt counters; finished deals.
+void MigrationControllerAndroid::MigrateFrom211To300() {
+    const std::int32_t count = Host.OpenedWinScreensCount();
+    std::vector<std::int32_t> defaults = Host.RateUsDefaultImpressions();
+    std::string joined;
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        if (i > 0) joined += ",";
+        joined += std::to_string(defaults[i]);
+    }
+    const std::vector<std::int32_t> thresholds =
+        ParseImpressions(Host.GetConfigValue(ImpressionsRateUsKey, joined), defaults);
+    RateUsMigrationValues data;
+    data.SuccessCounter = count;
+    data.ActualImpressionIndex = static_cast<std::int32_t>(
+        std::count_if(thresholds.begin(), thresholds.end(), [&](std::int32_t t) { return t <= count; }));
+    data.LastShowSuccess = LastShowSuccessFor(count);
+    Host.MigrateFromCustomRate(data);
+    Core::Data::FinishedDealsProvider finished(_profile);
+    if (finished.FinishedDeals() == 0) finished.SetFinishedDealsV300(count);
+}
+
+// Post 2: tutorial, settings, high-score and statistics records.
+void MigrationControllerAndroid::MigrateFrom370To400() {
+    std::string label = "init";
+    try {
+        label = "get tutorial provider";
+        const bool gameTutorial = Host.HasGameTutorialProvider();
+        label = "tutorial to serializer";
+        if (gameTutorial) Host.TutorialMigrateToSerializer();
+        label = "player profile to serializer";
+        _profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
+        label = "high score to serializer";
+        Host.HighScoreMigrateToSerializer();
+        label = "stats controller to serializer";
+        Host.StatsControllerMigrateToSerializer();
+        label = "high score difficulty";
+        Host.HighScoreMigrate2140To2150IOS();
+        label = "force save";
+        DataProvider.ForceSave();
+    } catch (const std::exception& e) {
+        SendMigrationException(Host, "[migration 3.7.0 -> 4.0.0]", label, e.what());
+    }
+}
+
+MigrationController::MigrationController(Core::Data::DataProviderWrapper& dataProvider,
+                                         Core::Data::PlayerProfile& profile, IMigrationHost& host,
+                                         std::string appVersion,
+                                         std::function<std::int64_t()> nowUnixSeconds)
+    : _implementation(std::make_unique<MigrationControllerAndroid>(
+          dataProvider, profile, host, std::move(appVersion), std::move(nowUnixSeconds))) {}
+
+}  // namespace Harrowdeck::Migration
