@@ -1,10 +1,18 @@
 #include "game/save/lazy_reporter.h"
 
+#include <memory>
+
+#include "sdk/core/project_context.h"
+
 namespace Harrowdeck::Core::Data {
 
-// FIXME: resolve through the application's service container once it is
-// available; until then only an explicit resolver reports.
-LazyReporter::LazyReporter() : _resolver([] { return nullptr; }) {}
+LazyReporter::LazyReporter()
+    : _resolver([]() -> IGameHandledExceptionReporter* {
+          std::shared_ptr<IGameHandledExceptionReporter> reporter;
+          if (!Quillfern::Core::ProjectContext::TryGetInstance(reporter)) return nullptr;
+          // The container keeps the service for the life of the app.
+          return reporter.get();
+      }) {}
 
 void LazyReporter::Send(const std::string& source, ExceptionReason reason,
                         const std::string& object, const std::string& message) const {

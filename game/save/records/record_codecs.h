@@ -13,7 +13,7 @@
 #include "sdk/persistence/serializer/generated_container.h"
 #include "sdk/persistence/serializer/record_declaration.h"
 
-namespace Harrowdeck::Scripts::Core::Refactor {
+namespace Harrowdeck::Core {
 QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeconds),
             QUILL_FIELD(2, WastePassesCount), QUILL_FIELD(3, UsedHintsCount),
             QUILL_FIELD(4, UsedUndoCount), QUILL_FIELD(5, AutoSolveShowed),
@@ -22,9 +22,6 @@ QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeco
             QUILL_FIELD(11, RewardedRerollPopupShowCount), QUILL_FIELD(12, RerollCount),
             QUILL_FIELD(13, StartRerollCount), QUILL_FIELD(14, MaxRewardedRerollStageCount),
             QUILL_FIELD(15, IsSetPasslimitData));
-}  // namespace Harrowdeck::Scripts::Core::Refactor
-
-namespace Harrowdeck::Core {
 QUILL_CONTAINER(LiveOpsStatsSave, 170, 170, Generation::StrictV1, QUILL_FIELD(0, UsedHintsCount),
                 QUILL_FIELD(1, UsedUndoCount), QUILL_FIELD(2, JokersCount),
                 QUILL_FIELD(3, UsedAcesCount), QUILL_FIELD(4, UsedFaceUpsCount));

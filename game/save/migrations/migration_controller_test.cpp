@@ -1,0 +1,366 @@
+#include "game/save/migrations/migration_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/save/migrations/legacy_records.h"
+#include "game/save/recording_reporter.h"
+#include "game/save/records/record_codecs.h"
+#include "game/save/testing/memory_save_files.h"
+
+namespace Harrowdeck::Migration {
+namespace {
+
+using Core::Data::DataProviderWrapper;
+using Core::Data::GameSave_10;
+using Core::Data::PlayerProfile;
+
+// The services above the storage, as the steps see them.
+class TestHost : public IMigrationHost {
+public:
+    void SendEvent(const std::string& eventId, const std::vector<std::pair<std::string, std::string>>& params,
+                   const std::string& callerName) override {
+        Events.push_back({eventId, params, callerName});
+    }
+    std::int32_t OpenedWinScreensCount() override { return WinScreens; }
+    std::string GetConfigValue(const std::string& key, const std::string& defaultValue) override {
+        const auto it = Config.find(key);
+        return it == Config.end() ? defaultValue : it->second;
+    }
+    std::vector<std::int32_t> RateUsDefaultImpressions() override { return Impressions; }
+    void MigrateFromCustomRate(const RateUsMigrationValues& data) override { Rate.push_back(data); }
+    bool IsNewLoopOn() override { return NewLoop; }
+    bool HasGameTutorialProvider() override { return true; }
+    void TutorialMigrateToSerializer() override { Calls.push_back("tutorial"); }
+    void HighScoreMigrateToSerializer() override {
+        Calls.push_back("highscore");
+        if (FailHighScore) throw std::runtime_error("no high scores");
+    }
+    void HighScoreMigrate2140To2150IOS() override { Calls.push_back("difficulty"); }
+    void StatsControllerMigrateToSerializer() override { Calls.push_back("stats"); }
+
+    struct Event {
+        std::string Id;
+        std::vector<std::pair<std::string, std::string>> Params;
+        std::string Caller;
+    };
+    std::vector<Event> Events;
+    std::vector<RateUsMigrationValues> Rate;
+    std::vector<std::string> Calls;
+    std::map<std::string, std::string> Config;
+    std::vector<std::int32_t> Impressions{5, 20};
+    std::int32_t WinScreens = 0;
+    bool NewLoop = false;
+    bool FailHighScore = false;
+};
+
+constexpr std::int64_t Now = 1'700'000'000;
+
+class MigrationTest : public ::testing::Test {
+protected:
+    // One app start: the before phase, then (services started) the post phase.
+    void Start() {
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        MigrationController controller(provider, profile, host, "4.1.0", [] { return Now; });
+        controller.BeforeInitializationMigrate();
+        controller.PostInitializationMigrate();
+    }
+    // What a second start must leave as it found: the newest copy of every
+    // file (rewriting a file with the same bytes is no change) and every
+    // preference.
+    std::map<std::string, std::string> Snapshot() {
+        std::map<std::string, std::string> state;
+        for (const auto& [path, copies] : files.Files) {
+            state["file " + path] = std::string(copies.front().begin(), copies.front().end());
+        }
+        for (const auto& [key, value] : prefs.Values) state["pref " + key] = value;
+        return state;
+    }
+    std::vector<std::string> CompletedKeys() {
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        return provider.GetValue("migrations_keys", Core::Data::MigrationKeys{}).MigrationsCompleted;
+    }
+    template <typename T>
+    T Get(const std::string& key, T def) {
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        return provider.GetValue(key, def);
+    }
+    void StartTwiceChangesNothingTheSecondTime() {
+        Start();
+        const auto first = Snapshot();
+        const auto events = host.Events.size();
+        const auto rate = host.Rate.size();
+        Start();
+        EXPECT_EQ(Snapshot(), first);
+        EXPECT_EQ(host.Events.size(), events);
+        EXPECT_EQ(host.Rate.size(), rate);
+    }
+
+    Core::Data::Testing::MemorySaveFiles files;
+    Core::Data::Testing::MemoryPreferences prefs;
+    Core::Data::RecordingReporter reporter;
+    TestHost host;
+};
+
+const std::vector<std::string> AllSteps = {
+    MigrationControllerAndroid::Before1, MigrationControllerAndroid::Before2,
+    MigrationControllerAndroid::Before3, MigrationControllerAndroid::Before4,
+    MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
+    MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,
+    MigrationControllerAndroid::Post2};
+
+TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceWithTheDefaults) {
+    StartTwiceChangesNothingTheSecondTime();
+    EXPECT_EQ(CompletedKeys(), AllSteps);
+    EXPECT_EQ(prefs.Values["draw_mode"], "0");
+    EXPECT_EQ(prefs.Values["scoring_mode_relaunch"], "0");
+    EXPECT_EQ(prefs.Values["background_style"], "10");
+    EXPECT_EQ(prefs.Values["card_faces_style"], "10");
+    EXPECT_EQ(prefs.Values["card_back_style"], "170");
+    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
+    EXPECT_FALSE(files.IsExists("/save/highscoreDraw1"));
+    EXPECT_EQ(prefs.Values["last_started_draw_mode"], "0");
+    ASSERT_EQ(host.Rate.size(), 1u);
+    EXPECT_EQ(host.Rate[0].LastShowSuccess, 0);
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"tutorial", "highscore", "stats", "difficulty"}));
+    EXPECT_TRUE(files.IsExists("/save/player_settings"));
+    EXPECT_TRUE(files.IsExists("/save/legacy_data_keys"));
+    EXPECT_TRUE(host.Events.empty());
+}
+
+TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {
+    prefs.Values[MigrationControllerAndroid::Before2] = "True";
+    prefs.Values["background_style"] = "80";
+    Start();
+    EXPECT_EQ(prefs.Values["background_style"], "80");  // not renumbered
+    EXPECT_FALSE(prefs.HasKey(MigrationControllerAndroid::Before2));
+    const auto keys = CompletedKeys();
+    EXPECT_EQ(keys[0], MigrationControllerAndroid::Before1);
+    EXPECT_EQ(keys[1], MigrationControllerAndroid::Before2);
+}
+
+TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
+    prefs.Values["draw_mode"] = "x1y";          // next-to-last character '1'
+    prefs.Values["draw_mode_relaunch"] = "3";   // one character
+    prefs.Values["scoring_mode"] = "Vegas";     // a letter: -1
+    Migration::GameSave_v1_5_2 old;
+    old.GameName = "Random";
+    old.LevelNumber = 42;
+    old.Cards = {1, 2, 3};
+    old.Stats = {12, 300, 95};
+    Core::Data::SerializedMove move;
+    move.SourceId = 3;
+    move.Cards = {7};
+    old.Moves = {move};
+    prefs.Values["klondike"] = nlohmann::json(old).dump();
+
+    StartTwiceChangesNothingTheSecondTime();
+    EXPECT_EQ(prefs.Values["draw_mode"], "1");
+    EXPECT_EQ(prefs.Values["draw_mode_relaunch"], "0");
+    EXPECT_EQ(prefs.Values["scoring_mode"], "-1");
+    EXPECT_FALSE(prefs.HasKey("klondike"));
+    const auto saved = nlohmann::json::parse(prefs.Values["Random"]).get<GameSave_10>();
+    EXPECT_EQ(saved.LevelNumber, 42);
+    EXPECT_EQ(saved.DrawMode, Core::DrawMode::Draw3);
+    EXPECT_TRUE(saved.StartEventSent);  // set by the 2.6.0 step that follows
+    ASSERT_TRUE(saved.Stats.has_value());
+    EXPECT_EQ(saved.Stats->Score, 300);
+    EXPECT_EQ(saved.Stats->StartRerollCount, -1);
+    EXPECT_EQ(saved.Difficulty, 4);
+    ASSERT_EQ(saved.Moves.size(), 1u);
+    EXPECT_EQ(saved.Moves[0].SourceId, 3);
+    // The started game's score became the high-score save.
+    EXPECT_EQ(Get<std::int32_t>("highscore_score_save", 0), 300);
+}
+
+TEST_F(MigrationTest, A152DailyGameIsKeyedByLocalMidnightOfItsDay) {
+    Migration::GameSave_v1_5_2 old;
+    old.LevelNumber = 7;
+    prefs.Values["klondike"] = nlohmann::json(old).dump();
+    prefs.Values["is_active_daily"] = "True";
+    // 2021-02-03 15:30 as ticks (100 ns since 0001-01-01).
+    const std::int64_t days = 737823;  // 0001-01-01 to 2021-02-03
+    const std::int64_t ticks = (days * 86400 + 15 * 3600 + 30 * 60) * 10'000'000LL;
+    prefs.Values["active_daily_date"] = std::to_string(ticks);
+    Start();
+    std::tm midnight{};
+    midnight.tm_year = 121;
+    midnight.tm_mon = 1;
+    midnight.tm_mday = 3;
+    midnight.tm_isdst = -1;
+    const std::string key = "Daily_" + std::to_string(std::mktime(&midnight));
+    ASSERT_TRUE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(nlohmann::json::parse(prefs.Values[key]).get<GameSave_10>().GameName, "Daily");
+    EXPECT_FALSE(prefs.HasKey("klondike"));
+}
+
+TEST_F(MigrationTest, Version241StylesAreRenumbered) {
+    prefs.Values["background_style"] = "80";
+    prefs.Values["card_faces_style"] = "40";
+    prefs.Values["card_back_style"] = "230";
+    StartTwiceChangesNothingTheSecondTime();
+    EXPECT_EQ(prefs.Values["background_style"], "10");
+    EXPECT_EQ(prefs.Values["card_faces_style"], "50");
+    EXPECT_EQ(prefs.Values["card_back_style"], "170");
+    // The profile took the converted styles.
+    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    PlayerProfile profile(provider);
+    EXPECT_EQ(static_cast<int>(profile.Customization.CardStyle()), 50);
+}
+
+TEST_F(MigrationTest, HighScoresOfEveryVersionEndUpUnderAllTime) {
+    prefs.Values[MigrationControllerAndroid::Before3] = "True";  // 2.6.0 step already done
+    prefs.Values["highscoreDraw1"] = "120";
+    prefs.Values["highscoreDraw3"] = "300";
+    prefs.Values["highscore"] = "200";
+    StartTwiceChangesNothingTheSecondTime();
+    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", 0), 300);
+    for (const char* key : {"highscoreDraw1", "highscoreDraw3", "highscore"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(prefs.HasKey(key));
+        EXPECT_FALSE(files.IsExists(std::string("/save/") + key));
+    }
+}
+
+TEST_F(MigrationTest, TheIntegerSoundSwitchBecomesABoolean) {
+    prefs.Values["sounds_enabled"] = "0";
+    prefs.Values["draw_mode"] = "xx1x";  // 1.5.2 text: Draw3 after the first step
+    StartTwiceChangesNothingTheSecondTime();
+    EXPECT_FALSE(Get<bool>("sounds_enabled", true));
+    EXPECT_EQ(prefs.Values["last_started_draw_mode"], "1");
+    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    PlayerProfile profile(provider);
+    EXPECT_FALSE(profile.Settings.Sound());
+    EXPECT_EQ(profile.Settings.CurrentDrawMode(), Core::DrawMode::Draw3);
+}
+
+TEST_F(MigrationTest, Version370PreferencesMoveIntoRecordFiles) {
+    prefs.Values = {{"installed_version", "3.7.0"}, {"game_db_copied", "True"},
+                    {"current_score", "77"},        {"seconds_since_gamescene", "1690000000"},
+                    {"live_ops_banner_id", "12"},   {"suits_mode", "2"},
+                    {"win_count", "9"},             {"4.1.0_dcFirstDateMigrated", "True"}};
+    StartTwiceChangesNothingTheSecondTime();
+    for (const char* key : {"installed_version", "game_db_copied", "current_score",
+                            "seconds_since_gamescene", "live_ops_banner_id", "4.1.0_dcFirstDateMigrated"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(files.IsExists(std::string("/save/") + key));
+        EXPECT_TRUE(prefs.HasKey(key));  // the preference is kept
+    }
+    EXPECT_EQ(Get<std::string>("installed_version", ""), "3.7.0");
+    EXPECT_EQ(Get<std::int64_t>("seconds_since_gamescene", 0), 1690000000);
+    EXPECT_FALSE(files.IsExists("/save/suits_mode"));  // enumerations stay preferences
+    EXPECT_FALSE(files.IsExists("/save/adaptivediff_index"));  // nothing to move
+    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    PlayerProfile profile(provider);
+    EXPECT_EQ(profile.Analytics.WinCount(), 9);
+    EXPECT_EQ(profile.Settings.SuitsMode(), Core::SuitsMode::Suits2);
+}
+
+TEST_F(MigrationTest, RateCountersComeFromTheOpenedWinScreens) {
+    struct Case {
+        std::int32_t count;
+        std::string remote;
+        std::int32_t lastShowSuccess;
+        std::int32_t impressionIndex;
+    };
+    const Case cases[] = {
+        {0, "", 0, 0},     {1, "", 1, 0},       {10, "", 1, 1},       {11, "", 11, 1},
+        {20, "", 11, 2},   {25, "3,30", 21, 1}, {20, "5,2x", 11, 2},  {20, "40, 1", 11, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        files.Files.clear();
+        prefs.Values.clear();
+        host.Rate.clear();
+        host.WinScreens = c.count;
+        host.Config.clear();
+        if (!c.remote.empty()) host.Config["rate_us_impression"] = c.remote;
+        Start();
+        ASSERT_EQ(host.Rate.size(), 1u);
+        EXPECT_EQ(host.Rate[0].SuccessCounter, c.count);
+        EXPECT_EQ(host.Rate[0].LastShowSuccess, c.lastShowSuccess);
+        EXPECT_EQ(host.Rate[0].ActualImpressionIndex, c.impressionIndex);
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        EXPECT_EQ(PlayerProfile(provider).Analytics.FinishedDeals(), c.count);
+    }
+}
+
+TEST_F(MigrationTest, FinishedDealsAlreadyCountedAreKept) {
+    prefs.Values["finished_deals_count"] = "3";
+    host.WinScreens = 8;
+    Start();
+    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    EXPECT_EQ(PlayerProfile(provider).Analytics.FinishedDeals(), 3);
+}
+
+TEST_F(MigrationTest, AFailedGuardedSubStepIsReportedAndTheStepStillCounts) {
+    host.FailHighScore = true;
+    Start();
+    ASSERT_EQ(host.Events.size(), 1u);
+    const auto& e = host.Events[0];
+    EXPECT_EQ(e.Id, "game_handled_exception");
+    EXPECT_EQ(e.Caller, "SendMigrationException");
+    EXPECT_EQ(e.Params, (std::vector<std::pair<std::string, std::string>>{
+                            {"module", "game"},
+                            {"source", "[migration 3.7.0 -> 4.0.0]"},
+                            {"object", "high score to serializer"},
+                            {"reason", "logic_error"},
+                            {"message", "no high scores"}}));
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"tutorial", "highscore"}));  // stats skipped
+    EXPECT_EQ(CompletedKeys().back(), MigrationControllerAndroid::Post2);
+    host.FailHighScore = false;
+    Start();
+    EXPECT_EQ(host.Calls.size(), 2u);  // not retried
+}
+
+TEST_F(MigrationTest, AnUnguardedStepThatFailsRunsAgainNextStart) {
+    host.Impressions = {};
+    host.Config["rate_us_impression"] = "";
+    // The rate prompt refuses the hand-over once.
+    struct FailingHost : TestHost {
+        int failures = 1;
+        void MigrateFromCustomRate(const RateUsMigrationValues& data) override {
+            if (failures-- > 0) throw std::runtime_error("rate prompt not ready");
+            TestHost::MigrateFromCustomRate(data);
+        }
+    } failing;
+    {
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        MigrationController controller(provider, profile, failing, "4.1.0", [] { return Now; });
+        controller.BeforeInitializationMigrate();
+        controller.PostInitializationMigrate();
+    }
+    ASSERT_EQ(failing.Events.size(), 1u);
+    EXPECT_EQ(failing.Events[0].Params[1].second, MigrationControllerAndroid::Post1);
+    auto keys = CompletedKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), MigrationControllerAndroid::Post1), 0);
+    {
+        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        MigrationController controller(provider, profile, failing, "4.1.0", [] { return Now; });
+        controller.BeforeInitializationMigrate();
+        controller.PostInitializationMigrate();
+    }
+    EXPECT_EQ(failing.Rate.size(), 1u);
+    keys = CompletedKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), MigrationControllerAndroid::Post1), 1);
+}
+
+TEST(MigrationSteps, TheMessageOfAReportIsCutTo127Characters) {
+    TestHost host;
+    MigrationControllerBase::SendMigrationException(host, "s", "o", std::string(300, 'x'));
+    MigrationControllerBase::SendMigrationException(host, "s", "o", "");
+    ASSERT_EQ(host.Events.size(), 2u);
+    EXPECT_EQ(host.Events[0].Params.back().second.size(), 127u);
+    EXPECT_EQ(host.Events[1].Params.size(), 4u);  // no empty message
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Migration
