@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 
+#include "engine/core/date_time.h"
 #include "game/save/data_keys.h"
 #include "game/save/migrations/legacy_records.h"
 #include "game/save/migrations/legacy_style_converters.h"
@@ -22,42 +22,16 @@ namespace {
 
 std::string K(std::string_view key) { return std::string(key); }
 
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
-
-// Civil date of a day count since 0001-01-01 (proleptic Gregorian).
-void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
-    // Shift to days since 1970-01-01, then the usual civil-from-days.
-    std::int64_t z = days - 719'162 + 719'468;
-    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const std::int64_t doe = z - era * 146'097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-}
-
-std::int64_t LocalMidnight(int year, int month, int day) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&tm));
+// "Daily_" + the Unix seconds of local midnight of the day of `day`.
+std::string DailyKeyForDay(const Engine::DateTime& day) {
+    const Engine::DateTime midnight =
+        Engine::DateTime::SpecifyKind(day.Date(), Engine::DateTimeKind::Local).ToUniversalTime();
+    return "Daily_" + std::to_string((midnight.Ticks() - Engine::DateTime::UnixEpochTicks) /
+                                     Engine::DateTime::TicksPerSecond);
 }
 
 std::string DailyKeyForUnixNow(std::int64_t unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return "Daily_" + std::to_string(LocalMidnight(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
-}
-
-template <typename T>
-std::int32_t Raw(T value) {
-    return static_cast<std::int32_t>(value);
+    return DailyKeyForDay(Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToLocalTime());
 }
 
 }  // namespace
@@ -193,9 +167,7 @@ std::vector<std::int32_t> MigrationControllerAndroid::ParseImpressions(
 }
 
 std::string MigrationControllerAndroid::DailySaveKeyForTicks(std::int64_t ticks) {
-    int year = 1, month = 1, day = 1;
-    CivilFromDays(ticks / TicksPerDay, year, month, day);
-    return "Daily_" + std::to_string(LocalMidnight(year, month, day));
+    return DailyKeyForDay(Engine::DateTime(ticks));
 }
 
 // Before 1: draw and score modes kept as text; the 1.5.2 saved game.
@@ -217,7 +189,7 @@ void MigrationControllerAndroid::MigrateFrom152To240() {
     std::string key = converted.GameName;
     if (isDaily) {
         const std::int64_t ticks = dp.GetValue<std::int64_t>(K(DataKeys::ActiveDailyDate), 0);
-        if (ticks > 0) {
+        if (ticks > 0 && ticks <= Engine::DateTime::MaxTicks) {
             key = DailySaveKeyForTicks(ticks);
         } else {
             // Without a stored date the key would name year 1 and the game

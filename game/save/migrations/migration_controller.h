@@ -92,6 +92,7 @@ public:
                                                       std::vector<std::int32_t> defaults);
     // The save key of a 1.5.2 daily game: "Daily_" + the Unix seconds of
     // local midnight of the day given in ticks.
+    // Throws std::out_of_range for ticks outside the calendar.
     static std::string DailySaveKeyForTicks(std::int64_t ticks);
 
 protected:
