@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
@@ -132,6 +133,18 @@ TEST_F(DataProviderWrapperTest, TheLegacyKeyListSurvivesAFocusLoss) {
     Restart();
     EXPECT_EQ(Provider().LegacyDataKeys().Values, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Provider().LogLegacyDataKeys(), "LegacyKeys: \na\nb\n");
+}
+
+TEST_F(DataProviderWrapperTest, AFocusLossOnAnotherThreadSavesOnTheMainThread) {
+    auto& p = Provider();
+    p.SetValue("a", Mode::A);
+    Quillfern::Core::MainThreadDispatcher::Clear();
+    std::thread native([&] { p.OnApplicationFocusChanged(false); });
+    native.join();
+    EXPECT_FALSE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
+    EXPECT_EQ(Quillfern::Core::MainThreadDispatcher::PendingCount(), 1u);
+    Quillfern::Core::MainThreadDispatcher::DrainQueue();
+    EXPECT_TRUE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
 }
 
 TEST_F(DataProviderWrapperTest, ACheckedReadReportsARejectedValue) {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "sdk/core/main_thread_dispatcher.h"
+
 namespace Harrowdeck::Core::Data {
 
 class MainThreadGate {
@@ -15,9 +17,8 @@ public:
     using Poster = std::function<void(std::function<void()>)>;
 
     // The calling thread is taken as the main thread; actions from other
-    // threads go to `poster` (which the app points at the main-thread
-    // dispatcher). Without a poster they run at once.
-    explicit MainThreadGate(Poster poster = {})
+    // threads go to `poster`, by default the main-thread dispatcher's queue.
+    explicit MainThreadGate(Poster poster = &Quillfern::Core::MainThreadDispatcher::EnqueueStatic)
         : _mainThread(std::this_thread::get_id()), _poster(std::move(poster)) {}
 
     void Run(std::function<void()> action) const {
