@@ -2,21 +2,59 @@
 
 namespace Harrowdeck::Core::Data {
 
-DataProviderWrapper::DataProviderWrapper(ISaveFileStorage& localStorage,
-                                         ILegacyPreferences& preferences, std::string saveDirectory,
+namespace {
+
+// Runs `action` with the supported type that `typeOf` holds; false when it
+// holds none of them.
+template <typename Value, typename Action, typename... Ts>
+bool WithSupportedType(const Value& typeOf, TypeList<Ts...>, Action&& action) {
+    return ((typeOf.template Is<Ts>() ? (action(static_cast<Ts*>(nullptr)), true) : false) || ...);
+}
+
+using AllSupportedTypes = ConcatTypeLists<SupportedRecordTypes, SupportedPlainTypes>;
+
+}  // namespace
+
+DataProviderWrapper::DataProviderWrapper(ISaveFileStorage& localStorage, std::string saveDirectory,
                                          LazyReporter reporter, MainThreadGate mainThread)
     : _eventManager(reporter),
       _dataProvider(std::move(saveDirectory), SerializerWrapper(reporter), localStorage, reporter),
-      _legacyDataProvider(preferences, reporter),
+      _legacyDataProvider(reporter),
       _mainThread(std::move(mainThread)) {
     _legacyDataKeys = _dataProvider.GetValue(LegacyDataKeysKey, QuillSerializedStringList{});
 }
 
-void DataProviderWrapper::Delete(const std::string& key) {
-    _legacyDataProvider.Delete(key);
+void DataProviderWrapper::SetStoredValue(const std::string& key, const StoredValue& value) {
+    const bool toFile = WithSupportedType(value, AllSupportedTypes{}, [&]<typename T>(T*) {
+        _dataProvider.SetValue(key, value.Get<T>());
+    });
+    if (toFile) return;
+    _legacyDataProvider.SetStored(key, value);
+    auto& keys = _legacyDataKeys.Values;
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+bool DataProviderWrapper::GetStoredValue(const std::string& key, const StoredValueOut& out) {
+    bool found = false;
+    const bool supported = WithSupportedType(out, AllSupportedTypes{}, [&]<typename T>(T*) {
+        if (!_dataProvider.HasKey(key)) return;
+        T& target = out.Get<T>();
+        target = _dataProvider.GetValue(key, std::move(target));
+        found = true;
+    });
+    if (supported && found) return true;
+    return _legacyDataProvider.GetStored(key, out);
+}
+
+void DataProviderWrapper::DeleteKey(const std::string& key) {
+    _legacyDataProvider.DeleteStored(key);
     _dataProvider.Delete(key);
     auto& keys = _legacyDataKeys.Values;
     keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+}
+
+bool DataProviderWrapper::HasStoredKey(const std::string& key) {
+    return _dataProvider.HasKey(key) || _legacyDataProvider.HasStored(key);
 }
 
 void DataProviderWrapper::ForceSave() {

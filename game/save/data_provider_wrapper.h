@@ -1,70 +1,51 @@
 #pragma once
-// DataProviderWrapper: the game's one key/value store. Every call is routed
-// by the value's static type: the 29 supported types go to the record file
-// store (one backed-up file per key in the save folder, written at once);
-// every other type (enumerations, floats, other structs) goes to the legacy
-// preference store, whose keys are remembered in the list kept under
-// "legacy_data_keys".
+// DataProviderWrapper: the game's one key/value store, an IDataProvider for
+// every module. Each value is routed by its type: the 29 supported types
+// (the game's records and int, long, bool, string, string list, string
+// dictionary) go to the record file store, one backed-up file per key in the
+// save folder, written at once; every other type (enumerations, floats,
+// other structs) goes to the legacy preference store, whose keys are
+// remembered in the list kept under "legacy_data_keys".
 //
 // Reading a supported type whose key has no file yet falls back to the
 // legacy store, so values written by older versions stay visible until a
 // migration copies them into files (`MigrateFromLegacyDataProvider`).
 //
-// Main thread only. Nothing here throws except an empty key given to
-// `SetValue` of a supported type.
+// Main thread only (focus-loss saves from other threads are handed to it).
+// Nothing here throws except an empty key given to SetValue of a supported
+// type.
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "game/save/legacy_data_provider.h"
 #include "game/save/main_thread_gate.h"
 #include "game/save/records/box_records.h"
+#include "game/save/records/record_json.h"
 #include "game/save/serialized_data_provider.h"
+#include "sdk/persistence/stores/i_data_provider.h"
 
 namespace Harrowdeck::Core::Data {
 
-class DataProviderWrapper {
+class DataProviderWrapper : public Quillfern::DataManagement::IDataProvider {
 public:
     static constexpr const char* LegacyDataKeysKey = "legacy_data_keys";
 
     // `saveDirectory` is the folder of the record files (the persistent data
     // folder joined with "save"). Loads the legacy key list.
-    DataProviderWrapper(ISaveFileStorage& localStorage, ILegacyPreferences& preferences,
-                        std::string saveDirectory, LazyReporter reporter = {},
+    DataProviderWrapper(ISaveFileStorage& localStorage, std::string saveDirectory, LazyReporter reporter = {},
                         MainThreadGate mainThread = MainThreadGate{});
 
-    template <typename T>
-    void SetValue(const std::string& key, const T& value) {
-        if constexpr (SerializedDataProvider::IsDataTypeSupported<T>()) {
-            _dataProvider.SetValue(key, value);
-        } else {
-            _legacyDataProvider.SetValue(key, value);
-            auto& keys = _legacyDataKeys.Values;
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-        }
-    }
-
-    template <typename T>
-    [[nodiscard]] T GetValue(const std::string& key, T defaultValue) {
-        if constexpr (SerializedDataProvider::IsDataTypeSupported<T>()) {
-            if (_dataProvider.HasKey(key)) return _dataProvider.GetValue(key, std::move(defaultValue));
-        }
-        if constexpr (LegacyStorable<T>) {
-            return _legacyDataProvider.GetValue(key, std::move(defaultValue));
-        } else {
-            return defaultValue;  // records that never lived in the preferences
-        }
-    }
-
-    // Convenience for string literals.
+    using IDataProvider::GetValue;
+    using IDataProvider::SetValue;
+    // Text literals are stored as strings.
+    void SetValue(const std::string& key, const char* value) { SetValue(key, std::string(value)); }
     [[nodiscard]] std::string GetValue(const std::string& key, const char* defaultValue) {
         return GetValue<std::string>(key, std::string(defaultValue));
     }
-    void SetValue(const std::string& key, const char* value) { SetValue(key, std::string(value)); }
 
     // A read judged by `validityCheck`; a rejected value (the default too) is
     // reported ("saved_data", invalid_value, the key) and the default
@@ -79,31 +60,21 @@ public:
         return defaultValue;
     }
 
-    // Whether either store holds the key (files first).
-    [[nodiscard]] bool HasKey(const std::string& key) {
-        return _dataProvider.HasKey(key) || _legacyDataProvider.HasKey(key);
-    }
-
-    // Removes the preference, every copy of the file and the key-list entry.
-    void Delete(const std::string& key);
-
     // Clears the legacy preference store only; files stay.
-    void DeleteAll() { _legacyDataProvider.DeleteAll(); }
-
+    void DeleteAll() override { _legacyDataProvider.DeleteAll(); }
     // Writes the legacy key list and flushes the preference store.
-    void ForceSave();
+    void ForceSave() override;
 
+    // ForceSave when focus is lost; nothing when it is gained.
     void OnApplicationFocusChanged(bool hasFocus);
 
     // Copies a value that lives only in the legacy store into its record
     // file; the preference stays. Types without a file form write nothing.
     template <typename T>
     void MigrateFromLegacyDataProvider(const std::string& key, T defaultValue) {
-        if (!_legacyDataProvider.HasKey(key) || _dataProvider.HasKey(key)) return;
-        if constexpr (LegacyStorable<T>) {
-            const T value = _legacyDataProvider.GetValue(key, std::move(defaultValue));
-            _dataProvider.SetValue(key, value);
-        }
+        if (!_legacyDataProvider.HasStored(key) || _dataProvider.HasKey(key)) return;
+        const T value = _legacyDataProvider.GetValue(key, std::move(defaultValue));
+        _dataProvider.SetValue(key, value);
     }
 
     // "LegacyKeys: \n" followed by every recorded key on its own line.
@@ -116,21 +87,27 @@ public:
     [[nodiscard]] SerializedDataProvider& FileStore() { return _dataProvider; }
     [[nodiscard]] LegacyDataProvider& LegacyStore() { return _legacyDataProvider; }
 
+protected:
+    using StoredValue = Quillfern::DataManagement::StoredValue;
+    using StoredValueOut = Quillfern::DataManagement::StoredValueOut;
+    void SetStoredValue(const std::string& key, const StoredValue& value) override;
+    bool GetStoredValue(const std::string& key, const StoredValueOut& out) override;
+    // The preference, every copy of the file, and the key-list entry.
+    void DeleteKey(const std::string& key) override;
+    // The file store first, then the preferences.
+    bool HasStoredKey(const std::string& key) override;
+
 private:
     template <typename T>
     static std::string ValueText(const T& value) {
-        if constexpr (requires(std::ostream& os) { os << value; }) {
-            std::ostringstream out;
-            if constexpr (std::is_same_v<T, bool>) {
-                out << (value ? "True" : "False");
-            } else if constexpr (std::is_enum_v<T>) {
-                out << static_cast<std::underlying_type_t<T>>(value);
-            } else {
-                out << value;
-            }
-            return out.str();
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "True" : "False";
         } else if constexpr (std::is_enum_v<T>) {
             return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        } else if constexpr (requires(std::ostream& os) { os << value; }) {
+            std::ostringstream out;
+            out << value;
+            return out.str();
         } else {
             return std::string(TypeNameOf<T>::Value);
         }

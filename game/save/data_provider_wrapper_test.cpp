@@ -8,11 +8,11 @@
 #include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
 
-using Testing::MemoryPreferences;
 using Testing::MemorySaveFiles;
 
 enum class Mode : std::int32_t { A = 0, B = 1 };
@@ -20,14 +20,14 @@ enum class Mode : std::int32_t { A = 0, B = 1 };
 class DataProviderWrapperTest : public ::testing::Test {
 protected:
     DataProviderWrapper& Provider() {
-        if (!_provider) _provider.emplace(files, prefs, "/save", reporter.Lazy());
+        if (!_provider) _provider.emplace(files, "/save", reporter.Lazy());
         return *_provider;
     }
     void Restart() { _provider.reset(); }
     bool HasFile(const std::string& key) { return files.IsExists("/save/" + key); }
 
     MemorySaveFiles files;
-    MemoryPreferences prefs;
+    Testing::PreferencesSandbox prefs;
     RecordingReporter reporter;
 
 private:
@@ -57,11 +57,11 @@ TEST_F(DataProviderWrapperTest, SupportedTypesGoToFilesAndOthersToPreferences) {
     for (const char* key : {"b", "i", "l", "s"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(HasFile(key));
-        EXPECT_FALSE(prefs.HasKey(key));
+        EXPECT_FALSE(prefs.Has(key));
     }
     EXPECT_FALSE(HasFile("m"));
-    EXPECT_EQ(prefs.Values["m"], "0");
-    EXPECT_EQ(prefs.Values["f"], "1.5");
+    EXPECT_EQ(prefs.Get("m"), "0");
+    EXPECT_EQ(prefs.Get("f"), "1.5");
     EXPECT_EQ(p.LegacyDataKeys().Values, (std::vector<std::string>{"m", "f"}));
     EXPECT_TRUE(p.GetValue<bool>("b", false));
     EXPECT_EQ(p.GetValue<std::int64_t>("l", 0), 1LL << 40);
@@ -70,32 +70,32 @@ TEST_F(DataProviderWrapperTest, SupportedTypesGoToFilesAndOthersToPreferences) {
 }
 
 TEST_F(DataProviderWrapperTest, OldPreferencesStayReadableUntilMigrated) {
-    prefs.Values["win_count"] = "5";
+    prefs.Set("win_count", "5");
     auto& p = Provider();
     EXPECT_EQ(p.GetValue<std::int32_t>("win_count", 0), 5);
     EXPECT_TRUE(p.HasKey("win_count"));
 
     p.MigrateFromLegacyDataProvider<std::int32_t>("win_count", 0);
     EXPECT_TRUE(HasFile("win_count"));
-    prefs.Values["win_count"] = "9";  // the file now wins
+    prefs.Set("win_count", "9");  // the file now wins
     EXPECT_EQ(p.GetValue<std::int32_t>("win_count", 0), 5);
-    EXPECT_TRUE(prefs.HasKey("win_count"));
+    EXPECT_TRUE(prefs.Has("win_count"));
 
     // A second migration, or one of a type without a file form, writes nothing.
     const int writes = files.Writes;
     p.MigrateFromLegacyDataProvider<std::int32_t>("win_count", 0);
-    prefs.Values["suits_mode"] = "2";
+    prefs.Set("suits_mode", "2");
     p.MigrateFromLegacyDataProvider("suits_mode", Mode::A);
     EXPECT_EQ(files.Writes, writes);
     EXPECT_FALSE(HasFile("suits_mode"));
 }
 
 TEST_F(DataProviderWrapperTest, AFileHidesThePreferenceOfItsKey) {
-    prefs.Values["k"] = "1";
+    prefs.Set("k", "1");
     auto& p = Provider();
     p.SetValue<std::int32_t>("k", 2);
     EXPECT_EQ(p.GetValue<std::int32_t>("k", 0), 2);
-    EXPECT_EQ(prefs.Values["k"], "1");
+    EXPECT_EQ(prefs.Get("k"), "1");
     // A file of any type makes HasKey true; a float never reads a file.
     EXPECT_TRUE(p.HasKey("k"));
     EXPECT_FLOAT_EQ(p.GetValue("k", 4.5f), 1.0f);
@@ -107,7 +107,7 @@ TEST_F(DataProviderWrapperTest, DeleteRemovesEveryTraceAndDeleteAllOnlyPreferenc
     p.SetValue<std::int32_t>("m", 3);
     p.Delete("m");
     EXPECT_FALSE(HasFile("m"));
-    EXPECT_FALSE(prefs.HasKey("m"));
+    EXPECT_FALSE(prefs.Has("m"));
     EXPECT_TRUE(p.LegacyDataKeys().Values.empty());
     EXPECT_FALSE(p.HasKey("m"));
     p.Delete("never-written");  // nothing to do, nothing reported
@@ -117,7 +117,7 @@ TEST_F(DataProviderWrapperTest, DeleteRemovesEveryTraceAndDeleteAllOnlyPreferenc
     p.SetValue("pref", Mode::B);
     p.DeleteAll();
     EXPECT_TRUE(HasFile("kept"));
-    EXPECT_FALSE(prefs.HasKey("pref"));
+    EXPECT_FALSE(prefs.Has("pref"));
 }
 
 TEST_F(DataProviderWrapperTest, TheLegacyKeyListSurvivesAFocusLoss) {
@@ -128,7 +128,7 @@ TEST_F(DataProviderWrapperTest, TheLegacyKeyListSurvivesAFocusLoss) {
     EXPECT_FALSE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
     p.OnApplicationFocusChanged(false);
     EXPECT_TRUE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
-    EXPECT_EQ(prefs.Saves, 1);
+    EXPECT_TRUE(prefs.FileExists());
     p.SetValue("c", Mode::A);  // not saved before the restart
     Restart();
     EXPECT_EQ(Provider().LegacyDataKeys().Values, (std::vector<std::string>{"a", "b"}));
@@ -177,12 +177,12 @@ TEST_F(DataProviderWrapperTest, AnEmptyKeyIsRefusedForFilesOnly) {
         EXPECT_STREQ(e.what(), "empty key for saving type: System.Int32");
     }
     p.SetValue("", Mode::B);
-    EXPECT_TRUE(prefs.HasKey(""));
+    EXPECT_TRUE(prefs.Has(""));
 }
 
 TEST_F(DataProviderWrapperTest, ADamagedPreferenceIsReportedAndReadAsTheDefault) {
-    prefs.Values["draw_mode"] = "Draw3";
-    prefs.Values["flag"] = "maybe";
+    prefs.Set("draw_mode", "Draw3");
+    prefs.Set("flag", "maybe");
     auto& p = Provider();
     EXPECT_EQ(p.GetValue("draw_mode", Mode::A), Mode::A);
     EXPECT_TRUE(p.GetValue<bool>("flag", true));

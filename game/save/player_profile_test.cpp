@@ -7,16 +7,17 @@
 #include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
 
 class PlayerProfileTest : public ::testing::Test {
 protected:
-    PlayerProfileTest() : provider(files, prefs, "/save", reporter.Lazy()) {}
+    PlayerProfileTest() : provider(files, "/save", reporter.Lazy()) {}
 
     Testing::MemorySaveFiles files;
-    Testing::MemoryPreferences prefs;
+    Testing::PreferencesSandbox prefs;
     RecordingReporter reporter;
     DataProviderWrapper provider;
 };
@@ -121,7 +122,7 @@ TEST_F(PlayerProfileTest, MigrationReadsTheOldPerKeyPreferences) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefs.size());
         files.Files.clear();
-        prefs.Values = c.prefs;
+        prefs.Set(c.prefs);
         PlayerProfile profile(provider);
         profile.MigrateToSerializer();
         EXPECT_EQ(profile.Settings.AutoFD(), c.autoFD);
@@ -131,7 +132,7 @@ TEST_F(PlayerProfileTest, MigrationReadsTheOldPerKeyPreferences) {
 }
 
 TEST_F(PlayerProfileTest, MigrationMapsEveryOldKey) {
-    prefs.Values = {{"zendesk_my_tickets_shown", "True"}, {"autolock", "True"},
+    prefs.Set({{"zendesk_my_tickets_shown", "True"}, {"autolock", "True"},
                     {"vibration", "True"},                {"sounds_enabled", "False"},
                     {"left_hand_mode", "True"},           {"no_more_moves_active", "False"},
                     {"last_started_draw_mode", "1"},      {"suits_mode", "4"},
@@ -145,7 +146,7 @@ TEST_F(PlayerProfileTest, MigrationMapsEveryOldKey) {
                     {"aces_booster_count", "1"},          {"jokers_count_key", "2"},
                     {"faces_up_booster_count", "3"},      {"hints_and_undo_config_values_set", "True"},
                     {"jokers_start_config_value_set", "True"}, {"card_faces_style", "30"},
-                    {"background_style", "70"}};
+                    {"background_style", "70"}});
     PlayerProfile profile(provider);
     profile.MigrateToSerializer();
     const auto& s = profile.Settings.Data();
@@ -189,7 +190,7 @@ TEST_F(PlayerProfileTest, ScoringModeDefaultFollowsTheNewLoopGroup) {
     EXPECT_EQ(profile.Settings.ScoringMode(), ETypeScore::HighScore);
     profile.PostInitMigrationToSerializer(false);
     EXPECT_EQ(profile.Settings.ScoringMode(), ETypeScore::Standard);
-    prefs.Values["scoring_mode"] = "1";
+    prefs.Set("scoring_mode", "1");
     profile.PostInitMigrationToSerializer(true);
     EXPECT_EQ(profile.Settings.ScoringMode(), ETypeScore::Vegas);
 }

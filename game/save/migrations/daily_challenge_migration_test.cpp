@@ -8,6 +8,7 @@
 #include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 
 namespace Harrowdeck::Migration {
 namespace {
@@ -33,7 +34,7 @@ public:
 class DailyChallengeMigrationTest : public ::testing::Test {
 protected:
     void Run() {
-        Core::Data::DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        Core::Data::DataProviderWrapper provider(files, "/save", reporter.Lazy());
         DailyChallengeMigration migration(module, provider, "4.1.0", reporter.Lazy());
         migration.MigrateOldDailyData();
         migration.AdjustFirstDateForCurrentSettings();
@@ -46,7 +47,7 @@ protected:
     }
 
     Core::Data::Testing::MemorySaveFiles files;
-    Core::Data::Testing::MemoryPreferences prefs;
+    Core::Data::Testing::PreferencesSandbox prefs;
     Core::Data::RecordingReporter reporter;
     TestModule module;
 };
@@ -68,7 +69,7 @@ TEST_F(DailyChallengeMigrationTest, DaysOfTheOldProgressBecomeMonths) {
                           {"_assignedLevels", {{Day(2021, 2, 3), Level(1.0f)}, {Day(2021, 2, 10), Level(0.5f)}}},
                           {"_completedMonths", nlohmann::json::array()},
                           {"isTutorialShown", true}};
-    prefs.Values["dc_progress"] = doc.dump();
+    prefs.Set("dc_progress", doc.dump());
     Run();
     ASSERT_EQ(module.Legacy.size(), 1u);
     const auto& legacy = module.Legacy[0];
@@ -84,7 +85,7 @@ TEST_F(DailyChallengeMigrationTest, DaysOfTheOldProgressBecomeMonths) {
     EXPECT_FALSE(month.IsAwardReceived);
     EXPECT_EQ(legacy.FirstMonthRaw, std::to_string(DateTime(2020, 12, 1).Ticks()));
 
-    Core::Data::DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    Core::Data::DataProviderWrapper provider(files, "/save", reporter.Lazy());
     EXPECT_EQ(provider.GetValue<std::int32_t>("DailyChallenge_MigrationState", 0), 1);
     Run();  // handed over once
     EXPECT_EQ(module.Legacy.size(), 1u);
@@ -93,7 +94,7 @@ TEST_F(DailyChallengeMigrationTest, DaysOfTheOldProgressBecomeMonths) {
 TEST_F(DailyChallengeMigrationTest, AMonthWithEveryDayWonIsCompleteWithItsAward) {
     nlohmann::json levels = nlohmann::json::object();
     for (int d = 1; d <= 30; ++d) levels[Day(2021, 4, d)] = Level(1.0f);
-    prefs.Values["dc_progress"] = nlohmann::json{{"_installDate", Day(2021, 4, 1)}, {"_assignedLevels", levels}}.dump();
+    prefs.Set("dc_progress", nlohmann::json{{"_installDate", Day(2021, 4, 1)}, {"_assignedLevels", levels}}.dump());
     Run();
     ASSERT_EQ(module.Legacy.size(), 1u);
     EXPECT_TRUE(module.Legacy[0].Months.at("4_2021").IsCompletedMonth);
@@ -101,7 +102,7 @@ TEST_F(DailyChallengeMigrationTest, AMonthWithEveryDayWonIsCompleteWithItsAward)
 }
 
 TEST_F(DailyChallengeMigrationTest, TheOldestFormIsRestoredFirstWithNullDaysWon) {
-    prefs.Values["dc_progress"] = "";
+    prefs.Set("dc_progress", "");
     nlohmann::json restore = {
         {"_installDate", Day(2020, 6, 2)},
         {"_openedLevels",
@@ -109,26 +110,26 @@ TEST_F(DailyChallengeMigrationTest, TheOldestFormIsRestoredFirstWithNullDaysWon)
           {Day(2020, 6, 6), {{"isComplete", true}, {"IsComplete", false}, {"IsStarted", true}}}}},
         {"_assignedLevels", {{Day(2020, 6, 5), {{"date", Day(2020, 6, 5)}, {"url", "null-url"}}}}},
         {"_completedMonths", nlohmann::json::array()}};
-    prefs.Values["DAILY_PROGRESS"] = restore.dump();
+    prefs.Set("DAILY_PROGRESS", restore.dump());
     Run();
-    EXPECT_EQ(prefs.Values["DcOldUserRestoreProgressKey"], "1");
+    EXPECT_EQ(prefs.Get("DcOldUserRestoreProgressKey"), "1");
     ASSERT_EQ(module.Legacy.size(), 1u);
     const auto& june = module.Legacy[0].Months.at("6_2020");
     EXPECT_FLOAT_EQ(june.Days[4], 1.0f);  // a null day: started and won
     EXPECT_FLOAT_EQ(june.Days[5], 0.0f);  // "isComplete" alone does not count
-    const auto stored = nlohmann::json::parse(prefs.Values["dc_progress"]).get<StoreDataJson>();
+    const auto stored = nlohmann::json::parse(prefs.Get("dc_progress")).get<StoreDataJson>();
     EXPECT_EQ(stored.installDate(), DateTime(2020, 6, 2));
     ASSERT_NE(stored.GetLevelByDate(DateTime(2020, 6, 6)), nullptr);
     EXPECT_TRUE(stored.GetLevelByDate(DateTime(2020, 6, 6))->IsStarted());
 }
 
 TEST_F(DailyChallengeMigrationTest, UnreadableOldProgressIsReportedAndKept) {
-    prefs.Values["dc_progress"] = "{not json";
-    prefs.Values["DAILY_PROGRESS"] = "[also broken";
+    prefs.Set("dc_progress", "{not json");
+    prefs.Set("DAILY_PROGRESS", "[also broken");
     Run();
     EXPECT_TRUE(module.Legacy.empty());
-    EXPECT_EQ(prefs.Values["dc_progress"], "{not json");
-    EXPECT_FALSE(prefs.HasKey("DcOldUserRestoreProgressKey"));
+    EXPECT_EQ(prefs.Get("dc_progress"), "{not json");
+    EXPECT_FALSE(prefs.Has("DcOldUserRestoreProgressKey"));
     EXPECT_FALSE(files.IsExists("/save/DailyChallenge_MigrationState"));
     ASSERT_GE(reporter.Reports.size(), 2u);
     EXPECT_EQ(reporter.Reports[0].Source, "saved_data");
@@ -136,16 +137,16 @@ TEST_F(DailyChallengeMigrationTest, UnreadableOldProgressIsReportedAndKept) {
 }
 
 TEST_F(DailyChallengeMigrationTest, AnEarlierHandOverStopsTheRestoreToo) {
-    prefs.Values["dc_progress"] = "{}";
-    prefs.Values["DAILY_PROGRESS"] = "{}";
+    prefs.Set("dc_progress", "{}");
+    prefs.Set("DAILY_PROGRESS", "{}");
     files.Files.clear();
     {
-        Core::Data::DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        Core::Data::DataProviderWrapper provider(files, "/save", reporter.Lazy());
         provider.SetValue<std::int32_t>("DailyChallenge_MigrationState", 7);
     }
     Run();
     EXPECT_TRUE(module.Legacy.empty());
-    EXPECT_FALSE(prefs.HasKey("DcOldUserRestoreProgressKey"));
+    EXPECT_FALSE(prefs.Has("DcOldUserRestoreProgressKey"));
 }
 
 TEST(DailyChallengeDates, BinaryFormsAndMonthArithmetic) {

@@ -12,6 +12,7 @@
 #include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 
 namespace Harrowdeck::Migration {
 namespace {
@@ -65,7 +66,7 @@ class MigrationTest : public ::testing::Test {
 protected:
     // One app start: the before phase, then (services started) the post phase.
     void Start() {
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         PlayerProfile profile(provider);
         MigrationController controller(provider, profile, host, "4.1.0", [] { return Now; });
         controller.BeforeInitializationMigrate();
@@ -79,16 +80,16 @@ protected:
         for (const auto& [path, copies] : files.Files) {
             state["file " + path] = std::string(copies.front().begin(), copies.front().end());
         }
-        for (const auto& [key, value] : prefs.Values) state["pref " + key] = value;
+        state["prefs"] = prefs.Snapshot();
         return state;
     }
     std::vector<std::string> CompletedKeys() {
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         return provider.GetValue("migrations_keys", Core::Data::MigrationKeys{}).MigrationsCompleted;
     }
     template <typename T>
     T Get(const std::string& key, T def) {
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         return provider.GetValue(key, def);
     }
     void StartTwiceChangesNothingTheSecondTime() {
@@ -103,7 +104,7 @@ protected:
     }
 
     Core::Data::Testing::MemorySaveFiles files;
-    Core::Data::Testing::MemoryPreferences prefs;
+    Core::Data::Testing::PreferencesSandbox prefs;
     Core::Data::RecordingReporter reporter;
     TestHost host;
 };
@@ -118,14 +119,14 @@ const std::vector<std::string> AllSteps = {
 TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceWithTheDefaults) {
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_EQ(CompletedKeys(), AllSteps);
-    EXPECT_EQ(prefs.Values["draw_mode"], "0");
-    EXPECT_EQ(prefs.Values["scoring_mode_relaunch"], "0");
-    EXPECT_EQ(prefs.Values["background_style"], "10");
-    EXPECT_EQ(prefs.Values["card_faces_style"], "10");
-    EXPECT_EQ(prefs.Values["card_back_style"], "170");
+    EXPECT_EQ(prefs.Get("draw_mode"), "0");
+    EXPECT_EQ(prefs.Get("scoring_mode_relaunch"), "0");
+    EXPECT_EQ(prefs.Get("background_style"), "10");
+    EXPECT_EQ(prefs.Get("card_faces_style"), "10");
+    EXPECT_EQ(prefs.Get("card_back_style"), "170");
     EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
     EXPECT_FALSE(files.IsExists("/save/highscoreDraw1"));
-    EXPECT_EQ(prefs.Values["last_started_draw_mode"], "0");
+    EXPECT_EQ(prefs.Get("last_started_draw_mode"), "0");
     ASSERT_EQ(host.Rate.size(), 1u);
     EXPECT_EQ(host.Rate[0].LastShowSuccess, 0);
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"tutorial", "highscore", "stats", "difficulty"}));
@@ -135,20 +136,20 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceWithTheDefaults) {
 }
 
 TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {
-    prefs.Values[MigrationControllerAndroid::Before2] = "True";
-    prefs.Values["background_style"] = "80";
+    prefs.Set(MigrationControllerAndroid::Before2, "True");
+    prefs.Set("background_style", "80");
     Start();
-    EXPECT_EQ(prefs.Values["background_style"], "80");  // not renumbered
-    EXPECT_FALSE(prefs.HasKey(MigrationControllerAndroid::Before2));
+    EXPECT_EQ(prefs.Get("background_style"), "80");  // not renumbered
+    EXPECT_FALSE(prefs.Has(MigrationControllerAndroid::Before2));
     const auto keys = CompletedKeys();
     EXPECT_EQ(keys[0], MigrationControllerAndroid::Before1);
     EXPECT_EQ(keys[1], MigrationControllerAndroid::Before2);
 }
 
 TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
-    prefs.Values["draw_mode"] = "x1y";          // next-to-last character '1'
-    prefs.Values["draw_mode_relaunch"] = "3";   // one character
-    prefs.Values["scoring_mode"] = "Vegas";     // a letter: -1
+    prefs.Set("draw_mode", "x1y");          // next-to-last character '1'
+    prefs.Set("draw_mode_relaunch", "3");   // one character
+    prefs.Set("scoring_mode", "Vegas");     // a letter: -1
     Migration::GameSave_v1_5_2 old;
     old.GameName = "Random";
     old.LevelNumber = 42;
@@ -158,14 +159,14 @@ TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
     move.SourceId = 3;
     move.Cards = {7};
     old.Moves = {move};
-    prefs.Values["klondike"] = nlohmann::json(old).dump();
+    prefs.Set("klondike", nlohmann::json(old).dump());
 
     StartTwiceChangesNothingTheSecondTime();
-    EXPECT_EQ(prefs.Values["draw_mode"], "1");
-    EXPECT_EQ(prefs.Values["draw_mode_relaunch"], "0");
-    EXPECT_EQ(prefs.Values["scoring_mode"], "-1");
-    EXPECT_FALSE(prefs.HasKey("klondike"));
-    const auto saved = nlohmann::json::parse(prefs.Values["Random"]).get<GameSave_10>();
+    EXPECT_EQ(prefs.Get("draw_mode"), "1");
+    EXPECT_EQ(prefs.Get("draw_mode_relaunch"), "0");
+    EXPECT_EQ(prefs.Get("scoring_mode"), "-1");
+    EXPECT_FALSE(prefs.Has("klondike"));
+    const auto saved = nlohmann::json::parse(prefs.Get("Random")).get<GameSave_10>();
     EXPECT_EQ(saved.LevelNumber, 42);
     EXPECT_EQ(saved.DrawMode, Core::DrawMode::Draw3);
     EXPECT_TRUE(saved.StartEventSent);  // set by the 2.6.0 step that follows
@@ -182,12 +183,12 @@ TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
 TEST_F(MigrationTest, A152DailyGameIsKeyedByLocalMidnightOfItsDay) {
     Migration::GameSave_v1_5_2 old;
     old.LevelNumber = 7;
-    prefs.Values["klondike"] = nlohmann::json(old).dump();
-    prefs.Values["is_active_daily"] = "True";
+    prefs.Set("klondike", nlohmann::json(old).dump());
+    prefs.Set("is_active_daily", "True");
     // 2021-02-03 15:30 as ticks (100 ns since 0001-01-01).
     const std::int64_t days = 737823;  // 0001-01-01 to 2021-02-03
     const std::int64_t ticks = (days * 86400 + 15 * 3600 + 30 * 60) * 10'000'000LL;
-    prefs.Values["active_daily_date"] = std::to_string(ticks);
+    prefs.Set("active_daily_date", std::to_string(ticks));
     Start();
     std::tm midnight{};
     midnight.tm_year = 121;
@@ -195,68 +196,68 @@ TEST_F(MigrationTest, A152DailyGameIsKeyedByLocalMidnightOfItsDay) {
     midnight.tm_mday = 3;
     midnight.tm_isdst = -1;
     const std::string key = "Daily_" + std::to_string(std::mktime(&midnight));
-    ASSERT_TRUE(prefs.HasKey(key)) << key;
-    EXPECT_EQ(nlohmann::json::parse(prefs.Values[key]).get<GameSave_10>().GameName, "Daily");
-    EXPECT_FALSE(prefs.HasKey("klondike"));
+    ASSERT_TRUE(prefs.Has(key)) << key;
+    EXPECT_EQ(nlohmann::json::parse(prefs.Get(key)).get<GameSave_10>().GameName, "Daily");
+    EXPECT_FALSE(prefs.Has("klondike"));
 }
 
 TEST_F(MigrationTest, Version241StylesAreRenumbered) {
-    prefs.Values["background_style"] = "80";
-    prefs.Values["card_faces_style"] = "40";
-    prefs.Values["card_back_style"] = "230";
+    prefs.Set("background_style", "80");
+    prefs.Set("card_faces_style", "40");
+    prefs.Set("card_back_style", "230");
     StartTwiceChangesNothingTheSecondTime();
-    EXPECT_EQ(prefs.Values["background_style"], "10");
-    EXPECT_EQ(prefs.Values["card_faces_style"], "50");
-    EXPECT_EQ(prefs.Values["card_back_style"], "170");
+    EXPECT_EQ(prefs.Get("background_style"), "10");
+    EXPECT_EQ(prefs.Get("card_faces_style"), "50");
+    EXPECT_EQ(prefs.Get("card_back_style"), "170");
     // The profile took the converted styles.
-    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    DataProviderWrapper provider(files, "/save", reporter.Lazy());
     PlayerProfile profile(provider);
     EXPECT_EQ(static_cast<int>(profile.Customization.CardStyle()), 50);
 }
 
 TEST_F(MigrationTest, HighScoresOfEveryVersionEndUpUnderAllTime) {
-    prefs.Values[MigrationControllerAndroid::Before3] = "True";  // 2.6.0 step already done
-    prefs.Values["highscoreDraw1"] = "120";
-    prefs.Values["highscoreDraw3"] = "300";
-    prefs.Values["highscore"] = "200";
+    prefs.Set(MigrationControllerAndroid::Before3, "True");  // 2.6.0 step already done
+    prefs.Set("highscoreDraw1", "120");
+    prefs.Set("highscoreDraw3", "300");
+    prefs.Set("highscore", "200");
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", 0), 300);
     for (const char* key : {"highscoreDraw1", "highscoreDraw3", "highscore"}) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(prefs.HasKey(key));
+        EXPECT_FALSE(prefs.Has(key));
         EXPECT_FALSE(files.IsExists(std::string("/save/") + key));
     }
 }
 
 TEST_F(MigrationTest, TheIntegerSoundSwitchBecomesABoolean) {
-    prefs.Values["sounds_enabled"] = "0";
-    prefs.Values["draw_mode"] = "xx1x";  // 1.5.2 text: Draw3 after the first step
+    prefs.Set("sounds_enabled", "0");
+    prefs.Set("draw_mode", "xx1x");  // 1.5.2 text: Draw3 after the first step
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_FALSE(Get<bool>("sounds_enabled", true));
-    EXPECT_EQ(prefs.Values["last_started_draw_mode"], "1");
-    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    EXPECT_EQ(prefs.Get("last_started_draw_mode"), "1");
+    DataProviderWrapper provider(files, "/save", reporter.Lazy());
     PlayerProfile profile(provider);
     EXPECT_FALSE(profile.Settings.Sound());
     EXPECT_EQ(profile.Settings.CurrentDrawMode(), Core::DrawMode::Draw3);
 }
 
 TEST_F(MigrationTest, Version370PreferencesMoveIntoRecordFiles) {
-    prefs.Values = {{"installed_version", "3.7.0"}, {"game_db_copied", "True"},
+    prefs.Set({{"installed_version", "3.7.0"}, {"game_db_copied", "True"},
                     {"current_score", "77"},        {"seconds_since_gamescene", "1690000000"},
                     {"live_ops_banner_id", "12"},   {"suits_mode", "2"},
-                    {"win_count", "9"},             {"4.1.0_dcFirstDateMigrated", "True"}};
+                    {"win_count", "9"},             {"4.1.0_dcFirstDateMigrated", "True"}});
     StartTwiceChangesNothingTheSecondTime();
     for (const char* key : {"installed_version", "game_db_copied", "current_score",
                             "seconds_since_gamescene", "live_ops_banner_id", "4.1.0_dcFirstDateMigrated"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(files.IsExists(std::string("/save/") + key));
-        EXPECT_TRUE(prefs.HasKey(key));  // the preference is kept
+        EXPECT_TRUE(prefs.Has(key));  // the preference is kept
     }
     EXPECT_EQ(Get<std::string>("installed_version", ""), "3.7.0");
     EXPECT_EQ(Get<std::int64_t>("seconds_since_gamescene", 0), 1690000000);
     EXPECT_FALSE(files.IsExists("/save/suits_mode"));  // enumerations stay preferences
     EXPECT_FALSE(files.IsExists("/save/adaptivediff_index"));  // nothing to move
-    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    DataProviderWrapper provider(files, "/save", reporter.Lazy());
     PlayerProfile profile(provider);
     EXPECT_EQ(profile.Analytics.WinCount(), 9);
     EXPECT_EQ(profile.Settings.SuitsMode(), Core::SuitsMode::Suits2);
@@ -276,7 +277,7 @@ TEST_F(MigrationTest, RateCountersComeFromTheOpenedWinScreens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         files.Files.clear();
-        prefs.Values.clear();
+        prefs.Set(std::map<std::string, std::string>{});
         host.Rate.clear();
         host.WinScreens = c.count;
         host.Config.clear();
@@ -286,16 +287,16 @@ TEST_F(MigrationTest, RateCountersComeFromTheOpenedWinScreens) {
         EXPECT_EQ(host.Rate[0].SuccessCounter, c.count);
         EXPECT_EQ(host.Rate[0].LastShowSuccess, c.lastShowSuccess);
         EXPECT_EQ(host.Rate[0].ActualImpressionIndex, c.impressionIndex);
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         EXPECT_EQ(PlayerProfile(provider).Analytics.FinishedDeals(), c.count);
     }
 }
 
 TEST_F(MigrationTest, FinishedDealsAlreadyCountedAreKept) {
-    prefs.Values["finished_deals_count"] = "3";
+    prefs.Set("finished_deals_count", "3");
     host.WinScreens = 8;
     Start();
-    DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+    DataProviderWrapper provider(files, "/save", reporter.Lazy());
     EXPECT_EQ(PlayerProfile(provider).Analytics.FinishedDeals(), 3);
 }
 
@@ -331,7 +332,7 @@ TEST_F(MigrationTest, AnUnguardedStepThatFailsRunsAgainNextStart) {
         }
     } failing;
     {
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         PlayerProfile profile(provider);
         MigrationController controller(provider, profile, failing, "4.1.0", [] { return Now; });
         controller.BeforeInitializationMigrate();
@@ -342,7 +343,7 @@ TEST_F(MigrationTest, AnUnguardedStepThatFailsRunsAgainNextStart) {
     auto keys = CompletedKeys();
     EXPECT_EQ(std::count(keys.begin(), keys.end(), MigrationControllerAndroid::Post1), 0);
     {
-        DataProviderWrapper provider(files, prefs, "/save", reporter.Lazy());
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
         PlayerProfile profile(provider);
         MigrationController controller(provider, profile, failing, "4.1.0", [] { return Now; });
         controller.BeforeInitializationMigrate();

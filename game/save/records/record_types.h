@@ -35,6 +35,19 @@ using SupportedRecordTypes =
 using StringDictionary = std::map<std::string, std::string>;
 using StringList = std::vector<std::string>;
 
+// The plain types stored in files, each in its box record.
+using SupportedPlainTypes =
+    TypeList<std::int32_t, std::int64_t, bool, std::string, StringDictionary, StringList>;
+
+template <typename A, typename B>
+struct ConcatTypeListsOf;
+template <typename... As, typename... Bs>
+struct ConcatTypeListsOf<TypeList<As...>, TypeList<Bs...>> {
+    using Type = TypeList<As..., Bs...>;
+};
+template <typename A, typename B>
+using ConcatTypeLists = typename ConcatTypeListsOf<A, B>::Type;
+
 // Plain type -> the box record it is stored in.
 template <typename T>
 struct BoxOf {};

@@ -6,6 +6,7 @@
 
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
@@ -21,9 +22,9 @@ public:
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() : provider(files, prefs, "/save"), settings(provider) {}
+    AudioManagerTest() : provider(files, "/save"), settings(provider) {}
     Testing::MemorySaveFiles files;
-    Testing::MemoryPreferences prefs;
+    Testing::PreferencesSandbox prefs;
     DataProviderWrapper provider;
     PlayerSettingsWrapper settings;
     RecordingPlayback playback;

@@ -1,8 +1,8 @@
 #pragma once
-// In-memory stand-ins for the two stores under the game's data provider, for
-// tests that exercise routing, records and migrations without touching the
-// disk: a ring of whole copies per path (newest first, two kept, as the
-// game's storage does) and a preference map.
+// An in-memory stand-in for the backed-up file storage, for tests that
+// exercise routing, records and migrations without touching the disk: a ring
+// of whole copies per path, newest first, two kept as the game's storage
+// does. Writes can be made to fail as on a full disk.
 
 #include <deque>
 #include <map>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/save/legacy_preferences.h"
 #include "game/save/save_file_storage.h"
 
 namespace Harrowdeck::Core::Data::Testing {
@@ -66,23 +65,6 @@ public:
 private:
     std::size_t _copiesKept;
     std::map<std::string, std::size_t> _served;
-};
-
-class MemoryPreferences : public ILegacyPreferences {
-public:
-    std::optional<std::string> GetString(const std::string& key) override {
-        const auto it = Values.find(key);
-        if (it == Values.end()) return std::nullopt;
-        return it->second;
-    }
-    void SetString(const std::string& key, const std::string& value) override { Values[key] = value; }
-    bool HasKey(const std::string& key) override { return Values.count(key) != 0; }
-    void DeleteKey(const std::string& key) override { Values.erase(key); }
-    void DeleteAll() override { Values.clear(); }
-    void Save() override { ++Saves; }
-
-    std::map<std::string, std::string> Values;
-    int Saves = 0;
 };
 
 }  // namespace Harrowdeck::Core::Data::Testing
