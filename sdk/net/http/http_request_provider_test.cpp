@@ -129,6 +129,22 @@ TEST_F(HttpRequestProviderTest, ErrorStatusKeepsTheBodyAndAddsTheCodeHeader) {
     EXPECT_FALSE(_responses[0].Bytes.has_value()) << "HEAD has no response sink";
 }
 
+TEST_F(HttpRequestProviderTest, NotModifiedIsASuccessWithoutBody) {
+    _server.SetRoute("GET", "/etag", [](const Harrowdeck::DevServer::RecordedRequest& r) {
+        Harrowdeck::DevServer::Reply reply;
+        reply.Status = r.Header("If-None-Match") == "v1" ? 304 : 200;
+        reply.Body = reply.Status == 200 ? "fresh" : "";
+        reply.Headers = {{"ETag", "v1"}};
+        return reply;
+    });
+    _provider->Get(Url("/etag"), 5, WebHeaders{{"If-None-Match", "v1"}}, Capture());
+    ASSERT_TRUE(Pump());
+    EXPECT_TRUE(_responses[0].Success);
+    EXPECT_EQ(_responses[0].Code, 304);
+    EXPECT_EQ(_responses[0].GetHeader("ETag"), "v1");
+    EXPECT_EQ(_responses[0].GetText(), "");
+}
+
 TEST_F(HttpRequestProviderTest, InvalidHeadersFailBeforeStartingOrAreDropped) {
     struct Case {
         const char* name;

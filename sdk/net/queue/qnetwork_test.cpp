@@ -86,6 +86,32 @@ TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBody) {
     EXPECT_TRUE(outcome.attempts.empty());
 }
 
+TEST_F(QNetworkTest, NotModifiedAndRedirectsAreSuccesses) {
+    _server.SetRoute("GET", "/etag", [](const Harrowdeck::DevServer::RecordedRequest&) {
+        Harrowdeck::DevServer::Reply reply;
+        reply.Status = 304;
+        reply.Headers = {{"ETag", "\"v1\""}};
+        return reply;
+    });
+    _server.SetRoute("GET", "/moved", [](const Harrowdeck::DevServer::RecordedRequest&) {
+        Harrowdeck::DevServer::Reply reply;
+        reply.Status = 302;
+        reply.Headers = {{"Location", "/a"}};
+        return reply;
+    });
+    _server.SetFile("/a", "target");
+    const std::pair<const char*, long> cases[] = {{"/etag", 304}, {"/moved", 200}};
+    for (const auto& [path, code] : cases) {
+        SCOPED_TRACE(path);
+        Outcome outcome;
+        _queue->Get(Model(path, outcome));
+        ASSERT_TRUE(Pump(outcome));
+        ASSERT_EQ(outcome.succeeded.size(), 1u);
+        EXPECT_EQ(outcome.succeeded[0].ResponseCode, code);
+        EXPECT_TRUE(outcome.attempts.empty());
+    }
+}
+
 TEST_F(QNetworkTest, SinkIsReleasedBeforeSuccessUnlessAskedToKeepIt) {
     _server.SetFile("/a", "payload");
     Outcome outcome;
