@@ -203,7 +203,9 @@ int Server::LoadFixtures(const std::string& dir) {
         }
         std::ifstream in(it->path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SetFile("/" + fs::relative(it->path(), dir).generic_string(), std::move(bytes));
+        std::string path = "/";
+        path += fs::relative(it->path(), dir).generic_string();
+        SetFile(path, std::move(bytes));
         ++count;
     }
     return count;
