@@ -16,6 +16,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
 #include "engine/render/window_driver.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "nativesdk/native_sdk.h"
 
 namespace {
 
@@ -25,9 +28,21 @@ struct Options {
     std::string dataDir;
 };
 
+// Hands the window's focus changes to the native SDK stand-in, which answers
+// with the app-state and session messages a device would send.
+class NativeFocusRelay final : public Engine::Behaviour {
+public:
+    explicit NativeFocusRelay(std::shared_ptr<NativeSdk::NativeSdk> sdk) : _sdk(std::move(sdk)) {}
+    void OnApplicationFocus(bool hasFocus) override { _sdk->SetAppFocus(hasFocus); }
+
+private:
+    std::shared_ptr<NativeSdk::NativeSdk> _sdk;
+};
+
 int Usage() {
     std::fprintf(stderr,
-                 "usage: harrowdeck [--frames N] [--device PROFILE] [--data-dir DIR]\n"
+                 "usage: harrowdeck [--frames N] [--device PROFILE] [--data-dir DIR] "
+                 "[--native-config FILE]\n"
                  "  PROFILE: phone-portrait (default), phone-landscape, tablet-portrait, "
                  "tablet-landscape\n");
     return 2;
@@ -60,10 +75,14 @@ bool Parse(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
+    const auto nativeConfig = NativeSdk::NativeSdk::TakeNativeConfigOption(argc, argv);
     if (!Parse(argc, argv, options)) return Usage();
     try {
         Engine::AppPaths::ConfigureDefault(options.dataDir);
         Engine::Screen::SetProfile(*options.device);
+
+        const auto nativeSdk = NativeSdk::NativeSdk::InstallForApp(
+            Engine::AppPaths::PersistentDataPath(), nativeConfig, HD_APP_VERSION);
 
         Engine::World world;
         Engine::Application::SetTargetFrameRate(60);
@@ -76,6 +95,9 @@ int main(int argc, char** argv) {
         }
         Engine::WindowDriver driver(world, window);
         driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
+        auto relay = Engine::GameObject::Create("NativeFocusRelay");
+        relay->AddComponent<NativeFocusRelay>(nativeSdk);
+        Engine::DontDestroyOnLoad(*relay);
         Engine::FrameLoop(world).Run(options.frames);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "harrowdeck: %s\n", e.what());
