@@ -23,6 +23,11 @@ endif()
 add_library(hd_options INTERFACE)
 target_include_directories(hd_options INTERFACE ${HD_ROOT} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(hd_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12's libstdc++ string code raises -Wrestrict false positives at -O2 and
+# above (GCC bug 105329); they would fail a -Werror release build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(hd_options INTERFACE -Wno-restrict)
+endif()
 if(DEFINED ENV{CI} AND "$ENV{CI}" STREQUAL "true")
   target_compile_options(hd_options INTERFACE -Werror)
 endif()
