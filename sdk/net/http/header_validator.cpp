@@ -45,7 +45,9 @@ bool HeaderValidator::ValidateHeaderValue(const std::optional<std::string>& valu
     }
     for (const char c : *value) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u > 0x7E || c == '"' || c == '(' || c == ')' || c == '\\') {
+        // Visible ASCII and the space: quoted forms such as ETags ("v1") and
+        // comments are ordinary header values.
+        if (u < 0x20 || u > 0x7E) {
             error = HeaderErrorType::IncorrectSymbolsValue;
             return false;
         }

@@ -132,16 +132,17 @@ TEST_F(HttpRequestProviderTest, ErrorStatusKeepsTheBodyAndAddsTheCodeHeader) {
 TEST_F(HttpRequestProviderTest, NotModifiedIsASuccessWithoutBody) {
     _server.SetRoute("GET", "/etag", [](const Harrowdeck::DevServer::RecordedRequest& r) {
         Harrowdeck::DevServer::Reply reply;
-        reply.Status = r.Header("If-None-Match") == "v1" ? 304 : 200;
+        reply.Status = r.Header("If-None-Match") == "\"v1\"" ? 304 : 200;
         reply.Body = reply.Status == 200 ? "fresh" : "";
-        reply.Headers = {{"ETag", "v1"}};
+        reply.Headers = {{"ETag", "\"v1\""}};
         return reply;
     });
-    _provider->Get(Url("/etag"), 5, WebHeaders{{"If-None-Match", "v1"}}, Capture());
+    // ETags are quoted strings: the quotes must pass the header check.
+    _provider->Get(Url("/etag"), 5, WebHeaders{{"If-None-Match", "\"v1\""}}, Capture());
     ASSERT_TRUE(Pump());
     EXPECT_TRUE(_responses[0].Success);
     EXPECT_EQ(_responses[0].Code, 304);
-    EXPECT_EQ(_responses[0].GetHeader("ETag"), "v1");
+    EXPECT_EQ(_responses[0].GetHeader("ETag"), "\"v1\"");
     EXPECT_EQ(_responses[0].GetText(), "");
 }
 
@@ -154,7 +155,7 @@ TEST_F(HttpRequestProviderTest, InvalidHeadersFailBeforeStartingOrAreDropped) {
     const Case cases[] = {
         {"tab in value", {{"X-A", "a\tb"}}, "Invalid header. key: 'X-A', value: 'a\tb', error: IncorrectSymbolsValue, url: '"},
         {"non-ASCII value", {{"X-A", "caf\xC3\xA9"}}, "error: IncorrectSymbolsValue"},
-        {"quote in value", {{"X-A", "\"q\""}}, "error: IncorrectSymbolsValue"},
+        {"delete in value", {{"X-A", "a\x7F"}}, "error: IncorrectSymbolsValue"},
         {"space in key", {{"X A", "v"}}, "error: IncorrectSymbolsKey"},
         {"blank key", {{"  ", "v"}}, "error: EmptyKey"},
         {"missing value", {{"X-A", std::nullopt}}, "error: NullValue"},
