@@ -6,25 +6,14 @@
 // Storage code looks the reporter up on first use and skips reports while
 // none is bound.
 
-#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "game/rules/model/rules_services.h"
 
 namespace Harrowdeck::Core::Data {
 
-enum class ExceptionReason : std::int32_t {
-    no_data = 1,
-    converting_exception = 2,
-    invalid_value = 3,
-    no_file = 4,
-    read_exception = 5,
-    write_exception = 6,
-    download_error = 7,
-    invalid_usage = 8,
-};
-
-// The value's name as sent in the "reason" parameter ("write_exception").
-[[nodiscard]] std::string_view ExceptionReasonName(ExceptionReason reason);
+// The reasons of handled errors are the rules engine's (sent by name).
+using Core::ExceptionReason;
 
 class IGameHandledExceptionReporter {
 public:
