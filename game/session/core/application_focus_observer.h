@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/core/status_bar_style.h"
+
 namespace Harrowdeck::Session {
 
 class IApplicationFocusListener {
@@ -34,7 +36,7 @@ private:
     std::vector<IApplicationFocusListener*> _listeners;
 };
 
-enum class StatusBarStyle : int { Default = 0, Light = 1, Dark = 2 };
+using Quillfern::Core::StatusBarStyle;
 
 // The platform utilities' status bar, as the UI adapter uses it.
 class IStatusBar {

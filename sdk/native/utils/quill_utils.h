@@ -14,11 +14,12 @@
 
 #include "sdk/core/event.h"
 #include "sdk/core/i_q_initialize.h"
+#include "sdk/core/status_bar_style.h"
 #include "sdk/native/bridge/quill_dispatcher.h"
 
 namespace Quillfern::Native {
 
-enum class StatusBarStyle : std::int32_t { Default = 0, Light = 1, Dark = 2 };
+using Core::StatusBarStyle;
 enum class RateDialogState : std::int32_t { shown = 0, closed = 1, rated = 2, canceled = 3 };
 enum class HapticType : std::int32_t {
     Notification_Success = 1,
