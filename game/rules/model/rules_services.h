@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/rules/model/card_enums.h"
+#include "game/rules/model/exception_reason.h"
 
 namespace Harrowdeck::Core {
 
@@ -24,19 +25,6 @@ public:
     // The drag move in progress, or null.
     [[nodiscard]] virtual const Move* DragMove() const = 0;
 };
-
-enum class ExceptionReason : int {
-    no_data = 1,
-    converting_exception = 2,
-    invalid_value = 3,
-    no_file = 4,
-    read_exception = 5,
-    write_exception = 6,
-    download_error = 7,
-    invalid_usage = 8,
-};
-
-const char* ToString(ExceptionReason reason);
 
 // The game's analytics events the engine sends.
 class IGameAnalytics {

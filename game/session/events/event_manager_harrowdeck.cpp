@@ -14,20 +14,6 @@ namespace Harrowdeck::Events {
 using Session::AnalyticsEvent;
 using Session::GameMode;
 
-std::string ToString(ExceptionReason reason) {
-    switch (reason) {
-        case ExceptionReason::no_data: return "no_data";
-        case ExceptionReason::converting_exception: return "converting_exception";
-        case ExceptionReason::invalid_value: return "invalid_value";
-        case ExceptionReason::no_file: return "no_file";
-        case ExceptionReason::read_exception: return "read_exception";
-        case ExceptionReason::write_exception: return "write_exception";
-        case ExceptionReason::download_error: return "download_error";
-        case ExceptionReason::invalid_usage: return "invalid_usage";
-    }
-    return std::to_string(static_cast<std::int32_t>(reason));
-}
-
 EventManagerHarrowdeck::EventManagerHarrowdeck(Session::IAnalyticsSink& sink, const Session::ILocalClock& clock)
     : _sink(sink), _clock(clock) {}
 
@@ -63,11 +49,6 @@ void EventManagerHarrowdeck::SendGameHandledException(const std::string& source,
         .Add("object", paramName)
         .Add("message", errorMessage);
     Send(event);
-}
-
-void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, Core::ExceptionReason reason,
-                                                      const std::string& object, const std::string& message) {
-    SendGameHandledException(source, static_cast<ExceptionReason>(static_cast<std::int32_t>(reason)), object, message);
 }
 
 void EventManagerHarrowdeck::SendGameHandledException(const GameHandledException& exception) {

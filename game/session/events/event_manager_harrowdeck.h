@@ -82,11 +82,8 @@ public:
     // "game_handled_exception" with module "game", source, reason, object
     // and message, all strings.
     void SendGameHandledException(const std::string& source, ExceptionReason reason,
-                                  const std::string& paramName, const std::string& errorMessage);
+                                  const std::string& paramName, const std::string& errorMessage) override;
     void SendGameHandledException(const GameHandledException& exception);
-    // The rules engine's reports, with its own reason type.
-    void SendGameHandledException(const std::string& source, Core::ExceptionReason reason, const std::string& object,
-                                  const std::string& message) override;
 
     // --- game events ------------------------------------------------------
     void SendGameStart(const AnalyticsGameInfo& game);

@@ -1,8 +1,8 @@
-#include "game/rules/model/rules_services.h"
+#include "game/rules/model/exception_reason.h"
 
 namespace Harrowdeck::Core {
 
-const char* ToString(ExceptionReason reason) {
+std::string ToString(ExceptionReason reason) {
     switch (reason) {
         case ExceptionReason::no_data: return "no_data";
         case ExceptionReason::converting_exception: return "converting_exception";
@@ -13,7 +13,7 @@ const char* ToString(ExceptionReason reason) {
         case ExceptionReason::download_error: return "download_error";
         case ExceptionReason::invalid_usage: return "invalid_usage";
     }
-    return "invalid_value";
+    return std::to_string(static_cast<int>(reason));
 }
 
 }  // namespace Harrowdeck::Core
