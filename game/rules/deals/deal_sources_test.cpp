@@ -202,6 +202,8 @@ TEST(DailyLevels, LevelIdsAndDates) {
     date.ToDate(y, m, d);
     EXPECT_EQ(y * 10000 + m * 100 + d, 20261226);
     EXPECT_EQ(DateTicks::FromDate(1, 1, 2).Ticks, 864000000000LL);
+    DateTicks{-1}.ToDate(y, m, d);  // a damaged stored date
+    EXPECT_EQ(y * 10000 + m * 100 + d, 10101);
     MemoryValueStore store;
     DailyGameProvider days;
     days.Init(store);

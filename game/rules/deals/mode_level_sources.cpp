@@ -1,6 +1,9 @@
 #include "game/rules/deals/mode_level_sources.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/core/date_time.h"
 
 namespace Harrowdeck::Core::GameDataProvider {
 
@@ -42,33 +45,13 @@ void HighScoreLevelProvider::SelectRandomLevel() {
     SetStoredLevelNumber(GetLevelId(candidates));
 }
 
-namespace {
-constexpr std::int64_t TicksPerDay = 864000000000LL;
-// Days from 0001-01-01 (proleptic Gregorian).
-std::int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<std::int64_t>(era) * 146097 + doe - 306;  // 0000-03-01 based, shifted to 0001-01-01
-}
-}  // namespace
-
-DateTicks DateTicks::FromDate(int year, int month, int day) {
-    return {(DaysFromCivil(year, month, day) - DaysFromCivil(1, 1, 1)) * TicksPerDay};
-}
+DateTicks DateTicks::FromDate(int year, int month, int day) { return {Engine::DateTime(year, month, day).Ticks()}; }
 
 void DateTicks::ToDate(int& year, int& month, int& day) const {
-    std::int64_t z = Ticks / TicksPerDay + DaysFromCivil(1, 1, 1) + 306;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<int>(z - era * 146097);
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    day = doy - (153 * mp + 2) / 5 + 1;
-    month = mp + (mp < 10 ? 3 : -9);
-    year = static_cast<int>(yoe + era * 400) + (month <= 2);
+    const Engine::DateTime date(std::clamp<std::int64_t>(Ticks, 0, Engine::DateTime::MaxTicks));
+    year = date.Year();
+    month = date.Month();
+    day = date.Day();
 }
 
 std::vector<CardDataModel> DailyLevelDataProvider::GetCards() {

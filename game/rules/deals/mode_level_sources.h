@@ -50,7 +50,9 @@ public:
 // A date as the platform's ticks (100 ns since 0001-01-01).
 struct DateTicks {
     std::int64_t Ticks = 0;
+    // Throws std::out_of_range for a date that does not exist.
     static DateTicks FromDate(int year, int month, int day);
+    // Ticks outside the calendar read as its first or last day.
     void ToDate(int& year, int& month, int& day) const;
 };
 

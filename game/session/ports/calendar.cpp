@@ -1,50 +1,27 @@
 #include "game/session/ports/calendar.h"
 
+#include <algorithm>
+
+#include "engine/core/date_time.h"
+
 namespace Harrowdeck::Session::Calendar {
 namespace {
 
-// Days from 1970-01-01 of a civil date (H. Hinnant's algorithm).
-std::int64_t DaysFromEpoch(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
+Engine::DateTime AtMidnight(const LocalDate& date) { return Engine::DateTime(date.Year, date.Month, date.Day); }
 
-LocalDate DateFromEpochDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return LocalDate{static_cast<int>(y + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
-}
-
-// 0001-01-01 counted from 1970-01-01.
-const std::int64_t YearOneFromEpoch = DaysFromEpoch(1, 1, 1);
+LocalDate DateOf(const Engine::DateTime& time) { return LocalDate{time.Year(), time.Month(), time.Day()}; }
 
 }  // namespace
 
-std::int64_t DaysFromDate(const LocalDate& date) {
-    return DaysFromEpoch(date.Year, static_cast<unsigned>(date.Month), static_cast<unsigned>(date.Day)) -
-           YearOneFromEpoch;
+std::int64_t DaysFromDate(const LocalDate& date) { return AtMidnight(date).Ticks() / TicksPerDay; }
+
+LocalDate DateFromDays(std::int64_t days) { return DateOf(Engine::DateTime(days * TicksPerDay)); }
+
+int Weekday(const LocalDate& date) { return AtMidnight(date).DayOfWeek(); }
+
+LocalDate AddDays(const LocalDate& date, std::int64_t days) {
+    return DateOf(AtMidnight(date).AddTicks(days * TicksPerDay));
 }
-
-LocalDate DateFromDays(std::int64_t days) { return DateFromEpochDays(days + YearOneFromEpoch); }
-
-int Weekday(const LocalDate& date) {
-    // 0001-01-01 was a Monday.
-    const std::int64_t days = DaysFromDate(date);
-    return static_cast<int>(((days % 7) + 7 + 1) % 7);
-}
-
-LocalDate AddDays(const LocalDate& date, std::int64_t days) { return DateFromDays(DaysFromDate(date) + days); }
 
 LocalDate MondayOfWeek(const LocalDate& date) {
     const int weekday = Weekday(date);
@@ -52,11 +29,10 @@ LocalDate MondayOfWeek(const LocalDate& date) {
     return AddDays(date, -sinceMonday);
 }
 
-std::int64_t MidnightTicks(const LocalDate& date) { return DaysFromDate(date) * TicksPerDay; }
+std::int64_t MidnightTicks(const LocalDate& date) { return AtMidnight(date).Ticks(); }
 
 LocalDate DateFromTicks(std::int64_t ticks) {
-    if (ticks < 0) ticks = 0;
-    return DateFromDays(ticks / TicksPerDay);
+    return DateOf(Engine::DateTime(std::clamp<std::int64_t>(ticks, 0, Engine::DateTime::MaxTicks)));
 }
 
 }  // namespace Harrowdeck::Session::Calendar

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "game/session/ports/calendar.h"
 #include "game/session/testing/memory_stores.h"
 
@@ -44,6 +47,9 @@ TEST(CalendarTest, WeekStartsOnMondayAndSundayBelongsToThePreviousMonday) {
     }
     // 2001-01-01 midnight in .NET ticks.
     EXPECT_EQ(Calendar::MidnightTicks({2001, 1, 1}), 631139040000000000LL);
+    // A damaged stored stamp reads as the calendar's first or last day.
+    EXPECT_EQ(Calendar::DateFromTicks(-5), (LocalDate{1, 1, 1}));
+    EXPECT_EQ(Calendar::DateFromTicks(std::numeric_limits<std::int64_t>::max()), (LocalDate{9999, 12, 31}));
 }
 
 TEST_F(HighScoreRecordTest, FirstLoadGivesEveryPeriodZeroWithCurrentStampsAndSaves) {
