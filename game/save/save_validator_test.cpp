@@ -1,6 +1,7 @@
 #include "game/save/save_validator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,7 @@ TEST(SaveUnloader, CompletesAHandMadeSaveAndKeepsItsDeal) {
 }
 
 TEST(SaveUnloader, ExportsTheSaveAsJsonInsideTheDataFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "hd_save_unloader_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_save_unloader_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     GameSave save;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/platform/preference_store.h"
 
 namespace Harrowdeck::Core::Data::Testing {
@@ -16,7 +18,10 @@ class PreferencesSandbox {
 public:
     PreferencesSandbox()
         : _dir(std::filesystem::temp_directory_path() /
-               ("hd_prefs_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+               // The address alone repeats across test processes running at
+               // once; the process id keeps their folders apart.
+               ("hd_prefs_" + std::to_string(::getpid()) + "_" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
         std::filesystem::create_directories(_dir);
         Engine::PreferenceStore::UseFile((_dir / "preferences.json").string());
         _store.DeleteAll();
