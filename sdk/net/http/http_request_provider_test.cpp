@@ -208,7 +208,16 @@ TEST_F(HttpRequestProviderTest, FirstByteWatchdogEndsASilentRequestOnce) {
 TEST_F(HttpRequestProviderTest, StallWatchdogTakesOverOnceBytesFlow) {
     _server.SetFile("/stall", std::string(100, 's'));
     _server.SetFault("/stall", Fault::Stall(10, 3000));
-    _provider->Get(Url("/stall"), 0, Capture(), 3.0f, 2.0f);
+    const auto request = _provider->Get(Url("/stall"), 0, Capture(), 3.0f, 2.0f);
+    ASSERT_NE(request, nullptr);
+    // Frame time must not run ahead of the first bytes on a loaded machine:
+    // hold it until they have arrived, then let the watchdogs count.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (request->DownloadProgress() <= 0.0f && std::chrono::steady_clock::now() < deadline) {
+        _client.Wait(5);
+        _host->Tick(0.0f);
+    }
+    ASSERT_GT(request->DownloadProgress(), 0.0f) << "the first bytes never came";
     ASSERT_TRUE(Pump(0.25f));
     EXPECT_TRUE(_responses[0].ClientTimedOut);
     EXPECT_FALSE(_responses[0].ServerTimedOut);
