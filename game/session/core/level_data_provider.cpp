@@ -1,10 +1,29 @@
 #include "game/session/core/level_data_provider.h"
 
+#include <stdexcept>
+#include <utility>
+
+#include "game/rules/deals/mode_level_sources.h"
 #include "game/session/core/game_mode_provider.h"
 
 namespace Harrowdeck::Session {
 
 using namespace Core::GameDataProvider;
+
+LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrateText,
+                                      std::function<std::vector<int>()> winrates, std::function<DrawMode()> drawMode,
+                                      Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
+    return [&store, text = std::move(winrateText), winrates = std::move(winrates), drawMode = std::move(drawMode),
+            analytics, random]() -> std::unique_ptr<Core::ILevelDataProvider> {
+        const DrawMode draw = drawMode ? drawMode() : DrawMode::Draw1;
+        try {
+            return std::make_unique<HighScoreLevelProvider>(store, text, HighScoreRun{winrates, draw}, analytics,
+                                                            random);
+        } catch (const std::runtime_error&) {
+            return nullptr;  // no rows: the facade deals at random
+        }
+    };
+}
 
 LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store, const DebugLevelData& debug,
                                      Core::IRandomSource* random, const LevelSourceFactories& factories) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/rules/deals/level_data_provider.h"
@@ -13,14 +14,27 @@ namespace Harrowdeck::Session {
 
 class GameModeProvider;
 
+using LevelSourceFactory = std::function<std::unique_ptr<Core::ILevelDataProvider>()>;
+
 // Deal sources of the rules engine that the facade cannot build itself (the
 // high-score chooser by stage win rates, the daily deal, the quest-event
-// chooser). A missing one falls back to the random deal source.
+// chooser). A missing one, or one whose factory gives null, falls back to
+// the random deal source.
 struct LevelSourceFactories {
-    std::function<std::unique_ptr<Core::ILevelDataProvider>()> HighScore;
-    std::function<std::unique_ptr<Core::ILevelDataProvider>()> Daily;
-    std::function<std::unique_ptr<Core::ILevelDataProvider>()> Bramble;
+    LevelSourceFactory HighScore;
+    LevelSourceFactory Daily;
+    LevelSourceFactory Bramble;
 };
+
+// The rules engine's chooser by win rate over the win-rate table text
+// ("Configs/winrate_klondike"): each pick takes a level whose win rate at
+// the draw mode is one of `winrates()`. A table without rows gives null (the
+// parse failure is reported through `analytics`). The store, analytics and
+// random source must outlive the sources made.
+[[nodiscard]] LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrateText,
+                                                    std::function<std::vector<int>()> winrates,
+                                                    std::function<DrawMode()> drawMode,
+                                                    Core::IGameAnalytics* analytics, Core::IRandomSource* random);
 
 class LevelDataProvider final : public Core::ILevelDataProvider {
 public:

@@ -1,0 +1,72 @@
+#include "game/session/core/level_data_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/rules/deals/mode_level_sources.h"
+#include "game/rules/model/rules_random.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/testing/memory_stores.h"
+
+namespace Harrowdeck::Session {
+namespace {
+
+using Core::GameDataProvider::DebugLevelData;
+using Core::GameDataProvider::DebugRandomLevelDataProvider;
+using Core::GameDataProvider::HighScoreLevelProvider;
+
+class EmptyLevels final : public Core::ILevelDB {
+public:
+    std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+};
+
+// Levels 1 and 2 are the only ones at 50 for draw one; level 3 the only one
+// at 30 for draw three.
+constexpr const char* Table = "# id,d1,d3\n1,50,-1\n2,50,40\n3,70,30\n";
+
+struct LevelSourceTest : ::testing::Test {
+    EmptyLevels store;
+    DebugLevelData debug;
+    Core::RulesRandom random{5};
+    Testing::FixedAbTests ab;
+    GameModeProvider modes{ab};
+};
+
+TEST_F(LevelSourceTest, HighScoreAndQuestGamesPickByWinRateWhenTheTableHasRows) {
+    LevelSourceFactories factories;
+    factories.HighScore = WinrateLevelSource(store, Table, [] { return std::vector<int>{50}; },
+                                             [] { return DrawMode::Draw1; }, nullptr, &random);
+    factories.Bramble = WinrateLevelSource(store, Table, [] { return std::vector<int>{30}; },
+                                           [] { return DrawMode::Draw3; }, nullptr, &random);
+    struct Case {
+        GameMode mode;
+        std::vector<int> allowed;
+    };
+    for (const Case& c : {Case{GameMode::HighScore, {1, 2}}, Case{GameMode::Bramble, {3}}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        modes.SetGameMode(c.mode);
+        LevelDataProvider source(modes, store, debug, &random, factories);
+        ASSERT_NE(dynamic_cast<const HighScoreLevelProvider*>(&source.Source()), nullptr);
+        for (int i = 0; i < 10; ++i) {
+            source.SelectRandomLevel();
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), source.LevelNumber()), c.allowed.end())
+                << source.LevelNumber();
+        }
+    }
+}
+
+TEST_F(LevelSourceTest, ATableWithoutRowsOrAMissingFactoryDealsAtRandom) {
+    LevelSourceFactories factories;
+    factories.HighScore = WinrateLevelSource(store, "not a table", [] { return std::vector<int>{50}; }, nullptr,
+                                             nullptr, &random);
+    for (GameMode mode : {GameMode::HighScore, GameMode::Bramble, GameMode::DailyChallenge}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        modes.SetGameMode(mode);
+        LevelDataProvider source(modes, store, debug, &random, factories);
+        EXPECT_NE(dynamic_cast<const DebugRandomLevelDataProvider*>(&source.Source()), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Session
