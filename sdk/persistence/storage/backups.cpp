@@ -203,6 +203,21 @@ std::string Backups::GetWritePath() const {
     return FileSystem::Combine(_pathToDirectory, GetBackupName(_fileName, _sortedBackups.GetNextWriteIndex(_saveFilesCount)));
 }
 
+std::string Backups::PrepareWrite(const DataRemover& remover) {
+    const std::string writePath = GetWritePath();
+    while (Count() > 1) {
+        std::vector<std::string> withNew = _sortedBackups.Paths();
+        withNew.push_back(writePath);
+        if (SortedBackups(withNew, nullptr).GetLatest() == writePath) {
+            break;
+        }
+        std::vector<std::string> cut;
+        _sortedBackups = _sortedBackups.ExceptEarliestRange(1, cut);
+        remover.DeleteFiles(cut);
+    }
+    return writePath;
+}
+
 void Backups::DeleteEarliestAfterWrite(const DataRemover& remover) const {
     if (static_cast<int>(Count()) == _saveFilesCount) {
         if (auto earliest = GetEarliest()) {

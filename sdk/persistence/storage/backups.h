@@ -92,6 +92,13 @@ public:
     [[nodiscard]] const SortedBackups& Sorted() const { return _sortedBackups; }
 
     [[nodiscard]] std::string GetWritePath() const;
+    // Just before a write: the path to write, after deleting (and dropping
+    // from this ring) the earliest copies for as long as the new copy would
+    // not read as the newest beside them. Without this, a process killed
+    // between the write and its follow-up delete can leave every id 0..N
+    // on disk, which reads id N as newest whatever the real order, and the
+    // next ring then trims a good copy. The last copy is never deleted.
+    [[nodiscard]] std::string PrepareWrite(const DataRemover& remover);
     // After a write: deletes the earliest copy when this ring (as built
     // before the write) held exactly N copies.
     void DeleteEarliestAfterWrite(const DataRemover& remover) const;

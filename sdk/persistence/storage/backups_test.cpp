@@ -32,6 +32,10 @@ TEST_F(BackupRing, OrderTrimNextWriteAndDeleteAfterWrite) {
          {"save_back00", "save_back02"}},
         {"gap 0 and 2", 2, {"save_back00", "save_back02"}, {"save_back02", "save_back00"}, "save_back01", {"save_back00", "save_back01"}},
         {"one copy kept alternates", 1, {"save_back00"}, {"save_back00"}, "save_back01", {"save_back01"}},
+        {"gap 0 and 2 with N 3", 3, {"save_back00", "save_back02"}, {"save_back02", "save_back00"}, "save_back01",
+         {"save_back00", "save_back01"}},
+        {"full ring wrapped", 3, {"save_back00", "save_back02", "save_back03"}, {"save_back02", "save_back03", "save_back00"}, "save_back01",
+         {"save_back00", "save_back01", "save_back03"}},
         {"only id 1", 2, {"save_back01"}, {"save_back01"}, "save_back02", {"save_back01", "save_back02"}},
         {"only id 5", 2, {"save_back05"}, {"save_back05"}, "save_back00", {"save_back00", "save_back05"}},
         {"ids 0..11 with N 3", 3,
@@ -56,7 +60,10 @@ TEST_F(BackupRing, OrderTrimNextWriteAndDeleteAfterWrite) {
         Backups ring(path, c.copies, &analytic);
         EXPECT_EQ(Names(ring.Sorted().Paths()), c.order);
         EXPECT_EQ(std::filesystem::path(ring.GetWritePath()).filename().string(), c.nextWrite);
+        EXPECT_EQ(std::filesystem::path(ring.PrepareWrite(DataRemover(&analytic))).filename().string(), c.nextWrite);
         WriteFile(c.nextWrite, "new");
+        // Killed here, before the follow-up delete: the new copy must read as the newest.
+        EXPECT_EQ(std::filesystem::path(SortedBackups(Backups::FindBackups(path), nullptr).GetLatest()).filename().string(), c.nextWrite);
         ring.DeleteEarliestAfterWrite(DataRemover(&analytic));
         EXPECT_EQ(FilesInData(), c.afterWrite);
     }

@@ -1,12 +1,14 @@
 // A writer process is killed (SIGKILL) at random moments of many writes;
 // every read afterwards must give a complete value that was written, never
-// garbage and never nothing, since a good copy always existed.
+// garbage and never nothing, since a good copy always existed, and never one
+// older than the last write the writer saw succeed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -47,24 +49,41 @@ TEST_F(CrashSafety, KilledWritersNeverLeaveAnUnreadableFile) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         const uint32_t start = (round + 1) * 100000;
+        // The writer sends the sequence number of every write that returned
+        // success (0 for a failed one); the first message starts the
+        // parent's clock, so a slow start on a loaded machine still gets
+        // killed in the middle of its writes.
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(acks[0]);
             auto storage = MakeStorage(1);
             for (uint32_t seq = start;; ++seq) {
-                (void)storage.IO().Write(Logical(), Value(seq, Size));
+                const uint32_t ack = storage.IO().Write(Logical(), Value(seq, Size)).IsSuccess ? seq : 0;
+                (void)!write(acks[1], &ack, sizeof(ack));
             }
         }
+        close(acks[1]);
+        uint32_t acked = 0;
+        const bool started = read(acks[0], &acked, sizeof(acked)) == static_cast<ssize_t>(sizeof(acked));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        for (uint32_t next = 0; read(acks[0], &next, sizeof(next)) == static_cast<ssize_t>(sizeof(next));) {
+            acked = std::max(acked, next);
+        }
+        close(acks[0]);
+        ASSERT_TRUE(started);
 
         auto storage = MakeStorage(1);
         const auto read = storage.IO().Read(Logical());
         ASSERT_TRUE(read.IsSuccess) << static_cast<int>(read.FailureReason);
         uint32_t seq = 0;
         ASSERT_TRUE(IsWholeValue(read.Bytes, Size, seq));
+        EXPECT_GE(seq, acked);     // never older than a write that succeeded
         EXPECT_GE(seq, lastSeen);  // never an older value than one already read
         lastSeen = seq;
         for (auto older = read.GetBackups(); auto copy = older();) {

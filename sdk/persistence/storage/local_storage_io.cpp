@@ -130,7 +130,6 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
         }
     }
     Backups ring(path, _saveFilesCount, _analytic.get());
-    const std::string writePath = ring.GetWritePath();
     if (bytes.empty()) {
         return WriteResult::FromFailure(WriteFailureReason::DataIsEmpty, ring, std::nullopt);
     }
@@ -142,6 +141,7 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
     if (token != nullptr && token->IsCancellationRequested()) {
         return WriteResult::FromFailure(WriteFailureReason::OperationCanceled, ring, std::nullopt);
     }
+    const std::string writePath = ring.PrepareWrite(_dataRemover);
     if (auto status = FileSystem::WriteAtomic(writePath, bytes); !status.Ok()) {
         _dataRemover.DeleteFile(writePath);
         const int64_t free = _disk ? _disk->GetAvailableDiskMemoryBytes() : std::numeric_limits<int64_t>::max();
