@@ -1,10 +1,10 @@
 # Module helpers shared by every folder of the tree.
 #
-# hd_add_module(NAME <target> SOURCES <files...> [DEPS <targets...>]
-#               [TEST_DEPS <targets...>] [PUBLIC_INCLUDE <dir>])
-#   Makes the library target <target> from SOURCES (headers may be listed
-#   too), and, when the folder holds *_test.cpp files, the test binary
-#   <target>_test linked with GoogleTest/GoogleMock. Its tests are registered
+# hd_add_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+#   Makes the library target <target> from the folder's *.cpp and *.h files
+#   (its sub-folders included, see hd_module_files), and, when the folder
+#   holds *_test.cpp files, the test binary <target>_test linked with
+#   GoogleTest/GoogleMock and TEST_DEPS. Its tests are registered
 #   with CTest under "<target>.<Suite>.<Case>", so `ctest -R '^<target>\.'`
 #   runs one module. Every target includes the repository root, so headers are
 #   included by path: #include "sdk/core/event.h".
@@ -40,62 +40,62 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hd_options INTERFACE HD_RELEASE=1)
 endif()
 
+# The files a module folder owns: every match of `pattern` below the folder,
+# but not those under a sub-folder with a CMakeLists.txt of its own (that
+# folder is its own module), nor under testing/ (test helpers, headers only)
+# or testdata/ (fixtures). Library sources and tests follow this one rule.
+function(hd_module_files pattern out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  set(owned)
+  foreach(f ${found})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    if(rel MATCHES "(^|/)(testing|testdata)/")
+      continue()
+    endif()
+    get_filename_component(owner ${f} DIRECTORY)
+    while(NOT owner STREQUAL CMAKE_CURRENT_SOURCE_DIR AND NOT EXISTS ${owner}/CMakeLists.txt)
+      get_filename_component(owner ${owner} DIRECTORY)
+    endwhile()
+    if(owner STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      list(APPEND owned ${f})
+    endif()
+  endforeach()
+  list(SORT owned)
+  set(${out} ${owned} PARENT_SCOPE)
+endfunction()
+
 function(hd_add_module)
-  cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;TEST_DEPS;TEST_SOURCES" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;TEST_DEPS" ${ARGN})
   if(NOT M_NAME)
     message(FATAL_ERROR "hd_add_module: NAME is required")
   endif()
-  # Library sources: everything listed but tests, and but files that lie in a
-  # sub-folder with a CMakeLists.txt of its own (that folder is its own module).
-  set(lib_all)
-  foreach(src ${M_SOURCES})
-    get_filename_component(abs ${src} ABSOLUTE)
-    if(abs MATCHES "_test\\.cpp$")
-      continue()
-    endif()
-    get_filename_component(owner ${abs} DIRECTORY)
-    while(NOT owner STREQUAL CMAKE_CURRENT_SOURCE_DIR AND NOT EXISTS ${owner}/CMakeLists.txt
-          AND NOT owner STREQUAL "/")
-      get_filename_component(owner ${owner} DIRECTORY)
-    endwhile()
-    if(owner STREQUAL CMAKE_CURRENT_SOURCE_DIR OR NOT abs MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
-      list(APPEND lib_all ${abs})
-    endif()
-  endforeach()
-  set(lib_sources ${lib_all})
-  list(FILTER lib_sources INCLUDE REGEX "\\.(cpp|cc|c)$")
+  if(M_SOURCES)
+    message(FATAL_ERROR "hd_add_module(${M_NAME}): drop SOURCES (and the file(GLOB) that fills it); "
+                        "the module's files are found by one rule, see hd_module_files in cmake/HdModule.cmake")
+  endif()
+
+  hd_module_files("*.cpp" cpp_files)
+  hd_module_files("*.h" headers)
+  set(lib_sources ${cpp_files})
+  list(FILTER lib_sources EXCLUDE REGEX "_test\\.cpp$")
+  set(own_tests ${cpp_files})
+  list(FILTER own_tests INCLUDE REGEX "_test\\.cpp$")
   if(lib_sources)
-    add_library(${M_NAME} STATIC ${lib_all})
+    add_library(${M_NAME} STATIC ${lib_sources} ${headers})
     target_link_libraries(${M_NAME} PUBLIC hd_options ${M_DEPS})
   else()
-    add_library(${M_NAME} INTERFACE)
+    add_library(${M_NAME} INTERFACE ${headers})
     target_link_libraries(${M_NAME} INTERFACE hd_options ${M_DEPS})
   endif()
 
-  if(HD_BUILD_TESTS)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-    # Sub-folders with their own module own their tests.
-    set(own_tests)
-    foreach(t ${tests})
-      get_filename_component(tdir ${t} DIRECTORY)
-      set(owner ${tdir})
-      while(NOT owner STREQUAL CMAKE_CURRENT_SOURCE_DIR AND NOT EXISTS ${owner}/CMakeLists.txt)
-        get_filename_component(owner ${owner} DIRECTORY)
-      endwhile()
-      if(owner STREQUAL CMAKE_CURRENT_SOURCE_DIR)
-        list(APPEND own_tests ${t})
-      endif()
-    endforeach()
-    list(APPEND own_tests ${M_TEST_SOURCES})
-    if(own_tests)
-      add_executable(${M_NAME}_test ${own_tests})
-      target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gmock_main GTest::gtest Threads::Threads)
-      gtest_discover_tests(${M_NAME}_test
-        TEST_PREFIX "${M_NAME}."
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}")
-    endif()
+  if(HD_BUILD_TESTS AND own_tests)
+    add_executable(${M_NAME}_test ${own_tests})
+    target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gmock_main GTest::gtest Threads::Threads)
+    gtest_discover_tests(${M_NAME}_test
+      TEST_PREFIX "${M_NAME}."
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}")
   endif()
 endfunction()
 
