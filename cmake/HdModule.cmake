@@ -64,11 +64,49 @@ function(hd_module_files pattern out)
   set(${out} ${owned} PARENT_SCOPE)
 endfunction()
 
+# Arrows point down, and configure fails on a DEPS or TEST_DEPS line that
+# points up: an engine/ target may not list sdk_* or game_* targets, an sdk/
+# target may not list game_* targets. The stand-ins (nativesdk, devserver_lib)
+# are reached through the engine's bridge or over HTTP, so only TEST_DEPS may
+# name them. A target is named after its folder (sdk/net/qfr is sdk_net_qfr),
+# which is what lets a name tell its layer.
+function(hd_check_module_arrows)
+  cmake_parse_arguments(A "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  set(name ${A_NAME})
+  file(RELATIVE_PATH rel ${HD_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" expected "${rel}")
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "${rel}/CMakeLists.txt: the target is named ${name}, but a module's target is named after its "
+                        "folder: ${expected}")
+  endif()
+  string(REGEX MATCH "^[^/]+" layer "${rel}")
+  if(layer STREQUAL "engine")
+    set(above sdk game)
+  elseif(layer STREQUAL "sdk")
+    set(above game)
+  else()
+    set(above)
+  endif()
+  foreach(kind DEPS TEST_DEPS)
+    foreach(dep ${A_${kind}})
+      if(dep MATCHES "^(engine|sdk|game)_" AND CMAKE_MATCH_1 IN_LIST above)
+        message(FATAL_ERROR "${rel}/CMakeLists.txt: ${name} lists ${dep} in ${kind}, but ${layer} targets may not "
+                            "depend on ${CMAKE_MATCH_1} targets (arrows point down: game -> sdk -> engine)")
+      endif()
+      if(kind STREQUAL "DEPS" AND dep MATCHES "^(nativesdk|devserver_lib)$" AND layer MATCHES "^(engine|sdk|game)$")
+        message(FATAL_ERROR "${rel}/CMakeLists.txt: ${name} lists the stand-in ${dep} in DEPS; only TEST_DEPS may "
+                            "name it (the system reaches it through the engine's bridge or over HTTP)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(hd_add_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;TEST_DEPS" ${ARGN})
   if(NOT M_NAME)
     message(FATAL_ERROR "hd_add_module: NAME is required")
   endif()
+  hd_check_module_arrows(NAME ${M_NAME} DEPS ${M_DEPS} TEST_DEPS ${M_TEST_DEPS})
   if(M_SOURCES)
     message(FATAL_ERROR "hd_add_module(${M_NAME}): drop SOURCES (and the file(GLOB) that fills it); "
                         "the module's files are found by one rule, see hd_module_files in cmake/HdModule.cmake")
