@@ -1,7 +1,5 @@
 #include "sdk/core/extensions/component_ext.h"
 
-#include "engine/net/download_handler.h"
-
 namespace Quillfern::Extensions {
 
 namespace {
@@ -26,7 +24,6 @@ Engine::Vector3 ComponentExt::AllowableDistanceXY(const Box& bounds1, const Box&
     return {};
 }
 
-
 Engine::RoutineHandle ComponentExt::InvokeAction(Engine::Behaviour& behaviour, std::function<void()> action,
                                                  float delay, bool isRealTime) {
     return behaviour.StartRoutine(InvokeImpl(
@@ -44,42 +41,6 @@ Engine::RoutineHandle ComponentExt::DelayFrames(Engine::Behaviour& behaviour, st
 Engine::Routine ComponentExt::DelayFramesImpl(std::function<void()> action, int frames) {
     for (int counter = 0; counter < frames; ++counter) co_await Engine::Wait::EndOfFrame();
     if (action) action();
-}
-
-void ComponentExt::Download(Engine::Behaviour& behaviour, Harrowdeck::Engine::HttpClient& client,
-                            const std::string& url, int timeOut, ProgressCallback onProgress, ErrorCallback onError,
-                            CompleteCallback onComplete) {
-    auto request = client.Create(Harrowdeck::Engine::HttpMethod::Get, url);
-    request->SetRequestHeader("keep-alive", "timeout=5, max=1000");
-    request->SetDownloadHandler(std::make_shared<Harrowdeck::Engine::DownloadHandlerBuffer>());
-    request->SetTimeoutSeconds(timeOut);
-    request->Send();
-    (void)behaviour.StartRoutine(Request(std::move(request), std::move(onProgress), std::move(onError),
-                                         std::move(onComplete)));
-}
-
-Engine::Routine ComponentExt::Request(std::shared_ptr<Harrowdeck::Engine::HttpRequest> request,
-                                      ProgressCallback onProgress, ErrorCallback onError,
-                                      CompleteCallback onComplete) {
-    for (;;) {
-        if (request->IsDone()) {
-            const bool failed = request->Result() != Harrowdeck::Engine::HttpResult::Success ||
-                                !request->Error().empty();
-            if (failed) {
-                std::string error = request->Error();
-                if (error.empty()) error = "HTTP " + std::to_string(request->ResponseCode());
-                request->Dispose();
-                request.reset();
-                if (onError) onError(error);
-            } else if (onComplete) {
-                onComplete(std::move(request));
-            }
-            co_await Engine::Wait::NextFrame();
-            co_return;
-        }
-        if (onProgress) onProgress(request->DownloadProgress());
-        co_await Engine::Wait::NextFrame();
-    }
 }
 
 }  // namespace Quillfern::Extensions

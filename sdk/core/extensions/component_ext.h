@@ -7,6 +7,12 @@
 //
 // Near-zero delays (|delay| < 0.001) wait for the next frame (the forms with
 // arguments: for the end of the frame); negative delays run at once.
+//
+// Download is declared here but lives in its own target, sdk_core_download
+// (sdk/core/download/), the one part of the class that needs the HTTP client:
+// include "sdk/core/download/component_ext_download.h" and list
+// sdk_core_download in DEPS to call it, so that sdk_core itself links no
+// libcurl.
 
 #include <cmath>
 #include <functional>
@@ -18,8 +24,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 #include "engine/core/game_object.h"
-#include "engine/net/http_client.h"
 #include "sdk/core/extensions/scene_value_ext.h"
+
+namespace Engine {
+class HttpClient;
+class HttpRequest;
+}  // namespace Engine
 
 namespace Quillfern::Extensions {
 
@@ -122,11 +132,11 @@ public:
 
     using ProgressCallback = std::function<void(float)>;
     using ErrorCallback = std::function<void(const std::string&)>;
-    using CompleteCallback = std::function<void(std::shared_ptr<Harrowdeck::Engine::HttpRequest>)>;
+    using CompleteCallback = std::function<void(std::shared_ptr<Engine::HttpRequest>)>;
     // GET `url` through `client` (which its frame host polls) with a
     // time-out; reports progress each frame, then the error text
     // (HTTP error status, network error) or the finished request.
-    static void Download(Engine::Behaviour& behaviour, Harrowdeck::Engine::HttpClient& client, const std::string& url,
+    static void Download(Engine::Behaviour& behaviour, Engine::HttpClient& client, const std::string& url,
                          int timeOut, ProgressCallback onProgress, ErrorCallback onError,
                          CompleteCallback onComplete);
 
@@ -146,7 +156,7 @@ private:
         call();
     }
     static Engine::Routine DelayFramesImpl(std::function<void()> action, int frames);
-    static Engine::Routine Request(std::shared_ptr<Harrowdeck::Engine::HttpRequest> request,
+    static Engine::Routine Request(std::shared_ptr<Engine::HttpRequest> request,
                                    ProgressCallback onProgress, ErrorCallback onError, CompleteCallback onComplete);
 };
 

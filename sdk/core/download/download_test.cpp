@@ -8,7 +8,7 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/net/download_handler.h"
-#include "sdk/core/extensions/component_ext.h"
+#include "sdk/core/download/component_ext_download.h"
 
 namespace Quillfern::Extensions {
 namespace {
