@@ -66,9 +66,10 @@ endfunction()
 
 # Arrows point down, and configure fails on a DEPS or TEST_DEPS line that
 # points up: an engine/ target may not list sdk_* or game_* targets, an sdk/
-# target may not list game_* targets. The stand-ins (nativesdk, devserver_lib)
-# are reached through the engine's bridge or over HTTP, so only TEST_DEPS may
-# name them. A target is named after its folder (sdk/net/qfr is sdk_net_qfr),
+# target may not list game_* targets, and the native stand-in (nativesdk/),
+# which answers the engine's bridge, lists engine targets only. The stand-ins
+# (nativesdk, devserver_lib) are reached through the engine's bridge or over
+# HTTP, so only TEST_DEPS may name them. A target is named after its folder (sdk/net/qfr is sdk_net_qfr),
 # which is what lets a name tell its layer.
 function(hd_check_module_arrows)
   cmake_parse_arguments(A "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
@@ -80,7 +81,7 @@ function(hd_check_module_arrows)
                         "folder: ${expected}")
   endif()
   string(REGEX MATCH "^[^/]+" layer "${rel}")
-  if(layer STREQUAL "engine")
+  if(layer STREQUAL "engine" OR layer STREQUAL "nativesdk")
     set(above sdk game)
   elseif(layer STREQUAL "sdk")
     set(above game)

@@ -30,14 +30,14 @@ constexpr auto SessionTimeout = std::chrono::seconds(30);
 
 }  // namespace
 
-Quillfern::Core::Result<std::shared_ptr<NativeSdk>> NativeSdk::Install(NativeSdkOptions options) {
+Engine::Result<std::shared_ptr<NativeSdk>> NativeSdk::Install(NativeSdkOptions options) {
     NativeSettings settings;
     if (options.Settings) {
         settings = *options.Settings;
     } else {
         auto file = options.SettingsFile.empty() ? options.DataFolder / DefaultSettingsFile : options.SettingsFile;
         auto loaded = NativeSettings::Load(file);
-        if (!loaded) return Quillfern::Core::Result<std::shared_ptr<NativeSdk>>::Fail(loaded.ErrorMessage());
+        if (!loaded) return Engine::Result<std::shared_ptr<NativeSdk>>::Fail(loaded.ErrorMessage());
         settings = std::move(loaded.Value());
     }
     if (settings.ConfigMatchesAppVersion && !options.AppVersion.empty() &&

@@ -24,9 +24,9 @@
 
 #include "engine/android/java_object.h"
 #include "engine/android/native_looper.h"
+#include "engine/core/result.h"
 #include "nativesdk/event_recorder.h"
 #include "nativesdk/native_settings.h"
-#include "sdk/core/result.h"
 
 namespace NativeSdk {
 
@@ -52,7 +52,7 @@ public:
 
     // Loads the settings and registers the classes. A settings file that
     // exists but does not read is an error; a missing one gives defaults.
-    static Quillfern::Core::Result<std::shared_ptr<NativeSdk>> Install(NativeSdkOptions options);
+    static Engine::Result<std::shared_ptr<NativeSdk>> Install(NativeSdkOptions options);
     // The installed stand-in, or null.
     static std::shared_ptr<NativeSdk> Current();
 

@@ -28,15 +28,15 @@ void Read(const nlohmann::json& json, const char* key, std::optional<std::string
 
 }  // namespace
 
-Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::string& text) {
+Engine::Result<NativeSettings> NativeSettings::FromJson(const std::string& text) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        return Quillfern::Core::Result<NativeSettings>::Fail(std::string("native settings: ") + e.what());
+        return Engine::Result<NativeSettings>::Fail(std::string("native settings: ") + e.what());
     }
     if (!json.is_object()) {
-        return Quillfern::Core::Result<NativeSettings>::Fail("native settings: the text is not a JSON object");
+        return Engine::Result<NativeSettings>::Fail("native settings: the text is not a JSON object");
     }
     NativeSettings s;
     try {
@@ -97,21 +97,21 @@ Quillfern::Core::Result<NativeSettings> NativeSettings::FromJson(const std::stri
         Read(json, "update_ready", s.UpdateReady);
         Read(json, "install_update_answer", s.InstallUpdateAnswer);
     } catch (const std::invalid_argument& e) {
-        return Quillfern::Core::Result<NativeSettings>::Fail(e.what());
+        return Engine::Result<NativeSettings>::Fail(e.what());
     }
     return s;
 }
 
-Quillfern::Core::Result<NativeSettings> NativeSettings::Load(const std::filesystem::path& file) {
+Engine::Result<NativeSettings> NativeSettings::Load(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return NativeSettings{};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Quillfern::Core::Result<NativeSettings>::Fail("native settings: cannot read " + file.string());
+    if (!in) return Engine::Result<NativeSettings>::Fail("native settings: cannot read " + file.string());
     std::stringstream buffer;
     buffer << in.rdbuf();
     auto result = FromJson(buffer.str());
     if (!result) {
-        return Quillfern::Core::Result<NativeSettings>::Fail(result.ErrorMessage() + " (" + file.string() + ")");
+        return Engine::Result<NativeSettings>::Fail(result.ErrorMessage() + " (" + file.string() + ")");
     }
     return result;
 }

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/result.h"
+#include "engine/core/result.h"
 
 namespace NativeSdk {
 
@@ -81,10 +81,10 @@ struct NativeSettings {
 
     // Reads the settings from JSON text; members that are absent keep their
     // defaults. A member of the wrong type is an error naming it.
-    static Quillfern::Core::Result<NativeSettings> FromJson(const std::string& text);
+    static Engine::Result<NativeSettings> FromJson(const std::string& text);
     // Reads the file; a missing file gives the defaults, an unreadable or
     // invalid one an error.
-    static Quillfern::Core::Result<NativeSettings> Load(const std::filesystem::path& file);
+    static Engine::Result<NativeSettings> Load(const std::filesystem::path& file);
 };
 
 }  // namespace NativeSdk

@@ -8,6 +8,7 @@ set(tree ${CMAKE_CURRENT_LIST_DIR}/testdata/arrows)
 set(cases
   "engine/up|engine/up/CMakeLists.txt: engine_up lists sdk_base in DEPS, but engine targets may not depend on sdk targets"
   "sdk/up|sdk/up/CMakeLists.txt: sdk_up lists game_base in TEST_DEPS, but sdk targets may not depend on game targets"
+  "nativesdk|nativesdk/CMakeLists.txt: nativesdk lists sdk_base in DEPS, but nativesdk targets may not depend on sdk targets"
   "sdk/standin|sdk/standin/CMakeLists.txt: sdk_standin lists the stand-in nativesdk in DEPS"
   "engine/misnamed|engine/misnamed/CMakeLists.txt: the target is named engine_other, but a module's target is named after its folder: engine_misnamed")
 
