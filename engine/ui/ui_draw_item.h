@@ -1,0 +1,29 @@
+#pragma once
+// UIDrawItem: one graphic as the renderer gets it: its mesh in world space
+// (for overlay canvases: screen pixels), texture, clip rectangle and sort
+// keys (layer, order, then depth inside the canvas).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/ui/vertex_helper.h"
+
+namespace Engine::UI {
+
+class Graphic;
+
+struct UIDrawItem {
+    const Graphic* graphic = nullptr;
+    std::uint64_t textureId = 0;  // 0: untextured (white)
+    std::vector<UIVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    bool clipped = false;
+    Rect clip{};  // world space, when clipped
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    int depth = 0;
+    bool screenSpace = true;  // overlay: vertices are screen pixels
+};
+
+}  // namespace Engine::UI
