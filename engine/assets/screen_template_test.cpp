@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/frame_pump.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "engine/render/frame_renderer.h"
 
 namespace Engine::Assets {
 namespace {
@@ -73,6 +76,31 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
         auto button = yes.GetGameObject().GetComponent<UI::Button>();
         ASSERT_TRUE(button);
         EXPECT_EQ(button->targetGraphic, yes.GetGameObject().GetComponent<UI::Image>()) << "reference by path";
+
+        // Drawn offscreen: probe the centre of each part.
+        FrameRenderer renderer;
+        UI::AttachCanvases(renderer);
+        const int w = Screen::Width(), h = Screen::Height();
+        renderer.BuildFrame(w, h);
+        auto shot = renderer.Capture();
+        ASSERT_TRUE(shot);
+        std::string error;
+        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error)) << error;
+        auto probe = [&](const std::string& path) {
+            const auto corners = RectAt(root, path).GetWorldCorners();
+            const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+            const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+            return shot->GetPixel(x, h - 1 - y);
+        };
+        EXPECT_EQ(probe("Panel/Title"), (Color32{0x3a, 0x2e, 0x25, 0xff}));
+        EXPECT_EQ(probe("Panel/Body"), (Color32{0xcb, 0xb9, 0x94, 0xff}));
+        EXPECT_EQ(probe("Panel/Buttons/Yes"), (Color32{0x2f, 0x7d, 0x4a, 0xff}));
+        EXPECT_EQ(probe("Panel/Buttons/No"), (Color32{0xa2, 0x3b, 0x2a, 0xff}));
+        // The shade darkens the table colour around the panel (60% black).
+        const Color32 shade = shot->GetPixel(4, 4);
+        EXPECT_NEAR(shade.g, TableColor.g * 0.4, 2);
         Destroy(root);
         pump.Step();
     }

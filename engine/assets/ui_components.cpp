@@ -46,7 +46,7 @@ Error ReadVector2(const json& j, Vector2& out) {
 
 Error ReadColor(const json& j, UI::Color& out) {
     if (!j.is_string()) return "a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected";
-    auto c = UI::Color::FromHex(j.get<std::string>());
+    auto c = UI::ColorFromHex(j.get<std::string>());
     if (!c) return "a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected";
     out = *c;
     return std::nullopt;

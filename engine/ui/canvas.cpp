@@ -199,7 +199,8 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         if (mesh.CurrentIndexCount() == 0) continue;
         UIDrawItem item;
         item.graphic = g.get();
-        item.textureId = g->TextureId();
+        item.canvas = this;
+        item.texture = g->MainTexture();
         item.sortingLayer = sorting.sortingLayer;
         item.sortingOrder = sorting.sortingOrder;
         item.depth = g->Depth();
@@ -208,8 +209,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         item.vertices = mesh.Vertices();
         for (auto& v : item.vertices) {
             v.position = m.Apply(v.position);
-            const Color c = Color{v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f, v.color.a / 255.0f} * tint;
-            v.color = c.ToBytes();
+            v.color = (Color::From(v.color) * tint).ToColor32();
         }
         item.indices = mesh.Indices();
         item.clipped = RectMask2D::ClipFor(go, &item.clip);

@@ -2,7 +2,7 @@
 
 namespace Engine::UI {
 
-std::optional<Color> Color::FromHex(std::string_view text) {
+std::optional<Color> ColorFromHex(std::string_view text) {
     if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';

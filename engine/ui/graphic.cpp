@@ -92,7 +92,7 @@ const VertexHelper& Graphic::Mesh() {
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     const auto r = Rect().GetRect();
-    const Color32 c = _color.ToBytes();
+    const Color32 c = _color.ToColor32();
     vh.AddVert({r.x, r.y, 0}, c, {0, 0});
     vh.AddVert({r.x, r.YMax(), 0}, c, {0, 1});
     vh.AddVert({r.XMax(), r.YMax(), 0}, c, {1, 1});

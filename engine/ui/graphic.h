@@ -9,6 +9,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
+#include "engine/render/texture.h"
 #include "engine/ui/color.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertex_helper.h"
@@ -57,7 +58,8 @@ public:
     void SetLayoutDirty();
     // The current mesh in local space (rebuilt first when dirty).
     [[nodiscard]] const VertexHelper& Mesh();
-    [[nodiscard]] virtual std::uint64_t TextureId() const { return 0; }
+    // The texture the mesh samples; null draws the vertex colours alone.
+    [[nodiscard]] virtual std::shared_ptr<const Texture> MainTexture() const { return nullptr; }
 
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 

@@ -22,6 +22,28 @@ void Quad(VertexHelper& vh, Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1, Co
 
 float LerpF(float a, float b, float t) { return a + (b - a) * t; }
 
+// Texture coordinates of a sprite box: u left and right, v at the bottom and
+// the top edge (v counts from the texture's top row).
+struct UvBox {
+    float u0 = 0, vBottom = 1, u1 = 1, vTop = 0;
+    [[nodiscard]] Vector2 Min() const { return {u0, vBottom}; }
+    [[nodiscard]] Vector2 Max() const { return {u1, vTop}; }
+};
+
+UvBox OuterUv(const Sprite* sprite) {
+    if (!sprite) return {};
+    const auto uv = sprite->UvRect();
+    return {uv.x, uv.y + uv.height, uv.x + uv.width, uv.y};
+}
+
+UvBox InnerUv(const Sprite& sprite) {
+    const auto& t = *sprite.GetTexture();
+    const auto r = sprite.GetRect();
+    const auto b = sprite.Border();
+    const float w = static_cast<float>(t.Width()), h = static_cast<float>(t.Height());
+    return {(r.x + b.left) / w, (r.y + r.height - b.bottom) / h, (r.XMax() - b.right) / w, (r.y + b.top) / h};
+}
+
 }  // namespace
 
 void Image::SetSprite(SpritePtr sprite) {
@@ -55,12 +77,12 @@ float Image::PixelsPerUnit() const {
     if (GameObjectOrNull()) {
         if (Canvas* c = GetCanvas()) ref = c->referencePixelsPerUnit;
     }
-    const float spritePpu = _sprite ? _sprite->pixelsPerUnit : 100;
+    const float spritePpu = _sprite ? _sprite->PixelsPerUnit() : 100;
     return spritePpu / ref * _ppuMultiplier;
 }
 
-float Image::PreferredWidth() const { return _sprite ? _sprite->rect.width / PixelsPerUnit() : 0; }
-float Image::PreferredHeight() const { return _sprite ? _sprite->rect.height / PixelsPerUnit() : 0; }
+float Image::PreferredWidth() const { return _sprite ? _sprite->GetRect().width / PixelsPerUnit() : 0; }
+float Image::PreferredHeight() const { return _sprite ? _sprite->GetRect().height / PixelsPerUnit() : 0; }
 
 void Image::SetNativeSize() {
     if (!_sprite) return;
@@ -72,7 +94,7 @@ void Image::SetNativeSize() {
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     Engine::Rect r = Rect().GetRect();
-    const bool hasBorder = _sprite && (_sprite->border.x > 0 || _sprite->border.y > 0 || _sprite->border.z > 0 || _sprite->border.w > 0);
+    const bool hasBorder = _sprite && !_sprite->Border().IsZero();
     switch (_type) {
         case Type::Sliced:
             if (hasBorder) {
@@ -89,8 +111,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         case Type::Filled: Filled(vh, r); return;
         case Type::Simple: break;
     }
-    if (preserveAspect && _sprite && _sprite->rect.height > 0 && r.height > 0) {
-        const float spriteRatio = _sprite->rect.width / _sprite->rect.height;
+    if (preserveAspect && _sprite && _sprite->GetRect().height > 0 && r.height > 0) {
+        const float spriteRatio = _sprite->GetRect().width / _sprite->GetRect().height;
         const float rectRatio = r.width / r.height;
         const Vector2 pivot = Rect().Pivot();
         if (spriteRatio > rectRatio) {
@@ -103,16 +125,18 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             r.width = w;
         }
     }
-    Simple(vh, r, _sprite ? _sprite->OuterUV() : Vector4{0, 0, 1, 1});
+    Simple(vh, r);
 }
 
-void Image::Simple(VertexHelper& vh, Engine::Rect r, Vector4 uv) const {
-    Quad(vh, {r.x, r.y}, {r.XMax(), r.YMax()}, {uv.x, uv.y}, {uv.z, uv.w}, GetColor().ToBytes());
+void Image::Simple(VertexHelper& vh, Engine::Rect r) const {
+    const UvBox uv = OuterUv(_sprite.get());
+    Quad(vh, {r.x, r.y}, {r.XMax(), r.YMax()}, uv.Min(), uv.Max(), GetColor().ToColor32());
 }
 
 void Image::Sliced(VertexHelper& vh, Engine::Rect r) const {
     const float ppu = PixelsPerUnit();
-    Vector4 b{_sprite->border.x / ppu, _sprite->border.y / ppu, _sprite->border.z / ppu, _sprite->border.w / ppu};
+    const auto& sb = _sprite->Border();
+    Vector4 b{sb.left / ppu, sb.bottom / ppu, sb.right / ppu, sb.top / ppu};
     // Borders wider than the rect shrink in proportion.
     for (int axis = 0; axis < 2; ++axis) {
         const float size = axis == 0 ? r.width : r.height;
@@ -124,12 +148,12 @@ void Image::Sliced(VertexHelper& vh, Engine::Rect r) const {
             hi = hi / sum * size;
         }
     }
-    const Vector4 outer = _sprite->OuterUV(), inner = _sprite->InnerUV();
+    const UvBox outer = OuterUv(_sprite.get()), inner = InnerUv(*_sprite);
     const float xs[4] = {r.x, r.x + b.x, r.XMax() - b.z, r.XMax()};
     const float ys[4] = {r.y, r.y + b.y, r.YMax() - b.w, r.YMax()};
-    const float us[4] = {outer.x, inner.x, inner.z, outer.z};
-    const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
-    const Color32 c = GetColor().ToBytes();
+    const float us[4] = {outer.u0, inner.u0, inner.u1, outer.u1};
+    const float vs[4] = {outer.vBottom, inner.vBottom, inner.vTop, outer.vTop};
+    const Color32 c = GetColor().ToColor32();
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             if (!fillCenter && x == 1 && y == 1) continue;
@@ -141,29 +165,29 @@ void Image::Sliced(VertexHelper& vh, Engine::Rect r) const {
 
 void Image::Tiled(VertexHelper& vh, Engine::Rect r) const {
     const float ppu = PixelsPerUnit();
-    const float tw = _sprite->rect.width / ppu, th = _sprite->rect.height / ppu;
+    const float tw = _sprite->GetRect().width / ppu, th = _sprite->GetRect().height / ppu;
     if (tw <= 0 || th <= 0) return;
-    const Vector4 uv = _sprite->OuterUV();
-    const Color32 c = GetColor().ToBytes();
+    const UvBox uv = OuterUv(_sprite.get());
+    const Color32 c = GetColor().ToColor32();
     // Keep the mesh bounded: at most 100 x 100 tiles.
     const float stepX = std::max(tw, r.width / 100), stepY = std::max(th, r.height / 100);
     for (float y = r.y; y < r.YMax() - 1e-4f; y += stepY) {
         const float y1 = std::min(y + stepY, r.YMax());
         for (float x = r.x; x < r.XMax() - 1e-4f; x += stepX) {
             const float x1 = std::min(x + stepX, r.XMax());
-            const Vector2 uv1{LerpF(uv.x, uv.z, (x1 - x) / stepX), LerpF(uv.y, uv.w, (y1 - y) / stepY)};
-            Quad(vh, {x, y}, {x1, y1}, {uv.x, uv.y}, uv1, c);
+            const Vector2 uv1{LerpF(uv.u0, uv.u1, (x1 - x) / stepX), LerpF(uv.vBottom, uv.vTop, (y1 - y) / stepY)};
+            Quad(vh, {x, y}, {x1, y1}, uv.Min(), uv1, c);
         }
     }
 }
 
 void Image::Filled(VertexHelper& vh, Engine::Rect r) const {
     if (_fillAmount <= 0) return;
-    const Vector4 uv = _sprite ? _sprite->OuterUV() : Vector4{0, 0, 1, 1};
-    const Color32 c = GetColor().ToBytes();
+    const UvBox uv = OuterUv(_sprite.get());
+    const Color32 c = GetColor().ToColor32();
     auto uvAt = [&](Vector2 p) {
-        return Vector2{LerpF(uv.x, uv.z, r.width > 0 ? (p.x - r.x) / r.width : 0),
-                       LerpF(uv.y, uv.w, r.height > 0 ? (p.y - r.y) / r.height : 0)};
+        return Vector2{LerpF(uv.u0, uv.u1, r.width > 0 ? (p.x - r.x) / r.width : 0),
+                       LerpF(uv.vBottom, uv.vTop, r.height > 0 ? (p.y - r.y) / r.height : 0)};
     };
     if (_fillMethod == FillMethod::Horizontal || _fillMethod == FillMethod::Vertical) {
         Vector2 p0{r.x, r.y}, p1{r.XMax(), r.YMax()};
@@ -236,8 +260,8 @@ void Image::Filled(VertexHelper& vh, Engine::Rect r) const {
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     const Engine::Rect r = Rect().GetRect();
-    Quad(vh, {r.x, r.y}, {r.XMax(), r.YMax()}, {uvRect.x, uvRect.y}, {uvRect.x + uvRect.z, uvRect.y + uvRect.w},
-         GetColor().ToBytes());
+    Quad(vh, {r.x, r.y}, {r.XMax(), r.YMax()}, {uvRect.x, uvRect.y + uvRect.w}, {uvRect.x + uvRect.z, uvRect.y},
+         GetColor().ToColor32());
 }
 
 }  // namespace Engine::UI

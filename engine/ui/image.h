@@ -13,12 +13,15 @@
 // RawImage draws a texture with a uv rectangle.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace Engine::UI {
+
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -49,7 +52,9 @@ public:
     // Sizes the rect to the sprite's native size.
     void SetNativeSize();
 
-    [[nodiscard]] std::uint64_t TextureId() const override { return _sprite ? _sprite->textureId : 0; }
+    [[nodiscard]] std::shared_ptr<const Texture> MainTexture() const override {
+        return _sprite ? _sprite->GetTexture() : nullptr;
+    }
     [[nodiscard]] float PreferredWidth() const override;
     [[nodiscard]] float PreferredHeight() const override;
 
@@ -57,7 +62,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    void Simple(VertexHelper& vh, Engine::Rect r, Vector4 uv) const;
+    void Simple(VertexHelper& vh, Engine::Rect r) const;
     void Sliced(VertexHelper& vh, Engine::Rect r) const;
     void Tiled(VertexHelper& vh, Engine::Rect r) const;
     void Filled(VertexHelper& vh, Engine::Rect r) const;
@@ -71,9 +76,10 @@ private:
 
 class RawImage : public Graphic {
 public:
-    std::uint64_t textureId = 0;
-    Vector4 uvRect{0, 0, 1, 1};  // x, y, width, height
-    [[nodiscard]] std::uint64_t TextureId() const override { return textureId; }
+    std::shared_ptr<const Texture> texture;
+    // x, y, width, height in texture coordinates (v from the top row).
+    Vector4 uvRect{0, 0, 1, 1};
+    [[nodiscard]] std::shared_ptr<const Texture> MainTexture() const override { return texture; }
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

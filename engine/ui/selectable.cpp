@@ -49,7 +49,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case SelectionState::Selected: c = _colors.selectedColor; break;
         case SelectionState::Disabled: c = _colors.disabledColor; break;
     }
-    targetGraphic->CrossFadeColor(c * _colors.colorMultiplier, instant ? 0 : _colors.fadeDuration, true, true);
+    targetGraphic->CrossFadeColor(Scale(c, _colors.colorMultiplier), instant ? 0 : _colors.fadeDuration, true, true);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {

@@ -4,18 +4,22 @@
 // keys (layer, order, then depth inside the canvas).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/vector.h"
+#include "engine/render/texture.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace Engine::UI {
 
+class Canvas;
 class Graphic;
 
 struct UIDrawItem {
     const Graphic* graphic = nullptr;
-    std::uint64_t textureId = 0;  // 0: untextured (white)
+    const Canvas* canvas = nullptr;  // the canvas that draws it
+    std::shared_ptr<const Texture> texture;  // null: untextured (white)
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     bool clipped = false;
