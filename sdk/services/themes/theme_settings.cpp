@@ -39,11 +39,6 @@ bool ThemeSettingBase::GetColor(const std::string& key, Color& color) {
     return false;
 }
 
-bool ThemeSettingBase::GetSprite(const std::string& key, SpritePtr& sprite) {
-    float ppu = 1;
-    return GetSpriteExtended(key, sprite, ppu);
-}
-
 bool ThemeSettingBase::GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) {
     TryInitializeSprites();
     if (auto it = _spritesPerKey->find(key); it != _spritesPerKey->end()) {
@@ -65,11 +60,6 @@ bool ThemeStringKeysSetting::GetColor(const std::string& key, Color& color) {
     }
     color = TransparentBlack;
     return false;
-}
-
-bool ThemeStringKeysSetting::GetSprite(const std::string& key, SpritePtr& sprite) {
-    float ppu = 1;
-    return GetSpriteExtended(key, sprite, ppu);
 }
 
 bool ThemeStringKeysSetting::GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) {

@@ -23,7 +23,11 @@ public:
     virtual ~AbstractThemeSettingBase() = default;
     [[nodiscard]] virtual std::string SettingName() const = 0;
     virtual bool GetColor(const std::string& key, Color& color) = 0;
-    virtual bool GetSprite(const std::string& key, SpritePtr& sprite) = 0;
+    // The sprite lookup without its multiplier.
+    virtual bool GetSprite(const std::string& key, SpritePtr& sprite) {
+        float ppu = 1;
+        return GetSpriteExtended(key, sprite, ppu);
+    }
     virtual bool GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) = 0;
 };
 
@@ -46,7 +50,6 @@ public:
         : _settingName(std::move(settingName)), _colors(std::move(colors)), _sprites(std::move(sprites)) {}
     [[nodiscard]] std::string SettingName() const override { return _settingName; }
     bool GetColor(const std::string& key, Color& color) override;
-    bool GetSprite(const std::string& key, SpritePtr& sprite) override;
     bool GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) override;
     void TryInitializeColors();
     void TryInitializeSprites();
@@ -67,7 +70,6 @@ public:
         : _settingName(std::move(settingName)), _colors(std::move(colors)), _sprites(std::move(sprites)), _states(std::move(states)) {}
     [[nodiscard]] std::string SettingName() const override { return _settingName; }
     bool GetColor(const std::string& key, Color& color) override;
-    bool GetSprite(const std::string& key, SpritePtr& sprite) override;
     bool GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) override;
     bool GetValue(const std::string& key, bool& value) override;
 
