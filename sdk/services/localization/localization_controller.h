@@ -3,14 +3,12 @@
 // the additional sources, language switches, and the number formatter.
 
 #include <memory>
-#include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "sdk/core/event.h"
-#include "sdk/core/extensions/enum_ext.h"
 #include "sdk/core/type_key.h"
+#include "sdk/services/key_text.h"
 #include "sdk/services/localization/additional_providers_manager.h"
 #include "sdk/services/localization/culture_number_formatter.h"
 #include "sdk/services/localization/localization_file_provider.h"
@@ -38,20 +36,7 @@ class ILocalizationController {
     virtual void SetLanguage(const std::string& languageCode) = 0;
 };
 
-// The text form of a key: an enumeration (declared with QF_ENUM_MEMBERS) gives
-// its value name.
-template <typename T>
-std::string KeyText(const T& key) {
-    if constexpr (std::is_convertible_v<T, std::string>) {
-        return std::string(key);
-    } else if constexpr (std::is_enum_v<T>) {
-        return Extensions::SystemEnumExt::Name(key);
-    } else {
-        std::ostringstream out;
-        out << key;
-        return out.str();
-    }
-}
+using Services::KeyText;
 
 class LocalizationControllerBase : public ILocalizationController {
     QF_TYPE(LocalizationControllerBase, ILocalizationController);

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/core/event.h"
-#include "sdk/core/extensions/enum_ext.h"
 #include "sdk/core/type_key.h"
+#include "sdk/services/key_text.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/services/themes/theme_settings.h"
 
@@ -37,16 +37,6 @@ public:
     virtual bool GetState(const std::string& key, bool& state) = 0;
     virtual void ThemeChanged(const std::string& themeName) = 0;
 };
-
-// The text of a key given as a value: an enumeration gives its value name.
-template <typename T>
-std::string ThemeKeyText(const T& key) {
-    if constexpr (std::is_enum_v<T>) {
-        return Extensions::SystemEnumExt::Name(key);
-    } else {
-        return std::string(key);
-    }
-}
 
 class ThemeManager {
     QF_TYPE(ThemeManager);
@@ -75,14 +65,14 @@ class ThemeManager {
     template <typename K>
         requires(!std::is_convertible_v<K, std::string>)
     static bool GetColorStatic(const K& key, Color& color) {
-        return GetColorStatic(ThemeKeyText(key), color);
+        return GetColorStatic(Services::KeyText(key), color);
     }
     static bool GetSpriteStatic(const std::string& key, SpritePtr& sprite);
     static bool GetSpriteStatic(const char* key, SpritePtr& sprite);
     template <typename K>
         requires(!std::is_convertible_v<K, std::string>)
     static bool GetSpriteStatic(const K& key, SpritePtr& sprite) {
-        return GetSpriteStatic(ThemeKeyText(key), sprite);
+        return GetSpriteStatic(Services::KeyText(key), sprite);
     }
     static bool GetSpriteExtendedStatic(const std::string& key, SpritePtr& sprite, float& ppu);
     static bool GetStateStatic(const std::string& key, bool& state);
