@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/options.h"
+#include "app/options/options.h"
 #include "engine/core/application.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
