@@ -81,8 +81,12 @@ bool StagedSaveFiles::Commit(const Preferences& preferences,
         return false;
     }
     // Preferences before files, so that a kill in between leaves a journal
-    // whose replay finishes the files.
-    if (!applyPreferences(preferences) || !Apply(changes)) return false;
+    // whose replay finishes the files. A step that fails does not stop the
+    // others (this run goes on with the group's data); the journal then
+    // stays, to be applied again at the next start.
+    const bool preferencesKept = applyPreferences(preferences);
+    const bool filesWritten = Apply(changes);
+    if (!preferencesKept || !filesWritten) return false;
     _inner.DeleteFileWithBackups(_journalPath);
     return true;
 }

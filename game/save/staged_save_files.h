@@ -11,6 +11,7 @@
 // that was not killed. Outside a group every call goes straight through.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>

@@ -161,29 +161,30 @@ TEST_F(LocalStorageIOTest, ADeleteKilledBetweenTwoCopiesNeverBringsBackAnOlderVa
 TEST_F(LocalStorageIOTest, TheRingIsReadFromTheFolderOnceAndThenKept) {
     auto storage = MakeStorage(1);
     ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("a")).IsSuccess);
-    // A copy placed behind the storage's back is not looked for again.
-    WriteFile("save_back05", "stray");
+    // A copy placed behind the storage's back, where a listing would take
+    // it for the newest, is not looked for again.
+    WriteFile("save_back01", "stray");
     EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "a");
-    for (const char* value : {"b", "c", "d"}) {
+    EXPECT_EQ(TextOf(MakeStorage(1).IO().Read(Logical()).Bytes), "stray");
+    std::filesystem::remove(Data / "save_back01");
+    for (const char* value : {"b", "c", "d", "e"}) {
         ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf(value)).IsSuccess);
-        std::filesystem::remove(Data / "save_back05");
         // What the storage keeps is what a new listing finds.
         EXPECT_EQ(TextOf(MakeStorage(1).IO().Read(Logical()).Bytes), value);
         EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), value);
-        WriteFile("save_back05", "stray");
     }
-    std::filesystem::remove(Data / "save_back05");
     storage.IO().DeleteFileWithBackups(Logical());
     EXPECT_FALSE(storage.IO().IsExists(Logical()));
-    ASSERT_TRUE(storage.IO().WriteAsync(Logical(), BytesOf("e")).Result().IsSuccess);
-    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "e");
+    ASSERT_TRUE(storage.IO().WriteAsync(Logical(), BytesOf("f")).Result().IsSuccess);
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "f");
     EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00"}));
 
     // A copy that vanished makes the storage look at the folder again.
-    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("f")).IsSuccess);
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("g")).IsSuccess);
     std::filesystem::remove(Data / "save_back01");
-    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "e");
-    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "e");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "f");
+    WriteFile("save_back01", "h");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "h");
     Core::MainThreadDispatcher::Clear();
 }
 
