@@ -140,8 +140,10 @@ TEST(FoundationRules, FreeCellAndSpiderKeepFoundationCardsKlondikeGivesThemBack)
         });
         EXPECT_EQ(fromFoundation, c.takeable);
         auto hints = HintProvider::Create(game);
-        for (const auto& item : hints->GetHint().Hints) {
-            if (!c.takeable) EXPECT_NE(item.Move.Source(), game.Pile(c.foundation)) << item.Move.ToString();
+        if (!c.takeable) {
+            for (const auto& item : hints->GetHint().Hints) {
+                EXPECT_NE(item.Move.Source(), game.Pile(c.foundation)) << item.Move.ToString();
+            }
         }
     }
     // The field is read from the rule data and written back.
