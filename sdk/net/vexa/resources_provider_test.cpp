@@ -45,8 +45,8 @@ protected:
         _link.SetTimeout(2);
         _link.SetRequestDelays({5, 10});
         _queue.Initialize(&_app, &_config, &_sender);
-        _vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt});
-        _vexa.SetResource("fonts/ar", {"font bytes", "f1", "fonts/ar.ttf", 0, std::nullopt});
+        _vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
+        _vexa.SetResource("fonts/ar", {"font bytes", "f1", "fonts/ar.ttf", 0, std::nullopt, std::nullopt});
     }
     void TearDown() override {
         _provider.reset();
@@ -60,8 +60,16 @@ protected:
         }
         return *_provider;
     }
+    // One frame of `delta` seconds of test time. Time passes only while the
+    // client waits for an answer the server is holding on purpose (a delay
+    // fault): every other transfer is let finish first, so no time-out of the
+    // client can overtake an answer that is merely slow to arrive.
     void Frame(float delta = 0.02f) {
-        _client.Wait(3);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        _client.Wait(1);
+        while (_client.ActiveTransfers() > _server.HeldRequests() && std::chrono::steady_clock::now() < deadline) {
+            _client.Wait(5);
+        }
         _queue.Helper().Tick(delta);
         Provider().Cache().WaitForWorkers();
         Provider().Helper().Tick(delta);
