@@ -1,7 +1,5 @@
 #include "sdk/net/vexa/cache_controller.h"
 
-#include <zlib.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::VEXA {
 
@@ -119,17 +118,6 @@ std::optional<std::int64_t> ParseInvariantUtc(const std::string& text) {
     utc.tm_min = minute;
     utc.tm_sec = second;
     return static_cast<std::int64_t>(timegm(&utc));
-}
-
-std::uint32_t Crc32(const Bytes& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        crc = crc32(crc, bytes.data() + done, chunk);
-        done += chunk;
-    }
-    return static_cast<std::uint32_t>(crc);
 }
 
 CacheController::CacheController(std::string cacheFolder, Analytics& analytics, RequestHelper& helper, Clock clock)
@@ -357,7 +345,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
             if (!meta) {
                 throw std::runtime_error("no meta record for resource '" + id + "'");
             }
-            if (meta->Crc != 0 && meta->Crc != Crc32(*bytes)) {
+            if (meta->Crc != 0 && meta->Crc != Crc::CrcCalculator::GetCrc(*bytes)) {
                 Log("Crc validation failed. Resource: " + id);
                 std::error_code ignore;
                 fs::remove(MetaPath(path), ignore);

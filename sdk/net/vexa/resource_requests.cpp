@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::VEXA {
 
@@ -188,10 +189,10 @@ void ResourceRequests::RequestResourceUrl(const RequestResourceModel& request) {
     ++_requestsInProcess;
     const std::vector<std::string> ids = Distinct(request.ResourcesId);
     ResourcesRequest body;
-    body.Resources = std::vector<std::pair<std::string, OptionalString>>{};
+    body.Resources.emplace();
     for (const auto& id : ids) {
         const auto meta = _data.CacheController.GetCachedResourceMeta(id);
-        body.Resources->emplace_back(id, meta && meta->ETag && !meta->ETag->empty() ? *meta->ETag : std::string());
+        body.Resources->emplace(id, meta && meta->ETag && !meta->ETag->empty() ? *meta->ETag : std::string());
     }
     auto bytes = VEXAFacade::TrySerialize(body);
     if (!bytes.Ok()) {
@@ -243,8 +244,10 @@ void ResourceRequests::OnContentResponse(const RequestResourceModel& request, co
         ReleaseSlot();
         return;
     }
-    std::vector<ResourceResponseModel> entries =
-        RequestedEntries(response->Value.value_or(std::vector<ResourceResponseModel>{}), ids);
+    std::vector<ResourceResponseModel> entries;
+    if (response->Value) {
+        entries = RequestedEntries(std::move(*response->Value), ids);
+    }
     if (entries.size() == ids.size()) {
         StartBatch(request, std::move(entries));
         return;
@@ -380,7 +383,7 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
     model.OnSuccess = [this, alive, batch, entry, id, lastCdnFailure](const QNetworkRequestSucceedResult& result) {
         if (alive.expired()) return;
         Bytes bytes = TakeBody(result);
-        const std::uint32_t crc = Crc32(bytes);
+        const std::uint32_t crc = Crc::CrcCalculator::GetCrc(bytes);
         if (entry.Crc != 0 && entry.Crc != crc) {
             lastCdnFailure("Crc failed");
             return;
