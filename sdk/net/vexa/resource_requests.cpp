@@ -81,7 +81,15 @@ ResourceRequests::~ResourceRequests() {
 }
 
 void ResourceRequests::FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const {
-    if (!request.NeedCallCallbacks || !request.OnFailed) {
+    if (request.NeedCallCallbacks) {
+        FailIds(request, ids);
+    }
+}
+
+// OnFailed with the ids the caller does not hold already (nothing when it
+// holds all of them).
+void ResourceRequests::FailIds(const RequestResourceModel& request, const std::vector<std::string>& ids) {
+    if (!request.OnFailed) {
         return;
     }
     std::vector<std::string> failed;
@@ -147,9 +155,7 @@ void ResourceRequests::AddToWaitList(RequestResourceModel request) {
         if (!entry->request.IsSilent) {
             StartRequestSilentRetries(entry->request);
         }
-        if (entry->request.OnFailed) {
-            entry->request.OnFailed(entry->request.ResourcesId);
-        }
+        FailIds(entry->request, entry->request.ResourcesId);
         return false;
     });
 }

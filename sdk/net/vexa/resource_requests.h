@@ -71,6 +71,7 @@ private:
                                                         const std::vector<std::string>& ids) const;
     void StartRequestSilentRetries(const RequestResourceModel& request);
     void FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const;
+    static void FailIds(const RequestResourceModel& request, const std::vector<std::string>& ids);
 
     InitData _data;
     int _requestsInProcess = 0;
