@@ -1,7 +1,6 @@
 #include "app/options.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace App {
@@ -36,14 +35,15 @@ bool ApplyPath(std::string_view value, std::string& out, std::string& why) {
     return true;
 }
 
-constexpr std::array<OptionSpec, 4> Table = {{
+// One row per option; the usage text lists them in this order.
+constexpr OptionSpec Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
     {"--device", "PROFILE", "the screen to pretend to be", ApplyDevice},
     {"--data-dir", "DIR", "the folder for saves and preferences",
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.dataDir, why); }},
     {"--native-config", "FILE", "settings of the native SDK stand-in (the file must exist)",
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.nativeConfig, why); }},
-}};
+};
 
 }  // namespace
 

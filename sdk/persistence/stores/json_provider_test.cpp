@@ -51,8 +51,10 @@ TEST(JsonProviders, NumbersOutOfAnyIntegerRangeAndDeepTextsAreRefused) {
         EXPECT_EQ(read.Big, 1'000'000'000'000'000'000);
         EXPECT_EQ(read.Tiny, 255);  // integer narrowing, as for the integer -1
         EXPECT_EQ(read.Scale, 2.5);
-        for (const std::string& bad : std::vector<std::string>{R"({"Small":1e20})", R"({"Big":-1e19})", R"({"Scale":1e400})",
-                                      std::string(200, '[') + std::string(200, ']')}) {
+        const std::vector<std::string> refused = {
+            R"({"Small":1e20})", R"({"Big":-1e19})", R"({"Scale":1e400})", R"({"Small":3844714638.71})",
+            std::string(200, '[') + std::string(200, ']')};
+        for (const auto& bad : refused) {
             SCOPED_TRACE(bad.substr(0, 20));
             EXPECT_THROW((void)codec->FromJson<Counts>(bad), nlohmann::json::exception);
         }
