@@ -26,7 +26,7 @@ void Read(const nlohmann::json& json, const std::string& key, T& out) {
         out = it->get<bool>();
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (!it->is_number()) Refuse(key, "has the wrong type");
-        const auto number = NumberAs<T>(*it);
+        const auto number = JsonNumberAs<T>(*it);
         if (!number) Refuse(key, "is out of range");
         out = *number;
     } else if constexpr (std::is_same_v<T, std::string>) {

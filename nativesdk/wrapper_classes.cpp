@@ -86,7 +86,7 @@ void AddRateDialog(ClassList& classes) {
         std::int64_t delay = 0;
         if (request && request->is_object() && request->contains("show_delay_ms")) {
             // Up to a day; anything else shows at once.
-            delay = std::clamp<std::int64_t>(NumberAs<std::int32_t>((*request)["show_delay_ms"]).value_or(0), 0, 86'400'000);
+            delay = std::clamp<std::int64_t>(JsonNumberAs<std::int32_t>((*request)["show_delay_ms"]).value_or(0), 0, 86'400'000);
         }
         const auto settings = sdk.Settings();
         if (settings.RateDialogAnswer) {

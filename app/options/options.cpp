@@ -1,7 +1,6 @@
 #include "app/options/options.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace App {
@@ -36,7 +35,8 @@ bool ApplyPath(std::string_view value, std::string& out, std::string& why) {
     return true;
 }
 
-constexpr std::array<OptionSpec, 5> Table = {{
+// One row per option; the usage text lists them in this order.
+constexpr OptionSpec Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
     {"--device", "PROFILE", "the screen to pretend to be", ApplyDevice},
     {"--data-dir", "DIR", "the folder for saves and preferences",
@@ -45,7 +45,7 @@ constexpr std::array<OptionSpec, 5> Table = {{
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.nativeConfig, why); }},
     {"--screenshot", "FILE", "write the last frame as PNG when the run ends",
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.screenshot, why); }},
-}};
+};
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // Feeds arbitrary bytes as the preference file: loading must never crash,
 // and a loaded store must flush and reload to the same values.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +8,14 @@
 
 #include "engine/platform/file_system.h"
 #include "engine/platform/preference_store.h"
+#include "fuzz/common/fuzz_temp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string dir = "/tmp/hd_fuzz_prefs_" + std::to_string(::getpid());
-    static const std::string file = dir + "/preferences.json";
-    (void)Engine::FileSystem::CreateDirectories(dir);
+    // A fresh folder each run: kept ".bad" copies and flush leftovers do not pile up.
+    const auto folder = HdFuzz::TempFolder("prefs") / "run";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "preferences.json").string();
     (void)Engine::FileSystem::WriteAllBytes(file, std::span(data, size));
     Engine::PreferenceStore::UseFile(file);
     Engine::PreferenceStore store;

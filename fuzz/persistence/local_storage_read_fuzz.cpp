@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/common/fuzz_temp.h"
 #include "fuzz/persistence/fuzz_analytics.h"
 #include "fuzz/persistence/fuzz_records.h"
 #include "sdk/core/main_thread_dispatcher.h"
@@ -46,7 +47,7 @@ protected:
 };
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lds_fuzz_" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = HdFuzz::TempFolder("local_storage") / "store";
     return folder;
 }
 

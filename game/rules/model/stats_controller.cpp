@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/core/json_number.h"
+
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 
 std::string StatsModel::ToString() const {
@@ -18,7 +20,10 @@ std::optional<StatsModel> StatsModel::FromLegacyJson(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     auto read = [&](const char* key, auto& field) {
-        if (auto it = j.find(key); it != j.end() && it->is_number()) field = it->get<std::decay_t<decltype(field)>>();
+        // A number that does not fit the field (1e20, 2.5) is skipped like one of another type.
+        if (auto it = j.find(key); it != j.end()) {
+            if (auto n = Quillfern::Core::JsonNumberAs<std::decay_t<decltype(field)>>(*it)) field = *n;
+        }
     };
     read("TotalGames", s.TotalGames);
     read("Wins", s.Wins);

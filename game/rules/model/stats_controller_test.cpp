@@ -96,5 +96,24 @@ TEST_F(Stats, SwitchDefaultsToShownAndLegacyRecordsMigrate) {
     EXPECT_EQ(store.records.count("klondike.stats_Draw3"), 1u) << "an empty legacy text gives a new record";
 }
 
+TEST(StatsModelTest, LegacyNumbersThatDoNotFitTheirFieldAreSkipped) {
+    const auto s = StatsModel::FromLegacyJson(
+        R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestTime":-1e400,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
+        R"("CurrentStreak":4294967296,"LongestStreak":-3})");
+    // 1e400 cannot be held by JSON at all: the text does not read.
+    EXPECT_FALSE(s);
+    const auto t = StatsModel::FromLegacyJson(
+        R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
+        R"("CurrentStreak":4294967296,"LongestStreak":-3})");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->TotalGames, 0);
+    EXPECT_EQ(t->Wins, 2);
+    EXPECT_EQ(t->Loses, 0);
+    EXPECT_EQ(t->BestStandardScore, 9'000'000'000'000'000'000);
+    EXPECT_EQ(t->BestVegasScore, 0);
+    EXPECT_EQ(t->CurrentStreak, 0);
+    EXPECT_EQ(t->LongestStreak, -3);
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Scripts::Klondike::Statistics

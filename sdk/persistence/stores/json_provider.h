@@ -4,7 +4,9 @@
 // (declare them with NLOHMANN_DEFINE_TYPE_*_WITH_DEFAULT so that members
 // missing from a text keep the record's defaults). Neither codec catches
 // anything: a malformed text or one that does not fit the type throws
-// nlohmann::json::exception to the caller.
+// nlohmann::json::exception to the caller. Parsing also refuses nesting past
+// 128 levels, numbers beyond 64 bits and numbers with a fraction beyond 32
+// bits (none fits an integer member), and keeps whole numbers as integers.
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,210 @@
+// Writes the binary seed inputs of the fuzz targets, made with the
+// project's own writers so that every seed is a well-formed input the
+// readers accept: <out>/<target>/seed_<n>, and <out>/<target>.tokens with
+// dictionary entries of the formats' fixed bytes. Text seeds are kept as
+// files under fuzz/*/seeds/; make_corpora.cmake adds both to the corpora.
+//
+//   hd_fuzz_seed_maker <out folder>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/vexa_service.h"
+#include "fuzz/persistence/fuzz_records.h"
+#include "game/rules/deals/card_data_model.h"
+#include "game/save/serializer_wrapper.h"
+#include "sdk/core/pvr/pvr_image.h"
+#include "sdk/native/rateus/rate_us_data.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/base64.h"
+#include "sdk/persistence/crypto/crypto_provider_base.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Corpora {
+public:
+    explicit Corpora(std::filesystem::path root) : _root(std::move(root)) {}
+    void Seed(const std::string& target, const Bytes& bytes) {
+        const auto folder = _root / target;
+        std::filesystem::create_directories(folder);
+        const auto file = folder / ("seed_" + std::to_string(_counts[target]++));
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    void Seed(const std::string& target, const std::string& text) { Seed(target, Bytes(text.begin(), text.end())); }
+    // A dictionary entry: the bytes, written as \xNN escapes.
+    void Token(const std::string& target, const Bytes& bytes) {
+        std::string line = "\"";
+        char hex[5];
+        for (const auto b : bytes) {
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            line += hex;
+        }
+        std::ofstream(_root / (target + ".tokens"), std::ios::app) << line << "\"\n";
+    }
+    [[nodiscard]] std::size_t Count() const {
+        std::size_t n = 0;
+        for (const auto& [target, count] : _counts) n += count;
+        return n;
+    }
+
+private:
+    std::filesystem::path _root;
+    std::map<std::string, int> _counts;
+};
+
+Bytes Le32(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+void QfrSeeds(Corpora& c) {
+    using namespace Quillfern::QFR;
+    QfrPackageWriter writer;
+    writer.AddResource("klondike_levels", Bytes(64, 7));
+    writer.AddResource("winrate_klondike", Bytes{'1', ',', '5', '0', ',', '4', '0', '\n'});
+    writer.AddCategory("levels", 2);
+    for (auto type : {QFRDataType::TYPE_UNCOMPRESSED, QFRDataType::TYPE_COMPRESSED}) {
+        auto bytes = writer.Build(type);
+        if (bytes) c.Seed("fuzz_rules_qfr_reader", bytes.Value());
+    }
+    c.Token("fuzz_rules_qfr_reader", {0x1F, 0x8B, 0x08});
+}
+
+template <typename... Ts>
+void SaveSeeds(Corpora& c, Harrowdeck::Core::Data::TypeList<Ts...>) {
+    const Harrowdeck::Core::Data::SerializerWrapper serializer;
+    auto one = [&](const auto& value) {
+        if (auto bytes = serializer.Serialize(value)) c.Seed("save_file_read_fuzz", *bytes);
+    };
+    (one(Ts{}), ...);
+}
+
+template <Quillfern::Serializer::Generation G>
+Bytes Container() {
+    FuzzRecords::Root<G> root;
+    root.Flag = true;
+    root.Small = -3;
+    root.Text = "text";
+    root.Blob = {1, 2, 3};
+    root.Numbers = {1, -1, 70000};
+    root.Leaves = {{1, "leaf", 0.5f}};
+    root.Names = {{7, "seven"}};
+    root.Groups = {{"g", {{2, "x", 1.0f}}}};
+    root.Tree.Id = 1;
+    root.Tree.Children = {FuzzRecords::Node{2, {}, std::make_shared<FuzzRecords::Leaf>()}};
+    root.Tree.Extra = std::make_shared<FuzzRecords::Leaf>();
+    Bytes bytes;
+    Quillfern::Serializer::SerializerError error;
+    (void)Quillfern::Serializer::GeneratedContainer<FuzzRecords::Root<G>>::SerializeContainerSafe(root, bytes, error);
+    return bytes;
+}
+
+void PersistenceSeeds(Corpora& c) {
+    using Quillfern::Serializer::Generation;
+    for (const auto& bytes : {Container<Generation::LenientV1>(), Container<Generation::StrictV1>(), Container<Generation::V2>()}) {
+        if (!bytes.empty()) c.Seed("container_reader_fuzz", bytes);
+    }
+    // Layout: flags (which copies are present, config, write back), then each
+    // copy as a 16-bit big-endian length and its bytes.
+    const auto copy = Container<Generation::StrictV1>();
+    auto framed = [&copy] {
+        return Concat({{static_cast<std::uint8_t>(copy.size() >> 8), static_cast<std::uint8_t>(copy.size())}, copy});
+    };
+    c.Seed("local_storage_read_fuzz", Concat({{0x01}, framed()}));
+    c.Seed("local_storage_read_fuzz", Concat({{0x43}, framed(), framed()}));
+    c.Seed("local_storage_read_fuzz", Concat({{0x15}, framed(), framed()}));
+
+    using namespace Quillfern::Crypto;
+    const AesCryptoProvider provider("fuzz-password", Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    c.Seed("decryption_fuzz", Concat({{0}, provider.EncryptBytes(Bytes{'h', 'e', 'l', 'l', 'o'})}));
+    c.Seed("decryption_fuzz", "\x01" + provider.GetEncryptedString("{\"Count\":3}"));
+    c.Seed("decryption_fuzz", Concat({{2}, AesCryptoProvider::EncryptBytes(Bytes(20, 'a'), Bytes(32, 7), Bytes(16, 9))}));
+    c.Seed("decryption_fuzz", "\x03" + Base64::Encode(Bytes{0, 1, 2, 250, 251}));
+}
+
+void NetSeeds(Corpora& c) {
+    using namespace Quillfern::VEXA;
+    auto add = [&c](const std::string& target, const auto& record) {
+        if (auto bytes = VEXAFacade::TrySerialize(record)) c.Seed(target, bytes.Value());
+    };
+    CoordContentResponseModelV2 cdns{std::vector<OptionalString>{"http://127.0.0.1:1/cdn1", std::nullopt}};
+    add("vexa_records_fuzz", cdns);
+    add("vexa_records_fuzz", CoordResponseModelV2{std::vector<OptionalString>{}, true, cdns});
+    add("vexa_records_fuzz", CachedResourceMetaV2{"etag", 3600, "06/15/2024 13:45:30", 1234});
+    add("vexa_records_fuzz", ResourcesResponseModelV2{std::vector<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
+    const ResourcesRequest request{std::vector<std::pair<std::string, OptionalString>>{{"font", "e1"}, {"theme", ""}}};
+    add("vexa_records_fuzz", request);
+    add("devserver_request_body_fuzz", request);
+    add("devserver_request_body_fuzz", ResourcesRequest{std::vector<std::pair<std::string, OptionalString>>{}});
+}
+
+void OtherSeeds(Corpora& c) {
+    using Harrowdeck::Core::Cards::Models::DealEncoding;
+    c.Seed("fuzz_rules_deal_decoding", DealEncoding::FullDeckBytes(1));
+    c.Seed("fuzz_rules_deal_decoding", DealEncoding::FullDeckBytes(2));
+
+    // A 4x4 RGBA texture, and one with a metadata block.
+    const Bytes pixels(4 * 4 * 4, 0x80);
+    const Bytes rgba = {'r', 'g', 'b', 'a', 8, 8, 8, 8};
+    auto header = [&](std::uint32_t meta) {
+        return Concat({Le32(Puzzles::PVRImage::HeaderVersion), Le32(0), rgba, Le32(0), Le32(0), Le32(4), Le32(4),
+                       Le32(1), Le32(1), Le32(1), Le32(1), Le32(meta)});
+    };
+    c.Seed("pvr_image_fuzz", Concat({header(0), pixels}));
+    c.Seed("pvr_image_fuzz", Concat({header(16), Le32(0x03525650), Le32(1), Le32(4), Le32(0), pixels}));
+    c.Token("pvr_image_fuzz", Le32(Puzzles::PVRImage::HeaderVersion));
+
+    // Rate prompt: config, NUL, kept failure history, NUL, saved record.
+    Quillfern::RateUs::RateUsData record;
+    record.SuccessCounter = 4;
+    record.RateLevelFail = {0, 1, 2};
+    Bytes saved;
+    std::string error;
+    (void)Quillfern::RateUs::RateUsSerializerFacade::TrySerialize(record, saved, error);
+    const std::string config = R"({"rate_us_enabled":1,"rate_us_impression":"3,5","rate_us_interval":4,)"
+                               R"("rate_us_prev_level_counted":3,"rate_us_days_after_rate":0})";
+    c.Seed("rate_prompt_fuzz", config + std::string(1, '\0') + R"({"Array":[1,0,2]})" + std::string(1, '\0'));
+    c.Seed("rate_prompt_fuzz", Concat({Bytes(config.begin(), config.end()), {0, 0}, saved}));
+
+    // Remote config: config, NUL, A/B table. Content cache: meta, NUL, coord.
+    c.Seed("remote_config_fuzz", std::string(R"({"config_app_version":"1.0.0","limits":{"Count":3,"Tags":["a"]},)"
+                                             R"("level":"7","on":"true","scale":1.5})") +
+                                     std::string(1, '\0') + R"({"ab_newloop":"ab_newloop_on","ab_x":2})");
+    c.Seed("content_cache_json_fuzz",
+           std::string(R"({"ETag":"e1","ExpirationSeconds":60,"LastAccessTimeUtc":"06/15/2024 13:45:30"})") +
+               std::string(1, '\0') + R"({"cdn":["http://127.0.0.1:1/a","http://127.0.0.1:1/b"]})");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: hd_fuzz_seed_maker OUT_FOLDER\n");
+        return 2;
+    }
+    std::filesystem::create_directories(argv[1]);
+    Corpora corpora(argv[1]);
+    QfrSeeds(corpora);
+    SaveSeeds(corpora, Harrowdeck::Core::Data::ConcatTypeLists<Harrowdeck::Core::Data::SupportedRecordTypes,
+                                                               Harrowdeck::Core::Data::SupportedPlainTypes>{});
+    PersistenceSeeds(corpora);
+    NetSeeds(corpora);
+    OtherSeeds(corpora);
+    std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
+    return 0;
+}
