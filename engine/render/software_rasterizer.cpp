@@ -1,5 +1,7 @@
 #include "engine/render/software_rasterizer.h"
 
+#include "engine/render/internal/fixed_pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -229,21 +231,46 @@ private:
                    static_cast<int>(std::ceil(xHi - 0.5f)), static_cast<int>(std::ceil(yHi - 0.5f))};
         r = r.Intersect(box);
         if (r.Empty()) return true;
-        // u and v are linear in pixel x and y.
+        // u and v are linear in pixel x and y. Sampling positions per column
+        // and row are worked out once; pixels then use 8-bit fixed point.
         const float du = (c.uv.x - a.uv.x) / (pc.x - pa.x);
         const float dv = (c.uv.y - a.uv.y) / (pc.y - pa.y);
-        const float cr = a.color.r / 255.0f, cg = a.color.g / 255.0f, cb = a.color.b / 255.0f;
-        const float ca = a.color.a / 255.0f;
+        const int cols = r.x1 - r.x0;
+        _colX.resize(static_cast<std::size_t>(cols));
+        _colT.resize(static_cast<std::size_t>(cols));
+        const int tw = sampler.px ? sampler.w : 1, th = sampler.px ? sampler.h : 1;
+        auto axis = [&](float t, int size, int& i0, int& frac) {
+            if (!sampler.bilinear) {
+                i0 = std::clamp(static_cast<int>(std::floor(t * size)), 0, size - 1);
+                frac = 0;
+                return;
+            }
+            const float f = t * size - 0.5f;
+            const float fl = std::floor(f);
+            i0 = static_cast<int>(fl);
+            frac = static_cast<int>((f - fl) * 256.0f + 0.5f);
+            if (frac >= 256) {
+                ++i0;
+                frac = 0;
+            }
+        };
+        for (int x = r.x0; x < r.x1; ++x) {
+            const float u = a.uv.x + (x + 0.5f - pa.x) * du;
+            axis(u, tw, _colX[static_cast<std::size_t>(x - r.x0)], _colT[static_cast<std::size_t>(x - r.x0)]);
+        }
+        const Internal::Tint tint(a.color);
         for (int y = r.y0; y < r.y1; ++y) {
             const float v = a.uv.y + (y + 0.5f - pa.y) * dv;
+            int ty0 = 0, ty = 0;
+            axis(v, th, ty0, ty);
             std::uint8_t* row = pixels + static_cast<std::size_t>(y) * stride * 4;
             for (int x = r.x0; x < r.x1; ++x) {
-                const float u = a.uv.x + (x + 0.5f - pa.x) * du;
-                Premul s = sampler.Sample(u, v);
-                float k = ca;
-                if (mask) k *= mask->At(x, y);
-                s = {s.r * cr * k, s.g * cg * k, s.b * cb * k, s.a * k};
-                BlendOver(row + static_cast<std::size_t>(x) * 4, s);
+                const std::size_t k = static_cast<std::size_t>(x - r.x0);
+                Internal::Px s = sampler.px ? Internal::SampleFixed(sampler.px, tw, th, _colX[k], ty0, _colT[k], ty)
+                                            : Internal::Px{255, 255, 255, 255};
+                s = tint.Apply(s);
+                if (mask) s = Internal::Scale(s, static_cast<int>(mask->At(x, y) * 255.0f + 0.5f));
+                Internal::BlendFixed(row + static_cast<std::size_t>(x) * 4, s);
             }
         }
         return true;
@@ -288,6 +315,8 @@ private:
 
     const DrawList& _list;
     Texture& _target;
+    std::vector<int> _colX;
+    std::vector<int> _colT;
     Mapping _m;
     PixelBox _full;
     std::vector<Coverage> _coverage;

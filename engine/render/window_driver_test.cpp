@@ -47,6 +47,44 @@ TEST(WindowDriverTest, EventsReachTheWorldAndEveryFramePresentsTheTable) {
     EXPECT_EQ(FrameLoop(pump.GetWorld()).Run(100), 1) << "a close request ends the loop after that frame";
 }
 
+TEST(WindowDriverTest, InputEventsAreHandedOnAndEachFrameIsBuiltAtTheWindowSize) {
+    FramePump pump;
+    HeadlessWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"t", 320, 200}, error));
+    WindowDriver driver(pump.GetWorld(), window);
+    std::vector<std::string> seen;
+    driver.InputEvents.Add([&](const WindowEvent& e) {
+        seen.push_back(std::to_string(static_cast<int>(e.kind)) + "@" + std::to_string(static_cast<int>(e.x)) + "," +
+                       std::to_string(static_cast<int>(e.y)) + e.text);
+    });
+    int sourced = 0;
+    driver.Frames().Sources.Add([&](DrawList& list) {
+        ++sourced;
+        list.AddQuad({}, {0, 0, 10, 10}, {0, 0, 1, 1}, {255, 0, 0, 255});
+    });
+    WindowEvent down{WindowEvent::Kind::PointerDown};
+    down.x = 12;
+    down.y = 34;
+    WindowEvent key{WindowEvent::Kind::KeyDown};
+    key.text = "Escape";
+    window.Inject(down);
+    window.Inject({WindowEvent::Kind::FocusLost});
+    window.Inject(key);
+    pump.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(static_cast<int>(WindowEvent::Kind::PointerDown)) + "@12,34",
+                                              std::to_string(static_cast<int>(WindowEvent::Kind::KeyDown)) +
+                                                  "@0,0Escape"}))
+        << "focus changes go to the world, not to the input hook";
+    EXPECT_EQ(sourced, 1);
+    EXPECT_EQ(driver.Frames().LastFrame().ScreenWidth(), 320);
+    EXPECT_EQ(driver.Frames().LastFrame().Items().size(), 1u);
+    const auto shot = driver.Frames().Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(5, 195), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(50, 50), TableColor) << "no camera: the table colour";
+}
+
 TEST(WindowDriverTest, HeadlessWindowRejectsAnEmptySize) {
     HeadlessWindowBackend window;
     std::string error;

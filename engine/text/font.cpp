@@ -4,10 +4,7 @@
 #include <stdexcept>
 
 #include "engine/platform/app_paths.h"
-
-#ifndef HD_BUILD_DATA_DIR
-#define HD_BUILD_DATA_DIR ""
-#endif
+#include "engine/text/packaged_data.h"
 
 namespace Engine {
 
@@ -75,7 +72,7 @@ std::shared_ptr<Font> Font::LoadDefault(const std::string& directory, std::strin
 std::string Font::DefaultDirectory() {
     const auto appFonts = std::filesystem::path(AppPaths::AppDataPath()) / "fonts";
     if (std::filesystem::exists(appFonts / "NotoSans-Regular.ttf")) return appFonts.string();
-    return (std::filesystem::path(HD_BUILD_DATA_DIR) / "fonts").string();
+    return (std::filesystem::path(BuildDataDirectory()) / "fonts").string();
 }
 
 std::shared_ptr<Font> Font::Default(std::string& error) {

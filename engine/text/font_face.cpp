@@ -48,6 +48,12 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path, std::string& e
     hb_face_destroy(hbFace);
     hb_ot_font_set_funcs(face->_hb);
     hb_font_set_scale(face->_hb, face->_upem, face->_upem);
+    hb_font_extents_t ext{};
+    hb_font_get_h_extents(face->_hb, &ext);
+    hb_position_t cap = 0;
+    if (!hb_ot_metrics_get_position(face->_hb, HB_OT_METRICS_TAG_CAP_HEIGHT, &cap)) cap = ext.ascender * 7 / 10;
+    face->_unitMetrics = {static_cast<float>(ext.ascender), static_cast<float>(ext.descender),
+                          static_cast<float>(ext.line_gap), static_cast<float>(cap)};
     return face;
 }
 
@@ -61,13 +67,19 @@ std::uint32_t FontFace::GlyphOf(char32_t codePoint) const {
     return hb_font_get_nominal_glyph(_hb, codePoint, &glyph) ? glyph : 0;
 }
 
+const FontFace::Extents& FontFace::GlyphExtents(std::uint32_t glyph) const {
+    auto it = _extents.find(glyph);
+    if (it != _extents.end()) return it->second;
+    hb_glyph_extents_t e{};
+    Extents out;
+    if (hb_font_get_glyph_extents(_hb, glyph, &e)) out = {e.x_bearing, e.y_bearing, e.width, e.height};
+    return _extents.emplace(glyph, out).first->second;
+}
+
 FontFace::Metrics FontFace::MetricsAt(float pixelSize) const {
-    hb_font_extents_t ext{};
-    hb_font_get_h_extents(_hb, &ext);
     const float k = pixelSize / static_cast<float>(_upem);
-    hb_position_t cap = 0;
-    if (!hb_ot_metrics_get_position(_hb, HB_OT_METRICS_TAG_CAP_HEIGHT, &cap)) cap = ext.ascender * 7 / 10;
-    return {ext.ascender * k, ext.descender * k, ext.line_gap * k, cap * k};
+    return {_unitMetrics.ascender * k, _unitMetrics.descender * k, _unitMetrics.lineGap * k,
+            _unitMetrics.capHeight * k};
 }
 
 }  // namespace Engine

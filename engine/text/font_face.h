@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct FT_FaceRec_;
 struct hb_font_t;
@@ -33,6 +34,15 @@ public:
         float capHeight;
     };
     [[nodiscard]] Metrics MetricsAt(float pixelSize) const;
+    // A glyph's outline box in font units (x bearing, y bearing up, width,
+    // height negative downwards), cached per glyph.
+    struct Extents {
+        int xBearing = 0;
+        int yBearing = 0;
+        int width = 0;
+        int height = 0;
+    };
+    [[nodiscard]] const Extents& GlyphExtents(std::uint32_t glyph) const;
     // Units per em; a HarfBuzz font scaled to this, so positions scale
     // linearly to any pixel size.
     [[nodiscard]] int UnitsPerEm() const { return _upem; }
@@ -46,6 +56,8 @@ private:
     FT_FaceRec_* _ft = nullptr;
     hb_font_t* _hb = nullptr;
     int _upem = 1000;
+    Metrics _unitMetrics{};  // in font units
+    mutable std::unordered_map<std::uint32_t, Extents> _extents;
 };
 
 }  // namespace Engine

@@ -231,7 +231,12 @@ struct LayoutBuilder {
         if (from >= parsed.text.size()) {
             take(parsed.styles.back());
         } else {
-            for (std::uint32_t i = from; i < to && i < parsed.text.size(); ++i) take(StyleAt(i));
+            int last = -1;
+            for (std::uint32_t i = from; i < to && i < parsed.text.size(); ++i) {
+                if (parsed.styleOf[i] == last) continue;  // runs of one style measure once
+                last = parsed.styleOf[i];
+                take(StyleAt(i));
+            }
         }
         line.ascender = asc;
         line.descender = desc;
@@ -383,11 +388,11 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
                     inkY0 = std::min(inkY0, baseline - line.ascender);
                     inkY1 = std::max(inkY1, baseline - line.ascender + g.advance);
                 } else {
-                    hb_glyph_extents_t ext{};
-                    if (hb_font_get_glyph_extents(pg.face.face->HbFont(), g.glyph, &ext) && ext.width != 0) {
+                    const FontFace::Extents ext = pg.face.face->GlyphExtents(g.glyph);
+                    if (ext.width != 0) {
                         const float k = style.size / static_cast<float>(pg.face.face->UnitsPerEm());
-                        const float gx0 = pg.x + ext.x_bearing * k, gx1 = gx0 + ext.width * k;
-                        const float gy0 = pg.y - ext.y_bearing * k, gy1 = gy0 - ext.height * k;
+                        const float gx0 = pg.x + ext.xBearing * k, gx1 = gx0 + ext.width * k;
+                        const float gy0 = pg.y - ext.yBearing * k, gy1 = gy0 - ext.height * k;
                         inkX0 = std::min(inkX0, gx0);
                         inkX1 = std::max(inkX1, gx1);
                         inkY0 = std::min(inkY0, gy0);

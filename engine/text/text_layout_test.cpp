@@ -222,6 +222,26 @@ TEST_F(TextFixture, OutlineAndShadowDrawUnderTheGlyphs) {
     EXPECT_TRUE(white);
 }
 
+TEST_F(TextFixture, InlineSpritesBecomeTheirOwnItemsInTheLine) {
+    auto coinTex = Texture::Create(4, 4, "coin");
+    coinTex->Fill({255, 200, 0, 255});
+    const auto coin = Sprite::FromTexture(coinTex, 100, "coin");
+    const TextLayout l = TextLayout::Build(*font, "x<sprite name=\"coin\">y<sprite=missing>", Size(20));
+    ASSERT_EQ(l.SpriteNames(), (std::vector<std::string>{"coin", "missing"}));
+    DrawList list;
+    list.Clear(200, 50);
+    DrawItem item;
+    item.name = "label";
+    const int added = SubmitText(list, l, item, {0, 50}, {}, GlyphCache::Shared(),
+                                 [&](const std::string& name) { return name == "coin" ? coin : nullptr; });
+    EXPECT_EQ(added, 2) << "the glyph run and the one sprite found";
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[1].name, "coin");
+    const Rect r = list.Items()[1].bounds;
+    EXPECT_NEAR(r.width, 20, 0.01) << "an inline sprite is one em wide";
+    EXPECT_GT(r.x, 0) << "after the x";
+}
+
 TEST(FontFileTest, BadFontFilesGiveAnErrorNamingTheFile) {
     const auto dir = std::filesystem::temp_directory_path() / ("hd_font_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

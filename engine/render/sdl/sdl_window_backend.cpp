@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 
@@ -47,6 +48,11 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         Close();
         return false;
     }
+    // GPU renderers draw the list as geometry; SDL's software renderer maps
+    // textures too loosely for that, so there the engine's rasteriser draws.
+    SDL_RendererInfo info;
+    _geometry = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                std::strcmp(info.name, "software") != 0;
     UpdateSizes();
     if (headless) {
         _width = settings.width;
@@ -160,24 +166,133 @@ std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
     return events;
 }
 
-void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {
-    if (!_renderer || _width <= 0 || _height <= 0) return;
+SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    Uploaded& up = _textures[texture.get()];
+    const bool same = up.source.lock() == texture;
+    if (!same || !up.texture || up.width != texture->Width() || up.height != texture->Height()) {
+        if (up.texture) SDL_DestroyTexture(up.texture);
+        up.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                       texture->Height());
+        if (!up.texture) return nullptr;
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        up.source = texture;
+        up.width = texture->Width();
+        up.height = texture->Height();
+        up.revision = 0;
+    }
+    if (up.revision != texture->Revision()) {
+        SDL_UpdateTexture(up.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
+        up.revision = texture->Revision();
+    }
+    SDL_SetTextureScaleMode(up.texture,
+                            texture->Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return up.texture;
+}
+
+bool SdlWindowBackend::DrawGeometry(const DrawList& frame) {
+    const float sx = frame.ScreenWidth() > 0 ? static_cast<float>(_width) / frame.ScreenWidth() : 1.0f;
+    const float sy = frame.ScreenHeight() > 0 ? static_cast<float>(_height) / frame.ScreenHeight() : 1.0f;
+    const float h = static_cast<float>(frame.ScreenHeight());
+    auto toPixels = [&](const Rect& r) {
+        SDL_Rect out;
+        out.x = static_cast<int>(std::floor(r.x * sx));
+        out.y = static_cast<int>(std::floor((h - r.YMax()) * sy));
+        out.w = static_cast<int>(std::ceil(r.XMax() * sx)) - out.x;
+        out.h = static_cast<int>(std::ceil((h - r.y) * sy)) - out.y;
+        return out;
+    };
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const DrawItem& item : frame.Items()) {
+        std::optional<Rect> clip = item.clip;
+        if (item.mask >= 0 && item.mask < static_cast<int>(frame.Masks().size())) {
+            const Rect m = frame.Masks()[static_cast<std::size_t>(item.mask)].bounds;
+            if (clip) {
+                const float x0 = std::max(clip->x, m.x), y0 = std::max(clip->y, m.y);
+                const float x1 = std::min(clip->XMax(), m.XMax()), y1 = std::min(clip->YMax(), m.YMax());
+                clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            } else {
+                clip = m;
+            }
+        }
+        if (clip) {
+            const SDL_Rect r = toPixels(*clip);
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_RenderSetClipRect(_renderer, &r);
+        } else {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
+        SDL_Texture* texture = item.texture ? TextureFor(item.texture) : nullptr;
+        vertices.clear();
+        for (const DrawVertex& v : frame.VerticesOf(item)) {
+            vertices.push_back({{v.position.x * sx, (h - v.position.y) * sy},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {v.uv.x, v.uv.y}});
+        }
+        indices.assign(frame.IndicesOf(item).begin(), frame.IndicesOf(item).end());
+        if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size())) != 0)
+            return false;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return true;
+}
+
+
+void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear) {
     if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
         _frame = Texture::Create(_width, _height, "window");
         if (_texture) SDL_DestroyTexture(_texture);
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
     }
     _rasterizer.Render(frame, *_frame, clear);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
     if (_texture) {
         SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     }
+}
+
+void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_geometry && !DrawGeometry(frame)) {
+        _geometry = false;  // this renderer cannot: rasterise from now on
+        SDL_RenderClear(_renderer);
+    }
+    if (!_geometry) PresentRasterised(frame, clear);
+    // Forget the GPU copies of textures that no longer exist.
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {
+    if (!_renderer || _width <= 0 || _height <= 0) return;
+    Draw(frame, clear);
     SDL_RenderPresent(_renderer);
 }
 
+std::shared_ptr<Texture> SdlWindowBackend::ReadFrame(const DrawList& frame, Color32 clear) {
+    if (!_renderer || _width <= 0 || _height <= 0) return nullptr;
+    Draw(frame, clear);
+    auto out = Texture::Create(_width, _height, "window");
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->MutablePixels().data(), _width * 4) != 0)
+        return nullptr;
+    out->MarkChanged();
+    return out;
+}
+
 void SdlWindowBackend::Close() {
+    for (auto& [key, up] : _textures)
+        if (up.texture) SDL_DestroyTexture(up.texture);
+    _textures.clear();
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);

@@ -7,10 +7,14 @@
 // (a phone profile is not 2340 pixels tall on a laptop); it can be resized,
 // and its drawing size in pixels (larger than its size in points on a
 // high-DPI display) is what Width() and Height() report and what resize
-// events carry. Frames are rasterised by the engine's software rasteriser and
-// shown through one streaming texture, so the window shows exactly what
-// screenshots show.
+// events carry. On a GPU-backed renderer frames are drawn with
+// SDL_RenderGeometry from the draw list (textures uploaded once and again when
+// their pixels change; alpha masks are reduced to clipping by the mask's
+// bounds). On SDL's software renderer, or when geometry fails, frames are
+// rasterised by the engine's software rasteriser (exact masks, the same
+// pixels as screenshots) and shown through one streaming texture.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,17 +45,38 @@ public:
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }
 
+    // Draws `frame` as Present does and reads the pixels back instead of
+    // showing them (what the window itself would show). Null on failure.
+    [[nodiscard]] std::shared_ptr<Texture> ReadFrame(const DrawList& frame, Color32 clear);
+    // Whether frames go through SDL_RenderGeometry (GPU renderers) or the
+    // engine's rasteriser (SDL's software renderer). Tests may switch.
+    [[nodiscard]] bool DrawsGeometry() const { return _geometry; }
+    void SetDrawsGeometry(bool geometry) { _geometry = geometry; }
+
     // The window's size in points, for tests and logs.
     [[nodiscard]] int PointWidth() const { return _pointWidth; }
     [[nodiscard]] int PointHeight() const { return _pointHeight; }
 
 private:
+    bool DrawGeometry(const DrawList& frame);
+    void PresentRasterised(const DrawList& frame, Color32 clear);
+    void Draw(const DrawList& frame, Color32 clear);
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void UpdateSizes();
     void Translate(const SDL_Event& ev, std::vector<WindowEvent>& events);
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<Texture> _frame;
+    struct Uploaded {
+        std::weak_ptr<const Texture> source;
+        std::uint64_t revision = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::map<const Texture*, Uploaded> _textures;
+    bool _geometry = true;
     SoftwareRasterizer _rasterizer;
     bool _started = false;
     int _width = 0;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/render/draw_list.h"
+#include "engine/render/golden_image.h"
+#include "engine/render/software_rasterizer.h"
+#include "engine/render/sprite.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +25,64 @@ TEST(SdlWindowBackendTest, OpensPresentsAndClosesWithoutADisplay) {
     window.Close();
     window.Close();
     EXPECT_FALSE(window.Open({"test", 0, 48}, error));
+}
+
+// The window draws the same picture as the software rasteriser behind
+// screenshots (up to filtering details), through SDL's own renderer.
+TEST(SdlWindowBackendTest, WindowFrameMatchesTheOffscreenFrame) {
+    SdlWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"test", 120, 80}, error)) << error;
+    auto tex = Texture::Create(8, 8, "checker");
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tex->SetPixel(x, y, (x < 4) == (y < 4) ? Color32{220, 40, 40, 255} : Color32{40, 40, 220, 255});
+    tex->SetFilter(FilterMode::Point);
+    DrawList frame;
+    frame.Clear(120, 80);
+    DrawItem sprite;
+    sprite.texture = tex;
+    frame.AddQuad(sprite, {10, 10, 40, 40}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    DrawItem half;
+    half.clip = Rect{60, 0, 30, 80};
+    frame.AddQuad(half, {55, 20, 50, 30}, {0, 0, 1, 1}, {255, 255, 0, 128});
+    frame.Sort();
+    const auto shown = window.ReadFrame(frame, TableColor);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(window.DrawsGeometry()) << "the dummy driver's renderer is SDL's software one";
+    Texture expected(120, 80, "expected");
+    SoftwareRasterizer().Render(frame, expected, TableColor);
+    const ImageDifference d = CompareImages(*shown, expected, 40);
+    if (const char* dump = std::getenv("HD_DUMP_FRAMES")) {
+        std::string e;
+        (void)shown->WritePng(std::string(dump) + "/window.png", e);
+        (void)expected.WritePng(std::string(dump) + "/offscreen.png", e);
+    }
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LT(d.meanAbs, 2.0);
+    EXPECT_LT(d.overFraction, 0.02);
+    EXPECT_EQ(shown->GetPixel(20, 40), (Color32{220, 40, 40, 255})) << "top-left quarter of the sprite";
+    EXPECT_EQ(shown->GetPixel(57, 45), TableColor) << "clipped away";
+}
+
+// The geometry path (GPU renderers) blends vertex colours and clips as the
+// rasteriser does; checked on untextured quads, which every renderer maps
+// exactly.
+TEST(SdlWindowBackendTest, GeometryPathBlendsAndClips) {
+    SdlWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"test", 100, 60}, error)) << error;
+    window.SetDrawsGeometry(true);
+    DrawList frame;
+    frame.Clear(100, 60);
+    DrawItem half;
+    half.clip = Rect{50, 0, 50, 60};
+    frame.AddQuad(half, {20, 10, 60, 40}, {0, 0, 1, 1}, {255, 255, 255, 128});
+    const auto shown = window.ReadFrame(frame, {0, 0, 0, 255});
+    ASSERT_TRUE(shown);
+    const Color32 p = shown->GetPixel(70, 30);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_EQ(shown->GetPixel(30, 30), (Color32{0, 0, 0, 255})) << "clipped away";
 }
 
 TEST(SdlWindowBackendTest, FitsTheDisplayKeepingTheAspect) {

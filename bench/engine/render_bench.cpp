@@ -1,0 +1,113 @@
+// Render benchmarks: one frame of a table scene at 1080×1920 — 52 card sprites,
+// a background and 50 UI texts — split into the CPU side (frame update and
+// draw-list build, texts re-meshed from their cached layouts) and the
+// offscreen rasterisation; and the shaping of a 100-character label.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/software_rasterizer.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_mesh.h"
+
+namespace {
+
+using namespace Engine;
+
+const char* const Label100 =
+    "Daily Challenge: win three games in a row to earn the golden crown and 250 coins before midnight!!";
+
+class TableScene {
+public:
+    TableScene() {
+        Screen::SetSize(1080, 1920);
+        SortingLayers::Define({"Default", "Card", "UI"});
+        std::string error;
+        font = Font::Default(error);
+        auto cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        cam->SetOrthographicSize(9.6f);  // 100 pixels per unit on screen
+        auto bgTex = Texture::Create(1080, 1920, "background");
+        bgTex->Fill({30, 107, 58, 255});
+        auto bg = GameObject::Create("background")->AddComponent<SpriteRenderer>();
+        bg->SetSprite(Sprite::FromTexture(bgTex, 100));
+        bg->SetSortingOrder(-1000);
+        auto cards = Texture::Create(2000, 1680, "faces");
+        cards->Fill({250, 250, 250, 255});
+        for (int i = 0; i < 52; ++i) {
+            const float x = static_cast<float>((i % 10) * 200), y = static_cast<float>((i / 10) * 280);
+            auto r = GameObject::Create("card")->AddComponent<SpriteRenderer>();
+            r->SetSprite(Sprite::Create(cards, {x, y, 200, 280}, {0.5f, 0.5f}, 150, {}, "card"));
+            r->GetTransform().SetLocalPosition({-4.5f + (i % 7) * 1.5f, 6 - (i / 7) * 0.45f, 0});
+            r->SetSortingLayerName("Card");
+            r->SetSortingOrder(i * 4);
+        }
+        TextSettings s;
+        s.fontSize = 36;
+        s.width = 400;
+        for (int i = 0; i < 50; ++i) labels.push_back(TextLayout::Build(*font, "Score " + std::to_string(i * 1250), s));
+        frames.Sources.Add([this](DrawList& list) {
+            DrawItem item;
+            item.key = {DrawStage::Overlay, 0, 0};
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                SubmitText(list, labels[i], item, {20.0f + (i % 2) * 540.0f, 1900.0f - (i / 2) * 72.0f});
+        });
+    }
+
+    FramePump pump;
+    FrameRenderer frames;
+    std::shared_ptr<Font> font;
+    std::vector<TextLayout> labels;
+};
+
+void BM_TableFrameCpu(benchmark::State& state) {
+    TableScene scene;
+    for (auto _ : state) {
+        scene.pump.Step();
+        const DrawList& list = scene.frames.BuildFrame(1080, 1920);
+        benchmark::DoNotOptimize(list.Items().data());
+    }
+    state.counters["items"] = static_cast<double>(scene.frames.LastFrame().Items().size());
+}
+BENCHMARK(BM_TableFrameCpu)->Unit(benchmark::kMicrosecond);
+
+void BM_TableFrameRaster(benchmark::State& state) {
+    TableScene scene;
+    scene.pump.Step();
+    scene.frames.BuildFrame(1080, 1920);
+    Texture target(1080, 1920, "frame");
+    SoftwareRasterizer raster;
+    for (auto _ : state) {
+        raster.Render(scene.frames.LastFrame(), target, TableColor);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+}
+BENCHMARK(BM_TableFrameRaster)->Unit(benchmark::kMillisecond);
+
+void BM_ShapeLabel100(benchmark::State& state) {
+    std::string error;
+    const auto font = Font::Default(error);
+    TextSettings s;
+    s.fontSize = 32;
+    s.width = 600;
+    // Warm: the fonts are open and the glyphs already in the atlas.
+    DrawList list;
+    list.Clear(1080, 1920);
+    SubmitText(list, TextLayout::Build(*font, Label100, s), {}, {0, 1000});
+    for (auto _ : state) {
+        TextLayout layout = TextLayout::Build(*font, Label100, s);
+        benchmark::DoNotOptimize(layout.Glyphs().data());
+    }
+}
+BENCHMARK(BM_ShapeLabel100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

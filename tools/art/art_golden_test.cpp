@@ -1,0 +1,113 @@
+// Checks the generated art: every atlas holds what the table asks for, and
+// sample cards, a back, the skin and a background match small references of
+// our own (tools/art/testdata) within a tolerance. Regenerate the references
+// on purpose with tools/art/regenerate_goldens.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/golden_image.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace {
+
+const std::string ArtDir = HD_ART_DIR;
+const std::string GoldenDir = std::string(HD_SOURCE_DIR) + "/tools/art/testdata/";
+
+std::shared_ptr<Engine::SpriteAtlas> Atlas(const std::string& name) {
+    std::string error;
+    auto atlas = Engine::SpriteAtlas::Load(ArtDir + "/cards/" + name + ".png", ArtDir + "/cards/" + name + ".json", error);
+    EXPECT_TRUE(atlas) << error;
+    return atlas;
+}
+
+// The sprite's pixels as a texture of their own.
+std::shared_ptr<Engine::Texture> Cut(const Engine::Sprite& sprite) {
+    const Engine::Rect r = sprite.GetRect();
+    auto out = Engine::Texture::Create(int(r.width), int(r.height));
+    for (int y = 0; y < int(r.height); ++y)
+        for (int x = 0; x < int(r.width); ++x)
+            out->SetPixel(x, y, sprite.GetTexture()->GetPixel(int(r.x) + x, int(r.y) + y));
+    return out;
+}
+
+TEST(ArtTest, EveryFaceStyleHasAFullDeckWithJokersAndMarks) {
+    const char* suits[] = {"clubs", "diamonds", "hearts", "spades"};
+    const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    for (int style = 1; style <= 8; ++style) {
+        SCOPED_TRACE(style);
+        const auto atlas = Atlas("faces_" + std::to_string(style));
+        ASSERT_TRUE(atlas);
+        for (const char* suit : suits) {
+            for (const char* rank : ranks) {
+                const auto card = atlas->GetSprite(std::string(suit) + "_" + rank);
+                ASSERT_TRUE(card) << suit << " " << rank;
+                EXPECT_EQ(card->GetRect().width, 200);
+                EXPECT_EQ(card->GetRect().height, 280);
+            }
+            EXPECT_TRUE(atlas->GetSprite(std::string("joker_") + suit));
+            EXPECT_TRUE(atlas->GetSprite(std::string("suit_") + suit));
+        }
+        for (const char* rank : ranks) EXPECT_TRUE(atlas->GetSprite(std::string("number_") + rank));
+        EXPECT_TRUE(atlas->GetSprite("preview"));
+    }
+    const auto backs = Atlas("backs");
+    ASSERT_TRUE(backs);
+    EXPECT_EQ(backs->Count(), 24u);
+    const auto skin = Atlas("skin");
+    ASSERT_TRUE(skin);
+    for (const char* name : {"pile_outline", "ace_sign", "waste_empty", "waste_recycle", "card_shadow"})
+        EXPECT_TRUE(skin->GetSprite(name)) << name;
+    EXPECT_FALSE(skin->GetSprite("pile_outline")->Border().IsZero()) << "pile outlines stretch as 9-slices";
+}
+
+TEST(ArtTest, CardCornersAreRoundAndTransparent) {
+    const auto atlas = Atlas("faces_1");
+    ASSERT_TRUE(atlas);
+    const auto card = Cut(*atlas->GetSprite("spades_A"));
+    EXPECT_EQ(card->GetPixel(0, 0).a, 0) << "the corner outside the rounding is clear";
+    EXPECT_EQ(card->GetPixel(199, 279).a, 0);
+    EXPECT_EQ(card->GetPixel(100, 20).a, 255);
+    const Engine::Color32 paper = card->GetPixel(100, 20);
+    EXPECT_GT(paper.r, 240);
+    // Partly covered pixels along the rounded edge: anti-aliased.
+    int partial = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int a = card->GetPixel(x, y).a;
+            partial += a > 0 && a < 255 ? 1 : 0;
+        }
+    EXPECT_GT(partial, 8);
+}
+
+TEST(ArtTest, SamplesMatchTheirReferences) {
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {"faces_1", "hearts_K", "faces1_hearts_K.png"},     {"faces_1", "spades_A", "faces1_spades_A.png"},
+        {"faces_2", "diamonds_10", "faces2_diamonds_10.png"}, {"faces_6", "clubs_Q", "faces6_clubs_Q.png"},
+        {"faces_5", "joker_hearts", "faces5_joker_hearts.png"}, {"faces_3", "spades_7", "faces3_spades_7.png"},
+        {"backs", "back_17", "back_17.png"},                {"skin", "waste_recycle", "skin_waste_recycle.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const auto atlas = Atlas(c.atlas);
+        ASSERT_TRUE(atlas);
+        const auto sprite = atlas->GetSprite(c.sprite);
+        ASSERT_TRUE(sprite);
+        const auto cut = Cut(*sprite);
+        const auto small = Engine::Downscale(*cut, cut->Width() / 4, cut->Height() / 4);
+        EXPECT_EQ(Engine::CheckGolden(*small, GoldenDir + c.golden), "");
+    }
+    std::string error;
+    const auto background = Engine::Texture::LoadPng(ArtDir + "/backgrounds/background_1_preview.png", error);
+    ASSERT_TRUE(background) << error;
+    EXPECT_EQ(background->Width(), 216);
+    EXPECT_EQ(Engine::CheckGolden(*Engine::Downscale(*background, 54, 96), GoldenDir + "background_1_preview.png"), "");
+}
+
+}  // namespace

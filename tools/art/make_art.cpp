@@ -1,0 +1,79 @@
+// make_art: draws the game's card faces, backs, card skin and table
+// backgrounds into PNG atlases with JSON frame lists.
+//   make_art --fonts DIR --out DIR
+// Output (under --out):
+//   cards/faces_<1..8>.png|json  52 cards "<suit>_<rank>", jokers "joker_<suit>",
+//                                marks "number_<rank>", "suit_<suit>", and "preview"
+//   cards/backs.png|json         "back_<1..24>"
+//   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
+//   backgrounds/background_<1..9>.png and background_<1..9>_preview.png
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/art/backs_and_tables.h"
+#include "tools/art/card_faces.h"
+
+int main(int argc, char** argv) {
+    std::string fonts, out;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view a = argv[i];
+        if (a == "--fonts") fonts = argv[i + 1];
+        else if (a == "--out") out = argv[i + 1];
+    }
+    if (fonts.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: make_art --fonts DIR --out DIR\n");
+        return 2;
+    }
+    try {
+        Art::LoadFonts(fonts);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_art: %s\n", e.what());
+        return 1;
+    }
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(out) / "cards");
+    fs::create_directories(fs::path(out) / "backgrounds");
+    const std::string cards = (fs::path(out) / "cards").string();
+    bool ok = true;
+    for (int n = 1; n <= 8; ++n) {
+        const Art::FaceStyle& style = Art::FaceStyleOf(n);
+        Art::AtlasWriter atlas(2048);
+        for (Art::Suit suit : Art::AllSuits)
+            for (int rank = 1; rank <= 13; ++rank)
+                atlas.Add(std::string(Art::SuitName(suit)) + "_" + Art::RankName(rank), Art::DrawCard(style, suit, rank));
+        for (Art::Suit suit : Art::AllSuits)
+            atlas.Add(std::string("joker_") + Art::SuitName(suit), Art::DrawJoker(style, suit));
+        for (int rank = 1; rank <= 13; ++rank)
+            atlas.Add(std::string("number_") + Art::RankName(rank), Art::DrawRankMark(style, rank));
+        for (Art::Suit suit : Art::AllSuits) atlas.Add(std::string("suit_") + Art::SuitName(suit), Art::DrawSuitMark(suit, 48));
+        atlas.Add("preview", Art::DrawFacePreview(style));
+        ok &= atlas.Write(cards, "faces_" + std::to_string(n), 100);
+    }
+    {
+        Art::AtlasWriter atlas(2048);
+        for (int n = 1; n <= 24; ++n) atlas.Add("back_" + std::to_string(n), Art::DrawBack(n));
+        ok &= atlas.Write(cards, "backs", 100);
+    }
+    {
+        Art::AtlasWriter atlas(2048);
+        for (Art::SkinSprite& s : Art::DrawSkin()) atlas.Add(s.name, s.image, s.border);
+        ok &= atlas.Write(cards, "skin", 100);
+    }
+    const std::string backgrounds = (fs::path(out) / "backgrounds").string();
+    for (int n = 1; n <= 9; ++n) {
+        cairo_surface_t* full = Art::DrawBackground(n, 1080, 1920);
+        cairo_surface_t* preview = Art::DrawBackground(n, 216, 384);
+        ok &= Art::WritePng(full, backgrounds + "/background_" + std::to_string(n) + ".png");
+        ok &= Art::WritePng(preview, backgrounds + "/background_" + std::to_string(n) + "_preview.png");
+        cairo_surface_destroy(full);
+        cairo_surface_destroy(preview);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "make_art: cannot write under %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
