@@ -13,6 +13,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 
 namespace Engine::Assets {
 namespace {
@@ -148,6 +149,30 @@ void RegisterUiComponents(ComponentRegistry& r) {
         });
     }
     GraphicFields<UI::EmptyGraphic>(Type<UI::EmptyGraphic>(r, "EmptyGraphic"));
+    {
+        auto& e = Type<UI::Text>(r, "Text");
+        GraphicFields<UI::Text>(e);
+        Add<UI::Text>(e, "text", [](UI::Text& t, const json& j) -> Error {
+            if (!j.is_string()) return "a text is expected";
+            t.SetText(j.get<std::string>());
+            return std::nullopt;
+        });
+        auto setting = [&e](const char* name, std::function<Error(TextSettings&, const json&)> set) {
+            Add<UI::Text>(e, name, [set](UI::Text& t, const json& j) {
+                TextSettings s = t.Settings();
+                if (auto err = set(s, j)) return err;
+                t.SetSettings(s);
+                return Error{};
+            });
+        };
+        setting("fontSize", [](TextSettings& s, const json& j) { return ReadFloat(j, s.fontSize); });
+        setting("bold", [](TextSettings& s, const json& j) { return ReadBool(j, s.bold); });
+        setting("wrap", [](TextSettings& s, const json& j) { return ReadBool(j, s.wrap); });
+        static const char* const horizontal[] = {"Left", "Center", "Right", "Justified"};
+        static const char* const vertical[] = {"Top", "Middle", "Bottom"};
+        setting("horizontalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, horizontal, s.horizontal); });
+        setting("verticalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, vertical, s.vertical); });
+    }
     Type<UI::RectMask2D>(r, "RectMask2D");
     {
         auto& e = Type<UI::LayoutElement>(r, "LayoutElement");

@@ -196,7 +196,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
         if (tint.a <= 0) continue;
         const VertexHelper& mesh = g->Mesh();
-        if (mesh.CurrentIndexCount() == 0) continue;
+        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) continue;
         UIDrawItem item;
         item.graphic = g.get();
         item.canvas = this;
@@ -212,6 +212,11 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             v.color = (Color::From(v.color) * tint).ToColor32();
         }
         item.indices = mesh.Indices();
+        item.tint = tint;
+        if (g->HasCustomDrawing()) {
+            const auto corners = g->Rect().GetWorldCorners();
+            item.topLeft = corners[1];
+        }
         item.clipped = RectMask2D::ClipFor(go, &item.clip);
         out.push_back(std::move(item));
     }

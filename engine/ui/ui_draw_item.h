@@ -9,6 +9,7 @@
 
 #include "engine/core/vector.h"
 #include "engine/render/texture.h"
+#include "engine/ui/color.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace Engine::UI {
@@ -17,7 +18,7 @@ class Canvas;
 class Graphic;
 
 struct UIDrawItem {
-    const Graphic* graphic = nullptr;
+    Graphic* graphic = nullptr;
     const Canvas* canvas = nullptr;  // the canvas that draws it
     std::shared_ptr<const Texture> texture;  // null: untextured (white)
     std::vector<UIVertex> vertices;
@@ -28,6 +29,8 @@ struct UIDrawItem {
     int sortingOrder = 0;
     int depth = 0;
     bool screenSpace = true;  // overlay: vertices are screen pixels
+    Color tint = Color::White();  // tint and group alpha (already in the vertices)
+    Vector3 topLeft{};            // the rect's top-left corner, for self-drawing graphics
 };
 
 }  // namespace Engine::UI

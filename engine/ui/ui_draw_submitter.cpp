@@ -26,6 +26,10 @@ void SubmitCanvases(DrawList& list) {
             const Vector2 b = toScreen({ui.clip.XMax(), ui.clip.YMax(), 0});
             item.clip = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
         }
+        if (ui.graphic->HasCustomDrawing()) {
+            ui.graphic->Submit(list, item, toScreen(ui.topLeft), ui.tint.ToColor32());
+            continue;
+        }
         vertices.clear();
         for (const UIVertex& v : ui.vertices) {
             vertices.push_back({toScreen(v.position), {v.uv0.x, v.uv0.y}, v.color});
