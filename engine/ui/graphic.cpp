@@ -73,7 +73,9 @@ bool Graphic::Raycast(Vector2 screenPoint, const Canvas& canvas) const {
     return true;
 }
 
-void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(Rect()); }
+void Graphic::SetLayoutDirty() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
 
 const VertexHelper& Graphic::Mesh() {
     if (_meshDirty) {
