@@ -175,6 +175,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
     }
     Type<UI::RectMask2D>(r, "RectMask2D");
     {
+        auto& e = Type<UI::Mask>(r, "Mask");
+        Add<UI::Mask>(e, "showMaskGraphic", [](UI::Mask& m, const json& j) { return ReadBool(j, m.showMaskGraphic); });
+    }
+    {
         auto& e = Type<UI::LayoutElement>(r, "LayoutElement");
         auto f = [&e](const char* name, void (UI::LayoutElement::*set)(float)) {
             Add<UI::LayoutElement>(e, name, [set](UI::LayoutElement& l, const json& j) {

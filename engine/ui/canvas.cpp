@@ -218,6 +218,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             item.topLeft = corners[1];
         }
         item.clipped = RectMask2D::ClipFor(go, &item.clip);
+        item.mask = Mask::MaskFor(go);
         out.push_back(std::move(item));
     }
 }

@@ -16,6 +16,7 @@ namespace Engine::UI {
 
 class Canvas;
 class Graphic;
+class Mask;
 
 struct UIDrawItem {
     Graphic* graphic = nullptr;
@@ -25,6 +26,7 @@ struct UIDrawItem {
     std::vector<std::uint32_t> indices;
     bool clipped = false;
     Rect clip{};  // world space, when clipped
+    Mask* mask = nullptr;  // the sprite mask cutting it, or null
     int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0;
