@@ -114,6 +114,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
         auto& e = Type<UI::Canvas>(r, "Canvas");
         Add<UI::Canvas>(e, "sortingOrder", [](UI::Canvas& c, const json& j) { return ReadInt(j, c.sortingOrder); });
         Add<UI::Canvas>(e, "overrideSorting", [](UI::Canvas& c, const json& j) { return ReadBool(j, c.overrideSorting); });
+        Add<UI::Canvas>(e, "sortingLayerName", [](UI::Canvas& c, const json& j) -> Error {
+            if (!j.is_string()) return "a layer name is expected";
+            c.sortingLayerName = j.get<std::string>();
+            return std::nullopt;
+        });
     }
     {
         auto& e = Type<UI::CanvasScaler>(r, "CanvasScaler");

@@ -201,7 +201,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         item.graphic = g.get();
         item.canvas = this;
         item.texture = g->MainTexture();
-        item.sortingLayer = sorting.sortingLayer;
+        item.sortingLayer = sorting.SortingLayerValue();
         item.sortingOrder = sorting.sortingOrder;
         item.depth = g->Depth();
         item.screenSpace = screenSpace;

@@ -56,7 +56,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.gameObject = g->GetGameObject().Weak();
         r.module = this;
         r.overlay = overlay;
-        r.sortingLayer = sorting.sortingLayer;
+        r.sortingLayer = sorting.SortingLayerValue();
         r.sortingOrder = sorting.sortingOrder;
         r.depth = g->Depth();
         r.screenPosition = eventData.position;

@@ -8,6 +8,7 @@
 
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/testing/ui_fixture.h"
@@ -63,6 +64,17 @@ TEST_F(UiDrawTest, DrawOrderGroupAlphaAndRectClip) {
     EXPECT_NEAR(half.g, 128, 1);
     EXPECT_EQ(At(-50, -60), (Color32{0, 255, 0, 255})) << "inside the clip";
     EXPECT_EQ(At(-30, -60), (Color32{255, 255, 255, 255})) << "cut at the clip's right edge";
+}
+
+TEST_F(UiDrawTest, GradientBlendsAcrossTheRect) {
+    auto box = Box("sky", *canvasObject, {0, 0}, {100, 100}, {1, 1, 1, 1});
+    auto gradient = box->GetGameObject().AddComponent<Gradient>();
+    gradient->from = {0, 0, 0, 1};
+    gradient->to = {1, 1, 1, 1};
+    Draw("ui-gradient");
+    EXPECT_LT(At(0, -45).r, 20) << "dark at the bottom";
+    EXPECT_GT(At(0, 45).r, 235) << "light at the top";
+    EXPECT_NEAR(At(0, 0).r, 128, 3);
 }
 
 TEST_F(UiDrawTest, SpriteMaskCutsChildrenToItsShape) {
