@@ -63,7 +63,8 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
         Screen::SetProfile(*FindDeviceProfile(c.profile));
-        auto result = store.Instantiate("ConfirmWindow", c.kind, false, &canvasObject->GetTransform());
+        ASSERT_EQ(Screen::IsTablet(), c.kind == DeviceKind::Tablet);
+        auto result = store.InstantiateForScreen("ConfirmWindow", &canvasObject->GetTransform());
         ASSERT_TRUE(result.object) << result.error;
         pump.Step();
         auto& root = *result.object;
