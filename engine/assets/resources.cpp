@@ -161,6 +161,11 @@ void Resources::RunInBackground(std::function<std::function<void()>()> job) {
     });
 }
 
+void Resources::RunOnMainThread(std::function<void()> step) {
+    std::lock_guard lock(_shared->mutex);
+    _shared->completed.push_back(std::move(step));
+}
+
 void Resources::DeliverCompleted() {
     std::vector<std::function<void()>> ready;
     {

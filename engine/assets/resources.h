@@ -17,9 +17,10 @@
 //   TextAsset    <name>.txt or <name>.bytes.
 // Every Load or completed LoadAsync of a name counts one reference; Release
 // drops one, and at zero the store forgets the asset (holders keep theirs).
-// Background loads read and decode on the shared worker pool; completions
-// are delivered on the main thread by DeliverCompleted, which AttachFrames
-// runs in each frame's input phase (so never inside the LoadAsync call).
+// Background loads read and decode on the shared worker pool (font faces on
+// the main thread, see LoadsOnWorkers); completions are delivered on the main
+// thread by DeliverCompleted, which AttachFrames runs in each frame's input
+// phase (so never inside the LoadAsync call).
 // A missing or damaged file gives a null asset and an error naming the file.
 
 #include <condition_variable>
@@ -34,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 namespace Engine {
+class FontFace;
 class World;
 }
 
@@ -55,6 +57,14 @@ template <typename T>
 struct AssetLoader {
     static std::shared_ptr<T> Load(const std::string& basePath, const std::string& name, std::string& error);
 };
+
+// Kinds whose loading may run on worker threads. Font faces share one
+// FreeType library that is not safe across threads, so they load on the main
+// thread (still completing in a later frame).
+template <typename T>
+inline constexpr bool LoadsOnWorkers = true;
+template <>
+inline constexpr bool LoadsOnWorkers<FontFace> = false;
 
 class Resources {
 public:
@@ -99,6 +109,8 @@ private:
     void Store(const Key& key, std::shared_ptr<void> asset);
     bool ReleaseKey(const Key& key);
     void RunInBackground(std::function<std::function<void()>()> job);
+    // Queues `step` for the next DeliverCompleted.
+    void RunOnMainThread(std::function<void()> step);
 
     std::string _folder;
     std::map<Key, Entry> _cache;
@@ -125,7 +137,7 @@ std::shared_ptr<T> Resources::Load(const std::string& name, std::string& error) 
 template <typename T>
 void Resources::LoadAsync(const std::string& name, Completion<T> done) {
     const std::string base = _folder + "/" + name;
-    RunInBackground([this, base, name, done = std::move(done)]() -> std::function<void()> {
+    auto job = [this, base, name, done = std::move(done)]() -> std::function<void()> {
         std::string error;
         std::shared_ptr<T> asset = AssetLoader<T>::Load(base, name, error);
         return [this, name, done, asset, error] {
@@ -138,7 +150,12 @@ void Resources::LoadAsync(const std::string& name, Completion<T> done) {
             }
             if (done) done(result, error);
         };
-    });
+    };
+    if constexpr (LoadsOnWorkers<T>) {
+        RunInBackground(std::move(job));
+    } else {
+        RunOnMainThread([job = std::move(job)] { job()(); });
+    }
 }
 
 }  // namespace Engine::Assets

@@ -9,6 +9,7 @@
 #include "engine/core/frame_pump.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/text/font_face.h"
 
 namespace Engine::Assets {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(ResourcesTest, BackgroundLoadsCompleteOnTheMainThreadInALaterFrame) {
     EXPECT_NE(missingError.find("none.png"), std::string::npos) << missingError;
     std::string error;
     EXPECT_EQ(res.Load<JsonAsset>("Configs/rules", error), got) << "the background copy is the shared one";
+
+    // Font faces load on the main thread, still in a later frame.
+    std::string fontError;
+    bool fontDone = false;
+    res.LoadAsync<FontFace>("Fonts/none", [&](std::shared_ptr<FontFace> f, const std::string& e) {
+        EXPECT_FALSE(f);
+        fontError = e;
+        fontDone = true;
+    });
+    EXPECT_FALSE(fontDone);
+    pump.Step();
+    EXPECT_TRUE(fontDone);
+    EXPECT_NE(fontError.find("none.otf"), std::string::npos) << fontError;
 }
 
 }  // namespace
