@@ -1,14 +1,16 @@
 #pragma once
 // Tweener<T>: a tween that drives one value through a setter, from the value
 // the getter reads when the tween starts (after its delay) to an end value.
-// T needs Lerp(a, b, t) (found here or by argument-dependent lookup) and, for
-// incremental loops, + and - and * float.
+// T needs Lerp(a, b, t) (found here or by argument-dependent lookup);
+// incremental loops also need + and - and * float (without them they
+// restart).
 
 #include <functional>
 #include <utility>
 
 #include "engine/anim/tween_core.h"
 #include "engine/core/vector.h"
+#include "engine/render/color.h"
 
 namespace Engine::Anim {
 
@@ -16,6 +18,9 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+}
+inline Color Lerp(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
 template <typename T>
@@ -40,10 +45,12 @@ protected:
         const float e = EaseAt(t);
         T from = _start;
         T to = _end;
-        if (loopType == LoopType::Incremental && loop > 0) {
-            const T step = (_end - _start) * static_cast<float>(loop);
-            from = from + step;
-            to = to + step;
+        if constexpr (requires(T a, T b) { (a - b) * 1.0f + a; }) {
+            if (loopType == LoopType::Incremental && loop > 0) {
+                const T step = (_end - _start) * static_cast<float>(loop);
+                from = from + step;
+                to = to + step;
+            }
         }
         if (_setter) _setter(Lerp(from, to, e));
     }

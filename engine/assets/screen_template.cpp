@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine::Assets {
@@ -174,6 +175,11 @@ TemplateResult TemplateStore::Instantiate(const std::string& name, DeviceKind ki
     std::stringstream text;
     text << in.rdbuf();
     return InstantiateFromText(name, text.str(), kind, landscape, parent);
+}
+
+TemplateResult TemplateStore::InstantiateForScreen(const std::string& name, Transform* parent) const {
+    return Instantiate(name, Screen::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone,
+                       Screen::Width() > Screen::Height(), parent);
 }
 
 TemplateResult TemplateStore::InstantiateFromText(const std::string& name, const std::string& text, DeviceKind kind,

@@ -47,6 +47,9 @@ public:
     // `parent` (null: a scene root).
     [[nodiscard]] TemplateResult Instantiate(const std::string& name, DeviceKind kind, bool landscape,
                                              Transform* parent = nullptr) const;
+    // The same for the current screen: its device kind, landscape when
+    // wider than high.
+    [[nodiscard]] TemplateResult InstantiateForScreen(const std::string& name, Transform* parent = nullptr) const;
     // The same from JSON text (`name` is used in messages).
     [[nodiscard]] TemplateResult InstantiateFromText(const std::string& name, const std::string& text,
                                                      DeviceKind kind, bool landscape, Transform* parent = nullptr) const;

@@ -63,7 +63,8 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
         Screen::SetProfile(*FindDeviceProfile(c.profile));
-        auto result = store.Instantiate("ConfirmWindow", c.kind, false, &canvasObject->GetTransform());
+        ASSERT_EQ(Screen::IsTablet(), c.kind == DeviceKind::Tablet);
+        auto result = store.InstantiateForScreen("ConfirmWindow", &canvasObject->GetTransform());
         ASSERT_TRUE(result.object) << result.error;
         pump.Step();
         auto& root = *result.object;
@@ -77,7 +78,7 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
         ASSERT_TRUE(button);
         EXPECT_EQ(button->targetGraphic, yes.GetGameObject().GetComponent<UI::Image>()) << "reference by path";
 
-        // Drawn offscreen: probe the centre of each part.
+        // Drawn offscreen: probe each part beside its centred label.
         FrameRenderer renderer;
         UI::AttachCanvases(renderer);
         const int w = Screen::Width(), h = Screen::Height();
@@ -90,7 +91,7 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
         ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error)) << error;
         auto probe = [&](const std::string& path) {
             const auto corners = RectAt(root, path).GetWorldCorners();
-            const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+            const int x = static_cast<int>(corners[0].x) + 3;
             const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
             return shot->GetPixel(x, h - 1 - y);
         };

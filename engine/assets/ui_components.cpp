@@ -13,6 +13,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 
 namespace Engine::Assets {
 namespace {
@@ -113,6 +114,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
         auto& e = Type<UI::Canvas>(r, "Canvas");
         Add<UI::Canvas>(e, "sortingOrder", [](UI::Canvas& c, const json& j) { return ReadInt(j, c.sortingOrder); });
         Add<UI::Canvas>(e, "overrideSorting", [](UI::Canvas& c, const json& j) { return ReadBool(j, c.overrideSorting); });
+        Add<UI::Canvas>(e, "sortingLayerName", [](UI::Canvas& c, const json& j) -> Error {
+            if (!j.is_string()) return "a layer name is expected";
+            c.sortingLayerName = j.get<std::string>();
+            return std::nullopt;
+        });
     }
     {
         auto& e = Type<UI::CanvasScaler>(r, "CanvasScaler");
@@ -148,7 +154,35 @@ void RegisterUiComponents(ComponentRegistry& r) {
         });
     }
     GraphicFields<UI::EmptyGraphic>(Type<UI::EmptyGraphic>(r, "EmptyGraphic"));
+    {
+        auto& e = Type<UI::Text>(r, "Text");
+        GraphicFields<UI::Text>(e);
+        Add<UI::Text>(e, "text", [](UI::Text& t, const json& j) -> Error {
+            if (!j.is_string()) return "a text is expected";
+            t.SetText(j.get<std::string>());
+            return std::nullopt;
+        });
+        auto setting = [&e](const char* name, std::function<Error(TextSettings&, const json&)> set) {
+            Add<UI::Text>(e, name, [set](UI::Text& t, const json& j) {
+                TextSettings s = t.Settings();
+                if (auto err = set(s, j)) return err;
+                t.SetSettings(s);
+                return Error{};
+            });
+        };
+        setting("fontSize", [](TextSettings& s, const json& j) { return ReadFloat(j, s.fontSize); });
+        setting("bold", [](TextSettings& s, const json& j) { return ReadBool(j, s.bold); });
+        setting("wrap", [](TextSettings& s, const json& j) { return ReadBool(j, s.wrap); });
+        static const char* const horizontal[] = {"Left", "Center", "Right", "Justified"};
+        static const char* const vertical[] = {"Top", "Middle", "Bottom"};
+        setting("horizontalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, horizontal, s.horizontal); });
+        setting("verticalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, vertical, s.vertical); });
+    }
     Type<UI::RectMask2D>(r, "RectMask2D");
+    {
+        auto& e = Type<UI::Mask>(r, "Mask");
+        Add<UI::Mask>(e, "showMaskGraphic", [](UI::Mask& m, const json& j) { return ReadBool(j, m.showMaskGraphic); });
+    }
     {
         auto& e = Type<UI::LayoutElement>(r, "LayoutElement");
         auto f = [&e](const char* name, void (UI::LayoutElement::*set)(float)) {

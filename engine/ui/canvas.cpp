@@ -196,12 +196,12 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
         if (tint.a <= 0) continue;
         const VertexHelper& mesh = g->Mesh();
-        if (mesh.CurrentIndexCount() == 0) continue;
+        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) continue;
         UIDrawItem item;
         item.graphic = g.get();
         item.canvas = this;
         item.texture = g->MainTexture();
-        item.sortingLayer = sorting.sortingLayer;
+        item.sortingLayer = sorting.SortingLayerValue();
         item.sortingOrder = sorting.sortingOrder;
         item.depth = g->Depth();
         item.screenSpace = screenSpace;
@@ -212,7 +212,13 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             v.color = (Color::From(v.color) * tint).ToColor32();
         }
         item.indices = mesh.Indices();
+        item.tint = tint;
+        if (g->HasCustomDrawing()) {
+            const auto corners = g->Rect().GetWorldCorners();
+            item.topLeft = corners[1];
+        }
         item.clipped = RectMask2D::ClipFor(go, &item.clip);
+        item.mask = Mask::MaskFor(go);
         out.push_back(std::move(item));
     }
 }

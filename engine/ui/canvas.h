@@ -20,6 +20,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_item.h"
 
@@ -41,7 +42,9 @@ public:
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingLayer = 0;  // the renderer's layer value, compared first
+    // The renderer's sorting layer, compared before the order.
+    std::string sortingLayerName{SortingLayers::DefaultName};
+    [[nodiscard]] int SortingLayerValue() const { return SortingLayers::ValueOf(sortingLayerName); }
     int sortingOrder = 0;
     bool overrideSorting = false;
     float referencePixelsPerUnit = 100;
@@ -57,7 +60,7 @@ public:
     // The canvas whose order this one draws in: itself when root or
     // overriding, else its parent canvas's.
     [[nodiscard]] const Canvas& SortingCanvas() const;
-    [[nodiscard]] int EffectiveSortingLayer() const { return SortingCanvas().sortingLayer; }
+    [[nodiscard]] int EffectiveSortingLayer() const { return SortingCanvas().SortingLayerValue(); }
     [[nodiscard]] int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder; }
     [[nodiscard]] RectTransform& Rect() const;
 

@@ -8,6 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/testing/ui_fixture.h"
 
 namespace Engine::UI {
@@ -42,13 +45,16 @@ private:
     void Log(const char* what) { eventLog.push_back(Name() + "." + what); }
 };
 
-// Only presses and clicks (no drag handler).
-class ClickRecorder : public EmptyGraphic, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+// Only presses and clicks (no drag handler), on a graphic or on a plain
+// behaviour (for objects hit through physics).
+template <typename Base>
+class ClickRecorderOn : public Base, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
-    void OnPointerDown(PointerEventData&) override { eventLog.push_back(Name() + ".down"); }
-    void OnPointerUp(PointerEventData&) override { eventLog.push_back(Name() + ".up"); }
-    void OnPointerClick(PointerEventData&) override { eventLog.push_back(Name() + ".click"); }
+    void OnPointerDown(PointerEventData&) override { eventLog.push_back(this->Name() + ".down"); }
+    void OnPointerUp(PointerEventData&) override { eventLog.push_back(this->Name() + ".up"); }
+    void OnPointerClick(PointerEventData&) override { eventLog.push_back(this->Name() + ".click"); }
 };
+using ClickRecorder = ClickRecorderOn<EmptyGraphic>;
 
 class EventSystemTest : public ::testing::Test, protected UiFixture {
 protected:
@@ -180,6 +186,36 @@ TEST_F(EventSystemTest, BackKeyAndCloseRequestRaiseBackOncePerFrame) {
     Inject(Input::InputEvent::Kind::CloseRequested, {});
     Step();
     EXPECT_EQ(backs, 2);
+}
+
+TEST_F(EventSystemTest, TablePhysicsHitsSitBelowOverlayCanvases) {
+    // A camera showing 10 world units high on the 400 x 300 screen: 30 px a unit.
+    auto cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>()->SetOrthographicSize(5);
+    auto table = GameObject::Create("Table");
+    table->AddComponent<Physics2DRaycaster>();
+    auto makeCard = [](const std::string& name, Vector3 at, int order) {
+        auto card = GameObject::Create(name);
+        card->GetTransform().SetPosition(at);
+        card->AddComponent<BoxCollider2D>()->SetSize({2, 3});
+        card->AddComponent<SpriteRenderer>()->SetSortingOrder(order);
+        card->AddComponent<ClickRecorderOn<Behaviour>>();
+        return card;
+    };
+    auto low = makeCard("low", {0, 0, 0}, 1);
+    auto high = makeCard("high", {1, 0, 0}, 5);  // overlaps, drawn above
+    Step();
+    Click(At(15, 0));  // world x 0.5: both cards
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"high.down", "high.up", "high.click"}));
+    eventLog.clear();
+    Click(At(-15, 0));  // world x -0.5: the low card only
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"low.down", "low.up", "low.click"}));
+    // A UI button over the table takes the press first.
+    eventLog.clear();
+    UiFixture::MakeTarget<ClickRecorder>("hud", *canvasObject, {15, 0}, {20, 20});
+    Step();
+    Click(At(15, 0));
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"hud.down", "hud.up", "hud.click"}));
 }
 
 TEST_F(EventSystemTest, DragThresholdFollowsTheDpi) {

@@ -35,7 +35,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     const Color from = _tint;
     _fade = Anim::Float(0, 1, duration,
                         [self, from, target](float t) {
-                            if (auto g = self.Get()) g->_tint = Lerp(from, target, t);
+                            if (auto g = self.Get()) g->_tint = Anim::Lerp(from, target, t);
                         })
                 .SetEase(Anim::Ease::Linear)
                 .SetLink(*this)
@@ -73,7 +73,9 @@ bool Graphic::Raycast(Vector2 screenPoint, const Canvas& canvas) const {
     return true;
 }
 
-void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(Rect()); }
+void Graphic::SetLayoutDirty() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
 
 const VertexHelper& Graphic::Mesh() {
     if (_meshDirty) {

@@ -9,6 +9,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/ui/color.h"
 #include "engine/ui/rect_transform.h"
@@ -62,6 +63,12 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const Texture> MainTexture() const { return nullptr; }
 
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+
+    // Graphics that draw themselves (text) instead of through Mesh(): they
+    // add their items to `list` with `base`'s key, clip and name, their
+    // rect's top-left corner at `topLeftScreen`, tinted by `tint`.
+    [[nodiscard]] virtual bool HasCustomDrawing() const { return false; }
+    virtual void Submit(DrawList& /*list*/, const DrawItem& /*base*/, Vector2 /*topLeftScreen*/, Color32 /*tint*/) {}
 
 protected:
     // Fills `vh` with the graphic's vertices; the default is one quad over

@@ -57,13 +57,18 @@ void Control(RectTransform& rect, F action) {
 }
 
 void Rebuild(RectTransform& rect) {
-    const bool outer = !rebuilding;
-    rebuilding = true;
+    // Marks are ignored while any rebuild runs, also when a component throws.
+    struct Guard {
+        bool outer = !rebuilding;
+        Guard() { rebuilding = true; }
+        ~Guard() {
+            if (outer) rebuilding = false;
+        }
+    } guard;
     Calculate(rect, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     Control(rect, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
     Calculate(rect, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
     Control(rect, [](ILayoutController& c) { c.SetLayoutVertical(); });
-    if (outer) rebuilding = false;
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ bool RectMask2D::ClipFor(const GameObject& object, Rect* clip) {
     return any;
 }
 
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Canvas& canvas) const {
+    if (!IsActiveAndEnabled()) return true;
+    auto* rt = dynamic_cast<const RectTransform*>(&GetTransform());
+    return !rt || canvas.RectangleContainsScreenPoint(*rt, screenPoint);
+}
+
+Mask* Mask::MaskFor(const GameObject& object) {
+    for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
+        if (auto m = t->GetGameObject().GetComponent<Mask>(); m && m->IsActiveAndEnabled()) return m.get();
+    }
+    return nullptr;
+}
+
 void Mask::OnEnable() {
     if (auto g = GetComponent<Graphic>()) g->SetTint(showMaskGraphic ? g->Tint() : Color{1, 1, 1, 0});
 }

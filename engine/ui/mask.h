@@ -1,10 +1,11 @@
 #pragma once
 // Masks. RectMask2D clips the graphics of its subtree (itself included) to
-// its rect and stops ray casts outside it. Mask does the same for a sprite
-// mask, clipping to the rect of the graphic it sits on (the renderer has no
-// stencil; sprite shapes are not cut out), and hides that graphic unless
-// showMaskGraphic is set. Clip rectangles are world-space bounds of the
-// mask rects; nested masks intersect.
+// its rect and stops ray casts outside it; clip rectangles are world-space
+// bounds of the mask rects, and nested ones intersect. Mask cuts its
+// subtree (not itself) to the shape of the graphic it sits on — the
+// sprite's alpha — through the renderer's masks, nested masks within their
+// parent's; it hides its own graphic unless showMaskGraphic is set, and
+// stops ray casts outside its rect.
 
 #include "engine/core/behaviour.h"
 #include "engine/ui/graphic.h"
@@ -25,9 +26,13 @@ public:
     static bool ClipFor(const GameObject& object, Rect* clip);
 };
 
-class Mask : public RectMask2D {
+class Mask : public Behaviour, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic = true;
+    [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint, const Canvas& canvas) const override;
+    // The nearest enabled Mask strictly above `object` (its own mask does
+    // not cut the mask graphic itself), or null.
+    [[nodiscard]] static Mask* MaskFor(const GameObject& object);
 
 protected:
     void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/render/physics_2d.h"
+#include "engine/render/renderer_2d.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine::UI {
@@ -54,7 +56,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.gameObject = g->GetGameObject().Weak();
         r.module = this;
         r.overlay = overlay;
-        r.sortingLayer = sorting.sortingLayer;
+        r.sortingLayer = sorting.SortingLayerValue();
         r.sortingOrder = sorting.sortingOrder;
         r.depth = g->Depth();
         r.screenPosition = eventData.position;
@@ -64,20 +66,33 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 }
 
 void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    if (!query) return;
-    for (const auto& hit : query(eventData.position)) {
-        if (!hit.object) continue;
+    auto camera = eventCamera ? eventCamera : Camera::Main();
+    if (!camera || !camera->IsActiveAndEnabled()) return;
+    const Vector3 world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
+    for (const auto& collider : Physics2D::OverlapPointAll({world.x, world.y}, layerMask)) {
+        GameObject& object = collider->GetGameObject();
         RaycastResult r;
-        r.gameObject = hit.object->Weak();
+        r.gameObject = object.Weak();
         r.module = this;
         r.overlay = false;
-        r.sortingLayer = hit.sortingLayer;
-        r.sortingOrder = hit.sortingOrder;
-        r.distance = hit.distance;
+        if (auto renderer = object.GetComponent<Renderer2D>()) {
+            r.sortingLayer = renderer->SortingLayerValue();
+            r.sortingOrder = renderer->SortingOrder();
+        }
         r.screenPosition = eventData.position;
-        r.worldPosition = hit.worldPosition;
+        r.worldPosition = {world.x, world.y, object.GetTransform().Position().z};
+        r.distance = object.GetTransform().Position().z - camera->GetTransform().Position().z;
         results.push_back(r);
     }
+}
+
+Vector3 CameraCanvasAdapter::ScreenToWorldPoint(Vector2 screen, float depth) const {
+    return _camera->ScreenToWorldPoint({screen.x, screen.y, depth});
+}
+
+Vector2 CameraCanvasAdapter::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 s = _camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
 }
 
 }  // namespace Engine::UI

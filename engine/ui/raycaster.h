@@ -3,11 +3,14 @@
 // Every enabled ray caster takes part; disabling one (a covered window's)
 // takes its canvas out of input while it stays visible.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_data.h"
 
 namespace Engine::UI {
@@ -31,20 +34,27 @@ public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
 };
 
-// Hits from the 2D physics of the scene (the card table), through a point
-// query the physics supplies: the objects under a screen point with their
-// sorting layer and order, in the physics' own (deterministic) order.
+// Hits the 2D colliders of the scene (the card table) under the pointer,
+// seen through `eventCamera` (null: the main camera): a point query along
+// the camera axis. Hits sort after every overlay canvas, by the sorting
+// layer and order of a renderer on the hit object, then in the physics'
+// order (collider creation).
 class Physics2DRaycaster : public BaseRaycaster {
 public:
-    struct Hit {
-        std::shared_ptr<GameObject> object;
-        int sortingLayer = 0;
-        int sortingOrder = 0;
-        float distance = 0;
-        Vector3 worldPosition{};
-    };
-    std::function<std::vector<Hit>(Vector2 screen)> query;
+    std::shared_ptr<Camera> eventCamera;
+    std::uint32_t layerMask = 0xffffffffu;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+};
+
+// A camera as the canvases see it, for camera and world canvases.
+class CameraCanvasAdapter : public ICanvasCamera {
+public:
+    explicit CameraCanvasAdapter(std::shared_ptr<Camera> camera) : _camera(std::move(camera)) {}
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector2 screen, float depth) const override;
+    [[nodiscard]] Vector2 WorldToScreenPoint(Vector3 world) const override;
+
+private:
+    std::shared_ptr<Camera> _camera;
 };
 
 }  // namespace Engine::UI

@@ -18,7 +18,17 @@ std::shared_ptr<GameObject> RectTransform::Create(std::string name, Transform* p
     return object;
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    // The cast is remembered per parent (by its never-reused instance id):
+    // layout asks this many times a pass.
+    Transform* parent = Parent();
+    const std::int32_t id = parent ? parent->GetInstanceID() : 0;
+    if (id != _castParentId) {
+        _castParentId = id;
+        _castParentRect = dynamic_cast<RectTransform*>(parent);
+    }
+    return _castParentRect;
+}
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = ParentRect();
@@ -96,21 +106,26 @@ void RectTransform::NotifyResized() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == _anchorMin) return;
     ChangeShape([&] { _anchorMin = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == _anchorMax) return;
     ChangeShape([&] { _anchorMax = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     ChangeShape([&] {
         _anchorMin = min;
         _anchorMax = max;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == _pivot) return;
     ChangeShape([&] { _pivot = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == _sizeDelta) return;
     ChangeShape([&] { _sizeDelta = v; });
 }
 

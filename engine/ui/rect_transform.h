@@ -13,6 +13,7 @@
 // anchored and pivoted in the middle.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,8 @@ private:
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100, 100};
+    mutable std::int32_t _castParentId = 0;
+    mutable RectTransform* _castParentRect = nullptr;
 };
 
 }  // namespace Engine::UI

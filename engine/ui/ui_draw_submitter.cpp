@@ -7,11 +7,50 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/space.h"
 
 namespace Engine::UI {
 
+namespace {
+
+// The draw-list masks of the UI masks met so far in one frame.
+class MaskTable {
+public:
+    explicit MaskTable(DrawList& list) : _list(list) {}
+
+    int IndexOf(Mask* mask, const Canvas& canvas, bool screenSpace) {
+        if (!mask) return -1;
+        for (const auto& [m, index] : _made) {
+            if (m == mask) return index;
+        }
+        const int parent = IndexOf(Mask::MaskFor(mask->GetGameObject()), canvas, screenSpace);
+        // Sampled alpha above a small cut-off counts as inside.
+        const int index = _list.AddMask(parent, 0.01f);
+        _made.emplace_back(mask, index);
+        if (auto g = mask->GetComponent<Graphic>()) {
+            const VertexHelper& mesh = g->Mesh();
+            std::vector<DrawVertex> vertices;
+            const Transform& t = g->GetTransform();
+            for (const UIVertex& v : mesh.Vertices()) {
+                const Vector3 w = TransformPoint(t, v.position);
+                vertices.push_back({screenSpace ? Vector2{w.x, w.y} : canvas.WorldToScreen(w), {v.uv0.x, v.uv0.y}, v.color});
+            }
+            _list.AddMaskShape(index, g->MainTexture(), vertices, mesh.Indices());
+        }
+        return index;
+    }
+
+private:
+    DrawList& _list;
+    std::vector<std::pair<Mask*, int>> _made;
+};
+
+}  // namespace
+
 void SubmitCanvases(DrawList& list) {
     std::vector<DrawVertex> vertices;
+    MaskTable masks(list);
     for (const UIDrawItem& ui : Canvas::CollectAllDrawItems()) {
         DrawItem item;
         item.key = {ui.screenSpace ? DrawStage::Overlay : 0, ui.sortingLayer, ui.sortingOrder};
@@ -21,10 +60,15 @@ void SubmitCanvases(DrawList& list) {
         auto toScreen = [&](Vector3 p) {
             return ui.screenSpace ? Vector2{p.x, p.y} : ui.canvas->WorldToScreen(p);
         };
+        item.mask = masks.IndexOf(ui.mask, *ui.canvas, ui.screenSpace);
         if (ui.clipped) {
             const Vector2 a = toScreen({ui.clip.x, ui.clip.y, 0});
             const Vector2 b = toScreen({ui.clip.XMax(), ui.clip.YMax(), 0});
             item.clip = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        }
+        if (ui.graphic->HasCustomDrawing()) {
+            ui.graphic->Submit(list, item, toScreen(ui.topLeft), ui.tint.ToColor32());
+            continue;
         }
         vertices.clear();
         for (const UIVertex& v : ui.vertices) {
