@@ -34,9 +34,9 @@ TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
     EXPECT_EQ(read, std::vector<std::uint8_t>{9});
     EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/f.bin")});
 
-    const IoStatus missing = FileSystem::ReadAllBytes(P("nope"), read);
+    const Result<void> missing = FileSystem::ReadAllBytes(P("nope"), read);
     EXPECT_FALSE(missing.Ok());
-    EXPECT_NE(missing.error.find(P("nope")), std::string::npos);
+    EXPECT_NE(missing.ErrorMessage().find(P("nope")), std::string::npos);
     EXPECT_FALSE(FileSystem::WriteAtomic(P("no/such/dir/f"), read).Ok());
     EXPECT_FALSE(FileSystem::CreateDirectories(P("a/f.bin/x")).Ok());
 }

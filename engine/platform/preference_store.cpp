@@ -32,8 +32,8 @@ void LoadLocked(SharedMap& map) {
     map.loaded = true;
     if (!FileSystem::FileExists(map.path)) return;
     std::string text;
-    if (IoStatus status = FileSystem::ReadAllText(map.path, text); !status) {
-        std::fprintf(stderr, "preferences: %s\n", status.error.c_str());
+    if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
+        std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
         return;
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
@@ -105,16 +105,16 @@ void PreferenceStore::DeleteAll() {
     map.dirty = true;
 }
 
-IoStatus PreferenceStore::Flush() {
+Result<void> PreferenceStore::Flush() {
     std::lock_guard lock(Shared().mutex);
     SharedMap& map = Loaded();
-    if (!map.dirty) return IoStatus::Success();
+    if (!map.dirty) return Result<void>();
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : map.values) json[key] = value;
     // Invalid UTF-8 is replaced rather than failing the whole write.
     const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (IoStatus status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
-    IoStatus status =
+    if (Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
+    Result<void> status =
         FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (status) map.dirty = false;
     return status;
@@ -134,8 +134,8 @@ std::string PreferenceStore::FilePath() {
 
 void PreferenceStore::FlushOnQuit() {
     Application::Quitting().Add([] {
-        if (IoStatus status = PreferenceStore().Flush(); !status) {
-            std::fprintf(stderr, "preferences: %s\n", status.error.c_str());
+        if (Result<void> status = PreferenceStore().Flush(); !status) {
+            std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
         }
     });
 }

@@ -28,7 +28,7 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Writes the map now (when it changed since the last write).
-    IoStatus Flush();
+    Result<void> Flush();
 
     // Where the shared map lives: loads it from `filePath` (dropping unsaved
     // changes of the previous file). Before the first call the file is

@@ -89,9 +89,9 @@ TEST_F(PreferenceStoreTest, UnwritableFolderIsReported) {
     PreferenceStore::UseFile(blocked + "/preferences.json");
     PreferenceStore store;
     store.SetString("k", "v");
-    const IoStatus status = store.Flush();
+    const Result<void> status = store.Flush();
     EXPECT_FALSE(status.Ok());
-    EXPECT_NE(status.error.find("blocker"), std::string::npos) << status.error;
+    EXPECT_NE(status.ErrorMessage().find("blocker"), std::string::npos) << status.ErrorMessage();
     EXPECT_EQ(store.GetString("k"), "v") << "the value stays in memory";
 }
 

@@ -36,7 +36,7 @@ void DataRemover::DeleteFile(const std::string& path) const {
     }
     const auto status = FileSystem::Delete(path);
     if (!status.Ok() && _analytic != nullptr) {
-        _analytic->SendDeleteFailure(StorageError{status.error, {}}, path);
+        _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, path);
     }
 }
 

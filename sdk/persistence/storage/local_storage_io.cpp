@@ -17,7 +17,7 @@ LocalStorageIO::LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvent
 ReadResult LocalStorageIO::ReadCopy(const Backups& ring, const std::string& copyPath, bool withRestore) {
     std::vector<uint8_t> bytes;
     if (auto status = FileSystem::ReadAllBytes(copyPath, bytes); !status.Ok()) {
-        return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.error, {}});
+        return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
     if (bytes.empty()) {
         return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, ring, std::nullopt);
@@ -126,7 +126,7 @@ ReadResultSequence LocalStorageIO::GetRestoredBackups(const Backups& ring) {
 WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint8_t> bytes, const Engine::CancellationToken* token) {
     if (!path.PathToDirectory.empty() && !FileSystem::DirectoryExists(path.PathToDirectory)) {
         if (auto status = FileSystem::CreateDirectories(path.PathToDirectory); !status.Ok()) {
-            throw StorageException(status.error);
+            throw StorageException(status.ErrorMessage());
         }
     }
     Backups ring(path, _saveFilesCount, _analytic.get());
@@ -150,7 +150,7 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
             OutOfDiskSpace.Raise();
             return WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, again, std::nullopt);
         }
-        return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.error, {}});
+        return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
     ring.DeleteEarliestAfterWrite(_dataRemover);
     return WriteResult::FromSuccess(ring);
