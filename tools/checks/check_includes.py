@@ -9,8 +9,8 @@ above it. For each `#include "x/y.h"` that names a file of another module:
 - a test file (*_test.cpp, or anything under a testing/ folder) needs it in
   DEPS or TEST_DEPS;
 - nobody includes another module's internal/ headers;
-- a third-party header (nlohmann-json, {fmt}, libcurl, OpenSSL, zlib, SQLite,
-  SDL2, cpp-httplib) needs its imported target in the same lists.
+- a third-party header of a CMake package (nlohmann-json, {fmt}, libcurl,
+  OpenSSL, zlib, SQLite) needs its imported target in the same lists.
 
 Headers of devserver/lib/ belong to devserver_lib. Includes that name no file
 of the repository (third-party, generated) are not checked.
@@ -26,7 +26,9 @@ import sys
 MODULE_TOPS = ("engine", "sdk", "game")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>")
-# Third-party headers and the imported target that provides each.
+# Third-party headers and the imported target of a CMake package that
+# provides each. Libraries found through pkg-config (SDL2, its mixer, the text
+# libraries, cpp-httplib) get a target name per module, so they are not checked.
 THIRD_PARTY = (
     ("nlohmann/", "nlohmann_json::nlohmann_json"),
     ("fmt/", "fmt::fmt"),
@@ -34,8 +36,6 @@ THIRD_PARTY = (
     ("openssl/", "OpenSSL::Crypto"),
     ("zlib.h", "ZLIB::ZLIB"),
     ("sqlite3.h", "SQLite::SQLite3"),
-    ("SDL", "PkgConfig::SDL2"),
-    ("httplib.h", "PkgConfig::HTTPLIB"),
 )
 CALL = re.compile(r"hd_add_module\s*\((.*?)\)", re.S)
 KEYWORDS = {"NAME", "DEPS", "TEST_DEPS", "SOURCES"}
