@@ -65,11 +65,12 @@ public:
     Quillfern::Core::EventToken SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler);
     void UnsubscribeManagedGameChange(Quillfern::Core::EventToken token) { _onManagedGameChange.Unsubscribe(token); }
 
-    // Every Start* below sets the current mode and ends in StartGame, which
-    // makes the new game current, raises the current-game change, moves it
-    // to Prepare, counts a level attempt and loads the game scene. A save a
-    // start replaces is finished first (Finished raised, save deleted).
-    // `placement` is the analytics name of where the start came from.
+    // A start or continue below that goes ahead sets the current mode and
+    // ends in StartGame, which makes the game current, raises the
+    // current-game change, moves it to Prepare, counts a level attempt and
+    // loads the game scene. A save that a new start replaces is finished
+    // first (Finished raised, save deleted). `placement` is the analytics
+    // name of where the start came from.
 
     // A new random-mode game with the player's draw, suits and scoring
     // modes; a random-mode save is finished, never continued.
