@@ -2,8 +2,7 @@
 #
 # hd_add_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
 #   Makes the library target <target> from the folder's *.cpp and *.h files
-#   (its sub-folders included, see hd_module_files; outside engine/, sdk/,
-#   game/ and nativesdk/ the files are named in SOURCES), and, when the folder
+#   (its sub-folders included, see hd_module_files), and, when the folder
 #   holds *_test.cpp files, the test binary <target>_test linked with
 #   GoogleTest/GoogleMock and TEST_DEPS. Its tests are registered
 #   with CTest under "<target>.<Suite>.<Case>", so `ctest -R '^<target>\.'`
@@ -70,19 +69,18 @@ endfunction()
 # target may not list game_* targets, and the native stand-in (nativesdk/),
 # which answers the engine's bridge, lists engine targets only. The stand-ins
 # (nativesdk, devserver_lib) are reached through the engine's bridge or over
-# HTTP, so only TEST_DEPS may name them. A module of those layers is named
-# after its folder (sdk/net/qfr is sdk_net_qfr), which is what lets a name
-# tell its layer; modules elsewhere (the app's) are not layered.
+# HTTP, so only TEST_DEPS may name them. A target is named after its folder (sdk/net/qfr is sdk_net_qfr),
+# which is what lets a name tell its layer.
 function(hd_check_module_arrows)
   cmake_parse_arguments(A "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   set(name ${A_NAME})
   file(RELATIVE_PATH rel ${HD_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX MATCH "^[^/]+" layer "${rel}")
   string(REPLACE "/" "_" expected "${rel}")
-  if(layer MATCHES "^(engine|sdk|game|nativesdk)$" AND NOT name STREQUAL expected)
+  if(NOT name STREQUAL expected)
     message(FATAL_ERROR "${rel}/CMakeLists.txt: the target is named ${name}, but a module's target is named after its "
                         "folder: ${expected}")
   endif()
+  string(REGEX MATCH "^[^/]+" layer "${rel}")
   if(layer STREQUAL "engine" OR layer STREQUAL "nativesdk")
     set(above sdk game)
   elseif(layer STREQUAL "sdk")
@@ -110,31 +108,17 @@ function(hd_add_module)
     message(FATAL_ERROR "hd_add_module: NAME is required")
   endif()
   hd_check_module_arrows(NAME ${M_NAME} DEPS ${M_DEPS} TEST_DEPS ${M_TEST_DEPS})
-  # Folders of the layers take their files by one rule; a library elsewhere
-  # (beside the app's executable) names its files in SOURCES.
-  file(RELATIVE_PATH rel ${HD_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
-  set(layered FALSE)
-  if(rel MATCHES "^(engine|sdk|game|nativesdk)(/|$)")
-    set(layered TRUE)
-  endif()
-  if(M_SOURCES AND layered)
+  if(M_SOURCES)
     message(FATAL_ERROR "hd_add_module(${M_NAME}): drop SOURCES (and the file(GLOB) that fills it); "
                         "the module's files are found by one rule, see hd_module_files in cmake/HdModule.cmake")
   endif()
 
   hd_module_files("*.cpp" cpp_files)
   hd_module_files("*.h" headers)
+  set(lib_sources ${cpp_files})
+  list(FILTER lib_sources EXCLUDE REGEX "_test\\.cpp$")
   set(own_tests ${cpp_files})
   list(FILTER own_tests INCLUDE REGEX "_test\\.cpp$")
-  if(layered)
-    set(lib_sources ${cpp_files})
-    list(FILTER lib_sources EXCLUDE REGEX "_test\\.cpp$")
-  else()
-    set(lib_sources ${M_SOURCES})
-    set(headers ${M_SOURCES})
-    list(FILTER lib_sources INCLUDE REGEX "\\.cpp$")
-    list(FILTER headers INCLUDE REGEX "\\.h$")
-  endif()
   if(lib_sources)
     add_library(${M_NAME} STATIC ${lib_sources} ${headers})
     target_link_libraries(${M_NAME} PUBLIC hd_options ${M_DEPS})

@@ -1,7 +1,7 @@
 #include "nativesdk/native_sdk.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
 #include "engine/android/native_registry.h"
@@ -34,11 +34,27 @@ Engine::Result<std::shared_ptr<NativeSdk>> NativeSdk::Install(NativeSdkOptions o
     NativeSettings settings;
     if (options.Settings) {
         settings = *options.Settings;
-    } else {
-        auto file = options.SettingsFile.empty() ? options.DataFolder / DefaultSettingsFile : options.SettingsFile;
-        auto loaded = NativeSettings::Load(file);
+    } else if (!options.SettingsFile.empty()) {
+        // A file the user named must be there and read.
+        std::error_code ec;
+        if (!std::filesystem::exists(options.SettingsFile, ec)) {
+            return Engine::Result<std::shared_ptr<NativeSdk>>::Fail(
+                "native settings: " + options.SettingsFile.string() + " does not exist");
+        }
+        auto loaded = NativeSettings::Load(options.SettingsFile);
         if (!loaded) return Engine::Result<std::shared_ptr<NativeSdk>>::Fail(loaded.ErrorMessage());
         settings = std::move(loaded.Value());
+    } else {
+        // The data folder's file is kept aside when damaged, and the defaults used.
+        const auto file = options.DataFolder / DefaultSettingsFile;
+        auto loaded = NativeSettings::Load(file);
+        if (loaded) {
+            settings = std::move(loaded.Value());
+        } else {
+            const auto kept = NativeSettings::SetAside(file);
+            std::fprintf(stderr, "%s; %s, starting with the default settings\n", loaded.ErrorMessage().c_str(),
+                         kept ? ("kept as " + kept.Value().string()).c_str() : kept.ErrorMessage().c_str());
+        }
     }
     if (settings.ConfigMatchesAppVersion && !options.AppVersion.empty() &&
         !settings.Config.contains("config_app_version")) {
@@ -190,21 +206,6 @@ std::shared_ptr<NativeSdk> NativeSdk::InstallForApp(const std::filesystem::path&
     auto result = Install(std::move(options));
     if (!result) throw std::runtime_error(result.ErrorMessage());
     return result.Value();
-}
-
-std::filesystem::path NativeSdk::TakeNativeConfigOption(int& argc, char** argv) {
-    std::filesystem::path file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--native-config") == 0 && i + 1 < argc) {
-            file = argv[++i];
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    if (argc >= 0) argv[argc] = nullptr;
-    return file;
 }
 
 }  // namespace NativeSdk

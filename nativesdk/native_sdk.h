@@ -24,9 +24,9 @@
 
 #include "engine/android/java_object.h"
 #include "engine/android/native_looper.h"
-#include "engine/core/result.h"
 #include "nativesdk/event_recorder.h"
 #include "nativesdk/native_settings.h"
+#include "engine/core/result.h"
 
 namespace NativeSdk {
 
@@ -50,8 +50,10 @@ public:
     // Class of the core plugin's screen queries.
     static constexpr const char* CoreUtilsClass = "com.quillfern.core.CoreUtils";
 
-    // Loads the settings and registers the classes. A settings file that
-    // exists but does not read is an error; a missing one gives defaults.
+    // Loads the settings and registers the classes. SettingsFile, when set,
+    // must exist and read, or the install fails naming it. The data folder's
+    // "native_sdk.json" gives defaults when missing, and when damaged is
+    // moved aside (NativeSettings::SetAside) and the defaults used.
     static Engine::Result<std::shared_ptr<NativeSdk>> Install(NativeSdkOptions options);
     // The installed stand-in, or null.
     static std::shared_ptr<NativeSdk> Current();
@@ -94,9 +96,10 @@ public:
     // replace it.
     std::function<void()> ProcessEnd;
 
-    // For the app: installs with the settings file given by --native-config
-    // (TakeNativeConfigOption), or DataFolder/"native_sdk.json" when empty.
-    // Throws std::runtime_error when the settings do not read.
+    // For the app: installs with the settings file given by --native-config,
+    // or DataFolder/"native_sdk.json" when empty. Throws std::runtime_error
+    // when the named file is missing or does not read; a damaged data-folder
+    // file is kept aside and the defaults used.
     static std::shared_ptr<NativeSdk> InstallForApp(const std::filesystem::path& dataFolder,
                                                     const std::filesystem::path& settingsFile,
                                                     const std::string& appVersion);
@@ -106,10 +109,6 @@ public:
     // default), on the native thread: the app forwards it to its focus
     // handling so that the desk's close is seen as on a device.
     std::function<void(bool)> FocusSimulator;
-
-    // The settings file named by "--native-config FILE" on a command line,
-    // with both arguments removed from argc/argv; empty when absent.
-    static std::filesystem::path TakeNativeConfigOption(int& argc, char** argv);
 
 private:
     explicit NativeSdk(NativeSdkOptions options, NativeSettings settings);

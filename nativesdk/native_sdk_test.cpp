@@ -145,39 +145,77 @@ TEST_F(NativeSdkTest, ReportsAreWrittenAsJsonLines) {
 TEST_F(NativeSdkTest, SettingsFileFallsBackToDefaultsAndRejectsBadMembers) {
     struct Case {
         const char* name;
-        const char* text;  // null: no file
+        std::string text;  // empty: no file
         bool ok;
     };
     const Case cases[] = {
-        {"missing file", nullptr, true},
+        {"missing file", "", true},
         {"partial", R"({"quid":"q-1","ab_groups":{"t":"g"}})", true},
         {"not json", "{", false},
         {"not an object", "[1]", false},
         {"wrong member type", R"({"consent":"yes"})", false},
+        {"group that is no text", R"({"ab_groups":{"t":1}})", false},
+        {"whole float for an int", R"({"quid":"q-1","region":2.0})", true},
+        {"int past its field", R"({"region":1e20})", false},
+        {"int past 64 bits", R"({"install_date_ms":18446744073709551615})", false},
+        {"fraction for an int", R"({"stream_volume":2.5})", false},
+        {"float past its field", R"({"device_scale":1e40})", false},
+        {"number JSON cannot hold", R"({"device_scale":1e400})", false},
+        {"nested member of the wrong type", R"({"store":{"load_fails":1}})", false},
+        {"nested number past its field", R"({"ads":{"banner_height":1e20}})", false},
+        {"nested negative delay", R"({"store":{"pending_ms":-5}})", false},
+        {"deep but bounded", R"({"quid":"q-1","unknown":)" + std::string(60, '[') + std::string(60, ']') + "}", true},
+        {"nested 100000 deep", [] {
+             std::string text = R"({"config":)";
+             for (int i = 0; i < 100000; ++i) text += R"({"a":)";
+             return text + "1" + std::string(100001, '}');
+         }(), false},
+        {"brackets inside a text", R"({"quid":"q-1","deeplink":")" + std::string(1000, '[') + "\"}", true},
     };
+    const auto file = _folder / "settings.json";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto file = _folder / "settings.json";
         std::filesystem::remove(file);
-        if (c.text) std::ofstream(file) << c.text;
+        if (!c.text.empty()) std::ofstream(file) << c.text;
         auto loaded = NativeSettings::Load(file);
         EXPECT_EQ(loaded.Ok(), c.ok);
-        if (loaded.Ok() && c.text) {
+        if (!loaded.Ok()) {
+            EXPECT_NE(loaded.ErrorMessage().find(file.string()), std::string::npos) << loaded.ErrorMessage();
+        }
+        if (loaded.Ok() && !c.text.empty()) {
             EXPECT_EQ(loaded.Value().Quid, "q-1");
             EXPECT_EQ(loaded.Value().Qaid, "desktop-qaid");  // default kept
         }
     }
 }
 
-TEST_F(NativeSdkTest, NativeConfigOptionIsTakenFromTheCommandLine) {
-    std::string a0 = "harrowdeck", a1 = "--frames", a2 = "3", a3 = "--native-config", a4 = "/tmp/n.json";
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
-    int argc = 5;
-    EXPECT_EQ(NativeSdk::TakeNativeConfigOption(argc, argv), "/tmp/n.json");
-    ASSERT_EQ(argc, 3);
-    EXPECT_STREQ(argv[1], "--frames");
-    EXPECT_STREQ(argv[2], "3");
-    EXPECT_EQ(argv[3], nullptr);
+TEST_F(NativeSdkTest, DamagedDataFolderSettingsAreKeptAsideAndNamedFilesMustRead) {
+    const auto file = _folder / NativeSdk::DefaultSettingsFile;
+    // Each damaged start keeps its own copy; the defaults are used.
+    for (const char* kept : {"native_sdk.json.bad", "native_sdk.json.bad.2"}) {
+        SCOPED_TRACE(kept);
+        std::ofstream(file) << R"({"quid":)" << kept;
+        auto sdk = NativeSdk::InstallForApp(_folder, {}, "1.0.0");
+        EXPECT_EQ(sdk->Settings().Quid, "desktop-quid");
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::ifstream in(_folder / kept);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, std::string(R"({"quid":)") + kept);
+    }
+    // A file named on the command line is never moved: missing or damaged, the start fails naming it.
+    const auto named = _folder / "named.json";
+    for (const char* text : {static_cast<const char*>(nullptr), "{"}) {
+        SCOPED_TRACE(text ? text : "missing");
+        std::filesystem::remove(named);
+        if (text) std::ofstream(named) << text;
+        try {
+            (void)NativeSdk::InstallForApp(_folder, named, "1.0.0");
+            ADD_FAILURE() << "installed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(named.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(std::filesystem::exists(named), text != nullptr);
+    }
 }
 
 }  // namespace

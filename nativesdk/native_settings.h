@@ -83,8 +83,12 @@ struct NativeSettings {
     // defaults. A member of the wrong type is an error naming it.
     static Engine::Result<NativeSettings> FromJson(const std::string& text);
     // Reads the file; a missing file gives the defaults, an unreadable or
-    // invalid one an error.
+    // invalid one an error naming the file.
     static Engine::Result<NativeSettings> Load(const std::filesystem::path& file);
+    // Moves a damaged settings file aside as "<file>.bad" (or "<file>.bad.2",
+    // "<file>.bad.3", ... when earlier copies are kept there) and returns
+    // where it went.
+    static Engine::Result<std::filesystem::path> SetAside(const std::filesystem::path& file);
 };
 
 }  // namespace NativeSdk

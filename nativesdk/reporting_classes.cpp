@@ -2,6 +2,7 @@
 // the data folder.
 
 #include "nativesdk/internal/java_lang.h"
+#include "nativesdk/internal/json_checks.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
 
@@ -21,8 +22,8 @@ JavaValue Void() { return JavaValue{}; }
 // readable and tests can compare the exact bytes.
 nlohmann::json WithParsed(nlohmann::json line, const char* key, const std::string& text) {
     line[key] = text;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    line[std::string(key) + "_parsed"] = parsed.is_discarded() ? nlohmann::json() : parsed;
+    auto parsed = ParseBounded(text);
+    line[std::string(key) + "_parsed"] = parsed ? std::move(*parsed) : nlohmann::json();
     return line;
 }
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "nativesdk/internal/json_checks.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
 
@@ -17,8 +18,8 @@ namespace {
 JavaValue Void() { return JavaValue{}; }
 
 nlohmann::json Request(const JavaArgs& args) {
-    auto json = nlohmann::json::parse(ArgAt<std::string>(args, 0), nullptr, false);
-    return json.is_object() ? json : nlohmann::json::object();
+    auto json = ParseBounded(ArgAt<std::string>(args, 0));
+    return json && json->is_object() ? std::move(*json) : nlohmann::json::object();
 }
 
 nlohmann::json DefaultProduct(const std::string& id) {
@@ -83,7 +84,9 @@ void AddStoreClasses(ClassList& classes) {
         .On("QuillStoreBuy",
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings().Store;
-                const auto id = Request(args).value("productId", std::string());
+                const auto request = Request(args);
+                const auto it = request.find("productId");
+                const auto id = it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
                 const auto mode = settings.value("purchase", std::string("purchase"));
                 if (mode == "fail") {
                     sdk.SendMessage("QSPaymentTransactionFailed",

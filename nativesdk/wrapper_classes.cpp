@@ -1,8 +1,10 @@
 // The wrapper's message handler, the utilities, the engine plugin and the
 // store's rate dialog.
 
+#include <algorithm>
 #include <cmath>
 
+#include "nativesdk/internal/json_checks.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
 
@@ -80,10 +82,11 @@ void AddRateDialog(ClassList& classes) {
     auto rate = std::make_shared<StandInClass>("com.quillfern.rate.engine.RateDialogPlugin");
     rate->OnVoid("RateInit").On("RateDialogShow", [](NativeSdk& sdk, const JavaArgs& args) {
         // {"show_delay_ms":N}: the dialog opens after N ms and then closes in the configured state.
-        const auto request = nlohmann::json::parse(ArgAt<std::string>(args, 0), nullptr, false);
+        const auto request = ParseBounded(ArgAt<std::string>(args, 0));
         std::int64_t delay = 0;
-        if (request.is_object() && request.contains("show_delay_ms") && request["show_delay_ms"].is_number()) {
-            delay = std::max<std::int64_t>(0, request["show_delay_ms"].get<std::int64_t>());
+        if (request && request->is_object() && request->contains("show_delay_ms")) {
+            // Up to a day; anything else shows at once.
+            delay = std::clamp<std::int64_t>(NumberAs<std::int32_t>((*request)["show_delay_ms"]).value_or(0), 0, 86'400'000);
         }
         const auto settings = sdk.Settings();
         if (settings.RateDialogAnswer) {

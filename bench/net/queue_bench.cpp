@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <memory>
 
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
@@ -62,5 +63,33 @@ void BM_QueueSmallRequests(benchmark::State& state) {
     Engine::NetworkReachability::SetOverride(std::nullopt);
 }
 BENCHMARK(BM_QueueSmallRequests)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Submitting N requests with mixed priorities while one runs: all but the
+// first go to the waiting list. Reports the cost of one submission; the
+// queue is never ticked, so nothing reaches the network.
+void BM_QueueSubmitIntoWaitingList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    Engine::HttpClient client;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto queue = std::make_unique<QNetwork>(client, 1);
+        queue->Initialize(nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            QNetworkRequestModel model("http://127.0.0.1:9/held");
+            model.Priority = (i * 7919) % 10;
+            queue->Get(std::move(model));
+        }
+        state.PauseTiming();
+        queue.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_submit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::NetworkReachability::SetOverride(std::nullopt);
+}
+BENCHMARK(BM_QueueSubmitIntoWaitingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

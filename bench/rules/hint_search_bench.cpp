@@ -1,6 +1,8 @@
-// Hint search over 1,000 mid-game Klondike positions and a set of Spider
-// positions. Each benchmark iteration asks one hint of every position; the
-// counters give the median and the worst single request in microseconds.
+// Hint search over 1,000 mid-game Klondike positions and 200 mid-game Spider
+// 4-suit positions. Every request is a first request: each one goes to a new
+// hint provider, so no cached hint and no remembered position is reused. The
+// iteration time is the time of the requests alone; the counters give the
+// median and the worst single request in microseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -20,28 +22,23 @@ using Harrowdeck::Scripts::Klondike::Hint::SpiderHintProvider;
 
 template <typename MakeProvider>
 void RunHints(benchmark::State& state, std::vector<Bench::Position>& positions, MakeProvider make) {
-    std::vector<std::unique_ptr<IHintProvider>> providers;
-    for (auto& p : positions) providers.push_back(make(*p.Game));
-    // Per position, every request's time; the counters are the median request over
-    // all positions and the worst position (its own median over the iterations).
-    std::vector<std::vector<double>> micros(positions.size());
+    std::vector<double> micros;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < providers.size(); ++i) {
+        double total = 0;
+        for (auto& position : positions) {
+            auto provider = make(*position.Game);
             const auto start = std::chrono::steady_clock::now();
-            auto hint = providers[i]->GetHint();
+            auto hint = provider->GetHint();
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(hint);
-            micros[i].push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(us);
+            total += us;
         }
+        state.SetIterationTime(total / 1e6);
     }
-    std::vector<double> perPosition;
-    for (auto& samples : micros) {
-        if (samples.empty()) continue;
-        std::sort(samples.begin(), samples.end());
-        perPosition.push_back(samples[samples.size() / 2]);
-    }
-    std::sort(perPosition.begin(), perPosition.end());
-    state.counters["median_us"] = perPosition.empty() ? 0 : perPosition[perPosition.size() / 2];
-    state.counters["worst_us"] = perPosition.empty() ? 0 : perPosition.back();
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros.empty() ? 0 : micros[micros.size() / 2];
+    state.counters["worst_us"] = micros.empty() ? 0 : micros.back();
     state.counters["positions"] = static_cast<double>(positions.size());
 }
 
@@ -49,12 +46,12 @@ void BM_KlondikeHint(benchmark::State& state) {
     static auto positions = Bench::MakePositions("klondike.json", 1000, DrawMode::Draw1, 1, 15);
     RunHints(state, positions, [](GameBase& game) { return HintProvider::Create(game); });
 }
-BENCHMARK(BM_KlondikeHint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlondikeHint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_SpiderHint(benchmark::State& state) {
-    static auto positions = Bench::MakePositions("spider_2suits.json", 200, DrawMode::None, 2, 5);
+void BM_SpiderFourSuitHint(benchmark::State& state) {
+    static auto positions = Bench::MakePositions("spider_4suits.json", 200, DrawMode::None, 2, 15);
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
-BENCHMARK(BM_SpiderHint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiderFourSuitHint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

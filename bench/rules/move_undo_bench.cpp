@@ -1,4 +1,7 @@
-// Applying a card move and undoing it again through the move executor.
+// Applying a move and undoing it again through the move executor, over every
+// legal move (card moves and the stock tap) of 200 positions from seeded play,
+// Klondike and Spider 4-suit. One iteration is one move and its undo; the
+// moves are taken in turn.
 
 #include <benchmark/benchmark.h>
 
@@ -8,36 +11,44 @@ namespace {
 
 using namespace Harrowdeck::Core;
 
-void BM_MoveAndUndo(benchmark::State& state) {
-    Testing::RulesTestGame game(Testing::LoadRules("klondike.json"), {});
-    CoreGameController controller(game, nullptr, 10.0f);
-    for (int i = 0; i < 6; ++i) game.Put(4, CardSuit::Spades, CardRank::R2, false);
-    game.Put(4, CardSuit::Spades, CardRank::R8);
-    game.Put(5, CardSuit::Hearts, CardRank::R7);
-    game.Put(5, CardSuit::Clubs, CardRank::R6);
-    Card* seven = game.Pile(5)->Cards()[0];
-    for (auto _ : state) {
-        auto move = game.Pile(5)->GetMove(seven);
-        move->Target = game.Pile(4);
-        controller.ApplyMove(*move);
-        auto undo = controller.GetUndoMove();
-        controller.MoveExecutor().ApplyUndo(*undo);
-        benchmark::DoNotOptimize(game.Stats.MovesCount);
-    }
-}
-BENCHMARK(BM_MoveAndUndo);
+struct PositionMoves {
+    Bench::Position* Position;
+    std::vector<Move> Moves;
+};
 
-void BM_StockTapAndUndo(benchmark::State& state) {
-    Testing::RulesTestGame game(Testing::LoadRules("klondike.json"), {});
-    CoreGameController controller(game, nullptr, 10.0f);
-    for (int i = 0; i < 24; ++i) game.Put(11, CardSuit::Hearts, HarrowdeckConst::Ranks[static_cast<std::size_t>(i % 13)], false);
+void RunMoves(benchmark::State& state, std::vector<Bench::Position>& positions) {
+    std::vector<PositionMoves> all;
+    std::size_t count = 0;
+    for (auto& p : positions) {
+        all.push_back({&p, Testing::LegalMoves(*p.Game, *p.Controller)});
+        count += all.back().Moves.size();
+    }
+    std::size_t position = 0, index = 0;
     for (auto _ : state) {
-        auto tap = game.FirstWaste()->GetMove(nullptr);
-        controller.ApplyMove(*tap);
+        while (index >= all[position].Moves.size()) {
+            index = 0;
+            position = (position + 1) % all.size();
+        }
+        CoreGameController& controller = *all[position].Position->Controller;
+        Move move = all[position].Moves[index++];
+        controller.ApplyMove(move);
         auto undo = controller.GetUndoMove();
         controller.MoveExecutor().ApplyUndo(*undo);
+        benchmark::DoNotOptimize(all[position].Position->Game->Stats.MovesCount);
     }
+    state.counters["moves"] = static_cast<double>(count);
 }
-BENCHMARK(BM_StockTapAndUndo);
+
+void BM_KlondikeMoveAndUndo(benchmark::State& state) {
+    static auto positions = Bench::MakePositions("klondike.json", 200, DrawMode::Draw1, 1, 15);
+    RunMoves(state, positions);
+}
+BENCHMARK(BM_KlondikeMoveAndUndo);
+
+void BM_SpiderFourSuitMoveAndUndo(benchmark::State& state) {
+    static auto positions = Bench::MakePositions("spider_4suits.json", 200, DrawMode::None, 2, 15);
+    RunMoves(state, positions);
+}
+BENCHMARK(BM_SpiderFourSuitMoveAndUndo);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devserver/lib/dev_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,9 +79,7 @@ bool Server::Start(const std::string& host, int port) {
         }
         const std::optional<Fault> fault = TakeFault(req.path);
         if (fault && fault->DelayMs > 0 && !fault->StallAt) {
-            std::unique_lock lock(_mutex);
-            _stopSignal.wait_for(lock, std::chrono::milliseconds(fault->DelayMs),
-                                 [this] { return _stopping; });
+            Hold(fault->DelayMs);
         }
         Reply reply;
         if (fault && fault->Status != 0) {
@@ -108,9 +107,7 @@ bool Server::Start(const std::string& host, int port) {
                         return sink.write(body->data() + offset, at - offset);
                     }
                     if (offset == at) {
-                        std::unique_lock lock(_mutex);
-                        _stopSignal.wait_for(lock, std::chrono::milliseconds(delayMs),
-                                             [this] { return _stopping; });
+                        Hold(delayMs);
                     }
                     return sink.write(body->data() + offset, body->size() - offset);
                 });
@@ -137,13 +134,21 @@ bool Server::Start(const std::string& host, int port) {
     http.Post(".*", handler);
     http.Put(".*", handler);
     http.Delete(".*", handler);
+    // The library listens with a backlog of 5: a burst of connections (a
+    // request queue starting its requests in one frame) would overflow it and
+    // each dropped handshake would cost the client a one-second SYN retry.
+    // Keep the bound socket to listen on it again with the system's maximum.
+    http.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        _listenSocket = sock;
+    });
 
     if (port == 0) {
         _port = http.bind_to_any_port(_host);
     } else {
         _port = http.bind_to_port(_host, port) ? port : -1;
     }
-    if (_port <= 0) {
+    if (_port <= 0 || ::listen(_listenSocket, SOMAXCONN) != 0) {
         _port = 0;
         return false;
     }
@@ -268,6 +273,18 @@ Reply Server::Dispatch(const RecordedRequest& request) {
     missing.Body = "not found: " + request.Path;
     missing.ContentType = "text/plain";
     return missing;
+}
+
+void Server::Hold(int ms) {
+    std::unique_lock lock(_mutex);
+    ++_held;
+    _stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [this] { return _stopping; });
+    --_held;
+}
+
+int Server::HeldRequests() const {
+    std::lock_guard lock(_mutex);
+    return _held;
 }
 
 std::vector<RecordedRequest> Server::Requests() const {

@@ -95,6 +95,11 @@ public:
     void SetFault(const std::string& path, Fault fault);
     void ClearFaults();
 
+    // Requests the server is holding back right now (a delay or a stall
+    // fault): lets a test advance its clock only while the client waits on
+    // purpose, never while an answer is merely on its way.
+    [[nodiscard]] int HeldRequests() const;
+
     [[nodiscard]] std::vector<RecordedRequest> Requests() const;
     [[nodiscard]] int CountRequests(const std::string& path) const;
     void ClearRequests();
@@ -103,12 +108,16 @@ private:
     struct Impl;
     std::optional<Fault> TakeFault(const std::string& path);
     Reply Dispatch(const RecordedRequest& request);
+    // Waits up to ms or until Stop, counted as a held request.
+    void Hold(int ms);
 
     std::unique_ptr<Impl> _impl;
     mutable std::mutex _mutex;
     std::condition_variable _stopSignal;
     bool _stopping = false;
     int _port = 0;
+    int _listenSocket = -1;
+    int _held = 0;
     std::string _host;
     std::thread _thread;
     std::map<std::string, Reply> _files;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -172,5 +173,34 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
 
 DateTime DateTime::AddSeconds(double seconds) const { return AddMilliseconds(seconds * 1000.0); }
 DateTime DateTime::AddDays(double days) const { return AddMilliseconds(days * 86'400'000.0); }
+
+std::string DateTime::ToInvariantString() const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(), Second());
+    return text;
+}
+
+std::optional<DateTime> DateTime::ParseInvariant(std::string_view text, DateTimeKind kind) {
+    std::size_t at = 0;
+    // Reads `minDigits`..`maxDigits` digits, then the separator (none at the end).
+    const auto field = [&](int minDigits, int maxDigits, char separator, int& out) {
+        out = 0;
+        int digits = 0;
+        while (at < text.size() && digits < maxDigits && text[at] >= '0' && text[at] <= '9') {
+            out = out * 10 + (text[at++] - '0');
+            ++digits;
+        }
+        if (digits < minDigits) return false;
+        if (separator == '\0') return at == text.size();
+        return at < text.size() && text[at++] == separator;
+    };
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!field(1, 2, '/', month) || !field(1, 2, '/', day) || !field(4, 4, ' ', year) || !field(1, 2, ':', hour) ||
+        !field(2, 2, ':', minute) || !field(2, 2, '\0', second)) {
+        return std::nullopt;
+    }
+    if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second, 0, kind);
+}
 
 }  // namespace Engine

@@ -7,6 +7,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -68,6 +71,16 @@ public:
     // Milliseconds since 1970-01-01 UTC (rounded down), and back (UTC).
     [[nodiscard]] std::int64_t ToUnixMilliseconds() const;
     [[nodiscard]] static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
+
+    // The invariant general text form "MM/dd/yyyy HH:mm:ss" of the calendar
+    // fields (no fraction, no zone), as stored in caches and reports.
+    [[nodiscard]] std::string ToInvariantString() const;
+    // Reads that form (one or two digits for month, day and time fields,
+    // four for the year, nothing around it) as a value of `kind`; nullopt
+    // for any other text and for a date or time that does not exist
+    // (02/31, hour 24, minute 60 ...).
+    [[nodiscard]] static std::optional<DateTime> ParseInvariant(std::string_view text,
+                                                              DateTimeKind kind = DateTimeKind::Unspecified);
 
     // Each throws std::out_of_range when the result leaves the calendar.
     [[nodiscard]] DateTime AddTicks(std::int64_t ticks) const;

@@ -58,6 +58,21 @@ TEST(DateTimeTest, InvalidDatesAndRangesThrow) {
     EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(1.0004), DateTime(2024, 1, 1, 0, 0, 1, 0)) << "whole milliseconds";
 }
 
+TEST(DateTimeTest, InvariantTextRoundTripsAndRefusesDatesThatDoNotExist) {
+    const DateTime leap(2024, 2, 29, 7, 5, 9, 0, DateTimeKind::Utc);
+    EXPECT_EQ(leap.ToInvariantString(), "02/29/2024 07:05:09");
+    EXPECT_EQ(DateTime::ParseInvariant("02/29/2024 07:05:09", DateTimeKind::Utc), leap);
+    EXPECT_EQ(DateTime::ParseInvariant("2/29/2024 7:05:09")->Hour(), 7);
+    EXPECT_EQ(DateTime::ParseInvariant("12/31/9999 23:59:59")->Year(), 9999);
+    for (const char* bad : {"02/31/2024 00:00:00", "02/29/2023 00:00:00", "13/01/2024 00:00:00", "00/10/2024 00:00:00",
+                            "01/00/2024 00:00:00", "01/01/2024 24:00:00", "01/01/2024 10:60:00", "01/01/2024 10:00:60",
+                            "01/01/0000 10:00:00", "01/01/24 10:00:00", "01/01/2024 10:00", "01/01/2024 10:00:00Z",
+                            " 01/01/2024 10:00:00", "-1/01/2024 10:00:00", "01/01/2024T10:00:00", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(DateTime::ParseInvariant(bad), std::nullopt);
+    }
+}
+
 TEST(DateTimeTest, FileTimeAndUnixTime) {
     const DateTime t(2024, 6, 15, 13, 45, 30, 0, DateTimeKind::Utc);
     EXPECT_EQ(DateTime::FromFileTimeUtc(t.ToFileTimeUtc()), t);

@@ -102,6 +102,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Engine::Routine routine) 
     handle.promise().record = record.get();
     record->stack.push_back(handle);
     _records.push_back(record);
+    _byHost[&host].push_back(record);
     if (auto error = Step(*record)) std::rethrow_exception(error);
     return RoutineHandle(record);
 }
@@ -154,9 +155,13 @@ void RoutineScheduler::Release(RoutineRecord& record) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host) {
-    const auto snapshot = _records;
-    for (const auto& record : snapshot) {
-        if (record->host == &host) Stop(*record);
+    const auto it = _byHost.find(&host);
+    if (it == _byHost.end()) return;
+    // Stopping may start or stop other routines; work on the list taken out.
+    const auto records = std::move(it->second);
+    _byHost.erase(it);
+    for (const auto& weak : records) {
+        if (auto record = weak.lock()) Stop(*record);
     }
 }
 
@@ -164,6 +169,7 @@ void RoutineScheduler::StopEverything() {
     const auto snapshot = _records;
     for (const auto& record : snapshot) Stop(*record);
     _records.clear();
+    _byHost.clear();
 }
 
 bool RoutineScheduler::Due(const RoutineRecord& record) const {
@@ -230,7 +236,16 @@ void RoutineScheduler::RunEndOfFramePhase() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(_records, [](const auto& r) { return r->finished || r->stopped; });
+    const auto removed = std::erase_if(_records, [](const auto& r) { return r->finished || r->stopped; });
+    if (removed == 0) return;
+    // One walk over the hosts' lists, as long as the walk over the records.
+    for (auto it = _byHost.begin(); it != _byHost.end();) {
+        std::erase_if(it->second, [](const auto& weak) {
+            const auto record = weak.lock();
+            return !record || record->finished || record->stopped;
+        });
+        it = it->second.empty() ? _byHost.erase(it) : std::next(it);
+    }
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

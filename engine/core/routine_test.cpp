@@ -148,6 +148,36 @@ TEST_F(RoutineTest, StopAllAndDeactivationStopOnlyThatHostsRoutines) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(RoutineTest, DestroyingSomeOfManyHostsStopsOnlyTheirRoutinesAndKeepsTheRootOrder) {
+    std::vector<std::shared_ptr<GameObject>> objects;
+    std::vector<std::vector<std::string>> logs(6);
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        auto behaviour = objects.back()->AddComponent<Host>();
+        handles.push_back(behaviour->StartRoutine(Steps(logs[static_cast<std::size_t>(i)], 0)));
+        handles.push_back(behaviour->StartRoutine(Steps(logs[static_cast<std::size_t>(i)], 0)));
+    }
+    // The last root, one in the middle and the first, in one frame.
+    for (int i : {5, 2, 0}) Destroy(*objects[static_cast<std::size_t>(i)]);
+    pump.StepFrames(3);
+    std::vector<std::string> roots;
+    for (const auto& root : pump.GetWorld().RootObjects()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"host", "o1", "o3", "o4"}));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const bool destroyed = i == 0 || i == 2 || i == 5;
+        EXPECT_FALSE(handles[static_cast<std::size_t>(2 * i)].IsRunning());
+        EXPECT_EQ(logs[static_cast<std::size_t>(i)].size(), destroyed ? 2u : 6u);
+    }
+    // A new root goes after the ones left; one destroyed at once leaves the list at once.
+    auto later = GameObject::Create("later");
+    DestroyImmediate(*objects[3]);
+    roots.clear();
+    for (const auto& root : pump.GetWorld().RootObjects()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"host", "o1", "o4", "later"}));
+}
+
 TEST_F(RoutineTest, ARoutineCanStopItselfOrItsWholeHostFromInsideAStep) {
     RoutineHandle self;
     auto stopsItself = [](RoutineHandle& me, std::vector<std::string>& log) -> Routine {

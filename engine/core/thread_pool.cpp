@@ -47,13 +47,17 @@ void ThreadPool::WorkerLoop() {
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }
-        try {
-            job();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "thread pool: a job threw: %s\n", e.what());
-        } catch (...) {
-            std::fprintf(stderr, "thread pool: a job threw\n");
-        }
+        RunJob(job, "thread pool");
+    }
+}
+
+void ThreadPool::RunJob(const std::function<void()>& job, const char* owner) {
+    try {
+        job();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: a job threw: %s\n", owner, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: a job threw\n", owner);
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
     // The process-wide pool used by Task::Run by default.
     static ThreadPool& Shared();
+    // Runs a job, writing an exception that escapes it to stderr as
+    // "<owner>: a job threw: ...".
+    static void RunJob(const std::function<void()>& job, const char* owner);
 
 private:
     void WorkerLoop();

@@ -34,6 +34,10 @@ World::~World() {
     _routines.StopEverything();
     while (!_roots.empty()) {
         auto root = _roots.back();
+        if (root->IsDestroyed()) {
+            _roots.pop_back();
+            continue;
+        }
         DestroyObjectNow(*root);
     }
     _routines.StopEverything();
@@ -200,6 +204,7 @@ void World::LoadPendingScene() {
     for (const auto& root : snapshot) {
         if (root->_sceneHandle != DontDestroyOnLoadSceneHandle) DestroyObjectNow(*root);
     }
+    CompactRoots();
     const int index = BuildIndexOf(name);
     _activeScene = Scene{++_lastSceneHandle, name, index};
     _sceneLoadScaledUs = _scaledTimeUs;
@@ -221,6 +226,21 @@ void World::AddRoot(const std::shared_ptr<GameObject>& object) { _roots.push_bac
 
 void World::RemoveRoot(const GameObject& object) {
     std::erase_if(_roots, [&object](const auto& r) { return r.get() == &object; });
+}
+
+void World::CompactRoots() {
+    if (!_destroyedRoots) return;
+    _destroyedRoots = false;
+    std::erase_if(_roots, [](const auto& r) { return r->IsDestroyed(); });
+}
+
+std::vector<std::shared_ptr<GameObject>> World::RootObjects() const {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    roots.reserve(_roots.size());
+    for (const auto& r : _roots) {
+        if (!r->IsDestroyed()) roots.push_back(r);
+    }
+    return roots;
 }
 
 void World::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) { _behaviours.push_back(behaviour); }
@@ -265,6 +285,7 @@ void World::DestroyImmediate(Object& target) {
     if (target.IsDestroyed()) return;
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
         DestroyObjectNow(*object);
+        CompactRoots();
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
         if (dynamic_cast<Transform*>(component)) {
             throw std::logic_error("a Transform cannot be destroyed on its own; destroy its object");
@@ -288,6 +309,7 @@ void World::FlushDestroyQueue() {
         }
     }
     std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
+    CompactRoots();
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -315,8 +337,13 @@ void World::DestroyObjectNow(GameObject& object) {
     }
     if (GameObject* parent = object._parent) {
         std::erase_if(parent->_children, [&object](const auto& c) { return c.get() == &object; });
+    } else if (!_roots.empty() && _roots.back().get() == &object) {
+        _roots.pop_back();
     } else {
-        RemoveRoot(object);
+        // Left in the list (marked destroyed below) and dropped in one pass
+        // at the end of the batch: removing each root at once would make
+        // destroying N roots cost N^2.
+        _destroyedRoots = true;
     }
     for (GameObject* o : tree) {
         o->_activeInHierarchy = false;

@@ -109,7 +109,7 @@ public:
     // ---- objects ----
     // The root objects of the loaded scenes and the kept-across-loads scene,
     // in creation order.
-    [[nodiscard]] std::vector<std::shared_ptr<GameObject>> RootObjects() const { return _roots; }
+    [[nodiscard]] std::vector<std::shared_ptr<GameObject>> RootObjects() const;
     // Queues destruction of an object (with its children) or a component at
     // the end of the current frame (the next frame when called between
     // frames). The transform cannot be destroyed on its own.
@@ -130,6 +130,8 @@ public:
     // ---- internals used by GameObject, Behaviour and routines ----
     void AddRoot(const std::shared_ptr<GameObject>& object);
     void RemoveRoot(const GameObject& object);
+    // Drops the roots destroyed since the last call.
+    void CompactRoots();
     void RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour);
     void QueueStart(Behaviour& behaviour);
     Internal::RoutineScheduler& Routines() { return _routines; }
@@ -174,7 +176,10 @@ private:
     std::string _pendingScene;
     bool _hasPendingScene = false;
 
+    // Root objects in creation order; may hold destroyed roots until the
+    // end of the destruction batch (CompactRoots).
     std::vector<std::shared_ptr<GameObject>> _roots;
+    bool _destroyedRoots = false;
     std::vector<std::shared_ptr<Behaviour>> _behaviours;
     std::vector<std::weak_ptr<Behaviour>> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _destroyQueue;

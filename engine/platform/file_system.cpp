@@ -44,10 +44,12 @@ DateTime FromTimespec(std::int64_t seconds, std::int64_t nanoseconds) {
                     DateTimeKind::Utc);
 }
 
+constexpr const char* TempMarker = ".tmp-";
+
 std::string TempSuffix() {
     static std::atomic<std::uint64_t> counter{0};
     thread_local std::mt19937_64 bits{std::random_device{}()};
-    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(bits() % 100000);
+    return TempMarker + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(bits() % 100000);
 }
 
 }  // namespace
@@ -128,6 +130,17 @@ Result<void> FileSystem::WriteAtomic(const std::string& path, std::span<const st
         ::unlink(temp.c_str());
         return Result<void>::Fail("cannot write " + path + ": " + status.ErrorMessage());
     }
+    // Without this the rename may still be lost to a power cut.
+    return SyncDirectory(DirectoryName(path));
+}
+
+Result<void> FileSystem::SyncDirectory(const std::string& directory) {
+    const std::string folder = directory.empty() ? "." : directory;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return ErrnoStatus("cannot open folder", folder, errno);
+    Result<void> status = Result<void>();
+    if (::fsync(fd) != 0) status = ErrnoStatus("cannot sync folder", folder, errno);
+    ::close(fd);
     return status;
 }
 
@@ -180,6 +193,21 @@ std::vector<std::string> FileSystem::ListFiles(const std::string& directory, std
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::string FileSystem::EscapePattern(std::string_view name) {
+    std::string pattern;
+    for (char c : name) {
+        if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+void FileSystem::DeleteStaleTemporaries(const std::string& directory, const std::string& namePattern) {
+    for (const auto& stale : ListFiles(directory.empty() ? "." : directory, namePattern + TempMarker + "*")) {
+        (void)Delete(stale);
+    }
 }
 
 std::optional<std::uint64_t> FileSystem::FreeBytes(const std::string& path) {

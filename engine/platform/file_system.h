@@ -34,9 +34,13 @@ public:
     static Result<void> WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
     static Result<void> WriteAllText(const std::string& path, std::string_view text);
     // Writes to "<path>.tmp-<random>" in the same folder, flushes it to disk
-    // and renames it over `path`, so readers see the old or the new content,
-    // never a mix. The temporary file is removed on failure.
+    // and renames it over `path`, then flushes the folder, so readers see the
+    // old or the new content, never a mix, and the new name survives a power
+    // loss once this returns. The temporary file is removed on failure.
     static Result<void> WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Flushes the folder's entries (names created, renamed or deleted in it)
+    // to disk. An empty path means the current folder.
+    static Result<void> SyncDirectory(const std::string& directory);
 
     // Deletes a file or an empty folder; a missing path is no error.
     static Result<void> Delete(const std::string& path);
@@ -61,6 +65,14 @@ public:
     // Birth time where the file system records it, else the last
     // modification time.
     [[nodiscard]] static std::optional<DateTime> CreationTimeUtc(const std::string& path);
+
+    // The name with the shell-pattern characters of ListFiles escaped, so
+    // that it matches only itself.
+    [[nodiscard]] static std::string EscapePattern(std::string_view name);
+    // Deletes the temporary files in `directory` that WriteAtomic calls for
+    // names matching `namePattern` left behind when their process died
+    // mid-write.
+    static void DeleteStaleTemporaries(const std::string& directory, const std::string& namePattern);
 
     // ---- paths ----
     // Joins with "/"; a rooted second part replaces the first.

@@ -39,6 +39,18 @@ TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
     EXPECT_NE(missing.ErrorMessage().find(P("nope")), std::string::npos);
     EXPECT_FALSE(FileSystem::WriteAtomic(P("no/such/dir/f"), read).Ok());
     EXPECT_FALSE(FileSystem::CreateDirectories(P("a/f.bin/x")).Ok());
+
+    EXPECT_TRUE(FileSystem::SyncDirectory(P("a")).Ok());
+    const Result<void> noFolder = FileSystem::SyncDirectory(P("a/f.bin"));
+    EXPECT_NE(noFolder.ErrorMessage().find(P("a/f.bin")), std::string::npos) << noFolder.ErrorMessage();
+}
+
+TEST_F(FileSystemTest, StaleTemporariesOfOneNameAreDeleted) {
+    for (const char* name : {"s[1]_back00.tmp-1-2-3", "s[1]_back01.tmp-4-5-6", "s[1]_back01", "s1_back00.tmp-1-2-3"}) {
+        ASSERT_TRUE(FileSystem::WriteAllText(P(std::string("a/") + name), "x").Ok());
+    }
+    FileSystem::DeleteStaleTemporaries(P("a"), FileSystem::EscapePattern("s[1]") + "_back??");
+    EXPECT_EQ(FileSystem::ListFiles(P("a")), (std::vector<std::string>{P("a/s1_back00.tmp-1-2-3"), P("a/s[1]_back01")}));
 }
 
 TEST_F(FileSystemTest, DeleteMoveAndListing) {

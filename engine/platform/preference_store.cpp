@@ -1,5 +1,8 @@
 #include "engine/platform/preference_store.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -17,6 +20,7 @@ struct SharedMap {
     bool loaded = false;
     bool dirty = false;
     std::string path;
+    std::string unreadable;  // why the file that exists could not be read
     std::map<std::string, std::string> values;
 };
 
@@ -25,15 +29,27 @@ SharedMap& Shared() {
     return shared;
 }
 
+// The first free name of "<path>.bad", "<path>.bad.1", ...
+std::string FreeBadName(const std::string& path) {
+    std::string name = path + ".bad";
+    for (int n = 1; FileSystem::Exists(name); ++n) name = path + ".bad." + std::to_string(n);
+    return name;
+}
+
 // Reads the file into `map`; caller holds the lock.
 void LoadLocked(SharedMap& map) {
     map.values.clear();
     map.dirty = false;
     map.loaded = true;
-    if (!FileSystem::FileExists(map.path)) return;
+    map.unreadable.clear();
+    FileSystem::DeleteStaleTemporaries(FileSystem::DirectoryName(map.path),
+                                       FileSystem::EscapePattern(FileSystem::FileName(map.path)));
+    struct stat st{};
+    if (::stat(map.path.c_str(), &st) != 0 && errno == ENOENT) return;
     std::string text;
     if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
-        std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
+        map.unreadable = status.ErrorMessage();
+        std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n", status.ErrorMessage().c_str());
         return;
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
@@ -49,10 +65,14 @@ void LoadLocked(SharedMap& map) {
     }
     if (!valid) {
         map.values.clear();
-        const std::string kept = map.path + ".bad";
-        std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(),
-                     kept.c_str());
-        (void)FileSystem::Move(map.path, kept);
+        const std::string kept = FreeBadName(map.path);
+        if (Result<void> moved = FileSystem::Move(map.path, kept); !moved) {
+            map.unreadable = moved.ErrorMessage();
+            std::fprintf(stderr, "preferences: %s is damaged and %s; it will not be written over\n", map.path.c_str(),
+                         moved.ErrorMessage().c_str());
+            return;
+        }
+        std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(), kept.c_str());
     }
 }
 
@@ -109,6 +129,10 @@ Result<void> PreferenceStore::Flush() {
     std::lock_guard lock(Shared().mutex);
     SharedMap& map = Loaded();
     if (!map.dirty) return Result<void>();
+    if (!map.unreadable.empty()) {
+        return Result<void>::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
+                              ") and is kept as it is");
+    }
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : map.values) json[key] = value;
     // Invalid UTF-8 is replaced rather than failing the whole write.
@@ -118,6 +142,19 @@ Result<void> PreferenceStore::Flush() {
         FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (status) map.dirty = false;
     return status;
+}
+
+std::map<std::string, std::string> PreferenceStore::Snapshot() const {
+    std::lock_guard lock(Shared().mutex);
+    return Loaded().values;
+}
+
+void PreferenceStore::Replace(std::map<std::string, std::string> values) {
+    std::lock_guard lock(Shared().mutex);
+    SharedMap& map = Loaded();
+    if (map.values == values) return;
+    map.values = std::move(values);
+    map.dirty = true;
 }
 
 void PreferenceStore::UseFile(const std::string& filePath) {

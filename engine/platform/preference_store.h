@@ -6,9 +6,15 @@
 // FlushOnQuit was called. Writes are atomic (temporary file, then rename), so
 // a crash leaves the previous file whole. Thread-safe.
 //
-// A file that cannot be parsed is kept beside it as "preferences.json.bad"
-// and the store starts empty, so its content is not lost to the next flush.
+// Only a missing file starts the store empty without a word. A file that
+// reads but cannot be parsed is moved aside, to "preferences.json.bad" or,
+// when that name is taken by an earlier one, "preferences.json.bad.1",
+// ".bad.2" ..., and the store starts empty. A file that exists but cannot
+// be read (permission, I/O error) is left in place and the store starts
+// empty in memory but never writes over the file: Flush fails, naming it.
+// Temporary files of flushes killed mid-write are deleted at load.
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,8 +33,12 @@ public:
     [[nodiscard]] bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the map now (when it changed since the last write).
+    // Writes the map now (when it changed since the last write). Fails
+    // without writing while the file loaded could not be read.
     Result<void> Flush();
+    // Every key and value, and replacing them all (as one change).
+    [[nodiscard]] std::map<std::string, std::string> Snapshot() const;
+    void Replace(std::map<std::string, std::string> values);
 
     // Where the shared map lives: loads it from `filePath` (dropping unsaved
     // changes of the previous file). Before the first call the file is

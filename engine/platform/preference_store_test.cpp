@@ -1,6 +1,8 @@
 #include "engine/platform/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -67,19 +69,72 @@ TEST_F(PreferenceStoreTest, QuitFlushesAndADamagedFileIsKeptAside) {
     PreferenceStore::UseFile(file);
     EXPECT_EQ(PreferenceStore().GetString("k"), "v");
 
+    // Each damaged load keeps its own copy; none overwrites an earlier one.
     const struct {
         const char* name;
         const char* text;
-    } damaged[] = {{"not json", "{\"k\": "}, {"not an object", "[1,2]"}, {"not strings", "{\"k\": 5}"}};
+        const char* kept;
+    } damaged[] = {{"not json", "{\"k\": ", ".bad"}, {"not an object", "[1,2]", ".bad.1"}, {"not strings", "{\"k\": 5}", ".bad.2"}};
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
         ASSERT_TRUE(FileSystem::WriteAllText(file, d.text).Ok());
         PreferenceStore::UseFile(file);
         EXPECT_FALSE(PreferenceStore().HasKey("k"));
+        EXPECT_FALSE(FileSystem::Exists(file));
+        EXPECT_TRUE(PreferenceStore().Flush().Ok());
+    }
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
         std::string kept;
-        ASSERT_TRUE(FileSystem::ReadAllText(file + ".bad", kept).Ok());
+        ASSERT_TRUE(FileSystem::ReadAllText(file + d.kept, kept).Ok());
         EXPECT_EQ(kept, d.text);
     }
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    fs::create_directories(dir);
+    {
+        PreferenceStore().SetString("coins", "500");
+        ASSERT_TRUE(PreferenceStore().Flush().Ok());
+    }
+    std::string before;
+    ASSERT_TRUE(FileSystem::ReadAllText(file, before).Ok());
+    // The reader runs in a child without the right to read the file (root
+    // reads everything, so the child gives that up first).
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(temp.Path(), fs::perms::all);
+    fs::permissions(dir, fs::perms::all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+        PreferenceStore::UseFile(file);
+        PreferenceStore store;
+        if (store.HasKey("coins")) ::_exit(11);
+        store.SetString("volume", "3");
+        const Result<void> status = store.Flush();
+        if (status.Ok()) ::_exit(12);
+        if (status.ErrorMessage().find(file) == std::string::npos) ::_exit(13);
+        ::_exit(0);
+    }
+    int wait = 0;
+    ASSERT_EQ(::waitpid(child, &wait, 0), child);
+    EXPECT_TRUE(WIFEXITED(wait));
+    EXPECT_EQ(WEXITSTATUS(wait), 0) << "10 setuid, 11 read anyway, 12 flushed over the file, 13 message without the path";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    std::string after;
+    ASSERT_TRUE(FileSystem::ReadAllText(file, after).Ok());
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfKilledFlushesAreSweptAtLoad) {
+    fs::create_directories(dir);
+    for (const char* name : {"preferences.json.tmp-1-2-3", "preferences.json.tmp-99-1-5"}) {
+        ASSERT_TRUE(FileSystem::WriteAllText((dir / name).string(), "{\"half").Ok());
+    }
+    ASSERT_TRUE(FileSystem::WriteAllText((dir / "other.json.tmp-1-2-3").string(), "x").Ok());
+    PreferenceStore::UseFile(file);
+    EXPECT_EQ(FileSystem::ListFiles(dir.string()), std::vector<std::string>{(dir / "other.json.tmp-1-2-3").string()});
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderIsReported) {

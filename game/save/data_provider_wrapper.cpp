@@ -18,10 +18,29 @@ using AllSupportedTypes = ConcatTypeLists<SupportedRecordTypes, SupportedPlainTy
 DataProviderWrapper::DataProviderWrapper(ISaveFileStorage& localStorage, std::string saveDirectory,
                                          LazyReporter reporter, MainThreadGate mainThread)
     : _eventManager(reporter),
-      _dataProvider(std::move(saveDirectory), SerializerWrapper(reporter), localStorage, reporter),
+      _files(localStorage, saveDirectory, reporter),
+      _dataProvider(std::move(saveDirectory), SerializerWrapper(reporter), _files, reporter),
       _legacyDataProvider(reporter),
       _mainThread(std::move(mainThread)) {
+    _files.Replay([this](const StagedSaveFiles::Preferences& preferences) { return KeepPreferences(preferences); });
     _legacyDataKeys = _dataProvider.GetValue(LegacyDataKeysKey, QuillSerializedStringList{});
+}
+
+bool DataProviderWrapper::KeepPreferences(const StagedSaveFiles::Preferences& preferences) {
+    auto& prefs = _legacyDataProvider.Preferences();
+    prefs.Replace(preferences);
+    const Engine::Result<void> status = prefs.Flush();
+    if (!status) _eventManager.Send("preferences", ExceptionReason::write_exception, "DataProviderWrapper.ForceSave", status.ErrorMessage());
+    return status.Ok();
+}
+
+void DataProviderWrapper::BeginAllOrNothing() { _files.Begin(); }
+
+bool DataProviderWrapper::EndAllOrNothing() {
+    if (!_files.IsStaging()) return true;
+    _dataProvider.SetValue(LegacyDataKeysKey, _legacyDataKeys);
+    return _files.Commit(_legacyDataProvider.Preferences().Snapshot(),
+                         [this](const StagedSaveFiles::Preferences& preferences) { return KeepPreferences(preferences); });
 }
 
 void DataProviderWrapper::SetStoredValue(const std::string& key, const StoredValue& value) {
@@ -59,6 +78,7 @@ bool DataProviderWrapper::HasStoredKey(const std::string& key) {
 
 void DataProviderWrapper::ForceSave() {
     _dataProvider.SetValue(LegacyDataKeysKey, _legacyDataKeys);
+    if (_files.IsStaging()) return;  // the group's end flushes
     _legacyDataProvider.ForceSave();
 }
 

@@ -26,6 +26,7 @@
 #include "game/save/records/box_records.h"
 #include "game/save/records/record_json.h"
 #include "game/save/serialized_data_provider.h"
+#include "game/save/staged_save_files.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 
 namespace Harrowdeck::Core::Data {
@@ -35,7 +36,8 @@ public:
     static constexpr const char* LegacyDataKeysKey = "legacy_data_keys";
 
     // `saveDirectory` is the folder of the record files (the persistent data
-    // folder joined with "save"). Loads the legacy key list.
+    // folder joined with "save"). Finishes a group of changes that a killed
+    // process left, then loads the legacy key list.
     DataProviderWrapper(ISaveFileStorage& localStorage, std::string saveDirectory, LazyReporter reporter = {},
                         MainThreadGate mainThread = MainThreadGate{});
 
@@ -62,8 +64,17 @@ public:
 
     // Clears the legacy preference store only; files stay.
     void DeleteAll() override { _legacyDataProvider.DeleteAll(); }
-    // Writes the legacy key list and flushes the preference store.
+    // Writes the legacy key list and flushes the preference store (inside a
+    // group of changes, the flush waits for the group's end).
     void ForceSave() override;
+
+    // A group of changes that reach the disk all or not at all, across
+    // record files and preferences (see StagedSaveFiles): between the two
+    // calls nothing is written, reads see the changes, and the end writes
+    // them through a journal that the next start finishes if the process
+    // was killed on the way. False (reported) when writing the group failed.
+    void BeginAllOrNothing();
+    bool EndAllOrNothing();
 
     // ForceSave when focus is lost; nothing when it is gained.
     void OnApplicationFocusChanged(bool hasFocus);
@@ -98,6 +109,9 @@ protected:
     bool HasStoredKey(const std::string& key) override;
 
 private:
+    // Makes the preferences exactly `preferences`, on disk.
+    bool KeepPreferences(const StagedSaveFiles::Preferences& preferences);
+
     template <typename T>
     static std::string ValueText(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -114,6 +128,7 @@ private:
     }
 
     LazyReporter _eventManager;
+    StagedSaveFiles _files;
     SerializedDataProvider _dataProvider;
     LegacyDataProvider _legacyDataProvider;
     QuillSerializedStringList _legacyDataKeys;

@@ -9,6 +9,7 @@
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
 #include "game/save/testing/preferences_sandbox.h"
+#include "sdk/persistence/serializer/testing/fan_out_container.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
@@ -218,6 +219,16 @@ TEST_F(DataProviderWrapperTest, AnUndecodableNewestCopyFallsBackToTheOlderOne) {
     EXPECT_EQ(reporter.Reports.back().Source, "/save/score");
     EXPECT_EQ(reporter.Reports.back().Reason, ExceptionReason::read_exception);
     EXPECT_EQ(reporter.Reports.back().Message, "failure: None, exception no exception");
+}
+
+TEST_F(DataProviderWrapperTest, ANewestCopyThatWouldTakeForeverToSkipFallsBackAtOnce) {
+    auto& p = Provider();
+    p.SetValue<std::int32_t>("score", 10);
+    p.SetValue<std::int32_t>("score", 20);
+    auto& newest = files.Files["/save/score"].front();
+    // The same container and root class, with a description that fans out.
+    newest = Quillfern::Serializer::Testing::FanOutContainer(static_cast<std::uint16_t>(newest[1] | newest[2] << 8), newest[19]);
+    EXPECT_EQ(p.GetValue<std::int32_t>("score", 0), 10);
 }
 
 TEST_F(DataProviderWrapperTest, AFailedWriteIsReportedAndKeepsTheEarlierCopies) {

@@ -17,9 +17,9 @@ def matrix(rows):
     return {"_rows": [{"Column": c, "PossibleColumns": rows.get(c, 0)} for c in order]}
 
 
-def foundations(count):
+def foundations(count, can_take=True):
     return [{"Id": 0, "ColumnType": FOUNDATION, "MaxCards": 13, "StartRanks": ACE,
-             "IsSameSuit": True, "IsAscend": True} for _ in range(count)]
+             "IsSameSuit": True, "IsAscend": True, "CanTakeCards": can_take} for _ in range(count)]
 
 
 def tableau(states, start_ranks, auto_full=False):
@@ -98,7 +98,8 @@ def klondike():
 def spider(suits_mask, decks):
     rules = {
         "Suits": suits_mask, "DecksCount": decks,
-        "Foundations": foundations(8),
+        # A completed run leaves play.
+        "Foundations": foundations(8, can_take=False),
         "Wastes": [{"Id": 0, "ColumnType": WASTE, "MaxCards": 511, "DrawCount": 10,
                     "IsAutoDistribute": True, "PassLimit": 0}],
         "Tableaux": [tableau([0] * (5 if i < 4 else 4) + [1], ALL_RANKS, auto_full=True) for i in range(10)],
@@ -115,7 +116,8 @@ def spider(suits_mask, decks):
 def freecell():
     rules = {
         "Suits": 15, "DecksCount": 1,
-        "Foundations": foundations(4),
+        # A card on a foundation stays there.
+        "Foundations": foundations(4, can_take=False),
         "Wastes": [],
         "Tableaux": [tableau([1] * (7 if i < 4 else 6), ALL_RANKS) for i in range(8)],
         "FreeCells": [{"Id": 0, "ColumnType": FREECELL, "MaxCards": 1, "StartRanks": ALL_RANKS} for _ in range(4)],

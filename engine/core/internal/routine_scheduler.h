@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -61,7 +62,12 @@ private:
     [[nodiscard]] bool Due(const RoutineRecord& record) const;
 
     World& _world;
-    std::vector<std::shared_ptr<RoutineRecord>> _records;
+    std::vector<std::shared_ptr<RoutineRecord>> _records;  // start order
+    // The routines of each host, so that stopping one host's routines costs
+    // only as many steps as it has routines (destroying N objects would
+    // otherwise walk every routine N times). Entries of ended routines are
+    // dropped when the host's routines are stopped or by Compact.
+    std::unordered_map<const Behaviour*, std::vector<std::weak_ptr<RoutineRecord>>> _byHost;
 };
 
 }  // namespace Engine::Internal

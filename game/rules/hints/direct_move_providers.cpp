@@ -73,7 +73,9 @@ std::vector<MoveModel> TableauToTableauMovesProvider::GetMoves(GameFieldModel& f
     for (ColumnModel* source : _tableaux) {
         for (ColumnModel* target : _tableaux) {
             if (source == target) continue;
-            if (TryGetMovedCard(*source, *target, cards)) moves.push_back(CreateMoveModel(source->Id, target->Id, cards));
+            if (TryGetMovedCard(*source, *target, cards) && FitsRunLimit(field, *target, cards.size())) {
+                moves.push_back(CreateMoveModel(source->Id, target->Id, cards));
+            }
         }
     }
     return moves;
@@ -286,7 +288,7 @@ std::vector<MoveModel> JokerMovesProvider::GetMoves(GameFieldModel& field, const
     }
     std::vector<CardModel*> cards;
     for (ColumnModel* source : sources) {
-        if (TryGetMovedCard(*source, *jokerTableau, cards)) {
+        if (TryGetMovedCard(*source, *jokerTableau, cards) && FitsRunLimit(field, *jokerTableau, cards.size())) {
             moves.push_back(CreateMoveModel(source->Id, jokerTableau->Id, cards, HintType::PutFreeCardOnJoker));
             break;
         }

@@ -144,6 +144,9 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::CreateMoves(GameFieldMo
         ColumnModel* source = GetSource(field, *it->front());
         ColumnModel* target = GetTarget(field, *it);
         if (source == nullptr || target == nullptr) continue;
+        // Two parts of a plan can need the same card (a foundation card built on by an
+        // earlier part, then wanted home while covered): such a plan cannot be played.
+        if (!IsPlayable(field, *source, *target, *it)) return {};
         MoveModel move = CreateMoveModel(source->Id, target->Id, *it);
         moves.push_back(move);
         field.ApplyMove(move, *_tableauRuleProvider);

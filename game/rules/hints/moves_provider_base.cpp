@@ -1,5 +1,10 @@
 #include "game/rules/hints/moves_provider_base.h"
 
+#include <algorithm>
+
+#include "game/rules/model/cards_column.h"
+#include "game/rules/model/movable_run.h"
+
 namespace Harrowdeck::Scripts::Klondike::Hint {
 
 GameFieldModel MovesProviderBase::GetFieldModel() const {
@@ -20,6 +25,40 @@ MoveModel MovesProviderBase::CreateMoveModel(int sourceId, int targetId, std::ve
 bool MovesProviderBase::CanMove(const ColumnModel& target, const CardModel& card) const {
     const auto* rules = Game.RulesProvider ? Game.RulesProvider->GetColumnRules(target.ColumnType) : nullptr;
     return rules != nullptr && rules->CanMove(target, card);
+}
+
+bool MovesProviderBase::FitsRunLimit(const GameFieldModel& field, const ColumnModel& target, std::size_t count) const {
+    if (count <= 1 || target.ColumnType != Core::ColumnType::Tableau || !Game.GameRules) return true;
+    return count <= static_cast<std::size_t>(Core::MovableRun::Limit(*Game.GameRules, field.Columns, target));
+}
+
+bool MovesProviderBase::IsPlayable(const GameFieldModel& field, const ColumnModel& source, const ColumnModel& target,
+                                   const std::vector<CardModel*>& cards) const {
+    const std::size_t n = cards.size();
+    if (n == 0 || &source == &target || source.Cards.size() < n) return false;
+    if (!std::equal(cards.begin(), cards.end(), source.Cards.end() - static_cast<std::ptrdiff_t>(n))) return false;
+    const auto* sourceRules = Game.RulesProvider ? Game.RulesProvider->GetColumnRules(source.ColumnType) : nullptr;
+    switch (source.ColumnType) {
+        case Core::ColumnType::Tableau: {
+            if (sourceRules == nullptr || !cards.front()->IsOpened) return false;
+            if (n > 1 && source.GetStack(*sourceRules).size() < n) return false;
+            break;
+        }
+        case Core::ColumnType::Foundation: {
+            if (n != 1 || !Game.ColumnProvider) return false;
+            const auto* live = Game.ColumnProvider->GetColumn(source.Id);
+            if (!static_cast<const Core::FoundationData&>(live->Data()).CanTakeCards) return false;
+            break;
+        }
+        case Core::ColumnType::Waste:
+            if (n != 1 || GetTopCardModel(source) != cards.front()) return false;
+            break;
+        default:
+            if (n != 1) return false;
+            break;
+    }
+    if (n > 1 && target.ColumnType != Core::ColumnType::Tableau) return false;
+    return CanMove(target, *cards.front()) && FitsRunLimit(field, target, n);
 }
 
 CardModel* MovesProviderBase::GetTopCardModel(const ColumnModel& column) const {

@@ -39,6 +39,13 @@ public:
                                      HintType type = HintType::GeneralMoves);
     // Whether the rules of the target's kind accept the card there.
     [[nodiscard]] bool CanMove(const ColumnModel& target, const CardModel& card) const;
+    // Whether `count` cards may go onto `target` at once in `field` (the run limit of the free space).
+    [[nodiscard]] bool FitsRunLimit(const GameFieldModel& field, const ColumnModel& target, std::size_t count) const;
+    // Whether `cards` (lowest first) can be played from `source` to `target` in `field` as the
+    // live table would allow it: they are the top of the source and may be taken there,
+    // the target accepts them and the run fits the free space.
+    [[nodiscard]] bool IsPlayable(const GameFieldModel& field, const ColumnModel& source, const ColumnModel& target,
+                                  const std::vector<CardModel*>& cards) const;
     // The playable card of a pile: the last card of a tableau or foundation, the first face-up one of a waste.
     [[nodiscard]] virtual CardModel* GetTopCardModel(const ColumnModel& column) const;
     static bool TryGetPrevCard(const ColumnModel& column, int index, CardModel*& card);

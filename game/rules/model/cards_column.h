@@ -112,6 +112,8 @@ protected:
 class Foundation final : public CardsColumn<FoundationData> {
 public:
     using CardsColumn::CardsColumn;
+    // The top card, and only where the rule record lets cards leave the foundation.
+    [[nodiscard]] bool CanTake(const Card* card) const override { return _data.CanTakeCards && CardsColumnBase::CanTake(card); }
 };
 
 class FreeCell final : public CardsColumn<FreeCellData> {

@@ -33,6 +33,8 @@ struct FoundationData : RankDependedColumnData {
     FoundationData() : RankDependedColumnData(Core::ColumnType::Foundation) {}
     bool IsSameSuit = false;
     bool IsAscend = false;
+    // Whether the player may take the top card off again (Klondike yes, FreeCell no).
+    bool CanTakeCards = true;
 };
 
 struct TableauData : RankDependedColumnData {

@@ -1,7 +1,12 @@
 #include "game/rules/model/game_setup_data.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -11,18 +16,101 @@ using nlohmann::json;
 
 namespace {
 
+// Nesting the asset never needs; deeper text is refused before it is parsed.
+constexpr int MaxDepth = 32;
+
+// A value that does not fit its field ends the parse with this error.
+std::runtime_error BadField(const std::string& key, const json& value, const char* why) {
+    return std::runtime_error(key + ": " + value.dump() + " " + why);
+}
+
+// The value of one field, checked against the field's type: a number must fit it
+// (integers also as whole floating-point numbers), a flag must be true or false.
+template <typename T>
+T FieldValue(const json& v, const std::string& key) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) throw BadField(key, v, "is not true or false");
+        return v.get<bool>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!v.is_number()) throw BadField(key, v, "is not a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            throw BadField(key, v, "is out of range");
+        }
+        return static_cast<T>(d);
+    } else {
+        static_assert(std::is_integral_v<T>);
+        using Limits = std::numeric_limits<T>;
+        if (v.is_number_unsigned()) {
+            const auto x = v.get<std::uint64_t>();
+            if (x > static_cast<std::uint64_t>(Limits::max())) throw BadField(key, v, "is out of range");
+            return static_cast<T>(x);
+        }
+        if (v.is_number_integer()) {
+            const auto x = v.get<std::int64_t>();
+            if (x < static_cast<std::int64_t>(Limits::min()) || x > static_cast<std::int64_t>(Limits::max())) {
+                throw BadField(key, v, "is out of range");
+            }
+            return static_cast<T>(x);
+        }
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (!(d >= static_cast<double>(Limits::min()) && d <= static_cast<double>(Limits::max()))) {
+                throw BadField(key, v, "is out of range");
+            }
+            if (d != std::trunc(d)) throw BadField(key, v, "is not a whole number");
+            return static_cast<T>(d);
+        }
+        throw BadField(key, v, "is not a number");
+    }
+}
+
 template <typename T>
 void Read(const json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
-    out = it->get<T>();
+    out = FieldValue<T>(*it, key);
 }
 
+template <typename T>
+void Read(const json& j, const char* key, std::vector<T>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    if (!it->is_array()) throw BadField(key, *it, "is not an array");
+    std::vector<T> values;
+    values.reserve(it->size());
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        values.push_back(FieldValue<T>((*it)[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    }
+    out = std::move(values);
+}
+
+// Enumerations and masks are read as their underlying integer type.
 template <typename E>
 void ReadEnum(const json& j, const char* key, E& out) {
-    int value = static_cast<int>(out);
+    auto value = static_cast<std::underlying_type_t<E>>(out);
     Read(j, key, value);
     out = static_cast<E>(value);
+}
+
+// The deepest nesting of arrays and objects in `text`, stopping once it passes `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}') --depth;
+        if (deepest > limit) break;
+    }
+    return deepest;
 }
 
 Vector3 ReadVector(const json& j) {
@@ -54,7 +142,7 @@ template <typename T, typename F>
 void ReadList(const json& j, const char* key, std::vector<T>& out, F readOne) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
-    if (!it->is_array()) throw std::invalid_argument(std::string(key) + " is not an array");
+    if (!it->is_array()) throw BadField(key, *it, "is not an array");
     out.clear();
     for (const auto& entry : *it) {
         if (entry.is_null()) continue;
@@ -87,6 +175,7 @@ void ReadRules(const json& j, GameRules& rules) {
         Read(e, "StartRanks", d.StartRanks);
         Read(e, "IsSameSuit", d.IsSameSuit);
         Read(e, "IsAscend", d.IsAscend);
+        Read(e, "CanTakeCards", d.CanTakeCards);
     });
     ReadList(j, "Wastes", rules.Wastes, [](const json& e, WasteData& d) {
         ReadColumn(e, d);
@@ -131,6 +220,7 @@ json WriteRules(const GameRules& rules) {
         e["StartRanks"] = d.StartRanks;
         e["IsSameSuit"] = d.IsSameSuit;
         e["IsAscend"] = d.IsAscend;
+        e["CanTakeCards"] = d.CanTakeCards;
         j["Foundations"].push_back(e);
     }
     j["Wastes"] = json::array();
@@ -221,6 +311,10 @@ json WriteVariant(const GameViewData& v) {
 }  // namespace
 
 Quillfern::Core::Result<HarrowdeckGameSetupData> HarrowdeckGameSetupData::Parse(std::string_view text) {
+    if (NestingDepth(text, MaxDepth) > MaxDepth) {
+        return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Game setup nests deeper than " +
+                                                                       std::to_string(MaxDepth) + " levels");
+    }
     try {
         const json j = json::parse(text);
         if (!j.is_object()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Game setup is not a JSON object");
@@ -238,7 +332,10 @@ Quillfern::Core::Result<HarrowdeckGameSetupData> HarrowdeckGameSetupData::Load(c
     if (!file) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Cannot open game setup " + path);
     std::ostringstream text;
     text << file.rdbuf();
-    return Parse(text.str());
+    if (file.bad()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Cannot read game setup " + path);
+    auto result = Parse(text.str());
+    if (!result.Ok()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail(path + ": " + result.ErrorMessage());
+    return result;
 }
 
 std::string HarrowdeckGameSetupData::ToJson() const {

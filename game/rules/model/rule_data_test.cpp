@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/test_support/rules_test_game.h"
@@ -52,6 +57,63 @@ TEST(RuleData, BadTextGivesAnErrorAndMissingKeysKeepDefaults) {
     ASSERT_EQ(rules.Foundations.size(), 1u) << "null records are skipped";
     EXPECT_EQ(rules.Foundations[0].MaxCards, 511);
     EXPECT_EQ(rules.SingleCardMatrix.Rows().size(), 5u);
+}
+
+TEST(RuleData, NumbersOutOfRangeForTheirFieldAndDeepNestingAreErrors) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* field;  // named in the error
+    };
+    const Case cases[] = {
+        {"1e20 for an int", R"({"GameRules":{"DecksCount":1e20}})", "DecksCount"},
+        {"-3e9 for an int", R"({"GameRules":{"Suits":-3000000000}})", "Suits"},
+        {"a fraction for an int", R"({"GameRules":{"DecksCount":1.5}})", "DecksCount"},
+        {"1e40 for a pile type", R"({"GameRules":{"Tableaux":[{"ColumnType":1e40}]}})", "ColumnType"},
+        {"300 for a pile type", R"({"GameRules":{"Tableaux":[{"ColumnType":300}]}})", "ColumnType"},
+        {"300 in a deal pattern", R"({"GameRules":{"Tableaux":[{"CardStates":[1,300]}]}})", "CardStates[1]"},
+        {"1e40 for a float", R"({"Variants":[{"_cameraOrthographicSize":1e40}]})", "_cameraOrthographicSize"},
+        {"a number for a flag", R"({"GameRules":{"Foundations":[{"IsAscend":1}]}})", "IsAscend"},
+        {"1e400", R"({"GameRules":{"DecksCount":1e400}})", ""},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "nests deeper"},
+        {"deep nesting in an object", R"({"GameRules":{"x":)" + std::string(40, '[') + std::string(40, ']') + "}}",
+         "nests deeper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parsed = HarrowdeckGameSetupData::Parse(c.json);
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_NE(parsed.ErrorMessage().find(c.field), std::string::npos) << parsed.ErrorMessage();
+    }
+    // Whole numbers written as floating point and the limits themselves still read.
+    auto edge = HarrowdeckGameSetupData::Parse(R"({"GameRules":{"DecksCount":2.0,"Suits":2147483647,
+        "Tableaux":[{"ColumnType":255,"CardStates":[0,255]}]},"Variants":[{"_cameraPosition":{"x":"1"}}]})");
+    ASSERT_FALSE(edge.Ok()) << "a text for a float is refused";
+    edge = HarrowdeckGameSetupData::Parse(R"({"GameRules":{"DecksCount":2.0,"Suits":2147483647,
+        "Tableaux":[{"ColumnType":255,"CardStates":[0,255]}]}})");
+    ASSERT_TRUE(edge.Ok()) << edge.ErrorMessage();
+    EXPECT_EQ(edge.Value().GameRules.DecksCount, 2);
+    EXPECT_EQ(edge.Value().GameRules.Suits, 2147483647);
+    EXPECT_EQ(edge.Value().GameRules.Tableaux[0].CardStates, (std::vector<std::uint8_t>{0, 255}));
+    // A string with brackets inside does not count as nesting.
+    EXPECT_TRUE(HarrowdeckGameSetupData::Parse(R"({"x":")" + std::string(100, '[') + R"(\"]"})").Ok());
+}
+
+TEST(RuleData, LoadErrorsNameTheFile) {
+    const std::string dir = ::testing::TempDir();
+    const std::string path = dir + "/bad_rules_" + std::to_string(::getpid()) + ".json";
+    {
+        std::ofstream out(path);
+        out << R"({"GameRules":{"DecksCount":1e20}})";
+    }
+    auto bad = HarrowdeckGameSetupData::Load(path);
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_NE(bad.ErrorMessage().find(path), std::string::npos) << bad.ErrorMessage();
+    EXPECT_NE(bad.ErrorMessage().find("DecksCount"), std::string::npos) << bad.ErrorMessage();
+    std::remove(path.c_str());
+    auto missing = HarrowdeckGameSetupData::Load(path);
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.ErrorMessage().find(path), std::string::npos);
 }
 
 TEST(RuleData, PileIdsFollowKindOrderAndUnknownIdsFail) {

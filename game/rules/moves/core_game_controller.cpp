@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/rules/model/harrowdeck_const.h"
+#include "game/rules/model/movable_run.h"
 #include "game/rules/model/rules_random.h"
 
 namespace Harrowdeck::Core {
@@ -31,7 +32,11 @@ bool CoreGameController::CanTakeCard(const Card* card) const {
 
 bool CoreGameController::CanMove(const Move* move, const ICardsColumn* target) const {
     if (move == nullptr || target == nullptr) return false;
-    return target->CanMove(move, target);
+    if (!target->CanMove(move, target)) return false;
+    if (target->ColumnType() != ColumnType::Tableau || move->Count() <= 1 || !Game.GameRules || !Game.ColumnProvider) {
+        return true;
+    }
+    return move->Count() <= MovableRun::Limit(*Game.GameRules, Game.ColumnProvider->GetColumns(), *target);
 }
 
 ICardsColumn* CoreGameController::FindTarget(const Move& move) const {
@@ -54,9 +59,17 @@ ICardsColumn* CoreGameController::FindTarget(const Move& move) const {
 }
 
 std::optional<Move> CoreGameController::GetAutoMove(const Move& lastMove) {
-    auto* tableau = dynamic_cast<Tableau*>(lastMove.Target);
-    if (tableau == nullptr) return std::nullopt;
-    auto move = tableau->GetAutoMove(MoveType::AutoMove);
+    std::optional<Move> move;
+    if (lastMove.MoveType() == MoveType::Distribute) {
+        // A deal lands on every tableau: the first one it completed goes home.
+        for (ICardsColumn* column : Game.Tableaux()) {
+            if (auto* tableau = dynamic_cast<Tableau*>(column); tableau != nullptr && (move = tableau->GetAutoMove(MoveType::AutoMove))) {
+                break;
+            }
+        }
+    } else if (auto* tableau = dynamic_cast<Tableau*>(lastMove.Target)) {
+        move = tableau->GetAutoMove(MoveType::AutoMove);
+    }
     if (!move) return std::nullopt;
     for (ICardsColumn* foundation : Game.Foundations()) {
         if (foundation->CardsCount() == 0) {

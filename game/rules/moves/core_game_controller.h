@@ -58,10 +58,14 @@ public:
     // Sets the reduce timer for a game continued at its saved seconds.
     virtual void Init();
     [[nodiscard]] virtual bool CanTakeCard(const Card* card) const;
+    // Whether the move may land on `target`: the target's rules, and for a run onto a
+    // tableau the run limit of the free space left (see MovableRun).
     [[nodiscard]] virtual bool CanMove(const Move* move, const ICardsColumn* target) const;
     // The pile a tapped card goes to, or null.
     [[nodiscard]] ICardsColumn* FindTarget(const Move& move) const;
-    // The automatic move of a complete run after `lastMove`, or nothing.
+    // The automatic move of a complete run after `lastMove` (a move onto a tableau, or a
+    // deal from the stock), or nothing. A deal can complete several runs: ask again with
+    // the same move after applying each one until nothing is left.
     virtual std::optional<Move> GetAutoMove(const Move& lastMove);
     virtual void ApplyMove(Move& move);
     void ApplyMove(Move&& move) { ApplyMove(static_cast<Move&>(move)); }

@@ -148,10 +148,12 @@ void MoveExecutor::Record(Move& move) {
         return;
     }
     if (move.MoveType() == MoveType::AutoMove) {
-        // Recorded right after the move that completed the run, so that one undo takes both back.
+        // Recorded right after the move that completed the run (the latest move onto its
+        // pile, a deal lands on every tableau), so that one undo takes both back.
         const int sourceId = move.Source()->Id();
         for (int i = length - 1; i >= 0; --i) {
-            if (_game.Moves[static_cast<std::size_t>(i)].TargetId == sourceId) {
+            const SerializedMove& earlier = _game.Moves[static_cast<std::size_t>(i)];
+            if (earlier.TargetId == sourceId || earlier.MoveType() == MoveType::Distribute) {
                 move.MoveIndex = i + 1;
                 _game.Moves.insert(_game.Moves.begin() + move.MoveIndex, GetSerializedMove(move));
                 return;

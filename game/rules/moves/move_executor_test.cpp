@@ -261,6 +261,44 @@ TEST(SpiderDeal, DistributeWrapsAndUndoRestoresTheStock) {
     EXPECT_EQ(game.Layout(), before);
 }
 
+TEST(SpiderDeal, RunsCompletedByADealGoHomeWithTheirFlipAndOneUndoTakesAllBack) {
+    // Spider piles: foundations 0-7, tableaux 8-17, stock 18. Tableaux 8 and 10 hold
+    // K down to 2 of one suit over a face-down card; the deal brings both aces.
+    RulesTestGame game(Testing::LoadRules("spider_4suits.json"), {});
+    RecordingFacade facade;
+    facade.points = {{ET::FlipTableauCard, 5}, {ET::MoveFromTableauToTableauStack, 1}};
+    CoreGameController controller(game, &facade, 10.0f);
+    const int stock = game.FirstWaste()->Id();
+    for (int pile : {8, 10}) {
+        game.Put(pile, D, CardRank::R5, false);
+        for (int r = 12; r >= 1; --r) game.Put(pile, pile == 8 ? S : H, HarrowdeckConst::Ranks[static_cast<std::size_t>(r)]);
+    }
+    for (int pile = 9; pile <= 17; pile += 2) game.Put(pile, C, CardRank::R9);
+    // The stock top is dealt first, onto tableau 8.
+    for (int i = 9; i >= 0; --i) game.Put(stock, i == 0 ? S : (i == 2 ? H : C), i == 0 || i == 2 ? CardRank::A : CardRank::K, false);
+    const auto before = game.Layout();
+    const int history = static_cast<int>(game.Moves.size());
+
+    auto deal = game.FirstWaste()->GetMove(nullptr);
+    ASSERT_EQ(deal->MoveType(), MoveType::Distribute);
+    Testing::ApplyWithAutoMove(controller, *deal);
+    EXPECT_EQ(game.CardsOnFoundations(), 26) << "both completed runs went home";
+    for (int pile : {8, 10}) {
+        SCOPED_TRACE(pile);
+        ASSERT_EQ(game.Pile(pile)->CardsCount(), 1);
+        EXPECT_TRUE(game.Pile(pile)->TopCard()->IsOpened()) << "the card under the run was turned";
+    }
+    EXPECT_EQ(std::count(facade.events.begin(), facade.events.end(), ET::FlipTableauCard), 2);
+    ASSERT_EQ(game.Moves.size(), static_cast<std::size_t>(history) + 3);
+    EXPECT_EQ(game.Moves[static_cast<std::size_t>(history)].MoveType(), MoveType::Distribute);
+    EXPECT_EQ(game.Moves.back().MoveType(), MoveType::AutoMove);
+
+    ASSERT_TRUE(Testing::UndoLast(controller));
+    EXPECT_EQ(game.Layout(), before) << "one undo takes the deal and both runs back";
+    EXPECT_EQ(std::count(facade.events.begin(), facade.events.end(), ET::UndoFlipTableauCard), 2);
+    EXPECT_TRUE(game.Moves.empty());
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Core
 

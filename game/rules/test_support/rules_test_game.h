@@ -131,10 +131,10 @@ inline std::vector<Move> LegalMoves(GameBase& game, CoreGameController& controll
     return moves;
 }
 
-// Applies a move and, as the table does, the automatic full-run move after it.
+// Applies a move and, as the table does, the automatic full-run moves after it.
 inline void ApplyWithAutoMove(CoreGameController& controller, Move move) {
     controller.ApplyMove(move);
-    if (auto autoMove = controller.GetAutoMove(move)) controller.ApplyMove(*autoMove);
+    while (auto autoMove = controller.GetAutoMove(move)) controller.ApplyMove(*autoMove);
 }
 
 // Undoes the last move as the table does: again while the move undone was an automatic one.

@@ -45,14 +45,22 @@ MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper
     _migrationKeys.Validate();
 }
 
+// Each phase is one all-or-nothing group: its converted data, the old
+// per-step flags it removed and its completed-step list reach the disk
+// together, so a start killed at any point leaves either the data before the
+// phase (the steps run again on it) or the data after it.
 void MigrationControllerBase::BeforeInitializationMigrate() {
+    DataProvider.BeginAllOrNothing();
     BeforeInitializationMigrateInternal();
     SaveMigrationKeys();
+    DataProvider.EndAllOrNothing();
 }
 
 void MigrationControllerBase::PostInitializationMigrate() {
+    DataProvider.BeginAllOrNothing();
     PostInitializationMigrateInternal();
     SaveMigrationKeys();
+    DataProvider.EndAllOrNothing();
 }
 
 void MigrationControllerBase::SaveMigrationKeys() {

@@ -3,7 +3,8 @@
 // versions into today's forms, run in two phases at every start (before the
 // game's services read their data, and once they are all initialised).
 // Each step has a completion key kept in the record under
-// "migrations_keys", so it runs once per installation.
+// "migrations_keys", so it runs once per installation. A phase's changes
+// and its keys are written as one all-or-nothing group.
 
 #include <functional>
 #include <memory>

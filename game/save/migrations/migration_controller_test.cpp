@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -352,6 +353,84 @@ TEST_F(MigrationTest, AnUnguardedStepThatFailsRunsAgainNextStart) {
     EXPECT_EQ(failing.Rate.size(), 1u);
     keys = CompletedKeys();
     EXPECT_EQ(std::count(keys.begin(), keys.end(), MigrationControllerAndroid::Post1), 1);
+}
+
+// The process dies: not a std::exception, so nothing on the way catches it.
+struct Killed {};
+
+// The disk as a killed process leaves it: every write and deletion before
+// the `killAt`-th one happened, that one and all later ones did not.
+class KillingSaveFiles : public Core::Data::ISaveFileStorage {
+public:
+    KillingSaveFiles(ISaveFileStorage& disk, int killAt) : _disk(disk), _killAt(killAt) {}
+    bool IsExists(const std::string& p) override { return _disk.IsExists(p); }
+    Core::Data::SaveFileRead Read(const std::string& p) override { return _disk.Read(p); }
+    std::vector<Core::Data::SaveFileRead> ReadOlderCopies(const std::string& p) override { return _disk.ReadOlderCopies(p); }
+    Core::Data::SaveFileWrite Write(const std::string& p, const std::vector<std::uint8_t>& bytes) override {
+        Step();
+        return _disk.Write(p, bytes);
+    }
+    void DeleteFileWithBackups(const std::string& p) override {
+        Step();
+        _disk.DeleteFileWithBackups(p);
+    }
+    bool EnsureDirectory(const std::string& d) override { return _disk.EnsureDirectory(d); }
+
+private:
+    void Step() {
+        if (_steps++ == _killAt) throw Killed{};
+    }
+    ISaveFileStorage& _disk;
+    int _killAt;
+    int _steps = 0;
+};
+
+TEST_F(MigrationTest, AFirstStartKilledAtAnyPointLeavesTheDataOfAnUnkilledStart) {
+    // An upgraded device: 1.5.2 modes and game, 2.4.1 styles, old high
+    // scores, the integer sound switch and 3.7.0 preferences.
+    Migration::GameSave_v1_5_2 old;
+    old.GameName = "Random";
+    old.LevelNumber = 42;
+    old.Stats = {12, 300, 95};
+    prefs.Set({{"draw_mode", "xx1x"},          {"scoring_mode", "x1x"},
+               {"card_faces_style", "40"},     {"background_style", "80"},
+               {"highscore", "200"},           {"highscoreDraw3", "300"},
+               {"sounds_enabled", "0"},        {"installed_version", "3.7.0"},
+               {"current_score", "77"},        {"win_count", "9"},
+               {"klondike", nlohmann::json(old).dump()}});
+    const std::string before = prefs.Snapshot();
+    host.WinScreens = 12;
+    const auto fresh = [&] {
+        files.Files.clear();
+        std::ofstream(Engine::PreferenceStore::FilePath(), std::ios::trunc) << before;
+        Engine::PreferenceStore::UseFile(Engine::PreferenceStore::FilePath());
+    };
+    fresh();
+    Start();
+    const auto unkilled = Snapshot();
+    ASSERT_NE(prefs.Get("draw_mode"), "");
+
+    bool killed = true;
+    for (int killAt = 0; killed; ++killAt) {
+        SCOPED_TRACE(killAt);
+        fresh();
+        killed = false;
+        try {
+            KillingSaveFiles dying(files, killAt);
+            DataProviderWrapper provider(dying, "/save", reporter.Lazy());
+            PlayerProfile profile(provider);
+            MigrationController controller(provider, profile, host, "4.1.0", [] { return Now; });
+            controller.BeforeInitializationMigrate();
+            controller.PostInitializationMigrate();
+        } catch (const Killed&) {
+            killed = true;
+        }
+        // What was only in memory is gone; the next start runs in full.
+        Engine::PreferenceStore::UseFile(Engine::PreferenceStore::FilePath());
+        Start();
+        EXPECT_EQ(Snapshot(), unkilled);
+        ASSERT_LT(killAt, 200);
+    }
 }
 
 TEST(MigrationSteps, TheMessageOfAReportIsCutTo127Characters) {

@@ -61,22 +61,10 @@ void AppendNumber(std::string& out, double value) { AppendFloating(out, value); 
 void AppendNumber(std::string& out, float value) { AppendFloating(out, value); }
 
 std::string FormatDate(std::chrono::sys_seconds time) {
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day ymd{day};
-    const std::chrono::hh_mm_ss hms{time - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
-    return text;
+    return Engine::DateTime::FromUnixMilliseconds(time.time_since_epoch().count() * 1000).ToInvariantString();
 }
 
-std::string FormatDate(const Engine::DateTime& time) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(), time.Hour(),
-                  time.Minute(), time.Second());
-    return text;
-}
+std::string FormatDate(const Engine::DateTime& time) { return time.ToInvariantString(); }
 
 std::string RemoveInvalidJsonFieldSymbols(std::string_view text) {
     std::string out;

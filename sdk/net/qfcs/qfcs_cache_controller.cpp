@@ -2,10 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/thread_pool.h"
 
 namespace Quillfern::QFCS {
 
@@ -62,35 +62,9 @@ QFCSCacheController::~QFCSCacheController() {
     *_alive = false;
 }
 
-void QFCSCacheController::RunInBackground(std::function<void()> job) {
-    std::lock_guard lock(_mutex);
-    _jobs.push_back(std::move(job));
-    if (_running) {
-        return;
-    }
-    _running = true;
-    Engine::ThreadPool::Shared().Enqueue([this] {
-        for (;;) {
-            std::function<void()> next;
-            {
-                std::lock_guard inner(_mutex);
-                if (_jobs.empty()) {
-                    _running = false;
-                    _idle.notify_all();
-                    return;
-                }
-                next = std::move(_jobs.front());
-                _jobs.erase(_jobs.begin());
-            }
-            next();
-        }
-    });
-}
+void QFCSCacheController::RunInBackground(std::function<void()> job) { _background.Enqueue(std::move(job)); }
 
-void QFCSCacheController::WaitForBackground() {
-    std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return !_running && _jobs.empty(); });
-}
+void QFCSCacheController::WaitForBackground() { _background.WaitIdle(); }
 
 std::string QFCSCacheController::GetContentAbsolutePath(const std::string& relativePath) const {
     return _provider->GetContentPath(relativePath);

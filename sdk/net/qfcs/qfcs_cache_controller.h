@@ -3,13 +3,12 @@
 // registry of cached paths, background writes and deletions (in order, on
 // the shared worker pool), CRC-32 checks.
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/core/serial_queue.h"
 #include "sdk/net/qfcs/asset_bundle.h"
 #include "sdk/net/qfcs/cached_content_provider.h"
 
@@ -43,12 +42,10 @@ private:
 
     std::unique_ptr<ICachedContentProvider> _provider;
     ReportFailure _report;
-    // Background jobs run one at a time, in the order queued.
-    std::mutex _mutex;
-    std::condition_variable _idle;
-    std::vector<std::function<void()>> _jobs;
-    bool _running = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Background jobs run one at a time, in the order queued; last member,
+    // so that it waits for its jobs before what they use goes.
+    Engine::SerialQueue _background;
 };
 
 }  // namespace Quillfern::QFCS

@@ -118,6 +118,47 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
     EXPECT_EQ(fail.Reason, QfrFailReason::PackageNotFound);
 }
 
+// A gzip resource is whole only with its trailer (CRC-32 and size) and
+// only when it inflates to exactly the table's length.
+TEST(QfrReaders, CompressedResourcesMustEndWithTheirTrailer) {
+    Bytes text(3000, 0);
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<std::uint8_t>(i * 7);
+    const Bytes good = Package(QFRDataType::TYPE_COMPRESSED, {{"a", text}});
+    Bytes noTrailer(good.begin(), good.end() - 8);
+    Bytes halfTrailer(good.begin(), good.end() - 3);
+    Bytes wrongCrc = good;
+    wrongCrc[wrongCrc.size() - 6] ^= 0x40;
+    Bytes shortLength = good;  // the table says one byte less than the stream holds
+    const std::size_t lengthAt = 13 + 6 + 8;
+    shortLength[lengthAt] = static_cast<std::uint8_t>(shortLength[lengthAt] - 1);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool reads;
+    };
+    const Case cases[] = {{"whole", good, true},
+                          {"cut before the trailer", noTrailer, false},
+                          {"cut inside the trailer", halfTrailer, false},
+                          {"trailer CRC damaged", wrongCrc, false},
+                          {"stream longer than the table says", shortLength, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& [name, make] : TableReaders()) {
+            SCOPED_TRACE(name);
+            auto reader = make();
+            ASSERT_TRUE(reader->Initialize(Share(c.bytes)));
+            EXPECT_EQ(reader->ResourceBytes(std::string_view("a")).has_value(), c.reads);
+        }
+        SingleResourceQfrPackageParser single;
+        EXPECT_EQ(single.Initialize(Share(c.bytes), "a"), c.reads);
+        Bytes out;
+        QfrFailMessage fail;
+        EXPECT_EQ(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")), out, fail),
+                  c.reads);
+        if (c.reads) EXPECT_EQ(out, text);
+    }
+}
+
 TEST(QfrReaders, PackagesWithoutResourcesAndCategoryLookups) {
     QfrPackageWriter writer;
     writer.AddCategory("levels", 3);

@@ -73,6 +73,8 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
         return length == 0 || stream.ReadAt(offset, out.data(), length) == length;
     }
     // Inflated in pieces, so a damaged length cannot make us allocate before the data is there.
+    // The stream must end (its trailer read and its CRC-32 and size checked by zlib) after
+    // exactly `length` bytes: a stream cut short, or one that inflates to more, is damaged.
     out.clear();
     out.reserve(std::min<std::uint32_t>(length, 1u << 20));
     z_stream z{};
@@ -81,7 +83,7 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
     std::uint8_t piece[16384];
     std::uint64_t position = offset;
     int status = Z_OK;
-    while (out.size() < length && status != Z_STREAM_END) {
+    while (status != Z_STREAM_END && out.size() <= length) {
         if (z.avail_in == 0) {
             const std::size_t n = stream.ReadAt(position, chunk, sizeof chunk);
             if (n == 0) break;
@@ -89,7 +91,8 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
             z.next_in = chunk;
             z.avail_in = static_cast<uInt>(n);
         }
-        const std::size_t want = std::min<std::size_t>(sizeof piece, length - out.size());
+        // One byte more than promised may come out, to tell an over-long stream.
+        const std::size_t want = std::min<std::size_t>(sizeof piece, std::size_t{length} + 1 - out.size());
         z.next_out = piece;
         z.avail_out = static_cast<uInt>(want);
         status = inflate(&z, Z_NO_FLUSH);
@@ -98,7 +101,7 @@ bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t le
         if (status == Z_BUF_ERROR && z.avail_in != 0) break;
     }
     inflateEnd(&z);
-    return out.size() == length;
+    return status == Z_STREAM_END && out.size() == length;
 }
 
 }  // namespace Quillfern::QFR

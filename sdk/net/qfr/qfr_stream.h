@@ -25,7 +25,8 @@ public:
 
 // Reads `length` bytes of the resource at `offset`: raw, or inflated from one
 // gzip stream when `compressed`. Fails (false) when fewer bytes can be had than
-// `length` promises, when the data is damaged or when `length` is above
+// `length` promises, when a gzip stream does not end, trailer included, after
+// exactly `length` bytes, when the data is damaged or when `length` is above
 // Constants::MaxResourceLength.
 bool ReadResourceBytes(QfrStream& stream, std::uint64_t offset, std::uint32_t length, bool compressed,
                        std::vector<std::uint8_t>& out);

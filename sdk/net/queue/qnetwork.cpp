@@ -110,11 +110,7 @@ void QNetwork::TryExecuteRequest(const QNetworkRequestPtr& request) {
     _executeStage->ExecuteRequest(request);
 }
 
-void QNetwork::AddRequestToWaitingList(const QNetworkRequestPtr& request) {
-    auto it = std::find_if(_waiting.begin(), _waiting.end(),
-                           [&](const QNetworkRequestPtr& w) { return w->Model.Priority <= request->Model.Priority; });
-    _waiting.insert(it, request);
-}
+void QNetwork::AddRequestToWaitingList(const QNetworkRequestPtr& request) { _waiting.Add(request); }
 
 void QNetwork::OnUpdate(float deltaSeconds) {
     _delayStage->Update(deltaSeconds);
@@ -153,11 +149,9 @@ void QNetwork::OnRequestDone(const QNetworkRequestPtr& request, const QNetworkRe
 
 void QNetwork::OnRequestsSlotsChanged() {
     const int free = static_cast<int>(_limit) - RequestsInProcessNow();
-    const int n = std::min(free, static_cast<int>(_waiting.size()));
-    for (int i = 0; i < n && !_waiting.empty(); ++i) {
-        QNetworkRequestPtr head = _waiting.front();
-        _waiting.erase(_waiting.begin());
-        TryExecuteRequest(head);
+    const int n = std::min(free, static_cast<int>(_waiting.Size()));
+    for (int i = 0; i < n && !_waiting.Empty(); ++i) {
+        TryExecuteRequest(_waiting.TakeHead());
     }
 }
 
@@ -175,11 +169,8 @@ void QNetwork::ForceRunLastAttempt(std::uint64_t id) {
     if (_delayStage->TryForceRun(id)) {
         return;
     }
-    for (auto& request : _waiting) {
-        if (request->Id == id) {
-            request->IsForceLastAttempt = true;
-            return;
-        }
+    if (auto request = _waiting.Find(id)) {
+        request->IsForceLastAttempt = true;
     }
 }
 
@@ -198,7 +189,7 @@ void QNetwork::Abort(std::uint64_t id) {
     if (_delayStage->TryAbort(id)) {
         return;
     }
-    std::erase_if(_waiting, [id](const QNetworkRequestPtr& r) { return r->Id == id; });
+    _waiting.Remove(id);
 }
 
 }  // namespace Quillfern::Network

@@ -22,6 +22,7 @@
 #include "sdk/net/queue/qnetwork_ping.h"
 #include "sdk/net/queue/qnetwork_request_helper.h"
 #include "sdk/net/queue/qnetwork_stages.h"
+#include "sdk/net/queue/qnetwork_waiting_list.h"
 
 namespace Quillfern::Network {
 
@@ -54,7 +55,7 @@ public:
 
     [[nodiscard]] int RequestsInProcessNow() const { return static_cast<int>(_inProcess.size()); }
     [[nodiscard]] int RequestsInPendingNow() const { return static_cast<int>(_pending.size()); }
-    [[nodiscard]] int RequestsWaitingNow() const { return static_cast<int>(_waiting.size()); }
+    [[nodiscard]] int RequestsWaitingNow() const { return static_cast<int>(_waiting.Size()); }
     [[nodiscard]] int RequestsDelayedNow() const;
     [[nodiscard]] bool IsCanAddNewRequest() const {
         return RequestsInProcessNow() + RequestsInPendingNow() < _limit;
@@ -82,7 +83,7 @@ private:
     QNetworkRequestHelper _helper;
     std::unique_ptr<QNetworkPing> _ping;
     bool _usePing;
-    QNetworkRequestList _waiting;
+    QNetworkWaitingList _waiting;
     QNetworkRequestList _pending;
     QNetworkInProcessTable _inProcess;
     const IQNetworkAppController* _app = nullptr;

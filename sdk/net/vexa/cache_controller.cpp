@@ -12,6 +12,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/date_time.h"
 #include "sdk/net/vexa/vexa_facade.h"
 
 namespace Quillfern::VEXA {
@@ -92,33 +93,15 @@ std::string LastComponent(const std::string& path) {
 }  // namespace
 
 std::string FormatInvariantUtc(std::int64_t unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[96];
-    std::snprintf(text, sizeof(text), "%02d/%02d/%04d %02d:%02d:%02d", utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900,
-                  utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
+    return Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToInvariantString();
 }
 
 std::optional<std::int64_t> ParseInvariantUtc(const std::string& text) {
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second, &tail) != 6) {
+    const auto utc = Engine::DateTime::ParseInvariant(text, Engine::DateTimeKind::Utc);
+    if (!utc) {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || hour > 23 || minute > 59 || second > 59 ||
-        hour < 0 || minute < 0 || second < 0) {
-        return std::nullopt;
-    }
-    std::tm utc{};
-    utc.tm_year = year - 1900;
-    utc.tm_mon = month - 1;
-    utc.tm_mday = day;
-    utc.tm_hour = hour;
-    utc.tm_min = minute;
-    utc.tm_sec = second;
-    return static_cast<std::int64_t>(timegm(&utc));
+    return (utc->Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond;
 }
 
 std::uint32_t Crc32(const Bytes& bytes) {
@@ -144,13 +127,10 @@ CacheController::CacheController(std::string cacheFolder, Analytics& analytics, 
                                              .count());
     };
     Migrate();
-    if (!_workers.Start([this] { ClearUnusedFiles(); })) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, _shared->folder,
-                                                     "cannot start the expiry sweep");
-    }
+    _queue.Enqueue([this] { ClearUnusedFiles(); });
 }
 
-CacheController::~CacheController() { _workers.StopAndJoin(); }
+CacheController::~CacheController() { _queue.WaitIdle(); }
 
 const std::string& CacheController::Folder() const { return _shared->folder; }
 
@@ -333,21 +313,22 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
         });
     };
     if (timeoutSeconds > 0) {
-        const bool started = _workers.Start([this, settled, answer, fail, timeoutSeconds] {
-            if (!_workers.WaitFor(std::chrono::milliseconds(timeoutSeconds * 1000LL), [settled] { return settled->load(); })) {
-                answer(fail);
-            }
+        // The watchdog counts the frames' time on the main thread, so the
+        // read on the background queue never waits behind it.
+        auto waited = std::make_shared<double>(0.0);
+        _helper.StartRoutine([settled, answer, fail, waited, timeoutSeconds](float delta) {
+            if (settled->load()) return false;
+            *waited += delta;
+            if (*waited < timeoutSeconds) return true;
+            answer(fail);
+            return false;
         });
-        if (!started) {
-            _analytics.SendGameHandledExceptionMainTread(GameHandledException::read_exception, id, "cannot start the read watchdog");
-        }
     }
-    auto readerAnswer = [this, settled, answer](std::function<void()> action) {
+    auto readerAnswer = [settled, answer](std::function<void()> action) {
         answer(std::move(action));
         settled->store(true);
-        _workers.Notify();
     };
-    const bool started = _workers.Start([this, id, path, answer = readerAnswer, fail, onSuccess] {
+    _queue.Enqueue([this, id, path, answer = readerAnswer, fail, onSuccess] {
         try {
             auto bytes = ReadFile(path);
             if (!bytes) {
@@ -383,10 +364,6 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
             answer(fail);
         }
     });
-    if (!started) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, "cannot start the reader");
-        answer(fail);
-    }
 }
 
 void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
@@ -407,7 +384,7 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
         return;
     }
     auto shared = _shared;
-    const bool started = _workers.Start([this, shared, id, path, bytes = std::move(bytes), meta, done] {
+    _queue.Enqueue([this, shared, id, path, bytes = std::move(bytes), meta, done] {
         bool result = false;
         {
             std::lock_guard lock(shared->cachingLock);
@@ -441,10 +418,6 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
             _helper.Enqueue([done, result] { done(result); });
         }
     });
-    if (!started) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, "cannot start the writer");
-        done(false);
-    }
 }
 
 void CacheController::UpdateResourceExpirationSeconds(const std::string& id, int seconds) {

@@ -2,9 +2,9 @@
 // The client's disk cache: each resource as a file under its id (ids with
 // "/" live in sub-folders), beside it a meta record (id + ".qfm"), the last
 // CDN list in "coord". Files are written to a temporary name and renamed.
-// Resource writes and reads run on worker threads (writes one at a time
-// under one lock); every callback runs on the main thread, from the helper's
-// queue. At construction old JSON metas are converted once and an expiry
+// Resource writes, reads and the expiry sweep run one at a time on the
+// cache's serial background queue; every callback runs on the main thread,
+// from the helper's queue. At construction old JSON metas are converted once and an expiry
 // sweep starts. Failures are reported, never thrown.
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/net/vexa/internal/worker_threads.h"
+#include "engine/core/serial_queue.h"
 #include "sdk/net/vexa/vexa_analytics.h"
 #include "sdk/net/vexa/vexa_records.h"
 #include "sdk/net/vexa/vexa_request_helper.h"
@@ -73,9 +73,9 @@ public:
     void UpdateResourceExpirationSeconds(const std::string& id, int seconds);
     void ClearCachedResource(const std::string& id);
 
-    // For tests and shutdown: blocks until every worker job (sweep, writes,
-    // reads) has ended.
-    void WaitForWorkers() { _workers.WaitIdle(); }
+    // For tests and shutdown: blocks until every background job (sweep,
+    // writes, reads) has ended.
+    void WaitForWorkers() { _queue.WaitIdle(); }
 
 private:
     struct Shared;
@@ -85,7 +85,8 @@ private:
     std::shared_ptr<Shared> _shared;
     Analytics& _analytics;
     RequestHelper& _helper;
-    mutable Internal::WorkerThreads _workers;
+    // Last member: waits for its jobs before what they use goes.
+    mutable Engine::SerialQueue _queue;
 };
 
 }  // namespace Quillfern::VEXA

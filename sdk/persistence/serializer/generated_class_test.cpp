@@ -15,6 +15,7 @@
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/serializer/generated_container.h"
 #include "sdk/persistence/serializer/serialization_facade.h"
+#include "sdk/persistence/serializer/testing/fan_out_container.h"
 
 namespace Quillfern::Serializer {
 namespace {
@@ -397,6 +398,21 @@ TEST(GeneratedClassLimits, ElementCountsBeyondTheInputAreRefused) {
     ASSERT_TRUE(GeneratedContainer<Grid>::DeserializeContainerSafe(bytes, item, error)) << error.Message;
     EXPECT_EQ(item->Rows.size(), 2u);
     EXPECT_EQ(item->Rows[1].size(), 65535u);
+}
+
+TEST(GeneratedClassLimits, SkippingAFanningOutDescriptionFailsFast) {
+    // 3 KB whose one unknown field would take 255^6 skip steps.
+    const Bytes bytes = Testing::FanOutContainer(7, 10);
+    ASSERT_LT(bytes.size(), 3200u);
+    std::optional<Reader10> item;
+    SerializerError error;
+    EXPECT_FALSE(GeneratedContainer<Reader10>::DeserializeContainerSafe(bytes, item, error));
+    EXPECT_EQ(error.Message, "[Serializer] Skipping the content takes more steps than the read allows");
+
+    // Two levels (65025 values) is within what a read of this size may skip.
+    ASSERT_TRUE(GeneratedContainer<Reader10>::DeserializeContainerSafe(Testing::FanOutContainer(7, 10, 2), item, error))
+        << error.Message;
+    EXPECT_EQ(item->After, "default");
 }
 
 // ---- facades ------------------------------------------------------------------------

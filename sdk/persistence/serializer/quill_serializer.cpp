@@ -60,7 +60,17 @@ struct Skipper {
     const char* customName;
     int depth = 0;
 
+    // Every skipped value costs one unit of the read's budget: a description
+    // that fans out (a class of 255 fields of a class of 255 fields ...)
+    // would otherwise walk far more values than the input could hold.
+    static void Charge(const Description& d) {
+        if (--d.Limits.ElementBudget < 0) {
+            throw SerializerException(SerializerErrorKind::General, "[Serializer] Skipping the content takes more steps than the read allows");
+        }
+    }
+
     void Data(ReadBuffer b, int32_t& p, const Field& field, const Description& d) {
+        Charge(d);
         if (field.IsCollection()) {
             Collection(b, p, field, d);
         } else if (field.Id < TypeIds::FirstValueType) {

@@ -56,7 +56,9 @@ struct BasicDescriptionClass {
 // fails cleanly instead of exhausting memory or the stack.
 struct ReadLimits {
     static constexpr int32_t MaxDepth = 128;
-    int64_t ElementBudget = int64_t{1} << 22;  // collection elements created
+    // Collection elements created plus values skipped; a container read
+    // sets it from the input size.
+    int64_t ElementBudget = int64_t{1} << 22;
     int32_t Depth = 0;                         // nested records being read
 };
 

@@ -30,20 +30,34 @@ bool PathProcessor::TryCreatePathData(const std::string& fullPath, PathData& pat
     return true;
 }
 
-void DataRemover::DeleteFile(const std::string& path) const {
+bool DataRemover::DeleteFile(const std::string& path) const {
     if (path.empty()) {
-        return;
+        return true;
     }
     const auto status = FileSystem::Delete(path);
     if (!status.Ok() && _analytic != nullptr) {
         _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, path);
     }
+    return status.Ok();
 }
 
-void DataRemover::DeleteFiles(const std::vector<std::string>& paths) const {
+bool DataRemover::DeleteFiles(const std::vector<std::string>& paths) const {
+    bool all = true;
     for (const auto& p : paths) {
-        DeleteFile(p);
+        all = DeleteFile(p) && all;
     }
+    return all;
+}
+
+bool DataRemover::DeleteFilesDurably(const std::vector<std::string>& paths) const {
+    bool all = true;
+    for (const auto& p : paths) {
+        all = DeleteFile(p) && all;
+        if (auto status = FileSystem::SyncDirectory(FileSystem::DirectoryName(p)); !status.Ok() && _analytic != nullptr) {
+            _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, p);
+        }
+    }
+    return all;
 }
 
 namespace {
@@ -167,27 +181,36 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* a
     }
 }
 
+Backups::Backups(const PathData& pathData, int saveFilesCount, SortedBackups known)
+    : _fullPath(pathData.FullPath),
+      _pathToDirectory(pathData.PathToDirectory),
+      _fileName(pathData.FileName),
+      _saveFilesCount(saveFilesCount),
+      _sortedBackups(std::move(known)),
+      _checkedBackups(std::make_shared<std::vector<std::string>>()) {
+    _checkedBackups->reserve(_sortedBackups.Count());
+}
+
 std::string Backups::GetBackupName(const std::string& fileName, int id) { return fmt::format("{0}_back{1:02}", fileName, id); }
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
     if (pathData.PathToDirectory.empty() && pathData.FileName.empty()) {
         return {};
     }
-    const std::string pattern = EscapePattern(pathData.FileName) + "_back??";
+    const std::string pattern = FileSystem::EscapePattern(pathData.FileName) + "_back??";
     return FileSystem::ListFiles(pathData.PathToDirectory.empty() ? "." : pathData.PathToDirectory, pattern);
 }
 
-std::string Backups::EscapePattern(const std::string& name) {
-    // fnmatch metacharacters in the name must match themselves.
-    std::string pattern;
-    for (char c : name) {
-        if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\') {
-            pattern += '\\';
+std::vector<std::string> Backups::DeletionOrder(const std::vector<std::string>& found) {
+    std::vector<std::string> order = SortedBackups(found, nullptr).Paths();
+    for (const auto& copy : found) {
+        if (std::find(order.begin(), order.end(), copy) == order.end()) {
+            order.push_back(copy);
         }
-        pattern += c;
     }
-    return pattern;
+    return order;
 }
+
 
 SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic) {
     SortedBackups sorted(found, analytic);
@@ -213,17 +236,21 @@ std::string Backups::PrepareWrite(const DataRemover& remover) {
         }
         std::vector<std::string> cut;
         _sortedBackups = _sortedBackups.ExceptEarliestRange(1, cut);
-        remover.DeleteFiles(cut);
+        remover.DeleteFilesDurably(cut);
     }
     return writePath;
 }
 
-void Backups::DeleteEarliestAfterWrite(const DataRemover& remover) const {
-    if (static_cast<int>(Count()) == _saveFilesCount) {
-        if (auto earliest = GetEarliest()) {
-            remover.DeleteFile(*earliest);
+std::optional<SortedBackups> Backups::DeleteEarliestAfterWrite(const DataRemover& remover, const std::string& writePath) const {
+    std::vector<std::string> paths = _sortedBackups.Paths();
+    if (static_cast<int>(Count()) == _saveFilesCount && !paths.empty()) {
+        if (!remover.DeleteFile(paths.front())) {
+            return std::nullopt;
         }
+        paths.erase(paths.begin());
     }
+    paths.push_back(writePath);
+    return SortedBackups(paths, nullptr);
 }
 
 }  // namespace Quillfern::LocalData

@@ -2,7 +2,7 @@
 // The ring of whole copies of one logical file "<dir>/<name>": files
 // "<name>_back00", "<name>_back01", ... in <dir>. Ids run 0..N for N copies
 // kept (one spare value, so the next write never reuses a held id). Built
-// from a fresh directory listing for every operation; nothing is cached.
+// from a directory listing, or from the ring a storage remembered.
 
 #include <cstdint>
 #include <memory>
@@ -32,8 +32,14 @@ struct PathProcessor {
 class DataRemover {
 public:
     explicit DataRemover(AnalyticEvents* analytic) : _analytic(analytic) {}
-    void DeleteFile(const std::string& path) const;
-    void DeleteFiles(const std::vector<std::string>& paths) const;
+    // False when the file could not be deleted (reported).
+    bool DeleteFile(const std::string& path) const;
+    // False when any file could not be deleted.
+    bool DeleteFiles(const std::vector<std::string>& paths) const;
+    // Deletes in the order given, flushing the folder after each one, so
+    // that after a power cut the deletions that stuck are a prefix of the
+    // order. False when any file could not be deleted.
+    bool DeleteFilesDurably(const std::vector<std::string>& paths) const;
 
 private:
     AnalyticEvents* _analytic;
@@ -77,11 +83,15 @@ public:
     Backups() : Backups(CreateEmpty("")) {}
     // Finds, orders and trims the copies (surplus ones are deleted).
     Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* analytic);
+    // The ring of copies already known, without looking at the folder.
+    Backups(const PathData& pathData, int saveFilesCount, SortedBackups known);
 
     static std::string GetBackupName(const std::string& fileName, int id);
     static std::vector<std::string> FindBackups(const PathData& pathData);
-    // The name with its file-pattern characters escaped.
-    static std::string EscapePattern(const std::string& name);
+    // The order in which to delete every found copy: oldest first, badly
+    // named ones last, so that a process killed between two deletions
+    // leaves the newer copies, never an older value as the newest.
+    static std::vector<std::string> DeletionOrder(const std::vector<std::string>& found);
     static SortedBackups GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic);
 
     [[nodiscard]] size_t Count() const { return _sortedBackups.Count(); }
@@ -98,10 +108,13 @@ public:
     // between the write and its follow-up delete can leave every id 0..N
     // on disk, which reads id N as newest whatever the real order, and the
     // next ring then trims a good copy. The last copy is never deleted.
+    // The deletions are flushed to disk before the new copy is written.
     [[nodiscard]] std::string PrepareWrite(const DataRemover& remover);
-    // After a write: deletes the earliest copy when this ring (as built
-    // before the write) held exactly N copies.
-    void DeleteEarliestAfterWrite(const DataRemover& remover) const;
+    // After a write of `writePath`: deletes the earliest copy when this ring
+    // (as built before the write) held exactly N copies. Answers the ring
+    // as it now stands on disk; nullopt when a deletion failed (the ring is
+    // then unknown).
+    [[nodiscard]] std::optional<SortedBackups> DeleteEarliestAfterWrite(const DataRemover& remover, const std::string& writePath) const;
     // The next unchecked copy, newest first; the caller marks it checked.
     [[nodiscard]] std::optional<std::string> NextUncheckedBackup() const { return _sortedBackups.NextToRead(*_checkedBackups); }
     // Shared by every copy of this value.

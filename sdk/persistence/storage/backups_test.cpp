@@ -60,12 +60,16 @@ TEST_F(BackupRing, OrderTrimNextWriteAndDeleteAfterWrite) {
         Backups ring(path, c.copies, &analytic);
         EXPECT_EQ(Names(ring.Sorted().Paths()), c.order);
         EXPECT_EQ(std::filesystem::path(ring.GetWritePath()).filename().string(), c.nextWrite);
-        EXPECT_EQ(std::filesystem::path(ring.PrepareWrite(DataRemover(&analytic))).filename().string(), c.nextWrite);
+        const std::string writePath = ring.PrepareWrite(DataRemover(&analytic));
+        EXPECT_EQ(std::filesystem::path(writePath).filename().string(), c.nextWrite);
         WriteFile(c.nextWrite, "new");
         // Killed here, before the follow-up delete: the new copy must read as the newest.
         EXPECT_EQ(std::filesystem::path(SortedBackups(Backups::FindBackups(path), nullptr).GetLatest()).filename().string(), c.nextWrite);
-        ring.DeleteEarliestAfterWrite(DataRemover(&analytic));
+        const auto after = ring.DeleteEarliestAfterWrite(DataRemover(&analytic), writePath);
         EXPECT_EQ(FilesInData(), c.afterWrite);
+        // The ring a storage keeps from here on is the one a new listing finds.
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*after, SortedBackups(Backups::FindBackups(path), nullptr));
     }
 }
 

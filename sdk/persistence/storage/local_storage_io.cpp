@@ -14,9 +14,44 @@ LocalStorageIO::LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvent
 
 // ---- reading --------------------------------------------------------------
 
+// ---- the remembered rings ------------------------------------------------
+
+std::string LocalStorageIO::RingKey(const PathData& path) { return FileSystem::Combine(path.PathToDirectory, path.FileName); }
+
+Backups LocalStorageIO::RingOf(const PathData& path) {
+    std::lock_guard lock(_ringsLock);
+    const std::string key = RingKey(path);
+    if (const auto it = _rings.find(key); it != _rings.end()) {
+        return Backups(path, _saveFilesCount, it->second);
+    }
+    Backups ring(path, _saveFilesCount, _analytic.get());
+    // Temporary files left by a process that died mid-write.
+    FileSystem::DeleteStaleTemporaries(path.PathToDirectory, FileSystem::EscapePattern(path.FileName) + "_back??");
+    _rings.insert_or_assign(key, ring.Sorted());
+    return ring;
+}
+
+void LocalStorageIO::Remember(const PathData& path, const SortedBackups& ring) {
+    std::lock_guard lock(_ringsLock);
+    _rings.insert_or_assign(RingKey(path), ring);
+}
+
+void LocalStorageIO::ForgetRing(const std::string& fullPath) {
+    PathData path;
+    if (!PathProcessor::TryCreatePathData(fullPath, path)) {
+        return;
+    }
+    std::lock_guard lock(_ringsLock);
+    _rings.erase(RingKey(path));
+}
+
+// ---- reading --------------------------------------------------------------
+
 ReadResult LocalStorageIO::ReadCopy(const Backups& ring, const std::string& copyPath, bool withRestore) {
     std::vector<uint8_t> bytes;
     if (auto status = FileSystem::ReadAllBytes(copyPath, bytes); !status.Ok()) {
+        // The remembered ring may no longer match the folder.
+        ForgetRing(ring.FullPath());
         return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
     if (bytes.empty()) {
@@ -41,7 +76,7 @@ ReadResult LocalStorageIO::Read(const std::string& fullPath) {
         _analytic->SendReadFailure(result);
         return result;
     }
-    Backups ring(path, _saveFilesCount, _analytic.get());
+    Backups ring = RingOf(path);
     if (ring.IsEmpty()) {
         auto result = ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, std::nullopt);
         _analytic->SendReadFailure(result);
@@ -129,14 +164,9 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
             throw StorageException(status.ErrorMessage());
         }
     }
-    Backups ring(path, _saveFilesCount, _analytic.get());
+    Backups ring = RingOf(path);
     if (bytes.empty()) {
         return WriteResult::FromFailure(WriteFailureReason::DataIsEmpty, ring, std::nullopt);
-    }
-    // Temporary files left by a process that died mid-write.
-    for (const auto& stale : FileSystem::ListFiles(path.PathToDirectory.empty() ? "." : path.PathToDirectory,
-                                                   Backups::EscapePattern(path.FileName) + "_back??.tmp-*")) {
-        (void)FileSystem::Delete(stale);
     }
     if (token != nullptr && token->IsCancellationRequested()) {
         return WriteResult::FromFailure(WriteFailureReason::OperationCanceled, ring, std::nullopt);
@@ -144,15 +174,20 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
     const std::string writePath = ring.PrepareWrite(_dataRemover);
     if (auto status = FileSystem::WriteAtomic(writePath, bytes); !status.Ok()) {
         _dataRemover.DeleteFile(writePath);
+        ForgetRing(path.FullPath);  // what is on disk is no longer certain
         const int64_t free = _disk ? _disk->GetAvailableDiskMemoryBytes() : std::numeric_limits<int64_t>::max();
         if (free < static_cast<int64_t>(bytes.size())) {
-            Backups again(path, _saveFilesCount, _analytic.get());
+            Backups again = RingOf(path);
             OutOfDiskSpace.Raise();
             return WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, again, std::nullopt);
         }
         return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
-    ring.DeleteEarliestAfterWrite(_dataRemover);
+    if (auto after = ring.DeleteEarliestAfterWrite(_dataRemover, writePath)) {
+        Remember(path, *after);
+    } else {
+        ForgetRing(path.FullPath);
+    }
     return WriteResult::FromSuccess(ring);
 }
 
@@ -197,7 +232,11 @@ void LocalStorageIO::DeleteFileWithBackups(const std::string& fullPath) {
         return;
     }
     _processingFiles.WaitQueueSync(fullPath);
-    _dataRemover.DeleteFiles(Backups::FindBackups(path));
+    if (_dataRemover.DeleteFilesDurably(Backups::DeletionOrder(Backups::FindBackups(path)))) {
+        Remember(path, SortedBackups::Empty());
+    } else {
+        ForgetRing(fullPath);
+    }
 }
 
 bool LocalStorageIO::IsExists(const std::string& fullPath) {
@@ -208,7 +247,7 @@ bool LocalStorageIO::IsExists(const std::string& fullPath) {
     if (!path.PathToDirectory.empty() && !FileSystem::DirectoryExists(path.PathToDirectory)) {
         return false;
     }
-    return !Backups(path, _saveFilesCount, _analytic.get()).IsEmpty();
+    return !RingOf(path).IsEmpty();
 }
 
 }  // namespace Quillfern::LocalData

@@ -9,16 +9,23 @@
 //    renamed into place, then the oldest copy beyond the kept number is
 //    deleted. Waits for the path's queued asynchronous writes first, so it
 //    never deletes a copy one of them is making.
-//  - WriteAsync: the same on a worker thread, queued per path.
-//  - DeleteFileWithBackups, IsExists.
-// Failures come back as results and are reported; only a folder that cannot
+//  - WriteAsync: the same on the storage's serial background queue.
+//  - DeleteFileWithBackups (oldest copy first, each deletion flushed to
+//    disk, so a process killed in between never brings back an older
+//    value), IsExists.
+// The ring of copies of each path is read from the folder once (when
+// temporary files left by killed writers are also removed) and then kept in
+// memory; the storage owns its files, so copies made behind its back are
+// not seen until a read of the ring fails. Failures come back as results and are reported; only a folder that cannot
 // be created or listed leaves an operation as a StorageException (and fails
 // the task of WriteAsync). A crash never leaves a half-written newest copy.
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/cancellation.h"
@@ -51,7 +58,15 @@ public:
 
     [[nodiscard]] int SaveFilesCount() const { return _saveFilesCount; }
 
+    // Drops the remembered ring of the path: the next operation reads the
+    // folder again (for files placed there by other means, e.g. Migration).
+    void ForgetRing(const std::string& fullPath);
+
 private:
+    Backups RingOf(const PathData& path);
+    void Remember(const PathData& path, const SortedBackups& ring);
+    static std::string RingKey(const PathData& path);
+
     ReadResult ReadCopy(const Backups& ring, const std::string& copyPath, bool withRestore);
     ReadResult ReadFromBackups(const ReadResult& main);
     ReadResultSequence GetRestoredBackups(const Backups& ring);
@@ -61,6 +76,8 @@ private:
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<IAvailableDiskSpace> _disk;
     DataRemover _dataRemover;
+    std::mutex _ringsLock;
+    std::unordered_map<std::string, SortedBackups> _rings;  // by RingKey
     ProcessingFiles _processingFiles;
 };
 

@@ -130,6 +130,64 @@ TEST_F(LocalStorageIOTest, DeleteRemovesEveryCopyAndStrayNames) {
     EXPECT_EQ(FilesInData(), (std::vector<std::string>{"other_back00"}));
 }
 
+TEST_F(LocalStorageIOTest, ADeleteKilledBetweenTwoCopiesNeverBringsBackAnOlderValue) {
+    // Copies kept: 3. Five writes wrap the ring: ids 01 02 03 hold 2 3 4 ...
+    for (int writes : {3, 4, 5, 6}) {
+        SCOPED_TRACE(writes);
+        std::filesystem::remove_all(Data);
+        std::filesystem::create_directories(Data);
+        {
+            auto storage = MakeStorage(2);
+            for (int v = 1; v <= writes; ++v) {
+                ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf(std::to_string(v))).IsSuccess);
+            }
+        }
+        PathData path;
+        ASSERT_TRUE(PathProcessor::TryCreatePathData(Logical(), path));
+        const auto order = Backups::DeletionOrder(Backups::FindBackups(path));
+        ASSERT_EQ(order.size(), 3u);
+        // Killed after each deletion: what a new start reads is the last value or nothing.
+        for (const auto& copy : order) {
+            std::filesystem::remove(copy);
+            const auto read = MakeStorage(2).IO().Read(Logical());
+            if (read.IsSuccess) {
+                EXPECT_EQ(TextOf(read.Bytes), std::to_string(writes));
+            }
+        }
+    }
+    Core::MainThreadDispatcher::Clear();
+}
+
+TEST_F(LocalStorageIOTest, TheRingIsReadFromTheFolderOnceAndThenKept) {
+    auto storage = MakeStorage(1);
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("a")).IsSuccess);
+    // A copy placed behind the storage's back, where a listing would take
+    // it for the newest, is not looked for again.
+    WriteFile("save_back01", "stray");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "a");
+    EXPECT_EQ(TextOf(MakeStorage(1).IO().Read(Logical()).Bytes), "stray");
+    std::filesystem::remove(Data / "save_back01");
+    for (const char* value : {"b", "c", "d", "e"}) {
+        ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf(value)).IsSuccess);
+        // What the storage keeps is what a new listing finds.
+        EXPECT_EQ(TextOf(MakeStorage(1).IO().Read(Logical()).Bytes), value);
+        EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), value);
+    }
+    storage.IO().DeleteFileWithBackups(Logical());
+    EXPECT_FALSE(storage.IO().IsExists(Logical()));
+    ASSERT_TRUE(storage.IO().WriteAsync(Logical(), BytesOf("f")).Result().IsSuccess);
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "f");
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00"}));
+
+    // A copy that vanished makes the storage look at the folder again.
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("g")).IsSuccess);
+    std::filesystem::remove(Data / "save_back01");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "f");
+    WriteFile("save_back01", "h");
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "h");
+    Core::MainThreadDispatcher::Clear();
+}
+
 TEST_F(LocalStorageIOTest, StaleTemporaryFilesAreNotCopiesAndAreCleaned) {
     auto storage = MakeStorage(1);
     WriteFile("save_back00", "good");
@@ -179,6 +237,7 @@ TEST_F(LocalStorageIOTest, MigrationAdoptsTheLatestOldFiles) {
     WriteFile("old3", "3");
     MigrationInfo info{"save", (Data / "new").string(),
                        std::vector<std::string>{(Data / "old1").string(), (Data / "old2").string(), (Data / "old3").string()}};
+    EXPECT_FALSE(storage.IO().IsExists((Data / "new" / "save").string()));  // the empty ring is remembered
     EXPECT_TRUE(storage.Migration().TryMigrate(info));
     EXPECT_EQ(TextOf(storage.IO().Read((Data / "new" / "save").string()).Bytes), "3");
     EXPECT_FALSE(std::filesystem::exists(Data / "old1"));

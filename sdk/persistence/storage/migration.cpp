@@ -36,6 +36,14 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
     if (auto status = FileSystem::CreateDirectories(info.TargetDirectory); !status.Ok()) {
         return fail(status.ErrorMessage());
     }
+    // Whatever happens below, the target's copies change behind the storage.
+    struct Notify {
+        const Migration& self;
+        std::string path;
+        ~Notify() {
+            if (self._adopted) self._adopted(path);
+        }
+    } notify{*this, FileSystem::Combine(info.TargetDirectory, info.TargetFileName)};
     const size_t first = old.size() - n;
     for (size_t i = first; i < old.size(); ++i) {
         const auto target = FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));

@@ -2,6 +2,7 @@
 // Migration: adopts files saved by an older version of a module as the
 // copies of a new logical file.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ struct MigrationInfo {
 
 class Migration {
 public:
-    Migration(int saveFilesCount, AnalyticEvents* analytic) : _saveFilesCount(saveFilesCount), _analytic(analytic) {}
+    // `adopted` is told the logical file whose copies were placed.
+    Migration(int saveFilesCount, AnalyticEvents* analytic, std::function<void(const std::string& fullPath)> adopted = {})
+        : _saveFilesCount(saveFilesCount), _analytic(analytic), _adopted(std::move(adopted)) {}
 
     // Moves the latest N old files into copies 00.. (latest newest) and
     // deletes the rest. False, reported, for invalid info, when a target copy
@@ -30,6 +33,7 @@ public:
 private:
     int _saveFilesCount;
     AnalyticEvents* _analytic;
+    std::function<void(const std::string& fullPath)> _adopted;
 };
 
 }  // namespace Quillfern::LocalData

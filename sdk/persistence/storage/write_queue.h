@@ -1,17 +1,16 @@
 #pragma once
-// ProcessingFiles: the per-path write queue. Operations queued for one path
-// run one after the other on the worker pool, in the order they were queued;
-// different paths run independently. WaitQueueSync blocks until every
-// operation queued for the path so far has ended.
+// ProcessingFiles: the storage's write queue. Operations run one after the
+// other on the storage's serial background queue, in the order they were
+// queued; WaitQueueSync blocks until every operation queued for the path so
+// far has ended.
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/serial_queue.h"
 #include "engine/core/task.h"
 
 namespace Quillfern::LocalData {
@@ -21,38 +20,26 @@ public:
     ProcessingFiles() = default;
     ProcessingFiles(const ProcessingFiles&) = delete;
     ProcessingFiles& operator=(const ProcessingFiles&) = delete;
-    // Waits for every queued operation to end.
-    ~ProcessingFiles();
+    // Waits for every queued operation to end (the queue's destructor).
+    ~ProcessingFiles() = default;
 
     // The task of `operation`'s result (or its error), run after the
-    // operations already queued for `path`.
+    // operations already queued.
     template <typename R>
     Engine::Task<R> RunInQueueAsync(const std::string& path, std::function<R()> operation) {
-        Engine::TaskSource<R> source;
-        auto task = source.GetTask();
-        Enqueue(path, [operation = std::move(operation), source]() mutable {
-            try {
-                source.TrySetResult(operation());
-            } catch (...) {
-                source.TrySetException(std::current_exception());
-            }
-        });
-        return task;
+        std::lock_guard guard(_lock);
+        return _queue.Run<R>(std::move(operation), &_lastOfPath[path]);
     }
 
     void WaitQueueSync(const std::string& path);
     [[nodiscard]] bool HasPending(const std::string& path);
 
 private:
-    struct PathQueue {
-        std::deque<std::function<void()>> Jobs;
-    };
-    void Enqueue(const std::string& path, std::function<void()> job);
-    void Drain(const std::string& path);
+    std::uint64_t LastTicket(const std::string& path);
 
     std::mutex _lock;
-    std::condition_variable _idle;
-    std::unordered_map<std::string, PathQueue> _queues;  // a path is present while it has work
+    std::unordered_map<std::string, std::uint64_t> _lastOfPath;  // the last ticket queued for each path
+    Engine::SerialQueue _queue;  // last member: waits for its jobs before the map goes
 };
 
 }  // namespace Quillfern::LocalData

@@ -1,0 +1,84 @@
+#include "app/options/options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace App {
+
+namespace {
+
+bool ApplyFrames(std::string_view value, Options& options, std::string& why) {
+    long frames = -1;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || frames < 0 ||
+        frames > MaxFrames) {
+        why = "\"" + std::string(value) + "\" is not a whole number from 0 to " + std::to_string(MaxFrames);
+        return false;
+    }
+    options.frames = frames;
+    return true;
+}
+
+bool ApplyDevice(std::string_view value, Options& options, std::string& why) {
+    options.device = Engine::FindDeviceProfile(value);
+    if (options.device) return true;
+    why = "no device profile \"" + std::string(value) + "\"";
+    return false;
+}
+
+bool ApplyPath(std::string_view value, std::string& out, std::string& why) {
+    if (value.empty()) {
+        why = "the path is empty";
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+constexpr std::array<OptionSpec, 5> Table = {{
+    {"--frames", "N", "run N frames, then quit", ApplyFrames},
+    {"--device", "PROFILE", "the screen to pretend to be", ApplyDevice},
+    {"--data-dir", "DIR", "the folder for saves and preferences",
+     [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.dataDir, why); }},
+    {"--native-config", "FILE", "settings of the native SDK stand-in (the file must exist)",
+     [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.nativeConfig, why); }},
+    {"--screenshot", "FILE", "write the last frame as PNG when the run ends",
+     [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.screenshot, why); }},
+}};
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() { return Table; }
+
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : Table) {
+            if (s.name == arg) spec = &s;
+        }
+        if (!spec) return "unknown option \"" + std::string(arg) + "\"";
+        if (i + 1 >= argc) return std::string(arg) + " needs a value " + std::string(spec->value);
+        std::string why;
+        if (!spec->apply(argv[++i], options, why)) return std::string(arg) + ": " + why;
+    }
+    return std::nullopt;
+}
+
+std::string UsageText() {
+    std::string text = "usage: harrowdeck";
+    for (const auto& s : Table) text += " [" + std::string(s.name) + " " + std::string(s.value) + "]";
+    text += "\n";
+    for (const auto& s : Table) {
+        std::string line = "  " + std::string(s.name) + " " + std::string(s.value);
+        line.resize(std::max<std::size_t>(line.size() + 1, 26), ' ');
+        text += line + std::string(s.help) + "\n";
+    }
+    text += "  PROFILE:";
+    for (const auto& p : Engine::DeviceProfiles()) text += " " + p.name + (&p == &Engine::DeviceProfiles().front() ? " (default)" : "");
+    text += "\n";
+    return text;
+}
+
+}  // namespace App

@@ -1,0 +1,43 @@
+#pragma once
+// The harrowdeck command line: a table of options, each with its value's
+// name, its help line and the function that checks and stores the value.
+// A new option is one more row in the table (options.cpp).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/device_profile.h"
+
+namespace App {
+
+struct Options {
+    long frames = -1;  // -1: run until quit
+    const Engine::DeviceProfile* device = &Engine::DeviceProfiles().front();
+    std::string dataDir;
+    std::string nativeConfig;
+    std::string screenshot;  // written at the end of the run when set
+};
+
+// The largest --frames value (about two days at 60 frames a second).
+inline constexpr long MaxFrames = 10'000'000;
+
+struct OptionSpec {
+    std::string_view name;   // "--frames"
+    std::string_view value;  // "N"
+    std::string_view help;
+    // Stores the value; false, with the reason in `why`, when it is not valid.
+    bool (*apply)(std::string_view value, Options& options, std::string& why);
+};
+
+[[nodiscard]] std::span<const OptionSpec> OptionTable();
+
+// Reads argv[1..argc); empty on success, else the error, naming the option.
+[[nodiscard]] std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& options);
+
+// The usage text: one line per option.
+[[nodiscard]] std::string UsageText();
+
+}  // namespace App

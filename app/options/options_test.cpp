@@ -1,0 +1,125 @@
+#include "app/options/options.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace App {
+namespace {
+
+std::optional<std::string> Parse(std::vector<const char*> args, Options& options) {
+    args.insert(args.begin(), "harrowdeck");
+    return ParseOptions(static_cast<int>(args.size()), args.data(), options);
+}
+
+TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        const char* error;  // a part of the error, or null when the line parses
+    };
+    const Case cases[] = {
+        {"none", {}, nullptr},
+        {"all", {"--frames", "0", "--device", "tablet-landscape", "--data-dir", "/d", "--native-config", "/n.json"},
+         nullptr},
+        {"largest frame count", {"--frames", "10000000"}, nullptr},
+        {"frames past the range", {"--frames", "10000001"}, "--frames: \"10000001\""},
+        {"frames past a long", {"--frames", "99999999999999999999999"}, "--frames: "},
+        {"negative frames", {"--frames", "-1"}, "--frames: "},
+        {"frames with a tail", {"--frames", "5x"}, "--frames: "},
+        {"empty frames", {"--frames", ""}, "--frames: "},
+        {"unknown device", {"--device", "watch"}, "--device: no device profile \"watch\""},
+        {"empty data folder", {"--data-dir", ""}, "--data-dir: "},
+        {"empty native config", {"--native-config", ""}, "--native-config: "},
+        {"missing value", {"--device", "phone-portrait", "--native-config"}, "--native-config needs a value FILE"},
+        {"unknown option", {"--fast"}, "unknown option \"--fast\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options options;
+        const auto error = Parse(c.args, options);
+        if (!c.error) {
+            EXPECT_FALSE(error) << *error;
+        } else {
+            ASSERT_TRUE(error);
+            EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+        }
+    }
+    Options options;
+    ASSERT_FALSE(Parse({"--frames", "7", "--device", "tablet-portrait", "--data-dir", "/d", "--native-config", "n"},
+                       options));
+    EXPECT_EQ(options.frames, 7);
+    EXPECT_EQ(options.device->name, "tablet-portrait");
+    EXPECT_EQ(options.dataDir, "/d");
+    EXPECT_EQ(options.nativeConfig, "n");
+    for (const auto& spec : OptionTable()) EXPECT_NE(UsageText().find(spec.name), std::string::npos);
+}
+
+// Runs the built game headless and gives its exit status and error output.
+struct Run {
+    int status = -1;
+    std::string errors;
+};
+
+Run RunGame(const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " HD_APP_EXECUTABLE " " + arguments + " 2>&1";
+    Run run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.errors += buffer.data();
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() / ("app_options_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+    std::filesystem::path _folder;
+};
+
+TEST_F(AppRunTest, DamagedNativeSettingsAreKeptAsideAndTheGameStarts) {
+    std::ofstream(_folder / "native_sdk.json") << std::string(100000, '[');
+    const auto run = RunGame("--frames 2 --data-dir " + _folder.string());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find((_folder / "native_sdk.json").string()), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(_folder / "native_sdk.json.bad"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "native_sdk.json"));
+}
+
+TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int status;
+        std::string error;
+    };
+    const auto missing = (_folder / "missing.json").string();
+    const Case cases[] = {
+        {"missing native config", "--frames 1 --data-dir " + _folder.string() + " --native-config " + missing, 1,
+         missing + " does not exist"},
+        {"frames past the range", "--frames 99999999999999999999", 2, "--frames: "},
+        {"unknown option", "--frame 3", 2, "unknown option \"--frame\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = RunGame(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.errors;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace App

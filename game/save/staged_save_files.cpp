@@ -1,0 +1,143 @@
+#include "game/save/staged_save_files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Harrowdeck::Core::Data {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::vector<std::uint8_t> EncodeJournal(const std::map<std::string, std::optional<std::vector<std::uint8_t>>>& changes,
+                                        const StagedSaveFiles::Preferences& preferences) {
+    json files = json::array();
+    for (const auto& [path, bytes] : changes) {
+        files.push_back({path, bytes ? json::binary(*bytes) : json(nullptr)});
+    }
+    return json::to_cbor(json{{"files", std::move(files)}, {"preferences", preferences}});
+}
+
+}  // namespace
+
+StagedSaveFiles::StagedSaveFiles(ISaveFileStorage& inner, const std::string& directory, LazyReporter reporter)
+    : _inner(inner),
+      _journalPath(directory.empty() || directory.back() == '/' ? directory + JournalName : directory + "/" + JournalName),
+      _reporter(std::move(reporter)) {}
+
+void StagedSaveFiles::Replay(const std::function<bool(const Preferences&)>& applyPreferences) {
+    if (!_inner.IsExists(_journalPath)) return;
+    const SaveFileRead read = _inner.Read(_journalPath);
+    Changes changes;
+    Preferences preferences;
+    bool decoded = false;
+    if (read.IsSuccess) {
+        const json journal = json::from_cbor(read.Bytes, true, false);
+        if (journal.is_object() && journal.contains("files") && journal["files"].is_array() &&
+            journal.contains("preferences") && journal["preferences"].is_object()) {
+            decoded = true;
+            for (const auto& entry : journal["files"]) {
+                if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() ||
+                    !(entry[1].is_binary() || entry[1].is_null())) {
+                    decoded = false;
+                    break;
+                }
+                changes[entry[0].get<std::string>()] =
+                    entry[1].is_null() ? std::nullopt : std::optional(std::vector<std::uint8_t>(entry[1].get_binary()));
+            }
+            for (const auto& [key, value] : journal["preferences"].items()) {
+                if (!value.is_string()) {
+                    decoded = false;
+                    break;
+                }
+                preferences[key] = value.get<std::string>();
+            }
+        }
+    }
+    if (!decoded) {
+        _reporter.Send(_journalPath, ExceptionReason::read_exception, "StagedSaveFiles.Replay",
+                       "the journal of an unfinished save does not decode; dropped");
+        _inner.DeleteFileWithBackups(_journalPath);
+        return;
+    }
+    if (Apply(changes) && applyPreferences(preferences)) _inner.DeleteFileWithBackups(_journalPath);
+}
+
+void StagedSaveFiles::Begin() {
+    _staging = true;
+    _held.clear();
+}
+
+bool StagedSaveFiles::Commit(const Preferences& preferences,
+                             const std::function<bool(const Preferences&)>& applyPreferences) {
+    if (!_staging) return true;
+    _staging = false;
+    Changes changes = std::move(_held);
+    _held.clear();
+    const SaveFileWrite journal = _inner.Write(_journalPath, EncodeJournal(changes, preferences));
+    if (!journal.IsSuccess) {
+        // Nothing reached the disk; the group is lost as a whole.
+        _reporter.Send(_journalPath, ExceptionReason::write_exception, "StagedSaveFiles.Commit",
+                       "cannot write the journal: " + journal.ExceptionMessage);
+        return false;
+    }
+    // Preferences before files, so that a kill in between leaves a journal
+    // whose replay finishes the files. A step that fails does not stop the
+    // others (this run goes on with the group's data); the journal then
+    // stays, to be applied again at the next start.
+    const bool preferencesKept = applyPreferences(preferences);
+    const bool filesWritten = Apply(changes);
+    if (!preferencesKept || !filesWritten) return false;
+    _inner.DeleteFileWithBackups(_journalPath);
+    return true;
+}
+
+bool StagedSaveFiles::Apply(const Changes& changes) {
+    bool all = true;
+    for (const auto& [path, bytes] : changes) {
+        if (bytes) {
+            const SaveFileWrite write = _inner.Write(path, *bytes);
+            if (!write.IsSuccess) {
+                all = false;
+                _reporter.Send(path, ExceptionReason::write_exception, "StagedSaveFiles.Apply", write.ExceptionMessage);
+            }
+        } else {
+            _inner.DeleteFileWithBackups(path);
+        }
+    }
+    return all;
+}
+
+bool StagedSaveFiles::IsExists(const std::string& fullPath) {
+    if (const auto it = _held.find(fullPath); it != _held.end()) return it->second.has_value();
+    return _inner.IsExists(fullPath);
+}
+
+SaveFileRead StagedSaveFiles::Read(const std::string& fullPath) {
+    if (const auto it = _held.find(fullPath); it != _held.end()) {
+        if (!it->second) return {false, {}, SaveReadFailure::FileNotFound, {}};
+        return {true, *it->second, SaveReadFailure::None, {}};
+    }
+    return _inner.Read(fullPath);
+}
+
+std::vector<SaveFileRead> StagedSaveFiles::ReadOlderCopies(const std::string& fullPath) {
+    if (_held.contains(fullPath)) return {};  // the held value is the only one that counts
+    return _inner.ReadOlderCopies(fullPath);
+}
+
+SaveFileWrite StagedSaveFiles::Write(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) {
+    if (!_staging) return _inner.Write(fullPath, bytes);
+    if (bytes.empty()) return {false, SaveWriteFailure::DataIsEmpty, {}};
+    _held[fullPath] = bytes;
+    return {true, SaveWriteFailure::None, {}};
+}
+
+void StagedSaveFiles::DeleteFileWithBackups(const std::string& fullPath) {
+    if (!_staging) {
+        _inner.DeleteFileWithBackups(fullPath);
+        return;
+    }
+    _held[fullPath] = std::nullopt;
+}
+
+}  // namespace Harrowdeck::Core::Data
