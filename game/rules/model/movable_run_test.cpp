@@ -141,7 +141,9 @@ TEST(FoundationRules, FreeCellAndSpiderKeepFoundationCardsKlondikeGivesThemBack)
         EXPECT_EQ(fromFoundation, c.takeable);
         auto hints = HintProvider::Create(game);
         for (const auto& item : hints->GetHint().Hints) {
-            if (!c.takeable) EXPECT_NE(item.Move.Source(), game.Pile(c.foundation)) << item.Move.ToString();
+            if (!c.takeable) {
+                EXPECT_NE(item.Move.Source(), game.Pile(c.foundation)) << item.Move.ToString();
+            }
         }
     }
     // The field is read from the rule data and written back.

@@ -155,7 +155,9 @@ TEST(QfrReaders, CompressedResourcesMustEndWithTheirTrailer) {
         QfrFailMessage fail;
         EXPECT_EQ(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")), out, fail),
                   c.reads);
-        if (c.reads) EXPECT_EQ(out, text);
+        if (c.reads) {
+            EXPECT_EQ(out, text);
+        }
     }
 }
 
