@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // The content service; its files are the fixtures under cdn/cdn1 and
     // cdn/cdn2 registered as resources by their path below "res/".
     Harrowdeck::DevServer::VexaService vexa(server);
-    vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt});
+    vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
     if (!server.Start(host, port)) {
         std::fprintf(stderr, "cannot listen on %s port %d (loopback only)\n", host.c_str(), port);
         return 1;

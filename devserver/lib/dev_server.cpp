@@ -11,6 +11,17 @@
 #include <iterator>
 #include <sstream>
 
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer builds: cpp-httplib comes as Debian's shared library, built
+// without ThreadSanitizer. Its function-local statics (for example the set of
+// method names in Server::parse_request_line) are built on first use by one
+// pool worker and read by others; the guard byte of those statics is checked
+// by uninstrumented code, so the sanitizer never sees the ordering and reports
+// the first reads as races. Accesses made by that library's own code are not
+// checked; every access of ours, also in the handlers it calls, still is.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
+
 namespace Harrowdeck::DevServer {
 
 namespace {

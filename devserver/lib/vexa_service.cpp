@@ -1,6 +1,6 @@
 #include "devserver/lib/vexa_service.h"
 
-#include <array>
+#include <zlib.h>
 
 namespace Harrowdeck::DevServer {
 
@@ -43,39 +43,42 @@ std::string Bytes(std::initializer_list<int> values) {
 
 VexaService::VexaService(Server& server, int cdnCount, std::string apiBase)
     : _server(server), _cdnCount(cdnCount), _apiBase(std::move(apiBase)) {
-    _server.SetRoute("GET", _apiBase + "coord", [this](const RecordedRequest&) {
+    // The routes live in the server, so they may hold it by reference.
+    _server.SetRoute("GET", _apiBase + "coord", [state = _state, &server, cdnCount](const RecordedRequest&) {
         Reply reply;
-        std::lock_guard lock(_mutex);
-        reply.Body = EncodeCoord(_cdns ? *_cdns : CdnBases());
+        std::lock_guard lock(state->mutex);
+        reply.Body = EncodeCoord(state->cdns ? *state->cdns : Bases(server, cdnCount));
         return reply;
     });
-    _server.SetRoute("POST", _apiBase + "content", [this](const RecordedRequest& r) { return Content(r); });
+    _server.SetRoute("POST", _apiBase + "content", [state = _state](const RecordedRequest& r) { return Content(*state, r); });
 }
 
-std::vector<std::string> VexaService::CdnBases() const {
+std::vector<std::string> VexaService::Bases(const Server& server, int cdnCount) {
     std::vector<std::string> bases;
-    for (int i = 1; i <= _cdnCount; ++i) {
-        bases.push_back(_server.BaseUrl() + "/cdn" + std::to_string(i));
+    for (int i = 1; i <= cdnCount; ++i) {
+        bases.push_back(server.BaseUrl() + "/cdn" + std::to_string(i));
     }
     return bases;
 }
 
+std::vector<std::string> VexaService::CdnBases() const { return Bases(_server, _cdnCount); }
+
 void VexaService::SetCdns(std::vector<std::string> cdns) {
-    std::lock_guard lock(_mutex);
-    _cdns = std::move(cdns);
+    std::lock_guard lock(_state->mutex);
+    _state->cdns = std::move(cdns);
 }
 
 void VexaService::SetResource(const std::string& id, VexaResource resource) {
     for (int i = 1; i <= _cdnCount; ++i) {
         _server.SetFile("/cdn" + std::to_string(i) + "/" + resource.Url, resource.Bytes);
     }
-    std::lock_guard lock(_mutex);
-    _resources[id] = std::move(resource);
+    std::lock_guard lock(_state->mutex);
+    _state->resources[id] = std::move(resource);
 }
 
 void VexaService::RemoveResource(const std::string& id) {
-    std::lock_guard lock(_mutex);
-    _resources.erase(id);
+    std::lock_guard lock(_state->mutex);
+    _state->resources.erase(id);
 }
 
 void VexaService::SetCdnFile(int cdn, const std::string& url, std::string bytes) {
@@ -83,25 +86,13 @@ void VexaService::SetCdnFile(int cdn, const std::string& url, std::string bytes)
 }
 
 std::vector<std::vector<std::pair<std::string, std::string>>> VexaService::ContentRequests() const {
-    std::lock_guard lock(_mutex);
-    return _requests;
+    std::lock_guard lock(_state->mutex);
+    return _state->requests;
 }
 
 std::uint32_t VexaService::Crc32(const std::string& bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : bytes) {
-        crc = table[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string VexaService::EncodeCoord(const std::vector<std::string>& cdns) {
@@ -160,7 +151,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> VexaService::Dec
     return pairs;
 }
 
-Reply VexaService::Content(const RecordedRequest& request) {
+Reply VexaService::Content(State& state, const RecordedRequest& request) {
     const auto pairs = DecodeRequest(request.Body);
     Reply reply;
     if (!pairs) {
@@ -168,13 +159,13 @@ Reply VexaService::Content(const RecordedRequest& request) {
         reply.Body = "bad request container";
         return reply;
     }
-    std::lock_guard lock(_mutex);
-    _requests.push_back(*pairs);
+    std::lock_guard lock(state.mutex);
+    state.requests.push_back(*pairs);
     std::vector<std::pair<std::string, VexaResource>> entries;
     for (const auto& [id, heldTag] : *pairs) {
-        auto it = _resources.find(id);
-        if (it != _resources.end() && it->second.Etag != heldTag) {
-            entries.emplace_back(id, it->second);
+        auto it = state.resources.find(id);
+        if (it != state.resources.end() && it->second.Etag != heldTag) {
+            entries.emplace_back(it->second.AnswerId.value_or(id), it->second);
         }
     }
     reply.Body = EncodeContent(entries);

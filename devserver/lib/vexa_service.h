@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct VexaResource {
     std::string Url;               // path on every CDN, no leading "/"
     std::int32_t ExpirationTime = 0;
     std::optional<std::uint32_t> Crc;  // nullopt: the CRC-32 of Bytes
+    // The id the "content" answer names for this resource; nullopt: the id
+    // asked for (anything else plays a faulty service).
+    std::optional<std::string> AnswerId;
 };
 
 class VexaService {
@@ -51,15 +55,21 @@ public:
     static std::optional<std::vector<std::pair<std::string, std::string>>> DecodeRequest(const std::string& body);
 
 private:
-    Reply Content(const RecordedRequest& request);
+    // Shared with the routes: a request still being answered keeps it alive
+    // when the service object goes first.
+    struct State {
+        std::mutex mutex;
+        std::optional<std::vector<std::string>> cdns;
+        std::map<std::string, VexaResource> resources;
+        std::vector<std::vector<std::pair<std::string, std::string>>> requests;
+    };
+    static Reply Content(State& state, const RecordedRequest& request);
+    static std::vector<std::string> Bases(const Server& server, int cdnCount);
 
     Server& _server;
     int _cdnCount;
     std::string _apiBase;
-    mutable std::mutex _mutex;
-    std::optional<std::vector<std::string>> _cdns;
-    std::map<std::string, VexaResource> _resources;
-    std::vector<std::vector<std::pair<std::string, std::string>>> _requests;
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace Harrowdeck::DevServer

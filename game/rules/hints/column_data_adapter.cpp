@@ -6,12 +6,13 @@ namespace Harrowdeck::Scripts::Klondike::Hint::Implementations {
 
 Core::ColumnModel ColumnDataAdapter::GetColumnModel(const Core::ICardsColumn& column, Core::GameFieldModel& field) const {
     Core::ColumnModel model = CreateColumnData(column.Id(), column.ColumnType());
-    const bool isTableau = dynamic_cast<const Core::Tableau*>(&column) != nullptr;
+    const auto* tableau = dynamic_cast<const Core::Tableau*>(&column);
+    const int stackLength = tableau != nullptr ? tableau->GetStackLength() : 0;
     const auto& cards = column.Cards();
     model.Cards.reserve(cards.size());
     for (const Core::Card* card : cards) {
         if (card == nullptr) continue;
-        const bool blocked = isTableau && card->IsOpened() && !column.CanTake(card);
+        const bool blocked = tableau != nullptr && card->IsOpened() && !tableau->CanTake(card, stackLength);
         model.Cards.push_back(field.NewCard(CreateCardModel(*card, blocked)));
     }
     return model;

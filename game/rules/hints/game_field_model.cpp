@@ -1,6 +1,7 @@
 #include "game/rules/hints/game_field_model.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "game/rules/hints/column_data_adapter.h"
 #include "game/rules/model/cards_column.h"
@@ -164,13 +165,18 @@ bool GameFieldModel::Equals(const GameFieldModel& other) const {
 }
 
 std::uint8_t GameFieldModel::GetCardByte(const CardModel& card) {
-    int rankIndex = card.IsJoker() ? 13 : HarrowdeckConst::GetRankIndex(card.CardRank);
-    int suitIndex = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (HarrowdeckConst::Suits[static_cast<std::size_t>(i)] == card.CardSuit) suitIndex = i;
+    // Ranks and suits are single bits in the order of HarrowdeckConst::Ranks and Suits,
+    // so a bit's position is its index there.
+    const auto rank = static_cast<unsigned>(ToInt(card.CardRank));
+    const auto suit = static_cast<unsigned>(ToInt(card.CardSuit));
+    const auto singleBit = [](unsigned x) { return x != 0 && (x & (x - 1)) == 0; };
+    int rankIndex = 13;
+    if (!card.IsJoker()) {
+        if (rank > 4096 || !singleBit(rank)) return 0;
+        rankIndex = std::countr_zero(rank);
     }
-    if (rankIndex < 0 || suitIndex < 0) return 0;
-    return static_cast<std::uint8_t>(101 + 4 * rankIndex + suitIndex);
+    if (suit > 8 || !singleBit(suit)) return 0;
+    return static_cast<std::uint8_t>(101 + 4 * rankIndex + std::countr_zero(suit));
 }
 
 void GameFieldModel::ToBytes(std::string& key) const {

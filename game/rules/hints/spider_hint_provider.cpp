@@ -13,19 +13,47 @@ SpiderHintProvider::SpiderHintProvider(Core::GameBase& game)
       _hintModelAdapter(game),
       _tableauRules(game.RulesProvider ? game.RulesProvider->GetColumnRules(ColumnType::Tableau) : nullptr) {}
 
-std::string SpiderHintProvider::GetGameState(const std::vector<ColumnModel*>& tableaux, const ColumnModel* waste) {
-    std::size_t needed = tableaux.size() + 1;
-    for (const ColumnModel* t : tableaux) needed += t->Cards.size();
-    std::string key(std::max<std::size_t>(needed, 125), '\0');
+void SpiderHintProvider::ReadCardBytes(const std::vector<ColumnModel*>& tableaux, std::vector<std::string>& bytes) {
+    bytes.resize(tableaux.size());
+    for (std::size_t i = 0; i < tableaux.size(); ++i) {
+        bytes[i].clear();
+        for (const CardModel* card : tableaux[i]->Cards) {
+            bytes[i].push_back(static_cast<char>(GameFieldModel::GetCardByte(*card) + (card->IsOpened ? 75 : 0)));
+        }
+    }
+}
+
+void SpiderHintProvider::WriteGameState(const std::vector<std::string>& bytes, const ColumnModel* waste,
+                                        const PlannedMove* move, std::string& key) {
+    // A move changes no card count, so the key has the same length before and after it.
+    std::size_t needed = bytes.size() + 1;
+    for (const auto& pile : bytes) needed += pile.size();
+    key.assign(std::max<std::size_t>(needed, 125), '\0');
     std::size_t pos = 0;
-    for (const ColumnModel* t : tableaux) {
-        for (const CardModel* card : t->Cards) {
-            const std::uint8_t byte = GameFieldModel::GetCardByte(*card);
-            key[pos++] = static_cast<char>(byte + (card->IsOpened ? 75 : 0));
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::string& pile = bytes[i];
+        const std::size_t keep = move != nullptr && static_cast<int>(i) == move->SourceIndex
+                                     ? pile.size() - static_cast<std::size_t>(move->Take)
+                                     : pile.size();
+        key.replace(pos, keep, pile, 0, keep);
+        pos += keep;
+        if (move != nullptr && static_cast<int>(i) == move->TargetIndex) {
+            // The moved cards are the top cards of the source.
+            const std::string& source = bytes[static_cast<std::size_t>(move->SourceIndex)];
+            const auto take = static_cast<std::size_t>(move->Take);
+            key.replace(pos, take, source, source.size() - take, take);
+            pos += take;
         }
         key[pos++] = '\0';
     }
     key[pos] = static_cast<char>((waste != nullptr ? waste->Cards.size() : 0) % 256);
+}
+
+std::string SpiderHintProvider::GetGameState(const std::vector<ColumnModel*>& tableaux, const ColumnModel* waste) {
+    std::vector<std::string> bytes;
+    ReadCardBytes(tableaux, bytes);
+    std::string key;
+    WriteGameState(bytes, waste, nullptr, key);
     return key;
 }
 
@@ -41,12 +69,13 @@ void SpiderHintProvider::ClearCache() {
 
 HintModel SpiderHintProvider::GetHint() {
     GameFieldModel field = GetFieldModel();
-    std::string key = GetGameState(field.Tableaux, field.Waste);
+    ReadCardBytes(field.Tableaux, _cardBytes);
+    WriteGameState(_cardBytes, field.Waste, nullptr, _stateKey);
     const int moves = MoveCount();
-    if (_cachedGameState && *_cachedGameState == key && moves == _moveCountHintCalculatedFor && _cachedHint) {
+    if (_cachedGameState && *_cachedGameState == _stateKey && moves == _moveCountHintCalculatedFor && _cachedHint) {
         return *_cachedHint;
     }
-    _cachedGameState = key;
+    _cachedGameState = _stateKey;
     _moveCountHintCalculatedFor = moves;
     _cachedHint = GetBestHint(field, true);
     return *_cachedHint;
@@ -60,17 +89,12 @@ void SpiderHintProvider::OnBeforeUndoMove() {
 }
 
 bool SpiderHintProvider::CheckIfWillBringGameToNewState(const GameFieldModel& field, int sourceIndex, int take,
-                                                        int targetIndex, const std::vector<CardModel*>& sourceRun) const {
-    std::vector<ColumnModel> copies;
-    copies.reserve(field.Tableaux.size());
-    for (const ColumnModel* t : field.Tableaux) copies.push_back(*t);
-    auto& source = copies[static_cast<std::size_t>(sourceIndex)];
-    source.Cards.resize(source.Cards.size() - static_cast<std::size_t>(take));
-    auto& target = copies[static_cast<std::size_t>(targetIndex)];
-    target.Cards.insert(target.Cards.end(), sourceRun.end() - take, sourceRun.end());
-    std::vector<ColumnModel*> views;
-    for (auto& c : copies) views.push_back(&c);
-    return !Stored(GetGameState(views, field.Waste));
+                                                        int targetIndex) {
+    // The key of the position after the move, written from the key bytes of this one
+    // (read for `field` by GetAllTableauMoves) into a reused buffer.
+    const PlannedMove move{sourceIndex, take, targetIndex};
+    WriteGameState(_cardBytes, field.Waste, &move, _candidateKey);
+    return !Stored(_candidateKey);
 }
 
 std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& field,
@@ -78,6 +102,9 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
     std::vector<MoveModel> moves;
     if (_tableauRules == nullptr) return moves;
     const auto& tableaux = field.Tableaux;
+    _tops.clear();
+    for (const ColumnModel* t : tableaux) _tops.push_back(GetTopCardModel(*t));
+    ReadCardBytes(tableaux, _cardBytes);
     for (std::size_t si = 0; si < tableaux.size(); ++si) {
         const ColumnModel& s = *tableaux[si];
         if (s.Cards.empty() || s.Cards.back()->IsJoker()) continue;
@@ -85,7 +112,7 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
         for (std::size_t ti = 0; ti < tableaux.size(); ++ti) {
             if (ti == si) continue;
             const ColumnModel& t = *tableaux[ti];
-            const CardModel* top = GetTopCardModel(t);
+            const CardModel* top = _tops[ti];
             if (t.Cards.empty() || top == nullptr || top->IsJoker() || run.empty()) continue;
             int k = -1;
             for (std::size_t p = 0; p < run.size(); ++p) {
@@ -113,7 +140,7 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
                 if (under != nullptr && top->CardSuit == run.front()->CardSuit && under->CardSuit == top->CardSuit) continue;
                 score = d;
             }
-            const bool counts = CheckIfWillBringGameToNewState(field, static_cast<int>(si), take, static_cast<int>(ti), run) ||
+            const bool counts = CheckIfWillBringGameToNewState(field, static_cast<int>(si), take, static_cast<int>(ti)) ||
                                 (under != nullptr && under->IsJoker());
             if (!counts) continue;
             MoveModel move = CreateMoveModel(s.Id, t.Id, std::vector<CardModel*>(run.end() - take, run.end()));
@@ -133,9 +160,10 @@ HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMulti
         anyRun = anyRun || !runs[i].empty();
     }
     if (!anyRun) return HintModel{};
-    const std::string key = GetGameState(field.Tableaux, field.Waste);
-    if (!Stored(key)) {
-        _gameFieldStates.push_back(key);
+    ReadCardBytes(field.Tableaux, _cardBytes);
+    WriteGameState(_cardBytes, field.Waste, nullptr, _stateKey);
+    if (!Stored(_stateKey)) {
+        _gameFieldStates.push_back(_stateKey);
         if (_gameFieldStates.size() > GameFieldStateLimit) _gameFieldStates.pop_front();
     }
     auto moves = GetAllTableauMoves(field, runs);

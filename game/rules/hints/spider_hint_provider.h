@@ -31,9 +31,20 @@ public:
     static std::string GetGameState(const std::vector<ColumnModel*>& tableaux, const ColumnModel* waste);
 
 private:
+    // The top `Take` cards of tableau `SourceIndex` onto tableau `TargetIndex`.
+    struct PlannedMove {
+        int SourceIndex;
+        int Take;
+        int TargetIndex;
+    };
+    // Per tableau the key bytes of its cards, bottom first.
+    static void ReadCardBytes(const std::vector<ColumnModel*>& tableaux, std::vector<std::string>& bytes);
+    // The state key from the tableaux' key bytes into `key` (its buffer is reused), of the
+    // position after `move` when it is given.
+    static void WriteGameState(const std::vector<std::string>& bytes, const ColumnModel* waste, const PlannedMove* move,
+                               std::string& key);
     std::optional<HintModel> GetBestMultiHint(GameFieldModel& field, std::vector<std::vector<CardModel*>>& runs);
-    bool CheckIfWillBringGameToNewState(const GameFieldModel& field, int sourceIndex, int take, int targetIndex,
-                                        const std::vector<CardModel*>& sourceRun) const;
+    bool CheckIfWillBringGameToNewState(const GameFieldModel& field, int sourceIndex, int take, int targetIndex);
     [[nodiscard]] bool Stored(const std::string& key) const;
     [[nodiscard]] int MoveCount() const { return Game.Stats.MovesCount + Game.Stats.JokersCount; }
 
@@ -43,6 +54,11 @@ private:
     int _moveCountHintCalculatedFor = -1;
     std::optional<std::string> _cachedGameState;
     std::optional<HintModel> _cachedHint;
+    // Buffers reused between requests: the state keys, the top card and the key bytes of each tableau.
+    std::string _stateKey;
+    std::string _candidateKey;
+    std::vector<const CardModel*> _tops;
+    std::vector<std::string> _cardBytes;
 };
 
 }  // namespace Harrowdeck::Scripts::Klondike::Hint

@@ -46,6 +46,11 @@ Card* CardProvider::GetCard(CardSuit suit, CardRank rank) const {
 }
 
 Card* CardProvider::GetCard(int id, CardSuit suit, CardRank rank) const {
+    // A card's id is normally its index in the list.
+    if (id >= 0 && id < CardsCount()) {
+        const Card* atIndex = _cards[static_cast<std::size_t>(id)].get();
+        if (atIndex->Id == id && atIndex->Suit() == suit && atIndex->Rank() == rank) return _cards[static_cast<std::size_t>(id)].get();
+    }
     for (const auto& card : _cards) {
         if (card->Id == id && card->Suit() == suit && card->Rank() == rank) return card.get();
     }

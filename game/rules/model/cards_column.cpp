@@ -10,6 +10,7 @@ namespace Harrowdeck::Core {
 bool CardsColumnBase::AddCard(Card* card) {
     bool added = false;
     if (card != nullptr && CardsCount() < _columnData.MaxCards) {
+        MarkChanged(CardsCount());
         card->SetPlace(CardsCount());
         card->SetParentId(Id());
         _cards.push_back(card);
@@ -38,6 +39,7 @@ int CardsColumnBase::CutCount(const std::vector<Card*>& cards, int startIndex, i
 int CardsColumnBase::AddRange(const std::vector<Card*>& cards, int startIndex, int count) {
     count = CutCount(cards, startIndex, count);
     if (count < 1) return 0;
+    MarkChanged(CardsCount());
     for (int i = 0; i < count; ++i) {
         Card* card = cards[static_cast<std::size_t>(startIndex + i)];
         card->SetPlace(CardsCount());
@@ -77,6 +79,7 @@ bool CardsColumnBase::RemoveCardOnly(Card* card) {
     auto it = std::find(_cards.rbegin(), _cards.rend(), card);
     if (it == _cards.rend()) return false;
     const auto index = static_cast<int>(std::distance(_cards.begin(), it.base()) - 1);
+    MarkChanged(index);
     _cards.erase(_cards.begin() + index);
     for (int i = index; i < CardsCount(); ++i) _cards[static_cast<std::size_t>(i)]->SetPlace(i);
     return true;
@@ -103,7 +106,12 @@ void CardsColumnBase::UpdateCardsCanMove() {
     if (ColumnType() != Core::ColumnType::Tableau) return;
     const int count = CardsCount();
     const int first = count - GetStackLength();
-    for (int i = 0; i < count; ++i) _cards[static_cast<std::size_t>(i)]->CanMove = i >= first;
+    // Below the earlier run, the new run and the lowest place changed since the last
+    // update every card already holds false.
+    const int from = std::max(std::min({_canMoveFrom, first, _changedFrom}), 0);
+    for (int i = from; i < count; ++i) _cards[static_cast<std::size_t>(i)]->CanMove = i >= first;
+    _canMoveFrom = first;
+    _changedFrom = count;
 }
 
 std::vector<Card*> CardsColumnBase::GetStack() const {
@@ -144,10 +152,10 @@ std::vector<Card*> Tableau::GetStack(const std::vector<Card*>& cards) const {
     return run;
 }
 
-bool Tableau::CanTake(const Card* card) const {
+bool Tableau::CanTake(const Card* card, int stackLength) const {
     if (card == nullptr || !card->IsOpened()) return false;
     if (card == TopCard()) return true;
-    return GetStackLength() >= CardsCount() - card->Place();
+    return stackLength >= CardsCount() - card->Place();
 }
 
 std::optional<Move> Tableau::GetMove(Card* startCard) {

@@ -2,6 +2,7 @@
 // Live piles: the cards of one foundation, tableau, stock-and-waste or free
 // cell. What may be placed on a pile is its rule provider's decision.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,10 @@ public:
 
     bool Remove(Card* card) override;
     bool RemoveRange(const Move& move) override;
-    void Clear() override { _cards.clear(); }
+    void Clear() override {
+        _cards.clear();
+        MarkChanged(0);
+    }
     void UpdateCardsCanMove() override;
     [[nodiscard]] std::vector<Card*> GetStack() const override;
     [[nodiscard]] int GetStackLength() const override { return _cards.empty() ? 0 : 1; }
@@ -91,11 +95,18 @@ protected:
     bool RemoveCardOnly(Card* card);
     void RaiseCountChanged(int change) { OnCardsCountChanged.Raise(change); }
     [[nodiscard]] bool ForceAutoSolve() const { return _gameController != nullptr && _gameController->ForceAutoSolve(); }
+    // Cards from `place` up were added, removed or moved since the last UpdateCardsCanMove.
+    void MarkChanged(int place) { _changedFrom = std::min(_changedFrom, place); }
 
     std::vector<Card*> _cards;
     ColumnData& _columnData;
     const IColumnRuleProvider* _columnRuleProvider;
     const ITableState* _gameController;
+
+private:
+    // The first card UpdateCardsCanMove marked movable, and the lowest place changed since.
+    int _canMoveFrom = 0;
+    int _changedFrom = 0;
 };
 
 template <typename T>
@@ -131,7 +142,9 @@ public:
     // The movable run, top card first.
     [[nodiscard]] std::vector<Card*> GetStack(const std::vector<Card*>& cards) const;
     [[nodiscard]] std::vector<Card*> GetStack() const override { return GetStack(_cards); }
-    [[nodiscard]] bool CanTake(const Card* card) const override;
+    [[nodiscard]] bool CanTake(const Card* card) const override { return CanTake(card, GetStackLength()); }
+    // The same with the pile's run length already known (for callers that ask card by card).
+    [[nodiscard]] bool CanTake(const Card* card, int stackLength) const;
     std::optional<Move> GetMove(Card* startCard) override;
     // Whether taking the run from `card` frees face-up cards that could not be taken before.
     [[nodiscard]] bool UnlockCards(const std::vector<Card*>& run, const Card* card) const;

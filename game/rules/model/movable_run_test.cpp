@@ -140,8 +140,8 @@ TEST(FoundationRules, FreeCellAndSpiderKeepFoundationCardsKlondikeGivesThemBack)
         });
         EXPECT_EQ(fromFoundation, c.takeable);
         auto hints = HintProvider::Create(game);
-        for (const auto& item : hints->GetHint().Hints) {
-            if (!c.takeable) {
+        if (!c.takeable) {
+            for (const auto& item : hints->GetHint().Hints) {
                 EXPECT_NE(item.Move.Source(), game.Pile(c.foundation)) << item.Move.ToString();
             }
         }

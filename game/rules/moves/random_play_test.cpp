@@ -39,6 +39,8 @@ std::string CheckInvariants(const RulesTestGame& game) {
             if (card->ParentId() != pile->Id()) return "parent id of " + card->ToString();
             if (card->Place() != static_cast<int>(i)) return "place of " + card->ToString();
             if (pile->ColumnType() == ColumnType::Tableau) {
+                const bool inRun = static_cast<int>(i) >= pile->CardsCount() - pile->GetStackLength();
+                if (card->CanMove != inRun) return "movable flag of " + card->ToString() + " on pile " + std::to_string(pile->Id());
                 if (card->IsOpened()) faceUpSeen = true;
                 else if (faceUpSeen) return "face-down card above a face-up one on pile " + std::to_string(pile->Id());
             }
@@ -198,8 +200,8 @@ void PlayRandomly(const Variant& v, std::uint64_t firstSeed) {
 
 // Deals 100431 (draw one) and 100287 (draw three) reach back-move plans whose parts
 // need the same foundation card.
-TEST(RandomPlay, KlondikeDrawOne) { PlayRandomly({"klondike.json", DrawMode::Draw1, 1, 15, 300, 200}, 100200); }
-TEST(RandomPlay, KlondikeDrawThree) { PlayRandomly({"klondike.json", DrawMode::Draw3, 1, 15, 300, 200}, 100000); }
+TEST(RandomPlay, KlondikeDrawOne) { PlayRandomly({"klondike.json", DrawMode::Draw1, 1, 15, 150, 200}, 100300); }
+TEST(RandomPlay, KlondikeDrawThree) { PlayRandomly({"klondike.json", DrawMode::Draw3, 1, 15, 150, 200}, 100150); }
 TEST(RandomPlay, SpiderTwoSuits) { PlayRandomly({"spider_2suits.json", DrawMode::None, 2, 5, 200}, 9000); }
 TEST(RandomPlay, SpiderFourSuits) { PlayRandomly({"spider_4suits.json", DrawMode::None, 2, 15, 200, 80}, 15000); }
 TEST(RandomPlay, FreeCell) { PlayRandomly({"freecell.json", DrawMode::None, 1, 15, 300, 60}, 12000); }

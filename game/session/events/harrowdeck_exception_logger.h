@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "sdk/native/crash/quill_crashlytics.h"
+
 namespace Harrowdeck::Events {
 
-class IQuillExceptionLogger {
-public:
-    virtual ~IQuillExceptionLogger() = default;
-    virtual void LogException(const std::string& message, const std::string& stackText) = 0;
-};
+// The crash reporter's logger interface, so this logger can be its implementation.
+using Quillfern::Native::IQuillExceptionLogger;
 
 // The state lines, gathered on the main thread. Absent services are left
 // out of the block.

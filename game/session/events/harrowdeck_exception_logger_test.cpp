@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace Harrowdeck::Events {
 namespace {
+
+// One logger interface: the crash reporter's, so the game's logger can be installed there.
+static_assert(std::is_base_of_v<Quillfern::Native::IQuillExceptionLogger, HarrowdeckExceptionLogger>);
 
 struct KeptLogger : IQuillExceptionLogger {
     void LogException(const std::string& message, const std::string& stackText) override {

@@ -1,39 +1,14 @@
 #include "sdk/net/qfcs/qfcs_cache_controller.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::QFCS {
 
 namespace fs = std::filesystem;
-
-std::optional<std::uint32_t> FileCrc32(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<char> chunk(524288);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = in.gcount();
-        if (got > 0) {
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(got));
-        }
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(crc);
-}
-
-std::uint32_t BytesCrc32(const std::vector<std::uint8_t>& bytes) {
-    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size())));
-}
 
 bool IsSafeRelativePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
@@ -136,8 +111,13 @@ void QFCSCacheController::CacheContent(const std::string& relativePath, std::vec
     const std::string path = GetContentAbsolutePath(relativePath);
     RunInBackground([this, relativePath, path, bytes = std::move(bytes), expectedCrc] {
         try {
-            // Written under a temporary name, checked, then renamed: a reader
-            // never sees half a bundle under the real name.
+            // Checked, written under a temporary name, then renamed: a reader
+            // never sees half a bundle under the real name. The bytes are
+            // checked in memory: a file CRC would wait on the pool from a
+            // pool thread.
+            if (expectedCrc != 0 && Crc::CrcCalculator::GetCrc(bytes) != expectedCrc) {
+                return;
+            }
             const std::string temp = path + ".tmp";
             {
                 std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -149,10 +129,6 @@ void QFCSCacheController::CacheContent(const std::string& relativePath, std::vec
                     fs::remove(temp);
                     throw std::runtime_error("cannot write '" + temp + "'");
                 }
-            }
-            if (expectedCrc != 0 && FileCrc32(temp) != expectedCrc) {
-                fs::remove(temp);
-                return;
             }
             fs::rename(temp, path);
             MarkContentCached(relativePath);

@@ -14,9 +14,6 @@
 
 namespace Quillfern::QFCS {
 
-// CRC-32 (zlib) of a file read in 524288-byte chunks; nullopt when it cannot be read.
-[[nodiscard]] std::optional<std::uint32_t> FileCrc32(const std::string& path);
-[[nodiscard]] std::uint32_t BytesCrc32(const std::vector<std::uint8_t>& bytes);
 // True for a relative path that stays inside the cache folder.
 [[nodiscard]] bool IsSafeRelativePath(const std::string& path);
 

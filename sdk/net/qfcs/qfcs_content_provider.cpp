@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "sdk/persistence/crypto/crc_calculator.h"
+
 namespace Quillfern::QFCS {
 
 namespace fs = std::filesystem;
@@ -197,7 +199,15 @@ void QFCSContentProvider::HandleFileSucceed(const ModelPtr& model) {
         HandleRequestFailed(model, true);
         return;
     }
-    if (!CrcMatches(model, model->Crc == 0 ? std::nullopt : FileCrc32(path))) {
+    std::optional<std::uint32_t> crc;
+    if (model->Crc != 0) {
+        try {
+            crc = Crc::CrcCalculator::GetCrc(path);
+        } catch (const std::exception&) {
+            // unreadable: no CRC, so the check fails
+        }
+    }
+    if (!CrcMatches(model, crc)) {
         CacheController->InvalidateCachedFile(model->ContentRelativePath);
         HandleRequestFailed(model, true);
         return;
@@ -232,7 +242,7 @@ void QFCSContentProvider::HandleMemorySucceed(const ModelPtr& model, const Netwo
         HandleRequestFailed(model, true);
         return;
     }
-    if (!CrcMatches(model, model->Crc == 0 ? std::nullopt : std::optional<std::uint32_t>(BytesCrc32(bytes)))) {
+    if (!CrcMatches(model, model->Crc == 0 ? std::nullopt : std::optional<std::uint32_t>(Crc::CrcCalculator::GetCrc(bytes)))) {
         HandleRequestFailed(model, true);
         return;
     }

@@ -8,6 +8,7 @@
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 
 namespace Quillfern::QFCS {
@@ -41,7 +42,7 @@ protected:
         fs::remove_all(_root);
         _queue.Initialize(&_app, nullptr, &_sender);
         _bundle = Bundle("award art");
-        _crc = BytesCrc32({_bundle.begin(), _bundle.end()});
+        _crc = Crc::CrcCalculator::GetCrc(std::vector<std::uint8_t>(_bundle.begin(), _bundle.end()));
         _server.SetFile("/a/awards/gold.bundle", _bundle);
         _server.SetFile("/b/awards/gold.bundle", _bundle);
         MakeProvider();

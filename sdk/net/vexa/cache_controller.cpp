@@ -1,7 +1,5 @@
 #include "sdk/net/vexa/cache_controller.h"
 
-#include <zlib.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 
 #include "engine/core/date_time.h"
 #include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::VEXA {
 
@@ -102,17 +101,6 @@ std::optional<std::int64_t> ParseInvariantUtc(const std::string& text) {
         return std::nullopt;
     }
     return (utc->Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond;
-}
-
-std::uint32_t Crc32(const Bytes& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        crc = crc32(crc, bytes.data() + done, chunk);
-        done += chunk;
-    }
-    return static_cast<std::uint32_t>(crc);
 }
 
 CacheController::CacheController(std::string cacheFolder, Analytics& analytics, RequestHelper& helper, Clock clock)
@@ -338,7 +326,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
             if (!meta) {
                 throw std::runtime_error("no meta record for resource '" + id + "'");
             }
-            if (meta->Crc != 0 && meta->Crc != Crc32(*bytes)) {
+            if (meta->Crc != 0 && meta->Crc != Crc::CrcCalculator::GetCrc(*bytes)) {
                 Log("Crc validation failed. Resource: " + id);
                 std::error_code ignore;
                 fs::remove(MetaPath(path), ignore);

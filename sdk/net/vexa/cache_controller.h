@@ -38,7 +38,6 @@ struct CachePaths {
 // "MM/dd/yyyy HH:mm:ss" of a UTC time (seconds since 1970), and back.
 [[nodiscard]] std::string FormatInvariantUtc(std::int64_t unixSeconds);
 [[nodiscard]] std::optional<std::int64_t> ParseInvariantUtc(const std::string& text);
-[[nodiscard]] std::uint32_t Crc32(const Bytes& bytes);
 
 class CacheController {
 public:

@@ -7,6 +7,7 @@
 
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::VEXA {
 namespace {
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(CacheControllerTest, WrittenResourcesReadBackWithTheirMeta) {
     std::optional<bool> cached;
-    Cache().CacheResource("fonts/ar", B("hello"), {"v2", 3600, FormatInvariantUtc(Now), Crc32(B("hello"))},
+    Cache().CacheResource("fonts/ar", B("hello"), {"v2", 3600, FormatInvariantUtc(Now), Crc::CrcCalculator::GetCrc(B("hello"))},
                           [&](bool ok) { cached = ok; });
     Settle();
     EXPECT_EQ(cached, true);

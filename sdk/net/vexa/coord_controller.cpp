@@ -141,7 +141,7 @@ void CoordController::RequestCoord(std::function<void(bool)> callback) {
                 return;
             }
             CoordContentResponseModelV2 content;
-            content.Cdns = std::vector<OptionalString>(_cdns->begin(), _cdns->end());
+            content.Cdns = Strings(_cdns->begin(), _cdns->end());
             _cache.CacheCoord(content);
             OnCDNsUpdated.Raise();
             callback(true);

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "sdk/net/vexa/vexa_facade.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::VEXA {
 
@@ -17,10 +18,13 @@ struct ResourceRequests::WaitingRequest {
     RequestResourceModel request;
 };
 
+// One content answer's downloads, one entry after another. Each entry ends
+// exactly once (EndEntry); the batch ends after its last entry.
 struct ResourceRequests::Batch {
     RequestResourceModel request;
     std::vector<ResourceResponseModel> entries;
-    std::size_t counter = 1;
+    std::size_t ended = 0;
+    bool allSucceeded = true;
     ResourceBytes downloaded;
     std::vector<std::string> failed;
     std::vector<std::string> retry;
@@ -66,11 +70,7 @@ Bytes TakeBody(const QNetworkRequestSucceedResult& result) {
 }
 }  // namespace
 
-ResourceRequests::ResourceRequests(InitData data) : _data(std::move(data)) {
-    if (!_data.CoordController.HasCDNs()) {
-        _cdnsToken = _data.CoordController.OnCDNsUpdated.Subscribe([this] { HandleCdNsUpdated(); });
-    }
-}
+ResourceRequests::ResourceRequests(InitData data) : _data(std::move(data)) {}
 
 ResourceRequests::~ResourceRequests() {
     *_alive = false;
@@ -81,8 +81,25 @@ ResourceRequests::~ResourceRequests() {
 }
 
 void ResourceRequests::FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const {
-    if (request.NeedCallCallbacks && request.OnFailed) {
-        request.OnFailed(ids);
+    if (request.NeedCallCallbacks) {
+        FailIds(request, ids);
+    }
+}
+
+// OnFailed with the ids the caller does not hold already (nothing when it
+// holds all of them).
+void ResourceRequests::FailIds(const RequestResourceModel& request, const std::vector<std::string>& ids) {
+    if (!request.OnFailed) {
+        return;
+    }
+    std::vector<std::string> failed;
+    for (const auto& id : ids) {
+        if (request.HeldIds.count(id) == 0) {
+            failed.push_back(id);
+        }
+    }
+    if (!failed.empty() || ids.empty()) {
+        request.OnFailed(failed);
     }
 }
 
@@ -105,6 +122,10 @@ void ResourceRequests::RequestResource(RequestResourceModel request) {
         }
         return;
     }
+    // Waits for the list, however many lists came and went before.
+    if (_cdnsToken == 0) {
+        _cdnsToken = _data.CoordController.OnCDNsUpdated.Subscribe([this] { HandleCdNsUpdated(); });
+    }
     AddToWaitList(std::move(request));
     _data.CoordController.ResetRequestCoordCooldown();
 }
@@ -114,10 +135,7 @@ void ResourceRequests::AddToWaitList(RequestResourceModel request) {
     waiting->serial = ++_lastWaiting;
     waiting->request = std::move(request);
     _waitList.push_back(waiting);
-    const int timeOut = _data.ServerLink.GetTimeout();
-    if (timeOut <= 0) {
-        return;
-    }
+    const int timeOut = _data.ServerLink.GetTimeout() > 0 ? _data.ServerLink.GetTimeout() : FallbackWaitSeconds;
     auto waited = std::make_shared<float>(0.0f);
     std::weak_ptr<WaitingRequest> weak = waiting;
     _data.RequestHelper.StartRoutine([this, weak, waited, timeOut](float delta) {
@@ -137,9 +155,7 @@ void ResourceRequests::AddToWaitList(RequestResourceModel request) {
         if (!entry->request.IsSilent) {
             StartRequestSilentRetries(entry->request);
         }
-        if (entry->request.OnFailed) {
-            entry->request.OnFailed(entry->request.ResourcesId);
-        }
+        FailIds(entry->request, entry->request.ResourcesId);
         return false;
     });
 }
@@ -179,10 +195,10 @@ void ResourceRequests::RequestResourceUrl(const RequestResourceModel& request) {
     ++_requestsInProcess;
     const std::vector<std::string> ids = Distinct(request.ResourcesId);
     ResourcesRequest body;
-    body.Resources = std::vector<std::pair<std::string, OptionalString>>{};
+    body.Resources.emplace();
     for (const auto& id : ids) {
         const auto meta = _data.CacheController.GetCachedResourceMeta(id);
-        body.Resources->emplace_back(id, meta && meta->ETag && !meta->ETag->empty() ? *meta->ETag : std::string());
+        body.Resources->emplace(id, meta && meta->ETag && !meta->ETag->empty() ? *meta->ETag : std::string());
     }
     auto bytes = VEXAFacade::TrySerialize(body);
     if (!bytes.Ok()) {
@@ -234,7 +250,10 @@ void ResourceRequests::OnContentResponse(const RequestResourceModel& request, co
         ReleaseSlot();
         return;
     }
-    std::vector<ResourceResponseModel> entries = response->Value.value_or(std::vector<ResourceResponseModel>{});
+    std::vector<ResourceResponseModel> entries;
+    if (response->Value) {
+        entries = RequestedEntries(std::move(*response->Value), ids);
+    }
     if (entries.size() == ids.size()) {
         StartBatch(request, std::move(entries));
         return;
@@ -255,6 +274,9 @@ void ResourceRequests::OnContentResponse(const RequestResourceModel& request, co
         }
         if (_data.CacheController.IsResourceCached(id)) {
             _data.CacheController.UpdateResourceExpirationSeconds(id, 0);
+            // Current on the service, but the caller could not be given the
+            // cached copy (it did not read): it fails rather than waits.
+            FailAll(request, {id});
         } else {
             FailAll(request, {id});
             _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::no_data, id, "missing resource");
@@ -265,19 +287,39 @@ void ResourceRequests::OnContentResponse(const RequestResourceModel& request, co
     }
 }
 
+// The entries that name a requested id, each id once; the rest are reported
+// and dropped (nothing was asked under their ids).
+std::vector<ResourceResponseModel> ResourceRequests::RequestedEntries(std::vector<ResourceResponseModel> entries,
+                                                                      const std::vector<std::string>& ids) const {
+    std::vector<ResourceResponseModel> requested;
+    std::set<std::string> named;
+    for (auto& entry : entries) {
+        const std::string id = entry.ResourceId.value_or("");
+        if (std::find(ids.begin(), ids.end(), id) == ids.end() || !named.insert(id).second) {
+            _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::invalid_value, id,
+                                                              "content answer names a resource not asked for, or twice");
+            continue;
+        }
+        requested.push_back(std::move(entry));
+    }
+    return requested;
+}
+
 void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vector<ResourceResponseModel> entries) {
     auto batch = std::make_shared<Batch>();
     batch->request = request;
     batch->entries = std::move(entries);
     std::weak_ptr<bool> alive = _alive;
-    Download(batch, 0, std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+    if (!batch->entries.empty()) {
+        Download(batch, 0, std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+    }
     _data.RequestHelper.StartRoutine([this, alive, batch](float) {
         if (alive.expired()) return false;
-        if (batch->counter <= batch->entries.size()) {
+        if (batch->ended < batch->entries.size()) {
             return true;
         }
         const auto& r = batch->request;
-        if (batch->downloaded.size() == batch->entries.size()) {
+        if (batch->allSucceeded) {
             std::vector<std::string> ids;
             for (const auto& e : batch->entries) {
                 ids.push_back(e.ResourceId.value_or(""));
@@ -300,57 +342,54 @@ void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vect
     });
 }
 
+// Ends the batch's current entry and starts the next one, with a fresh queue
+// of the CDN list known now.
+void ResourceRequests::EndEntry(const std::shared_ptr<Batch>& batch, bool succeeded, bool retry) {
+    const RequestResourceModel& request = batch->request;
+    const std::string id = batch->entries[batch->ended].ResourceId.value_or("");
+    if (!succeeded) {
+        batch->allSucceeded = false;
+        if (request.NeedCallCallbacks && request.HeldIds.count(id) == 0) {
+            batch->failed.push_back(id);
+        }
+        if (retry && !request.IsSilent) {
+            batch->retry.push_back(id);
+        }
+    }
+    if (++batch->ended < batch->entries.size()) {
+        Download(batch, batch->ended,
+                 std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+    }
+}
+
 void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t index,
                                 std::shared_ptr<std::vector<std::string>> cdns) {
     const ResourceResponseModel& entry = batch->entries[index];
     const std::string id = entry.ResourceId.value_or("");
     const RequestResourceModel& request = batch->request;
-    // Each completion event moves the batch on to its next entry.
-    auto advance = [this, batch] {
-        ++batch->counter;
-        if (batch->counter <= batch->entries.size()) {
-            Download(batch, batch->counter - 1,
-                     std::make_shared<std::vector<std::string>>(
-                         _data.CoordController.CDNs().value_or(std::vector<std::string>{})));
-        }
-    };
-    auto failedOrEnded = [batch, id, advance] {
-        if (batch->request.NeedCallCallbacks) {
-            batch->failed.push_back(id);
-        }
-        advance();
-    };
-    auto endedOrRetry = [batch, id, advance] {
-        if (!batch->request.IsSilent) {
-            batch->retry.push_back(id);
-        }
-        advance();
-    };
     if (cdns->empty()) {
         // No CDN to ask: the same as a failed download that may be retried.
         _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, entry.Url.value_or(""),
                                                           "Error on download file. Reason: no CDN ");
-        failedOrEnded();
-        endedOrRetry();
+        EndEntry(batch, false, true);
         return;
     }
     const std::string url = cdns->front() + "/" + entry.Url.value_or("");
     cdns->erase(cdns->begin());
     QNetworkRequestModel model = BaseModel(url, request.Priority, _data.ServerLink.GetTimeout());
     std::weak_ptr<bool> alive = _alive;
-    auto lastCdnFailure = [this, batch, index, cdns, url, failedOrEnded, endedOrRetry](const char* message) {
+    auto lastCdnFailure = [this, batch, index, cdns, url](const char* message) {
         if (!cdns->empty()) {
             Download(batch, index, cdns);
             return;
         }
         _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, url, message);
-        failedOrEnded();
-        endedOrRetry();
+        EndEntry(batch, false, true);
     };
-    model.OnSuccess = [this, alive, batch, entry, id, lastCdnFailure, advance](const QNetworkRequestSucceedResult& result) {
+    model.OnSuccess = [this, alive, batch, entry, id, lastCdnFailure](const QNetworkRequestSucceedResult& result) {
         if (alive.expired()) return;
         Bytes bytes = TakeBody(result);
-        const std::uint32_t crc = Crc32(bytes);
+        const std::uint32_t crc = Crc::CrcCalculator::GetCrc(bytes);
         if (entry.Crc != 0 && entry.Crc != crc) {
             lastCdnFailure("Crc failed");
             return;
@@ -360,38 +399,35 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
         meta.ETag = entry.Etag && !entry.Etag->empty() ? entry.Etag : std::nullopt;
         meta.Crc = crc;
         meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);
-        const bool wasCached = _data.CacheController.IsResourceCached(id);
         std::function<void(bool)> onCached;
         if (batch->request.VexaRequest != nullptr) {
             auto handle = batch->request.VexaRequest;
             onCached = [handle](bool cached) { handle->OnCachedStateChanged(cached); };
         }
         _data.CacheController.CacheResource(id, bytes, meta, onCached);
-        if (!batch->request.NeedCallCallbacks || wasCached) {
-            advance();
-            return;
+        // An update of a copy the caller already holds only rewrites the cache.
+        if (batch->request.NeedCallCallbacks && batch->request.HeldIds.count(id) == 0) {
+            batch->downloaded[id] = std::move(bytes);
+            if (batch->request.OnSuccess) {
+                batch->request.OnSuccess(batch->downloaded);
+            }
         }
-        advance();
-        batch->downloaded[id] = std::move(bytes);
-        if (batch->request.OnSuccess) {
-            batch->request.OnSuccess(batch->downloaded);
-        }
+        EndEntry(batch, true, false);
     };
-    model.OnFailed = [this, alive, id, url, lastCdnFailure, failedOrEnded, endedOrRetry](const QNetworkRequestFailedResult& result) {
+    model.OnFailed = [this, alive, batch, id, url, lastCdnFailure](const QNetworkRequestFailedResult& result) {
         if (alive.expired()) return;
         if (result.Reason == QNetworkRequestFailedReason::TimeOut) {
             lastCdnFailure("Server timedOut error on download file");
             return;
         }
-        failedOrEnded();
         _data.Analytics.SendGameHandledExceptionMainTread(
             GameHandledException::download_error, url,
             std::string("Error on download file. Reason: ") + Network::QNetworkRequestFailedReasonName(result.Reason) + " ");
-        if (!NeedRetryByCode(result.ResponseCode)) {
+        const bool retry = NeedRetryByCode(result.ResponseCode);
+        if (!retry) {
             StopRetries(id, "non-repeating code received: " + std::to_string(result.ResponseCode));
-            return;
         }
-        endedOrRetry();
+        EndEntry(batch, false, retry);
     };
     _data.Network.Get(std::move(model));
 }

@@ -4,6 +4,8 @@
 // tags, downloads of the listed files from the CDNs one after another with
 // CRC-32 checks and CDN fallback, cache writes, the request's callbacks, and
 // silent retries on the server link's delays when a request cannot be served.
+// Every requested id ends once: in OnSuccess, in OnFailed, or (for an id the
+// caller already holds, or a request without callbacks) in the cache only.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +24,9 @@ namespace Quillfern::VEXA {
 class ResourceRequests {
 public:
     static constexpr const char* ResourceApi = "content";
+    // How long a request waits for the CDN list or a slot when the server
+    // link sets no time-out (0 or less): a wait never lasts for ever.
+    static constexpr int FallbackWaitSeconds = 10;
 
     struct InitData {
         const VEXAServerLink& ServerLink;
@@ -61,8 +66,12 @@ private:
     void OnContentResponse(const RequestResourceModel& request, const std::vector<std::string>& ids, const Bytes& body);
     void StartBatch(const RequestResourceModel& request, std::vector<ResourceResponseModel> entries);
     void Download(const std::shared_ptr<Batch>& batch, std::size_t index, std::shared_ptr<std::vector<std::string>> cdns);
+    void EndEntry(const std::shared_ptr<Batch>& batch, bool succeeded, bool retry);
+    std::vector<ResourceResponseModel> RequestedEntries(std::vector<ResourceResponseModel> entries,
+                                                        const std::vector<std::string>& ids) const;
     void StartRequestSilentRetries(const RequestResourceModel& request);
     void FailAll(const RequestResourceModel& request, const std::vector<std::string>& ids) const;
+    static void FailIds(const RequestResourceModel& request, const std::vector<std::string>& ids);
 
     InitData _data;
     int _requestsInProcess = 0;

@@ -67,6 +67,9 @@ std::shared_ptr<VEXARequest> ResourcesProvider::GetResourcesAsBytesArrays(const 
             request.ResourcesId = ids;
             request.Priority = priority;
             request.VexaRequest = handle;
+            for (const auto& [id, bytes] : cached) {
+                request.HeldIds.insert(id);
+            }
             request.OnFailed = onFailure;
             request.OnRetrySuccess = onRetrySuccess;
             request.OnSuccess = [cached, onSuccess](const ResourceBytes& downloaded) {
@@ -129,6 +132,11 @@ std::shared_ptr<VEXARequest> ResourcesProvider::GetResourcesPaths(const std::vec
         ScheduleUpdate(ids);
         return handle;
     }
+    // The files present are answered at once, as the bytes form does; the
+    // request then only updates them.
+    if (!paths.empty() && onSuccess) {
+        onSuccess(paths);
+    }
     // Resolves the paths of downloaded ids once their files are written.
     auto collect = [this](const ResourceBytes& downloaded,
                           std::function<void(std::map<std::string, std::string>, std::vector<std::string>)> done) {
@@ -156,9 +164,14 @@ std::shared_ptr<VEXARequest> ResourcesProvider::GetResourcesPaths(const std::vec
     request.ResourcesId = ids;
     request.Priority = priority;
     request.VexaRequest = handle;
+    for (const auto& [id, path] : paths) {
+        request.HeldIds.insert(id);
+    }
     request.OnFailed = onFailure;
-    request.OnSuccess = [collect, onSuccess, onFailure](const ResourceBytes& downloaded) {
-        collect(downloaded, [onSuccess, onFailure](std::map<std::string, std::string> found, std::vector<std::string> missing) {
+    request.OnSuccess = [collect, paths, onSuccess, onFailure](const ResourceBytes& downloaded) {
+        collect(downloaded, [paths, onSuccess, onFailure](std::map<std::string, std::string> found,
+                                                          std::vector<std::string> missing) {
+            found.insert(paths.begin(), paths.end());
             if (!found.empty() && onSuccess) onSuccess(found);
             if (!missing.empty() && onFailure) onFailure(missing);
         });

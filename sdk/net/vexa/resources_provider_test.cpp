@@ -45,8 +45,8 @@ protected:
         _link.SetTimeout(2);
         _link.SetRequestDelays({5, 10});
         _queue.Initialize(&_app, &_config, &_sender);
-        _vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt});
-        _vexa.SetResource("fonts/ar", {"font bytes", "f1", "fonts/ar.ttf", 0, std::nullopt});
+        _vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
+        _vexa.SetResource("fonts/ar", {"font bytes", "f1", "fonts/ar.ttf", 0, std::nullopt, std::nullopt});
     }
     void TearDown() override {
         _provider.reset();
@@ -60,8 +60,16 @@ protected:
         }
         return *_provider;
     }
+    // One frame of `delta` seconds of test time. Time passes only while the
+    // client waits for an answer the server is holding on purpose (a delay
+    // fault): every other transfer is let finish first, so no time-out of the
+    // client can overtake an answer that is merely slow to arrive.
     void Frame(float delta = 0.02f) {
-        _client.Wait(3);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        _client.Wait(1);
+        while (_client.ActiveTransfers() > _server.HeldRequests() && std::chrono::steady_clock::now() < deadline) {
+            _client.Wait(5);
+        }
         _queue.Helper().Tick(delta);
         Provider().Cache().WaitForWorkers();
         Provider().Helper().Tick(delta);
@@ -248,6 +256,95 @@ TEST_F(ResourcesProviderTest, ExpiredCopiesAreSweptAtTheNextStart) {
     Provider().Cache().WaitForWorkers();
     EXPECT_FALSE(Provider().IsResourceCached("rate_us_loc"));
     EXPECT_TRUE(Provider().IsResourceCached("fonts/ar") == false);
+}
+
+// Each of these requests used to end in neither callback.
+TEST_F(ResourcesProviderTest, ACachedFileWithoutItsMetaRecordIsDownloadedAndDelivered) {
+    Provider();
+    std::optional<Bytes> first;
+    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { first = b; }, [] {});
+    ASSERT_TRUE(PumpUntil([&] { return first.has_value() && !Provider().Cache().IsCachingResource("rate_us_loc"); }));
+    ASSERT_TRUE(fs::remove(_folder + "/vexa_cache/rate_us_loc.qfm"));
+
+    std::optional<Bytes> got;
+    int failures = 0;
+    auto handle = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }));
+    EXPECT_EQ(got, B("hello"));
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(handle->IsFinished());
+    EXPECT_EQ(_vexa.ContentRequests().back(), (std::vector<std::pair<std::string, std::string>>{{"rate_us_loc", ""}}));
+    ASSERT_TRUE(PumpUntil([&] { return Provider().Cache().GetCachedResourceMeta("rate_us_loc").has_value(); }));
+}
+
+TEST_F(ResourcesProviderTest, ARequestWaitingForTheCdnListStartsWhenALaterListArrives) {
+    Provider();
+    ASSERT_TRUE(PumpUntil([&] { return Provider().Coord().HasCDNs(); }));
+    Provider().Coord().RefreshCDNs();  // the list is gone; a new one is on its way
+    std::optional<Bytes> got;
+    int failures = 0;
+    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    // No test time passes: only the arrival of the list can start it.
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }, 0.0f));
+    EXPECT_EQ(got, B("hello"));
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ResourcesProviderTest, WithoutALinkTimeOutAWaitForTheCdnListStillEnds) {
+    _link.SetTimeout(0);
+    _server.SetFault("/api/v2/coord", Fault::WithStatus(500));
+    Provider();
+    int failures = 0;
+    Provider().GetResourceAsBytesArray("rate_us_loc", [](const Bytes&) {}, [&] { ++failures; });
+    float waited = 0;
+    for (; failures == 0 && waited < 60; waited += 0.5f) {
+        Frame(0.5f);
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_NEAR(waited, static_cast<float>(ResourceRequests::FallbackWaitSeconds), 1.0f);
+    EXPECT_TRUE(Provider().Requests().HasRetries("rate_us_loc"));
+}
+
+TEST_F(ResourcesProviderTest, AnAnswerNamingAnotherResourceIsDroppedAndTheRequestFails) {
+    VexaResource renamed{"other bytes", "v9", "res/other.bin", 0, std::nullopt, "other"};
+    _vexa.SetResource("rate_us_loc", renamed);
+    Provider();
+    std::optional<Bytes> got;
+    int failures = 0;
+    auto handle = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(got.has_value());
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(handle->IsFinished()) << "the answer needs nothing more";
+    EXPECT_EQ(_server.CountRequests("/cdn1/res/other.bin"), 0) << "nothing is downloaded under an id not asked for";
+    EXPECT_FALSE(Provider().IsResourceCached("other"));
+    EXPECT_EQ(Reports("invalid_value"),
+              (std::vector<std::string>{"other | content answer names a resource not asked for, or twice"}));
+    EXPECT_EQ(Reports("no_data"), (std::vector<std::string>{"rate_us_loc | missing resource"}));
+}
+
+// A batch's entries download one after another and each ends once, also
+// when an entry fails on every CDN and the next answer is slow.
+TEST_F(ResourcesProviderTest, EachIdOfABatchEndsOnce) {
+    _vexa.SetResource("a", {"aaa", "1", "res/a.bin", 0, 12345u, std::nullopt});  // no CDN matches its CRC
+    _vexa.SetResource("b", {"bbb", "1", "res/b.bin", 0, std::nullopt, std::nullopt});
+    _vexa.SetResource("c", {"ccc", "1", "res/c.bin", 0, std::nullopt, std::nullopt});
+    Fault slow404 = Fault::WithStatus(404);
+    slow404.DelayMs = 300;
+    _server.SetFault("/cdn1/res/c.bin", slow404);
+    Provider();
+    std::map<std::string, int> succeeded;
+    std::map<std::string, int> failed;
+    Provider().GetResourcesAsBytesArrays(
+        {"a", "b", "c"}, [&](const ResourceBytes& bytes) { succeeded = {}; for (const auto& [id, b] : bytes) ++succeeded[id]; },
+        [&](const std::vector<std::string>& ids) { for (const auto& id : ids) ++failed[id]; });
+    // No test time passes: the slow answer cannot turn into a time-out.
+    ASSERT_TRUE(PumpUntil([&] { return succeeded.size() + failed.size() == 3; }, 0.0f));
+    for (int i = 0; i < 20; ++i) Frame(0.0f);
+    EXPECT_EQ(succeeded, (std::map<std::string, int>{{"b", 1}}));
+    EXPECT_EQ(failed, (std::map<std::string, int>{{"a", 1}, {"c", 1}}));
+    EXPECT_EQ(Provider().Requests().RequestsInProcess(), 0);
 }
 
 }  // namespace

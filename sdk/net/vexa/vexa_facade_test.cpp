@@ -42,7 +42,7 @@ TEST(VEXAFacadeTest, WritesTheKnownBytes) {
 
     CoordResponseModelV2 coord;
     coord.Success = true;
-    coord.Content = CoordContentResponseModelV2{std::vector<OptionalString>{"http://127.0.0.1:8081/cdn", "http://127.0.0.1:8082/cdn"}};
+    coord.Content = CoordContentResponseModelV2{Strings{"http://127.0.0.1:8081/cdn", "http://127.0.0.1:8082/cdn"}};
     const auto coordBytes = VEXAFacade::TrySerialize(coord).Value();
     EXPECT_EQ(coordBytes.size(), 93u);
     EXPECT_EQ(Bytes(coordBytes.begin(), coordBytes.begin() + 19), Hex("01 02 00 01 00 13 00 00 00 0E 00 21 00 00 00 3B 00 00 00"));
@@ -53,8 +53,8 @@ TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
     request.Resources = {{{"a", "tag"}, {"b", ""}}};
     const auto back = VEXAFacade::TryDeserialize<ResourcesRequest>(VEXAFacade::TrySerialize(request).Value()).Value();
     ASSERT_TRUE(back.Resources);
-    EXPECT_EQ((*back.Resources)[0], (std::pair<std::string, OptionalString>{"a", "tag"}));
-    EXPECT_EQ((*back.Resources)[1].second, std::nullopt) << "a zero-length string reads back as none";
+    EXPECT_EQ(back.Resources->at("a"), "tag");
+    EXPECT_EQ(back.Resources->at("b"), std::nullopt) << "a zero-length string reads back as none";
 
     ResourcesResponseModelV2 response;
     response.Value = {{{"x", "e1", "p/x", -5, 7}, {"y", std::nullopt, "p/y", 60, 0}}};
@@ -66,7 +66,7 @@ TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
     EXPECT_EQ((*read.Value)[1].Etag, std::nullopt);
 
     CoordContentResponseModelV2 empty;
-    empty.Cdns = std::vector<OptionalString>{};
+    empty.Cdns = Strings{};
     EXPECT_FALSE(VEXAFacade::TryDeserialize<CoordContentResponseModelV2>(VEXAFacade::TrySerialize(empty).Value()).Value().Cdns);
 
     CoordResponseModelV2 coord;
@@ -89,15 +89,16 @@ TEST(VEXAFacadeTest, UnknownFieldsAreSkippedByTheirStoredType) {
 }
 
 TEST(VEXAFacadeTest, DamagedContainersFailWithTheirMessage) {
-    const Bytes coord = VEXAFacade::TrySerialize(CoordContentResponseModelV2{std::vector<OptionalString>{"http://a"}}).Value();
+    const Bytes coord = VEXAFacade::TrySerialize(CoordContentResponseModelV2{Strings{"http://a"}}).Value();
     Bytes badVersion = coord;
     badVersion[0] = 2;
     Bytes noClass = Hex("01 03 00 01 00 13 00 00 00 00 00 13 00 00 00 00 00 00 00 03");
     const std::pair<Bytes, std::string> cases[] = {
         {badVersion, "[Serializer] Required version not equal to supported. required 2"},
         {noClass, "[Serializer] Can't find deserialization description for type 'CoordContentResponseModelV2'"},
-        {Bytes(coord.begin(), coord.end() - 3), "[Serializer] Data ends early at offset 29"},
-        {Bytes{}, "[Serializer] Data ends early at offset 0"},
+        {Bytes(coord.begin(), coord.end() - 3),
+         "[Serializer] Access of 8 bytes at position 29 is outside the buffer of 34 bytes"},
+        {Bytes{}, "[Serializer] Access of 1 bytes at position 0 is outside the buffer of 0 bytes"},
     };
     for (const auto& [data, message] : cases) {
         SCOPED_TRACE(message);
@@ -108,6 +109,17 @@ TEST(VEXAFacadeTest, DamagedContainersFailWithTheirMessage) {
     const auto wrong = VEXAFacade::TryDeserialize<CachedResourceMetaV2>(
         VEXAFacade::TrySerialize(CoordResponseModelV2{{}, true, CoordContentResponseModelV2{}}).Value());
     EXPECT_EQ(wrong.ErrorMessage(), "CachedResourceMetaV2GeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
+}
+
+TEST(VEXAFacadeTest, IsTheFacadeOfTheFiveContainerRecords) {
+    const VEXAFacade facade;
+    EXPECT_EQ(facade.SupportedTypes().size(), 5u);
+    EXPECT_TRUE(facade.IsTypeSupported(typeid(ResourcesRequest)));
+    EXPECT_FALSE(facade.IsTypeSupported(typeid(ResourceResponseModel))) << "only nested, no container";
+    std::optional<ResourceResponseModel> nested;
+    Serializer::SerializerError error;
+    EXPECT_FALSE(facade.TryDeserializeGeneric(Serializer::ReadBuffer(), nested, error));
+    EXPECT_EQ(error.Message, "Type 'ResourceResponseModel' is not supported by 'VEXAFacade' facade");
 }
 
 }  // namespace

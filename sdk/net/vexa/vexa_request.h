@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     [[nodiscard]] std::uint64_t Id() const { return _id; }
     [[nodiscard]] bool IsFinished() const { return _isFinished; }
     void OnCachedStateChanged(bool cached) { CachedStateChanged.Raise(cached); }
+    // Finishes the handle once; later calls do nothing.
     void OnFinished() {
+        if (_isFinished) {
+            return;
+        }
         _isFinished = true;
         Finished.Raise();
     }
@@ -44,6 +49,9 @@ struct RequestResourceModel {
     int Priority = 0;
     bool IsSilent = false;
     std::shared_ptr<VEXARequest> VexaRequest;
+    // Ids whose cached copies the caller was already given: a download of
+    // one of them only updates the cache, and no failure is reported for it.
+    std::set<std::string> HeldIds;
 
     [[nodiscard]] RequestResourceModel Clone() const { return *this; }
     // The ids joined with "_": the key of the request's retries.
