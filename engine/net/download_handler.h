@@ -3,7 +3,6 @@
 // A sink receives the body in chunks; refusing a chunk ends the request with
 // the data-processing outcome and the sink's own error text.
 
-#include "engine/net/net_namespace.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -11,7 +11,6 @@
 // verify TLS peers and hosts, never ask for or decode compressed bodies, and
 // add no Content-Type or Expect header of their own.
 
-#include "engine/net/net_namespace.h"
 #include <cstdint>
 #include <map>
 #include <memory>

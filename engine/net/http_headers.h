@@ -2,7 +2,6 @@
 // Header helpers shared by the HTTP client and its users: token checks and a
 // case-insensitive header list that keeps the first spelling of each name.
 
-#include "engine/net/net_namespace.h"
 #include <string>
 #include <string_view>
 #include <utility>

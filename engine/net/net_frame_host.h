@@ -5,7 +5,6 @@
 // keeps a clock of summed frame time. Destroy() marks the host gone: its
 // routines stop and users treat it as missing.
 
-#include "engine/net/net_namespace.h"
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -3,7 +3,6 @@
 // up and has an address. It never contacts a remote host. Tests force the
 // answer with SetOverride.
 
-#include "engine/net/net_namespace.h"
 #include <optional>
 
 namespace Engine {

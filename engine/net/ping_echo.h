@@ -3,7 +3,6 @@
 // host-name resolution. Used only by the request queue's optional
 // reachability gate.
 
-#include "engine/net/net_namespace.h"
 #include <chrono>
 #include <memory>
 #include <string>

@@ -18,25 +18,25 @@ namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 
-IoStatus ErrnoStatus(const std::string& what, const std::string& path, int error) {
-    return IoStatus::Fail(what + " " + path + ": " + std::strerror(error));
+Result<void> ErrnoStatus(const std::string& what, const std::string& path, int error) {
+    return Result<void>::Fail(what + " " + path + ": " + std::strerror(error));
 }
 
-IoStatus CodeStatus(const std::string& what, const std::string& path, const std::error_code& ec) {
-    return IoStatus::Fail(what + " " + path + ": " + ec.message());
+Result<void> CodeStatus(const std::string& what, const std::string& path, const std::error_code& ec) {
+    return Result<void>::Fail(what + " " + path + ": " + ec.message());
 }
 
-IoStatus WriteFd(int fd, std::span<const std::uint8_t> bytes) {
+Result<void> WriteFd(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return IoStatus::Fail(std::strerror(errno));
+            return Result<void>::Fail(std::strerror(errno));
         }
         done += static_cast<std::size_t>(n);
     }
-    return IoStatus::Success();
+    return Result<void>();
 }
 
 DateTime FromTimespec(std::int64_t seconds, std::int64_t nanoseconds) {
@@ -69,15 +69,15 @@ bool FileSystem::DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-IoStatus FileSystem::CreateDirectories(const std::string& path) {
+Result<void> FileSystem::CreateDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) return CodeStatus("cannot create folder", path, ec);
-    if (!DirectoryExists(path)) return IoStatus::Fail("cannot create folder " + path + ": a file is in the way");
-    return IoStatus::Success();
+    if (!DirectoryExists(path)) return Result<void>::Fail("cannot create folder " + path + ": a file is in the way");
+    return Result<void>();
 }
 
-IoStatus FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ErrnoStatus("cannot open", path, errno);
     std::vector<std::uint8_t> data;
@@ -95,82 +95,82 @@ IoStatus FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint
     }
     ::close(fd);
     out = std::move(data);
-    return IoStatus::Success();
+    return Result<void>();
 }
 
-IoStatus FileSystem::ReadAllText(const std::string& path, std::string& out) {
+Result<void> FileSystem::ReadAllText(const std::string& path, std::string& out) {
     std::vector<std::uint8_t> bytes;
-    IoStatus status = ReadAllBytes(path, bytes);
+    Result<void> status = ReadAllBytes(path, bytes);
     if (status) out.assign(bytes.begin(), bytes.end());
     return status;
 }
 
-IoStatus FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+Result<void> FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoStatus("cannot create", path, errno);
-    IoStatus status = WriteFd(fd, bytes);
-    if (::close(fd) != 0 && status) status = IoStatus::Fail(std::strerror(errno));
-    if (!status) return IoStatus::Fail("cannot write " + path + ": " + status.error);
+    Result<void> status = WriteFd(fd, bytes);
+    if (::close(fd) != 0 && status) status = Result<void>::Fail(std::strerror(errno));
+    if (!status) return Result<void>::Fail("cannot write " + path + ": " + status.ErrorMessage());
     return status;
 }
 
-IoStatus FileSystem::WriteAllText(const std::string& path, std::string_view text) {
+Result<void> FileSystem::WriteAllText(const std::string& path, std::string_view text) {
     return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-IoStatus FileSystem::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+Result<void> FileSystem::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temp = path + TempSuffix();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoStatus("cannot create", temp, errno);
-    IoStatus status = WriteFd(fd, bytes);
-    if (status && ::fsync(fd) != 0) status = IoStatus::Fail(std::strerror(errno));
-    if (::close(fd) != 0 && status) status = IoStatus::Fail(std::strerror(errno));
-    if (status && ::rename(temp.c_str(), path.c_str()) != 0) status = IoStatus::Fail(std::strerror(errno));
+    Result<void> status = WriteFd(fd, bytes);
+    if (status && ::fsync(fd) != 0) status = Result<void>::Fail(std::strerror(errno));
+    if (::close(fd) != 0 && status) status = Result<void>::Fail(std::strerror(errno));
+    if (status && ::rename(temp.c_str(), path.c_str()) != 0) status = Result<void>::Fail(std::strerror(errno));
     if (!status) {
         ::unlink(temp.c_str());
-        return IoStatus::Fail("cannot write " + path + ": " + status.error);
+        return Result<void>::Fail("cannot write " + path + ": " + status.ErrorMessage());
     }
     // Without this the rename may still be lost to a power cut.
     return SyncDirectory(DirectoryName(path));
 }
 
-IoStatus FileSystem::SyncDirectory(const std::string& directory) {
+Result<void> FileSystem::SyncDirectory(const std::string& directory) {
     const std::string folder = directory.empty() ? "." : directory;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return ErrnoStatus("cannot open folder", folder, errno);
-    IoStatus status = IoStatus::Success();
+    Result<void> status = Result<void>();
     if (::fsync(fd) != 0) status = ErrnoStatus("cannot sync folder", folder, errno);
     ::close(fd);
     return status;
 }
 
-IoStatus FileSystem::Delete(const std::string& path) {
+Result<void> FileSystem::Delete(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return CodeStatus("cannot delete", path, ec);
-    return IoStatus::Success();
+    return Result<void>();
 }
 
-IoStatus FileSystem::DeleteTree(const std::string& path) {
+Result<void> FileSystem::DeleteTree(const std::string& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return CodeStatus("cannot delete", path, ec);
-    return IoStatus::Success();
+    return Result<void>();
 }
 
-IoStatus FileSystem::Move(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return IoStatus::Success();
+Result<void> FileSystem::Move(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return Result<void>();
     if (errno != EXDEV) return ErrnoStatus("cannot move", from + " to " + to, errno);
-    IoStatus status = Copy(from, to);
+    Result<void> status = Copy(from, to);
     if (!status) return status;
     return Delete(from);
 }
 
-IoStatus FileSystem::Copy(const std::string& from, const std::string& to) {
+Result<void> FileSystem::Copy(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return CodeStatus("cannot copy", from + " to " + to, ec);
-    return IoStatus::Success();
+    return Result<void>();
 }
 
 std::vector<std::string> FileSystem::ListFiles(const std::string& directory, std::string_view pattern, ListMode mode) {

@@ -1,7 +1,7 @@
 #pragma once
 // FileSystem: the file operations the game's stores and caches use, on plain
-// POSIX files. Failures come back as an IoStatus with a message naming the
-// path; nothing throws. Safe to call from any thread (two threads writing
+// POSIX files. Failures come back as a failed Result<void> whose message
+// names the path; nothing throws. Safe to call from any thread (two threads writing
 // one path must order their writes themselves).
 
 #include <cstdint>
@@ -12,16 +12,9 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/result.h"
 
 namespace Engine {
-
-struct [[nodiscard]] IoStatus {
-    std::string error;  // empty on success
-    [[nodiscard]] bool Ok() const { return error.empty(); }
-    explicit operator bool() const { return Ok(); }
-    static IoStatus Success() { return {}; }
-    static IoStatus Fail(std::string message) { return {std::move(message)}; }
-};
 
 enum class ListMode { TopLevel, Recursive };
 
@@ -32,31 +25,31 @@ public:
     [[nodiscard]] static bool DirectoryExists(const std::string& path);
 
     // Creates the folder and its missing parents; an existing folder is fine.
-    static IoStatus CreateDirectories(const std::string& path);
+    static Result<void> CreateDirectories(const std::string& path);
 
-    static IoStatus ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out);
-    static IoStatus ReadAllText(const std::string& path, std::string& out);
+    static Result<void> ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out);
+    static Result<void> ReadAllText(const std::string& path, std::string& out);
     // Creates or truncates the file and writes the bytes (not atomic: a crash
     // can leave a partial file; see WriteAtomic).
-    static IoStatus WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
-    static IoStatus WriteAllText(const std::string& path, std::string_view text);
+    static Result<void> WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    static Result<void> WriteAllText(const std::string& path, std::string_view text);
     // Writes to "<path>.tmp-<random>" in the same folder, flushes it to disk
     // and renames it over `path`, then flushes the folder, so readers see the
     // old or the new content, never a mix, and the new name survives a power
     // loss once this returns. The temporary file is removed on failure.
-    static IoStatus WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    static Result<void> WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
     // Flushes the folder's entries (names created, renamed or deleted in it)
     // to disk. An empty path means the current folder.
-    static IoStatus SyncDirectory(const std::string& directory);
+    static Result<void> SyncDirectory(const std::string& directory);
 
     // Deletes a file or an empty folder; a missing path is no error.
-    static IoStatus Delete(const std::string& path);
+    static Result<void> Delete(const std::string& path);
     // Deletes a folder with everything in it; a missing path is no error.
-    static IoStatus DeleteTree(const std::string& path);
+    static Result<void> DeleteTree(const std::string& path);
     // Moves (renames) a file, replacing the destination; across file systems
     // it copies and deletes.
-    static IoStatus Move(const std::string& from, const std::string& to);
-    static IoStatus Copy(const std::string& from, const std::string& to);
+    static Result<void> Move(const std::string& from, const std::string& to);
+    static Result<void> Copy(const std::string& from, const std::string& to);
 
     // Files (not folders) of `directory` whose file name matches the shell
     // pattern (fnmatch: "*", "?", "[...]"), full paths sorted by path. A

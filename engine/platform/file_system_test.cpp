@@ -34,15 +34,15 @@ TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
     EXPECT_EQ(read, std::vector<std::uint8_t>{9});
     EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/f.bin")});
 
-    const IoStatus missing = FileSystem::ReadAllBytes(P("nope"), read);
+    const Result<void> missing = FileSystem::ReadAllBytes(P("nope"), read);
     EXPECT_FALSE(missing.Ok());
-    EXPECT_NE(missing.error.find(P("nope")), std::string::npos);
+    EXPECT_NE(missing.ErrorMessage().find(P("nope")), std::string::npos);
     EXPECT_FALSE(FileSystem::WriteAtomic(P("no/such/dir/f"), read).Ok());
     EXPECT_FALSE(FileSystem::CreateDirectories(P("a/f.bin/x")).Ok());
 
     EXPECT_TRUE(FileSystem::SyncDirectory(P("a")).Ok());
-    const IoStatus noFolder = FileSystem::SyncDirectory(P("a/f.bin"));
-    EXPECT_NE(noFolder.error.find(P("a/f.bin")), std::string::npos) << noFolder.error;
+    const Result<void> noFolder = FileSystem::SyncDirectory(P("a/f.bin"));
+    EXPECT_NE(noFolder.ErrorMessage().find(P("a/f.bin")), std::string::npos) << noFolder.ErrorMessage();
 }
 
 TEST_F(FileSystemTest, StaleTemporariesOfOneNameAreDeleted) {

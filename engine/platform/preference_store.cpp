@@ -47,9 +47,9 @@ void LoadLocked(SharedMap& map) {
     struct stat st{};
     if (::stat(map.path.c_str(), &st) != 0 && errno == ENOENT) return;
     std::string text;
-    if (IoStatus status = FileSystem::ReadAllText(map.path, text); !status) {
-        map.unreadable = status.error;
-        std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n", status.error.c_str());
+    if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
+        map.unreadable = status.ErrorMessage();
+        std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n", status.ErrorMessage().c_str());
         return;
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
@@ -66,10 +66,10 @@ void LoadLocked(SharedMap& map) {
     if (!valid) {
         map.values.clear();
         const std::string kept = FreeBadName(map.path);
-        if (IoStatus moved = FileSystem::Move(map.path, kept); !moved) {
-            map.unreadable = moved.error;
+        if (Result<void> moved = FileSystem::Move(map.path, kept); !moved) {
+            map.unreadable = moved.ErrorMessage();
             std::fprintf(stderr, "preferences: %s is damaged and %s; it will not be written over\n", map.path.c_str(),
-                         moved.error.c_str());
+                         moved.ErrorMessage().c_str());
             return;
         }
         std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(), kept.c_str());
@@ -125,20 +125,20 @@ void PreferenceStore::DeleteAll() {
     map.dirty = true;
 }
 
-IoStatus PreferenceStore::Flush() {
+Result<void> PreferenceStore::Flush() {
     std::lock_guard lock(Shared().mutex);
     SharedMap& map = Loaded();
-    if (!map.dirty) return IoStatus::Success();
+    if (!map.dirty) return Result<void>();
     if (!map.unreadable.empty()) {
-        return IoStatus::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
+        return Result<void>::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
                               ") and is kept as it is");
     }
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : map.values) json[key] = value;
     // Invalid UTF-8 is replaced rather than failing the whole write.
     const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (IoStatus status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
-    IoStatus status =
+    if (Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
+    Result<void> status =
         FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (status) map.dirty = false;
     return status;
@@ -171,8 +171,8 @@ std::string PreferenceStore::FilePath() {
 
 void PreferenceStore::FlushOnQuit() {
     Application::Quitting().Add([] {
-        if (IoStatus status = PreferenceStore().Flush(); !status) {
-            std::fprintf(stderr, "preferences: %s\n", status.error.c_str());
+        if (Result<void> status = PreferenceStore().Flush(); !status) {
+            std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
         }
     });
 }

@@ -35,7 +35,7 @@ public:
     void DeleteAll();
     // Writes the map now (when it changed since the last write). Fails
     // without writing while the file loaded could not be read.
-    IoStatus Flush();
+    Result<void> Flush();
     // Every key and value, and replacing them all (as one change).
     [[nodiscard]] std::map<std::string, std::string> Snapshot() const;
     void Replace(std::map<std::string, std::string> values);

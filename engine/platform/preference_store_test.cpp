@@ -112,9 +112,9 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         PreferenceStore store;
         if (store.HasKey("coins")) ::_exit(11);
         store.SetString("volume", "3");
-        const IoStatus status = store.Flush();
+        const Result<void> status = store.Flush();
         if (status.Ok()) ::_exit(12);
-        if (status.error.find(file) == std::string::npos) ::_exit(13);
+        if (status.ErrorMessage().find(file) == std::string::npos) ::_exit(13);
         ::_exit(0);
     }
     int wait = 0;
@@ -144,9 +144,9 @@ TEST_F(PreferenceStoreTest, UnwritableFolderIsReported) {
     PreferenceStore::UseFile(blocked + "/preferences.json");
     PreferenceStore store;
     store.SetString("k", "v");
-    const IoStatus status = store.Flush();
+    const Result<void> status = store.Flush();
     EXPECT_FALSE(status.Ok());
-    EXPECT_NE(status.error.find("blocker"), std::string::npos) << status.error;
+    EXPECT_NE(status.ErrorMessage().find("blocker"), std::string::npos) << status.ErrorMessage();
     EXPECT_EQ(store.GetString("k"), "v") << "the value stays in memory";
 }
 

@@ -29,8 +29,8 @@ DataProviderWrapper::DataProviderWrapper(ISaveFileStorage& localStorage, std::st
 bool DataProviderWrapper::KeepPreferences(const StagedSaveFiles::Preferences& preferences) {
     auto& prefs = _legacyDataProvider.Preferences();
     prefs.Replace(preferences);
-    const Engine::IoStatus status = prefs.Flush();
-    if (!status) _eventManager.Send("preferences", ExceptionReason::write_exception, "DataProviderWrapper.ForceSave", status.error);
+    const Engine::Result<void> status = prefs.Flush();
+    if (!status) _eventManager.Send("preferences", ExceptionReason::write_exception, "DataProviderWrapper.ForceSave", status.ErrorMessage());
     return status.Ok();
 }
 

@@ -8,7 +8,9 @@ above it. For each `#include "x/y.h"` that names a file of another module:
 - a library file needs that module in DEPS;
 - a test file (*_test.cpp, or anything under a testing/ folder) needs it in
   DEPS or TEST_DEPS;
-- nobody includes another module's internal/ headers.
+- nobody includes another module's internal/ headers;
+- a third-party header of a CMake package (nlohmann-json, {fmt}, libcurl,
+  OpenSSL, zlib, SQLite) needs its imported target in the same lists.
 
 Headers of devserver/lib/ belong to devserver_lib. Includes that name no file
 of the repository (third-party, generated) are not checked.
@@ -23,6 +25,18 @@ import sys
 
 MODULE_TOPS = ("engine", "sdk", "game")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>")
+# Third-party headers and the imported target of a CMake package that
+# provides each. Libraries found through pkg-config (SDL2, its mixer, the text
+# libraries, cpp-httplib) get a target name per module, so they are not checked.
+THIRD_PARTY = (
+    ("nlohmann/", "nlohmann_json::nlohmann_json"),
+    ("fmt/", "fmt::fmt"),
+    ("curl/", "CURL::libcurl"),
+    ("openssl/", "OpenSSL::Crypto"),
+    ("zlib.h", "ZLIB::ZLIB"),
+    ("sqlite3.h", "SQLite::SQLite3"),
+)
 CALL = re.compile(r"hd_add_module\s*\((.*?)\)", re.S)
 KEYWORDS = {"NAME", "DEPS", "TEST_DEPS", "SOURCES"}
 SKIP_DIRS = {"testdata", "build", ".git"}
@@ -107,6 +121,13 @@ def check_file(root, path, name, deps, test_deps, modules):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         lines = f.readlines()
     for number, line in enumerate(lines, 1):
+        system = SYSTEM_INCLUDE.match(line)
+        if system:
+            for prefix, target in THIRD_PARTY:
+                if system.group(1).startswith(prefix) and target not in allowed:
+                    faults.append(f"{path}:{number}: #include <{system.group(1)}> needs {target}, "
+                                  f"which {name} does not list in {lists}")
+            continue
         match = INCLUDE.match(line)
         if not match:
             continue

@@ -4,8 +4,9 @@
 //
 // Stored form (text, one row per line): "level_id,winrate_draw1,winrate_draw3";
 // lines starting with '#' are comments; -1 means no win rate.
-// FIXME: move to the binary serializer's LevelsSequenceData record once the
-// persistence module is on main; the rows stay the same.
+// FIXME: store it as the binary serializer's LevelsSequenceData record, which
+// lives in game/save (above this module) until the records get a target of
+// their own; the rows stay the same.
 
 #include <string>
 #include <string_view>

@@ -65,18 +65,58 @@ public:
     Quillfern::Core::EventToken SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler);
     void UnsubscribeManagedGameChange(Quillfern::Core::EventToken token) { _onManagedGameChange.Unsubscribe(token); }
 
+    // A start or continue below that goes ahead sets the current mode and
+    // ends in StartGame, which makes the game current, raises the
+    // current-game change, moves it to Prepare, counts a level attempt and
+    // loads the game scene. A save that a new start replaces is finished
+    // first (Finished raised, save deleted). `placement` is the analytics
+    // name of where the start came from.
+
+    // A new random-mode game with the player's draw, suits and scoring
+    // modes; a random-mode save is finished, never continued.
     void StartNewRandom(const std::string& placement, DifficultGame difficulty);
+    // A new high-score run from stage 1: finishes a high-score save (or,
+    // without one, closes a pending next stage into the records), reports a
+    // pending next stage's score to tournaments unless the start comes from
+    // a high-score result screen, and resets the run to `difficulty`.
     void StartNewHighScoreGame(const std::string& placement, DifficultGame difficulty);
+    // The next stage of the running high-score run, with the run's draw mode
+    // and difficulty (placement "previous_stage"); nothing is finished.
     void StartHighScoreNextStage(bool startedFromMainMenu = false);
+    // With the new loop on, a run at stage 2 or later and no high-score save:
+    // makes the run's next stage the current game without starting it (no
+    // event, no scene load), so that a menu can show it. Else does nothing.
     void TryCreateContinueHighscoreGame();
+    // Continues the high-score run: from its save when there is one, else by
+    // starting its next stage. False, with nothing started, when there is no
+    // save validator, no pending next stage, or the save cannot be continued
+    // (see ContinueGameFromSaveIfPossible).
     bool ContinueLastHighScoreGame();
+    // Rebuilds the game of `save` and starts it with `settings` (with the new
+    // loop on, in high-score scoring). False, with nothing started or
+    // finished, when CheckIsPossibleToStartGameFromSave says no.
     bool ContinueGameFromSaveIfPossible(const std::optional<GameSave>& save,
                                         std::optional<GameSessionSettings> settings = std::nullopt);
+    // True when `save` exists and holds at least one card.
     [[nodiscard]] static bool CheckIsPossibleToStartGameFromSave(const std::optional<GameSave>& save);
+    // The daily game of `date`: continues its save unless the daily service
+    // asks for the level to be replaced or the save cannot be continued, in
+    // which case the save is finished and a new game of the date's level
+    // starts.
     void StartDaily(const SaveDate& date, const std::string& placement);
+    // A live-ops level: continues its save, else finishes it and starts the
+    // level. A level id outside 1..27334 is reported and replaced by a
+    // random level number.
     void StartLiveOpsGame(const PlayRequestData& request, const std::string& placement);
+    // An event level (mode from the event type: 101 preparation, 103 story
+    // book, 106 bramble run, else high score): continues its save, else
+    // finishes it and starts the level. Does nothing without a request or an
+    // events service with a levels adapter.
     void StartEvent(const std::optional<EventPlayRequest>& request, const std::string& placement);
+    // The tutorial game (draw 1, standard scoring) with `settings`.
     void StartTutorial(const std::string& placement, std::optional<GameSessionSettings> settings);
+    // StartNewRandom or StartNewHighScoreGame by `mode`; other modes do
+    // nothing.
     void StartDifficultyGame(Core::GameMode mode, DifficultGame difficulty, const std::string& placement);
     void RestartCurrentGame(const std::string& placement);
     void RestartGame(const std::optional<GameSave>& save, const std::string& placement);

@@ -1,7 +1,8 @@
 #pragma once
 // The stored high-score records by period, kept under "highscores".
-// FIXME: switch to the game save module's record type (class id 50) once it
-// is on main; the fields and their meaning are the same.
+// FIXME: a second copy of game/save's HighScoresData
+// (records/high_scores_records.h, class id 50), same fields and meaning; the
+// record is to have one home.
 
 #include <cstdint>
 #include <map>

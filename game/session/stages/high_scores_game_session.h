@@ -13,8 +13,10 @@
 
 namespace Harrowdeck::Session {
 
-// FIXME: switch to the game save module's record type (class id 30) once it
-// is on main; the fields are the same, in the same order.
+// FIXME: a second copy of game/save's HighScoresSessionData
+// (records/high_scores_records.h, class id 30): the same fields in the same
+// order, other start values (stage 1 here, 0 there). The record is to have one
+// home, with the session's start values set where a new run starts.
 struct HighScoresSessionData {
     std::int32_t CurrentStage = 1;
     bool Finished = false;

@@ -104,7 +104,7 @@ void ApplicationUtils::ResetCachedDirectories() {
 }
 
 bool ApplicationUtils::IsInternetConnection() {
-    return Harrowdeck::Engine::NetworkReachability::Current() != Harrowdeck::Engine::Reachability::NotReachable;
+    return Engine::NetworkReachability::Current() != Engine::Reachability::NotReachable;
 }
 
 int ApplicationUtils::CompareVersions(std::string_view first, std::string_view second) {

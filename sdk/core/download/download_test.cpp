@@ -33,9 +33,9 @@ protected:
         ComponentExt::Download(
             *host, client, server.BaseUrl() + path, 5, nullptr,
             [&](const std::string& error) { outcome.errors.push_back(error); },
-            [&](std::shared_ptr<Harrowdeck::Engine::HttpRequest> request) {
+            [&](std::shared_ptr<Engine::HttpRequest> request) {
                 ++outcome.completions;
-                outcome.body = static_cast<Harrowdeck::Engine::DownloadHandlerBuffer&>(*request->GetDownloadHandler()).Text();
+                outcome.body = static_cast<Engine::DownloadHandlerBuffer&>(*request->GetDownloadHandler()).Text();
             });
         for (int i = 0; i < 500 && outcome.errors.empty() && outcome.completions == 0; ++i) {
             client.Wait(10);
@@ -44,7 +44,7 @@ protected:
         return outcome;
     }
     Harrowdeck::DevServer::Server server;
-    Harrowdeck::Engine::HttpClient client;
+    Engine::HttpClient client;
     Engine::FramePump pump;
     std::shared_ptr<Host> host;
 };

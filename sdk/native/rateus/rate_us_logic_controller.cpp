@@ -71,7 +71,7 @@ RateUsLogicController::RateUsLogicController(std::shared_ptr<DataManagement::IDa
                                              std::shared_ptr<Interfaces::INativeRateUsProvider> native,
                                              RateUsConfig defaultConfig, std::shared_ptr<IRateUsDataStore> data)
     : Now([] { return Core::QTime::Now(); }),
-      HasInternet([] { return Harrowdeck::Engine::NetworkReachability::HasInternet(); }),
+      HasInternet([] { return Engine::NetworkReachability::HasInternet(); }),
       _dataProvider(std::move(dataProvider)),
       _config(std::move(config)),
       _native(std::move(native)),

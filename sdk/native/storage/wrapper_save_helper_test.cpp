@@ -90,8 +90,9 @@ TEST_F(WrapperSaveHelperTest, DamagedNewerSlotsFallBackToOlderOnes) {
         SCOPED_TRACE(c.name);
         helper.Delete("when");
         helper.Save("when", date);
-        Tick();
         WriteFile(Slot("when", 1), c.newest);
+        // Newer by its time stamp, whatever the file system's clock step.
+        fs::last_write_time(Slot("when", 1), fs::last_write_time(Slot("when", 0)) + std::chrono::seconds(1));
         Engine::DateTime read;
         ASSERT_TRUE(helper.TryToRead("when", read));
         EXPECT_EQ(read.Ticks(), date.Ticks());

@@ -36,7 +36,7 @@ bool DataRemover::DeleteFile(const std::string& path) const {
     }
     const auto status = FileSystem::Delete(path);
     if (!status.Ok() && _analytic != nullptr) {
-        _analytic->SendDeleteFailure(StorageError{status.error, {}}, path);
+        _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, path);
     }
     return status.Ok();
 }
@@ -54,7 +54,7 @@ bool DataRemover::DeleteFilesDurably(const std::vector<std::string>& paths) cons
     for (const auto& p : paths) {
         all = DeleteFile(p) && all;
         if (auto status = FileSystem::SyncDirectory(FileSystem::DirectoryName(p)); !status.Ok() && _analytic != nullptr) {
-            _analytic->SendDeleteFailure(StorageError{status.error, {}}, p);
+            _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, p);
         }
     }
     return all;

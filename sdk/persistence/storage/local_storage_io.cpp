@@ -52,7 +52,7 @@ ReadResult LocalStorageIO::ReadCopy(const Backups& ring, const std::string& copy
     if (auto status = FileSystem::ReadAllBytes(copyPath, bytes); !status.Ok()) {
         // The remembered ring may no longer match the folder.
         ForgetRing(ring.FullPath());
-        return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.error, {}});
+        return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
     if (bytes.empty()) {
         return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, ring, std::nullopt);
@@ -161,7 +161,7 @@ ReadResultSequence LocalStorageIO::GetRestoredBackups(const Backups& ring) {
 WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint8_t> bytes, const Engine::CancellationToken* token) {
     if (!path.PathToDirectory.empty() && !FileSystem::DirectoryExists(path.PathToDirectory)) {
         if (auto status = FileSystem::CreateDirectories(path.PathToDirectory); !status.Ok()) {
-            throw StorageException(status.error);
+            throw StorageException(status.ErrorMessage());
         }
     }
     Backups ring = RingOf(path);
@@ -181,7 +181,7 @@ WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint
             OutOfDiskSpace.Raise();
             return WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, again, std::nullopt);
         }
-        return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.error, {}});
+        return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
     }
     if (auto after = ring.DeleteEarliestAfterWrite(_dataRemover, writePath)) {
         Remember(path, *after);

@@ -34,7 +34,7 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
         return false;
     };
     if (auto status = FileSystem::CreateDirectories(info.TargetDirectory); !status.Ok()) {
-        return fail(status.error);
+        return fail(status.ErrorMessage());
     }
     // Whatever happens below, the target's copies change behind the storage.
     struct Notify {
@@ -48,12 +48,12 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
     for (size_t i = first; i < old.size(); ++i) {
         const auto target = FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));
         if (auto status = FileSystem::Move(old[i], target); !status.Ok()) {
-            return fail(status.error);
+            return fail(status.ErrorMessage());
         }
     }
     for (size_t i = 0; i < first; ++i) {
         if (auto status = FileSystem::Delete(old[i]); !status.Ok()) {
-            return fail(status.error);
+            return fail(status.ErrorMessage());
         }
     }
     return true;

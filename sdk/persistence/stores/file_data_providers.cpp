@@ -109,7 +109,7 @@ void EncryptedFileDataProvider::SetStoredValueByFullPath(const std::string& full
         const auto bytes = _cryptoProvider->EncryptString(value.ToText(*_jsonProvider));
         (void)FileSystem::CreateDirectories(FileSystem::DirectoryName(fullPath));
         if (auto status = FileSystem::WriteAtomic(fullPath, bytes); !status.Ok()) {
-            Core::QDebug::LogError(status.error);
+            Core::QDebug::LogError(status.ErrorMessage());
         }
     } catch (const std::exception& e) {
         Core::QDebug::LogError(e.what());  // a write never raises

@@ -77,7 +77,7 @@ void BinaryFileDataProvider::SetStoredValueByFullPath(const std::string& fullPat
         bytes = *GZipUtils::Compress(bytes);
     }
     if (auto status = FileSystem::WriteAtomic(fullPath, bytes); !status.Ok()) {
-        throw std::runtime_error(status.error);  // a folder that cannot be opened reaches the caller
+        throw std::runtime_error(status.ErrorMessage());  // a folder that cannot be opened reaches the caller
     }
 }
 
@@ -91,7 +91,7 @@ bool BinaryFileDataProvider::GetStoredValueByFullPath(const std::string& fullPat
     }
     std::vector<uint8_t> bytes;
     if (auto status = FileSystem::ReadAllBytes(fullPath, bytes); !status.Ok()) {
-        Core::QDebug::LogError(status.error);
+        Core::QDebug::LogError(status.ErrorMessage());
         return false;
     }
     if (!_compressed && out.Is<std::vector<uint8_t>>()) {

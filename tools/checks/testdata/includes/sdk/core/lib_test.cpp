@@ -1,0 +1,4 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/net/client.h"
+#include "sdk/core/sub/sub.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/net/client.h"
+#include "sdk/core/own.h"
