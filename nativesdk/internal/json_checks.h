@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/json_number.h"
+#include "engine/core/json_number.h"
 
 namespace NativeSdk {
 
@@ -27,7 +27,7 @@ bool NestingWithin(std::string_view text, std::size_t limit = MaxJsonNesting);
 // number JSON cannot represent (1e400).
 std::optional<nlohmann::json> ParseBounded(std::string_view text, std::string* error = nullptr);
 
-// The value as T when it is a number that fits T (Core::JsonNumberAs).
-using Quillfern::Core::JsonNumberAs;
+// The value as T when it is a number that fits T (Engine::JsonNumberAs).
+using Engine::JsonNumberAs;
 
 }  // namespace NativeSdk

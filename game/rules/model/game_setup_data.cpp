@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 namespace Harrowdeck::Core {
 
 using nlohmann::json;
@@ -31,37 +33,16 @@ T FieldValue(const json& v, const std::string& key) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!v.is_boolean()) throw BadField(key, v, "is not true or false");
         return v.get<bool>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!v.is_number()) throw BadField(key, v, "is not a number");
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
-            throw BadField(key, v, "is out of range");
-        }
-        return static_cast<T>(d);
     } else {
-        static_assert(std::is_integral_v<T>);
-        using Limits = std::numeric_limits<T>;
-        if (v.is_number_unsigned()) {
-            const auto x = v.get<std::uint64_t>();
-            if (x > static_cast<std::uint64_t>(Limits::max())) throw BadField(key, v, "is out of range");
-            return static_cast<T>(x);
-        }
-        if (v.is_number_integer()) {
-            const auto x = v.get<std::int64_t>();
-            if (x < static_cast<std::int64_t>(Limits::min()) || x > static_cast<std::int64_t>(Limits::max())) {
-                throw BadField(key, v, "is out of range");
+        if (!v.is_number()) throw BadField(key, v, "is not a number");
+        if constexpr (std::is_integral_v<T>) {
+            if (v.is_number_float() && v.get<double>() != std::trunc(v.get<double>())) {
+                throw BadField(key, v, "is not a whole number");
             }
-            return static_cast<T>(x);
         }
-        if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (!(d >= static_cast<double>(Limits::min()) && d <= static_cast<double>(Limits::max()))) {
-                throw BadField(key, v, "is out of range");
-            }
-            if (d != std::trunc(d)) throw BadField(key, v, "is not a whole number");
-            return static_cast<T>(d);
-        }
-        throw BadField(key, v, "is not a number");
+        const auto n = Engine::JsonNumberAs<T>(v);
+        if (!n) throw BadField(key, v, "is out of range");
+        return *n;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/json_number.h"
+#include "engine/core/json_number.h"
 
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 
@@ -22,7 +22,7 @@ std::optional<StatsModel> StatsModel::FromLegacyJson(const std::string& text) {
     auto read = [&](const char* key, auto& field) {
         // A number that does not fit the field (1e20, 2.5) is skipped like one of another type.
         if (auto it = j.find(key); it != j.end()) {
-            if (auto n = Quillfern::Core::JsonNumberAs<std::decay_t<decltype(field)>>(*it)) field = *n;
+            if (auto n = Engine::JsonNumberAs<std::decay_t<decltype(field)>>(*it)) field = *n;
         }
     };
     read("TotalGames", s.TotalGames);

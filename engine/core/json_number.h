@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Quillfern::Core {
+namespace Engine {
 
 // The value as T when it is a number that T holds exactly (integers) or
 // within T's range (floating point); empty otherwise.
@@ -53,4 +53,4 @@ std::optional<T> JsonNumberAs(const nlohmann::json& value) {
     }
 }
 
-}  // namespace Quillfern::Core
+}  // namespace Engine
