@@ -26,6 +26,7 @@ struct Options {
     long frames = -1;
     const Engine::DeviceProfile* device = &Engine::DeviceProfiles().front();
     std::string dataDir;
+    std::string screenshot;
 };
 
 // Hands the window's focus changes to the native SDK stand-in, which answers
@@ -42,7 +43,7 @@ private:
 int Usage() {
     std::fprintf(stderr,
                  "usage: harrowdeck [--frames N] [--device PROFILE] [--data-dir DIR] "
-                 "[--native-config FILE]\n"
+                 "[--native-config FILE] [--screenshot FILE]\n"
                  "  PROFILE: phone-portrait (default), phone-landscape, tablet-portrait, "
                  "tablet-landscape\n");
     return 2;
@@ -61,6 +62,9 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--device") {
             options.device = Engine::FindDeviceProfile(value);
             if (!options.device) return false;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value;
+            if (options.screenshot.empty()) return false;
         } else if (arg == "--data-dir") {
             options.dataDir = value;
             if (options.dataDir.empty()) return false;
@@ -93,12 +97,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "harrowdeck: %s\n", error.c_str());
             return 1;
         }
+        // The window fits the display: the engine's screen is its drawing size.
+        Engine::Screen::SetSize(window.Width(), window.Height());
         Engine::WindowDriver driver(world, window);
         driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
         auto relay = Engine::GameObject::Create("NativeFocusRelay");
         relay->AddComponent<NativeFocusRelay>(nativeSdk);
         Engine::DontDestroyOnLoad(*relay);
         Engine::FrameLoop(world).Run(options.frames);
+        if (!options.screenshot.empty()) {
+            const auto shot = driver.Frames().Capture();
+            if (!shot || !shot->WritePng(options.screenshot, error)) {
+                std::fprintf(stderr, "harrowdeck: %s\n", shot ? error.c_str() : "no frame to capture");
+                return 1;
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "harrowdeck: %s\n", e.what());
         return 1;

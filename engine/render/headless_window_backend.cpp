@@ -19,7 +19,7 @@ std::vector<WindowEvent> HeadlessWindowBackend::PollEvents() {
     return events;
 }
 
-void HeadlessWindowBackend::Present(Color32 clear) {
+void HeadlessWindowBackend::Present(const DrawList& /*frame*/, Color32 clear) {
     if (!_open) return;
     _lastClear = clear;
     ++_presented;

@@ -1,6 +1,7 @@
 #pragma once
 // HeadlessWindowBackend: a window that exists only in memory. It counts the
-// frames presented and hands out events that tests inject.
+// frames presented and hands out events that tests inject; the frames
+// themselves are read from the FrameRenderer.
 
 #include <deque>
 
@@ -12,7 +13,7 @@ class HeadlessWindowBackend final : public IWindowBackend {
 public:
     bool Open(const WindowSettings& settings, std::string& error) override;
     std::vector<WindowEvent> PollEvents() override;
-    void Present(Color32 clear) override;
+    void Present(const DrawList& frame, Color32 clear) override;
     void Close() override { _open = false; }
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }

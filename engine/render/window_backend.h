@@ -3,34 +3,54 @@
 // SDL2 window (engine/render/sdl) and HeadlessWindowBackend for tests and
 // runs without a display. WindowDriver hooks one into the frame loop.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/render/color.h"
+
 namespace Engine {
 
-struct Color32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-    friend bool operator==(const Color32&, const Color32&) = default;
-};
-
-// The green of the card table, the colour every frame is cleared to.
-inline constexpr Color32 TableColor{0x1e, 0x6b, 0x3a, 0xff};
+class DrawList;
 
 struct WindowSettings {
     std::string title = "Harrowdeck";
+    // The screen size the game wants (the device profile's); the SDL window
+    // fits it to the display keeping its aspect.
     int width = 540;
     int height = 1170;
 };
 
+// Something that happened to the window. Pointer positions are engine screen
+// pixels from the bottom-left (y up), already mapped from window points, so
+// they match the draw list's coordinates.
 struct WindowEvent {
-    enum class Kind { CloseRequested, FocusGained, FocusLost, Paused, Resumed, Resized };
+    enum class Kind {
+        CloseRequested,
+        FocusGained,
+        FocusLost,
+        Paused,
+        Resumed,
+        Resized,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        TextInput,
+    };
     Kind kind;
-    int width = 0;  // Resized only
+    int width = 0;  // Resized: the new screen size in pixels
     int height = 0;
+    float x = 0;  // Pointer*: position; Wheel: scroll amounts
+    float y = 0;
+    // Pointer*: -1 for the mouse, else the finger id.
+    int pointerId = -1;
+    // Pointer*: 0 left, 1 right, 2 middle.
+    int button = 0;
+    // Key*: the key's name ("Escape", "Return", "A", "Left"...); TextInput:
+    // the UTF-8 text typed.
+    std::string text{};
 };
 
 class IWindowBackend {
@@ -40,9 +60,11 @@ public:
     virtual bool Open(const WindowSettings& settings, std::string& error) = 0;
     // Events that arrived since the last call, oldest first.
     virtual std::vector<WindowEvent> PollEvents() = 0;
-    // Shows the frame: for now the window is cleared to `clear`.
-    virtual void Present(Color32 clear) = 0;
+    // Shows a frame: the window is cleared to `clear` and `frame` drawn.
+    virtual void Present(const DrawList& frame, Color32 clear) = 0;
     virtual void Close() = 0;
+    // The drawing size in pixels (on a high-DPI display larger than the
+    // window's size in points).
     [[nodiscard]] virtual int Width() const = 0;
     [[nodiscard]] virtual int Height() const = 0;
 };

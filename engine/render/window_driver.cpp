@@ -6,7 +6,10 @@ namespace Engine {
 
 WindowDriver::WindowDriver(World& world, IWindowBackend& window) : _world(world), _window(window) {
     _inputToken = _world.OnInput.Add([this] { PumpEvents(); });
-    _renderToken = _world.OnRender.Add([this] { _window.Present(TableColor); });
+    _renderToken = _world.OnRender.Add([this] {
+        const DrawList& frame = _frames.BuildFrame(_window.Width(), _window.Height());
+        _window.Present(frame, _frames.ClearColor());
+    });
 }
 
 WindowDriver::~WindowDriver() {
@@ -30,6 +33,9 @@ void WindowDriver::PumpEvents() {
                 break;
             case WindowEvent::Kind::Resized:
                 if (onResized) onResized(event.width, event.height);
+                break;
+            default:
+                InputEvents.Raise(event);
                 break;
         }
     }

@@ -2,12 +2,15 @@
 // WindowDriver: connects a window backend to the current World's frame. In
 // the input phase it polls the window's events — a close request asks the
 // application to quit, focus and pause changes reach every behaviour, a
-// resize is handed to the resize callback — and in the render phase it
-// presents the frame. Detaches itself when destroyed.
+// resize is handed to the resize callback, pointer, wheel, key and text
+// events go to InputEvents — and in the render phase it builds the frame's
+// draw list with its FrameRenderer and presents it. Detaches itself when
+// destroyed.
 
 #include <functional>
 
 #include "engine/core/callback_list.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/window_backend.h"
 
 namespace Engine {
@@ -24,11 +27,17 @@ public:
 
     // Called with the new size after the window was resized.
     std::function<void(int width, int height)> onResized;
+    // Pointer, wheel, key and text events, in arrival order, during the
+    // frame's input phase.
+    CallbackList<const WindowEvent&> InputEvents;
+
+    [[nodiscard]] FrameRenderer& Frames() { return _frames; }
 
 private:
     void PumpEvents();
     World& _world;
     IWindowBackend& _window;
+    FrameRenderer _frames;
     CallbackList<>::Token _inputToken = 0;
     CallbackList<>::Token _renderToken = 0;
 };

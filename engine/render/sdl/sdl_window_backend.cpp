@@ -2,7 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/draw_list.h"
+
 namespace Engine {
+
+FittedSize FitToDisplay(int width, int height, int areaWidth, int areaHeight) {
+    if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {width, height};
+    const double scale = std::min({1.0, 0.90 * areaHeight / height, 0.95 * areaWidth / width});
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
 
 bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) {
     if (_window) return true;
@@ -10,23 +23,100 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         error = "window size must be positive";
         return false;
     }
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
     _started = true;
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, SDL_WINDOW_RESIZABLE);
-    if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // Without a display (dummy or offscreen drivers) the screen keeps the
+    // asked size; on a desktop the window fits the display.
+    FittedSize size{settings.width, settings.height};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    SDL_Rect usable;
+    if (!headless && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = FitToDisplay(settings.width, settings.height, usable.w, usable.h);
+    }
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_window && !_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
     if (!_renderer) {
         error = std::string("cannot open window: ") + SDL_GetError();
         Close();
         return false;
     }
-    _width = settings.width;
-    _height = settings.height;
+    UpdateSizes();
+    if (headless) {
+        _width = settings.width;
+        _height = settings.height;
+    }
     return true;
+}
+
+void SdlWindowBackend::UpdateSizes() {
+    SDL_GetWindowSize(_window, &_pointWidth, &_pointHeight);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = _pointWidth;
+        h = _pointHeight;
+    }
+    _width = w;
+    _height = h;
+}
+
+void SdlWindowBackend::Translate(const SDL_Event& ev, std::vector<WindowEvent>& events) {
+    // Window points to screen pixels, y up.
+    auto toScreen = [this](int x, int y, WindowEvent& e) {
+        const float kx = _pointWidth > 0 ? static_cast<float>(_width) / _pointWidth : 1.0f;
+        const float ky = _pointHeight > 0 ? static_cast<float>(_height) / _pointHeight : 1.0f;
+        e.x = (static_cast<float>(x) + 0.5f) * kx;
+        e.y = static_cast<float>(_height) - (static_cast<float>(y) + 0.5f) * ky;
+    };
+    auto button = [](Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; };
+    WindowEvent e{WindowEvent::Kind::PointerMove};
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
+            e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
+            e.button = button(ev.button.button);
+            toScreen(ev.button.x, ev.button.y, e);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) return;
+            toScreen(ev.motion.x, ev.motion.y, e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            e.kind = ev.type == SDL_FINGERDOWN ? WindowEvent::Kind::PointerDown
+                     : ev.type == SDL_FINGERUP ? WindowEvent::Kind::PointerUp
+                                               : WindowEvent::Kind::PointerMove;
+            e.pointerId = static_cast<int>(ev.tfinger.fingerId & 0x7fffffff);
+            e.x = ev.tfinger.x * static_cast<float>(_width);
+            e.y = (1.0f - ev.tfinger.y) * static_cast<float>(_height);
+            break;
+        case SDL_MOUSEWHEEL:
+            e.kind = WindowEvent::Kind::Wheel;
+            e.x = static_cast<float>(ev.wheel.x);
+            e.y = static_cast<float>(ev.wheel.y);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.kind = ev.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+            e.text = SDL_GetKeyName(ev.key.keysym.sym);
+            if (ev.key.keysym.sym == SDLK_AC_BACK) e.text = "Escape";
+            break;
+        case SDL_TEXTINPUT:
+            e.kind = WindowEvent::Kind::TextInput;
+            e.text = ev.text.text;
+            break;
+        default:
+            return;
+    }
+    events.push_back(std::move(e));
 }
 
 std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
@@ -53,31 +143,48 @@ std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
                 case SDL_WINDOWEVENT_RESTORED:
                     events.push_back({WindowEvent::Kind::Resumed});
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    _width = ev.window.data1;
-                    _height = ev.window.data2;
-                    events.push_back({WindowEvent::Kind::Resized, _width, _height});
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    const int oldW = _width, oldH = _height;
+                    UpdateSizes();
+                    if (_width != oldW || _height != oldH)
+                        events.push_back({WindowEvent::Kind::Resized, _width, _height});
                     break;
+                }
                 default:
                     break;
             }
+        } else {
+            Translate(ev, events);
         }
     }
     return events;
 }
 
-void SdlWindowBackend::Present(Color32 clear) {
-    if (!_renderer) return;
+void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {
+    if (!_renderer || _width <= 0 || _height <= 0) return;
+    if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
+        _frame = Texture::Create(_width, _height, "window");
+        if (_texture) SDL_DestroyTexture(_texture);
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+    }
+    _rasterizer.Render(frame, *_frame, clear);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    if (_texture) {
+        SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    }
     SDL_RenderPresent(_renderer);
 }
 
 void SdlWindowBackend::Close() {
+    if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
+    _texture = nullptr;
     _renderer = nullptr;
     _window = nullptr;
+    _frame.reset();
     if (_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _started = false;
 }

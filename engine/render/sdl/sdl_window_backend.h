@@ -1,13 +1,27 @@
 #pragma once
-// SdlWindowBackend: the real window, on SDL2 with its 2D renderer. Under
-// SDL_VIDEODRIVER=dummy it opens no display and still runs every frame.
+// SdlWindowBackend: the real window, on SDL2 and its 2D renderer (GPU-backed
+// where the machine has one, software elsewhere). Under SDL_VIDEODRIVER=dummy
+// it opens no display and still runs every frame.
+//
+// The window keeps the asked size's aspect but fits the display's usable area
+// (a phone profile is not 2340 pixels tall on a laptop); it can be resized,
+// and its drawing size in pixels (larger than its size in points on a
+// high-DPI display) is what Width() and Height() report and what resize
+// events carry. Frames are rasterised by the engine's software rasteriser and
+// shown through one streaming texture, so the window shows exactly what
+// screenshots show.
 
+#include <memory>
 #include <string>
 
+#include "engine/render/software_rasterizer.h"
+#include "engine/render/texture.h"
 #include "engine/render/window_backend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace Engine {
 
@@ -18,21 +32,41 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
     ~SdlWindowBackend() override { Close(); }
 
-    // Starts SDL's video subsystem and opens a resizable window with a
-    // renderer (vsync when the driver offers it).
+    // Starts SDL's video subsystem and opens a resizable, high-DPI-aware
+    // window with a renderer (vsync when the driver offers it).
     bool Open(const WindowSettings& settings, std::string& error) override;
     std::vector<WindowEvent> PollEvents() override;
-    void Present(Color32 clear) override;
+    void Present(const DrawList& frame, Color32 clear) override;
     void Close() override;
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }
 
+    // The window's size in points, for tests and logs.
+    [[nodiscard]] int PointWidth() const { return _pointWidth; }
+    [[nodiscard]] int PointHeight() const { return _pointHeight; }
+
 private:
+    void UpdateSizes();
+    void Translate(const SDL_Event& ev, std::vector<WindowEvent>& events);
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    std::shared_ptr<Texture> _frame;
+    SoftwareRasterizer _rasterizer;
     bool _started = false;
     int _width = 0;
     int _height = 0;
+    int _pointWidth = 0;
+    int _pointHeight = 0;
 };
+
+// The window size in points that shows a width×height screen inside a usable
+// display area of areaWidth×areaHeight: the same aspect, at most 90% of the
+// area's height and 95% of its width, never larger than asked.
+struct FittedSize {
+    int width;
+    int height;
+};
+[[nodiscard]] FittedSize FitToDisplay(int width, int height, int areaWidth, int areaHeight);
 
 }  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/assets/screen_template.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "engine/render/frame_renderer.h"
+
+namespace Engine::Assets {
+namespace {
+
+using UI::RectTransform;
+
+RectTransform& RectAt(GameObject& root, const std::string& path) {
+    Transform* t = &root.GetTransform();
+    if (path.empty()) return static_cast<RectTransform&>(*t);
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto end = path.find('/', start);
+        t = t->Find(path.substr(start, end - start));
+        if (!t) throw std::runtime_error("no " + path);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return static_cast<RectTransform&>(*t);
+}
+
+class ScreenTemplateTest : public ::testing::Test {
+protected:
+    FramePump pump;
+    TemplateStore store{std::string(HD_SOURCE_DIR) + "/data/templates"};
+    std::shared_ptr<GameObject> canvasObject = RectTransform::Create("Canvas");
+
+    void SetUp() override { canvasObject->AddComponent<UI::Canvas>(); }
+    void TearDown() override { Screen::SetProfile(*FindDeviceProfile("phone-portrait")); }
+
+    TemplateResult Make(const std::string& text) {
+        return store.InstantiateFromText("Probe", text, DeviceKind::Phone, false, &canvasObject->GetTransform());
+    }
+};
+
+TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
+    struct Case {
+        const char* profile;
+        DeviceKind kind;
+        float panelWidth, panelHeight, buttonWidth;
+    };
+    const Case cases[] = {
+        // 16 + 40 + 12 + 120 + 12 + 48 + 16; buttons share 320 - 32 - 12.
+        {"phone-portrait", DeviceKind::Phone, 320, 264, (320 - 32 - 12) / 2.0f},
+        // 24 + 56 + 16 + 160 + 16 + 64 + 24; buttons share 480 - 48 - 24.
+        {"tablet-portrait", DeviceKind::Tablet, 480, 360, (480 - 48 - 24) / 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        Screen::SetProfile(*FindDeviceProfile(c.profile));
+        auto result = store.Instantiate("ConfirmWindow", c.kind, false, &canvasObject->GetTransform());
+        ASSERT_TRUE(result.object) << result.error;
+        pump.Step();
+        auto& root = *result.object;
+        EXPECT_EQ(RectAt(root, "").Size().x, static_cast<float>(Screen::Width()));
+        auto& panel = RectAt(root, "Panel");
+        EXPECT_FLOAT_EQ(panel.Size().x, c.panelWidth);
+        EXPECT_FLOAT_EQ(panel.Size().y, c.panelHeight);
+        auto& yes = RectAt(root, "Panel/Buttons/Yes");
+        EXPECT_FLOAT_EQ(yes.Size().x, c.buttonWidth);
+        auto button = yes.GetGameObject().GetComponent<UI::Button>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->targetGraphic, yes.GetGameObject().GetComponent<UI::Image>()) << "reference by path";
+
+        // Drawn offscreen: probe each part beside its centred label.
+        FrameRenderer renderer;
+        UI::AttachCanvases(renderer);
+        const int w = Screen::Width(), h = Screen::Height();
+        renderer.BuildFrame(w, h);
+        auto shot = renderer.Capture();
+        ASSERT_TRUE(shot);
+        std::string error;
+        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error)) << error;
+        auto probe = [&](const std::string& path) {
+            const auto corners = RectAt(root, path).GetWorldCorners();
+            const int x = static_cast<int>(corners[0].x) + 3;
+            const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+            return shot->GetPixel(x, h - 1 - y);
+        };
+        EXPECT_EQ(probe("Panel/Title"), (Color32{0x3a, 0x2e, 0x25, 0xff}));
+        EXPECT_EQ(probe("Panel/Body"), (Color32{0xcb, 0xb9, 0x94, 0xff}));
+        EXPECT_EQ(probe("Panel/Buttons/Yes"), (Color32{0x2f, 0x7d, 0x4a, 0xff}));
+        EXPECT_EQ(probe("Panel/Buttons/No"), (Color32{0xa2, 0x3b, 0x2a, 0xff}));
+        // The shade darkens the table colour around the panel (60% black).
+        const Color32 shade = shot->GetPixel(4, 4);
+        EXPECT_NEAR(shade.g, TableColor.g * 0.4, 2);
+        Destroy(root);
+        pump.Step();
+    }
+}
+
+TEST_F(ScreenTemplateTest, UnknownComponentsFieldsAndValuesAreRefusedByName) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"root": {"name": "W", "components": [{"type": "Sprocket"}]}})",
+         R"(Template "Probe" at W: unknown component "Sprocket")"},
+        {R"({"root": {"name": "W", "children": [{"name": "A", "components": [{"type": "Image", "colour": "#fff"}]}]}})",
+         R"(Template "Probe" at W/A: unknown field "Image.colour")"},
+        {R"({"root": {"name": "W", "rect": {"size": [1, 2]}}})", R"(Template "Probe" at W: unknown field "rect.size")"},
+        {R"({"root": {"name": "W", "components": [{"type": "Image", "color": "red"}]}})",
+         R"(Template "Probe" at W: Image.color: a colour "#RRGGBB" or "#RRGGBBAA" is expected)"},
+        {R"({"root": {"name": "W", "components": [{"type": "Button", "targetGraphic": "Nope"}]}})",
+         R"(Template "Probe" at W: Button.targetGraphic: no graphic at "Nope")"},
+        {R"({"root": )", R"(Template "Probe": the file is not valid JSON)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = canvasObject->GetTransform().ChildCount();
+        auto result = Make(c.text);
+        EXPECT_FALSE(result.object);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(canvasObject->GetTransform().ChildCount(), before) << "nothing is left behind";
+    }
+    auto missing = store.Instantiate("NoSuchWindow", DeviceKind::Phone, false);
+    EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+TEST_F(ScreenTemplateTest, VariantLookupPrefersOwnDeviceAndOrientation) {
+    const char* text = R"({"variants": [
+        {"device": "phone", "orientation": "landscape", "root": {"name": "PhoneLandscape"}},
+        {"device": "phone", "orientation": "portrait", "root": {"name": "PhonePortrait"}},
+        {"device": "tablet", "root": {"name": "TabletAny"}}]})";
+    struct Case {
+        DeviceKind kind;
+        bool landscape;
+        const char* name;
+    };
+    const Case cases[] = {{DeviceKind::Phone, false, "PhonePortrait"},
+                          {DeviceKind::Phone, true, "PhoneLandscape"},
+                          {DeviceKind::Tablet, true, "TabletAny"}};
+    for (const auto& c : cases) {
+        auto r = store.InstantiateFromText("V", text, c.kind, c.landscape, &canvasObject->GetTransform());
+        ASSERT_TRUE(r.object) << r.error;
+        EXPECT_EQ(r.object->Name(), c.name);
+    }
+    auto fallback = store.InstantiateFromText("V", R"({"variants": [{"device": "tablet", "root": {"name": "T"}}]})",
+                                              DeviceKind::Phone, false);
+    ASSERT_TRUE(fallback.object);
+    EXPECT_EQ(fallback.object->Name(), "T") << "the other device when the own one has none";
+}
+
+}  // namespace
+}  // namespace Engine::Assets

@@ -1,0 +1,113 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace Engine::Input {
+
+void InputState::Inject(InputEvent event) { _queue.push_back(std::move(event)); }
+
+bool InputState::GetMouseButton(int b) const { return b >= 0 && b < 8 && (_held >> b & 1); }
+bool InputState::GetMouseButtonDown(int b) const { return b >= 0 && b < 8 && (_down >> b & 1); }
+bool InputState::GetMouseButtonUp(int b) const { return b >= 0 && b < 8 && (_up >> b & 1); }
+
+bool InputState::GetKey(KeyCode key) const {
+    return std::find(_keysHeld.begin(), _keysHeld.end(), key) != _keysHeld.end();
+}
+bool InputState::GetKeyDown(KeyCode key) const {
+    return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+}
+
+void InputState::Clear() { *this = InputState(); }
+
+void InputState::BeginFrame() {
+    _down = _up = 0;
+    _scroll = {};
+    _keysDown.clear();
+    _back = false;
+    _text.clear();
+    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : _touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    auto touch = [this](int id) -> Touch* {
+        for (auto& t : _touches) {
+            if (t.fingerId == id) return &t;
+        }
+        return nullptr;
+    };
+    auto events = std::move(_queue);
+    _queue.clear();
+    for (const auto& e : events) {
+        using K = InputEvent::Kind;
+        const auto bit = static_cast<std::uint8_t>(1u << (e.button & 7));
+        switch (e.kind) {
+            case K::MouseMove:
+                _mousePosition = e.position;
+                _mouseSeen = true;
+                break;
+            case K::MouseDown:
+                _mousePosition = e.position;
+                _mouseSeen = true;
+                _held |= bit;
+                _down |= bit;
+                break;
+            case K::MouseUp:
+                _mousePosition = e.position;
+                _held &= static_cast<std::uint8_t>(~bit);
+                _up |= bit;
+                break;
+            case K::MouseWheel: _scroll = _scroll + e.wheel; break;
+            case K::TouchDown: {
+                Touch* t = touch(e.fingerId);
+                if (!t) {
+                    _touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+                } else {
+                    *t = {e.fingerId, e.position, {}, TouchPhase::Began};
+                }
+                break;
+            }
+            case K::TouchMove:
+                if (Touch* t = touch(e.fingerId)) {
+                    t->deltaPosition = t->deltaPosition + (e.position - t->position);
+                    t->position = e.position;
+                    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                }
+                break;
+            case K::TouchUp:
+            case K::TouchCancel:
+                if (Touch* t = touch(e.fingerId)) {
+                    t->position = e.position;
+                    t->phase = e.kind == K::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+                }
+                break;
+            case K::KeyDown:
+                if (!GetKey(e.key)) _keysHeld.push_back(e.key);
+                _keysDown.push_back(e.key);
+                if (e.key == KeyCode::Escape) _back = true;
+                break;
+            case K::KeyUp: std::erase(_keysHeld, e.key); break;
+            case K::Text: _text += e.text; break;
+            case K::CloseRequested: _back = true; break;
+            case K::FocusLost:
+                _up |= _held;
+                _held = 0;
+                _keysHeld.clear();
+                for (auto& t : _touches) t.phase = TouchPhase::Canceled;
+                break;
+        }
+    }
+}
+
+void AttachFrames(World& world) {
+    world.OnInput.Add([] { Current().BeginFrame(); });
+}
+
+InputState& Current() {
+    static InputState state;
+    return state;
+}
+
+}  // namespace Engine::Input

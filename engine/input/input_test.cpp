@@ -1,0 +1,86 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Input {
+namespace {
+
+using K = InputEvent::Kind;
+
+InputEvent Ev(K kind, Vector2 position = {}, int button = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    e.button = button;
+    return e;
+}
+
+TEST(InputStateTest, ButtonEdgesLastOneFrame) {
+    InputState in;
+    in.Inject(Ev(K::MouseDown, {5, 6}, 0));
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_TRUE(in.GetMouseButton(0));
+    EXPECT_EQ(in.MousePosition(), (Vector2{5, 6}));
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetMouseButtonDown(0));
+    EXPECT_TRUE(in.GetMouseButton(0));
+    in.Inject(Ev(K::MouseUp, {7, 6}, 0));
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+    EXPECT_FALSE(in.GetMouseButton(0));
+}
+
+TEST(InputStateTest, TouchesKeepTheirIdsAndPhases) {
+    InputState in;
+    InputEvent a = Ev(K::TouchDown, {1, 1});
+    a.fingerId = 0;
+    InputEvent b = Ev(K::TouchDown, {9, 9});
+    b.fingerId = 1;
+    in.Inject(a);
+    in.Inject(b);
+    in.BeginFrame();
+    ASSERT_EQ(in.Touches().size(), 2u);
+    EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Began);
+    InputEvent move = Ev(K::TouchMove, {4, 1});
+    move.fingerId = 0;
+    in.Inject(move);
+    in.BeginFrame();
+    EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(in.Touches()[0].deltaPosition, (Vector2{3, 0}));
+    EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Stationary);
+    InputEvent up = Ev(K::TouchUp, {9, 9});
+    up.fingerId = 1;
+    in.Inject(up);
+    in.BeginFrame();
+    EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Ended);
+    in.BeginFrame();
+    EXPECT_EQ(in.Touches().size(), 1u);
+}
+
+TEST(InputStateTest, BackIsEscapeOrCloseRequestForOneFrame) {
+    InputState in;
+    InputEvent esc = Ev(K::KeyDown);
+    esc.key = KeyCode::Escape;
+    in.Inject(esc);
+    in.BeginFrame();
+    EXPECT_TRUE(in.BackPressed());
+    in.BeginFrame();
+    EXPECT_FALSE(in.BackPressed());
+    in.Inject(Ev(K::CloseRequested));
+    in.BeginFrame();
+    EXPECT_TRUE(in.BackPressed());
+}
+
+TEST(InputStateTest, FocusLossReleasesHeldPresses) {
+    InputState in;
+    in.Inject(Ev(K::MouseDown, {1, 1}, 0));
+    in.BeginFrame();
+    in.Inject(Ev(K::FocusLost));
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetMouseButton(0));
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+}
+
+}  // namespace
+}  // namespace Engine::Input

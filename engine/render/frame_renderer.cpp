@@ -1,0 +1,52 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/software_rasterizer.h"
+
+namespace Engine {
+
+namespace {
+FrameRenderer* g_current = nullptr;
+}
+
+FrameRenderer::FrameRenderer() : _previous(g_current) { g_current = this; }
+FrameRenderer::~FrameRenderer() {
+    if (g_current == this) g_current = _previous;
+}
+
+FrameRenderer* FrameRenderer::Current() { return g_current; }
+
+const DrawList& FrameRenderer::BuildFrame(int width, int height) {
+    _list.Clear(width, height);
+    std::vector<std::shared_ptr<Camera>> cameras;
+    if (World::Current()) {
+        for (auto& camera : FindObjectsOfType<Camera>())
+            if (camera->IsActiveAndEnabled() && !camera->TargetTexture()) cameras.push_back(std::move(camera));
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+    _clear = cameras.empty() ? TableColor : cameras.front()->BackgroundColor().ToColor32();
+    for (const auto& camera : cameras)
+        SubmitCamera(*camera, _list, std::min(camera->Depth(), DrawStage::Overlay - 1));
+    Sources.Raise(_list);
+    _list.Sort();
+    _built = true;
+    return _list;
+}
+
+std::shared_ptr<Texture> FrameRenderer::Capture() const {
+    return Capture(_list.ScreenWidth(), _list.ScreenHeight());
+}
+
+std::shared_ptr<Texture> FrameRenderer::Capture(int width, int height) const {
+    if (!_built || width <= 0 || height <= 0) return nullptr;
+    auto target = Texture::Create(width, height, "screenshot");
+    SoftwareRasterizer().Render(_list, *target, _clear);
+    return target;
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// FrameRenderer: builds each frame's sorted draw list — every camera without
+// a target texture in depth order, then the extra sources (UI canvases) —
+// and keeps the last one for the window, tests and screenshots.
+//
+// UI layers add themselves with Sources.Add: the callback gets the list
+// being built and adds its items (usually with key.stage =
+// DrawStage::Overlay for overlay canvases, or a camera's depth for canvases
+// drawn by a camera). One FrameRenderer is current at a time.
+
+#include <memory>
+
+#include "engine/core/callback_list.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class FrameRenderer {
+public:
+    FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    ~FrameRenderer();
+
+    // The renderer made last that still exists, or null.
+    [[nodiscard]] static FrameRenderer* Current();
+
+    // Called while a frame is built, after the cameras, in the order added.
+    CallbackList<DrawList&> Sources;
+
+    // Builds, sorts and keeps the frame for a screen of width×height pixels.
+    const DrawList& BuildFrame(int width, int height);
+    [[nodiscard]] const DrawList& LastFrame() const { return _list; }
+    // The background of the first camera drawn in the last frame, or the
+    // table colour when no camera drew.
+    [[nodiscard]] Color32 ClearColor() const { return _clear; }
+
+    // The last frame rasterised into a new texture of its screen size (or
+    // of width×height). Null before the first frame.
+    [[nodiscard]] std::shared_ptr<Texture> Capture() const;
+    [[nodiscard]] std::shared_ptr<Texture> Capture(int width, int height) const;
+
+private:
+    DrawList _list;
+    Color32 _clear = TableColor;
+    bool _built = false;
+    FrameRenderer* _previous = nullptr;
+};
+
+}  // namespace Engine

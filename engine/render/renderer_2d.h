@@ -1,0 +1,57 @@
+#pragma once
+// Renderer2D: the base of everything a camera draws in world space (sprite
+// renderers, and the game's own mesh, trail and particle renderers). Each
+// frame every camera asks every enabled renderer on an active object, in
+// scene order, to Submit its meshes.
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+class Camera;
+
+// How a camera maps world points to the draw list's screen pixels.
+struct CameraView {
+    Vector2 center;      // camera position (world)
+    float unitsToPixelsX = 1;
+    float unitsToPixelsY = 1;
+    float pixelWidth = 0;
+    float pixelHeight = 0;
+    int stage = 0;       // the camera's sort stage
+    int spriteMask = -1; // mask index of the camera's sprite masks, or -1
+
+    [[nodiscard]] Vector2 ToScreen(Vector2 world) const {
+        return {(world.x - center.x) * unitsToPixelsX + pixelWidth / 2,
+                (world.y - center.y) * unitsToPixelsY + pixelHeight / 2};
+    }
+    [[nodiscard]] static CameraView Of(const Camera& camera, int stage);
+};
+
+class Renderer2D : public Behaviour {
+public:
+    Renderer2D() = default;
+    Renderer2D(const Renderer2D&) = default;
+
+    [[nodiscard]] const std::string& SortingLayerName() const { return _layerName; }
+    void SetSortingLayerName(std::string name) { _layerName = std::move(name); }
+    // The layer's current value in SortingLayers.
+    [[nodiscard]] int SortingLayerValue() const;
+    [[nodiscard]] int SortingOrder() const { return _order; }
+    void SetSortingOrder(int order) { _order = order; }
+
+    // The key this renderer's items sort by under `view`.
+    [[nodiscard]] SortKey KeyFor(const CameraView& view) const { return {view.stage, SortingLayerValue(), _order}; }
+
+    // Adds this renderer's items to `list` for one camera.
+    virtual void Submit(const CameraView& view, DrawList& list) = 0;
+
+private:
+    std::string _layerName = "Default";
+    int _order = 0;
+};
+
+}  // namespace Engine

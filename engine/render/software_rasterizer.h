@@ -1,0 +1,29 @@
+#pragma once
+// SoftwareRasterizer: draws a sorted DrawList into a memory texture — the
+// offscreen backend behind screenshots, render textures and golden tests, and
+// the picture the window shows. Deterministic: the same list gives the same
+// bytes on every machine.
+//
+// Pixel centres are sampled (a pixel is covered when its centre lies inside a
+// triangle; edges shared by two triangles are covered once). Textures are
+// sampled bilinearly in premultiplied alpha (or nearest for FilterMode::Point),
+// clamped at the texture's edges, multiplied by the vertex colour, then
+// blended "over" the target.
+
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class SoftwareRasterizer {
+public:
+    // Clears `target` to `clear` and draws `list` in its item order. The list's
+    // screen size maps onto the target's size (so a list built for 1080×1920
+    // can be drawn into a smaller or larger target).
+    void Render(const DrawList& list, Texture& target, Color32 clear);
+    // Draws without clearing first.
+    void Draw(const DrawList& list, Texture& target);
+};
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace Engine {
+
+void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    _sprite = std::move(sprite);
+    if (_sprite && (_mode == SpriteDrawMode::Simple || (_size.x == 0 && _size.y == 0))) _size = _sprite->Size();
+}
+
+Vector2 SpriteRenderer::Size() const {
+    if (_mode == SpriteDrawMode::Simple) return _sprite ? _sprite->Size() : Vector2{};
+    return _size;
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!_sprite) return {};
+    const Vector2 size = Size();
+    const Vector2 pivot = _sprite->Pivot();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+namespace {
+Vector2 WorldOf(const Transform& t, Vector2 local) {
+    const Vector3 s = t.LossyScale();
+    const auto r = t.WorldRotation();
+    const Vector3 p = t.Position();
+    const float x = local.x * s.x, y = local.y * s.y;
+    return {p.x + r[0][0] * x + r[0][1] * y, p.y + r[1][0] * x + r[1][1] * y};
+}
+}  // namespace
+
+void TransformRect(const Transform& transform, const CameraView& view, Rect local, Vector2 out[4]) {
+    const Vector2 corners[4] = {{local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()},
+                                {local.x, local.YMax()}};
+    for (int i = 0; i < 4; ++i) out[i] = view.ToScreen(WorldOf(transform, corners[i]));
+}
+
+Rect SpriteRenderer::Bounds() const {
+    if (!_sprite) return {};
+    const Rect local = LocalRect();
+    const Transform& t = GetTransform();
+    const Vector2 corners[4] = {WorldOf(t, {local.x, local.y}), WorldOf(t, {local.XMax(), local.y}),
+                                WorldOf(t, {local.XMax(), local.YMax()}), WorldOf(t, {local.x, local.YMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
+    if (!_sprite || _color.a <= 0) return;
+    const Rect local = LocalRect();
+    std::vector<SpriteQuad> quads;
+    if (_mode == SpriteDrawMode::Sliced) {
+        quads = SlicedQuads(*_sprite, local, 1.0f / _sprite->PixelsPerUnit());
+    } else {
+        quads.push_back(SimpleQuad(*_sprite, local));
+    }
+    const Color32 color = _color.ToColor32();
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    const Transform& t = GetTransform();
+    for (SpriteQuad q : quads) {
+        if (_flipX) {
+            q.rect.x = -q.rect.XMax();
+            q.uv.x += q.uv.width;
+            q.uv.width = -q.uv.width;
+        }
+        if (_flipY) {
+            q.rect.y = -q.rect.YMax();
+            q.uv.y += q.uv.height;
+            q.uv.height = -q.uv.height;
+        }
+        Vector2 corners[4];
+        TransformRect(t, view, q.rect, corners);
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const Rect& uv = q.uv;
+        vertices.push_back({corners[0], {uv.x, uv.y + uv.height}, color});
+        vertices.push_back({corners[1], {uv.x + uv.width, uv.y + uv.height}, color});
+        vertices.push_back({corners[2], {uv.x + uv.width, uv.y}, color});
+        vertices.push_back({corners[3], {uv.x, uv.y}, color});
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    }
+    DrawItem item;
+    item.key = KeyFor(view);
+    item.texture = _sprite->GetTexture();
+    item.name = _sprite->Name();
+    item.objectId = GetGameObject().GetInstanceID();
+    item.space = DrawSpace::World;
+    item.worldBounds = Bounds();
+    if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+        if (view.spriteMask < 0) return;  // no mask: nothing is inside
+        item.mask = view.spriteMask;
+    }
+    list.Add(std::move(item), vertices, indices);
+}
+
+void SpriteMask::AddShape(const CameraView& view, DrawList& list, int mask) const {
+    if (!_sprite) return;
+    Vector2 corners[4];
+    const Rect local = _sprite->Bounds();
+    TransformRect(GetTransform(), view, local, corners);
+    const Rect uv = _sprite->UvRect();
+    const Color32 white{255, 255, 255, 255};
+    const DrawVertex v[4] = {{corners[0], {uv.x, uv.y + uv.height}, white},
+                             {corners[1], {uv.x + uv.width, uv.y + uv.height}, white},
+                             {corners[2], {uv.x + uv.width, uv.y}, white},
+                             {corners[3], {uv.x, uv.y}, white}};
+    const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    list.AddMaskShape(mask, _sprite->GetTexture(), v, idx);
+}
+
+}  // namespace Engine

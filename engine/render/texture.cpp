@@ -1,0 +1,103 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/render/internal/png_codec.h"
+
+namespace Engine {
+
+namespace {
+constexpr int MaxSide = 16384;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+        throw std::invalid_argument("texture size must be between 1 and 16384 on each side");
+    return std::make_shared<Texture>(width, height, std::move(name));
+}
+
+Texture::Texture(int width, int height, std::string name)
+    : _width(width), _height(height), _name(std::move(name)),
+      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!Internal::ReadFileBytes(path, bytes)) {
+        error = path + ": cannot read the file";
+        return nullptr;
+    }
+    return DecodePng(bytes, path, error);
+}
+
+std::shared_ptr<Texture> Texture::DecodePng(std::span<const std::uint8_t> bytes, const std::string& name,
+                                            std::string& error) {
+    Internal::DecodedImage image;
+    std::string why;
+    if (!Internal::DecodePng(bytes, image, why)) {
+        error = name + ": not a readable PNG image (" + why + ")";
+        return nullptr;
+    }
+    if (image.width <= 0 || image.height <= 0 || image.width > MaxSide || image.height > MaxSide) {
+        error = name + ": PNG image size out of range";
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(image.width, image.height, name);
+    texture->_pixels = std::move(image.rgba);
+    return texture;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+    const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    ++_revision;
+}
+
+void Texture::Fill(Color32 c) {
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
+        _pixels[i] = c.r;
+        _pixels[i + 1] = c.g;
+        _pixels[i + 2] = c.b;
+        _pixels[i + 3] = c.a;
+    }
+    ++_revision;
+}
+
+void Texture::Blit(const Texture& source, int x, int y) {
+    const int x0 = std::max(0, x);
+    const int y0 = std::max(0, y);
+    const int x1 = std::min(_width, x + source._width);
+    const int y1 = std::min(_height, y + source._height);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* from = &source._pixels[(static_cast<std::size_t>(row - y) * source._width + (x0 - x)) * 4];
+        std::uint8_t* to = &_pixels[(static_cast<std::size_t>(row) * _width + x0) * 4];
+        std::memcpy(to, from, static_cast<std::size_t>(x1 - x0) * 4);
+    }
+    ++_revision;
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    return Internal::EncodePng(_pixels, _width, _height);
+}
+
+bool Texture::WritePng(const std::string& path, std::string& error) const {
+    if (!Internal::WriteFileBytes(path, EncodePng())) {
+        error = path + ": cannot write the PNG file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+// Texture: an RGBA8 image in memory, rows from the top (row 0 is the top
+// edge, as image files store them), alpha straight. Sprites cut rectangles out
+// of it; the rasteriser samples it; render targets and screenshots are
+// textures too. A texture made in memory starts fully transparent.
+//
+// Every change of the pixels through the setters bumps Revision(), so a window
+// backend that keeps a GPU copy knows when to upload it again.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/color.h"
+
+namespace Engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    // A transparent width×height texture. Throws std::invalid_argument for a
+    // size that is not positive or larger than 16384 on a side.
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // Decodes a PNG file (any colour type, converted to RGBA8). Null with
+    // `error` naming the file and the fault when it is missing or damaged.
+    static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
+    // The same for PNG bytes in memory; `name` is used in the error text.
+    static std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, const std::string& name,
+                                              std::string& error);
+
+    Texture(int width, int height, std::string name);
+
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    [[nodiscard]] FilterMode Filter() const { return _filter; }
+    void SetFilter(FilterMode filter) { _filter = filter; }
+    [[nodiscard]] std::uint64_t Revision() const { return _revision; }
+
+    // Pixel (x, y) with y from the top; outside the texture reads transparent.
+    [[nodiscard]] Color32 GetPixel(int x, int y) const;
+    // Ignored outside the texture.
+    void SetPixel(int x, int y, Color32 c);
+    void Fill(Color32 c);
+    // RGBA bytes, row after row from the top; Width()*Height()*4 bytes.
+    [[nodiscard]] std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    // Writable bytes; call MarkChanged() after writing through them.
+    [[nodiscard]] std::span<std::uint8_t> MutablePixels() { return _pixels; }
+    void MarkChanged() { ++_revision; }
+    // Copies `source` into this texture with its top-left at (x, y), clipped.
+    void Blit(const Texture& source, int x, int y);
+
+    // Encodes as PNG (RGBA, 8 bits). False with `error` naming the file when
+    // it cannot be written.
+    bool WritePng(const std::string& path, std::string& error) const;
+    [[nodiscard]] std::vector<std::uint8_t> EncodePng() const;
+
+private:
+    int _width;
+    int _height;
+    std::string _name;
+    FilterMode _filter = FilterMode::Bilinear;
+    std::uint64_t _revision = 1;
+    std::vector<std::uint8_t> _pixels;
+};
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/sprite_atlas.h"
+
+namespace Engine {
+namespace {
+
+class TextureFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("hd_texture_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const auto path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(TextureFiles, PngRoundTripKeepsEveryPixel) {
+    auto t = Texture::Create(3, 2, "t");
+    t->SetPixel(0, 0, {255, 0, 0, 255});
+    t->SetPixel(2, 1, {1, 2, 3, 4});
+    std::string error;
+    const auto path = (dir / "t.png").string();
+    ASSERT_TRUE(t->WritePng(path, error)) << error;
+    const auto back = Texture::LoadPng(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Width(), 3);
+    EXPECT_EQ(back->Height(), 2);
+    EXPECT_EQ(back->GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(back->GetPixel(2, 1), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(back->GetPixel(1, 0), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(TextureFiles, BadPngFilesGiveAnErrorNamingTheFile) {
+    auto good = Texture::Create(4, 4)->EncodePng();
+    const std::string truncated(reinterpret_cast<const char*>(good.data()), good.size() / 2);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool create;
+    };
+    const Case cases[] = {
+        {"missing.png", "", false},
+        {"empty.png", "", true},
+        {"text.png", "not an image at all", true},
+        {"truncated.png", truncated, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.create ? Write(c.name, c.bytes) : (dir / c.name).string();
+        std::string error;
+        EXPECT_EQ(Texture::LoadPng(path, error), nullptr);
+        EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+    }
+}
+
+TEST_F(TextureFiles, AtlasLoadsNamedSpritesAndRejectsBadFrames) {
+    std::string error;
+    const auto png = (dir / "a.png").string();
+    ASSERT_TRUE(Texture::Create(64, 32)->WritePng(png, error));
+    const auto json = Write("a.json", R"({"pixelsPerUnit": 32, "sprites": [
+        {"name": "card", "x": 0, "y": 0, "w": 20, "h": 30, "border": [2, 3, 4, 5]},
+        {"name": "pip", "x": 32, "y": 0, "w": 8, "h": 8, "pivotX": 0, "pivotY": 1}]})");
+    const auto atlas = SpriteAtlas::Load(png, json, error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"card", "pip"}));
+    EXPECT_EQ(atlas->GetSprite("card")->Border(), (SpriteBorder{2, 3, 4, 5}));
+    EXPECT_FLOAT_EQ(atlas->GetSprite("pip")->PixelsPerUnit(), 32);
+    EXPECT_EQ(atlas->GetSprite("none"), nullptr);
+
+    const auto outside = Write("b.json", R"({"sprites": [{"name": "x", "x": 60, "y": 0, "w": 20, "h": 4}]})");
+    EXPECT_EQ(SpriteAtlas::Load(png, outside, error), nullptr);
+    EXPECT_EQ(error.rfind(outside + ": bad sprite frame", 0), 0u) << error;
+    const auto broken = Write("c.json", "{");
+    EXPECT_EQ(SpriteAtlas::Load(png, broken, error), nullptr);
+    EXPECT_EQ(error, broken + ": not an atlas frame list");
+}
+
+TEST(AtlasPackerTest, FillsRowsLeftToRightWithPadding) {
+    AtlasPacker packer(10, 1);
+    int x = 0, y = 0;
+    ASSERT_TRUE(packer.Place(4, 3, x, y));
+    EXPECT_EQ(x, 0);
+    ASSERT_TRUE(packer.Place(4, 5, x, y));
+    EXPECT_EQ(x, 5);
+    ASSERT_TRUE(packer.Place(4, 2, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 6);
+    EXPECT_FALSE(packer.Place(11, 1, x, y));
+    EXPECT_EQ(packer.Height(), 8);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,241 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/software_rasterizer.h"
+#include "engine/text/text_mesh.h"
+
+namespace Engine {
+namespace {
+
+class TextFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        font = Font::Default(error);
+        ASSERT_TRUE(font) << error;
+    }
+    static TextSettings Size(float px) {
+        TextSettings s;
+        s.fontSize = px;
+        return s;
+    }
+    static inline std::shared_ptr<Font> font;
+};
+
+TEST_F(TextFixture, LoadsEveryScriptOfTheFallbackChain) {
+    EXPECT_EQ(font->FamilyCount(), 7u);
+    struct Case {
+        char32_t cp;
+        const char* family;
+    };
+    const Case cases[] = {{U'A', "Noto Sans"},          {0x0628, "Noto Sans Arabic"}, {0x05D0, "Noto Sans Hebrew"},
+                          {0x0915, "Noto Sans Devanagari"}, {0x0E01, "Noto Sans Thai"}, {0x4E2D, "WenQuanYi Micro Hei"},
+                          {0x2800, "DejaVu Sans"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned>(c.cp));
+        const std::size_t family = font->FamilyFor(c.cp);
+        EXPECT_EQ(font->FaceOf(family, false, false).face->FamilyName(), c.family);
+    }
+}
+
+TEST_F(TextFixture, MeasuresWidthsAndHeightsThatScaleWithSize) {
+    struct Case {
+        const char* text;
+        float size;
+    };
+    const Case cases[] = {{"Hello", 20}, {"Hello", 40}, {"0", 30}, {"Score: 1,250", 24}, {"مرحبا", 24}, {"中文字", 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float w = TextLayout::PreferredWidth(*font, c.text, Size(c.size));
+        const float w2 = TextLayout::PreferredWidth(*font, c.text, Size(c.size * 2));
+        EXPECT_GT(w, 0);
+        EXPECT_NEAR(w2, 2 * w, 0.02 * w) << "shaping positions scale linearly";
+        const TextLayout l = TextLayout::Build(*font, c.text, Size(c.size));
+        EXPECT_EQ(l.LineCount(), 1u);
+        EXPECT_NEAR(l.Height(), c.size * 1.36f, c.size * 0.1f) << "Noto line height is about 1.36 em";
+    }
+    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(*font, "", Size(20)), 0);
+    // Same glyph run measured twice gives the same answer.
+    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(*font, "AV", Size(30)), TextLayout::PreferredWidth(*font, "AV", Size(30)));
+}
+
+TEST_F(TextFixture, WrapsAtSpacesAndBreaksLongWords) {
+    TextSettings s = Size(20);
+    const float wordWidth = TextLayout::PreferredWidth(*font, "alpha", s);
+    s.width = TextLayout::PreferredWidth(*font, "alpha beta", s) + 2;
+    const TextLayout l = TextLayout::Build(*font, "alpha beta alpha beta", s);
+    ASSERT_EQ(l.LineCount(), 2u);
+    EXPECT_EQ(l.Lines()[0].firstCharacterIndex, 0u);
+    EXPECT_EQ(l.Lines()[1].firstCharacterIndex, 11u);  // the second "alpha"
+    EXPECT_LE(l.Lines()[0].width, s.width);
+    EXPECT_NEAR(TextLayout::PreferredHeight(*font, "alpha beta alpha beta", Size(20), s.width), l.Height(), 0.01);
+
+    TextSettings narrow = Size(20);
+    narrow.width = wordWidth / 2;
+    EXPECT_GE(TextLayout::Build(*font, "alpha", narrow).LineCount(), 2u) << "a word longer than the line is split";
+    EXPECT_EQ(TextLayout::Build(*font, "one\ntwo\n\nfour", Size(20)).LineCount(), 4u);
+}
+
+TEST_F(TextFixture, AlignsLinesInTheBox) {
+    struct Case {
+        HorizontalAlignment h;
+        float expectedLeft;  // as a fraction of the free space
+    };
+    for (const Case c : {Case{HorizontalAlignment::Left, 0}, Case{HorizontalAlignment::Center, 0.5f},
+                         Case{HorizontalAlignment::Right, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.h));
+        TextSettings s = Size(20);
+        s.width = 300;
+        s.horizontal = c.h;
+        const TextLayout l = TextLayout::Build(*font, "Hi", s);
+        const float free = 300 - l.Lines()[0].width;
+        EXPECT_NEAR(l.Glyphs().front().x, free * c.expectedLeft, 0.5);
+    }
+    TextSettings s = Size(20);
+    s.height = 100;
+    s.vertical = VerticalAlignment::Bottom;
+    const TextLayout l = TextLayout::Build(*font, "Hi", s);
+    EXPECT_NEAR(l.Lines()[0].baseline - l.Lines()[0].descender, 100, 0.01);
+}
+
+TEST_F(TextFixture, AutoSizePicksTheLargestSizeThatFits) {
+    TextSettings s;
+    s.autoSize = true;
+    s.minSize = 10;
+    s.maxSize = 60;
+    s.width = 200;
+    s.height = 40;
+    s.wrap = false;
+    const TextLayout l = TextLayout::Build(*font, "Daily Challenge", s);
+    EXPECT_TRUE(l.Fits());
+    EXPECT_GT(l.FontSize(), 10);
+    EXPECT_LT(l.FontSize(), 60);
+    TextSettings bigger = s;
+    bigger.autoSize = false;
+    bigger.fontSize = l.FontSize() + 1;
+    EXPECT_FALSE(TextLayout::Build(*font, "Daily Challenge", bigger).Fits());
+}
+
+TEST_F(TextFixture, ArabicRunIsShapedAndLaidOutRightToLeft) {
+    const TextLayout l = TextLayout::Build(*font, "سلام", Size(32));
+    ASSERT_FALSE(l.Glyphs().empty());
+    // Visual order: the first logical letter is rightmost.
+    const auto& g = l.Glyphs();
+    const PositionedGlyph* first = nullptr;
+    const PositionedGlyph* last = nullptr;
+    for (const auto& x : g) {
+        if (x.charIndex == 0) first = &x;
+        if (x.charIndex == 3) last = &x;
+    }
+    ASSERT_TRUE(first && last);
+    EXPECT_GT(first->x, last->x);
+    // Joined forms differ from the isolated glyph of the same letter.
+    const std::uint32_t isolatedSeen = font->FaceOf(font->FamilyFor(0x0633), false, false).face->GlyphOf(0x0633);
+    EXPECT_NE(first->glyph, isolatedSeen) << "initial seen is a contextual form";
+    // Mixed: Latin stays left-to-right inside a right-to-left paragraph.
+    TextSettings rtl = Size(24);
+    rtl.rightToLeft = true;
+    const TextLayout mixed = TextLayout::Build(*font, "abc", rtl);
+    EXPECT_LT(mixed.Glyphs()[0].x, mixed.Glyphs()[2].x);
+}
+
+TEST_F(TextFixture, RichTextTagsChangeStyleAndAreNotDrawn) {
+    TextStyle base;
+    base.size = 20;
+    const ParsedText p = ParseRichText("a<color=#FF000080>b<size=40>c</size></color><b>d</b><i>e</i>"
+                                       "<link=\"shop\">f</link><sprite name=\"coin\">g<unknown>h<mspace=0.5em>i",
+                                       base);
+    EXPECT_EQ(p.text, U"abcdef\uFFFCg<unknown>hi");
+    auto style = [&](std::size_t i) { return p.styles[p.styleOf[i]]; };
+    EXPECT_EQ(style(1).color, (Color32{255, 0, 0, 128}));
+    EXPECT_FLOAT_EQ(style(2).size, 40);
+    EXPECT_EQ(style(2).color, (Color32{255, 0, 0, 128}));
+    EXPECT_FLOAT_EQ(style(3).size, 20);
+    EXPECT_TRUE(style(3).bold);
+    EXPECT_TRUE(style(4).italic);
+    EXPECT_EQ(p.links, (std::vector<std::string>{"shop"}));
+    EXPECT_EQ(style(5).link, 0);
+    EXPECT_EQ(p.spriteNames, (std::vector<std::string>{"coin"}));
+    EXPECT_FLOAT_EQ(style(p.text.size() - 1).monospace, 10);
+    EXPECT_EQ(ParseRichText("<b>x", base, false).text, U"<b>x") << "rich text off keeps tags";
+    EXPECT_EQ(ParseRichText("a<b", base).text, U"a<b");
+}
+
+TEST_F(TextFixture, MonospaceAndLinksInLayout) {
+    const TextLayout l = TextLayout::Build(*font, "<mspace=0.7em>1118</mspace> <link=\"x\">go</link>", Size(20));
+    EXPECT_NEAR(l.Glyphs()[1].x - l.Glyphs()[0].x, 14, 0.01);
+    ASSERT_EQ(l.Links().size(), 1u);
+    EXPECT_EQ(l.Links()[0].id, "x");
+    EXPECT_GT(l.Links()[0].rect.width, 0);
+}
+
+TEST_F(TextFixture, DrawnTextInksInsideItsInkBox) {
+    const TextLayout l = TextLayout::Build(*font, "Hg", Size(40));
+    DrawList list;
+    list.Clear(120, 80);
+    DrawItem item;
+    item.name = "label";
+    EXPECT_EQ(SubmitText(list, l, item, {10, 70}), 1);
+    Texture target(120, 80, "t");
+    SoftwareRasterizer().Render(list, target, {0, 0, 0, 255});
+    // Ink box in layout space, top-left at (10, 70) y up, so image rows from
+    // the top are 80 - 70 + y.
+    const Rect ink = l.InkBox();
+    int x0 = 1000, x1 = -1, y0 = 1000, y1 = -1;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (target.GetPixel(x, y).r > 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, 0) << "something was drawn";
+    EXPECT_NEAR(x0, 10 + ink.x, 2);
+    EXPECT_NEAR(x1 + 1, 10 + ink.XMax(), 2);
+    EXPECT_NEAR(y0, 10 + ink.y, 2);
+    EXPECT_NEAR(y1 + 1, 10 + ink.YMax(), 2);
+}
+
+TEST_F(TextFixture, OutlineAndShadowDrawUnderTheGlyphs) {
+    const TextLayout l = TextLayout::Build(*font, "I", Size(40));
+    DrawList list;
+    list.Clear(60, 60);
+    TextEffects fx;
+    fx.outlineWidth = 2;
+    fx.outlineColor = {255, 0, 0, 255};
+    SubmitText(list, l, {}, {10, 55}, fx);
+    Texture target(60, 60, "t");
+    SoftwareRasterizer().Render(list, target, {0, 0, 0, 255});
+    bool red = false, white = false;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const Color32 p = target.GetPixel(x, y);
+            red |= p.r > 200 && p.g < 50;
+            white |= p.r > 200 && p.g > 200;
+        }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(white);
+}
+
+TEST(FontFileTest, BadFontFilesGiveAnErrorNamingTheFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_font_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto bad = (dir / "bad.ttf").string();
+    std::ofstream(bad) << "not a font";
+    std::string error;
+    EXPECT_EQ(FontFace::Load(bad, error), nullptr);
+    EXPECT_EQ(error, bad + ": not a readable font");
+    EXPECT_EQ(FontFace::Load((dir / "none.ttf").string(), error), nullptr);
+    EXPECT_EQ(error, (dir / "none.ttf").string() + ": cannot read the font file");
+    EXPECT_EQ(Font::LoadDefault(dir.string(), error), nullptr);
+    EXPECT_EQ(error, (dir / "NotoSans-Regular.ttf").string() + ": cannot read the font file");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Engine

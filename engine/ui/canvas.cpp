@@ -1,0 +1,238 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/space.h"
+
+namespace Engine::UI {
+namespace {
+
+std::vector<Handle<Canvas>>& Registry() {
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+
+struct Affine {
+    Vector3 origin, ax, ay, az;
+    [[nodiscard]] Vector3 Apply(Vector3 p) const { return origin + ax * p.x + ay * p.y + az * p.z; }
+};
+
+Affine AffineOf(const Transform& t) {
+    const Vector3 o = TransformPoint(t, {0, 0, 0});
+    return {o, TransformPoint(t, {1, 0, 0}) - o, TransformPoint(t, {0, 1, 0}) - o, TransformPoint(t, {0, 0, 1}) - o};
+}
+
+}  // namespace
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0)) throw std::invalid_argument("a canvas scale factor must be positive");
+    _scaleFactor = factor;
+    if (IsRootCanvas()) FitToScreen();
+}
+
+bool Canvas::IsRootCanvas() const {
+    const Transform* p = GetTransform().Parent();
+    return !p || !p->GetGameObject().GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* p = GetTransform().Parent(); p; p = p->Parent()) {
+        if (auto c = p->GetGameObject().GetComponent<Canvas>()) root = c.get();
+    }
+    return *root;
+}
+
+const Canvas& Canvas::SortingCanvas() const {
+    if (overrideSorting || IsRootCanvas()) return *this;
+    return GetTransform().Parent()->GetGameObject().GetComponentInParent<Canvas>()->SortingCanvas();
+}
+
+RectTransform& Canvas::Rect() const {
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rt) throw std::logic_error("a canvas needs a RectTransform: " + Name());
+    return *rt;
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera) {
+        const float depth = root.renderMode == RenderMode::ScreenSpaceCamera ? root.planeDistance
+                                                                             : root.Rect().Position().z;
+        return root.worldCamera->ScreenToWorldPoint(screen, depth);
+    }
+    return {screen.x, screen.y, 0};
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera) {
+        return root.worldCamera->WorldToScreenPoint(world);
+    }
+    return {world.x, world.y};
+}
+
+Vector2 Canvas::ScreenToLocalPointInRectangle(const RectTransform& rect, Vector2 screen) const {
+    const Vector3 local = InverseTransformPoint(rect, ScreenToWorld(screen));
+    return {local.x, local.y};
+}
+
+bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) const {
+    const Vector2 p = ScreenToLocalPointInRectangle(rect, screen);
+    const auto r = rect.GetRect();
+    return p.x >= r.x && p.x <= r.XMax() && p.y >= r.y && p.y <= r.YMax();
+}
+
+void Canvas::FitToScreen() {
+    if (renderMode == RenderMode::WorldSpace) return;
+    RectTransform& rt = Rect();
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({w / _scaleFactor, h / _scaleFactor});
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
+        const Vector3 center = worldCamera->ScreenToWorldPoint({w / 2, h / 2}, planeDistance);
+        const Vector3 unit = worldCamera->ScreenToWorldPoint({w / 2 + 1, h / 2}, planeDistance) - center;
+        const float s = unit.Magnitude() * _scaleFactor;
+        rt.SetPosition(center);
+        rt.SetLocalScale({s, s, s});
+    } else {
+        rt.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+        rt.SetPosition({w / 2, h / 2, 0});
+    }
+}
+
+void Canvas::NumberGraphics() {
+    for (auto& h : _ordered) {
+        if (auto g = h.lock()) g->SetDepth(-1);
+    }
+    _ordered.clear();
+    int depth = 0;
+    auto visit = [&](auto& self, const GameObject& object) -> void {
+        if (!object.ActiveInHierarchy()) return;
+        if (&object != &GetGameObject()) {
+            if (auto nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled() && nested->overrideSorting) {
+                nested->NumberGraphics();
+                return;
+            }
+        }
+        for (const auto& g : object.GetComponents<Graphic>()) {
+            if (!g->IsActiveAndEnabled()) continue;
+            g->SetDepth(depth++);
+            _ordered.emplace_back(g);
+        }
+        const Transform& t = object.GetTransform();
+        for (std::size_t i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i).GetGameObject());
+    };
+    visit(visit, GetGameObject());
+}
+
+void Canvas::UpdateCanvas() {
+    Canvas& root = RootCanvas();
+    if (root.IsRootCanvas() && &root != this) {
+        root.UpdateCanvas();
+        return;
+    }
+    _updatedFrame = Time::FrameCount();
+    FitToScreen();
+    LayoutRebuilder::RebuildDirty();
+    NumberGraphics();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (const auto& c : AllCanvases()) {
+        if (c->IsRootCanvas()) c->UpdateCanvas();
+    }
+}
+
+std::vector<std::shared_ptr<Canvas>> Canvas::AllCanvases() {
+    std::vector<std::shared_ptr<Canvas>> out;
+    auto& reg = Registry();
+    std::erase_if(reg, [](const Handle<Canvas>& h) { return !h.IsAlive(); });
+    for (const auto& h : reg) {
+        if (auto c = h.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+    }
+    return out;
+}
+
+void Canvas::OnEnable() {
+    Registry().emplace_back(*this);
+    if (IsRootCanvas()) FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Registry(), [this](const Handle<Canvas>& h) {
+        auto c = h.Get();
+        return !c || c.get() == this;
+    });
+}
+
+void Canvas::LateUpdate() {
+    if (IsRootCanvas() && _updatedFrame != Time::FrameCount()) UpdateCanvas();
+}
+
+std::vector<std::shared_ptr<Graphic>> Canvas::OrderedGraphics() const {
+    std::vector<std::shared_ptr<Graphic>> out;
+    for (const auto& h : _ordered) {
+        if (auto g = h.lock(); g && !g->IsDestroyed() && g->Depth() >= 0) out.push_back(std::move(g));
+    }
+    return out;
+}
+
+void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
+    const Canvas& sorting = SortingCanvas();
+    const bool screenSpace = const_cast<Canvas*>(this)->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay;
+    for (const auto& g : OrderedGraphics()) {
+        const GameObject& go = g->GetGameObject();
+        const float groupAlpha = CanvasGroup::GroupAlpha(go);
+        const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
+        if (tint.a <= 0) continue;
+        const VertexHelper& mesh = g->Mesh();
+        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) continue;
+        UIDrawItem item;
+        item.graphic = g.get();
+        item.canvas = this;
+        item.texture = g->MainTexture();
+        item.sortingLayer = sorting.sortingLayer;
+        item.sortingOrder = sorting.sortingOrder;
+        item.depth = g->Depth();
+        item.screenSpace = screenSpace;
+        const Affine m = AffineOf(g->GetTransform());
+        item.vertices = mesh.Vertices();
+        for (auto& v : item.vertices) {
+            v.position = m.Apply(v.position);
+            v.color = (Color::From(v.color) * tint).ToColor32();
+        }
+        item.indices = mesh.Indices();
+        item.tint = tint;
+        if (g->HasCustomDrawing()) {
+            const auto corners = g->Rect().GetWorldCorners();
+            item.topLeft = corners[1];
+        }
+        item.clipped = RectMask2D::ClipFor(go, &item.clip);
+        out.push_back(std::move(item));
+    }
+}
+
+std::vector<UIDrawItem> Canvas::CollectAllDrawItems() {
+    std::vector<UIDrawItem> out;
+    for (const auto& c : AllCanvases()) {
+        if (&c->SortingCanvas() == c.get()) c->CollectDrawItems(out);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.depth < b.depth;
+    });
+    return out;
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,101 @@
+#pragma once
+// Canvas: the root of a tree of UI graphics, or a nested canvas inside one.
+//   ScreenSpaceOverlay  the root rect covers the screen: world units are
+//                       screen pixels from the lower-left corner;
+//   ScreenSpaceCamera   the same size, placed in front of `worldCamera`
+//                       (overlay geometry without a camera);
+//   WorldSpace          the rect is laid out by hand in the world; screen
+//                       points reach it through `worldCamera`.
+// A root screen-space canvas sizes its rect to screen / scaleFactor and
+// scales by scaleFactor. A nested canvas draws in its root's order unless
+// it overrides sorting.
+//
+// Each frame (LateUpdate of root canvases, or ForceUpdateCanvases) a root
+// canvas fits the screen, rebuilds dirty layouts and numbers its graphics in
+// draw order (depth): hierarchy order, depth first.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_item.h"
+
+namespace Engine::UI {
+
+class Graphic;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// What a camera canvas or a world canvas needs of a camera.
+class ICanvasCamera {
+public:
+    virtual ~ICanvasCamera() = default;
+    // The world point seen at `screen` on the canvas plane (z = `depth`).
+    [[nodiscard]] virtual Vector3 ScreenToWorldPoint(Vector2 screen, float depth) const = 0;
+    [[nodiscard]] virtual Vector2 WorldToScreenPoint(Vector3 world) const = 0;
+};
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingLayer = 0;  // the renderer's layer value, compared first
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    float referencePixelsPerUnit = 100;
+    float planeDistance = 100;
+    std::shared_ptr<ICanvasCamera> worldCamera;
+
+    [[nodiscard]] float ScaleFactor() const { return _scaleFactor; }
+    // Throws std::invalid_argument for a factor <= 0.
+    void SetScaleFactor(float factor);
+
+    [[nodiscard]] bool IsRootCanvas() const;
+    [[nodiscard]] Canvas& RootCanvas();
+    // The canvas whose order this one draws in: itself when root or
+    // overriding, else its parent canvas's.
+    [[nodiscard]] const Canvas& SortingCanvas() const;
+    [[nodiscard]] int EffectiveSortingLayer() const { return SortingCanvas().sortingLayer; }
+    [[nodiscard]] int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder; }
+    [[nodiscard]] RectTransform& Rect() const;
+
+    // Screen point to world point on this canvas's plane, and back.
+    [[nodiscard]] Vector3 ScreenToWorld(Vector2 screen) const;
+    [[nodiscard]] Vector2 WorldToScreen(Vector3 world) const;
+    // True when `screen` falls inside `rect` as this canvas shows it.
+    [[nodiscard]] bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) const;
+    // `screen` in `rect`'s local space.
+    [[nodiscard]] Vector2 ScreenToLocalPointInRectangle(const RectTransform& rect, Vector2 screen) const;
+
+    // Graphics this canvas draws itself (not those of overriding nested
+    // canvases), in draw order, as of the last update.
+    [[nodiscard]] std::vector<std::shared_ptr<Graphic>> OrderedGraphics() const;
+    // Appends this canvas's draw items (with their world-space meshes, tint,
+    // group alpha and clip) to `out`.
+    void CollectDrawItems(std::vector<UIDrawItem>& out) const;
+
+    // Brings the root canvas of this tree up to date now.
+    void UpdateCanvas();
+    // Every enabled canvas, in the order they were enabled.
+    [[nodiscard]] static std::vector<std::shared_ptr<Canvas>> AllCanvases();
+    // Updates every root canvas now.
+    static void ForceUpdateCanvases();
+    // Every enabled canvas's draw items, sorted by layer, order and depth.
+    [[nodiscard]] static std::vector<UIDrawItem> CollectAllDrawItems();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    void FitToScreen();
+    void NumberGraphics();
+    float _scaleFactor = 1;
+    int _updatedFrame = -1;
+    std::vector<std::weak_ptr<Graphic>> _ordered;
+};
+
+}  // namespace Engine::UI

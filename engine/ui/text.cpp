@@ -1,0 +1,138 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/text/text_mesh.h"
+
+namespace Engine::UI {
+
+void Text::SetText(std::string text) {
+    if (_text == text) return;
+    _text = std::move(text);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::SetSettings(const TextSettings& settings) {
+    _settings = settings;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+const Font* Text::UsedFont() const {
+    if (font) return font.get();
+    std::string error;
+    static std::shared_ptr<Font> fallback = Font::Default(error);
+    return fallback.get();
+}
+
+float Text::PixelScale() const {
+    const float s = GetTransform().LossyScale().x;
+    return s > 0 ? s : 1.0f;
+}
+
+TextSettings Text::PixelSettings() const {
+    TextSettings s = _settings;
+    const float k = PixelScale();
+    const auto size = Rect().Size();
+    s.fontSize *= k;
+    s.minSize *= k;
+    s.maxSize *= k;
+    s.width = size.x * k;
+    s.height = size.y * k;
+    s.color = GetColor().ToColor32();
+    return s;
+}
+
+float Text::PreferredWidth() const {
+    const Font* f = UsedFont();
+    if (!f) return 0;
+    TextSettings s = _settings;
+    s.width = 0;
+    return TextLayout::PreferredWidth(*f, _text, s);
+}
+
+float Text::PreferredHeight() const {
+    const Font* f = UsedFont();
+    if (!f) return 0;
+    return TextLayout::PreferredHeight(*f, _text, _settings, Rect().Size().x);
+}
+
+const TextLayout* Text::Layout() {
+    const Font* f = UsedFont();
+    if (!f) return nullptr;
+    const TextSettings s = PixelSettings();
+    std::string key = _text;
+    key += '\x1f';
+    for (float v : {s.fontSize, s.width, s.height, s.lineSpacing, s.characterSpacing}) key += std::to_string(v) + ",";
+    key += std::to_string(static_cast<int>(s.horizontal) * 16 + static_cast<int>(s.vertical) * 4 + s.wrap * 2 + s.autoSize);
+    key += std::to_string(s.color.r) + "." + std::to_string(s.color.g) + "." + std::to_string(s.color.b) + "." +
+           std::to_string(s.color.a);
+    if (!_layout || key != _layoutKey) {
+        _layout = TextLayout::Build(*f, _text, s);
+        _layoutKey = std::move(key);
+    }
+    return &*_layout;
+}
+
+Text::CaretPlace Text::CaretAt(std::size_t index) {
+    const TextLayout* layout = Layout();
+    if (!layout) return {};
+    const float k = PixelScale();
+    CaretPlace place;
+    const auto& lines = layout->Lines();
+    if (lines.empty()) {
+        place.height = _settings.fontSize;
+        return place;
+    }
+    const TextLineInfo* line = &lines.back();
+    for (const auto& l : lines) {
+        if (index < l.firstCharacterIndex + l.characterCount || &l == &lines.back()) {
+            line = &l;
+            break;
+        }
+    }
+    float x = line->width;
+    bool found = false;
+    for (const auto& g : layout->Glyphs()) {
+        if (g.charIndex == index) {
+            x = g.x;
+            found = true;
+            break;
+        }
+    }
+    if (!found && index == 0) x = 0;
+    place.x = x / k;
+    place.top = (line->baseline - line->ascender) / k;
+    place.height = line->lineHeight / k;
+    return place;
+}
+
+std::size_t Text::IndexAt(float localX) {
+    const TextLayout* layout = Layout();
+    if (!layout) return 0;
+    const float px = localX * PixelScale();
+    const std::size_t count = layout->PlainText().size();
+    std::size_t best = count;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i <= count; ++i) {
+        const float d = std::abs(CaretAt(i).x * PixelScale() - px);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void Text::Submit(DrawList& list, const DrawItem& base, Vector2 topLeftScreen, Color32 tint) {
+    const TextLayout* layout = Layout();
+    if (!layout) return;
+    TextEffects effects;
+    effects.tint = tint;
+    SubmitText(list, *layout, base, topLeftScreen, effects);
+}
+
+}  // namespace Engine::UI
