@@ -82,3 +82,22 @@ struct RichTextExt {
 };
 
 }  // namespace Quillfern::Localization
+
+namespace Quillfern::Localization {
+
+// The element's layout rectangle as the mirroring needs it (the UI layer's rect transform).
+class ILayoutRect {
+public:
+    struct Vec2 {
+        float x = 0, y = 0;
+        bool operator==(const Vec2&) const = default;
+    };
+    virtual ~ILayoutRect() = default;
+    [[nodiscard]] virtual Vec2 Pivot() const = 0;
+    virtual void SetPivot(Vec2 pivot) = 0;
+    [[nodiscard]] virtual Vec2 AnchoredPosition() const = 0;
+    virtual void SetAnchoredPosition(Vec2 position) = 0;
+    [[nodiscard]] virtual float Width() const = 0;
+};
+
+}  // namespace Quillfern::Localization

@@ -3,6 +3,7 @@
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/localization/rtl/arabic_tagged_string.h"
 #include "sdk/services/localization/rtl/rich_text.h"
+#include "sdk/services/localization/testing/line_text.h"
 
 namespace Quillfern::Localization {
 namespace {
@@ -84,46 +85,7 @@ TEST(ArabicRichTextHelper, LeftAndRightSwapInEveryRow) {
     EXPECT_EQ(ArabicTextHelper::InvertHorizontalTextAnchor(TextAnchor::MiddleCenter), TextAnchor::MiddleCenter);
 }
 
-// A text laid out in lines of a fixed number of characters.
-class FixedWidthText : public IRichText {
-public:
-    explicit FixedWidthText(int perLine) : PerLine(perLine) {}
-    std::string Text() const override { return Value; }
-    void SetText(const std::string& text) override { Value = text; }
-    TextAlignmentOptions Alignment() const override { return TextAlignmentOptions::Left; }
-    void SetAlignment(TextAlignmentOptions) override {}
-    TextOverflowModes OverflowMode() const override { return Overflow; }
-    void SetOverflowMode(TextOverflowModes mode) override {
-        Overflow = mode;
-        Modes.push_back(mode);
-    }
-    std::vector<TextLineInfo> LayoutLines(const std::string& text) override {
-        std::vector<TextLineInfo> lines;
-        // Visible characters only: tags take no place.
-        int n = 0;
-        bool inTag = false;
-        for (const char32_t c : ArabicShaper::ToUtf32(text)) {
-            if (c == U'<') inTag = true;
-            if (!inTag) ++n;
-            if (c == U'>') inTag = false;
-        }
-        for (int i = 0; i < n; i += PerLine) lines.push_back({i, std::min(PerLine, n - i), 10});
-        return lines;
-    }
-    float PreferredHeight() const override { return Preferred; }
-    void ForceMeshUpdate() override {}
-    void SetFont(const std::shared_ptr<FontAsset>&) override {}
-    void SetCharacterSpacing(float) override {}
-    void SetLineSpacing(float) override {}
-    void SetFontSize(float) override {}
-    void SetFontSizeMax(float) override {}
-    void SetRightToLeft(bool) override {}
-    int PerLine;
-    std::string Value;
-    float Preferred = 30;
-    TextOverflowModes Overflow = TextOverflowModes::Ellipsis;
-    std::vector<TextOverflowModes> Modes;
-};
+using FixedWidthText = Testing::LineText;
 
 TEST(RichTextExt, WrappedLinesComeLastToFirst) {
     struct Case {
