@@ -1,7 +1,7 @@
 // localization_packer: turns the JSON sources of the language files into the
 // binary container the game loads.
 //
-//   localization_packer --manifest data/localization/files.json \
+//   localization_packer --manifest data/localization/files.json
 //       --sources data/localization/sources --output <build>/data/localization/Binary
 //
 // Every file of the manifest must have a source <File>.json that parses (no

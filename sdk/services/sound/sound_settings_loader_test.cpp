@@ -21,7 +21,7 @@ TEST(SoundSettingsLoader, PackagedSettingsGiveEverySoundAClip) {
         fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json",
         [&](const std::string& name) {
             asked.insert(name);
-            return std::make_shared<AudioClip>(AudioClip{name, 1});
+            return std::make_shared<AudioClip>(AudioClip{name, 1, ""});
         },
         missing, error);
     ASSERT_NE(settings, nullptr) << error;

@@ -1,5 +1,7 @@
 #include "sdk/services/localization/components/localized_components.h"
 
+#include "sdk/services/localization/components/arabic_fixers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/frame_pump.h"
@@ -22,12 +24,12 @@ protected:
         auto latin = std::make_shared<RichTextFontFileMeta>();
         latin->Languages = {"en"};
         latin->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
-            "latin", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"latin"}), 34, 2, 1),
-                                 std::make_shared<RichTextFont>(ProjectFontStyle::Title1Bold, std::make_shared<FontAsset>(FontAsset{"latin_bold"}), 56, 0, 0)}));
+            "latin", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"latin", "", 0, ""}), 34, 2, 1),
+                                 std::make_shared<RichTextFont>(ProjectFontStyle::Title1Bold, std::make_shared<FontAsset>(FontAsset{"latin_bold", "", 0, ""}), 56, 0, 0)}));
         auto arabic = std::make_shared<RichTextFontFileMeta>();
         arabic->Languages = {"ar"};
         arabic->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
-            "arabic", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"arabic"}), 36, 8, 0)}));
+            "arabic", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"arabic", "", 0, ""}), 36, 8, 0)}));
         fonts->_fonts = {latin, arabic};
         auto files = Testing::FileSet(
             {BinaryFile("en", {Lang("en")}, {{"title", "Score 12"}, {"long", "aaabbbcc"}, {"other", "Other"}}, true),
@@ -159,6 +161,53 @@ TEST_F(ComponentsTest, FontComponentNeverTouchesTheText) {
     EXPECT_TRUE(text->RightToLeft);
     EXPECT_EQ(text->Font->Name, "arabic");
     EXPECT_EQ(text->Align, TextAlignmentOptions::TopRight);
+}
+
+TEST_F(ComponentsTest, TransformFixerFlipsOnceWhenAnInactiveElementBecomesActive) {
+    auto object = Engine::GameObject::Create("icon");
+    auto fixer = object->AddComponent<TransformArabicFixer>();
+    object->SetActive(false);
+    Controller->SetLanguage("ar");
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 1);  // inactive: only marked
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1) << "once";
+    object->SetActive(false);
+    Controller->SetLanguage("en");
+    Controller->SetLanguage("ar");  // back before it became active: nothing to do
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1);
+    EXPECT_TRUE(fixer->AlreadyReverted());
+}
+
+TEST_F(ComponentsTest, RectAndTextFixersMirrorAndRestoreExactly) {
+    auto object = Engine::GameObject::Create("panel");
+    object->GetTransform().SetLocalScale({2, 1, 1});
+    auto text = object->AddComponent<LineText>();
+    auto rect = object->AddComponent<LocalizedRectTransform>();
+    rect->NeedInversePosition = true;
+    Controller->SetLanguage("ar");
+    rect->Apply();
+    EXPECT_FLOAT_EQ(text->PivotValue.x, 0.75f);
+    EXPECT_FLOAT_EQ(text->Position.x, -10);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -2);
+    Controller->SetLanguage("en");
+    EXPECT_EQ(text->PivotValue, (ILayoutRect::Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(text->Position, (ILayoutRect::Vec2{10, 20}));
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 2);
+
+    auto label = Engine::GameObject::Create("label");
+    auto labelText = label->AddComponent<LineText>();
+    labelText->Align = TextAlignmentOptions::MidlineLeft;
+    label->AddComponent<RichTextArabicFixer>();
+    Pump.Step();
+    Controller->SetLanguage("ar");
+    EXPECT_EQ(labelText->Align, TextAlignmentOptions::MidlineRight);
+    Controller->SetLanguage("en");
+    EXPECT_EQ(labelText->Align, TextAlignmentOptions::MidlineLeft);
+    EXPECT_FLOAT_EQ(label->GetTransform().LocalScale().x, 1);
 }
 
 TEST_F(ComponentsTest, ListenerReportsTheNewCode) {

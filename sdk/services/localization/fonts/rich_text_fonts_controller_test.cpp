@@ -181,7 +181,9 @@ TEST(FontBundle, OnlyWellFormedBundlesLoad) {
         std::string error;
         const auto file = FontBundle::Load(path, dir / "out", error);
         EXPECT_EQ(file != nullptr, c.ok) << error;
-        if (c.ok) EXPECT_EQ(file->Fonts().front()->Style(), ProjectFontStyle::BodyBold);
+        if (c.ok) {
+            EXPECT_EQ(file->Fonts().front()->Style(), ProjectFontStyle::BodyBold);
+        }
     }
     EXPECT_FALSE(fs::exists(dir / "a.ttf"));  // nothing left the extract folder
     fs::remove_all(dir);
