@@ -5,6 +5,7 @@
 // and headless runs; the engine's audio device plugs in the same way.
 
 #include <memory>
+#include <map>
 #include <string>
 
 namespace Quillfern::SoundEngine {
@@ -12,6 +13,7 @@ namespace Quillfern::SoundEngine {
 struct AudioClip {
     std::string Name;
     double LengthSeconds = 0;
+    std::string Path;  // the sound file, when the clip is one
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -69,6 +71,27 @@ private:
 class SilentAudioBackend : public IAudioBackend {
 public:
     std::shared_ptr<IAudioSource> CreateSource() override { return std::make_shared<SilentAudioSource>(); }
+};
+
+}  // namespace Quillfern::SoundEngine
+
+namespace Engine {
+class AudioSystem;
+class AudioClip;
+}  // namespace Engine
+
+namespace Quillfern::SoundEngine {
+
+// Sources on the engine's audio system (SDL2_mixer or its silent backend); clips load from their files once.
+class EngineAudioBackend : public IAudioBackend {
+public:
+    explicit EngineAudioBackend(Engine::AudioSystem& system) : _system(system) {}
+    std::shared_ptr<IAudioSource> CreateSource() override;
+    std::shared_ptr<const Engine::AudioClip> Load(const AudioClip& clip);
+
+private:
+    Engine::AudioSystem& _system;
+    std::map<std::string, std::shared_ptr<const Engine::AudioClip>> _clips;
 };
 
 }  // namespace Quillfern::SoundEngine

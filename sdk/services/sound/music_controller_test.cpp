@@ -15,7 +15,7 @@ MusicPlaylist List(const std::string& id, bool shuffle, std::vector<std::string>
     MusicPlaylist p;
     p.Id = id;
     p.ShuffleClips = shuffle;
-    for (const auto& c : clips) p.AudioClipModels.push_back({std::make_shared<AudioClip>(AudioClip{c, seconds})});
+    for (const auto& c : clips) p.AudioClipModels.push_back({std::make_shared<AudioClip>(AudioClip{c, seconds, ""})});
     return p;
 }
 

@@ -8,7 +8,7 @@
 namespace Quillfern::SoundEngine {
 namespace {
 
-AudioClipPtr Clip(const std::string& name, double seconds) { return std::make_shared<AudioClip>(AudioClip{name, seconds}); }
+AudioClipPtr Clip(const std::string& name, double seconds) { return std::make_shared<AudioClip>(AudioClip{name, seconds, ""}); }
 
 SoundModel Sound(const std::string& id, float maxCount, std::vector<AudioClipModel> clips) { return {id, maxCount, std::move(clips)}; }
 

@@ -14,6 +14,9 @@ namespace Quillfern::SoundEngine {
 enum class AudioCategory : std::uint8_t { Sound = 0, Music = 1 };
 
 struct AudioClipModel {
+    AudioClipModel() = default;
+    AudioClipModel(AudioClipPtr clip, float minPitch = 1, float maxPitch = 1, float volumeFactor = 1)
+        : AudioClip(std::move(clip)), MinPitch(minPitch), MaxPitch(maxPitch), VolumeFactor(volumeFactor) {}
     AudioClipPtr AudioClip;
     float MinPitch = 1;
     float MaxPitch = 1;

@@ -107,7 +107,7 @@ SoundSettingsLoader::ClipFinder SoundSettingsLoader::WavFolder(std::filesystem::
     return [folder = std::move(folder)](const std::string& name) -> AudioClipPtr {
         const double length = WavLengthSeconds(folder / (name + ".wav"));
         if (length < 0) return nullptr;
-        return std::make_shared<AudioClip>(AudioClip{name, length});
+        return std::make_shared<AudioClip>(AudioClip{name, length, (folder / (name + ".wav")).string()});
     };
 }
 

@@ -1,0 +1,225 @@
+#include "sdk/services/localization/components/localized_components.h"
+
+#include "sdk/services/localization/components/arabic_fixers.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "sdk/services/localization/localization_listener.h"
+#include "sdk/services/localization/testing/line_text.h"
+#include "sdk/services/localization/testing/test_files.h"
+
+namespace Quillfern::Localization {
+namespace {
+
+using Testing::BinaryFile;
+using Testing::Lang;
+using Testing::LineText;
+
+class ComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto fonts = std::make_shared<RichTextFontsControllerSettings>();
+        auto latin = std::make_shared<RichTextFontFileMeta>();
+        latin->Languages = {"en"};
+        latin->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
+            "latin", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"latin", "", 0, ""}), 34, 2, 1),
+                                 std::make_shared<RichTextFont>(ProjectFontStyle::Title1Bold, std::make_shared<FontAsset>(FontAsset{"latin_bold", "", 0, ""}), 56, 0, 0)}));
+        auto arabic = std::make_shared<RichTextFontFileMeta>();
+        arabic->Languages = {"ar"};
+        arabic->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
+            "arabic", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"arabic", "", 0, ""}), 36, 8, 0)}));
+        fonts->_fonts = {latin, arabic};
+        auto files = Testing::FileSet(
+            {BinaryFile("en", {Lang("en")}, {{"title", "Score 12"}, {"long", "aaabbbcc"}, {"other", "Other"}}, true),
+             BinaryFile("ar", {Lang("ar")}, {{"title", "\u0628 12"}, {"long", "aaabbbcc"}, {"other", "\u0633"}}, false, true)});
+        files->UseHinduFlag = true;
+        auto provider = std::make_shared<LocalizationTextFileProvider>(nullptr, files, nullptr,
+                                                                       std::make_shared<LocalizationSettingsChecker>(files, fonts));
+        provider->Initialize();
+        Controller = std::make_unique<LocalizationController>(provider);
+        Controller->Initialize();
+        Fonts = std::make_unique<RichTextFontsController>(Controller.get(), fonts, RichTextFontsControllerSetup{});
+        Fonts->Initialize();
+    }
+    // An element with a text and a localized component, started by one frame.
+    template <typename T>
+    std::pair<std::shared_ptr<T>, std::shared_ptr<LineText>> Make(int perLine = 1000) {
+        auto object = Engine::GameObject::Create("text");
+        object->GetTransform().SetLocalScale({2, 3, 1});
+        auto text = object->AddComponent<LineText>(perLine);
+        auto component = object->AddComponent<T>();
+        return {component, text};
+    }
+
+    // The scene goes first, before the controllers its components listen to.
+    std::unique_ptr<LocalizationController> Controller;
+    std::unique_ptr<RichTextFontsController> Fonts;
+    Engine::FramePump Pump;
+};
+
+TEST_F(ComponentsTest, RichTextFieldShowsTheKeyWithTheLanguageFontAndMirrorsInArabic) {
+    auto [field, text] = Make<LocalizedRichTextField>();
+    field->Key = "title";
+    int changes = 0;
+    field->Changed().Subscribe([&] { ++changes; });
+    Pump.Step();
+    EXPECT_EQ(text->Value, "Score 12");
+    EXPECT_EQ(text->Font->Name, "latin");
+    EXPECT_EQ(text->FontSize, 34);
+    EXPECT_EQ(text->LineSpacing, 2);
+    EXPECT_EQ(changes, 2);  // font, then text
+
+    Controller->SetLanguage("ar");
+    EXPECT_EQ(text->Font->Name, "arabic");
+    EXPECT_EQ(text->Value, "\u0661\u0662 \uFE8F");  // shaped, visual order, Hindu digits
+    EXPECT_EQ(text->Align, TextAlignmentOptions::TopRight);
+    EXPECT_FLOAT_EQ(field->GetTransform().LocalScale().x, -2);
+    EXPECT_FLOAT_EQ(text->PivotValue.x, 0.75f);
+    EXPECT_FLOAT_EQ(text->Position.x, 10);  // position kept without NeedInversePosition
+
+    Controller->SetLanguage("en");
+    EXPECT_EQ(text->Value, "Score 12");
+    EXPECT_EQ(text->Align, TextAlignmentOptions::TopLeft);
+    EXPECT_FLOAT_EQ(field->GetTransform().LocalScale().x, 2);
+    EXPECT_EQ(text->PivotValue, (ILayoutRect::Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(text->Position, (ILayoutRect::Vec2{10, 20}));
+}
+
+TEST_F(ComponentsTest, KeySetBeforeStartShowsAtStartAndFontStyleChangesOnlyOnADifferentStyle) {
+    auto [field, text] = Make<LocalizedRichTextField>();
+    field->Key = "title";
+    field->SetKeyProperty("other");
+    EXPECT_EQ(text->Value, "");
+    Pump.Step();
+    EXPECT_EQ(text->Value, "Other");
+    int changes = 0;
+    field->Changed().Subscribe([&] { ++changes; });
+    field->SetProjectFontStyle(ProjectFontStyle::BodyDefault);
+    EXPECT_EQ(changes, 0);
+    field->SetProjectFontStyle(ProjectFontStyle::Title1Bold);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(text->Font->Name, "latin_bold");
+    field->SetProjectFontStyle(ProjectFontStyle::Caption1Bold);  // no such font: the current one stays
+    EXPECT_EQ(text->Font->Name, "latin_bold");
+}
+
+TEST_F(ComponentsTest, HinduDigitsOnlyWhenAllowed) {
+    Controller->SetLanguage("ar");
+    auto [rich, richText] = Make<LocalizedRichTextField>();
+    rich->Key = "title";
+    rich->UseHinduIfPossible = false;
+    Pump.Step();
+    EXPECT_EQ(richText->Value, "12 \uFE8F");
+}
+
+TEST_F(ComponentsTest, LineOrderFixWaitsForAWidthAndRedoesOnlyOnRealWidthChanges) {
+    Controller->SetLanguage("ar");
+    auto [field, text] = Make<LocalizedRichTextField>(3);
+    field->Key = "long";
+    field->NeedFixLinesOrder = true;
+    field->NeedFixLinesOrderDynamically = true;
+    text->WidthValue = 0;
+    Pump.Step();
+    EXPECT_EQ(text->Value, "aaabbbcc");  // shaped (Latin keeps its order), not yet line-fixed
+    text->WidthValue = 50;
+    field->OnRectTransformDimensionsChange();
+    EXPECT_EQ(text->Value, "cc\nbbb\naaa");  // lines of 3, last first
+    field->OnRectTransformDimensionsChange();
+    EXPECT_EQ(text->Value, "cc\nbbb\naaa") << "the delayed fix runs once";
+    const int layouts = text->Layouts;  // the second call was a dynamic fix: the width moved from 0
+    text->WidthValue = 50.05f;
+    field->OnRectTransformDimensionsChange();
+    EXPECT_EQ(text->Layouts, layouts);  // 0.05 wider: nothing
+    text->WidthValue = 50.25f;
+    field->OnRectTransformDimensionsChange();
+    EXPECT_EQ(text->Layouts, layouts + 1);  // 0.25 wider: fixed again from the text without breaks
+    EXPECT_EQ(text->Value, "cc\nbbb\naaa");
+}
+
+TEST_F(ComponentsTest, V2UsesTheRenderersRightToLeftModeAndKeepsLogicalOrder) {
+    auto [field, text] = Make<LocalizedRichTextFieldV2>();
+    field->SetKey("other");
+    Pump.Step();
+    EXPECT_FALSE(text->RightToLeft);
+    Controller->SetLanguage("ar");
+    EXPECT_TRUE(text->RightToLeft);
+    EXPECT_EQ(text->Value, "\uFEB1");  // shaped, not reversed
+    EXPECT_FLOAT_EQ(field->GetTransform().LocalScale().x, -2);
+}
+
+TEST_F(ComponentsTest, FontComponentNeverTouchesTheText) {
+    auto [field, text] = Make<LocalizedRichTextFont>();
+    field->NeedArabicRtlSet = true;
+    field->NeedArabicScaleInverse = true;
+    text->Value = "set by code";
+    Pump.Step();
+    Controller->SetLanguage("ar");
+    Controller->UpdateTextComponents();
+    EXPECT_EQ(text->Value, "set by code");
+    EXPECT_TRUE(text->RightToLeft);
+    EXPECT_EQ(text->Font->Name, "arabic");
+    EXPECT_EQ(text->Align, TextAlignmentOptions::TopRight);
+}
+
+TEST_F(ComponentsTest, TransformFixerFlipsOnceWhenAnInactiveElementBecomesActive) {
+    auto object = Engine::GameObject::Create("icon");
+    auto fixer = object->AddComponent<TransformArabicFixer>();
+    object->SetActive(false);
+    Controller->SetLanguage("ar");
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 1);  // inactive: only marked
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1) << "once";
+    object->SetActive(false);
+    Controller->SetLanguage("en");
+    Controller->SetLanguage("ar");  // back before it became active: nothing to do
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -1);
+    EXPECT_TRUE(fixer->AlreadyReverted());
+}
+
+TEST_F(ComponentsTest, RectAndTextFixersMirrorAndRestoreExactly) {
+    auto object = Engine::GameObject::Create("panel");
+    object->GetTransform().SetLocalScale({2, 1, 1});
+    auto text = object->AddComponent<LineText>();
+    auto rect = object->AddComponent<LocalizedRectTransform>();
+    rect->NeedInversePosition = true;
+    Controller->SetLanguage("ar");
+    rect->Apply();
+    EXPECT_FLOAT_EQ(text->PivotValue.x, 0.75f);
+    EXPECT_FLOAT_EQ(text->Position.x, -10);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, -2);
+    Controller->SetLanguage("en");
+    EXPECT_EQ(text->PivotValue, (ILayoutRect::Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(text->Position, (ILayoutRect::Vec2{10, 20}));
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 2);
+
+    auto label = Engine::GameObject::Create("label");
+    auto labelText = label->AddComponent<LineText>();
+    labelText->Align = TextAlignmentOptions::MidlineLeft;
+    label->AddComponent<RichTextArabicFixer>();
+    Pump.Step();
+    Controller->SetLanguage("ar");
+    EXPECT_EQ(labelText->Align, TextAlignmentOptions::MidlineRight);
+    Controller->SetLanguage("en");
+    EXPECT_EQ(labelText->Align, TextAlignmentOptions::MidlineLeft);
+    EXPECT_FLOAT_EQ(label->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(ComponentsTest, ListenerReportsTheNewCode) {
+    LocalizationListener listener;
+    std::vector<std::string> codes;
+    listener.LocalizationChanged().Subscribe([&](const std::string& code) { codes.push_back(code); });
+    Controller->SetLanguage("ar");
+    EXPECT_EQ(codes, (std::vector<std::string>{"ar"}));
+    EXPECT_TRUE(listener.IsArabic());
+    EXPECT_EQ(listener.GetLanguageCode(), "ar");
+    EXPECT_EQ(listener.GetDefaultLanguageCode(), "en");
+}
+
+}  // namespace
+}  // namespace Quillfern::Localization
