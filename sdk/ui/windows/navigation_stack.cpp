@@ -63,8 +63,13 @@ void NavigationStack::RunTransition(const EntryPtr& old, const ControllerPtr& ol
                               // Under a popup the old window stays visible and open.
                               oldController->Hide(overPopup, false, nullptr);
                               if (!overPopup) OnWindowClosed(old);
-                              newController->Subscribe();
+                              SubscribeIfTop(newController);
                           }));
+}
+
+void NavigationStack::SubscribeIfTop(const ControllerPtr& controller) {
+    // A window pushed while this sequence ran keeps the input.
+    if (_top && _top->controller == controller) controller->Subscribe();
 }
 
 void NavigationStack::PushShared(const ControllerPtr& controller, std::type_index type, bool isPopup,
@@ -140,7 +145,7 @@ IWindowController* NavigationStack::Pop(TransitionPtr transition, bool withOpenP
         oldController->Hide(false, true, Guard([this, old, newController] {
                                 _isTransition = false;
                                 OnWindowClosed(old);
-                                newController->Subscribe();
+                                SubscribeIfTop(newController);
                             }));
     } else {
         oldController->Unsubscribe();

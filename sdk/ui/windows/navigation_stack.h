@@ -128,6 +128,7 @@ private:
     // the old one (kept visible when the new one is a popup) and subscribes the new.
     void RunTransition(const EntryPtr& old, const ControllerPtr& oldController, const ControllerPtr& newController,
                        IWindowTransition& transition, bool overPopup);
+    void SubscribeIfTop(const ControllerPtr& controller);
     void FinishSwitch(const EntryPtr& oldEntry, const TransitionPtr& transition);
     ControllerPtr GetCurrentOrNew(Entry& entry);
     void OnWindowClosed(const EntryPtr& entry);
