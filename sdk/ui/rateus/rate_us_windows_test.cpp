@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/preference_store.h"
+#include "engine/platform/screen.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "sdk/core/screen/safe_area_detector.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
@@ -67,7 +76,8 @@ protected:
         Logic->HasInternet = [] { return true; };
         Logic->RegisterEvent(RateEventType::Success);
 
-        auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {400, 300});
+        auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {0, 0});
+        UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
         manager = root->AddComponent<UI::WindowsManager>();
         settings->phone.Windows = {MakeStars(), MakeFeedback(), MakeThanks()};
         manager->Initialize({settings}, nullptr, nullptr);
@@ -104,7 +114,7 @@ protected:
         auto view = Template<RateUsFilteredWindowView>("RateUsFiltered", {0.95f, 0.91f, 0.84f, 1});
         for (int i = 0; i < 5; ++i)
             AddButton(view->GetGameObject(), "Star" + std::to_string(i + 1), StarAt(i), {44, 44}, {0.5f, 0.5f, 0.5f, 1});
-        AddButton(view->GetGameObject(), "Close", {170, 120}, {40, 40}, {0.3f, 0.2f, 0.15f, 1});
+        AddButton(view->GetGameObject(), "Close", CloseAt, {40, 40}, CloseColor);
         return view;
     }
     std::shared_ptr<UI::AbstractWindowView> MakeFeedback() {
@@ -119,6 +129,8 @@ protected:
         AddButton(view->GetGameObject(), "Ok", {0, -90}, {140, 44}, {0.18f, 0.49f, 0.29f, 1});
         return view;
     }
+    static constexpr Engine::Vector2 CloseAt{140, 100};
+    static constexpr Engine::Color CloseColor{0.3f, 0.2f, 0.15f, 1};
     static Engine::Vector2 StarAt(int i) { return {-120.0f + 60.0f * static_cast<float>(i), 0}; }
     // Screen position of a point given in the centred canvas coordinates.
     static Engine::Vector2 OnScreen(Engine::Vector2 centred) { return {200 + centred.x, 150 + centred.y}; }
@@ -216,6 +228,71 @@ TEST_F(RatePromptTest, TheBackKeyLeavesThePromptOpen) {
     screen->Step();
     ASSERT_NE(manager->GetTop(), nullptr);
     EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_filtered");
+}
+
+// The star window drawn offscreen on a phone held upright and a tablet held
+// sideways: each star and the close button are where they belong, in their
+// colours, and inside the screen's safe area.
+TEST_F(RatePromptTest, TheStarWindowIsDrawnInPlaceOnPhoneAndTablet) {
+    auto scaler = screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    auto util = screen->canvasObject->AddComponent<UI::CanvasScalerUtil>();
+    Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
+    for (const char* name : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(name);
+        const auto* profile = Engine::FindDeviceProfile(name);
+        Engine::Screen::SetProfile(*profile);
+        Core::ScreenUtils::Reset();
+        Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
+        util->ApplyDefaultReferenceResolution();
+        ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
+        screen->Step();
+        screen->Step();
+
+        Engine::FrameRenderer renderer;
+        Engine::UI::AttachCanvases(renderer);
+        const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
+        renderer.BuildFrame(w, h);
+        auto shot = renderer.Capture();
+        ASSERT_TRUE(shot);
+        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
+        std::filesystem::create_directories(dir);
+        std::string error;
+        ASSERT_TRUE(shot->WritePng((dir / (std::string("RateUsStars-") + name + ".png")).string(), error)) << error;
+
+        auto* view = manager->GetController<RateUsFilteredWindowController>()->GetView();
+        auto centre = [&](const std::string& part) {
+            const auto corners =
+                static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find(part)).GetWorldCorners();
+            return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        };
+        const auto safe = Engine::Screen::SafeArea();
+        auto probe = [&](Engine::Vector2 at) {
+            EXPECT_TRUE(safe.Contains(at)) << "outside the safe area at " << at.x << "," << at.y;
+            return shot->GetPixel(static_cast<int>(at.x), h - 1 - static_cast<int>(at.y));
+        };
+        const Engine::Color32 starOff{140, 133, 122, 255};
+        for (int i = 1; i <= 5; ++i) {
+            const auto c = probe(centre("Star" + std::to_string(i)));
+            EXPECT_NEAR(c.r, starOff.r, 2);
+            EXPECT_NEAR(c.g, starOff.g, 2);
+            EXPECT_NEAR(c.b, starOff.b, 2);
+        }
+        const auto close = probe(centre("Close"));
+        EXPECT_NEAR(close.r, 77, 2);
+        EXPECT_NEAR(close.g, 51, 2);
+        // Between the stars: the panel.
+        const auto gap = probe((centre("Star1") + centre("Star2")) * 0.5f);
+        EXPECT_NEAR(gap.r, 242, 2);
+        EXPECT_NEAR(gap.b, 214, 2);
+        // The stars are as wide on screen as the canvas scale makes them.
+        const auto corners = static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find("Star1")).GetWorldCorners();
+        EXPECT_NEAR(corners[2].x - corners[0].x, 44 * screen->canvas->ScaleFactor(), 0.5);
+        manager->CloseAll();
+        screen->Step();
+    }
+    Core::ScreenUtils::Reset();
 }
 
 }  // namespace
