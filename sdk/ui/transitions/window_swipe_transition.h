@@ -10,24 +10,26 @@ namespace Quillfern::UI {
 
 enum class QSwipeAnimationType : std::int32_t { FromLeftToRight = 0, FromRightToLeft = 1, Down = 2, DownUp = 3 };
 
-class WindowSwipeTransitionForward : public IWindowTransition {
+// What both swipes keep: their direction and duration, fixed at construction.
+class WindowSwipeTransition : public IWindowTransition {
 public:
-    WindowSwipeTransitionForward(QSwipeAnimationType type, float duration) : _animationType(type), _duration(duration) {}
-    void Transition(Engine::GameObject* oldWindow, Engine::GameObject* newWindow, Callback onComplete) override;
+    WindowSwipeTransition(QSwipeAnimationType type, float duration) : _animationType(type), _duration(duration) {}
 
-private:
+protected:
     QSwipeAnimationType _animationType;
     float _duration;
 };
 
-class WindowSwipeTransitionBack : public IWindowTransition {
+class WindowSwipeTransitionForward : public WindowSwipeTransition {
 public:
-    WindowSwipeTransitionBack(QSwipeAnimationType type, float duration) : _animationType(type), _duration(duration) {}
+    using WindowSwipeTransition::WindowSwipeTransition;
     void Transition(Engine::GameObject* oldWindow, Engine::GameObject* newWindow, Callback onComplete) override;
+};
 
-private:
-    QSwipeAnimationType _animationType;
-    float _duration;
+class WindowSwipeTransitionBack : public WindowSwipeTransition {
+public:
+    using WindowSwipeTransition::WindowSwipeTransition;
+    void Transition(Engine::GameObject* oldWindow, Engine::GameObject* newWindow, Callback onComplete) override;
 };
 
 }  // namespace Quillfern::UI
