@@ -1,0 +1,79 @@
+#include "sdk/ui/windows/ui_scene_settings.h"
+
+#include "sdk/ui/windows/window_type_registry.h"
+
+namespace Quillfern::UI {
+
+namespace {
+bool IsOf(const Engine::Component* template_, std::type_index type) {
+    if (!template_) return false;
+    const auto* info = WindowTypeRegistry::Find(type);
+    if (info && info->matches) return info->matches(*template_);
+    return std::type_index(typeid(*template_)) == type;
+}
+
+template <typename List>
+int FindIndex(const List& list, std::type_index type) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (IsOf(list[i].get(), type)) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+AbstractWindowView* DeviceTemplates::GetView(std::type_index type, QuillScreenOrientation orientation) const {
+    for (const auto& w : Windows)
+        if (IsOf(w.get(), type) && SharesFlag(w->Orientation(), orientation)) return w.get();
+    const int any = FindViewIndex(type);
+    return any < 0 ? nullptr : Windows[static_cast<std::size_t>(any)].get();
+}
+
+AbstractWindowViewController* DeviceTemplates::GetViewController(std::type_index type) const {
+    const int i = FindViewControllerIndex(type);
+    return i < 0 ? nullptr : ViewControllers[static_cast<std::size_t>(i)].get();
+}
+
+int DeviceTemplates::FindViewIndex(std::type_index type) const { return FindIndex(Windows, type); }
+int DeviceTemplates::FindViewControllerIndex(std::type_index type) const { return FindIndex(ViewControllers, type); }
+
+AbstractWindowViewController* UiSceneSettings::GetViewController(std::type_index type, bool isTablet) const {
+    if (auto* own = (isTablet ? tablet : phone).GetViewController(type)) return own;
+    return (isTablet ? phone : tablet).GetViewController(type);
+}
+
+AbstractWindowView* UiSceneSettings::GetView(std::type_index type, bool isTablet,
+                                             QuillScreenOrientation orientation) const {
+    if (auto* own = (isTablet ? tablet : phone).GetView(type, orientation)) return own;
+    return (isTablet ? phone : tablet).GetView(type, orientation);
+}
+
+bool UiSceneSettings::ReplaceView(std::type_index type, std::shared_ptr<AbstractWindowView> view, bool isTablet) {
+    auto& list = (isTablet ? tablet : phone);
+    const int i = list.FindViewIndex(type);
+    if (i < 0) return false;
+    list.Windows[static_cast<std::size_t>(i)] = std::move(view);
+    return true;
+}
+
+bool UiSceneSettings::ReplaceViewController(std::type_index type, std::shared_ptr<AbstractWindowViewController> vc,
+                                            bool isTablet) {
+    auto& list = (isTablet ? tablet : phone);
+    const int i = list.FindViewControllerIndex(type);
+    if (i < 0) return false;
+    list.ViewControllers[static_cast<std::size_t>(i)] = std::move(vc);
+    return true;
+}
+
+AbstractWindowViewController* UiSceneSettingsAggregate::GetViewController(std::type_index type, bool isTablet) const {
+    for (const auto& m : members)
+        if (auto* found = m ? m->GetViewController(type, isTablet) : nullptr) return found;
+    return nullptr;
+}
+
+AbstractWindowView* UiSceneSettingsAggregate::GetView(std::type_index type, bool isTablet,
+                                                      QuillScreenOrientation orientation) const {
+    for (const auto& m : members)
+        if (auto* found = m ? m->GetView(type, isTablet, orientation) : nullptr) return found;
+    return nullptr;
+}
+
+}  // namespace Quillfern::UI
