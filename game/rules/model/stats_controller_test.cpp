@@ -96,5 +96,21 @@ TEST_F(Stats, SwitchDefaultsToShownAndLegacyRecordsMigrate) {
     EXPECT_EQ(store.records.count("klondike.stats_Draw3"), 1u) << "an empty legacy text gives a new record";
 }
 
+// Older versions kept the record as JSON text; what is not a number there
+// keeps its default, and a text that is no object gives a new record.
+TEST_F(Stats, LegacyTextsReadOnlyNumbers) {
+    store.legacy["klondike.stats_Draw1"] = R"({"TotalGames":7.0,"Wins":"3","BestStandardScore":5123456789,"LeftHandMode":null})";
+    store.legacy["klondike.stats_Draw3"] = "[1,2]";
+    controller.MigrateToSerializer();
+    const StatsModel draw1 = controller.GetStats(DrawMode::Draw1);
+    EXPECT_EQ(draw1.TotalGames, 7);
+    EXPECT_EQ(draw1.Wins, 0);
+    EXPECT_EQ(draw1.BestStandardScore, 5123456789LL);
+    EXPECT_EQ(draw1.LeftHandMode, 0);
+    EXPECT_EQ(controller.GetStats(DrawMode::Draw3), StatsModel{});
+    EXPECT_EQ(store.records.count("klondike.stats_Draw3"), 1u);
+    EXPECT_EQ(FromLegacyJson("not json"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Scripts::Klondike::Statistics

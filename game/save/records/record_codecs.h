@@ -108,12 +108,7 @@ QUILL_CONTAINER(HighScoresSessionData, 30, 30, Generation::StrictV1, QUILL_FIELD
 QUILL_CONTAINER(MigrationKeys, 40, 40, Generation::StrictV1, QUILL_FIELD(0, MigrationsCompleted));
 QUILL_CONTAINER(HighScoresData, 50, 50, Generation::StrictV1, QUILL_FIELD(0, HighScores),
                 QUILL_FIELD(1, HighScoresTimeSet));
-QUILL_CONTAINER(StatsModel, 140, 140, Generation::StrictV1, QUILL_FIELD(0, TotalGames),
-                QUILL_FIELD(1, Wins), QUILL_FIELD(2, Loses), QUILL_FIELD(3, BestTime),
-                QUILL_FIELD(4, FewestMoves), QUILL_FIELD(5, WinsWithoutUndo),
-                QUILL_FIELD(6, BestStandardScore), QUILL_FIELD(7, BestVegasScore),
-                QUILL_FIELD(8, CurrentStreak), QUILL_FIELD(9, LongestStreak),
-                QUILL_FIELD(10, LeftHandMode));
+HD_QUILL_RECORD_CONTAINER(StatsModel, 140, 140, Generation::StrictV1);
 QUILL_CONTAINER(Progress, 180, 180, Generation::StrictV1, QUILL_FIELD(0, Ids));
 
 // Packaged records.

@@ -65,9 +65,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresSessionData, CurrentSt
                                                 HideVariables2Multipliers, HighScoreTotalScore, CurrentDifficult)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MigrationKeys, MigrationsCompleted)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresData, HighScores, HighScoresTimeSet)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StatsModel, TotalGames, Wins, Loses, BestTime, FewestMoves,
-                                                WinsWithoutUndo, BestStandardScore, BestVegasScore,
-                                                CurrentStreak, LongestStreak, LeftHandMode)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, Ids)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HarrowdeckDCLevel, LevelId, CardBytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BrambleWinrateData, Winrates)
