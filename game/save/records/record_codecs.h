@@ -100,14 +100,9 @@ QUILL_CONTAINER(GameSave, 10, 10, Generation::StrictV1, QUILL_FIELD(0, SaveKey),
                 QUILL_FIELD(16, DifficultyInt));
 
 // High scores, migrations, statistics, live-ops progress.
-QUILL_CONTAINER(HighScoresSessionData, 30, 30, Generation::StrictV1, QUILL_FIELD(0, CurrentStage),
-                QUILL_FIELD(1, Finished), QUILL_FIELD(2, JokerUsed), QUILL_FIELD(3, TotalScore),
-                QUILL_FIELD(4, VegasCumulativeTotalScore), QUILL_FIELD(5, CurrentDrawMode),
-                QUILL_FIELD(6, HideVariables2Multipliers), QUILL_FIELD(7, HighScoreTotalScore),
-                QUILL_FIELD(8, CurrentDifficult));
+HD_QUILL_RECORD_CONTAINER(HighScoresSessionData, 30, 30, Generation::StrictV1);
 QUILL_CONTAINER(MigrationKeys, 40, 40, Generation::StrictV1, QUILL_FIELD(0, MigrationsCompleted));
-QUILL_CONTAINER(HighScoresData, 50, 50, Generation::StrictV1, QUILL_FIELD(0, HighScores),
-                QUILL_FIELD(1, HighScoresTimeSet));
+HD_QUILL_RECORD_CONTAINER(HighScoresData, 50, 50, Generation::StrictV1);
 HD_QUILL_RECORD_CONTAINER(StatsModel, 140, 140, Generation::StrictV1);
 QUILL_CONTAINER(Progress, 180, 180, Generation::StrictV1, QUILL_FIELD(0, Ids));
 

@@ -60,11 +60,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedBool, Value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedString, Value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringList, Values)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringsDictionary, Values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresSessionData, CurrentStage, Finished, JokerUsed,
-                                                TotalScore, VegasCumulativeTotalScore, CurrentDrawMode,
-                                                HideVariables2Multipliers, HighScoreTotalScore, CurrentDifficult)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MigrationKeys, MigrationsCompleted)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresData, HighScores, HighScoresTimeSet)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, Ids)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HarrowdeckDCLevel, LevelId, CardBytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BrambleWinrateData, Winrates)
