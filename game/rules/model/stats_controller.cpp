@@ -1,41 +1,33 @@
 #include "game/rules/model/stats_controller.h"
 
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_number.h"
 
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 
-std::string StatsModel::ToString() const {
-    return "total games: " + std::to_string(TotalGames) + " wins: " + std::to_string(Wins) +
-           " best time: " + std::to_string(BestTime) + " fewest moves: " + std::to_string(FewestMoves) + " " +
-           "wins without undo: " + std::to_string(WinsWithoutUndo) + " best standart score: " +
-           std::to_string(BestStandardScore) + " " + "best vegas score: " + std::to_string(BestVegasScore) +
-           " current streak: " + std::to_string(CurrentStreak) + " longest streak: " + std::to_string(LongestStreak);
+std::string ToString(const StatsModel& s) {
+    return "total games: " + std::to_string(s.TotalGames) + " wins: " + std::to_string(s.Wins) +
+           " best time: " + std::to_string(s.BestTime) + " fewest moves: " + std::to_string(s.FewestMoves) + " " +
+           "wins without undo: " + std::to_string(s.WinsWithoutUndo) + " best standart score: " +
+           std::to_string(s.BestStandardScore) + " " + "best vegas score: " + std::to_string(s.BestVegasScore) +
+           " current streak: " + std::to_string(s.CurrentStreak) + " longest streak: " + std::to_string(s.LongestStreak);
 }
 
-std::optional<StatsModel> StatsModel::FromLegacyJson(const std::string& text) {
+std::optional<StatsModel> FromLegacyJson(const std::string& text) {
     StatsModel s;
     if (text.empty()) return s;
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    auto read = [&](const char* key, auto& field) {
+    Records::ForEachField<StatsModel>([&](const auto& field) {
+        using Value = typename std::decay_t<decltype(field)>::ValueType;
         // A number that does not fit the field (1e20, 2.5) is skipped like one of another type.
-        if (auto it = j.find(key); it != j.end()) {
-            if (auto n = Engine::JsonNumberAs<std::decay_t<decltype(field)>>(*it)) field = *n;
+        if (auto it = j.find(field.Name); it != j.end()) {
+            if (auto n = Engine::JsonNumberAs<Value>(*it)) s.*field.Member = *n;
         }
-    };
-    read("TotalGames", s.TotalGames);
-    read("Wins", s.Wins);
-    read("Loses", s.Loses);
-    read("BestTime", s.BestTime);
-    read("FewestMoves", s.FewestMoves);
-    read("WinsWithoutUndo", s.WinsWithoutUndo);
-    read("BestStandardScore", s.BestStandardScore);
-    read("BestVegasScore", s.BestVegasScore);
-    read("CurrentStreak", s.CurrentStreak);
-    read("LongestStreak", s.LongestStreak);
-    read("LeftHandMode", s.LeftHandMode);
+    });
     return s;
 }
 
@@ -63,7 +55,7 @@ void StatsController::SetShowDefaultStatsInGame(bool show) {
 
 void StatsController::MigrateToSerializer() {
     for (Core::DrawMode mode : {Core::DrawMode::Draw1, Core::DrawMode::Draw3}) {
-        auto record = StatsModel::FromLegacyJson(_store.LoadLegacyText(Key(mode)));
+        auto record = FromLegacyJson(_store.LoadLegacyText(Key(mode)));
         _store.Save(Key(mode), record.value_or(StatsModel{}));
     }
 }

@@ -6,29 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "game/records/stats_model.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/value_store.h"
 
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 
-struct StatsModel {
-    int TotalGames = 0;
-    int Wins = 0;
-    int Loses = 0;
-    int BestTime = 0;
-    int FewestMoves = 0;
-    int WinsWithoutUndo = 0;
-    std::int64_t BestStandardScore = 0;
-    std::int64_t BestVegasScore = 0;
-    int CurrentStreak = 0;
-    int LongestStreak = 0;
-    int LeftHandMode = 0;
+using Core::Data::StatsModel;
 
-    [[nodiscard]] std::string ToString() const;
-    // The record from the legacy JSON text (field names as keys); empty text gives a new record.
-    static std::optional<StatsModel> FromLegacyJson(const std::string& text);
-    bool operator==(const StatsModel&) const = default;
-};
+// "total games: 12 wins: 7 ..." for logs.
+[[nodiscard]] std::string ToString(const StatsModel& stats);
+// The record from the legacy JSON text (field names as keys, members that are
+// no number ignored); empty text gives a new record, a text that is no JSON
+// object none.
+[[nodiscard]] std::optional<StatsModel> FromLegacyJson(const std::string& text);
 
 // Where the records live: one per key (the game binds its data provider).
 class IStatsStore {

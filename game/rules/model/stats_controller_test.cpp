@@ -97,12 +97,12 @@ TEST_F(Stats, SwitchDefaultsToShownAndLegacyRecordsMigrate) {
 }
 
 TEST(StatsModelTest, LegacyNumbersThatDoNotFitTheirFieldAreSkipped) {
-    const auto s = StatsModel::FromLegacyJson(
+    const auto s = FromLegacyJson(
         R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestTime":-1e400,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
         R"("CurrentStreak":4294967296,"LongestStreak":-3})");
     // 1e400 cannot be held by JSON at all: the text does not read.
     EXPECT_FALSE(s);
-    const auto t = StatsModel::FromLegacyJson(
+    const auto t = FromLegacyJson(
         R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
         R"("CurrentStreak":4294967296,"LongestStreak":-3})");
     ASSERT_TRUE(t);
@@ -113,6 +113,22 @@ TEST(StatsModelTest, LegacyNumbersThatDoNotFitTheirFieldAreSkipped) {
     EXPECT_EQ(t->BestVegasScore, 0);
     EXPECT_EQ(t->CurrentStreak, 0);
     EXPECT_EQ(t->LongestStreak, -3);
+}
+
+// Older versions kept the record as JSON text; what is not a number there
+// keeps its default, and a text that is no object gives a new record.
+TEST_F(Stats, LegacyTextsReadOnlyNumbers) {
+    store.legacy["klondike.stats_Draw1"] = R"({"TotalGames":7.0,"Wins":"3","BestStandardScore":5123456789,"LeftHandMode":null})";
+    store.legacy["klondike.stats_Draw3"] = "[1,2]";
+    controller.MigrateToSerializer();
+    const StatsModel draw1 = controller.GetStats(DrawMode::Draw1);
+    EXPECT_EQ(draw1.TotalGames, 7);
+    EXPECT_EQ(draw1.Wins, 0);
+    EXPECT_EQ(draw1.BestStandardScore, 5123456789LL);
+    EXPECT_EQ(draw1.LeftHandMode, 0);
+    EXPECT_EQ(controller.GetStats(DrawMode::Draw3), StatsModel{});
+    EXPECT_EQ(store.records.count("klondike.stats_Draw3"), 1u);
+    EXPECT_EQ(FromLegacyJson("not json"), std::nullopt);
 }
 
 }  // namespace

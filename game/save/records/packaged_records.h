@@ -1,30 +1,18 @@
 #pragma once
 // Records that arrive as packaged data and are read with the same codecs as
-// the saves: the high-score deal win-rate table ("winrate_klondike"), one
+// the saves: the high-score deal win-rate table ("winrate_klondike", declared
+// with the other shared records in game/records), one
 // daily-challenge deal ("level_{month}_{day}") and the quest event's level
 // win rates ("winrates_data").
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "game/records/level_records.h"
 #include "sdk/persistence/serializer/quill_serializer.h"
 
 namespace Harrowdeck::Core::Data {
-
-struct LevelData {
-    std::int32_t LevelId = 0;
-    std::int32_t WinrateDraw1 = 0;
-    std::int32_t WinrateDraw3 = -1;  // -1: unknown
-
-    bool operator==(const LevelData&) const = default;
-};
-
-struct LevelsSequenceData {
-    std::vector<LevelData> Levels;
-    bool operator==(const LevelsSequenceData&) const = default;
-};
 
 struct HarrowdeckDCLevel {
     std::int32_t LevelId = 0;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/records/record_json.h"
 #include "game/save/records/record_types.h"
 
 namespace Harrowdeck::Core::Data::Json {
@@ -38,7 +39,8 @@ void GetEnum(const nlohmann::json& j, std::string_view name, E& out) {
 
 // The JSON forms of every record, as the preference store keeps values that
 // have no file (members named after the fields; missing members keep the
-// record's defaults).
+// record's defaults). Those of the shared records (game/records) come from
+// their field lists.
 namespace Harrowdeck::Core {
 void to_json(nlohmann::json& j, const GameStats& stats);
 void from_json(const nlohmann::json& j, GameStats& stats);
@@ -58,17 +60,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedBool, Value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedString, Value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringList, Values)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringsDictionary, Values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresSessionData, CurrentStage, Finished, JokerUsed,
-                                                TotalScore, VegasCumulativeTotalScore, CurrentDrawMode,
-                                                HideVariables2Multipliers, HighScoreTotalScore, CurrentDifficult)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MigrationKeys, MigrationsCompleted)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HighScoresData, HighScores, HighScoresTimeSet)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StatsModel, TotalGames, Wins, Loses, BestTime, FewestMoves,
-                                                WinsWithoutUndo, BestStandardScore, BestVegasScore,
-                                                CurrentStreak, LongestStreak, LeftHandMode)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, Ids)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelData, LevelId, WinrateDraw1, WinrateDraw3)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelsSequenceData, Levels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HarrowdeckDCLevel, LevelId, CardBytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BrambleWinrateData, Winrates)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsData, ZendeskTicketsShown, AutoLock, Vibration, Sound,

@@ -9,14 +9,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/records/high_scores_records.h"
+#include "game/records/stats_model.h"
 #include "game/save/records/box_records.h"
 #include "game/save/records/game_save.h"
-#include "game/save/records/high_scores_records.h"
 #include "game/save/records/live_ops_records.h"
 #include "game/save/records/migration_keys.h"
 #include "game/save/records/packaged_records.h"
 #include "game/save/records/profile_records.h"
-#include "game/save/records/stats_model.h"
 
 namespace Harrowdeck::Core::Data {
 

@@ -191,13 +191,54 @@ TEST_F(HighScoreRunTest, LostRunMovesTheAdaptiveDifficultyByTheFinishingStage) {
     EXPECT_EQ(adaptive->CurrentBalanceIndex(), 7);
 }
 
+// The stored record's defaults are those of a stream that lacks a field
+// (stage 0, Easy); a run the session starts begins at stage 1 with no
+// difficulty in the player's draw mode.
+TEST(HighScoresGameSessionTest, ANewRunStartsAtStageOneWithoutDifficulty) {
+    Testing::MemoryRecordStore<HighScoresSessionData> store;
+    Testing::MemoryValueStore legacy;
+    Testing::PlayerSettingsData settings;
+    settings.Draw = DrawMode::Draw3;
+    EXPECT_EQ(HighScoresSessionData{}.CurrentStage, 0);
+    EXPECT_EQ(HighScoresSessionData{}.CurrentDifficult, static_cast<std::int32_t>(DifficultGame::Easy));
+
+    HighScoresGameSession fresh(store, legacy, settings);
+    HighScoresSessionData expected;
+    expected.CurrentStage = 1;
+    expected.CurrentDrawMode = 1;
+    expected.CurrentDifficult = static_cast<std::int32_t>(DifficultGame::None);
+    EXPECT_EQ(fresh.Data(), expected) << "nothing stored: a new run";
+    EXPECT_EQ(HighScoresGameSession::NewRun(1), expected);
+
+    auto& run = fresh.Data();
+    run.CurrentStage = 4;
+    run.Finished = true;
+    run.JokerUsed = true;
+    run.TotalScore = 700;
+    run.VegasCumulativeTotalScore = -5;
+    run.HighScoreTotalScore = 900;
+    run.CurrentDifficult = static_cast<std::int32_t>(DifficultGame::Hard);
+    run.HideVariables2Multipliers = true;
+    settings.Draw = DrawMode::Draw1;
+    fresh.Reset();
+    expected.CurrentDrawMode = 0;
+    expected.HideVariables2Multipliers = true;
+    EXPECT_EQ(fresh.Data(), expected) << "a reset starts a new run and keeps only the multiplier switch";
+    EXPECT_EQ(store.Records.at(HighScoresGameSession::SessionDataKey), expected);
+
+    HighScoresSessionData stored;
+    stored.CurrentStage = 0;
+    store.Records[HighScoresGameSession::SessionDataKey] = stored;
+    EXPECT_EQ(HighScoresGameSession(store, legacy, settings).Data(), stored) << "a stored run is read as it is";
+}
+
 TEST(HighScoresSessionDataTest, MigrationFromLegacyKeys) {
     Testing::MemoryValueStore legacy;
     Testing::PlayerSettingsData settings;
     settings.Draw = DrawMode::Draw3;
     HighScoresSessionData empty;
     empty.CurrentDifficult = 2;
-    empty.MigrateToSerializer(legacy, settings);
+    MigrateToSerializer(empty, legacy, settings);
     EXPECT_EQ(empty.CurrentStage, 1);
     EXPECT_EQ(empty.CurrentDrawMode, 1);
     EXPECT_TRUE(empty.HideVariables2Multipliers);
@@ -210,7 +251,7 @@ TEST(HighScoresSessionDataTest, MigrationFromLegacyKeys) {
     legacy.SetInt("highscore_drawmode", 0);
     legacy.SetBool("hide_variables2_multipliers", false);
     HighScoresSessionData data;
-    data.MigrateToSerializer(legacy, settings);
+    MigrateToSerializer(data, legacy, settings);
     EXPECT_EQ(data.CurrentStage, 4);
     EXPECT_TRUE(data.Finished);
     EXPECT_EQ(data.TotalScore, 1500);

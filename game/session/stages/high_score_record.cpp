@@ -22,7 +22,7 @@ void HighScoreRecord::LoadData() {
         _highScores = _store.TryGet(HighscoresKey, read) ? std::move(read) : HighScoresData{};
         _loaded = true;
     }
-    _highScores.Validate(Periods);
+    AddMissingPeriods(_highScores, Periods);
     ValidateHighscores();
     CacheHighScore();
 }
@@ -46,7 +46,7 @@ void HighScoreRecord::UpdateHighScores(std::int32_t newScore) {
 }
 
 void HighScoreRecord::UpdateHighscore(HighScorePeriod period, std::int32_t score) {
-    _highScores.UpdateHighScore(period, score, GetCurrentTimeValueFor(period));
+    UpdateHighScore(_highScores, period, score, GetCurrentTimeValueFor(period));
     Save();
 }
 
@@ -88,7 +88,7 @@ std::int32_t HighScoreRecord::GetNextHighScore(HighScorePeriod& period, std::int
 }
 
 void HighScoreRecord::ResetHighScores() {
-    _highScores.Clear();
+    ClearHighScores(_highScores);
     _highScoresCache.clear();
     _store.Delete(HighscoresKey);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/records/high_scores_records.h"
 #include "game/rules/scoring/scoring_configs.h"
 #include "game/session/ports/player_profile.h"
 #include "game/session/ports/rules_types.h"
@@ -13,26 +14,10 @@
 
 namespace Harrowdeck::Session {
 
-// FIXME: a second copy of game/save's HighScoresSessionData
-// (records/high_scores_records.h, class id 30): the same fields in the same
-// order, other start values (stage 1 here, 0 there). The record is to have one
-// home, with the session's start values set where a new run starts.
-struct HighScoresSessionData {
-    std::int32_t CurrentStage = 1;
-    bool Finished = false;
-    bool JokerUsed = false;
-    std::int32_t TotalScore = 0;
-    std::int32_t VegasCumulativeTotalScore = 0;
-    std::int32_t CurrentDrawMode = 0;
-    bool HideVariables2Multipliers = false;
-    std::int32_t HighScoreTotalScore = 0;
-    std::int32_t CurrentDifficult = static_cast<std::int32_t>(DifficultGame::None);
-    friend bool operator==(const HighScoresSessionData&, const HighScoresSessionData&) = default;
+using Core::Data::HighScoresSessionData;
 
-    // Fills the record from the one-value-per-key form of older versions.
-    void MigrateToSerializer(IValueStore& legacy, const IPlayerSettings& settings);
-    void Migrate2140To2150IOS() { CurrentDifficult = static_cast<std::int32_t>(DifficultGame::None); }
-};
+// Fills the record from the one-value-per-key form of older versions.
+void MigrateToSerializer(HighScoresSessionData& data, IValueStore& legacy, const IPlayerSettings& settings);
 
 class HighScoresGameSession final : public Core::Score::IScoreSession {
 public:
@@ -51,8 +36,12 @@ public:
     void SetTotalScore(int value) override { _sessionData.TotalScore = value; }
     [[nodiscard]] int VegasTotalScore() const override { return _sessionData.VegasCumulativeTotalScore; }
     void SetVegasTotalScore(int value) override { _sessionData.VegasCumulativeTotalScore = value; }
-    // A new run: totals 0, stage 1, the player's draw mode, no difficulty;
-    // HideVariables2Multipliers keeps its value. Saves.
+    // The record a new run starts from: stage 1, no difficulty, the given
+    // draw mode, everything else cleared. (A stored record that lacks a
+    // field reads as the record's own defaults, stage 0 and Easy.)
+    [[nodiscard]] static HighScoresSessionData NewRun(std::int32_t drawMode);
+    // A new run in the player's draw mode; HideVariables2Multipliers keeps its
+    // value. Saves.
     void Reset();
     void MigrateToSerializer();
     void Migrate2140To2150IOS();

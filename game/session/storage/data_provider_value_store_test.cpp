@@ -13,7 +13,7 @@
 #include "game/save/records/record_codecs.h"
 #include "game/save/serializer_wrapper.h"
 #include "game/save/testing/preferences_sandbox.h"
-#include "game/session/storage/high_score_record_mapping.h"
+#include "game/session/storage/high_score_record_stores.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/local_storage.h"
 
@@ -143,8 +143,8 @@ TEST_F(SessionStorageOnDiskTest, HighScoreRecordsSurviveARestartAsTheSaveModules
     run.HighScoreTotalScore = 9000;
     run.CurrentDifficult = 2;
     HighScoresData best;
-    best.UpdateHighScore(HighScorePeriod::Day, 4200, 20251226);
-    best.UpdateHighScore(HighScorePeriod::AllTime, 9000, 1);
+    UpdateHighScore(best, HighScorePeriod::Day, 4200, 20251226);
+    UpdateHighScore(best, HighScorePeriod::AllTime, 9000, 1);
     {
         HighScoresSessionRecordStore runs(*provider);
         HighScoresRecordStore records(*provider);
@@ -174,6 +174,24 @@ TEST_F(SessionStorageOnDiskTest, HighScoreRecordsSurviveARestartAsTheSaveModules
     HighScoresSessionRecordStore after(*provider);
     EXPECT_FALSE(after.TryGet(HighScoresGameSession::SessionDataKey, readRun));
     EXPECT_TRUE(reporter.Reports.empty());
+}
+
+TEST_F(SessionStorageOnDiskTest, AStoredRunThatNoCopyCanDecodeReadsAsANewRun) {
+    HighScoresSessionData run;
+    run.CurrentStage = 3;
+    HighScoresSessionRecordStore(*provider).Set(HighScoresGameSession::SessionDataKey, run);
+    int damaged = 0;
+    for (const auto& entry : fs::directory_iterator(root / "save")) {
+        if (entry.path().filename().string().rfind(std::string(HighScoresGameSession::SessionDataKey) + "_back", 0) != 0) continue;
+        std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
+        out << "not a container";
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 0);
+    Restart();
+    HighScoresSessionData read;
+    ASSERT_TRUE(HighScoresSessionRecordStore(*provider).TryGet(HighScoresGameSession::SessionDataKey, read));
+    EXPECT_EQ(read, HighScoresGameSession::NewRun(0));
 }
 
 }  // namespace

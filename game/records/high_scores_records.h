@@ -2,9 +2,15 @@
 // The high-score run ("hs_session_data") and the best scores per period
 // ("highscores"). Periods are HighScorePeriod values (Day 1, Week 2,
 // Month 3, AllTime 4).
+//
+// The defaults are those of a stream that lacks a field. A new run starts
+// from other values (stage 1, no difficulty, the player's draw mode); the
+// session that starts it sets them (HighScoresGameSession::NewRun).
 
 #include <cstdint>
 #include <map>
+
+#include "game/records/record_fields.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -21,6 +27,11 @@ struct HighScoresSessionData {
 
     bool operator==(const HighScoresSessionData&) const = default;
 };
+HD_RECORD_FIELDS(HighScoresSessionData, HD_RECORD_FIELD(0, CurrentStage), HD_RECORD_FIELD(1, Finished),
+                 HD_RECORD_FIELD(2, JokerUsed), HD_RECORD_FIELD(3, TotalScore),
+                 HD_RECORD_FIELD(4, VegasCumulativeTotalScore), HD_RECORD_FIELD(5, CurrentDrawMode),
+                 HD_RECORD_FIELD(6, HideVariables2Multipliers), HD_RECORD_FIELD(7, HighScoreTotalScore),
+                 HD_RECORD_FIELD(8, CurrentDifficult))
 
 struct HighScoresData {
     // Period to the best score of that period.
@@ -30,5 +41,6 @@ struct HighScoresData {
 
     bool operator==(const HighScoresData&) const = default;
 };
+HD_RECORD_FIELDS(HighScoresData, HD_RECORD_FIELD(0, HighScores), HD_RECORD_FIELD(1, HighScoresTimeSet))
 
 }  // namespace Harrowdeck::Core::Data

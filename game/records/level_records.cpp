@@ -1,11 +1,11 @@
-#include "game/rules/deals/winrate_table.h"
+#include "game/records/level_records.h"
 
 #include <charconv>
 
-namespace Harrowdeck::Core::GameDataProvider {
+namespace Harrowdeck::Core::Data {
 
 namespace {
-bool ParseInt(std::string_view text, int& out) {
+bool ParseInt(std::string_view text, std::int32_t& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t')) text.remove_suffix(1);
     const auto* end = text.data() + text.size();
@@ -14,7 +14,7 @@ bool ParseInt(std::string_view text, int& out) {
 }
 }  // namespace
 
-Quillfern::Core::Result<LevelsSequenceData> LevelsSequenceData::Parse(std::string_view text) {
+::Engine::Result<LevelsSequenceData> LevelsSequenceData::Parse(std::string_view text) {
     LevelsSequenceData data;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
@@ -28,7 +28,7 @@ Quillfern::Core::Result<LevelsSequenceData> LevelsSequenceData::Parse(std::strin
         LevelData row;
         if (b == std::string_view::npos || !ParseInt(line.substr(0, a), row.LevelId) ||
             !ParseInt(line.substr(a + 1, b - a - 1), row.WinrateDraw1) || !ParseInt(line.substr(b + 1), row.WinrateDraw3)) {
-            return Quillfern::Core::Result<LevelsSequenceData>::Fail("win-rate table: bad row " + std::to_string(lineNumber));
+            return ::Engine::Result<LevelsSequenceData>::Fail("win-rate table: bad row " + std::to_string(lineNumber));
         }
         data.Levels.push_back(row);
     }
@@ -44,4 +44,4 @@ std::string LevelsSequenceData::ToText() const {
     return text;
 }
 
-}  // namespace Harrowdeck::Core::GameDataProvider
+}  // namespace Harrowdeck::Core::Data

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/records/record_fields.h"
+
 namespace Harrowdeck::Core::Data {
 
 struct StatsModel {
@@ -21,5 +23,10 @@ struct StatsModel {
 
     bool operator==(const StatsModel&) const = default;
 };
+HD_RECORD_FIELDS(StatsModel, HD_RECORD_FIELD(0, TotalGames), HD_RECORD_FIELD(1, Wins), HD_RECORD_FIELD(2, Loses),
+                 HD_RECORD_FIELD(3, BestTime), HD_RECORD_FIELD(4, FewestMoves), HD_RECORD_FIELD(5, WinsWithoutUndo),
+                 HD_RECORD_FIELD(6, BestStandardScore), HD_RECORD_FIELD(7, BestVegasScore),
+                 HD_RECORD_FIELD(8, CurrentStreak), HD_RECORD_FIELD(9, LongestStreak),
+                 HD_RECORD_FIELD(10, LeftHandMode))
 
 }  // namespace Harrowdeck::Core::Data
