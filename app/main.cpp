@@ -1,13 +1,16 @@
 // The harrowdeck executable: parses the command line, sets up the platform
-// (folders, screen), opens the window and runs the engine's frame loop.
+// (folders, screen, the native SDK stand-in, the window), hands over to the
+// composition root and runs the engine's frame loop.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "app/options/options.h"
+#include "game/app/root/start_application.h"
 #include "engine/core/application.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
@@ -19,6 +22,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "nativesdk/native_sdk.h"
+#include "sdk/core/project_context.h"
+#include "sdk/native/bridge/wrapper_context.h"
 
 namespace {
 
@@ -31,6 +36,33 @@ public:
 
 private:
     std::shared_ptr<NativeSdk::NativeSdk> _sdk;
+};
+
+// The packed language files: next to the installed data, else in the build tree.
+std::filesystem::path LocalizationBinaryDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization" / "Binary";
+    if (std::filesystem::exists(installed)) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "localization" / "Binary";
+}
+
+Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
+    Harrowdeck::App::RootSettings settings;
+    settings.AppVersion = HD_APP_VERSION;
+    settings.PersistentDataPath = Engine::AppPaths::PersistentDataPath();
+    settings.LocalizationDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization";
+    settings.LocalizationBinaryDir = LocalizationBinaryDir();
+    settings.Language = options.language;
+    return settings;
+}
+
+// Empties the application container, then the native wrappers' one, while
+// both are alive (their process-wide holders would otherwise go in either
+// order at exit).
+struct ContainersShutdown {
+    ~ContainersShutdown() {
+        Quillfern::Core::ProjectContext::ResetStatic();
+        Quillfern::Native::WrapperContext::Reset();
+    }
 };
 
 }  // namespace
@@ -64,6 +96,8 @@ int main(int argc, char** argv) {
         auto relay = Engine::GameObject::Create("NativeFocusRelay");
         relay->AddComponent<NativeFocusRelay>(nativeSdk);
         Engine::DontDestroyOnLoad(*relay);
+        const ContainersShutdown shutdown;
+        Harrowdeck::App::StartApplication(RootSettingsOf(options));
         Engine::FrameLoop(world).Run(options.frames);
         if (!options.screenshot.empty()) {
             const auto shot = driver.Frames().Capture();

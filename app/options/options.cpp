@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "sdk/services/localization/language_detector.h"
+
 namespace App {
 
 namespace {
@@ -35,6 +37,17 @@ bool ApplyPath(std::string_view value, std::string& out, std::string& why) {
     return true;
 }
 
+// A language code or locale name (de, pt-BR, sr_RS@latin); the localization
+// controller starts in it instead of the device languages.
+bool ApplyLanguage(std::string_view value, Options& options, std::string& why) {
+    if (!Quillfern::Localization::LocaleEnvironment::ParseLocaleName(std::string(value))) {
+        why = "\"" + std::string(value) + "\" is not a language code";
+        return false;
+    }
+    options.language = std::string(value);
+    return true;
+}
+
 // One row per option; the usage text lists them in this order.
 constexpr OptionSpec Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
@@ -45,6 +58,8 @@ constexpr OptionSpec Table[] = {
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.nativeConfig, why); }},
     {"--screenshot", "FILE", "write the last frame as PNG when the run ends",
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.screenshot, why); }},
+    {"--language", "CODE", "start in this language instead of the device's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)",
+     ApplyLanguage},
 };
 
 }  // namespace

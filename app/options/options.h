@@ -19,6 +19,7 @@ struct Options {
     std::string dataDir;
     std::string nativeConfig;
     std::string screenshot;  // written at the end of the run when set
+    std::optional<std::string> language;  // none: the device languages
 };
 
 // The largest --frames value (about two days at 60 frames a second).

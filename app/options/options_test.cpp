@@ -39,6 +39,9 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
         {"empty native config", {"--native-config", ""}, "--native-config: "},
         {"missing value", {"--device", "phone-portrait", "--native-config"}, "--native-config needs a value FILE"},
         {"unknown option", {"--fast"}, "unknown option \"--fast\""},
+        {"language with country", {"--language", "pt-BR"}, nullptr},
+        {"C locale is no language", {"--language", "C"}, "--language: \"C\" is not a language code"},
+        {"empty language", {"--language", ""}, "--language: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +61,9 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
     EXPECT_EQ(options.device->name, "tablet-portrait");
     EXPECT_EQ(options.dataDir, "/d");
     EXPECT_EQ(options.nativeConfig, "n");
+    EXPECT_FALSE(options.language);
+    ASSERT_FALSE(Parse({"--language", "de"}, options));
+    EXPECT_EQ(options.language, "de");
     for (const auto& spec : OptionTable()) EXPECT_NE(UsageText().find(spec.name), std::string::npos);
 }
 

@@ -1,0 +1,48 @@
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
+
+#include "sdk/core/global_context.h"
+#include "sdk/core/i_stoppable.h"
+#include "sdk/native/config/i_quill_ab_controller.h"
+
+namespace Harrowdeck::App {
+
+void HarrowdeckAbTestsController::OnInitialize() {
+    _wait = Quillfern::Core::GlobalContext::Process().AddCallback<Quillfern::Native::IQuillAbController>(
+        [this](std::shared_ptr<Quillfern::Native::IQuillAbController> sdk) { QuillAbControllerOnInitialized(std::move(sdk)); });
+    CreateDebugAccess();
+}
+
+void HarrowdeckAbTestsController::QuillAbControllerOnInitialized(std::shared_ptr<Quillfern::Native::IQuillAbProvider> sdk) {
+    _sdk = std::move(sdk);
+    // The SDK reports from its own thread; the groups, AllTestStarted and the
+    // second phase of start-up that follows run on the main thread.
+    if (_post) {
+        // A controller gone before the main thread got there reads nothing.
+        _post([this, alive = std::weak_ptr<int>(_alive)] {
+            if (alive.lock()) ReadGroups();
+        });
+    } else {
+        ReadGroups();
+    }
+}
+
+void HarrowdeckAbTestsController::ReadGroups() {
+    StartAbTests();
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto& read : pending) read();
+    _allTestStarted.Raise();
+    SetInitialized();
+}
+
+void AndroidHarrowdeckAbTestsController::StartAbTests() {
+    StartAbTest<ab_newloop>([this](ab_newloop group) { _newLoop = group; });
+    StartAbTest<ab_winscreen_old>([this](ab_winscreen_old group) {
+        _winscreenOld = group == ab_winscreen_old::ab_winscreen_old_toresult ? ab_winscreen_old::ab_winscreen_old_hint : group;
+    });
+    StartAbTest<ab_winscreen_new>([this](ab_winscreen_new group) {
+        _winscreenNew = group == ab_winscreen_new::ab_winscreen_new_toresult ? ab_winscreen_new::ab_winscreen_new_hint : group;
+    });
+}
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,143 @@
+#pragma once
+// The game's A/B groups, read once from the native SDK's A/B service when it
+// is ready. A test the SDK lacks, or a group text that names no value, gives
+// the test's `_out` value 0. The controller reports itself initialised only
+// after every group was read; the composition root's second phase waits on
+// that.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/session/ports/app_services.h"
+#include "sdk/core/event.h"
+#include "sdk/core/i_stoppable.h"
+#include "sdk/core/q_initialize_base.h"
+#include "sdk/native/config/i_quill_ab_controller.h"
+
+namespace Harrowdeck::App {
+
+using ab_newloop = Session::NewLoopGroup;
+enum class ab_winscreen_new : std::int32_t {
+    ab_winscreen_new_out = 0,
+    ab_winscreen_new_off = 1,
+    ab_winscreen_new_off1 = 2,
+    ab_winscreen_new_hint = 3,
+    ab_winscreen_new_toresult = 4,
+    ab_winscreen_new_off2 = 5,
+};
+enum class ab_winscreen_old : std::int32_t {
+    ab_winscreen_old_out = 0,
+    ab_winscreen_old_off1 = 1,
+    ab_winscreen_old_off2 = 2,
+    ab_winscreen_old_hint = 3,
+    ab_winscreen_old_toresult = 4,
+};
+enum class ab_deals_new : std::int32_t { ab_deals_new_out = 0, ab_deals_new_off = 1, ab_deals_new_on = 2 };
+enum class ab_deals_old : std::int32_t { ab_deals_old_out = 0, ab_deals_old_off = 1, ab_deals_old_on = 2 };
+
+// Hands work to the main thread (the SDK reports readiness on its own thread).
+using MainThreadPost = std::function<void(std::function<void()>)>;
+
+class HarrowdeckAbTestsController : public Quillfern::Core::QInitializeBase, public Session::IAbTests {
+    QF_TYPE(HarrowdeckAbTestsController, Quillfern::Core::QInitializeBase);
+
+    // `post` runs the reads on the main thread; empty: at once.
+    explicit HarrowdeckAbTestsController(MainThreadPost post = {}) : _post(std::move(post)) {}
+
+    [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return NewLoopGroup(); }
+    [[nodiscard]] virtual ab_newloop NewLoopGroup() const = 0;
+    [[nodiscard]] ab_winscreen_new WinscreenNewGroup() const { return _winscreenNew; }
+    [[nodiscard]] ab_winscreen_old WinscreenOldGroup() const { return _winscreenOld; }
+    [[nodiscard]] ab_deals_new DealsNewGroup() const { return _dealsNew; }
+    [[nodiscard]] ab_deals_old DealsOldGroup() const { return _dealsOld; }
+
+    // Raised once when all groups have been read, before Initialized.
+    Quillfern::Core::Event<>& AllTestStarted() { return _allTestStarted; }
+
+    // Runs when the SDK's A/B controller is initialised (on any thread).
+    void QuillAbControllerOnInitialized(std::shared_ptr<Quillfern::Native::IQuillAbProvider> sdk);
+
+protected:
+    void OnInitialize() override;
+    virtual void CreateDebugAccess() {}
+    virtual void StartAbTests() = 0;
+
+    // Queues a read of test T; `getGroupAction` gets its value (0 when the
+    // test is missing or its group names no value).
+    template <typename T>
+    void StartAbTest(std::function<void(T)> getGroupAction) {
+        _pending.push_back([this, action = std::move(getGroupAction)] {
+            T value{};
+            if (_sdk) value = _sdk->GetGroup<T>();
+            const auto index = static_cast<std::size_t>(value);
+            if (index >= Quillfern::Native::AbTestEnum<T>::Members.size()) value = T{};
+            action(value);
+        });
+    }
+
+    ab_winscreen_new _winscreenNew = ab_winscreen_new::ab_winscreen_new_out;
+    ab_winscreen_old _winscreenOld = ab_winscreen_old::ab_winscreen_old_out;
+    ab_deals_new _dealsNew = ab_deals_new::ab_deals_new_out;
+    ab_deals_old _dealsOld = ab_deals_old::ab_deals_old_out;
+
+private:
+    void ReadGroups();
+
+    MainThreadPost _post;
+    std::shared_ptr<Quillfern::Native::IQuillAbProvider> _sdk;
+    std::vector<std::function<void()>> _pending;
+    Quillfern::Core::Event<> _allTestStarted;
+    std::shared_ptr<Quillfern::Core::IStoppable> _wait;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+// The variant the composition root makes: new loop and both win screens.
+class AndroidHarrowdeckAbTestsController final : public HarrowdeckAbTestsController {
+    QF_TYPE(AndroidHarrowdeckAbTestsController, HarrowdeckAbTestsController);
+    using HarrowdeckAbTestsController::HarrowdeckAbTestsController;
+    [[nodiscard]] ab_newloop NewLoopGroup() const override { return _newLoop; }
+
+protected:
+    void StartAbTests() override;
+
+private:
+    ab_newloop _newLoop = ab_newloop::ab_newloop_on;
+};
+
+}  // namespace Harrowdeck::App
+
+namespace Quillfern::Native {
+template <>
+struct AbTestEnum<Harrowdeck::App::ab_newloop> {
+    static constexpr std::string_view Name = "ab_newloop";
+    static constexpr std::array<std::string_view, 3> Members = {"ab_newloop_out", "ab_newloop_on", "ab_newloop_off"};
+};
+template <>
+struct AbTestEnum<Harrowdeck::App::ab_winscreen_new> {
+    static constexpr std::string_view Name = "ab_winscreen_new";
+    static constexpr std::array<std::string_view, 6> Members = {
+        "ab_winscreen_new_out",  "ab_winscreen_new_off",      "ab_winscreen_new_off1",
+        "ab_winscreen_new_hint", "ab_winscreen_new_toresult", "ab_winscreen_new_off2"};
+};
+template <>
+struct AbTestEnum<Harrowdeck::App::ab_winscreen_old> {
+    static constexpr std::string_view Name = "ab_winscreen_old";
+    static constexpr std::array<std::string_view, 5> Members = {"ab_winscreen_old_out", "ab_winscreen_old_off1",
+                                                                "ab_winscreen_old_off2", "ab_winscreen_old_hint",
+                                                                "ab_winscreen_old_toresult"};
+};
+template <>
+struct AbTestEnum<Harrowdeck::App::ab_deals_new> {
+    static constexpr std::string_view Name = "ab_deals_new";
+    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_new_out", "ab_deals_new_off", "ab_deals_new_on"};
+};
+template <>
+struct AbTestEnum<Harrowdeck::App::ab_deals_old> {
+    static constexpr std::string_view Name = "ab_deals_old";
+    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_old_out", "ab_deals_old_off", "ab_deals_old_on"};
+};
+}  // namespace Quillfern::Native

@@ -1,0 +1,68 @@
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/testing/native_sdk_fixture.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+// The groups as the stand-in SDK reports them, read by the Android variant.
+class AbTestsControllerTest : public Quillfern::Native::Testing::NativeSdkFixture {
+protected:
+    void SetUp() override {
+        NativeSdkFixture::SetUp();
+        Quillfern::Native::WrapperContext::Reset();
+    }
+    void TearDown() override {
+        Sdk_.reset();
+        NativeSdkFixture::TearDown();
+        Quillfern::Native::WrapperContext::Reset();
+    }
+    void Read(std::map<std::string, std::string> groups) {
+        Settings.AbGroups = std::move(groups);
+        Install();
+        Sdk_ = Quillfern::Native::QuillAbController::Create();
+        Sdk_->Initialize();
+        Sdk->WaitIdle();
+        ASSERT_TRUE(Sdk_->IsInitialized());
+        Controller.AllTestStarted().Subscribe([this] { InitializedAtAllTestStarted = Controller.IsInitialized(); });
+        Controller.QuillAbControllerOnInitialized(Sdk_);
+    }
+
+    std::shared_ptr<Quillfern::Native::QuillAbController> Sdk_;
+    AndroidHarrowdeckAbTestsController Controller;
+    std::optional<bool> InitializedAtAllTestStarted;
+};
+
+TEST_F(AbTestsControllerTest, NoTestsGiveOutEverywhereIncludingTheNewLoopThatWasOnBefore) {
+    EXPECT_EQ(Controller.NewLoopGroup(), ab_newloop::ab_newloop_on);
+    Read({});
+    EXPECT_EQ(Controller.NewLoopGroup(), ab_newloop::ab_newloop_out);
+    EXPECT_FALSE(Controller.NewLoopOn());
+    EXPECT_EQ(Controller.WinscreenNewGroup(), ab_winscreen_new::ab_winscreen_new_out);
+    EXPECT_EQ(Controller.WinscreenOldGroup(), ab_winscreen_old::ab_winscreen_old_out);
+    // AllTestStarted comes first, then the controller is initialised.
+    EXPECT_EQ(InitializedAtAllTestStarted, false);
+    EXPECT_TRUE(Controller.IsInitialized());
+}
+
+TEST_F(AbTestsControllerTest, ToResultIsStoredAsHintAndUnknownGroupsAsOut) {
+    Read({{"ab_newloop", "7"},  // a number that names no value
+          {"ab_winscreen_old", "ab_winscreen_old_toresult"},
+          {"ab_winscreen_new", "ab_winscreen_new_off2"},
+          {"ab_deals_new", "ab_deals_new_on"}});
+    EXPECT_EQ(Controller.NewLoopGroup(), ab_newloop::ab_newloop_out);
+    EXPECT_EQ(Controller.WinscreenOldGroup(), ab_winscreen_old::ab_winscreen_old_hint);
+    EXPECT_EQ(Controller.WinscreenNewGroup(), ab_winscreen_new::ab_winscreen_new_off2);
+    // The Android variant never reads the deals tests.
+    EXPECT_EQ(Controller.DealsNewGroup(), ab_deals_new::ab_deals_new_out);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App

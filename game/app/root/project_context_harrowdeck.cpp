@@ -1,0 +1,157 @@
+#include "game/app/root/project_context_harrowdeck.h"
+
+#include <utility>
+
+#include "engine/platform/app_paths.h"
+#include "game/save/data_provider_wrapper.h"
+#include "game/save/local_storage_save_files.h"
+#include "game/save/player_profile.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/events/native_analytics_sink.h"
+#include "game/session/ports/local_clock.h"
+#include "game/session/ports/native_remote_config.h"
+#include "game/session/stages/config_wrapper.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/core/q_debug.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/config/quill_config.h"
+#include "sdk/native/support/quill_zendesk.h"
+#include "sdk/persistence/storage/local_storage.h"
+#include "sdk/services/localization/language_detector.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/localization_file_provider.h"
+#include "sdk/services/localization/packaged_settings.h"
+
+namespace Harrowdeck::App {
+
+namespace {
+ProjectContextHarrowdeck* g_instance = nullptr;
+}  // namespace
+
+namespace Native = Quillfern::Native;
+namespace L10n = Quillfern::Localization;
+
+ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _settings(std::move(settings)) {}
+
+ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() { return g_instance; }
+
+void ProjectContextHarrowdeck::Note(std::string step) {
+    Quillfern::Core::QDebug::Log(std::string(Tag) + " " + step);
+    _steps.push_back(std::move(step));
+}
+
+void ProjectContextHarrowdeck::Unload() {
+    CurrentUIPlacement = "open_app";
+    ProjectContext::Unload();
+}
+
+void ProjectContextHarrowdeck::InitContainer() {
+    if (!IsProjectContext()) return;
+    g_instance = this;
+    Note("phase one");
+
+    _sink = std::make_shared<Events::NativeAnalyticsSink>();
+    _clock = std::make_shared<Session::SystemLocalClock>();
+    _eventManager = std::make_shared<Events::EventManagerHarrowdeck>(*_sink, *_clock);
+    BindNoted<Events::EventManagerHarrowdeck>("EventManagerHarrowdeck", _eventManager);
+
+    _appController = Native::QuillAppController::Create();
+    _sdkAb = Native::QuillAbController::Create();
+    // The SDK's A/B service reports from its own thread: the groups are read,
+    // and the second phase runs, on the main thread.
+    _ab = std::make_shared<AndroidHarrowdeckAbTestsController>(
+        [](std::function<void()> action) { Quillfern::Core::MainThreadDispatcher::EnqueueStatic(std::move(action)); });
+
+    _config = Native::QuillConfig::Create(_settings.AppVersion);
+    _remoteConfig = std::make_shared<Session::NativeRemoteConfig>(*_config);
+    _configWrapper = std::make_shared<Session::ConfigWrapper>(*_remoteConfig, _eventManager.get());
+
+    Quillfern::LocalData::LocalStorageServices storageServices;
+    storageServices.PersistentDataPath = _settings.PersistentDataPath;
+    storageServices.FindConfig = [config = std::weak_ptr<Native::QuillConfig>(_config)]()
+        -> std::shared_ptr<const Native::IConfigController> { return config.lock(); };
+    _localStorage = std::make_shared<Quillfern::LocalData::LocalStorage>(
+        Quillfern::LocalData::LocalStorageConfig::Create(1), std::move(storageServices));
+    _zendesk = Native::QuillZendesk::Create();
+
+    const auto persistent =
+        _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
+    _saveFiles = std::make_shared<Core::Data::LocalStorageSaveFiles>(_localStorage->IO());
+    _dataProvider = std::make_shared<Core::Data::DataProviderWrapper>(
+        *_saveFiles, (std::filesystem::path(persistent) / "save").string());
+    _profile = std::make_shared<Core::Data::PlayerProfile>(*_dataProvider);
+    BindNoted<Core::Data::PlayerProfile>("PlayerProfile", _profile);
+    BindNoted<Quillfern::DataManagement::IDataProvider>("IDataProvider", _dataProvider);
+    BindNoted<Core::Data::DataProviderWrapper>("DataProviderWrapper", _dataProvider);
+    BindNoted<Quillfern::LocalData::LocalStorage>("LocalStorage", _localStorage);
+
+    BindNoted<Native::IConfigController>("IConfigController", _config);
+    BindNoted<Session::ConfigWrapper>("ConfigWrapper", _configWrapper);
+    // The support desk reads the app controller when it starts but does not
+    // declare it, and the container starts services in bind order: the app
+    // controller is bound first.
+    BindNoted<Native::IQuillAppController>("IQuillAppController", _appController);
+    BindNoted<Native::QuillAppController>("QuillAppController", _appController);
+    BindNoted<Native::QuillZendesk>("QuillZendesk", _zendesk);
+    BindNoted<HarrowdeckAbTestsController>("HarrowdeckAbTestsController", _ab);
+    BindNoted<Native::IQuillAbController>("IQuillAbController", _sdkAb);
+    BindNoted<Native::QuillAbController>("QuillAbController", _sdkAb);
+
+    // A callback that fires after the root is gone does nothing.
+    std::weak_ptr<int> alive = _alive;
+    _waits.push_back(AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
+        if (alive.lock()) OnAbControllerInitialized(ab);
+    }));
+    _waits.push_back(AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
+        if (alive.lock()) OnLocalizationControllerInitialized(c);
+    }));
+    Note("phase one done");
+}
+
+void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<HarrowdeckAbTestsController>& ab) {
+    Note(std::string("gate ab_newloop=") +
+         std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
+    Note("phase two");
+    InitLocalization();
+    _secondPhaseDone = true;
+    Note("phase two done");
+}
+
+void ProjectContextHarrowdeck::InitLocalization() {
+    const auto& dir = _settings.LocalizationDir;
+    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json", _settings.LocalizationBinaryDir);
+    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
+    auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
+                                                          &L10n::PackagedSettings::FindSystemFont);
+    auto detector = std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(_settings.Language));
+    _localizationFiles = std::make_shared<L10n::LocalizationTextFileProvider>(
+        detector, files, culture, std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
+    _localization = std::make_shared<L10n::LocalizationController>(_localizationFiles);
+    BindNoted<L10n::LocalizationController>("LocalizationController", _localization);
+    BindNoted<L10n::ILocalizationController>("ILocalizationController", _localization);
+    _localizationFiles->Initialize();
+    Note("init LocalizationTextFileProvider");
+    _localization->Initialize();
+    Note("init LocalizationController " + _localization->GetActual());
+}
+
+void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
+    const std::shared_ptr<L10n::LocalizationController>& controller) {
+    Note("localization callback");
+    std::weak_ptr<int> alive = _alive;
+    controller->OnLanguageChange().Subscribe([this, alive] {
+        if (alive.lock()) LocalizationControllerOnOnLanguageChange();
+    });
+    LocalizationControllerOnOnLanguageChange();
+}
+
+void ProjectContextHarrowdeck::LocalizationControllerOnOnLanguageChange() {
+    if (_zendesk && _localization) _zendesk->SetCustomParameter(Native::QuillZendesk::GameplayLanguage, _localization->GetActual());
+}
+
+}  // namespace Harrowdeck::App

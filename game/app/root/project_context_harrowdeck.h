@@ -1,0 +1,118 @@
+#pragma once
+// The application's composition root: the project context that fills the
+// process-wide container in two phases. The first phase (InitContainer)
+// binds what everything needs from the first frame and never waits; the
+// second phase runs once the game's A/B groups are known. Every bind and
+// start-up step is noted, in order, in Steps() and in the engine's log.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::Core::Data {
+class DataProviderWrapper;
+class PlayerProfile;
+class LocalStorageSaveFiles;
+}  // namespace Harrowdeck::Core::Data
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+class NativeAnalyticsSink;
+}  // namespace Harrowdeck::Events
+namespace Harrowdeck::Session {
+class ConfigWrapper;
+class NativeRemoteConfig;
+class SystemLocalClock;
+}  // namespace Harrowdeck::Session
+namespace Quillfern::LocalData {
+class LocalStorage;
+}
+namespace Quillfern::Native {
+class QuillAppController;
+class QuillAbController;
+class QuillConfig;
+class QuillZendesk;
+}  // namespace Quillfern::Native
+namespace Quillfern::Localization {
+class LocalizationController;
+class LocalizationTextFileProvider;
+}  // namespace Quillfern::Localization
+
+namespace Harrowdeck::App {
+
+// What the root is started with (the build's and the command line's settings).
+struct RootSettings {
+    std::string AppVersion = "1.0.0";
+    // The persistent data folder; empty: the engine's persistent data path.
+    std::string PersistentDataPath;
+    // The packaged localization folder (files.json, culture.json, fonts.json,
+    // fonts/) and the folder of the packed language files.
+    std::filesystem::path LocalizationDir;
+    std::filesystem::path LocalizationBinaryDir;
+    // The language the player asked for; none: the device languages.
+    std::optional<std::string> Language;
+};
+
+class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
+    QF_TYPE(ProjectContextHarrowdeck, Quillfern::Core::ProjectContext);
+    static constexpr const char* Tag = "[root]";
+
+    explicit ProjectContextHarrowdeck(RootSettings settings);
+    ~ProjectContextHarrowdeck() override;
+
+    // The root of this process; null before the first phase and after it is gone.
+    static ProjectContextHarrowdeck* Instance();
+
+    // The analytics placement screens report as where the player came from.
+    std::string CurrentUIPlacement = "open_app";
+
+    // Each bind ("bind <type>"), start-up step and gate, in the order done.
+    [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
+    [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
+
+    void Unload() override;
+
+protected:
+    void InitContainer() override;
+
+private:
+    template <typename T, typename U>
+    void BindNoted(const char* name, std::shared_ptr<U> obj) {
+        Note(std::string("bind ") + name);
+        Bind<T>(std::move(obj));
+    }
+    void Note(std::string step);
+    void OnAbControllerInitialized(const std::shared_ptr<HarrowdeckAbTestsController>& ab);
+    void OnLocalizationControllerInitialized(const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
+    void LocalizationControllerOnOnLanguageChange();
+    void InitLocalization();
+
+    RootSettings _settings;
+    std::vector<std::string> _steps;
+    bool _secondPhaseDone = false;
+
+    std::shared_ptr<Events::NativeAnalyticsSink> _sink;
+    std::shared_ptr<Session::SystemLocalClock> _clock;
+    std::shared_ptr<Events::EventManagerHarrowdeck> _eventManager;
+    std::shared_ptr<Quillfern::Native::QuillAppController> _appController;
+    std::shared_ptr<Quillfern::Native::QuillAbController> _sdkAb;
+    std::shared_ptr<HarrowdeckAbTestsController> _ab;
+    std::shared_ptr<Quillfern::Native::QuillConfig> _config;
+    std::shared_ptr<Session::NativeRemoteConfig> _remoteConfig;
+    std::shared_ptr<Session::ConfigWrapper> _configWrapper;
+    std::shared_ptr<Quillfern::LocalData::LocalStorage> _localStorage;
+    std::shared_ptr<Core::Data::LocalStorageSaveFiles> _saveFiles;
+    std::shared_ptr<Quillfern::Native::QuillZendesk> _zendesk;
+    std::shared_ptr<Core::Data::DataProviderWrapper> _dataProvider;
+    std::shared_ptr<Core::Data::PlayerProfile> _profile;
+    std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
+    std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
+    std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Harrowdeck::App
