@@ -107,6 +107,27 @@ TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {
     }
 }
 
+TEST_F(DealtKlondike, ALongPileIsSqueezedIntoTheSafeArea) {
+    // 6 face-down and 21 face-up cards: too long for the low tablet table only.
+    for (int i = 0; i < 20; ++i) game->Put(10, Core::CardSuit::Hearts, Core::CardRank::R5);
+    const std::pair<const char*, bool> cases[] = {
+        {"phone-portrait", false}, {"phone-landscape", false}, {"tablet-landscape", true}};
+    for (const auto& [profile, squeezed] : cases) {
+        SCOPED_TRACE(profile);
+        auto table = TableOn(profile);
+        const Core::ICardsColumn* pile = game->Pile(10);
+        const ColumnView* view = table->ColumnViewOf(pile);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsSqueezed(), squeezed);
+        for (int place = 0; place < pile->CardsCount(); ++place) {
+            const Core::Vector3 at = table->ViewOf(pile->Cards()[static_cast<std::size_t>(place)])->Position();
+            EXPECT_EQ(at, view->CardPosition(place)) << place;
+        }
+        const Engine::Rect r = ScreenRect(*table->ViewOf(pile->TopCard()));
+        EXPECT_GE(r.y, Engine::Screen::SafeArea().y - 0.5f);  // the squeeze ends on the edge
+    }
+}
+
 TEST_F(DealtKlondike, ScreenshotsShowTheWholeTableInsideTheSafeArea) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
