@@ -1,0 +1,35 @@
+#include "game/table/views/camera_size_fitter.h"
+
+#include <algorithm>
+
+namespace Harrowdeck::GameView {
+namespace {
+
+float LongOverShort(float a, float b) { return std::max(a, b) / std::min(a, b); }
+
+}  // namespace
+
+float CameraSizeFitter::BaseSize(int width, int height) const {
+    const float r = LongOverShort(_s.referenceWidth, _s.referenceHeight);
+    const float a = std::max(LongOverShort(static_cast<float>(width), static_cast<float>(height)), _s.minAspectRatio);
+    return _cameraSize * a / r;
+}
+
+float CameraSizeFitter::GetPhoneCameraSize(int width, int height, float margin) const {
+    const float w = static_cast<float>(width);
+    return BaseSize(width, height) * w / (w - (margin / _s.referenceWidth) * w * 2);
+}
+
+float CameraSizeFitter::GetTabletCameraSize(int width, int height, float refCoeff) const {
+    const float r = LongOverShort(_s.referenceWidth, _s.referenceHeight);
+    const float m = LongOverShort(_s.maxWidth, _s.maxHeight);
+    float size = BaseSize(width, height) + refCoeff;
+    if (m != r) {
+        const float a = LongOverShort(static_cast<float>(width), static_cast<float>(height));
+        const float t = std::clamp((a - r) / (m - r), 0.0f, 1.0f);
+        size += (_s.maxCameraSizeCoeff - refCoeff) * t;
+    }
+    return size;
+}
+
+}  // namespace Harrowdeck::GameView

@@ -1,0 +1,41 @@
+#include "game/table/views/camera_size_fitter.h"
+
+#include <gtest/gtest.h>
+
+namespace Harrowdeck::GameView {
+namespace {
+
+TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
+    const float r = 1334.0f / 750.0f;
+    const float m = 2340.0f / 1080.0f;
+    CameraFitSettings s;
+    s.minAspectRatio = 1.5f;
+    s.refCameraSizeCoeff = 0.5f;
+    s.maxCameraSizeCoeff = 1.0f;
+    const CameraSizeFitter fitter(8, s);
+    const float a = 1997 / 1000.0f;  // between the reference and the longest aspect
+    struct Case {
+        const char* name;
+        int width, height;
+        bool tablet;
+        float expected;
+    };
+    const Case cases[] = {
+        {"phone at the reference aspect keeps the size less the margin", 750, 1334, false, 8 * 1334.0f / 1333.0f},
+        {"the margin does not depend on orientation", 1334, 750, false, 8 * 1334.0f / 1333.0f},
+        {"a longer phone shows more height", 1080, 2340, false, 8 * m / r * 1334.0f / 1333.0f},
+        {"a phone squarer than the minimum uses the minimum", 1000, 1100, false, 8 * 1.5f / r * 1334.0f / 1333.0f},
+        {"a tablet at or below the reference aspect adds the reference delta", 1024, 768, true, 8 * 1.5f / r + 0.5f},
+        {"a tablet at the longest aspect adds the largest delta", 1080, 2340, true, 8 * m / r + 1.0f},
+        {"a tablet between them blends the deltas", 1000, 1997, true, 8 * a / r + 0.5f + 0.5f * (a - r) / (m - r)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(fitter.GetCameraSize(c.width, c.height, c.tablet), c.expected, 2e-3);
+    }
+    // The screenshot asks for its own margin.
+    EXPECT_NEAR(fitter.GetPhoneCameraSize(750, 1334, 0), 8, 1e-4);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameView

@@ -1,0 +1,57 @@
+#include "game/table/views/card_skin.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace Harrowdeck::GameView {
+namespace {
+
+std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const std::string& dir, const std::string& name, std::string& error) {
+    return Engine::SpriteAtlas::Load(dir + "/" + name + ".png", dir + "/" + name + ".json", error);
+}
+
+}  // namespace
+
+std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyle, int back, std::string& error) {
+    const std::string dir = artDir + "/cards";
+    auto skin = std::make_shared<CardSkin>();
+    skin->_faces = LoadAtlas(dir, "faces_" + std::to_string(faceStyle), error);
+    if (!skin->_faces) return nullptr;
+    skin->_skin = LoadAtlas(dir, "skin", error);
+    if (!skin->_skin) return nullptr;
+    auto backs = LoadAtlas(dir, "backs", error);
+    if (!backs) return nullptr;
+    skin->_back = backs->GetSprite("back_" + std::to_string(back));
+    if (!skin->_back) {
+        error = dir + "/backs.json: no sprite back_" + std::to_string(back);
+        return nullptr;
+    }
+    return skin;
+}
+
+std::string CardSkin::FaceName(Core::CardSuit suit, Core::CardRank rank) {
+    std::string s;
+    switch (suit) {
+        case Core::CardSuit::Clubs: s = "clubs"; break;
+        case Core::CardSuit::Diamonds: s = "diamonds"; break;
+        case Core::CardSuit::Hearts: s = "hearts"; break;
+        case Core::CardSuit::Spades: s = "spades"; break;
+        default: return {};
+    }
+    const auto bits = static_cast<std::uint16_t>(rank);
+    if (bits == 0 || !std::has_single_bit(bits) || bits > (1u << 12)) return {};
+    const int n = std::countr_zero(bits) + 1;  // A = 1 ... K = 13
+    static const char* const kNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return s + "_" + kNames[n - 1];
+}
+
+std::shared_ptr<const Engine::Sprite> CardSkin::Face(Core::CardSuit suit, Core::CardRank rank) const {
+    const std::string name = FaceName(suit, rank);
+    return name.empty() ? nullptr : _faces->GetSprite(name);
+}
+
+std::shared_ptr<const Engine::Sprite> CardSkin::SkinSprite(const std::string& name) const {
+    return _skin->GetSprite(name);
+}
+
+}  // namespace Harrowdeck::GameView

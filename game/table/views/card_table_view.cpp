@@ -1,0 +1,72 @@
+#include "game/table/views/card_table_view.h"
+
+#include "game/rules/model/card_provider.h"
+#include "game/rules/model/column_provider.h"
+
+namespace Harrowdeck::GameView {
+namespace {
+
+// Half the height of a card view in world units (the art is 2.8 units high).
+constexpr float CardHalfHeight = 1.4f * CardView::CardScale;
+
+}  // namespace
+
+std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool landscape) {
+    const std::size_t index = (leftHanded ? 1u : 0u) + (landscape ? 2u : 0u);
+    return index < variants ? index : 0;
+}
+
+CardTableView::CardTableView(const Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin)
+    : _game(game), _view(std::move(view)), _skin(std::move(skin)) {
+    _root = Engine::GameObject::Create("Card table");
+    for (const Core::ICardsColumn* column : _game.ColumnProvider->GetColumns()) {
+        _columns.push_back(
+            std::make_unique<ColumnView>(*column, _view.GetColumnViewData(*column), *_skin, &_root->GetTransform()));
+    }
+    for (int i = 0; i < _game.CardProvider->CardsCount(); ++i) {
+        const Core::Card* card = _game.CardProvider->GetCardAt(i);
+        _cards.push_back(std::make_unique<CardView>(*card, *_skin, &_root->GetTransform()));
+        _byCard[card] = _cards.back().get();
+    }
+    PlaceCards();
+}
+
+CardTableView::~CardTableView() { Engine::DestroyImmediate(*_root); }
+
+void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea) {
+    const CameraSizeFitter fitter(_view.CameraOrthographicSize);
+    // A layout without a usable camera size keeps the camera as it is.
+    if (_view.CameraOrthographicSize >= 1) {
+        camera.SetOrthographicSize(fitter.GetCameraSize(width, height, tablet));
+        camera.GetTransform().SetPosition(
+            {_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
+    }
+    // Piles may grow down to the bottom of the safe area.
+    const float bottomY = camera.ScreenToWorldPoint({0, safeArea.y, 0}).y + CardHalfHeight;
+    for (auto& column : _columns) column->Layout(bottomY, 0);
+    PlaceCards();
+}
+
+void CardTableView::PlaceCards() {
+    for (auto& column : _columns) column->PlaceCards(_byCard);
+}
+
+void CardTableView::ApplySkin(std::shared_ptr<const CardSkin> skin) {
+    _skin = std::move(skin);
+    for (auto& column : _columns) column->ApplySkin(*_skin);
+    for (auto& card : _cards) card->ApplySkin(*_skin);
+}
+
+CardView* CardTableView::ViewOf(const Core::Card* card) const {
+    auto it = _byCard.find(card);
+    return it == _byCard.end() ? nullptr : it->second;
+}
+
+const ColumnView* CardTableView::ColumnViewOf(const Core::ICardsColumn* column) const {
+    for (const auto& view : _columns) {
+        if (&view->Column() == column) return view.get();
+    }
+    return nullptr;
+}
+
+}  // namespace Harrowdeck::GameView

@@ -1,0 +1,59 @@
+#pragma once
+// CardTableView: the card table drawn from the rules engine's model. It makes
+// one pile view per model pile and one card view per model card, fits the
+// camera to the screen, and puts every card where its pile and place say.
+// It holds no rule logic: the model decides, the views follow.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/vector.h"
+#include "engine/render/camera.h"
+#include "game/rules/model/game_base.h"
+#include "game/rules/model/game_view_data.h"
+#include "game/table/views/camera_size_fitter.h"
+#include "game/table/views/card_skin.h"
+#include "game/table/views/card_view.h"
+#include "game/table/views/column_view.h"
+
+namespace Harrowdeck::GameView {
+
+// The layout variant of the rule data for a screen: right-handed or
+// left-handed, the wide variants on landscape screens. Falls back to the
+// first variant when the rule data has fewer.
+[[nodiscard]] std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool landscape);
+
+class CardTableView {
+public:
+    CardTableView(const Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin);
+    CardTableView(const CardTableView&) = delete;
+    CardTableView& operator=(const CardTableView&) = delete;
+    // Takes the table's objects out of the scene.
+    ~CardTableView();
+
+    // Fits `camera` to a screen of width×height pixels whose part free of
+    // system bars is `safeArea` (y from the bottom), re-lays every pile out
+    // and puts the cards at their places.
+    void Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea);
+    // Puts every card view where the model's pile and place put it.
+    void PlaceCards();
+    void ApplySkin(std::shared_ptr<const CardSkin> skin);
+
+    [[nodiscard]] const std::vector<std::unique_ptr<ColumnView>>& Columns() const { return _columns; }
+    [[nodiscard]] CardView* ViewOf(const Core::Card* card) const;
+    [[nodiscard]] const ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
+    [[nodiscard]] const Core::GameViewData& ViewData() const { return _view; }
+
+private:
+    const Core::GameBase& _game;
+    Core::GameViewData _view;
+    std::shared_ptr<const CardSkin> _skin;
+    std::shared_ptr<Engine::GameObject> _root;
+    std::vector<std::unique_ptr<ColumnView>> _columns;
+    std::vector<std::unique_ptr<CardView>> _cards;
+    std::unordered_map<const Core::Card*, CardView*> _byCard;
+};
+
+}  // namespace Harrowdeck::GameView
