@@ -10,17 +10,17 @@
 #include <string_view>
 
 #include "app/options/options.h"
-#include "game/app/root/start_application.h"
 #include "engine/core/application.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
 #include "engine/render/window_driver.h"
-#include "engine/core/behaviour.h"
-#include "engine/core/game_object.h"
+#include "game/app/root/start_application.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         Engine::AppPaths::ConfigureDefault(options.dataDir);
         Engine::Screen::SetProfile(*options.device);
 
-        const auto nativeSdk = NativeSdk::NativeSdk::InstallForApp(
-            Engine::AppPaths::PersistentDataPath(), options.nativeConfig, HD_APP_VERSION);
+        const auto nativeSdk = NativeSdk::NativeSdk::InstallForApp(Engine::AppPaths::PersistentDataPath(),
+                                                                   options.nativeConfig, HD_APP_VERSION);
 
         Engine::World world;
         Engine::Application::SetTargetFrameRate(60);

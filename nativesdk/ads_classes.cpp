@@ -12,7 +12,9 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-JavaValue Void() { return JavaValue{}; }
+JavaValue Void() {
+    return JavaValue{};
+}
 
 bool Flag(const NativeSettings& s, const char* key, bool fallback) {
     auto it = s.Ads.find(key);
@@ -109,7 +111,8 @@ void AddAdsClasses(ClassList& classes) {
         .OnVoid("TrackUserAction")
         .OnVoid("ShowMaxMediationDebugger")
         .OnVoid("SetAppScreen")
-        .On("GetLastAnrTimeInterval", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().LastAnrSeconds); })
+        .On("GetLastAnrTimeInterval",
+            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().LastAnrSeconds); })
         .On("GetLastCrashTimeInterval",
             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().LastCrashSeconds); });
     classes.push_back(ads);

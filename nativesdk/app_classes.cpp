@@ -11,7 +11,9 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-JavaValue Void() { return JavaValue{}; }
+JavaValue Void() {
+    return JavaValue{};
+}
 
 void AddLifecycle(ClassList& classes) {
     auto lifecycle = std::make_shared<StandInClass>("com.quillfern.lifecycle.engine.LifecyclePlugin");
@@ -51,8 +53,9 @@ void AddConsent(ClassList& classes, bool withPreferencesQuery) {
             return Void();
         });
     if (withPreferencesQuery) {
-        consent->On("IsPrivacyPreferencesAvailable",
-                    [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().PrivacyPreferencesAvailable); });
+        consent->On("IsPrivacyPreferencesAvailable", [](NativeSdk& sdk, const JavaArgs&) {
+            return JavaValue(sdk.Settings().PrivacyPreferencesAvailable);
+        });
     }
     classes.push_back(consent);
 }
@@ -67,8 +70,10 @@ void AddIdentification(ClassList& classes) {
                 return Void();
             })
         .On("GetQuillAppId", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().Qaid); })
-        .On("GetInstallationId", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().InstallationId); })
-        .On("GetAdvertisingId", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().AdvertisingId); });
+        .On("GetInstallationId",
+            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().InstallationId); })
+        .On("GetAdvertisingId",
+            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().AdvertisingId); });
     classes.push_back(id);
 }
 

@@ -63,7 +63,9 @@ nlohmann::json ExceptionObject::Frames() const {
     return _frames;
 }
 
-nlohmann::json ExceptionObject::ToJson() const { return {{"message", Message()}, {"frames", Frames()}}; }
+nlohmann::json ExceptionObject::ToJson() const {
+    return {{"message", Message()}, {"frames", Frames()}};
+}
 
 namespace {
 
@@ -96,8 +98,10 @@ std::shared_ptr<StandInObject> MakeMainThread() {
 
 void AddCoreClasses(ClassList& classes) {
     auto core = std::make_shared<StandInClass>(NativeSdk::CoreUtilsClass);
-    core->On("GetStatusBarHeight", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().StatusBarHeight); })
-        .On("GetKeyboardHeight", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().KeyboardHeight); })
+    core->On("GetStatusBarHeight",
+             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().StatusBarHeight); })
+        .On("GetKeyboardHeight",
+            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().KeyboardHeight); })
         .On("PointsToPixels", [](NativeSdk& sdk, const JavaArgs& args) {
             const auto points = ArgAt<std::int32_t>(args, 0);
             return JavaValue(static_cast<std::int32_t>(std::lround(points * sdk.Settings().PointsToPixelsScale)));
@@ -135,9 +139,11 @@ void AddCoreClasses(ClassList& classes) {
 
     auto mainThread = MakeMainThread();
     auto mainLooper = std::make_shared<StandInObject>("android.os.Looper");
-    mainLooper->On("getThread", [mainThread](NativeSdk&, const JavaArgs&) { return JavaValue(JavaObjectPtr(mainThread)); });
+    mainLooper->On("getThread",
+                   [mainThread](NativeSdk&, const JavaArgs&) { return JavaValue(JavaObjectPtr(mainThread)); });
     auto looper = std::make_shared<StandInClass>("android.os.Looper");
-    looper->On("getMainLooper", [mainLooper](NativeSdk&, const JavaArgs&) { return JavaValue(JavaObjectPtr(mainLooper)); });
+    looper->On("getMainLooper",
+               [mainLooper](NativeSdk&, const JavaArgs&) { return JavaValue(JavaObjectPtr(mainLooper)); });
     classes.push_back(looper);
 
     Engine::Android::NativeRegistry::SetCurrentActivity(MakeActivity());

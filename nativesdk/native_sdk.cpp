@@ -81,12 +81,13 @@ NativeSdk::NativeSdk(NativeSdkOptions options, NativeSettings settings)
     : _options(std::move(options)), _settings(std::move(settings)), _recorder(_options.DataFolder) {
     ProcessEnd = [] { std::_Exit(134); };
     _looper.SetUncaughtHandler([this](const std::string& what) {
-        _recorder.WriteLine(EventRecorder::CrashesFile,
-                            {{"kind", "native_thread_exception"}, {"message", what}});
+        _recorder.WriteLine(EventRecorder::CrashesFile, {{"kind", "native_thread_exception"}, {"message", what}});
     });
 }
 
-NativeSdk::~NativeSdk() { Uninstall(); }
+NativeSdk::~NativeSdk() {
+    Uninstall();
+}
 
 void NativeSdk::RegisterClasses() {
     ClassList classes;
@@ -162,7 +163,9 @@ void NativeSdk::SetDeviceOrientation(std::int32_t orientation) {
     });
 }
 
-void NativeSdk::WaitIdle() { _looper.WaitIdle(); }
+void NativeSdk::WaitIdle() {
+    _looper.WaitIdle();
+}
 
 NativeSettings NativeSdk::Settings() const {
     std::lock_guard lock(_mutex);

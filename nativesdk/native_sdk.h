@@ -24,9 +24,9 @@
 
 #include "engine/android/java_object.h"
 #include "engine/android/native_looper.h"
+#include "engine/core/result.h"
 #include "nativesdk/event_recorder.h"
 #include "nativesdk/native_settings.h"
-#include "engine/core/result.h"
 
 namespace NativeSdk {
 

@@ -36,9 +36,9 @@ struct RecordingProxy : AndroidJavaProxy {
 class NativeSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("nativesdk_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("nativesdk_test_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
     }
@@ -97,7 +97,8 @@ TEST_F(NativeSdkTest, InitCallsAreAnsweredByTheirMessagesInOrder) {
     settings.Config = {{"rate_us_enabled", 1}};
     auto sdk = Install(settings);
     auto handler = std::make_shared<RecordingProxy>("com.quillfern.engine.JavaMessageHandler");
-    AndroidJavaClass("com.quillfern.wrappers.WrapperAndroid").CallStatic("SetEngineMessageHandler", "{\"logs\":False}", handler);
+    AndroidJavaClass("com.quillfern.wrappers.WrapperAndroid")
+        .CallStatic("SetEngineMessageHandler", "{\"logs\":False}", handler);
 
     AndroidJavaClass("com.quillfern.consent2.engine.ConsentPlugin").CallStatic("ConsentInit");
     AndroidJavaClass("com.quillfern.abtest.engine.AbTestPlugin").CallStatic("AbTestInit");
@@ -122,7 +123,8 @@ TEST_F(NativeSdkTest, ReportsAreWrittenAsJsonLines) {
     using Engine::Android::AndroidJNI;
     auto cls = AndroidJNI::FindClass("java/lang/Exception");
     auto text = AndroidJNI::NewStringUTF("Boom : reason. trace");
-    auto exception = AndroidJNI::NewObject(cls, AndroidJNI::GetMethodID(cls, "<init>", "(Ljava/lang/String;)V"), {text});
+    auto exception =
+        AndroidJNI::NewObject(cls, AndroidJNI::GetMethodID(cls, "<init>", "(Ljava/lang/String;)V"), {text});
     auto crashlytics = AndroidJNI::FindClass("com/quillfern/wrappers/Crashlytics");
     AndroidJNI::CallStaticVoidMethod(
         crashlytics, AndroidJNI::GetStaticMethodID(crashlytics, "LogEngineException", "(Ljava/lang/Throwable;)V"),
@@ -165,11 +167,13 @@ TEST_F(NativeSdkTest, SettingsFileFallsBackToDefaultsAndRejectsBadMembers) {
         {"nested number past its field", R"({"ads":{"banner_height":1e20}})", false},
         {"nested negative delay", R"({"store":{"pending_ms":-5}})", false},
         {"deep but bounded", R"({"quid":"q-1","unknown":)" + std::string(60, '[') + std::string(60, ']') + "}", true},
-        {"nested 100000 deep", [] {
+        {"nested 100000 deep",
+         [] {
              std::string text = R"({"config":)";
              for (int i = 0; i < 100000; ++i) text += R"({"a":)";
              return text + "1" + std::string(100001, '}');
-         }(), false},
+         }(),
+         false},
         {"brackets inside a text", R"({"quid":"q-1","deeplink":")" + std::string(1000, '[') + "\"}", true},
     };
     const auto file = _folder / "settings.json";
@@ -234,23 +238,62 @@ TEST_F(NativeSdkTest, AdsAndStoreAnswerWithTheirMessageSequences) {
         std::vector<std::string> messages;  // name and "state" or first key of each message
     };
     const Case cases[] = {
-        {"interstitial shown", {}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowInterstitial", "level_start",
+        {"interstitial shown",
+         {},
+         {},
+         "com.quillfern.ads.engine.AdsPlugin",
+         "ShowInterstitial",
+         "level_start",
          {"QAInterstitialStateChanged shown", "QAInterstitialStateChanged closed"}},
-        {"rewarded watched", {}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowRewarded", "hint",
+        {"rewarded watched",
+         {},
+         {},
+         "com.quillfern.ads.engine.AdsPlugin",
+         "ShowRewarded",
+         "hint",
          {"QARewardedStateChanged shown", "QARewardedStateChanged completed", "QARewardedStateChanged closed"}},
-        {"rewarded skipped", {{"rewarded_watched", false}}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowRewarded",
-         "hint", {"QARewardedStateChanged shown", "QARewardedStateChanged closed"}},
-        {"nothing cached", {{"interstitial_ready", false}}, {}, "com.quillfern.ads.engine.AdsPlugin", "ShowInterstitial",
-         "level_start", {}},
-        {"products for the ids asked", {}, {}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreLoad",
-         R"({"productIds":["coins_1"]})", {"QSProductsRequestFinished products"}},
-        {"purchase", {}, {}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreBuy", R"({"productId":"coins_1"})",
+        {"rewarded skipped",
+         {{"rewarded_watched", false}},
+         {},
+         "com.quillfern.ads.engine.AdsPlugin",
+         "ShowRewarded",
+         "hint",
+         {"QARewardedStateChanged shown", "QARewardedStateChanged closed"}},
+        {"nothing cached",
+         {{"interstitial_ready", false}},
+         {},
+         "com.quillfern.ads.engine.AdsPlugin",
+         "ShowInterstitial",
+         "level_start",
+         {}},
+        {"products for the ids asked",
+         {},
+         {},
+         "com.quillfern.billing.engine.BillingPlugin",
+         "QuillStoreLoad",
+         R"({"productIds":["coins_1"]})",
+         {"QSProductsRequestFinished products"}},
+        {"purchase",
+         {},
+         {},
+         "com.quillfern.billing.engine.BillingPlugin",
+         "QuillStoreBuy",
+         R"({"productId":"coins_1"})",
          {"QSPaymentTransactionFinished purchases"}},
-        {"pending purchase", {}, {{"purchase", "pending"}, {"pending_ms", 0}}, "com.quillfern.billing.engine.BillingPlugin",
-         "QuillStoreBuy", R"({"productId":"coins_1"})",
+        {"pending purchase",
+         {},
+         {{"purchase", "pending"}, {"pending_ms", 0}},
+         "com.quillfern.billing.engine.BillingPlugin",
+         "QuillStoreBuy",
+         R"({"productId":"coins_1"})",
          {"QSPaymentTransactionFinished purchases", "QSUpdateTransactionsFinished purchases"}},
-        {"failed purchase", {}, {{"purchase", "fail"}}, "com.quillfern.billing.engine.BillingPlugin", "QuillStoreBuy",
-         R"({"productId":"coins_1"})", {"QSPaymentTransactionFailed errorCode"}},
+        {"failed purchase",
+         {},
+         {{"purchase", "fail"}},
+         "com.quillfern.billing.engine.BillingPlugin",
+         "QuillStoreBuy",
+         R"({"productId":"coins_1"})",
+         {"QSPaymentTransactionFailed errorCode"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,7 +310,8 @@ TEST_F(NativeSdkTest, AdsAndStoreAnswerWithTheirMessageSequences) {
             const auto space = call.find(' ', 10);
             const auto name = call.substr(10, space - 10);
             const auto data = nlohmann::json::parse(call.substr(space + 1));
-            messages.push_back(name + " " + (data.contains("state") ? data["state"].get<std::string>() : data.begin().key()));
+            messages.push_back(name + " " +
+                               (data.contains("state") ? data["state"].get<std::string>() : data.begin().key()));
         }
         EXPECT_EQ(messages, c.messages);
     }

@@ -178,7 +178,7 @@ Engine::Result<std::filesystem::path> NativeSettings::SetAside(const std::filesy
         return kept;
     }
     return Engine::Result<std::filesystem::path>::Fail("native settings: cannot move " + file.string() +
-                                                               " aside: " + ec.message());
+                                                       " aside: " + ec.message());
 }
 
 }  // namespace NativeSdk

@@ -16,7 +16,9 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-JavaValue Void() { return JavaValue{}; }
+JavaValue Void() {
+    return JavaValue{};
+}
 
 // The text as sent, plus its parsed form when it is JSON, so lines stay
 // readable and tests can compare the exact bytes.
@@ -55,8 +57,8 @@ void AddMetrics(ClassList& classes) {
     metrics
         ->On("RegisterMetrics",
              [](NativeSdk& sdk, const JavaArgs& args) {
-                 sdk.Recorder().WriteLine(EventRecorder::MetricsFile,
-                                          WithParsed({{"call", "RegisterMetrics"}}, "json", ArgAt<std::string>(args, 0)));
+                 sdk.Recorder().WriteLine(EventRecorder::MetricsFile, WithParsed({{"call", "RegisterMetrics"}}, "json",
+                                                                                 ArgAt<std::string>(args, 0)));
                  return Void();
              })
         .On("UnregisterMetric",
@@ -100,7 +102,8 @@ void AddCrashlytics(ClassList& classes) {
              })
         .On("LogToFirebase",
             [](NativeSdk& sdk, const JavaArgs& args) {
-                sdk.Recorder().WriteLine(EventRecorder::CrashesFile, {{"kind", "log"}, {"text", ArgAt<std::string>(args, 0)}});
+                sdk.Recorder().WriteLine(EventRecorder::CrashesFile,
+                                         {{"kind", "log"}, {"text", ArgAt<std::string>(args, 0)}});
                 return Void();
             })
         .On("SetFirebaseCustomValue", [](NativeSdk& sdk, const JavaArgs& args) {

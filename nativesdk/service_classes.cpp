@@ -50,8 +50,11 @@ void AddZendesk(ClassList& classes) {
 
 void AddAppUpdate(ClassList& classes) {
     auto update = std::make_shared<StandInClass>("com.quillfern.appupdate.engine.AppUpdatePlugin");
-    update->On("IsUpdateReadyToInstall", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().UpdateReady); })
-        .On("InstallUpdate", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().InstallUpdateAnswer); });
+    update
+        ->On("IsUpdateReadyToInstall",
+             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().UpdateReady); })
+        .On("InstallUpdate",
+            [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().InstallUpdateAnswer); });
     classes.push_back(update);
 }
 

@@ -15,7 +15,9 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-JavaValue Void() { return JavaValue{}; }
+JavaValue Void() {
+    return JavaValue{};
+}
 
 nlohmann::json Request(const JavaArgs& args) {
     auto json = ParseBounded(ArgAt<std::string>(args, 0));
@@ -36,14 +38,10 @@ nlohmann::json DefaultProduct(const std::string& id) {
 nlohmann::json Purchase(const NativeSdk& sdk, const std::string& id, int state) {
     static std::atomic<long long> order{0};
     const auto n = ++order;
-    return {{"packageName", sdk.Options().PackageId},
-            {"productId", id},
-            {"purchaseTime", 1'700'000'000'000LL + n},
-            {"developerPayload", ""},
-            {"orderId", "GPA.desktop-" + std::to_string(n)},
-            {"purchaseState", state},
-            {"purchaseToken", "purchase-" + std::to_string(n)},
-            {"quantity", 1}};
+    return {{"packageName", sdk.Options().PackageId},           {"productId", id},
+            {"purchaseTime", 1'700'000'000'000LL + n},          {"developerPayload", ""},
+            {"orderId", "GPA.desktop-" + std::to_string(n)},    {"purchaseState", state},
+            {"purchaseToken", "purchase-" + std::to_string(n)}, {"quantity", 1}};
 }
 
 std::atomic<bool> ConsumeFailed{false};
@@ -52,11 +50,12 @@ std::atomic<bool> ConsumeFailed{false};
 
 void AddStoreClasses(ClassList& classes) {
     auto store = std::make_shared<StandInClass>("com.quillfern.billing.engine.BillingPlugin");
-    store->On("QuillStoreInit",
-              [](NativeSdk&, const JavaArgs&) {
-                  ConsumeFailed = false;
-                  return Void();
-              })
+    store
+        ->On("QuillStoreInit",
+             [](NativeSdk&, const JavaArgs&) {
+                 ConsumeFailed = false;
+                 return Void();
+             })
         .On("QuillStoreLoad",
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings().Store;

@@ -18,7 +18,9 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-JavaValue Void() { return JavaValue{}; }
+JavaValue Void() {
+    return JavaValue{};
+}
 
 void AddWrapperAndroid(ClassList& classes) {
     auto wrapper = std::make_shared<StandInClass>("com.quillfern.wrappers.WrapperAndroid");
@@ -63,7 +65,9 @@ void AddQuillUtils(ClassList& classes) {
 
 void AddEnginePlugin(ClassList& classes) {
     auto engine = std::make_shared<StandInClass>("com.quillfern.modules.engine.EnginePlugin");
-    engine->On("GetModuleVersion", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().ModuleVersion); })
+    engine
+        ->On("GetModuleVersion",
+             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().ModuleVersion); })
         .OnVoid("ShowStatusBar")
         .OnVoid("HideStatusBar")
         .On("isStreamMute",
@@ -86,7 +90,8 @@ void AddRateDialog(ClassList& classes) {
         std::int64_t delay = 0;
         if (request && request->is_object() && request->contains("show_delay_ms")) {
             // Up to a day; anything else shows at once.
-            delay = std::clamp<std::int64_t>(JsonNumberAs<std::int32_t>((*request)["show_delay_ms"]).value_or(0), 0, 86'400'000);
+            delay = std::clamp<std::int64_t>(JsonNumberAs<std::int32_t>((*request)["show_delay_ms"]).value_or(0), 0,
+                                             86'400'000);
         }
         const auto settings = sdk.Settings();
         if (settings.RateDialogAnswer) {

@@ -12,8 +12,7 @@ namespace {
 bool ApplyFrames(std::string_view value, Options& options, std::string& why) {
     long frames = -1;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || frames < 0 ||
-        frames > MaxFrames) {
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || frames < 0 || frames > MaxFrames) {
         why = "\"" + std::string(value) + "\" is not a whole number from 0 to " + std::to_string(MaxFrames);
         return false;
     }
@@ -64,7 +63,9 @@ constexpr OptionSpec Table[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return Table; }
+std::span<const OptionSpec> OptionTable() {
+    return Table;
+}
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -91,7 +92,8 @@ std::string UsageText() {
         text += line + std::string(s.help) + "\n";
     }
     text += "  PROFILE:";
-    for (const auto& p : Engine::DeviceProfiles()) text += " " + p.name + (&p == &Engine::DeviceProfiles().front() ? " (default)" : "");
+    for (const auto& p : Engine::DeviceProfiles())
+        text += " " + p.name + (&p == &Engine::DeviceProfiles().front() ? " (default)" : "");
     text += "\n";
     return text;
 }

@@ -18,7 +18,7 @@ struct Options {
     const Engine::DeviceProfile* device = &Engine::DeviceProfiles().front();
     std::string dataDir;
     std::string nativeConfig;
-    std::string screenshot;  // written at the end of the run when set
+    std::string screenshot;               // written at the end of the run when set
     std::optional<std::string> language;  // none: the device languages
 };
 

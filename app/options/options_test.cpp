@@ -26,7 +26,8 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
     };
     const Case cases[] = {
         {"none", {}, nullptr},
-        {"all", {"--frames", "0", "--device", "tablet-landscape", "--data-dir", "/d", "--native-config", "/n.json"},
+        {"all",
+         {"--frames", "0", "--device", "tablet-landscape", "--data-dir", "/d", "--native-config", "/n.json"},
          nullptr},
         {"largest frame count", {"--frames", "10000000"}, nullptr},
         {"frames past the range", {"--frames", "10000001"}, "--frames: \"10000001\""},
@@ -55,8 +56,8 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
         }
     }
     Options options;
-    ASSERT_FALSE(Parse({"--frames", "7", "--device", "tablet-portrait", "--data-dir", "/d", "--native-config", "n"},
-                       options));
+    ASSERT_FALSE(
+        Parse({"--frames", "7", "--device", "tablet-portrait", "--data-dir", "/d", "--native-config", "n"}, options));
     EXPECT_EQ(options.frames, 7);
     EXPECT_EQ(options.device->name, "tablet-portrait");
     EXPECT_EQ(options.dataDir, "/d");
@@ -74,7 +75,8 @@ struct Run {
 };
 
 Run RunGame(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " HD_APP_EXECUTABLE " " + arguments + " 2>&1";
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " HD_APP_EXECUTABLE " " + arguments + " 2>&1";
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

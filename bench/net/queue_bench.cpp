@@ -43,7 +43,10 @@ void BM_QueueSmallRequests(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             QNetworkRequestModel model(url);
             model.OnSuccess = [&done](const QNetworkRequestSucceedResult&) { ++done; };
-            model.OnFailed = [&done, &failed](const QNetworkRequestFailedResult&) { ++done; ++failed; };
+            model.OnFailed = [&done, &failed](const QNetworkRequestFailedResult&) {
+                ++done;
+                ++failed;
+            };
             queue.Get(std::move(model));
         }
         queueCpu += ThreadCpuSeconds() - start;
@@ -85,9 +88,8 @@ void BM_QueueSubmitIntoWaitingList(benchmark::State& state) {
         queue.reset();
         state.ResumeTiming();
     }
-    state.counters["ns_per_submit"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_submit"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::NetworkReachability::SetOverride(std::nullopt);
 }
 BENCHMARK(BM_QueueSubmitIntoWaitingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -23,8 +23,8 @@ struct SavedMove {
     bool FlippedCard = false;
     uint32_t Seconds = 0;
 };
-QUILL_CLASS(SavedMove, 11, QUILL_FIELD(0, Type), QUILL_FIELD(1, From), QUILL_FIELD(2, To), QUILL_FIELD(3, Count), QUILL_FIELD(4, Score),
-            QUILL_FIELD(5, FlippedCard), QUILL_FIELD(6, Seconds));
+QUILL_CLASS(SavedMove, 11, QUILL_FIELD(0, Type), QUILL_FIELD(1, From), QUILL_FIELD(2, To), QUILL_FIELD(3, Count),
+            QUILL_FIELD(4, Score), QUILL_FIELD(5, FlippedCard), QUILL_FIELD(6, Seconds));
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SavedMove, Type, From, To, Count, Score, FlippedCard, Seconds)
 
 struct SavedStats {
@@ -51,11 +51,12 @@ struct SavedGame {
     std::vector<uint8_t> CardsIndexesWithScore;
     SavedStats Stats;
 };
-QUILL_CONTAINER(SavedGame, 10, 10, Generation::StrictV1, QUILL_FIELD(0, LevelNumber), QUILL_FIELD(1, DrawMode), QUILL_FIELD(2, ScoreMode),
-                QUILL_FIELD(3, Score), QUILL_FIELD(4, StartedAt), QUILL_FIELD(5, Seconds), QUILL_FIELD(6, RulesName), QUILL_FIELD(7, Cards),
-                QUILL_FIELD(8, Moves), QUILL_FIELD(9, AppliedScores), QUILL_FIELD(10, CardsIndexesWithScore), QUILL_FIELD(11, Stats));
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SavedGame, LevelNumber, DrawMode, ScoreMode, Score, StartedAt, Seconds, RulesName, Cards, Moves,
-                                   AppliedScores, CardsIndexesWithScore, Stats)
+QUILL_CONTAINER(SavedGame, 10, 10, Generation::StrictV1, QUILL_FIELD(0, LevelNumber), QUILL_FIELD(1, DrawMode),
+                QUILL_FIELD(2, ScoreMode), QUILL_FIELD(3, Score), QUILL_FIELD(4, StartedAt), QUILL_FIELD(5, Seconds),
+                QUILL_FIELD(6, RulesName), QUILL_FIELD(7, Cards), QUILL_FIELD(8, Moves), QUILL_FIELD(9, AppliedScores),
+                QUILL_FIELD(10, CardsIndexesWithScore), QUILL_FIELD(11, Stats));
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SavedGame, LevelNumber, DrawMode, ScoreMode, Score, StartedAt, Seconds, RulesName,
+                                   Cards, Moves, AppliedScores, CardsIndexesWithScore, Stats)
 
 SavedGame MakeGame() {
     SavedGame g;
@@ -72,8 +73,9 @@ SavedGame MakeGame() {
     }
     for (int i = 0; i < 500; ++i) {
         const uint32_t r = next();
-        g.Moves.push_back({static_cast<uint8_t>(r & 7), static_cast<uint8_t>((r >> 3) % 12), static_cast<uint8_t>((r >> 7) % 12),
-                           static_cast<uint8_t>(1 + (r >> 11) % 5), static_cast<int32_t>((r >> 14) % 20) - 5, ((r >> 20) & 1) != 0, r >> 22});
+        g.Moves.push_back({static_cast<uint8_t>(r & 7), static_cast<uint8_t>((r >> 3) % 12),
+                           static_cast<uint8_t>((r >> 7) % 12), static_cast<uint8_t>(1 + (r >> 11) % 5),
+                           static_cast<int32_t>((r >> 14) % 20) - 5, ((r >> 20) & 1) != 0, r >> 22});
         g.AppliedScores.push_back(static_cast<int32_t>(r % 15));
     }
     g.CardsIndexesWithScore = {1, 4, 9, 16, 25};

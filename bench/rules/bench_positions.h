@@ -31,7 +31,8 @@ inline std::vector<Position> MakePositions(const char* rules, int count, DrawMod
         for (int s = 0; s < steps; ++s) {
             auto moves = Testing::LegalMoves(*p.Game, *p.Controller);
             if (moves.empty()) break;
-            Testing::ApplyWithAutoMove(*p.Controller, moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))]);
+            Testing::ApplyWithAutoMove(
+                *p.Controller, moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))]);
         }
         positions.push_back(std::move(p));
     }

@@ -29,7 +29,8 @@ void RunHints(benchmark::State& state, std::vector<Bench::Position>& positions, 
             auto provider = make(*position.Game);
             const auto start = std::chrono::steady_clock::now();
             auto hint = provider->GetHint();
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(hint);
             micros.push_back(us);
             total += us;

@@ -19,17 +19,17 @@
 // by uninstrumented code, so the sanitizer never sees the ordering and reports
 // the first reads as races. Accesses made by that library's own code are not
 // checked; every access of ours, also in the handlers it calls, still is.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
 #endif
 
 namespace Harrowdeck::DevServer {
 
 namespace {
 bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -56,7 +56,9 @@ struct Server::Impl {
 
 Server::Server() : _impl(std::make_unique<Impl>()) {}
 
-Server::~Server() { Stop(); }
+Server::~Server() {
+    Stop();
+}
 
 bool Server::Start(const std::string& host, int port) {
     if (host != "127.0.0.1" && host != "::1" && host != "localhost") {
@@ -77,8 +79,7 @@ bool Server::Start(const std::string& host, int port) {
         recorded.Method = req.method;
         recorded.Path = req.path;
         for (const auto& [key, value] : req.headers) {
-            if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" ||
-                key == "LOCAL_PORT") {
+            if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") {
                 continue;
             }
             recorded.Headers.emplace_back(key, value);
@@ -125,18 +126,16 @@ bool Server::Start(const std::string& host, int port) {
             return;
         }
         if (fault && (fault->DropConnection || fault->TruncateAt)) {
-            const std::size_t cut =
-                fault->DropConnection ? 0 : std::min(*fault->TruncateAt, reply.Body.size());
+            const std::size_t cut = fault->DropConnection ? 0 : std::min(*fault->TruncateAt, reply.Body.size());
             auto body = std::make_shared<std::string>(std::move(reply.Body));
             const std::size_t length = std::max<std::size_t>(body->size(), cut + 1);
-            res.set_content_provider(
-                length, reply.ContentType,
-                [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    if (offset >= cut) {
-                        return false;  // closes the connection mid-body
-                    }
-                    return sink.write(body->data() + offset, cut - offset);
-                });
+            res.set_content_provider(length, reply.ContentType,
+                                     [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset >= cut) {
+                                             return false;  // closes the connection mid-body
+                                         }
+                                         return sink.write(body->data() + offset, cut - offset);
+                                     });
             return;
         }
         res.set_content(reply.Body, reply.ContentType);
@@ -191,8 +190,7 @@ void Server::Wait() {
 }
 
 std::string Server::BaseUrl() const {
-    return _host == "::1" ? "http://[::1]:" + std::to_string(_port)
-                          : "http://" + _host + ":" + std::to_string(_port);
+    return _host == "::1" ? "http://[::1]:" + std::to_string(_port) : "http://" + _host + ":" + std::to_string(_port);
 }
 
 void Server::SetFile(const std::string& path, std::string bytes,
@@ -305,8 +303,8 @@ std::vector<RecordedRequest> Server::Requests() const {
 
 int Server::CountRequests(const std::string& path) const {
     std::lock_guard lock(_mutex);
-    return static_cast<int>(std::count_if(_requests.begin(), _requests.end(),
-                                          [&](const RecordedRequest& r) { return r.Path == path; }));
+    return static_cast<int>(
+        std::count_if(_requests.begin(), _requests.end(), [&](const RecordedRequest& r) { return r.Path == path; }));
 }
 
 void Server::ClearRequests() {

@@ -31,27 +31,58 @@ struct RecordedRequest {
     std::string Method;
     std::string Path;
     std::vector<std::pair<std::string, std::string>> Headers;  // as received
-    std::string Body;  // after any Content-Encoding was undone by the server
+    std::string Body;                                          // after any Content-Encoding was undone by the server
 
     // The first header of that name, compared case-insensitively; nullopt when absent.
     [[nodiscard]] std::optional<std::string> Header(const std::string& name) const;
 };
 
 struct Fault {
-    int Status = 0;                        // answer this status instead (0: no)
-    int DelayMs = 0;                       // wait before answering
-    bool DropConnection = false;           // send headers, then close without a body
-    std::optional<std::size_t> TruncateAt; // send only this many body bytes, then close
-    bool DamageBody = false;               // flip the bits of the body's first byte
-    std::optional<std::size_t> StallAt;    // send this many body bytes, wait DelayMs, send the rest
-    int Times = -1;                        // requests this applies to; -1: all
+    int Status = 0;                         // answer this status instead (0: no)
+    int DelayMs = 0;                        // wait before answering
+    bool DropConnection = false;            // send headers, then close without a body
+    std::optional<std::size_t> TruncateAt;  // send only this many body bytes, then close
+    bool DamageBody = false;                // flip the bits of the body's first byte
+    std::optional<std::size_t> StallAt;     // send this many body bytes, wait DelayMs, send the rest
+    int Times = -1;                         // requests this applies to; -1: all
 
-    static Fault WithStatus(int status, int times = -1) { Fault f; f.Status = status; f.Times = times; return f; }
-    static Fault Delay(int ms, int times = -1) { Fault f; f.DelayMs = ms; f.Times = times; return f; }
-    static Fault Drop(int times = -1) { Fault f; f.DropConnection = true; f.Times = times; return f; }
-    static Fault Truncate(std::size_t at, int times = -1) { Fault f; f.TruncateAt = at; f.Times = times; return f; }
-    static Fault Stall(std::size_t at, int ms, int times = -1) { Fault f; f.StallAt = at; f.DelayMs = ms; f.Times = times; return f; }
-    static Fault Damage(int times = -1) { Fault f; f.DamageBody = true; f.Times = times; return f; }
+    static Fault WithStatus(int status, int times = -1) {
+        Fault f;
+        f.Status = status;
+        f.Times = times;
+        return f;
+    }
+    static Fault Delay(int ms, int times = -1) {
+        Fault f;
+        f.DelayMs = ms;
+        f.Times = times;
+        return f;
+    }
+    static Fault Drop(int times = -1) {
+        Fault f;
+        f.DropConnection = true;
+        f.Times = times;
+        return f;
+    }
+    static Fault Truncate(std::size_t at, int times = -1) {
+        Fault f;
+        f.TruncateAt = at;
+        f.Times = times;
+        return f;
+    }
+    static Fault Stall(std::size_t at, int ms, int times = -1) {
+        Fault f;
+        f.StallAt = at;
+        f.DelayMs = ms;
+        f.Times = times;
+        return f;
+    }
+    static Fault Damage(int times = -1) {
+        Fault f;
+        f.DamageBody = true;
+        f.Times = times;
+        return f;
+    }
 };
 
 struct Reply {

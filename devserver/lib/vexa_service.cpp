@@ -5,7 +5,9 @@
 namespace Harrowdeck::DevServer {
 
 namespace {
-void U8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
+void U8(std::string& out, std::uint8_t v) {
+    out.push_back(static_cast<char>(v));
+}
 void U16(std::string& out, std::uint16_t v) {
     U8(out, static_cast<std::uint8_t>(v & 0xFF));
     U8(out, static_cast<std::uint8_t>(v >> 8));
@@ -19,7 +21,8 @@ void Str(std::string& out, const std::string& s) {
 }
 
 // Version byte, header, description, marker, content.
-std::string Container(std::uint16_t payload, const std::string& description, std::uint8_t marker, const std::string& content) {
+std::string Container(std::uint16_t payload, const std::string& description, std::uint8_t marker,
+                      const std::string& content) {
     std::string out;
     U8(out, 1);
     U16(out, payload);
@@ -50,7 +53,8 @@ VexaService::VexaService(Server& server, int cdnCount, std::string apiBase)
         reply.Body = EncodeCoord(state->cdns ? *state->cdns : Bases(server, cdnCount));
         return reply;
     });
-    _server.SetRoute("POST", _apiBase + "content", [state = _state](const RecordedRequest& r) { return Content(*state, r); });
+    _server.SetRoute("POST", _apiBase + "content",
+                     [state = _state](const RecordedRequest& r) { return Content(*state, r); });
 }
 
 std::vector<std::string> VexaService::Bases(const Server& server, int cdnCount) {
@@ -61,7 +65,9 @@ std::vector<std::string> VexaService::Bases(const Server& server, int cdnCount) 
     return bases;
 }
 
-std::vector<std::string> VexaService::CdnBases() const { return Bases(_server, _cdnCount); }
+std::vector<std::string> VexaService::CdnBases() const {
+    return Bases(_server, _cdnCount);
+}
 
 void VexaService::SetCdns(std::vector<std::string> cdns) {
     std::lock_guard lock(_state->mutex);
@@ -101,7 +107,8 @@ std::string VexaService::EncodeCoord(const std::vector<std::string>& cdns) {
     U8(content, 1);   // Success
     U16(content, static_cast<std::uint16_t>(cdns.size()));
     for (const auto& cdn : cdns) Str(content, cdn);
-    const std::string description = Bytes({0x02, 0x03, 0x01, 0xD1, 0xD0, 0x02, 0xC8, 0x03, 0x03, 0x03, 0x01, 0x01, 0xD1, 0xD0});
+    const std::string description =
+        Bytes({0x02, 0x03, 0x01, 0xD1, 0xD0, 0x02, 0xC8, 0x03, 0x03, 0x03, 0x01, 0x01, 0xD1, 0xD0});
     return Container(2, description, 2, content);
 }
 
@@ -129,7 +136,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> VexaService::Dec
     std::size_t p = 26;
     auto u16 = [&](std::uint16_t& v) {
         if (p + 2 > body.size()) return false;
-        v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[p]) | (static_cast<std::uint8_t>(body[p + 1]) << 8));
+        v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[p]) |
+                                       (static_cast<std::uint8_t>(body[p + 1]) << 8));
         p += 2;
         return true;
     };

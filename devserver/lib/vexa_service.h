@@ -21,7 +21,7 @@ namespace Harrowdeck::DevServer {
 struct VexaResource {
     std::string Bytes;
     std::string Etag;
-    std::string Url;               // path on every CDN, no leading "/"
+    std::string Url;  // path on every CDN, no leading "/"
     std::int32_t ExpirationTime = 0;
     std::optional<std::uint32_t> Crc;  // nullopt: the CRC-32 of Bytes
     // The id the "content" answer names for this resource; nullopt: the id

@@ -10,8 +10,8 @@
 // JavaException; nothing is caught here.
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/android/java_object.h"

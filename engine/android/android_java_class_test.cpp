@@ -13,9 +13,8 @@ protected:
     void SetUp() override {
         auto cls = std::make_shared<NativeClass>("com.example.Plugin");
         cls->Method("Echo", [](const JavaArgs& args) { return args.empty() ? JavaValue{} : args[0]; });
-        cls->Method("Fail", [](const JavaArgs&) -> JavaValue {
-            ThrowJava("java.lang.IllegalStateException", "broken");
-        });
+        cls->Method("Fail",
+                    [](const JavaArgs&) -> JavaValue { ThrowJava("java.lang.IllegalStateException", "broken"); });
         cls->Field("DEBUG", [] { return JavaValue(true); });
         cls->Constructor([](const JavaArgs& args) {
             auto object = std::make_shared<NativeObject>("com.example.Plugin");

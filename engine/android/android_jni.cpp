@@ -107,7 +107,9 @@ JniMethodId AndroidJNI::GetStaticMethodID(JniRef cls, std::string_view name, std
     return AddMethod(cls, name, true);
 }
 
-JniRef AndroidJNI::NewStringUTF(std::string_view text) { return AddRef(JavaValue(std::string(text))); }
+JniRef AndroidJNI::NewStringUTF(std::string_view text) {
+    return AddRef(JavaValue(std::string(text)));
+}
 
 JniRef AndroidJNI::NewObject(JniRef cls, JniMethodId ctor, const std::vector<JniArg>& args) {
     auto owner = ClassOf(cls);

@@ -10,8 +10,7 @@ namespace {
 
 // A stand-in for java.lang.Exception that remembers its message and frames.
 struct RecordedException : NativeObject {
-    explicit RecordedException(std::string message)
-        : NativeObject("java.lang.Exception"), Message(std::move(message)) {
+    explicit RecordedException(std::string message) : NativeObject("java.lang.Exception"), Message(std::move(message)) {
         Method("setStackTrace", [this](const JavaArgs& args) {
             Frames = FromJava<JavaObjectPtr>(args.at(0));
             return JavaValue{};

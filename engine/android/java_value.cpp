@@ -1,6 +1,5 @@
 #include "engine/android/java_value.h"
 
-
 #include "engine/android/java_object.h"
 
 namespace Engine::Android {
@@ -8,7 +7,7 @@ namespace Engine::Android {
 namespace {
 
 std::string TypeName(const JavaValue& value) {
-    static constexpr const char* Names[] = {"null",   "boolean", "int",    "long",  "float",
+    static constexpr const char* Names[] = {"null",   "boolean", "int",    "long", "float",
                                             "double", "String",  "Object", "Proxy"};
     return Names[value.index()];
 }

@@ -28,8 +28,7 @@ using JavaProxyPtr = std::shared_ptr<AndroidJavaProxy>;
 // One value passed to or returned from the Android side. Void results are
 // JavaNull. Arrays travel as objects (see JavaArray).
 using JavaValue =
-    std::variant<JavaNull, bool, std::int32_t, std::int64_t, float, double, std::string, JavaObjectPtr,
-                 JavaProxyPtr>;
+    std::variant<JavaNull, bool, std::int32_t, std::int64_t, float, double, std::string, JavaObjectPtr, JavaProxyPtr>;
 
 using JavaArgs = std::vector<JavaValue>;
 
@@ -64,28 +63,48 @@ inline constexpr std::string_view NullPointer = "java.lang.NullPointerException"
 std::string ToDebugString(const JavaValue& value);
 
 // Makes a JavaValue from a plain C++ argument.
-inline JavaValue ToJava(JavaValue v) { return v; }
-inline JavaValue ToJava(std::nullptr_t) { return JavaNull{}; }
-inline JavaValue ToJava(const char* v) { return v ? JavaValue(std::string(v)) : JavaValue(JavaNull{}); }
-inline JavaValue ToJava(std::string_view v) { return std::string(v); }
-inline JavaValue ToJava(const std::string& v) { return v; }
-inline JavaValue ToJava(std::string&& v) { return std::move(v); }
+inline JavaValue ToJava(JavaValue v) {
+    return v;
+}
+inline JavaValue ToJava(std::nullptr_t) {
+    return JavaNull{};
+}
+inline JavaValue ToJava(const char* v) {
+    return v ? JavaValue(std::string(v)) : JavaValue(JavaNull{});
+}
+inline JavaValue ToJava(std::string_view v) {
+    return std::string(v);
+}
+inline JavaValue ToJava(const std::string& v) {
+    return v;
+}
+inline JavaValue ToJava(std::string&& v) {
+    return std::move(v);
+}
 inline JavaValue ToJava(const std::optional<std::string>& v) {
     return v ? JavaValue(*v) : JavaValue(JavaNull{});
 }
-inline JavaValue ToJava(bool v) { return v; }
-inline JavaValue ToJava(std::int32_t v) { return v; }
-inline JavaValue ToJava(std::int64_t v) { return v; }
-inline JavaValue ToJava(float v) { return v; }
-inline JavaValue ToJava(double v) { return v; }
+inline JavaValue ToJava(bool v) {
+    return v;
+}
+inline JavaValue ToJava(std::int32_t v) {
+    return v;
+}
+inline JavaValue ToJava(std::int64_t v) {
+    return v;
+}
+inline JavaValue ToJava(float v) {
+    return v;
+}
+inline JavaValue ToJava(double v) {
+    return v;
+}
 template <typename T>
-    requires std::is_base_of_v<JavaObject, T>
-JavaValue ToJava(std::shared_ptr<T> v) {
+requires std::is_base_of_v<JavaObject, T> JavaValue ToJava(std::shared_ptr<T> v) {
     return v ? JavaValue(JavaObjectPtr(std::move(v))) : JavaValue(JavaNull{});
 }
 template <typename T>
-    requires std::is_base_of_v<AndroidJavaProxy, T>
-JavaValue ToJava(std::shared_ptr<T> v) {
+requires std::is_base_of_v<AndroidJavaProxy, T> JavaValue ToJava(std::shared_ptr<T> v) {
     return v ? JavaValue(JavaProxyPtr(std::move(v))) : JavaValue(JavaNull{});
 }
 

@@ -17,7 +17,9 @@ NativeLooper::~NativeLooper() {
     if (_thread.joinable()) _thread.join();
 }
 
-void NativeLooper::Post(Task task) { PostDelayed(std::chrono::milliseconds(0), std::move(task)); }
+void NativeLooper::Post(Task task) {
+    PostDelayed(std::chrono::milliseconds(0), std::move(task));
+}
 
 void NativeLooper::PostDelayed(std::chrono::milliseconds delay, Task task) {
     if (!task) return;
@@ -40,7 +42,9 @@ bool NativeLooper::WaitIdleFor(std::chrono::milliseconds timeout) {
     return _idle.wait_for(lock, timeout, [this] { return _stop || (_tasks.empty() && !_running); });
 }
 
-bool NativeLooper::IsLooperThread() const { return std::this_thread::get_id() == _thread.get_id(); }
+bool NativeLooper::IsLooperThread() const {
+    return std::this_thread::get_id() == _thread.get_id();
+}
 
 void NativeLooper::SetUncaughtHandler(UncaughtHandler handler) {
     std::lock_guard lock(_mutex);
@@ -83,8 +87,7 @@ void NativeLooper::Run() {
             if (handler) {
                 handler(failure);
             } else {
-                std::fprintf(stderr, "[native] uncaught exception on the native thread: %s\n",
-                             failure.c_str());
+                std::fprintf(stderr, "[native] uncaught exception on the native thread: %s\n", failure.c_str());
             }
             lock.lock();
         }

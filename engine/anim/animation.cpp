@@ -39,9 +39,13 @@ bool Animation::Play(const std::string& name) {
     return false;
 }
 
-void Animation::Stop() { _current = nullptr; }
+void Animation::Stop() {
+    _current = nullptr;
+}
 
-bool Animation::IsPlaying(const std::string& name) const { return _current && _current->name == name; }
+bool Animation::IsPlaying(const std::string& name) const {
+    return _current && _current->name == name;
+}
 
 void Animation::Update() {
     if (!_current) return;

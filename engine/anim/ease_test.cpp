@@ -70,8 +70,8 @@ TEST(CubicBezierTest, MatchesTheCurveAtSolvedPoints) {
     struct Case {
         CubicBezier curve;
     };
-    const CubicBezier curves[] = {{0.25f, 0.1f, 0.25f, 1}, {0.01f, 0, 0.25f, 1}, {0, 1, 1, 0},
-                                  {0.01f, 0, 0.58f, 1}, {0.4f, 2.5f, 0.53f, 0.74f}};
+    const CubicBezier curves[] = {
+        {0.25f, 0.1f, 0.25f, 1}, {0.01f, 0, 0.25f, 1}, {0, 1, 1, 0}, {0.01f, 0, 0.58f, 1}, {0.4f, 2.5f, 0.53f, 0.74f}};
     for (const auto& c : curves) {
         for (double s : {0.1, 0.3, 0.5, 0.8}) {
             SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " s=" + std::to_string(s));

@@ -11,12 +11,26 @@ namespace Engine::Anim {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer2D(other),
-      duration(other.duration), loop(other.loop), playOnAwake(other.playOnAwake), startLifetime(other.startLifetime),
-      startSpeed(other.startSpeed), startSize(other.startSize), startColor(other.startColor), endColor(other.endColor),
-      gravityModifier(other.gravityModifier), rateOverTime(other.rateOverTime), bursts(other.bursts),
-      maxParticles(other.maxParticles), shapeAngle(other.shapeAngle), shapeRadius(other.shapeRadius),
-      shapeScale(other.shapeScale), simulationSpace(other.simulationSpace), sizeOverLifetime(other.sizeOverLifetime),
-      useUnscaledTime(other.useUnscaledTime), sprite(other.sprite), _random(other._random) {}
+      duration(other.duration),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      startLifetime(other.startLifetime),
+      startSpeed(other.startSpeed),
+      startSize(other.startSize),
+      startColor(other.startColor),
+      endColor(other.endColor),
+      gravityModifier(other.gravityModifier),
+      rateOverTime(other.rateOverTime),
+      bursts(other.bursts),
+      maxParticles(other.maxParticles),
+      shapeAngle(other.shapeAngle),
+      shapeRadius(other.shapeRadius),
+      shapeScale(other.shapeScale),
+      simulationSpace(other.simulationSpace),
+      sizeOverLifetime(other.sizeOverLifetime),
+      useUnscaledTime(other.useUnscaledTime),
+      sprite(other.sprite),
+      _random(other._random) {}
 
 void ParticleSystem::Play() {
     if (_paused) {
@@ -129,8 +143,9 @@ void ParticleSystem::Submit(const CameraView& view, DrawList& list) {
         if (half <= 0) continue;
         Vector2 at = p.position;
         if (simulationSpace == Space::Local) at = {origin.x + at.x * scale.x, origin.y + at.y * scale.y};
-        const Color c{startColor.r + (endColor.r - startColor.r) * life, startColor.g + (endColor.g - startColor.g) * life,
-                      startColor.b + (endColor.b - startColor.b) * life, startColor.a + (endColor.a - startColor.a) * life};
+        const Color c{
+            startColor.r + (endColor.r - startColor.r) * life, startColor.g + (endColor.g - startColor.g) * life,
+            startColor.b + (endColor.b - startColor.b) * life, startColor.a + (endColor.a - startColor.a) * life};
         const Color32 color = c.ToColor32();
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.push_back({view.ToScreen({at.x - half, at.y - half}), {uv.x, uv.y + uv.height}, color});

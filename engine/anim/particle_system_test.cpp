@@ -5,8 +5,8 @@
 #include "engine/anim/animation.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 
 namespace Engine::Anim {
@@ -119,8 +119,9 @@ TEST(AnimationTest, ClipsPlayOnceOrLoopOnScaledTime) {
     auto anim = o->AddComponent<Animation>();
     auto pulse = std::make_shared<AnimationClip>();
     pulse->name = "pulse";
-    pulse->tracks.push_back({AnimationCurve({{0, 1, 0, 0}, {0.5f, 2, 0, 0}, {1, 1, 0, 0}}),
-                             [](GameObject& g, float v) { g.GetTransform().SetLocalScale({v, v, 1}); }});
+    pulse->tracks.push_back({AnimationCurve({{0, 1, 0, 0}, {0.5f, 2, 0, 0}, {1, 1, 0, 0}}), [](GameObject& g, float v) {
+                                 g.GetTransform().SetLocalScale({v, v, 1});
+                             }});
     anim->AddClip(pulse);
     EXPECT_FALSE(anim->Play("missing"));
     ASSERT_TRUE(anim->Play("pulse"));

@@ -12,7 +12,8 @@ void SequenceCore::CheckOpen() const {
 void SequenceCore::Place(float at, const std::shared_ptr<TweenCore>& child) {
     CheckOpen();
     if (!child || child.get() == this) throw std::logic_error("a sequence needs a tween to place");
-    if (child->_inSequence || !child->IsActive()) throw std::logic_error("the tween already runs in a sequence or was killed");
+    if (child->_inSequence || !child->IsActive())
+        throw std::logic_error("the tween already runs in a sequence or was killed");
     if (child->loops < 0) throw std::logic_error("a tween with endless loops cannot be nested");
     child->_inSequence = true;
     _entries.push_back({at, child, nullptr, false});
@@ -25,16 +26,22 @@ void SequenceCore::Append(const std::shared_ptr<TweenCore>& child) {
     _lastStart = at;
 }
 
-void SequenceCore::Join(const std::shared_ptr<TweenCore>& child) { Place(_lastStart, child); }
+void SequenceCore::Join(const std::shared_ptr<TweenCore>& child) {
+    Place(_lastStart, child);
+}
 
-void SequenceCore::Insert(float at, const std::shared_ptr<TweenCore>& child) { Place(std::max(0.0f, at), child); }
+void SequenceCore::Insert(float at, const std::shared_ptr<TweenCore>& child) {
+    Place(std::max(0.0f, at), child);
+}
 
 void SequenceCore::AppendInterval(float seconds) {
     CheckOpen();
     duration += std::max(0.0f, seconds);
 }
 
-void SequenceCore::AppendCallback(std::function<void()> callback) { InsertCallback(duration, std::move(callback)); }
+void SequenceCore::AppendCallback(std::function<void()> callback) {
+    InsertCallback(duration, std::move(callback));
+}
 
 void SequenceCore::InsertCallback(float at, std::function<void()> callback) {
     CheckOpen();

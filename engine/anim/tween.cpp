@@ -63,10 +63,10 @@ Tween& Tween::SetLink(const Object& object) {
     return *this;
 }
 
-#define HD_TWEEN_CALLBACK(Name, field)                         \
-    Tween& Tween::Name(std::function<void()> callback) {       \
-        if (_core) _core->field = std::move(callback);         \
-        return *this;                                          \
+#define HD_TWEEN_CALLBACK(Name, field)                   \
+    Tween& Tween::Name(std::function<void()> callback) { \
+        if (_core) _core->field = std::move(callback);   \
+        return *this;                                    \
     }
 HD_TWEEN_CALLBACK(OnStart, onStart)
 HD_TWEEN_CALLBACK(OnPlay, onPlay)

@@ -45,8 +45,9 @@ std::size_t TweenManager::Kill(std::string_view id, Complete complete) {
 
 std::size_t TweenManager::KillObject(std::int32_t instanceId, Complete complete) {
     if (instanceId == 0) return 0;
-    return KillWhere([instanceId](const TweenCore& t) { return t.targetObject == instanceId || t.idObject == instanceId; },
-                     complete);
+    return KillWhere(
+        [instanceId](const TweenCore& t) { return t.targetObject == instanceId || t.idObject == instanceId; },
+        complete);
 }
 
 std::size_t TweenManager::KillAll(Complete complete) {
@@ -54,9 +55,8 @@ std::size_t TweenManager::KillAll(Complete complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) {
-        return t->IsActive() && !t->InSequence();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t->IsActive() && !t->InSequence(); }));
 }
 
 namespace {

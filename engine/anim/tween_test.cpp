@@ -163,7 +163,9 @@ TEST_F(TweenTest, LoopsRestartYoyoIncrementalAndForever) {
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
     float y = 0;
     MoveX(1, 1).SetEase(Ease::Linear);
-    To<float>([&] { return y; }, [&](float v) { y = v; }, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(UpdateTime::Unscaled);
+    To<float>([&] { return y; }, [&](float v) { y = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(UpdateTime::Unscaled);
     Time::SetTimeScale(0);
     pump.Step(0.5);
     EXPECT_FLOAT_EQ(x, 0);
@@ -218,9 +220,9 @@ TEST_F(TweenTest, KillingASequenceWithCompletionCompletesUnfinishedSteps) {
     Record(s, "seq");
     pump.Step(0.25);
     s.Kill(Complete::Yes);
-    EXPECT_EQ(log, (std::vector<std::string>{"seq.start", "first.start", "first.complete", "second.start",
-                                             "second.complete", "end", "seq.complete", "first.kill",
-                                             "second.kill", "seq.kill"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"seq.start", "first.start", "first.complete", "second.start", "second.complete",
+                                        "end", "seq.complete", "first.kill", "second.kill", "seq.kill"}));
 }
 
 TEST_F(TweenTest, LoopingSequenceRewindsItsChildren) {

@@ -32,7 +32,8 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 template <>
-std::shared_ptr<Sprite> AssetLoader<Sprite>::Load(const std::string& base, const std::string& name, std::string& error) {
+std::shared_ptr<Sprite> AssetLoader<Sprite>::Load(const std::string& base, const std::string& name,
+                                                  std::string& error) {
     auto texture = Texture::LoadPng(base + ".png", error);
     if (!texture) return nullptr;
     texture->SetName(name);
@@ -66,7 +67,8 @@ std::shared_ptr<Sprite> AssetLoader<Sprite>::Load(const std::string& base, const
 }
 
 template <>
-std::shared_ptr<SpriteAtlas> AssetLoader<SpriteAtlas>::Load(const std::string& base, const std::string&, std::string& error) {
+std::shared_ptr<SpriteAtlas> AssetLoader<SpriteAtlas>::Load(const std::string& base, const std::string&,
+                                                            std::string& error) {
     return SpriteAtlas::Load(base + ".png", base + ".json", error);
 }
 
@@ -77,12 +79,14 @@ std::shared_ptr<FontFace> AssetLoader<FontFace>::Load(const std::string& base, c
 }
 
 template <>
-std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& base, const std::string&, std::string& error) {
+std::shared_ptr<AudioClip> AssetLoader<AudioClip>::Load(const std::string& base, const std::string&,
+                                                        std::string& error) {
     return AudioClip::LoadWav(base + ".wav", error);
 }
 
 template <>
-std::shared_ptr<JsonAsset> AssetLoader<JsonAsset>::Load(const std::string& base, const std::string& name, std::string& error) {
+std::shared_ptr<JsonAsset> AssetLoader<JsonAsset>::Load(const std::string& base, const std::string& name,
+                                                        std::string& error) {
     std::string text;
     if (!ReadFile(base + ".json", text)) {
         error = base + ".json: cannot be read";
@@ -97,7 +101,8 @@ std::shared_ptr<JsonAsset> AssetLoader<JsonAsset>::Load(const std::string& base,
 }
 
 template <>
-std::shared_ptr<TextAsset> AssetLoader<TextAsset>::Load(const std::string& base, const std::string& name, std::string& error) {
+std::shared_ptr<TextAsset> AssetLoader<TextAsset>::Load(const std::string& base, const std::string& name,
+                                                        std::string& error) {
     std::string text;
     if (!ReadFile(base + ".txt", text) && !ReadFile(base + ".bytes", text)) {
         error = base + ".txt: cannot be read";

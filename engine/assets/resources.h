@@ -37,7 +37,7 @@
 namespace Engine {
 class FontFace;
 class World;
-}
+}  // namespace Engine
 
 namespace Engine::Assets {
 

@@ -31,7 +31,8 @@ public:
         if (node.contains("components")) {
             if (!node["components"].is_array()) return Fail(path, "\"components\" must be a list");
             for (const auto& c : node["components"]) {
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return Fail(path, "a component needs a \"type\"");
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    return Fail(path, "a component needs a \"type\"");
                 const auto type = c["type"].get<std::string>();
                 const auto* entry = _registry.Find(type);
                 if (!entry) return Fail(path, "unknown component \"" + type + "\"");
@@ -66,11 +67,14 @@ public:
                 auto component = entry->add(*object);
                 for (const auto& [key, value] : c.items()) {
                     if (key == "type") continue;
-                    _pending.push_back({component.get(), &entry->fields.at(key), &value, path + ": " + type + "." + key});
+                    _pending.push_back(
+                        {component.get(), &entry->fields.at(key), &value, path + ": " + type + "." + key});
                     bool isRef = false;
                     for (const auto& r : entry->referenceFields) isRef = isRef || r == key;
-                    if (!isRef) Apply(_pending.back());
-                    else _refs.push_back(_pending.back());
+                    if (!isRef)
+                        Apply(_pending.back());
+                    else
+                        _refs.push_back(_pending.back());
                     _pending.pop_back();
                 }
             }
@@ -123,7 +127,8 @@ private:
             return true;
         };
         for (const auto& [key, value] : rect.items()) {
-            if (key != "anchorMin" && key != "anchorMax" && key != "pivot" && key != "anchoredPosition" && key != "sizeDelta") {
+            if (key != "anchorMin" && key != "anchorMax" && key != "pivot" && key != "anchoredPosition" &&
+                key != "sizeDelta") {
                 Fail(path, "unknown field \"rect." + key + "\"");
             }
         }

@@ -51,8 +51,8 @@ public:
     // wider than high.
     [[nodiscard]] TemplateResult InstantiateForScreen(const std::string& name, Transform* parent = nullptr) const;
     // The same from JSON text (`name` is used in messages).
-    [[nodiscard]] TemplateResult InstantiateFromText(const std::string& name, const std::string& text,
-                                                     DeviceKind kind, bool landscape, Transform* parent = nullptr) const;
+    [[nodiscard]] TemplateResult InstantiateFromText(const std::string& name, const std::string& text, DeviceKind kind,
+                                                     bool landscape, Transform* parent = nullptr) const;
 
 private:
     std::string _folder;

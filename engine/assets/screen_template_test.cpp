@@ -8,12 +8,12 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_draw_submitter.h"
-#include "engine/render/frame_renderer.h"
 
 namespace Engine::Assets {
 namespace {
@@ -88,7 +88,8 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
         std::string error;
         const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error)) << error;
+        ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error))
+            << error;
         auto probe = [&](const std::string& path) {
             const auto corners = RectAt(root, path).GetWorldCorners();
             const int x = static_cast<int>(corners[0].x) + 3;

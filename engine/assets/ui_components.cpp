@@ -102,8 +102,8 @@ void HvFields(ComponentRegistry::Entry& e) {
     Add<T>(e, "childControlHeight", [](T& g, const json& j) { return ReadBool(j, g.childControlHeight); });
     Add<T>(e, "childForceExpandWidth", [](T& g, const json& j) { return ReadBool(j, g.childForceExpandWidth); });
     Add<T>(e, "childForceExpandHeight", [](T& g, const json& j) { return ReadBool(j, g.childForceExpandHeight); });
-    static const char* const anchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                          "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* const anchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     Add<T>(e, "childAlignment", [](T& g, const json& j) { return ReadEnum(j, anchors, g.childAlignment); });
 }
 
@@ -113,7 +113,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
     {
         auto& e = Type<UI::Canvas>(r, "Canvas");
         Add<UI::Canvas>(e, "sortingOrder", [](UI::Canvas& c, const json& j) { return ReadInt(j, c.sortingOrder); });
-        Add<UI::Canvas>(e, "overrideSorting", [](UI::Canvas& c, const json& j) { return ReadBool(j, c.overrideSorting); });
+        Add<UI::Canvas>(e, "overrideSorting",
+                        [](UI::Canvas& c, const json& j) { return ReadBool(j, c.overrideSorting); });
         Add<UI::Canvas>(e, "sortingLayerName", [](UI::Canvas& c, const json& j) -> Error {
             if (!j.is_string()) return "a layer name is expected";
             c.sortingLayerName = j.get<std::string>();
@@ -124,17 +125,27 @@ void RegisterUiComponents(ComponentRegistry& r) {
         auto& e = Type<UI::CanvasScaler>(r, "CanvasScaler");
         static const char* const modes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
         static const char* const matches[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
-        Add<UI::CanvasScaler>(e, "uiScaleMode", [](UI::CanvasScaler& s, const json& j) { return ReadEnum(j, modes, s.settings.uiScaleMode); });
-        Add<UI::CanvasScaler>(e, "screenMatchMode", [](UI::CanvasScaler& s, const json& j) { return ReadEnum(j, matches, s.settings.screenMatchMode); });
-        Add<UI::CanvasScaler>(e, "referenceResolution", [](UI::CanvasScaler& s, const json& j) { return ReadVector2(j, s.settings.referenceResolution); });
-        Add<UI::CanvasScaler>(e, "matchWidthOrHeight", [](UI::CanvasScaler& s, const json& j) { return ReadFloat(j, s.settings.matchWidthOrHeight); });
+        Add<UI::CanvasScaler>(e, "uiScaleMode", [](UI::CanvasScaler& s, const json& j) {
+            return ReadEnum(j, modes, s.settings.uiScaleMode);
+        });
+        Add<UI::CanvasScaler>(e, "screenMatchMode", [](UI::CanvasScaler& s, const json& j) {
+            return ReadEnum(j, matches, s.settings.screenMatchMode);
+        });
+        Add<UI::CanvasScaler>(e, "referenceResolution", [](UI::CanvasScaler& s, const json& j) {
+            return ReadVector2(j, s.settings.referenceResolution);
+        });
+        Add<UI::CanvasScaler>(e, "matchWidthOrHeight", [](UI::CanvasScaler& s, const json& j) {
+            return ReadFloat(j, s.settings.matchWidthOrHeight);
+        });
     }
     Type<UI::GraphicRaycaster>(r, "GraphicRaycaster");
     {
         auto& e = Type<UI::CanvasGroup>(r, "CanvasGroup");
         Add<UI::CanvasGroup>(e, "alpha", [](UI::CanvasGroup& g, const json& j) { return ReadFloat(j, g.alpha); });
-        Add<UI::CanvasGroup>(e, "interactable", [](UI::CanvasGroup& g, const json& j) { return ReadBool(j, g.interactable); });
-        Add<UI::CanvasGroup>(e, "blocksRaycasts", [](UI::CanvasGroup& g, const json& j) { return ReadBool(j, g.blocksRaycasts); });
+        Add<UI::CanvasGroup>(e, "interactable",
+                             [](UI::CanvasGroup& g, const json& j) { return ReadBool(j, g.interactable); });
+        Add<UI::CanvasGroup>(e, "blocksRaycasts",
+                             [](UI::CanvasGroup& g, const json& j) { return ReadBool(j, g.blocksRaycasts); });
     }
     {
         auto& e = Type<UI::Image>(r, "Image");
@@ -175,7 +186,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
         setting("wrap", [](TextSettings& s, const json& j) { return ReadBool(j, s.wrap); });
         static const char* const horizontal[] = {"Left", "Center", "Right", "Justified"};
         static const char* const vertical[] = {"Top", "Middle", "Bottom"};
-        setting("horizontalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, horizontal, s.horizontal); });
+        setting("horizontalAlignment",
+                [](TextSettings& s, const json& j) { return ReadEnum(j, horizontal, s.horizontal); });
         setting("verticalAlignment", [](TextSettings& s, const json& j) { return ReadEnum(j, vertical, s.vertical); });
     }
     Type<UI::RectMask2D>(r, "RectMask2D");
@@ -205,8 +217,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
     {
         auto& e = Type<UI::ContentSizeFitter>(r, "ContentSizeFitter");
         static const char* const fits[] = {"Unconstrained", "MinSize", "PreferredSize"};
-        Add<UI::ContentSizeFitter>(e, "horizontalFit", [](UI::ContentSizeFitter& f, const json& j) { return ReadEnum(j, fits, f.horizontalFit); });
-        Add<UI::ContentSizeFitter>(e, "verticalFit", [](UI::ContentSizeFitter& f, const json& j) { return ReadEnum(j, fits, f.verticalFit); });
+        Add<UI::ContentSizeFitter>(e, "horizontalFit", [](UI::ContentSizeFitter& f, const json& j) {
+            return ReadEnum(j, fits, f.horizontalFit);
+        });
+        Add<UI::ContentSizeFitter>(
+            e, "verticalFit", [](UI::ContentSizeFitter& f, const json& j) { return ReadEnum(j, fits, f.verticalFit); });
     }
     {
         auto& e = Type<UI::Button>(r, "Button");
@@ -222,7 +237,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
     }
     {
         auto& e = Type<UI::ScrollRect>(r, "ScrollRect");
-        Add<UI::ScrollRect>(e, "horizontal", [](UI::ScrollRect& s, const json& j) { return ReadBool(j, s.horizontal); });
+        Add<UI::ScrollRect>(e, "horizontal",
+                            [](UI::ScrollRect& s, const json& j) { return ReadBool(j, s.horizontal); });
         Add<UI::ScrollRect>(e, "vertical", [](UI::ScrollRect& s, const json& j) { return ReadBool(j, s.vertical); });
         e.referenceFields.push_back("content");
         e.fields["content"] = [](Component& c, const json& j, const ObjectLookup& find) -> Error {

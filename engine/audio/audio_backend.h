@@ -14,7 +14,8 @@ public:
     virtual ~IAudioBackend() = default;
     // Starts `clip` on voice `voice` (a small number chosen by AudioSystem).
     // False when it cannot play (no free channel, device gone).
-    virtual bool Start(int voice, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) = 0;
+    virtual bool Start(int voice, const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
+                       bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     // 0..1

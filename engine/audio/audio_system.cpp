@@ -18,7 +18,9 @@ AudioSystem::~AudioSystem() {
     if (g_current == this) g_current = _previous;
 }
 
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem* AudioSystem::Current() {
+    return g_current;
+}
 
 AudioSystem::Voice* AudioSystem::Find(VoiceHandle voice) {
     if (voice == 0) return nullptr;
@@ -143,7 +145,9 @@ void AudioSystem::SetCategoryVolume(AudioCategory category, float volume) {
         if (_channels[i].handle) Apply(static_cast<int>(i), _channels[i]);
 }
 
-float AudioSystem::CategoryVolume(AudioCategory category) const { return _categoryVolume[static_cast<int>(category)]; }
+float AudioSystem::CategoryVolume(AudioCategory category) const {
+    return _categoryVolume[static_cast<int>(category)];
+}
 
 bool AudioSystem::IsPlaying(VoiceHandle voice) const {
     const Voice* v = Find(voice);
@@ -151,7 +155,9 @@ bool AudioSystem::IsPlaying(VoiceHandle voice) const {
     return !v->started || _backend->IsPlaying(static_cast<int>(v - _channels.data()));
 }
 
-bool AudioSystem::IsAlive(VoiceHandle voice) const { return Find(voice) != nullptr; }
+bool AudioSystem::IsAlive(VoiceHandle voice) const {
+    return Find(voice) != nullptr;
+}
 
 float AudioSystem::Volume(VoiceHandle voice) const {
     const Voice* v = Find(voice);

@@ -68,8 +68,8 @@ TEST_F(AudioFixture, DelayPauseMuteAndChannelLimit) {
 
 TEST_F(AudioFixture, FadesRampVolumeAndFadeOutStops) {
     const auto clip = Tone(10.0);
-    const VoiceHandle music = audio->Play(clip, {.volume = 0.8f, .loop = true, .fadeIn = 1.0,
-                                                  .category = AudioCategory::Music});
+    const VoiceHandle music =
+        audio->Play(clip, {.volume = 0.8f, .loop = true, .fadeIn = 1.0, .category = AudioCategory::Music});
     EXPECT_FLOAT_EQ(backend->VolumeOf(0), 0);
     audio->Update(0.5);
     EXPECT_NEAR(backend->VolumeOf(0), 0.4, 1e-5);
@@ -115,8 +115,8 @@ TEST(AudioClipTest, ReadsPcmWavAndRejectsDamagedFilesNamingThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto path = (dir / c.name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                     static_cast<std::streamsize>(c.bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
         EXPECT_EQ(AudioClip::LoadWav(path, error), nullptr);
         EXPECT_EQ(error, path + ": not a playable WAV file (" + c.why + ")");
     }

@@ -31,8 +31,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     GameObject* object = GameObjectOrNull();
     if (IsDestroyed() || _destroyPending || !object || !object->ActiveInHierarchy() || object->IsDestroyPending()) {
         const std::string name = object ? object->Name() : std::string("(destroyed)");
-        world.ReportError(std::make_exception_ptr(std::logic_error(
-                              "routine not started: the behaviour on \"" + name + "\" is inactive or destroyed")),
+        world.ReportError(std::make_exception_ptr(std::logic_error("routine not started: the behaviour on \"" + name +
+                                                                   "\" is inactive or destroyed")),
                           "StartRoutine");
         return {};
     }

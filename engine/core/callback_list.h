@@ -49,8 +49,7 @@ private:
         std::shared_ptr<Callback> callback;
     };
     [[nodiscard]] bool Contains(Token token) const {
-        return std::any_of(_entries.begin(), _entries.end(),
-                           [token](const Entry& e) { return e.token == token; });
+        return std::any_of(_entries.begin(), _entries.end(), [token](const Entry& e) { return e.token == token; });
     }
     std::vector<Entry> _entries;
     Token _lastToken = 0;

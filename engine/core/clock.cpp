@@ -16,7 +16,9 @@ void SteadyClock::SleepUntil(std::int64_t untilUs) {
     if (untilUs > now) std::this_thread::sleep_for(std::chrono::microseconds(untilUs - now));
 }
 
-void ManualClock::AdvanceSeconds(double seconds) { AdvanceUs(SecondsToUs(seconds)); }
+void ManualClock::AdvanceSeconds(double seconds) {
+    AdvanceUs(SecondsToUs(seconds));
+}
 
 std::int64_t SecondsToUs(double seconds) {
     if (!std::isfinite(seconds)) return seconds > 0 ? INT64_MAX / 4 : 0;

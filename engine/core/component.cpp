@@ -13,8 +13,12 @@ GameObject& Component::GetGameObject() const {
     return *_gameObject;
 }
 
-Transform& Component::GetTransform() const { return GetGameObject().GetTransform(); }
+Transform& Component::GetTransform() const {
+    return GetGameObject().GetTransform();
+}
 
-const std::string& Component::Name() const { return GetGameObject().Name(); }
+const std::string& Component::Name() const {
+    return GetGameObject().Name();
+}
 
 }  // namespace Engine

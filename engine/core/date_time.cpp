@@ -40,7 +40,9 @@ Civil CivilFromDays(std::int64_t daysSince0001) {
     return {static_cast<int>(y + (m <= 2)), m, d};
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::int64_t CheckedTicks(double ticks) {
     if (!std::isfinite(ticks) || ticks < 0 || ticks > static_cast<double>(DateTime::MaxTicks)) {
@@ -63,8 +65,7 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind
     if (ticks < 0 || ticks > MaxTicks) throw std::out_of_range("ticks outside the calendar");
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : _kind(kind) {
     if (!IsValidDate(year, month, day)) throw std::out_of_range("the date does not exist");
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
@@ -81,9 +82,13 @@ DateTime DateTime::UtcNow() {
     return DateTime(UnixEpochTicks + since / 100, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -91,21 +96,41 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
 }
 
-bool DateTime::IsValidDate(int year, int month, int day) { return day >= 1 && day <= DaysInMonth(year, month); }
+bool DateTime::IsValidDate(int year, int month, int day) {
+    return day >= 1 && day <= DaysInMonth(year, month);
+}
 
-int DateTime::Year() const { return CivilFromDays(_ticks / TicksPerDay).year; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(_ticks / TicksPerDay).month); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(_ticks / TicksPerDay).day); }
-int DateTime::Hour() const { return static_cast<int>(_ticks / (TicksPerSecond * 3600) % 24); }
-int DateTime::Minute() const { return static_cast<int>(_ticks / (TicksPerSecond * 60) % 60); }
-int DateTime::Second() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
-int DateTime::DayOfWeek() const { return static_cast<int>((_ticks / TicksPerDay + 1) % 7); }  // 0001-01-01 was a Monday
+int DateTime::Year() const {
+    return CivilFromDays(_ticks / TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(_ticks / TicksPerDay).month);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(_ticks / TicksPerDay).day);
+}
+int DateTime::Hour() const {
+    return static_cast<int>(_ticks / (TicksPerSecond * 3600) % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(_ticks / (TicksPerSecond * 60) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(_ticks / TicksPerSecond % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(_ticks / TicksPerMillisecond % 1000);
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((_ticks / TicksPerDay + 1) % 7);
+}  // 0001-01-01 was a Monday
 int DateTime::DayOfYear() const {
     const Civil c = CivilFromDays(_ticks / TicksPerDay);
     return static_cast<int>(_ticks / TicksPerDay - DaysFromCivil(c.year, 1, 1)) + 1;
 }
-DateTime DateTime::Date() const { return DateTime(_ticks - _ticks % TicksPerDay, _kind); }
+DateTime DateTime::Date() const {
+    return DateTime(_ticks - _ticks % TicksPerDay, _kind);
+}
 
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
@@ -137,7 +162,8 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 DateTime DateTime::FromFileTimeUtc(std::int64_t fileTime) {
-    if (fileTime < 0 || fileTime > MaxTicks - FileTimeEpochTicks) throw std::out_of_range("Not a valid Win32 FileTime.");
+    if (fileTime < 0 || fileTime > MaxTicks - FileTimeEpochTicks)
+        throw std::out_of_range("Not a valid Win32 FileTime.");
     return DateTime(fileTime + FileTimeEpochTicks, DateTimeKind::Utc);
 }
 
@@ -171,12 +197,17 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
     return AddTicks(static_cast<std::int64_t>(whole) * TicksPerMillisecond);
 }
 
-DateTime DateTime::AddSeconds(double seconds) const { return AddMilliseconds(seconds * 1000.0); }
-DateTime DateTime::AddDays(double days) const { return AddMilliseconds(days * 86'400'000.0); }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddMilliseconds(seconds * 1000.0);
+}
+DateTime DateTime::AddDays(double days) const {
+    return AddMilliseconds(days * 86'400'000.0);
+}
 
 std::string DateTime::ToInvariantString() const {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(), Second());
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(),
+                  Second());
     return text;
 }
 

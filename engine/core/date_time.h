@@ -22,7 +22,7 @@ public:
     static constexpr std::int64_t TicksPerDay = 864'000'000'000;
     // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
-    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;      // 1970-01-01
     static constexpr std::int64_t FileTimeEpochTicks = 504'911'232'000'000'000;  // 1601-01-01
 
     DateTime() = default;
@@ -60,7 +60,9 @@ public:
     [[nodiscard]] DateTime ToUniversalTime() const;
     // UTC -> local; unspecified values count as UTC; local stays.
     [[nodiscard]] DateTime ToLocalTime() const;
-    [[nodiscard]] static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
+    [[nodiscard]] static DateTime SpecifyKind(DateTime value, DateTimeKind kind) {
+        return DateTime(value._ticks, kind);
+    }
 
     // Windows file time: 100-ns intervals since 1601-01-01 UTC. FromFileTimeUtc
     // throws std::out_of_range for a negative or too large value;
@@ -80,7 +82,7 @@ public:
     // for any other text and for a date or time that does not exist
     // (02/31, hour 24, minute 60 ...).
     [[nodiscard]] static std::optional<DateTime> ParseInvariant(std::string_view text,
-                                                              DateTimeKind kind = DateTimeKind::Unspecified);
+                                                                DateTimeKind kind = DateTimeKind::Unspecified);
 
     // Each throws std::out_of_range when the result leaves the calendar.
     [[nodiscard]] DateTime AddTicks(std::int64_t ticks) const;

@@ -2,8 +2,7 @@
 
 namespace Engine {
 
-FramePump::FramePump()
-    : _clock(std::make_shared<ManualClock>()), _world(std::make_unique<World>(_clock)) {}
+FramePump::FramePump() : _clock(std::make_shared<ManualClock>()), _world(std::make_unique<World>(_clock)) {}
 
 void FramePump::Step(double seconds) {
     _clock->AdvanceSeconds(seconds);

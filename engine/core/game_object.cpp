@@ -69,7 +69,8 @@ void GameObject::ActivateTree() {
         if (!b || c->IsDestroyed() || c->_destroyPending) continue;
         if (!b->_awake) {
             b->_awake = true;
-            world.Invoke(*b, [b] { b->Awake(); }, "Awake");
+            world.Invoke(
+                *b, [b] { b->Awake(); }, "Awake");
         }
         if (_activeInHierarchy && b->_enabled && !b->IsDestroyed()) EnableBehaviour(*b);
     }
@@ -99,7 +100,8 @@ void GameObject::EnableBehaviour(Behaviour& behaviour) {
     if (behaviour._enableDelivered) return;
     behaviour._enableDelivered = true;
     World& world = World::Require();
-    world.Invoke(behaviour, [&behaviour] { behaviour.OnEnable(); }, "OnEnable");
+    world.Invoke(
+        behaviour, [&behaviour] { behaviour.OnEnable(); }, "OnEnable");
     if (behaviour._enableDelivered && !behaviour._started) world.QueueStart(behaviour);
 }
 
@@ -107,7 +109,8 @@ void GameObject::DisableBehaviour(Behaviour& behaviour) {
     if (!behaviour._enableDelivered) return;
     behaviour._enableDelivered = false;
     if (World* world = World::Current()) {
-        world->Invoke(behaviour, [&behaviour] { behaviour.OnDisable(); }, "OnDisable");
+        world->Invoke(
+            behaviour, [&behaviour] { behaviour.OnDisable(); }, "OnDisable");
     }
 }
 
@@ -122,7 +125,8 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
     world.RegisterBehaviour(behaviour);
     if (!_activeInHierarchy) return;
     behaviour->_awake = true;
-    world.Invoke(*behaviour, [&behaviour] { behaviour->Awake(); }, "Awake");
+    world.Invoke(
+        *behaviour, [&behaviour] { behaviour->Awake(); }, "Awake");
     if (_activeInHierarchy && behaviour->_enabled && !behaviour->IsDestroyed()) EnableBehaviour(*behaviour);
 }
 

@@ -30,8 +30,7 @@ public:
     // root of the active scene. TTransform (Transform or a subclass) becomes
     // its transform. Throws std::logic_error when there is no World.
     template <typename TTransform = Transform>
-    static std::shared_ptr<GameObject> Create(std::string name = "GameObject",
-                                              Transform* parent = nullptr);
+    static std::shared_ptr<GameObject> Create(std::string name = "GameObject", Transform* parent = nullptr);
 
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;

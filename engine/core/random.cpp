@@ -48,7 +48,9 @@ std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive)
     return minInclusive + NextInt(static_cast<std::int32_t>(span));
 }
 
-float Random::NextFloat() { return static_cast<float>(NextUInt32() >> 8u) * (1.0f / 16777216.0f); }
+float Random::NextFloat() {
+    return static_cast<float>(NextUInt32() >> 8u) * (1.0f / 16777216.0f);
+}
 
 namespace {
 Random& SharedInstance() {
@@ -57,7 +59,11 @@ Random& SharedInstance() {
 }
 }  // namespace
 
-Random& Random::Shared() { return SharedInstance(); }
-void Random::SeedShared(std::uint64_t seed) { SharedInstance().Seed(seed); }
+Random& Random::Shared() {
+    return SharedInstance();
+}
+void Random::SeedShared(std::uint64_t seed) {
+    SharedInstance().Seed(seed);
+}
 
 }  // namespace Engine

@@ -19,7 +19,7 @@ struct Error {
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : _state(std::move(value)) {}  // NOLINT: implicit by design
+    Result(T value) : _state(std::move(value)) {}      // NOLINT: implicit by design
     Result(Error error) : _state(std::move(error)) {}  // NOLINT
 
     static Result Fail(std::string message) { return Result(Error{std::move(message)}); }

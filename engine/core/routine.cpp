@@ -56,9 +56,13 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) const {
 
 namespace Wait {
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().record->SetWait(WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().record->SetWait(WaitKind::NextFrame);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().record->SetWait(WaitKind::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().record->SetWait(WaitKind::EndOfFrame);
+}
 
 void Seconds::await_suspend(Routine::Handle h) const {
     RoutineRecord& r = *h.promise().record;

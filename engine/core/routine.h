@@ -45,11 +45,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         Internal::RoutineRecord* record = nullptr;
-        std::exception_ptr error;          // thrown by this coroutine's body
-        std::exception_ptr childError;     // thrown by a nested routine
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        std::exception_ptr error;       // thrown by this coroutine's body
+        std::exception_ptr childError;  // thrown by a nested routine
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -87,8 +85,7 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<Internal::RoutineRecord> record)
-        : _record(std::move(record)) {}
+    explicit RoutineHandle(std::weak_ptr<Internal::RoutineRecord> record) : _record(std::move(record)) {}
 
     // Stops the routine: it never resumes. No-op when it already ended.
     void Stop() const;

@@ -37,7 +37,8 @@ public:
     Task<R> Run(std::function<R()> work, std::uint64_t* ticket = nullptr) {
         TaskSource<R> source;
         auto task = source.GetTask();
-        const std::uint64_t queued = Enqueue([work = std::move(work), source]() mutable { Internal::RunInto(source, work); });
+        const std::uint64_t queued =
+            Enqueue([work = std::move(work), source]() mutable { Internal::RunInto(source, work); });
         if (ticket != nullptr) *ticket = queued;
         return task;
     }

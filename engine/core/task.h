@@ -79,10 +79,8 @@ public:
     static Task Run(F work, CancellationToken token = {}, ThreadPool& pool = ThreadPool::Shared());
     // A task already completed with `value`.
     template <typename U = T>
-    static Task FromResult(U value)
-        requires(!std::is_void_v<T>);
-    static Task Completed()
-        requires(std::is_void_v<T>);
+    static Task FromResult(U value) requires(!std::is_void_v<T>);
+    static Task Completed() requires(std::is_void_v<T>);
 
     [[nodiscard]] TaskStatus Status() const {
         std::lock_guard lock(_state->mutex);
@@ -140,15 +138,10 @@ public:
     [[nodiscard]] Task<T> GetTask() const { return _task; }
 
     template <typename U = T>
-    bool TrySetResult(U value)
-        requires(!std::is_void_v<T>)
-    {
-        return _task._state->Complete(TaskStatus::RanToCompletion,
-                                      [&](auto& s) { s.value.emplace(std::move(value)); });
+    bool TrySetResult(U value) requires(!std::is_void_v<T>) {
+        return _task._state->Complete(TaskStatus::RanToCompletion, [&](auto& s) { s.value.emplace(std::move(value)); });
     }
-    bool TrySetResult()
-        requires(std::is_void_v<T>)
-    {
+    bool TrySetResult() requires(std::is_void_v<T>) {
         return _task._state->Complete(TaskStatus::RanToCompletion, [](auto& s) { s.value.emplace(); });
     }
     bool TrySetException(std::exception_ptr error) {
@@ -202,18 +195,14 @@ Task<T> Task<T>::Run(F work, CancellationToken token, ThreadPool& pool) {
 
 template <typename T>
 template <typename U>
-Task<T> Task<T>::FromResult(U value)
-    requires(!std::is_void_v<T>)
-{
+Task<T> Task<T>::FromResult(U value) requires(!std::is_void_v<T>) {
     TaskSource<T> source;
     source.TrySetResult(std::move(value));
     return source.GetTask();
 }
 
 template <typename T>
-Task<T> Task<T>::Completed()
-    requires(std::is_void_v<T>)
-{
+Task<T> Task<T>::Completed() requires(std::is_void_v<T>) {
     TaskSource<T> source;
     source.TrySetResult();
     return source.GetTask();

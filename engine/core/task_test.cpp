@@ -58,8 +58,8 @@ TEST(TaskTest, ContinuationsRunOnWorkersAfterCompletionWhateverTheOutcome) {
     EXPECT_TRUE(afterFault.Result());
     auto afterDone = Task<int>::FromResult(1).ContinueWith([](const Task<int>& t) { return t.Result() + 1; }, pool);
     EXPECT_EQ(afterDone.Result(), 2) << "a continuation on a completed task still runs";
-    auto rethrown = Task<void>::Completed().ContinueWith([](const Task<void>&) -> int { throw std::logic_error("y"); },
-                                                         pool);
+    auto rethrown =
+        Task<void>::Completed().ContinueWith([](const Task<void>&) -> int { throw std::logic_error("y"); }, pool);
     rethrown.Wait();
     EXPECT_TRUE(rethrown.IsFaulted());
 }

@@ -39,6 +39,8 @@ float Time::TimeScale() {
     const World* w = World::Current();
     return w ? w->TimeScale() : 1.0f;
 }
-void Time::SetTimeScale(float scale) { World::Require().SetTimeScale(scale); }
+void Time::SetTimeScale(float scale) {
+    World::Require().SetTimeScale(scale);
+}
 
 }  // namespace Engine

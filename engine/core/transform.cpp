@@ -65,9 +65,15 @@ Vector3 ToEuler(const Matrix3& r) {
     return {Normalized(x * toDeg), Normalized(y * toDeg), Normalized(z * toDeg)};
 }
 
-Vector3 Scaled(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
-Vector3 Divided(Vector3 a, Vector3 b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)}; }
+Vector3 Scaled(Vector3 a, Vector3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
+Vector3 Divided(Vector3 a, Vector3 b) {
+    return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -109,7 +115,9 @@ void Transform::SetPosition(Vector3 position) {
     _localPosition = Divided(rotated, parent->LossyScale());
 }
 
-Vector3 Transform::EulerAngles() const { return ToEuler(WorldRotation()); }
+Vector3 Transform::EulerAngles() const {
+    return ToEuler(WorldRotation());
+}
 
 void Transform::SetEulerAngles(Vector3 degrees) {
     const Transform* parent = Parent();
@@ -120,7 +128,9 @@ void Transform::SetEulerAngles(Vector3 degrees) {
     _localEuler = ToEuler(Multiply(Transposed(parent->WorldRotation()), FromEuler(degrees)));
 }
 
-void Transform::Rotate(Vector3 degrees) { _localEuler = ToEuler(Multiply(FromEuler(_localEuler), FromEuler(degrees))); }
+void Transform::Rotate(Vector3 degrees) {
+    _localEuler = ToEuler(Multiply(FromEuler(_localEuler), FromEuler(degrees)));
+}
 
 void Transform::SetParent(Transform* parent, WorldPositionStays stays) {
     GameObject& self = GetGameObject();
@@ -214,7 +224,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(SIZE_MAX);
+}
 
 Transform& Transform::Root() {
     Transform* t = this;

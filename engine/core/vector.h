@@ -44,9 +44,7 @@ struct Rect {
     [[nodiscard]] float XMax() const { return x + width; }
     [[nodiscard]] float YMax() const { return y + height; }
     [[nodiscard]] Vector2 Center() const { return {x + width / 2, y + height / 2}; }
-    [[nodiscard]] bool Contains(Vector2 p) const {
-        return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax();
-    }
+    [[nodiscard]] bool Contains(Vector2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
 };
 
 }  // namespace Engine

@@ -45,7 +45,9 @@ World::~World() {
     g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 World& World::Require() {
     if (!g_current) throw std::logic_error("no engine World is running");
@@ -100,7 +102,8 @@ void World::RunStarts() {
         GameObject* object = behaviour->GameObjectOrNull();
         if (!object || object->IsDestroyPending()) continue;
         behaviour->_started = true;
-        Invoke(*behaviour, [&] { behaviour->Start(); }, "Start");
+        Invoke(
+            *behaviour, [&] { behaviour->Start(); }, "Start");
     }
     _pendingStarts.clear();
 }
@@ -115,9 +118,11 @@ void World::RunUpdates(bool late) {
         GameObject* object = behaviour->GameObjectOrNull();
         if (!object || object->IsDestroyPending()) continue;
         if (late) {
-            Invoke(*behaviour, [&] { behaviour->LateUpdate(); }, "LateUpdate");
+            Invoke(
+                *behaviour, [&] { behaviour->LateUpdate(); }, "LateUpdate");
         } else {
-            Invoke(*behaviour, [&] { behaviour->Update(); }, "Update");
+            Invoke(
+                *behaviour, [&] { behaviour->Update(); }, "Update");
         }
     }
 }
@@ -130,8 +135,7 @@ void World::ReportError(std::exception_ptr error, std::string_view where) const 
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "engine: exception in %.*s: %s\n", static_cast<int>(where.size()), where.data(),
-                     e.what());
+        std::fprintf(stderr, "engine: exception in %.*s: %s\n", static_cast<int>(where.size()), where.data(), e.what());
     } catch (...) {
         std::fprintf(stderr, "engine: unknown exception in %.*s\n", static_cast<int>(where.size()), where.data());
     }
@@ -153,7 +157,8 @@ void World::ForEachAwakeOnActiveObject(F&& call, std::string_view where) {
     for (const auto& b : snapshot) {
         GameObject* object = b->GameObjectOrNull();
         if (!b->_awake || b->IsDestroyed() || !object || !object->ActiveInHierarchy()) continue;
-        Invoke(*b, [&] { call(*b); }, where);
+        Invoke(
+            *b, [&] { call(*b); }, where);
     }
 }
 
@@ -194,7 +199,9 @@ void World::LoadScene(const std::string& name) {
     _hasPendingScene = true;
 }
 
-bool World::IsSceneLoaded(std::string_view name) const { return !name.empty() && _activeScene.name == name; }
+bool World::IsSceneLoaded(std::string_view name) const {
+    return !name.empty() && _activeScene.name == name;
+}
 
 void World::LoadPendingScene() {
     if (!_hasPendingScene) return;
@@ -209,7 +216,8 @@ void World::LoadPendingScene() {
     _activeScene = Scene{++_lastSceneHandle, name, index};
     _sceneLoadScaledUs = _scaledTimeUs;
     try {
-        if (_sceneEntries[static_cast<std::size_t>(index)].build) _sceneEntries[static_cast<std::size_t>(index)].build();
+        if (_sceneEntries[static_cast<std::size_t>(index)].build)
+            _sceneEntries[static_cast<std::size_t>(index)].build();
     } catch (...) {
         ReportError(std::current_exception(), "scene build: " + name);
     }
@@ -222,7 +230,9 @@ void World::LoadPendingScene() {
 
 // ---- objects ----
 
-void World::AddRoot(const std::shared_ptr<GameObject>& object) { _roots.push_back(object); }
+void World::AddRoot(const std::shared_ptr<GameObject>& object) {
+    _roots.push_back(object);
+}
 
 void World::RemoveRoot(const GameObject& object) {
     std::erase_if(_roots, [&object](const auto& r) { return r.get() == &object; });
@@ -243,7 +253,9 @@ std::vector<std::shared_ptr<GameObject>> World::RootObjects() const {
     return roots;
 }
 
-void World::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) { _behaviours.push_back(behaviour); }
+void World::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
+    _behaviours.push_back(behaviour);
+}
 
 void World::QueueStart(Behaviour& behaviour) {
     if (behaviour._started || behaviour._startQueued) return;
@@ -331,7 +343,9 @@ void World::DestroyObjectNow(GameObject& object) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (!b || c->IsDestroyed()) continue;
             _routines.StopAll(*b);
-            if (b->_awake) Invoke(*b, [&] { b->OnDestroy(); }, "OnDestroy");
+            if (b->_awake)
+                Invoke(
+                    *b, [&] { b->OnDestroy(); }, "OnDestroy");
             _routines.StopAll(*b);  // routines started by OnDestroy die too
         }
     }
@@ -367,7 +381,9 @@ void World::DestroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (object) object->DisableBehaviour(*b);
         _routines.StopAll(*b);
-        if (b->_awake) Invoke(*b, [&] { b->OnDestroy(); }, "OnDestroy");
+        if (b->_awake)
+            Invoke(
+                *b, [&] { b->OnDestroy(); }, "OnDestroy");
         _routines.StopAll(*b);
     }
     component.MarkDestroyed();
@@ -379,8 +395,14 @@ void World::DestroyComponentNow(Component& component) {
 
 // ---- shorthands ----
 
-void Destroy(Object& target) { World::Require().Destroy(target); }
-void DestroyImmediate(Object& target) { World::Require().DestroyImmediate(target); }
-void DontDestroyOnLoad(GameObject& object) { World::Require().DontDestroyOnLoad(object); }
+void Destroy(Object& target) {
+    World::Require().Destroy(target);
+}
+void DestroyImmediate(Object& target) {
+    World::Require().DestroyImmediate(target);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    World::Require().DontDestroyOnLoad(object);
+}
 
 }  // namespace Engine

@@ -6,11 +6,19 @@
 
 namespace Engine::Input {
 
-void InputState::Inject(InputEvent event) { _queue.push_back(std::move(event)); }
+void InputState::Inject(InputEvent event) {
+    _queue.push_back(std::move(event));
+}
 
-bool InputState::GetMouseButton(int b) const { return b >= 0 && b < 8 && (_held >> b & 1); }
-bool InputState::GetMouseButtonDown(int b) const { return b >= 0 && b < 8 && (_down >> b & 1); }
-bool InputState::GetMouseButtonUp(int b) const { return b >= 0 && b < 8 && (_up >> b & 1); }
+bool InputState::GetMouseButton(int b) const {
+    return b >= 0 && b < 8 && (_held >> b & 1);
+}
+bool InputState::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < 8 && (_down >> b & 1);
+}
+bool InputState::GetMouseButtonUp(int b) const {
+    return b >= 0 && b < 8 && (_up >> b & 1);
+}
 
 bool InputState::GetKey(KeyCode key) const {
     return std::find(_keysHeld.begin(), _keysHeld.end(), key) != _keysHeld.end();
@@ -19,7 +27,9 @@ bool InputState::GetKeyDown(KeyCode key) const {
     return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
 }
 
-void InputState::Clear() { *this = InputState(); }
+void InputState::Clear() {
+    *this = InputState();
+}
 
 void InputState::BeginFrame() {
     _down = _up = 0;
@@ -27,7 +37,8 @@ void InputState::BeginFrame() {
     _keysDown.clear();
     _back = false;
     _text.clear();
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -59,7 +70,9 @@ void InputState::BeginFrame() {
                 _held &= static_cast<std::uint8_t>(~bit);
                 _up |= bit;
                 break;
-            case K::MouseWheel: _scroll = _scroll + e.wheel; break;
+            case K::MouseWheel:
+                _scroll = _scroll + e.wheel;
+                break;
             case K::TouchDown: {
                 Touch* t = touch(e.fingerId);
                 if (!t) {
@@ -88,9 +101,15 @@ void InputState::BeginFrame() {
                 _keysDown.push_back(e.key);
                 if (e.key == KeyCode::Escape) _back = true;
                 break;
-            case K::KeyUp: std::erase(_keysHeld, e.key); break;
-            case K::Text: _text += e.text; break;
-            case K::CloseRequested: _back = true; break;
+            case K::KeyUp:
+                std::erase(_keysHeld, e.key);
+                break;
+            case K::Text:
+                _text += e.text;
+                break;
+            case K::CloseRequested:
+                _back = true;
+                break;
             case K::FocusLost:
                 _up |= _held;
                 _held = 0;

@@ -17,18 +17,49 @@ class World;
 namespace Engine::Input {
 
 enum class KeyCode {
-    None, Escape, Backspace, Delete, Left, Right, Up, Down, Home, End, Return, Tab, Shift, Control, A, C, V, X,
+    None,
+    Escape,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Return,
+    Tab,
+    Shift,
+    Control,
+    A,
+    C,
+    V,
+    X,
 };
 
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, MouseWheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text, CloseRequested, FocusLost };
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseWheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        Text,
+        CloseRequested,
+        FocusLost
+    };
     Kind kind = Kind::MouseMove;
     Vector2 position{};  // mouse and touch
     int button = 0;      // mouse: 0 left, 1 right, 2 middle
     int fingerId = 0;    // touch
     Vector2 wheel{};     // wheel steps, y up
     KeyCode key = KeyCode::None;
-    std::string text;    // Text: UTF-8
+    std::string text;  // Text: UTF-8
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

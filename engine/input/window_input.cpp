@@ -10,14 +10,29 @@ namespace Engine::Input {
 
 KeyCode KeyFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, KeyCode>, 23> Names{{
-        {"Escape", KeyCode::Escape},     {"AC Back", KeyCode::Escape},      {"Backspace", KeyCode::Backspace},
-        {"Delete", KeyCode::Delete},     {"Left", KeyCode::Left},           {"Right", KeyCode::Right},
-        {"Up", KeyCode::Up},             {"Down", KeyCode::Down},           {"Home", KeyCode::Home},
-        {"End", KeyCode::End},           {"Return", KeyCode::Return},       {"Keypad Enter", KeyCode::Return},
-        {"Tab", KeyCode::Tab},           {"Left Shift", KeyCode::Shift},    {"Right Shift", KeyCode::Shift},
-        {"Left Ctrl", KeyCode::Control}, {"Right Ctrl", KeyCode::Control},  {"A", KeyCode::A},
-        {"C", KeyCode::C},               {"V", KeyCode::V},                 {"X", KeyCode::X},
-        {"Shift", KeyCode::Shift},       {"Ctrl", KeyCode::Control},
+        {"Escape", KeyCode::Escape},
+        {"AC Back", KeyCode::Escape},
+        {"Backspace", KeyCode::Backspace},
+        {"Delete", KeyCode::Delete},
+        {"Left", KeyCode::Left},
+        {"Right", KeyCode::Right},
+        {"Up", KeyCode::Up},
+        {"Down", KeyCode::Down},
+        {"Home", KeyCode::Home},
+        {"End", KeyCode::End},
+        {"Return", KeyCode::Return},
+        {"Keypad Enter", KeyCode::Return},
+        {"Tab", KeyCode::Tab},
+        {"Left Shift", KeyCode::Shift},
+        {"Right Shift", KeyCode::Shift},
+        {"Left Ctrl", KeyCode::Control},
+        {"Right Ctrl", KeyCode::Control},
+        {"A", KeyCode::A},
+        {"C", KeyCode::C},
+        {"V", KeyCode::V},
+        {"X", KeyCode::X},
+        {"Shift", KeyCode::Shift},
+        {"Ctrl", KeyCode::Control},
     }};
     for (const auto& [n, k] : Names) {
         if (n == name) return k;
@@ -34,9 +49,15 @@ std::optional<InputEvent> FromWindowEvent(const WindowEvent& e) {
     out.fingerId = e.pointerId;
     const bool mouse = e.pointerId < 0;
     switch (e.kind) {
-        case W::PointerDown: out.kind = mouse ? K::MouseDown : K::TouchDown; return out;
-        case W::PointerUp: out.kind = mouse ? K::MouseUp : K::TouchUp; return out;
-        case W::PointerMove: out.kind = mouse ? K::MouseMove : K::TouchMove; return out;
+        case W::PointerDown:
+            out.kind = mouse ? K::MouseDown : K::TouchDown;
+            return out;
+        case W::PointerUp:
+            out.kind = mouse ? K::MouseUp : K::TouchUp;
+            return out;
+        case W::PointerMove:
+            out.kind = mouse ? K::MouseMove : K::TouchMove;
+            return out;
         case W::Wheel:
             out.kind = K::MouseWheel;
             out.wheel = {e.x, e.y};
@@ -52,9 +73,14 @@ std::optional<InputEvent> FromWindowEvent(const WindowEvent& e) {
             out.kind = K::Text;
             out.text = e.text;
             return out;
-        case W::CloseRequested: out.kind = K::CloseRequested; return out;
-        case W::FocusLost: out.kind = K::FocusLost; return out;
-        default: return std::nullopt;
+        case W::CloseRequested:
+            out.kind = K::CloseRequested;
+            return out;
+        case W::FocusLost:
+            out.kind = K::FocusLost;
+            return out;
+        default:
+            return std::nullopt;
     }
 }
 

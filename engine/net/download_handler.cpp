@@ -41,7 +41,9 @@ void DownloadHandlerBuffer::OnDispose() {
 DownloadHandlerFile::DownloadHandlerFile(std::string path, std::uint64_t maxBytes)
     : _path(std::move(path)), _maxBytes(maxBytes) {}
 
-DownloadHandlerFile::~DownloadHandlerFile() { Close(); }
+DownloadHandlerFile::~DownloadHandlerFile() {
+    Close();
+}
 
 bool DownloadHandlerFile::Open() {
     if (_file != nullptr) {
@@ -105,6 +107,8 @@ void DownloadHandlerFile::Aborted() {
     }
 }
 
-void DownloadHandlerFile::OnDispose() { Close(); }
+void DownloadHandlerFile::OnDispose() {
+    Close();
+}
 
 }  // namespace Engine

@@ -22,22 +22,32 @@ struct HttpClientState {
 
 const char* HttpResultName(HttpResult result) {
     switch (result) {
-        case HttpResult::InProgress: return "InProgress";
-        case HttpResult::Success: return "Success";
-        case HttpResult::ConnectionError: return "ConnectionError";
-        case HttpResult::ProtocolError: return "ProtocolError";
-        case HttpResult::DataProcessingError: return "DataProcessingError";
+        case HttpResult::InProgress:
+            return "InProgress";
+        case HttpResult::Success:
+            return "Success";
+        case HttpResult::ConnectionError:
+            return "ConnectionError";
+        case HttpResult::ProtocolError:
+            return "ProtocolError";
+        case HttpResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }
 
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {
-        case HttpMethod::Get: return "GET";
-        case HttpMethod::Post: return "POST";
-        case HttpMethod::Put: return "PUT";
-        case HttpMethod::Delete: return "DELETE";
-        case HttpMethod::Head: return "HEAD";
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
+        case HttpMethod::Head:
+            return "HEAD";
     }
     return "GET";
 }
@@ -45,7 +55,9 @@ const char* HttpMethodName(HttpMethod method) {
 HttpRequest::HttpRequest(std::shared_ptr<HttpClientState> state, HttpMethod method, std::string url)
     : _state(std::move(state)), _method(method), _url(std::move(url)) {}
 
-HttpRequest::~HttpRequest() { Release(); }
+HttpRequest::~HttpRequest() {
+    Release();
+}
 
 bool HttpRequest::SetRequestHeader(std::string name, std::string value) {
     if (_sent || !IsHttpToken(name) || !IsSafeHeaderValue(value)) {
@@ -216,8 +228,8 @@ std::size_t HttpRequest::OnHeader(char* data, std::size_t size, std::size_t coun
     return bytes;
 }
 
-int HttpRequest::OnProgress(void* self, std::int64_t dlTotal, std::int64_t /*dlNow*/,
-                            std::int64_t ulTotal, std::int64_t ulNow) {
+int HttpRequest::OnProgress(void* self, std::int64_t dlTotal, std::int64_t /*dlNow*/, std::int64_t ulTotal,
+                            std::int64_t ulNow) {
     auto* request = static_cast<HttpRequest*>(self);
     request->_dlTotal = dlTotal;
     request->_ulTotal = ulTotal;
@@ -245,7 +257,7 @@ void HttpRequest::Finish(int curlCode) {
     } else if (curlCode != CURLE_OK) {
         _result = HttpResult::ConnectionError;
         _error = _errorBuffer[0] != '\0' ? std::string(_errorBuffer)
-                                        : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+                                         : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
     } else if (code >= 400) {
         _result = HttpResult::ProtocolError;
         _error = !_statusLine.empty() ? _statusLine : "HTTP/1.1 " + std::to_string(code);
@@ -338,6 +350,8 @@ void HttpClient::Wait(int timeoutMs) {
     Poll();
 }
 
-int HttpClient::ActiveTransfers() const { return _state->active; }
+int HttpClient::ActiveTransfers() const {
+    return _state->active;
+}
 
 }  // namespace Engine

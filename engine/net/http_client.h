@@ -28,10 +28,10 @@ enum class HttpMethod { Get, Post, Put, Delete, Head };
 // The outcome of a finished request.
 enum class HttpResult {
     InProgress,
-    Success,               // the exchange completed with a status below 400
-    ConnectionError,       // no complete HTTP exchange (refused, reset, time-out, ...)
-    ProtocolError,         // the server answered with a status of 400 or more
-    DataProcessingError,   // the response sink refused the body
+    Success,              // the exchange completed with a status below 400
+    ConnectionError,      // no complete HTTP exchange (refused, reset, time-out, ...)
+    ProtocolError,        // the server answered with a status of 400 or more
+    DataProcessingError,  // the response sink refused the body
 };
 
 [[nodiscard]] const char* HttpResultName(HttpResult result);
@@ -90,9 +90,7 @@ public:
     [[nodiscard]] const std::string& Error() const { return _error; }
     // Response headers of the final answer, names as received; repeated
     // names are joined with ", ".
-    [[nodiscard]] const std::map<std::string, std::string>& ResponseHeaders() const {
-        return _responseHeaders;
-    }
+    [[nodiscard]] const std::map<std::string, std::string>& ResponseHeaders() const { return _responseHeaders; }
     [[nodiscard]] std::string GetResponseHeader(std::string_view name) const;
 
     [[nodiscard]] const std::string& Url() const { return _url; }
@@ -161,4 +159,3 @@ private:
 };
 
 }  // namespace Engine
-

@@ -40,8 +40,8 @@ TEST_F(HttpClientTest, EachMethodSendsItsBodyAndNoImplicitHeaders) {
         std::string body;
     };
     const Case cases[] = {
-        {HttpMethod::Get, ""},      {HttpMethod::Post, "post-body"}, {HttpMethod::Post, ""},
-        {HttpMethod::Put, "put"},   {HttpMethod::Delete, ""},        {HttpMethod::Head, ""},
+        {HttpMethod::Get, ""},       {HttpMethod::Post, "post-body"}, {HttpMethod::Post, ""},
+        {HttpMethod::Put, "put"},    {HttpMethod::Delete, ""},        {HttpMethod::Head, ""},
         {HttpMethod::Delete, "del"},
     };
     for (const Case& c : cases) {
@@ -70,8 +70,13 @@ TEST_F(HttpClientTest, EachMethodSendsItsBodyAndNoImplicitHeaders) {
 TEST_F(HttpClientTest, HeadersAreCheckedAndSetCaseInsensitively) {
     auto request = _client.Create(HttpMethod::Get, Url("/echo"));
     const std::pair<std::string, std::string> refused[] = {
-        {"", "x"},          {"bad name", "x"}, {"bad:name", "x"}, {"na\xC3\xA9me", "x"},
-        {"X-Ok", "a\r\nX-Injected: 1"}, {"X-Ok", "a\nb"}, {"X-Ok", std::string("a\0b", 3)},
+        {"", "x"},
+        {"bad name", "x"},
+        {"bad:name", "x"},
+        {"na\xC3\xA9me", "x"},
+        {"X-Ok", "a\r\nX-Injected: 1"},
+        {"X-Ok", "a\nb"},
+        {"X-Ok", std::string("a\0b", 3)},
     };
     for (const auto& [name, value] : refused) {
         SCOPED_TRACE(name);
@@ -173,8 +178,7 @@ TEST_F(HttpClientTest, OwnTimeoutEndsTheRequestWithItsText) {
 }
 
 TEST_F(HttpClientTest, FileSinkWritesTheBodyAndAbortRemovesIt) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("hd_http_" + std::to_string(_server.Port()));
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_http_" + std::to_string(_server.Port()));
     _server.SetFile("/f", "file body");
     auto request = _client.Create(HttpMethod::Get, Url("/f"));
     auto file = std::make_shared<DownloadHandlerFile>((dir / "a.bin").string());

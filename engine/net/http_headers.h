@@ -22,9 +22,7 @@ class HttpHeaderList {
 public:
     void Set(std::string name, std::string value);
     [[nodiscard]] const std::string* Find(std::string_view name) const;
-    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Items() const {
-        return _items;
-    }
+    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Items() const { return _items; }
 
 private:
     std::vector<std::pair<std::string, std::string>> _items;

@@ -39,7 +39,9 @@ NetFrameHost::RoutineId NetFrameHost::StartRoutine(RoutineStep step) {
     return id;
 }
 
-void NetFrameHost::StopRoutine(RoutineId id) { _routines.erase(id); }
+void NetFrameHost::StopRoutine(RoutineId id) {
+    _routines.erase(id);
+}
 
 void NetFrameHost::Destroy() {
     _destroyed = true;

@@ -104,11 +104,11 @@ public:
                 continue;
             }
             const std::uint8_t type = buffer[offset];
-            const bool reply = _v6 ? type == static_cast<int>(ICMP6_ECHO_REPLY) : type == static_cast<int>(ICMP_ECHOREPLY);
+            const bool reply =
+                _v6 ? type == static_cast<int>(ICMP6_ECHO_REPLY) : type == static_cast<int>(ICMP_ECHOREPLY);
             if (reply) {
-                _timeMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               Clock::now() - _start)
-                                               .count());
+                _timeMs = static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _start).count());
                 _done = true;
                 return true;
             }
@@ -158,8 +158,7 @@ std::vector<std::string> ResolveHostAddresses(const std::string& host) {
 
 bool IsIpAddress(const std::string& text) {
     in6_addr buffer{};
-    return inet_pton(AF_INET, text.c_str(), &buffer) == 1 ||
-           inet_pton(AF_INET6, text.c_str(), &buffer) == 1;
+    return inet_pton(AF_INET, text.c_str(), &buffer) == 1 || inet_pton(AF_INET6, text.c_str(), &buffer) == 1;
 }
 
 }  // namespace Engine

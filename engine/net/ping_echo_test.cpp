@@ -10,8 +10,8 @@ namespace {
 
 TEST(PingEchoTest, AddressesParseAndLocalhostResolves) {
     const std::pair<const char*, bool> cases[] = {
-        {"127.0.0.1", true}, {"::1", true}, {"fe80::1", true}, {"300.0.0.1", false},
-        {"localhost", false}, {"", false}, {" 127.0.0.1", false},
+        {"127.0.0.1", true},  {"::1", true}, {"fe80::1", true},     {"300.0.0.1", false},
+        {"localhost", false}, {"", false},   {" 127.0.0.1", false},
     };
     for (const auto& [text, ip] : cases) {
         SCOPED_TRACE(text);

@@ -45,7 +45,8 @@ TEST(AppPathsTest, AppDataPrefersTheInstalledFolder) {
               (fs::path(HD_SOURCE_DIR) / "data").lexically_normal().string())
         << "no data next to the executable: the source tree's";
     fs::create_directories(dir / "bin" / "data");
-    EXPECT_EQ(AppPaths::ResolveAppDataDirectory((dir / "bin" / "harrowdeck").string()), (dir / "bin" / "data").string());
+    EXPECT_EQ(AppPaths::ResolveAppDataDirectory((dir / "bin" / "harrowdeck").string()),
+              (dir / "bin" / "data").string());
 
     AppPaths::Configure((dir / "p" / "q").string(), (dir / "bin" / "data").string());
     EXPECT_TRUE(fs::is_directory(dir / "p" / "q"));

@@ -49,23 +49,24 @@ constexpr const char* TempMarker = ".tmp-";
 std::string TempSuffix() {
     static std::atomic<std::uint64_t> counter{0};
     thread_local std::mt19937_64 bits{std::random_device{}()};
-    return TempMarker + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(bits() % 100000);
+    return TempMarker + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
+           std::to_string(bits() % 100000);
 }
 
 }  // namespace
 
 bool FileSystem::Exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 
 bool FileSystem::FileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool FileSystem::DirectoryExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -211,19 +212,19 @@ void FileSystem::DeleteStaleTemporaries(const std::string& directory, const std:
 }
 
 std::optional<std::uint64_t> FileSystem::FreeBytes(const std::string& path) {
-    struct statvfs st{};
+    struct statvfs st {};
     if (::statvfs(path.c_str(), &st) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
 std::optional<DateTime> FileSystem::LastWriteTimeUtc(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return FromTimespec(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 
 std::optional<DateTime> FileSystem::CreationTimeUtc(const std::string& path) {
-    struct statx stx{};
+    struct statx stx {};
     if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &stx) == 0) {
         if (stx.stx_mask & STATX_BTIME) return FromTimespec(stx.stx_btime.tv_sec, stx.stx_btime.tv_nsec);
         return FromTimespec(stx.stx_mtime.tv_sec, stx.stx_mtime.tv_nsec);
@@ -240,11 +241,17 @@ std::string FileSystem::Combine(std::string_view first, std::string_view second)
     return joined;
 }
 
-std::string FileSystem::DirectoryName(std::string_view path) { return fs::path(path).parent_path().string(); }
+std::string FileSystem::DirectoryName(std::string_view path) {
+    return fs::path(path).parent_path().string();
+}
 
-std::string FileSystem::FileName(std::string_view path) { return fs::path(path).filename().string(); }
+std::string FileSystem::FileName(std::string_view path) {
+    return fs::path(path).filename().string();
+}
 
-bool FileSystem::IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+bool FileSystem::IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
 
 std::string FileSystem::RelativePath(std::string_view base, std::string_view path) {
     return fs::path(path).lexically_relative(fs::path(base)).string();

@@ -50,7 +50,8 @@ TEST_F(FileSystemTest, StaleTemporariesOfOneNameAreDeleted) {
         ASSERT_TRUE(FileSystem::WriteAllText(P(std::string("a/") + name), "x").Ok());
     }
     FileSystem::DeleteStaleTemporaries(P("a"), FileSystem::EscapePattern("s[1]") + "_back??");
-    EXPECT_EQ(FileSystem::ListFiles(P("a")), (std::vector<std::string>{P("a/s1_back00.tmp-1-2-3"), P("a/s[1]_back01")}));
+    EXPECT_EQ(FileSystem::ListFiles(P("a")),
+              (std::vector<std::string>{P("a/s1_back00.tmp-1-2-3"), P("a/s[1]_back01")}));
 }
 
 TEST_F(FileSystemTest, DeleteMoveAndListing) {

@@ -44,12 +44,13 @@ void LoadLocked(SharedMap& map) {
     map.unreadable.clear();
     FileSystem::DeleteStaleTemporaries(FileSystem::DirectoryName(map.path),
                                        FileSystem::EscapePattern(FileSystem::FileName(map.path)));
-    struct stat st{};
+    struct stat st {};
     if (::stat(map.path.c_str(), &st) != 0 && errno == ENOENT) return;
     std::string text;
     if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
         map.unreadable = status.ErrorMessage();
-        std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n", status.ErrorMessage().c_str());
+        std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n",
+                     status.ErrorMessage().c_str());
         return;
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
@@ -72,7 +73,8 @@ void LoadLocked(SharedMap& map) {
                          moved.ErrorMessage().c_str());
             return;
         }
-        std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(), kept.c_str());
+        std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(),
+                     kept.c_str());
     }
 }
 
@@ -131,13 +133,14 @@ Result<void> PreferenceStore::Flush() {
     if (!map.dirty) return Result<void>();
     if (!map.unreadable.empty()) {
         return Result<void>::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
-                              ") and is kept as it is");
+                                  ") and is kept as it is");
     }
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : map.values) json[key] = value;
     // Invalid UTF-8 is replaced rather than failing the whole write.
     const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status) return status;
+    if (Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status)
+        return status;
     Result<void> status =
         FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (status) map.dirty = false;

@@ -74,7 +74,9 @@ TEST_F(PreferenceStoreTest, QuitFlushesAndADamagedFileIsKeptAside) {
         const char* name;
         const char* text;
         const char* kept;
-    } damaged[] = {{"not json", "{\"k\": ", ".bad"}, {"not an object", "[1,2]", ".bad.1"}, {"not strings", "{\"k\": 5}", ".bad.2"}};
+    } damaged[] = {{"not json", "{\"k\": ", ".bad"},
+                   {"not an object", "[1,2]", ".bad.1"},
+                   {"not strings", "{\"k\": 5}", ".bad.2"}};
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
         ASSERT_TRUE(FileSystem::WriteAllText(file, d.text).Ok());
@@ -120,7 +122,8 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     int wait = 0;
     ASSERT_EQ(::waitpid(child, &wait, 0), child);
     EXPECT_TRUE(WIFEXITED(wait));
-    EXPECT_EQ(WEXITSTATUS(wait), 0) << "10 setuid, 11 read anyway, 12 flushed over the file, 13 message without the path";
+    EXPECT_EQ(WEXITSTATUS(wait), 0)
+        << "10 setuid, 11 read anyway, 12 flushed over the file, 13 message without the path";
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     std::string after;
     ASSERT_TRUE(FileSystem::ReadAllText(file, after).Ok());

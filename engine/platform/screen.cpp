@@ -22,8 +22,8 @@ struct State {
 };
 
 Insets InsetsOf(const DeviceProfile& p) {
-    return {p.safeArea.x, static_cast<float>(p.width) - p.safeArea.XMax(), static_cast<float>(p.height) - p.safeArea.YMax(),
-            p.safeArea.y};
+    return {p.safeArea.x, static_cast<float>(p.width) - p.safeArea.XMax(),
+            static_cast<float>(p.height) - p.safeArea.YMax(), p.safeArea.y};
 }
 
 State& Current() {
@@ -50,12 +50,24 @@ void Screen::SetProfile(const DeviceProfile& profile) {
     s.orientation = profile.orientation;
 }
 
-const DeviceProfile& Screen::Profile() { return Current().profile; }
-int Screen::Width() { return Current().width; }
-int Screen::Height() { return Current().height; }
-float Screen::Dpi() { return Current().profile.dpi; }
-std::string Screen::DeviceModel() { return Current().profile.deviceModel; }
-bool Screen::IsTablet() { return Current().profile.kind == DeviceKind::Tablet; }
+const DeviceProfile& Screen::Profile() {
+    return Current().profile;
+}
+int Screen::Width() {
+    return Current().width;
+}
+int Screen::Height() {
+    return Current().height;
+}
+float Screen::Dpi() {
+    return Current().profile.dpi;
+}
+std::string Screen::DeviceModel() {
+    return Current().profile.deviceModel;
+}
+bool Screen::IsTablet() {
+    return Current().profile.kind == DeviceKind::Tablet;
+}
 
 Rect Screen::SafeArea() {
     const State& s = Current();
@@ -70,7 +82,9 @@ void Screen::SetSize(int width, int height) {
     s.height = std::max(0, height);
 }
 
-ScreenOrientation Screen::Orientation() { return Current().orientation; }
+ScreenOrientation Screen::Orientation() {
+    return Current().orientation;
+}
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
     State& s = Current();
@@ -86,14 +100,30 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
                             : Insets{old.top, old.bottom, old.right, old.left};
 }
 
-int Screen::SleepTimeout() { return Current().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { Current().sleepTimeout = timeout; }
-bool Screen::FullScreen() { return Current().fullScreen; }
-void Screen::SetFullScreen(bool fullScreen) { Current().fullScreen = fullScreen; }
-int Screen::VSyncCount() { return Current().vSyncCount; }
-void Screen::SetVSyncCount(int count) { Current().vSyncCount = count < 0 ? 0 : count; }
+int Screen::SleepTimeout() {
+    return Current().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    Current().sleepTimeout = timeout;
+}
+bool Screen::FullScreen() {
+    return Current().fullScreen;
+}
+void Screen::SetFullScreen(bool fullScreen) {
+    Current().fullScreen = fullScreen;
+}
+int Screen::VSyncCount() {
+    return Current().vSyncCount;
+}
+void Screen::SetVSyncCount(int count) {
+    Current().vSyncCount = count < 0 ? 0 : count;
+}
 
-Screen::AutoRotationFlags Screen::AutoRotation() { return Current().autoRotation; }
-void Screen::SetAutoRotation(AutoRotationFlags flags) { Current().autoRotation = flags; }
+Screen::AutoRotationFlags Screen::AutoRotation() {
+    return Current().autoRotation;
+}
+void Screen::SetAutoRotation(AutoRotationFlags flags) {
+    Current().autoRotation = flags;
+}
 
 }  // namespace Engine

@@ -15,9 +15,15 @@ void Camera::SetOrthographicSize(float size) {
     _size = size;
 }
 
-int Camera::PixelWidth() const { return _target ? _target->Width() : std::max(1, Screen::Width()); }
-int Camera::PixelHeight() const { return _target ? _target->Height() : std::max(1, Screen::Height()); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+int Camera::PixelWidth() const {
+    return _target ? _target->Width() : std::max(1, Screen::Width());
+}
+int Camera::PixelHeight() const {
+    return _target ? _target->Height() : std::max(1, Screen::Height());
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 Rect Camera::WorldBounds() const {
     const Vector3 c = GetTransform().Position();
@@ -42,8 +48,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {s.x / static_cast<float>(PixelWidth()), s.y / static_cast<float>(PixelHeight()), s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 void Camera::Render() {
     if (!_target) throw std::logic_error("Camera::Render needs a target texture");

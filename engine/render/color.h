@@ -26,14 +26,10 @@ struct Color {
 
     // Channels clamped to 0..1 and rounded to the nearest byte.
     [[nodiscard]] Color32 ToColor32() const {
-        auto byte = [](float v) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         return {byte(r), byte(g), byte(b), byte(a)};
     }
-    [[nodiscard]] static Color From(Color32 c) {
-        return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-    }
+    [[nodiscard]] static Color From(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
     [[nodiscard]] static constexpr Color White() { return {1, 1, 1, 1}; }
     [[nodiscard]] static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // Component-wise product (tinting).

@@ -77,9 +77,9 @@ struct DrawItem {
     std::uint32_t sequence = 0;     // submission order
     std::uint32_t firstVertex = 0;  // into Vertices()
     std::uint32_t vertexCount = 0;
-    std::uint32_t firstIndex = 0;   // into Indices(); indices are relative to firstVertex
+    std::uint32_t firstIndex = 0;  // into Indices(); indices are relative to firstVertex
     std::uint32_t indexCount = 0;
-    Rect bounds;                    // screen-pixel bounds of the vertices
+    Rect bounds;  // screen-pixel bounds of the vertices
 };
 
 struct DrawMask {
@@ -146,8 +146,8 @@ public:
     [[nodiscard]] std::vector<const DrawItem*> ItemsAt(Vector2 p) const;
 
 private:
-    Rect Append(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices, std::uint32_t& firstVertex,
-                std::uint32_t& firstIndex);
+    Rect Append(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                std::uint32_t& firstVertex, std::uint32_t& firstIndex);
     int _width = 0;
     int _height = 0;
     std::vector<DrawItem> _items;

@@ -13,12 +13,16 @@ namespace {
 FrameRenderer* g_current = nullptr;
 }
 
-FrameRenderer::FrameRenderer() : _previous(g_current) { g_current = this; }
+FrameRenderer::FrameRenderer() : _previous(g_current) {
+    g_current = this;
+}
 FrameRenderer::~FrameRenderer() {
     if (g_current == this) g_current = _previous;
 }
 
-FrameRenderer* FrameRenderer::Current() { return g_current; }
+FrameRenderer* FrameRenderer::Current() {
+    return g_current;
+}
 
 const DrawList& FrameRenderer::BuildFrame(int width, int height) {
     _list.Clear(width, height);
@@ -30,8 +34,7 @@ const DrawList& FrameRenderer::BuildFrame(int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
     _clear = cameras.empty() ? TableColor : cameras.front()->BackgroundColor().ToColor32();
-    for (const auto& camera : cameras)
-        SubmitCamera(*camera, _list, std::min(camera->Depth(), DrawStage::Overlay - 1));
+    for (const auto& camera : cameras) SubmitCamera(*camera, _list, std::min(camera->Depth(), DrawStage::Overlay - 1));
     Sources.Raise(_list);
     _list.Sort();
     _built = true;

@@ -46,7 +46,8 @@ std::shared_ptr<Texture> Downscale(const Texture& source, int width, int height)
                     ++n;
                 }
             const auto byte = [](double v) { return static_cast<std::uint8_t>(std::min(255.0, v + 0.5)); };
-            out->SetPixel(x, y, a > 0 ? Color32{byte(r / a), byte(g / a), byte(b / a), byte(a / n)} : Color32{0, 0, 0, 0});
+            out->SetPixel(x, y,
+                          a > 0 ? Color32{byte(r / a), byte(g / a), byte(b / a), byte(a / n)} : Color32{0, 0, 0, 0});
         }
     }
     return out;

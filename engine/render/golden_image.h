@@ -14,8 +14,8 @@ namespace Engine {
 
 struct ImageDifference {
     bool sameSize = false;
-    double meanAbs = 0;      // mean absolute channel difference, 0..255
-    double overFraction = 0; // share of pixels with a channel off by more than the threshold
+    double meanAbs = 0;       // mean absolute channel difference, 0..255
+    double overFraction = 0;  // share of pixels with a channel off by more than the threshold
 };
 
 [[nodiscard]] ImageDifference CompareImages(const Texture& a, const Texture& b, int threshold = 48);

@@ -30,7 +30,9 @@ struct Obb {
     }
 };
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Obb MakeObb(Vector2 center, Vector2 size, float degrees) {
     const float r = degrees * 3.14159265358979f / 180.0f;
@@ -180,9 +182,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         if (t < 0 || t > distance) continue;
         hits.push_back({std::move(c), origin + dir * t, t});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 

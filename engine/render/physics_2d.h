@@ -103,8 +103,8 @@ public:
     [[nodiscard]] static std::vector<std::shared_ptr<Collider2D>> OverlapBoxAll(Vector2 center, Vector2 size,
                                                                                 float angle,
                                                                                 std::uint32_t layerMask = AllLayers);
-    [[nodiscard]] static std::vector<std::shared_ptr<Collider2D>> OverlapCircleAll(
-        Vector2 center, float radius, std::uint32_t layerMask = AllLayers);
+    [[nodiscard]] static std::vector<std::shared_ptr<Collider2D>> OverlapCircleAll(Vector2 center, float radius,
+                                                                                   std::uint32_t layerMask = AllLayers);
 };
 
 }  // namespace Engine

@@ -60,7 +60,8 @@ TEST_F(PhysicsFixture, PointQueriesReturnCollidersInCreationOrder) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << " mask " << c.mask);
         EXPECT_EQ(Names(Physics2D::OverlapPointAll(c.point, c.mask)), c.want);
         std::vector<std::string> viaRay;
-        for (const auto& hit : Physics2D::RaycastAll(c.point, {0, 0}, 15, c.mask)) viaRay.push_back(hit.collider->Name());
+        for (const auto& hit : Physics2D::RaycastAll(c.point, {0, 0}, 15, c.mask))
+            viaRay.push_back(hit.collider->Name());
         EXPECT_EQ(viaRay, c.want) << "a ray along the camera axis is a point query";
     }
 }

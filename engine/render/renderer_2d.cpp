@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-int Renderer2D::SortingLayerValue() const { return SortingLayers::ValueOf(_layerName); }
+int Renderer2D::SortingLayerValue() const {
+    return SortingLayers::ValueOf(_layerName);
+}
 
 CameraView CameraView::Of(const Camera& camera, int stage) {
     CameraView view;

@@ -16,13 +16,13 @@ class Camera;
 
 // How a camera maps world points to the draw list's screen pixels.
 struct CameraView {
-    Vector2 center;      // camera position (world)
+    Vector2 center;  // camera position (world)
     float unitsToPixelsX = 1;
     float unitsToPixelsY = 1;
     float pixelWidth = 0;
     float pixelHeight = 0;
-    int stage = 0;       // the camera's sort stage
-    int spriteMask = -1; // mask index of the camera's sprite masks, or -1
+    int stage = 0;        // the camera's sort stage
+    int spriteMask = -1;  // mask index of the camera's sprite masks, or -1
 
     [[nodiscard]] Vector2 ToScreen(Vector2 world) const {
         return {(world.x - center.x) * unitsToPixelsX + pixelWidth / 2,

@@ -220,8 +220,8 @@ private:
         const DrawVertex& d = verts[six[5]];
         if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
         const bool horizontalFirst = a.position.y == b.position.y && b.position.x == c.position.x &&
-                                     c.position.y == d.position.y && d.position.x == a.position.x &&
-                                     a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+                                     c.position.y == d.position.y && d.position.x == a.position.x && a.uv.y == b.uv.y &&
+                                     b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
         if (!horizontalFirst) return false;
         if (a.position.x == c.position.x || a.position.y == c.position.y) return true;  // empty
         const Vector2 pa = _m.ToPixel(a.position), pc = _m.ToPixel(c.position);

@@ -11,7 +11,9 @@ constexpr Color32 Black{0, 0, 0, 255};
 constexpr Color32 White{255, 255, 255, 255};
 
 // Pixel at (x, y) of the target, y from the top.
-Color32 Probe(const Texture& t, int x, int y) { return t.GetPixel(x, y); }
+Color32 Probe(const Texture& t, int x, int y) {
+    return t.GetPixel(x, y);
+}
 
 // A 9×9 sprite texture: 3-pixel red border ring, green centre.
 std::shared_ptr<Sprite> NineSliceSprite() {

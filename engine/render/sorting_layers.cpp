@@ -25,7 +25,9 @@ void SortingLayers::Define(const std::vector<std::string>& namesInDrawOrder) {
     Layers() = std::move(layers);
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return Layers();
+}
 
 int SortingLayers::ValueOf(std::string_view name) {
     const auto& layers = Layers();

@@ -27,7 +27,11 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> textu
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                SpriteBorder border, std::string name)
-    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _border(border),
+    : _texture(std::move(texture)),
+      _rect(rect),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit),
+      _border(border),
       _name(std::move(name)) {}
 
 Rect Sprite::Bounds() const {
@@ -41,7 +45,9 @@ Rect Sprite::UvRect() const {
     return {_rect.x / w, _rect.y / h, _rect.width / w, _rect.height / h};
 }
 
-SpriteQuad SimpleQuad(const Sprite& sprite, Rect dest) { return {dest, sprite.UvRect()}; }
+SpriteQuad SimpleQuad(const Sprite& sprite, Rect dest) {
+    return {dest, sprite.UvRect()};
+}
 
 std::vector<SpriteQuad> SlicedQuads(const Sprite& sprite, Rect dest, float borderScale) {
     const SpriteBorder& b = sprite.Border();
@@ -77,7 +83,8 @@ std::vector<SpriteQuad> SlicedQuads(const Sprite& sprite, Rect dest, float borde
             const float w = xs[col + 1] - xs[col];
             const float h = ys[row + 1] - ys[row];
             if (w <= 0 || h <= 0) continue;
-            quads.push_back({{xs[col], ys[row], w, h}, {us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]}});
+            quads.push_back(
+                {{xs[col], ys[row], w, h}, {us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]}});
         }
     }
     return quads;

@@ -36,8 +36,8 @@ public:
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100,
                                                std::string name = {});
 
-    Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
-           SpriteBorder border, std::string name);
+    Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, SpriteBorder border,
+           std::string name);
 
     [[nodiscard]] const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     [[nodiscard]] const Rect& GetRect() const { return _rect; }

@@ -42,7 +42,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const
     return atlas;
 }
 
-void SpriteAtlas::Add(std::shared_ptr<const Sprite> sprite) { _sprites[sprite->Name()] = std::move(sprite); }
+void SpriteAtlas::Add(std::shared_ptr<const Sprite> sprite) {
+    _sprites[sprite->Name()] = std::move(sprite);
+}
 
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
     auto it = _sprites.find(name);

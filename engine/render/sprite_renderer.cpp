@@ -35,8 +35,8 @@ Vector2 WorldOf(const Transform& t, Vector2 local) {
 }  // namespace
 
 void TransformRect(const Transform& transform, const CameraView& view, Rect local, Vector2 out[4]) {
-    const Vector2 corners[4] = {{local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()},
-                                {local.x, local.YMax()}};
+    const Vector2 corners[4] = {
+        {local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
     for (int i = 0; i < 4; ++i) out[i] = view.ToScreen(WorldOf(transform, corners[i]));
 }
 

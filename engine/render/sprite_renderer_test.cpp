@@ -52,9 +52,9 @@ TEST_F(SceneFixture, CameraConvertsBetweenScreenViewportAndWorld) {
         Vector3 screen;
     };
     const Case cases[] = {
-        {{3, -2, 0}, {100, 200, 10}},    // centre
-        {{-2, -12, 0}, {0, 0, 10}},      // bottom-left corner
-        {{8, 8, 0}, {200, 400, 10}},     // top-right corner
+        {{3, -2, 0}, {100, 200, 10}},  // centre
+        {{-2, -12, 0}, {0, 0, 10}},    // bottom-left corner
+        {{8, 8, 0}, {200, 400, 10}},   // top-right corner
         {{4, -1, 5}, {120, 220, 15}},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,9 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 }
 
 Texture::Texture(int width, int height, std::string name)
-    : _width(width), _height(height), _name(std::move(name)),
+    : _width(width),
+      _height(height),
+      _name(std::move(name)),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& error) {

@@ -72,9 +72,9 @@ TEST(WindowDriverTest, InputEventsAreHandedOnAndEachFrameIsBuiltAtTheWindowSize)
     window.Inject({WindowEvent::Kind::FocusLost});
     window.Inject(key);
     pump.Step();
-    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(static_cast<int>(WindowEvent::Kind::PointerDown)) + "@12,34",
-                                              std::to_string(static_cast<int>(WindowEvent::Kind::KeyDown)) +
-                                                  "@0,0Escape"}))
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{std::to_string(static_cast<int>(WindowEvent::Kind::PointerDown)) + "@12,34",
+                                        std::to_string(static_cast<int>(WindowEvent::Kind::KeyDown)) + "@0,0Escape"}))
         << "focus changes go to the world, not to the input hook";
     EXPECT_EQ(sourced, 1);
     EXPECT_EQ(driver.Frames().LastFrame().ScreenWidth(), 320);

@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-std::string BuildDataDirectory() { return HD_BUILD_DATA_DIR; }
+std::string BuildDataDirectory() {
+    return HD_BUILD_DATA_DIR;
+}
 
 std::string PackagedDataPath(std::string_view relative) {
     const auto installed = std::filesystem::path(AppPaths::AppDataPath()) / relative;

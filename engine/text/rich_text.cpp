@@ -166,9 +166,12 @@ ParsedText ParseRichText(std::string_view utf8, const TextStyle& base, bool rich
                     }
                 } else if (name == "size") {
                     if (auto a = ParseAmount(value)) {
-                        if (a->unit == Amount::Percent) next.size = current.size * a->value / 100;
-                        else if (a->unit == Amount::Em) next.size = current.size * a->value;
-                        else next.size = a->relative ? current.size + a->value : a->value;
+                        if (a->unit == Amount::Percent)
+                            next.size = current.size * a->value / 100;
+                        else if (a->unit == Amount::Em)
+                            next.size = current.size * a->value;
+                        else
+                            next.size = a->relative ? current.size + a->value : a->value;
                         handled = next.size > 0;
                     }
                 } else if (name == "line-height") {

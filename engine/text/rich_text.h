@@ -36,10 +36,10 @@ inline constexpr char32_t SpriteCodePoint = 0xFFFC;
 
 struct ParsedText {
     std::u32string text;
-    std::vector<std::uint16_t> styleOf;   // per character, into styles
+    std::vector<std::uint16_t> styleOf;  // per character, into styles
     std::vector<TextStyle> styles;
-    std::vector<std::string> links;       // link ids
-    std::vector<std::string> spriteNames; // per SpriteCodePoint, in text order
+    std::vector<std::string> links;        // link ids
+    std::vector<std::string> spriteNames;  // per SpriteCodePoint, in text order
 };
 
 // Parses `utf8` starting from `base`. With `richText` off every character is

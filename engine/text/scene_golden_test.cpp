@@ -24,7 +24,8 @@ std::shared_ptr<Texture> Gradient(int w, int h, Color32 top, Color32 bottom) {
     for (int y = 0; y < h; ++y) {
         const float k = static_cast<float>(y) / static_cast<float>(h - 1);
         const auto mix = [k](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + (b - a) * k); };
-        for (int x = 0; x < w; ++x) t->SetPixel(x, y, {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255});
+        for (int x = 0; x < w; ++x)
+            t->SetPixel(x, y, {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255});
     }
     return t;
 }
@@ -37,7 +38,10 @@ std::shared_ptr<Texture> Frame() {
             const int dx = std::max({0, 6 - x, x - 17}), dy = std::max({0, 6 - y, y - 17});
             const bool outside = dx * dx + dy * dy > 36;
             const bool rim = x < 3 || x > 20 || y < 3 || y > 20 || dx * dx + dy * dy > 16;
-            t->SetPixel(x, y, outside ? Color32{0, 0, 0, 0} : rim ? Color32{240, 220, 160, 255} : Color32{40, 30, 60, 230});
+            t->SetPixel(x, y,
+                        outside ? Color32{0, 0, 0, 0}
+                        : rim   ? Color32{240, 220, 160, 255}
+                                : Color32{40, 30, 60, 230});
         }
     return t;
 }
@@ -92,7 +96,8 @@ TEST(SceneGoldenTest, RenderedSceneMatchesItsReference) {
         fx.shadow = true;
         DrawItem text;
         text.key = panel.key;
-        SubmitText(list, TextLayout::Build(*font, "Well <b>done</b>! <color=#FFD54A>+250</color>", s), text, {20, 176}, fx);
+        SubmitText(list, TextLayout::Build(*font, "Well <b>done</b>! <color=#FFD54A>+250</color>", s), text, {20, 176},
+                   fx);
         s.fontSize = 24;
         SubmitText(list, TextLayout::Build(*font, "أحسنت", s), text, {20, 130});
     });

@@ -30,7 +30,9 @@ struct Run {
     std::vector<ShapedGlyph> glyphs;  // visual order within the run
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0;
+}
 bool BreaksAround(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x0E00 && c <= 0x0E7F);
@@ -39,9 +41,8 @@ bool BreaksAround(char32_t c) {
 bool InheritsFont(char32_t c) {
     if (IsSpace(c)) return true;
     const hb_unicode_general_category_t cat = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
-    return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-           cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
-           c == 0x200C || c == 0x200D;
+    return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || c == 0x200C || c == 0x200D;
 }
 
 }  // namespace
@@ -54,8 +55,7 @@ struct LayoutBuilder {
     std::vector<Run> runs;
     std::vector<float> advance;  // per character, logical order
 
-    LayoutBuilder(const Font& f, std::string_view text, const TextSettings& s, float size)
-        : font(f), settings(s) {
+    LayoutBuilder(const Font& f, std::string_view text, const TextSettings& s, float size) : font(f), settings(s) {
         TextStyle base;
         base.size = size;
         base.color = s.color;
@@ -218,7 +218,8 @@ struct LayoutBuilder {
 
     void Metrics(const LineRange& r, TextLineInfo& line) const {
         const std::uint32_t from = r.start;
-        const std::uint32_t to = std::max(r.end, std::min<std::uint32_t>(r.start + 1, static_cast<std::uint32_t>(parsed.text.size())));
+        const std::uint32_t to =
+            std::max(r.end, std::min<std::uint32_t>(r.start + 1, static_cast<std::uint32_t>(parsed.text.size())));
         float asc = 0, desc = 0, height = 0, fixed = 0, spacing = 0;
         auto take = [&](const TextStyle& s) {
             const FontFace::Metrics m = font.Primary().MetricsAt(s.size);
@@ -342,7 +343,8 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
                 }
                 std::size_t j = i;
                 while (j < pieces.size() && pieces[j].level >= level) ++j;
-                std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+                std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                             pieces.begin() + static_cast<std::ptrdiff_t>(j));
                 i = j;
             }
         }
@@ -400,7 +402,8 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
                     }
                 }
                 if (pg.link >= 0) {
-                    const Rect box{pg.x - g.xOffset, baseline - line.ascender, g.advance, line.ascender - line.descender};
+                    const Rect box{pg.x - g.xOffset, baseline - line.ascender, g.advance,
+                                   line.ascender - line.descender};
                     const std::string& id = b.parsed.links[static_cast<std::size_t>(pg.link)];
                     auto& links = out._links;
                     if (!links.empty() && links.back().id == id && std::abs(links.back().rect.y - box.y) < 0.01f) {
@@ -421,7 +424,8 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
     }
     out._width = maxLine;
     out._height = out._lines.empty() ? 0 : out._lines.back().baseline - out._lines.back().descender;
-    out._fits = (boxWidth <= 0 || !s.wrap || maxLine <= boxWidth + 0.01f) && (s.height <= 0 || out._height <= s.height + 0.01f);
+    out._fits =
+        (boxWidth <= 0 || !s.wrap || maxLine <= boxWidth + 0.01f) && (s.height <= 0 || out._height <= s.height + 0.01f);
     if (boxWidth > 0 && maxLine > boxWidth + 0.01f) out._fits = false;
     // Vertical alignment and truncation.
     float dy = 0;
@@ -431,7 +435,8 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
     }
     if (s.overflow == TextOverflow::Truncate && s.height > 0) {
         std::size_t keep = 0;
-        while (keep < out._lines.size() && out._lines[keep].baseline - out._lines[keep].descender <= s.height + 0.01f) ++keep;
+        while (keep < out._lines.size() && out._lines[keep].baseline - out._lines[keep].descender <= s.height + 0.01f)
+            ++keep;
         if (keep < out._lines.size()) {
             const std::uint32_t cut = out._lines[keep].firstCharacterIndex;
             out._lines.resize(keep);

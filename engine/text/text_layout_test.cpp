@@ -32,8 +32,9 @@ TEST_F(TextFixture, LoadsEveryScriptOfTheFallbackChain) {
         char32_t cp;
         const char* family;
     };
-    const Case cases[] = {{U'A', "Noto Sans"},          {0x0628, "Noto Sans Arabic"}, {0x05D0, "Noto Sans Hebrew"},
-                          {0x0915, "Noto Sans Devanagari"}, {0x0E01, "Noto Sans Thai"}, {0x4E2D, "WenQuanYi Micro Hei"},
+    const Case cases[] = {{U'A', "Noto Sans"},          {0x0628, "Noto Sans Arabic"},
+                          {0x05D0, "Noto Sans Hebrew"}, {0x0915, "Noto Sans Devanagari"},
+                          {0x0E01, "Noto Sans Thai"},   {0x4E2D, "WenQuanYi Micro Hei"},
                           {0x2800, "DejaVu Sans"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned>(c.cp));
@@ -60,7 +61,8 @@ TEST_F(TextFixture, MeasuresWidthsAndHeightsThatScaleWithSize) {
     }
     EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(*font, "", Size(20)), 0);
     // Same glyph run measured twice gives the same answer.
-    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(*font, "AV", Size(30)), TextLayout::PreferredWidth(*font, "AV", Size(30)));
+    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(*font, "AV", Size(30)),
+                    TextLayout::PreferredWidth(*font, "AV", Size(30)));
 }
 
 TEST_F(TextFixture, WrapsAtSpacesAndBreaksLongWords) {
@@ -146,9 +148,10 @@ TEST_F(TextFixture, ArabicRunIsShapedAndLaidOutRightToLeft) {
 TEST_F(TextFixture, RichTextTagsChangeStyleAndAreNotDrawn) {
     TextStyle base;
     base.size = 20;
-    const ParsedText p = ParseRichText("a<color=#FF000080>b<size=40>c</size></color><b>d</b><i>e</i>"
-                                       "<link=\"shop\">f</link><sprite name=\"coin\">g<unknown>h<mspace=0.5em>i",
-                                       base);
+    const ParsedText p = ParseRichText(
+        "a<color=#FF000080>b<size=40>c</size></color><b>d</b><i>e</i>"
+        "<link=\"shop\">f</link><sprite name=\"coin\">g<unknown>h<mspace=0.5em>i",
+        base);
     EXPECT_EQ(p.text, U"abcdef\uFFFCg<unknown>hi");
     auto style = [&](std::size_t i) { return p.styles[p.styleOf[i]]; };
     EXPECT_EQ(style(1).color, (Color32{255, 0, 0, 128}));

@@ -22,7 +22,8 @@ int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, V
             if (slot.width <= 0 || slot.height <= 0) continue;
             const float x = topLeft.x + g.x + slot.left;
             const float top = topLeft.y - g.y + slot.top;
-            glyphs.push_back({{x, top - slot.height, slot.width, slot.height}, slot.uv, Multiply(g.color, effects.tint)});
+            glyphs.push_back(
+                {{x, top - slot.height, slot.width, slot.height}, slot.uv, Multiply(g.color, effects.tint)});
         }
         // The atlas was refilled half-way: lay the glyphs out once more.
         if (cache.Generation() == generation) break;

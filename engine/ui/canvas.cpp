@@ -65,8 +65,8 @@ RectTransform& Canvas::Rect() const {
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
     if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera) {
-        const float depth = root.renderMode == RenderMode::ScreenSpaceCamera ? root.planeDistance
-                                                                             : root.Rect().Position().z;
+        const float depth =
+            root.renderMode == RenderMode::ScreenSpaceCamera ? root.planeDistance : root.Rect().Position().z;
         return root.worldCamera->ScreenToWorldPoint(screen, depth);
     }
     return {screen.x, screen.y, 0};
@@ -119,7 +119,8 @@ void Canvas::NumberGraphics() {
     auto visit = [&](auto& self, const GameObject& object) -> void {
         if (!object.ActiveInHierarchy()) return;
         if (&object != &GetGameObject()) {
-            if (auto nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled() && nested->overrideSorting) {
+            if (auto nested = object.GetComponent<Canvas>();
+                nested && nested->IsActiveAndEnabled() && nested->overrideSorting) {
                 nested->NumberGraphics();
                 return;
             }

@@ -21,8 +21,12 @@ std::shared_ptr<ToggleGroup> Toggle::Group() const {
     return g && !g->IsDestroyed() ? g : nullptr;
 }
 
-void Toggle::SetIsOn(bool on) { Apply(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Apply(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Apply(on, false);
+}
 
 void Toggle::Apply(bool on, bool notify) {
     if (_isOn == on) return;
@@ -99,7 +103,9 @@ std::vector<std::shared_ptr<Toggle>> ToggleGroup::ActiveToggles() const {
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 void ToggleGroup::SetAllTogglesOff() {
     const bool old = allowSwitchOff;
@@ -136,7 +142,9 @@ float Slider::NormalizedValue() const {
     return std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(_min + (_max - _min) * std::clamp(t, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(_min + (_max - _min) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     const int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
@@ -144,7 +152,10 @@ void Slider::UpdateVisuals() {
     const float t = NormalizedValue();
     if (fillRect) {
         Vector2 min{0, 0}, max{1, 1};
-        if (reverse) Set(min, axis, 1 - t); else Set(max, axis, t);
+        if (reverse)
+            Set(min, axis, 1 - t);
+        else
+            Set(max, axis, t);
         fillRect->SetAnchors(min, max);
     }
     if (handleRect) {

@@ -12,10 +12,10 @@ public:
     virtual ~IEventSystemHandler() = default;
 };
 
-#define HD_UI_HANDLER(Name, Method)                                \
-    class Name : public virtual IEventSystemHandler {              \
-    public:                                                        \
-        virtual void Method(PointerEventData& eventData) = 0;      \
+#define HD_UI_HANDLER(Name, Method)                           \
+    class Name : public virtual IEventSystemHandler {         \
+    public:                                                   \
+        virtual void Method(PointerEventData& eventData) = 0; \
     };
 
 HD_UI_HANDLER(IPointerEnterHandler, OnPointerEnter)

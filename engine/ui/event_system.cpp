@@ -23,7 +23,9 @@ GameObject* ParentOf(GameObject* o) {
     return p ? &p->GetGameObject() : nullptr;
 }
 
-GameObject* Raw(const Handle<GameObject>& h) { return h.Get().get(); }
+GameObject* Raw(const Handle<GameObject>& h) {
+    return h.Get().get();
+}
 
 bool IsUnder(GameObject* object, GameObject* ancestor) {
     for (GameObject* o = object; o; o = ParentOf(o)) {
@@ -48,9 +50,13 @@ EventSystem* EventSystem::Current() {
     return nullptr;
 }
 
-void EventSystem::Awake() { pixelDragThreshold = DragThresholdForDpi(Screen::Dpi()); }
+void EventSystem::Awake() {
+    pixelDragThreshold = DragThresholdForDpi(Screen::Dpi());
+}
 
-void EventSystem::OnEnable() { Systems().emplace_back(*this); }
+void EventSystem::OnEnable() {
+    Systems().emplace_back(*this);
+}
 
 void EventSystem::OnDisable() {
     std::erase_if(Systems(), [this](const auto& h) {
@@ -113,12 +119,13 @@ void EventSystem::Process() {
     }
     if (GameObject* selected = Raw(_selected)) {
         PointerEventData data;
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                       [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     }
 }
 
-void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pressed, bool released,
-                                 bool /*present*/, Vector2 scroll, bool isTouch) {
+void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pressed, bool released, bool /*present*/,
+                                 Vector2 scroll, bool isTouch) {
     p.delta = position - p.position;
     p.position = position;
     p.scrollDelta = scroll;
@@ -148,8 +155,8 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released,
         if (GameObject* sel = Raw(_selected)) {
             if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != sel) SetSelectedGameObject(nullptr);
         }
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            current, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         const float now = static_cast<float>(Time::UnscaledTime());
         if (newPressed && newPressed == Raw(p.lastPress)) {
@@ -181,7 +188,8 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released,
         p.eligibleForClick = false;
         p.pointerPress = {};
         p.rawPointerPress = {};
-        if (drag && p.dragging) ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+        if (drag && p.dragging)
+            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
         p.dragging = false;
         p.pointerDrag = {};
         if (isTouch) HandlePointerExitAndEnter(p, nullptr);
@@ -216,7 +224,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& p, GameObject* new
         // Exit everything hovered.
         if (!newEnter) {
             for (auto it = p.hovered.rbegin(); it != p.hovered.rend(); ++it) {
-                ExecuteEvents::Execute<IPointerExitHandler>(Raw(*it), [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
+                ExecuteEvents::Execute<IPointerExitHandler>(Raw(*it),
+                                                            [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
             }
             p.hovered.clear();
             p.pointerEnter = {};

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/controls.h"
-#include "engine/ui/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 
 namespace Engine::UI {
@@ -229,7 +229,8 @@ TEST_F(EventSystemTest, ToggleGroupKeepsOneOn) {
     auto group = canvasObject->AddComponent<ToggleGroup>();
     std::vector<std::shared_ptr<Toggle>> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto o = UiFixture::MakeTarget("t" + std::to_string(i), *canvasObject, {-100.0f + 100.0f * static_cast<float>(i), 0}, {80, 40});
+        auto o = UiFixture::MakeTarget("t" + std::to_string(i), *canvasObject,
+                                       {-100.0f + 100.0f * static_cast<float>(i), 0}, {80, 40});
         auto t = o->AddComponent<Toggle>();
         t->SetGroup(group);
         toggles.push_back(t);

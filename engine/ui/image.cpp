@@ -20,7 +20,9 @@ void Quad(VertexHelper& vh, Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1, Co
     vh.AddTriangle(start + 2, start + 3, start);
 }
 
-float LerpF(float a, float b, float t) { return a + (b - a) * t; }
+float LerpF(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Texture coordinates of a sprite box: u left and right, v at the bottom and
 // the top edge (v counts from the texture's top row).
@@ -81,8 +83,12 @@ float Image::PixelsPerUnit() const {
     return spritePpu / ref * _ppuMultiplier;
 }
 
-float Image::PreferredWidth() const { return _sprite ? _sprite->GetRect().width / PixelsPerUnit() : 0; }
-float Image::PreferredHeight() const { return _sprite ? _sprite->GetRect().height / PixelsPerUnit() : 0; }
+float Image::PreferredWidth() const {
+    return _sprite ? _sprite->GetRect().width / PixelsPerUnit() : 0;
+}
+float Image::PreferredHeight() const {
+    return _sprite ? _sprite->GetRect().height / PixelsPerUnit() : 0;
+}
 
 void Image::SetNativeSize() {
     if (!_sprite) return;
@@ -108,8 +114,11 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
                 return;
             }
             break;
-        case Type::Filled: Filled(vh, r); return;
-        case Type::Simple: break;
+        case Type::Filled:
+            Filled(vh, r);
+            return;
+        case Type::Simple:
+            break;
     }
     if (preserveAspect && _sprite && _sprite->GetRect().height > 0 && r.height > 0) {
         const float spriteRatio = _sprite->GetRect().width / _sprite->GetRect().height;
@@ -193,10 +202,16 @@ void Image::Filled(VertexHelper& vh, Engine::Rect r) const {
         Vector2 p0{r.x, r.y}, p1{r.XMax(), r.YMax()};
         if (_fillMethod == FillMethod::Horizontal) {
             const float w = r.width * _fillAmount;
-            if (fillOrigin == 1) p0.x = r.XMax() - w; else p1.x = r.x + w;
+            if (fillOrigin == 1)
+                p0.x = r.XMax() - w;
+            else
+                p1.x = r.x + w;
         } else {
             const float h = r.height * _fillAmount;
-            if (fillOrigin == 1) p0.y = r.YMax() - h; else p1.y = r.y + h;
+            if (fillOrigin == 1)
+                p0.y = r.YMax() - h;
+            else
+                p1.y = r.y + h;
         }
         Quad(vh, p0, p1, uvAt(p0), uvAt(p1), c);
         return;
@@ -212,7 +227,8 @@ void Image::Filled(VertexHelper& vh, Engine::Rect r) const {
         startAngle = starts[o];
     } else if (_fillMethod == FillMethod::Radial180) {
         range = pi;
-        const Vector2 centers[4] = {{r.Center().x, r.y}, {r.x, r.Center().y}, {r.Center().x, r.YMax()}, {r.XMax(), r.Center().y}};
+        const Vector2 centers[4] = {
+            {r.Center().x, r.y}, {r.x, r.Center().y}, {r.Center().x, r.YMax()}, {r.XMax(), r.Center().y}};
         center = centers[o];
         const float starts[4] = {pi, pi / 2, 0, -pi / 2};  // counter-clockwise sweep start
         startAngle = starts[o];
@@ -254,7 +270,8 @@ void Image::Filled(VertexHelper& vh, Engine::Rect r) const {
     const auto centerIndex = static_cast<std::uint32_t>(vh.CurrentVertCount());
     vh.AddVert({center.x, center.y, 0}, c, uvAt(center));
     for (const auto& p : outline) vh.AddVert({p.x, p.y, 0}, c, uvAt(p));
-    for (std::uint32_t i = 1; i < outline.size(); ++i) vh.AddTriangle(centerIndex, centerIndex + i, centerIndex + i + 1);
+    for (std::uint32_t i = 1; i < outline.size(); ++i)
+        vh.AddTriangle(centerIndex, centerIndex + i, centerIndex + i + 1);
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

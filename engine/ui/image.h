@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
-#include "engine/render/sprite.h"
 
 namespace Engine::UI {
 

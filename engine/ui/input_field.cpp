@@ -41,7 +41,9 @@ std::size_t Utf8Offset(const std::string& text, std::size_t codePoints) {
     return i;
 }
 
-std::size_t InputField::Length() const { return Utf8Length(_text); }
+std::size_t InputField::Length() const {
+    return Utf8Length(_text);
+}
 
 void InputField::SetText(std::string text) {
     if (characterLimit > 0 && Utf8Length(text) > characterLimit) text.resize(Utf8Offset(text, characterLimit));
@@ -134,12 +136,16 @@ void InputField::OnUpdateSelected(PointerEventData&) {
         _blinkStart = Time::UnscaledTime();
     };
     if (in.GetKeyDown(KeyCode::Left)) {
-        if (!shift && _anchor != _caret) move(std::min(_anchor, _caret));
-        else move(_caret > 0 ? _caret - 1 : 0);
+        if (!shift && _anchor != _caret)
+            move(std::min(_anchor, _caret));
+        else
+            move(_caret > 0 ? _caret - 1 : 0);
     }
     if (in.GetKeyDown(KeyCode::Right)) {
-        if (!shift && _anchor != _caret) move(std::max(_anchor, _caret));
-        else move(std::min(length, _caret + 1));
+        if (!shift && _anchor != _caret)
+            move(std::max(_anchor, _caret));
+        else
+            move(std::min(length, _caret + 1));
     }
     if (in.GetKeyDown(KeyCode::Home)) move(0);
     if (in.GetKeyDown(KeyCode::End)) move(length);

@@ -27,7 +27,9 @@ std::vector<T*> Enabled(const RectTransform& rect) {
     return out;
 }
 
-bool HasGroup(const RectTransform& rect) { return !Enabled<ILayoutGroup>(rect).empty(); }
+bool HasGroup(const RectTransform& rect) {
+    return !Enabled<ILayoutGroup>(rect).empty();
+}
 
 template <typename F>
 void Calculate(RectTransform& rect, F action) {
@@ -85,7 +87,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     dirty.emplace_back(*root);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(rect); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    Rebuild(rect);
+}
 
 void LayoutRebuilder::RebuildDirty() {
     auto roots = std::move(Dirty());
@@ -95,6 +99,8 @@ void LayoutRebuilder::RebuildDirty() {
     }
 }
 
-std::size_t LayoutRebuilder::PendingCount() { return Dirty().size(); }
+std::size_t LayoutRebuilder::PendingCount() {
+    return Dirty().size();
+}
 
 }  // namespace Engine::UI

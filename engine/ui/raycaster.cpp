@@ -1,9 +1,9 @@
 #include "engine/ui/raycaster.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/render/physics_2d.h"
 #include "engine/render/renderer_2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine::UI {
@@ -35,7 +35,9 @@ std::vector<std::shared_ptr<BaseRaycaster>> BaseRaycaster::All() {
     return out;
 }
 
-void BaseRaycaster::OnEnable() { Registry().emplace_back(*this); }
+void BaseRaycaster::OnEnable() {
+    Registry().emplace_back(*this);
+}
 
 void BaseRaycaster::OnDisable() {
     std::erase_if(Registry(), [this](const auto& h) {

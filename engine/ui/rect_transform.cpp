@@ -67,7 +67,9 @@ void RectTransform::PlaceAnchored(Vector2 anchored) {
     SetLocalPosition({anchored.x + ref.x, anchored.y + ref.y, LocalPosition().z});
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) { PlaceAnchored(v); }
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    PlaceAnchored(v);
+}
 
 template <typename F>
 void RectTransform::ChangeShape(F mutate) {

@@ -38,8 +38,12 @@ public:
     virtual void OnRectTransformDimensionsChange() = 0;
 };
 
-inline float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-inline void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+inline float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline void Set(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 class RectTransform : public Transform {
 public:

@@ -133,7 +133,7 @@ TEST_F(RectTransformTest, WorldCornersFollowPositionScaleAndRotation) {
     child.SetSizeDelta({10, 20});
     child.SetAnchoredPosition({5, 0});
     auto c = child.GetWorldCorners();
-    EXPECT_NEAR(c[0].x, 100 + 2 * 0, 1e-4);   // (5 - 5) * 2
+    EXPECT_NEAR(c[0].x, 100 + 2 * 0, 1e-4);  // (5 - 5) * 2
     EXPECT_NEAR(c[0].y, 50 - 2 * 10, 1e-4);
     EXPECT_NEAR(c[2].x, 100 + 2 * 10, 1e-4);
     EXPECT_NEAR(c[1].y, 50 + 2 * 10, 1e-4);

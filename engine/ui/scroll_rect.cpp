@@ -84,16 +84,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         mx.x += delta.x;
         const float maxOffset = _viewBounds.max.x - mx.x;
         const float minOffset = _viewBounds.min.x - mn.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         mn.y += delta.y;
         mx.y += delta.y;
         const float maxOffset = _viewBounds.max.y - mx.y;
         const float minOffset = _viewBounds.min.y - mn.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -168,11 +172,14 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     }
     if (e.IsScrolling()) _scrolling = true;
     Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position = position + CalculateOffset(position - content->AnchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position = position + CalculateOffset(position - content->AnchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::LateUpdate() { Step(Time::UnscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::UnscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     if (!content) return;
@@ -242,7 +249,8 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     UpdateBounds();
     const float hidden = Get(_contentBounds.Size(), axis) - Get(_viewBounds.Size(), axis);
     const float contentBoundsMinPosition = Get(_viewBounds.min, axis) - value * hidden;
-    const float newAnchored = Get(content->AnchoredPosition(), axis) + contentBoundsMinPosition - Get(_contentBounds.min, axis);
+    const float newAnchored =
+        Get(content->AnchoredPosition(), axis) + contentBoundsMinPosition - Get(_contentBounds.min, axis);
     Vector2 a = content->AnchoredPosition();
     if (std::abs(Get(a, axis) - newAnchored) > 0.01f) {
         Set(a, axis, newAnchored);

@@ -68,7 +68,8 @@ public:
     // The damped over-stretch of the original engine.
     [[nodiscard]] static float RubberDelta(float overStretching, float viewSize);
     // Unity-style SmoothDamp towards `target`.
-    [[nodiscard]] static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+    [[nodiscard]] static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                                          float deltaTime);
 
 protected:
     void LateUpdate() override;

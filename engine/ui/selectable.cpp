@@ -43,11 +43,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (transition != Transition::ColorTint || !targetGraphic) return;
     Color c = _colors.normalColor;
     switch (state) {
-        case SelectionState::Normal: c = _colors.normalColor; break;
-        case SelectionState::Highlighted: c = _colors.highlightedColor; break;
-        case SelectionState::Pressed: c = _colors.pressedColor; break;
-        case SelectionState::Selected: c = _colors.selectedColor; break;
-        case SelectionState::Disabled: c = _colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = _colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = _colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = _colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = _colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = _colors.disabledColor;
+            break;
     }
     targetGraphic->CrossFadeColor(Scale(c, _colors.colorMultiplier), instant ? 0 : _colors.fadeDuration, true, true);
 }
@@ -89,7 +99,8 @@ void Selectable::OnDeselect(PointerEventData&) {
 
 void Selectable::OnDisable() {
     _pointerInside = _pointerDown = _hasSelection = false;
-    if (transition == Transition::ColorTint && targetGraphic) targetGraphic->CrossFadeColor(Color::White(), 0, true, true);
+    if (transition == Transition::ColorTint && targetGraphic)
+        targetGraphic->CrossFadeColor(Color::White(), 0, true, true);
 }
 
 }  // namespace Engine::UI

@@ -30,9 +30,13 @@ Vector3 MulTransposed(const M3& m, Vector3 v) {
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
-bool Unrotated(Vector3 e) { return e.x == 0 && e.y == 0 && e.z == 0; }
+bool Unrotated(Vector3 e) {
+    return e.x == 0 && e.y == 0 && e.z == 0;
+}
 
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 

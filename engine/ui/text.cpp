@@ -67,7 +67,8 @@ const TextLayout* Text::Layout() {
     std::string key = _text;
     key += '\x1f';
     for (float v : {s.fontSize, s.width, s.height, s.lineSpacing, s.characterSpacing}) key += std::to_string(v) + ",";
-    key += std::to_string(static_cast<int>(s.horizontal) * 16 + static_cast<int>(s.vertical) * 4 + s.wrap * 2 + s.autoSize);
+    key += std::to_string(static_cast<int>(s.horizontal) * 16 + static_cast<int>(s.vertical) * 4 + s.wrap * 2 +
+                          s.autoSize);
     key += std::to_string(s.color.r) + "." + std::to_string(s.color.g) + "." + std::to_string(s.color.b) + "." +
            std::to_string(s.color.a);
     if (!_layout || key != _layoutKey) {

@@ -41,7 +41,7 @@ public:
     // `index` of the plain text on its line, and the line's top and height.
     struct CaretPlace {
         float x = 0;
-        float top = 0;     // from the rect's top, downwards
+        float top = 0;  // from the rect's top, downwards
         float height = 0;
     };
     [[nodiscard]] CaretPlace CaretAt(std::size_t index);

@@ -20,17 +20,17 @@ class Mask;
 
 struct UIDrawItem {
     Graphic* graphic = nullptr;
-    const Canvas* canvas = nullptr;  // the canvas that draws it
+    const Canvas* canvas = nullptr;          // the canvas that draws it
     std::shared_ptr<const Texture> texture;  // null: untextured (white)
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     bool clipped = false;
-    Rect clip{};  // world space, when clipped
+    Rect clip{};           // world space, when clipped
     Mask* mask = nullptr;  // the sprite mask cutting it, or null
     int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0;
-    bool screenSpace = true;  // overlay: vertices are screen pixels
+    bool screenSpace = true;      // overlay: vertices are screen pixels
     Color tint = Color::White();  // tint and group alpha (already in the vertices)
     Vector3 topLeft{};            // the rect's top-left corner, for self-drawing graphics
 };

@@ -34,7 +34,8 @@ public:
             const Transform& t = g->GetTransform();
             for (const UIVertex& v : mesh.Vertices()) {
                 const Vector3 w = TransformPoint(t, v.position);
-                vertices.push_back({screenSpace ? Vector2{w.x, w.y} : canvas.WorldToScreen(w), {v.uv0.x, v.uv0.y}, v.color});
+                vertices.push_back(
+                    {screenSpace ? Vector2{w.x, w.y} : canvas.WorldToScreen(w), {v.uv0.x, v.uv0.y}, v.color});
             }
             _list.AddMaskShape(index, g->MainTexture(), vertices, mesh.Indices());
         }
@@ -57,9 +58,7 @@ void SubmitCanvases(DrawList& list) {
         item.texture = ui.texture;
         item.name = ui.graphic->GetGameObject().Name();
         item.objectId = ui.graphic->GetGameObject().GetInstanceID();
-        auto toScreen = [&](Vector3 p) {
-            return ui.screenSpace ? Vector2{p.x, p.y} : ui.canvas->WorldToScreen(p);
-        };
+        auto toScreen = [&](Vector3 p) { return ui.screenSpace ? Vector2{p.x, p.y} : ui.canvas->WorldToScreen(p); };
         item.mask = masks.IndexOf(ui.mask, *ui.canvas, ui.screenSpace);
         if (ui.clipped) {
             const Vector2 a = toScreen({ui.clip.x, ui.clip.y, 0});

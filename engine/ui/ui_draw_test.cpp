@@ -113,7 +113,7 @@ TEST_F(UiDrawTest, SlicedAndFilledImages) {
     auto filled = Box("filled", *canvasObject, {100, 0}, {100, 100}, {0, 0.6f, 0, 1});
     filled->SetType(Image::Type::Filled);
     filled->SetFillMethod(Image::FillMethod::Radial360);
-    filled->fillOrigin = 2;  // from the top
+    filled->fillOrigin = 2;        // from the top
     filled->SetFillAmount(0.25f);  // clockwise: the top-right quarter
     Draw("ui-sliced-filled");
     // Borders keep 4 px; the centre stretches.

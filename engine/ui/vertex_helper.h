@@ -41,9 +41,7 @@ public:
         v.uv0 = {uv.x, uv.y, 0, 0};
         _vertices.push_back(v);
     }
-    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        _indices.insert(_indices.end(), {a, b, c});
-    }
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { _indices.insert(_indices.end(), {a, b, c}); }
     // Four corners in order (bottom-left, top-left, top-right, bottom-right).
     void AddUIVertexQuad(const UIVertex (&quad)[4]) {
         const auto start = static_cast<std::uint32_t>(_vertices.size());

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)image->GetTextureData();
     NullTexture texture;
     try {
-        if (Puzzles::PVREngineExtensions::IsValidTextureFormat(*image)) (void)Puzzles::PVREngineExtensions::GetTextureFormat(*image);
+        if (Puzzles::PVREngineExtensions::IsValidTextureFormat(*image))
+            (void)Puzzles::PVREngineExtensions::GetTextureFormat(*image);
         Puzzles::PVREngineExtensions::LoadIntoTextureUsingPointer(*image, texture);
     } catch (const std::invalid_argument&) {
         // metadata past the end: reported, not read

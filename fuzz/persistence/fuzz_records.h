@@ -49,8 +49,8 @@ constexpr auto QuillDescribe(const Root<G>*) {
     using Self = Root<G>;
     return MakeContainer<Self>(1, 1, G, "Root", Field<0>(&Self::Flag), Field<1>(&Self::Small), Field<2>(&Self::USmall),
                                Field<3>(&Self::U), Field<4>(&Self::Big), Field<5>(&Self::UBig), Field<6>(&Self::Text),
-                               Field<7>(&Self::Blob), Field<8>(&Self::Numbers), Field<9>(&Self::Leaves), Field<10>(&Self::Names),
-                               Field<11>(&Self::Groups), Field<12>(&Self::Tree));
+                               Field<7>(&Self::Blob), Field<8>(&Self::Numbers), Field<9>(&Self::Leaves),
+                               Field<10>(&Self::Names), Field<11>(&Self::Groups), Field<12>(&Self::Tree));
 }
 
 }  // namespace FuzzRecords

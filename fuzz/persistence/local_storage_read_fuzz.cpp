@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             length = length * 256 + data[at++];
         }
         length = std::min(length, size - at);
-        std::ofstream(Folder() / names[copy], std::ios::binary).write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(length));
+        std::ofstream(Folder() / names[copy], std::ios::binary)
+            .write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(length));
         at += length;
     }
 

@@ -78,8 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<std::string>(provider, "");
     ReadAs<Record>(provider, {});
     ReadAs<std::vector<std::int32_t>>(provider, {});
-    for (const Quillfern::Json::IJsonProvider* json : {static_cast<const Quillfern::Json::IJsonProvider*>(standard.get()),
-                                                       static_cast<const Quillfern::Json::IJsonProvider*>(&engine)}) {
+    for (const Quillfern::Json::IJsonProvider* json :
+         {static_cast<const Quillfern::Json::IJsonProvider*>(standard.get()),
+          static_cast<const Quillfern::Json::IJsonProvider*>(&engine)}) {
         Codec<Record>(*json, text);
         Codec<std::map<std::string, std::vector<std::int64_t>>>(*json, text);
     }

@@ -33,28 +33,34 @@ public:
     template <typename A>
     static Engine::RoutineHandle InvokeAction(Engine::Behaviour& behaviour,
                                               std::type_identity_t<std::function<void(A)>> action, float delay, A arg) {
-        return Start(behaviour, [action = std::move(action), arg = std::move(arg)] {
-            if (action) action(arg);
-        }, delay);
+        return Start(
+            behaviour,
+            [action = std::move(action), arg = std::move(arg)] {
+                if (action) action(arg);
+            },
+            delay);
     }
     template <typename A1, typename A2>
     static Engine::RoutineHandle InvokeAction(Engine::Behaviour& behaviour,
                                               std::type_identity_t<std::function<void(A1, A2)>> action, A1 arg1,
                                               A2 arg2, float delay) {
-        return Start(behaviour, [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
-            if (action) action(arg1, arg2);
-        }, delay);
+        return Start(
+            behaviour,
+            [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
+                if (action) action(arg1, arg2);
+            },
+            delay);
     }
     template <typename A1, typename A2, typename A3>
     static Engine::RoutineHandle InvokeAction(Engine::Behaviour& behaviour,
                                               std::type_identity_t<std::function<void(A1, A2, A3)>> action, A1 arg1,
                                               A2 arg2, A3 arg3, float delay) {
-        return Start(behaviour,
-                     [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2),
-                      arg3 = std::move(arg3)] {
-                         if (action) action(arg1, arg2, arg3);
-                     },
-                     delay);
+        return Start(
+            behaviour,
+            [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2), arg3 = std::move(arg3)] {
+                if (action) action(arg1, arg2, arg3);
+            },
+            delay);
     }
 
     // A clone of obj's object under obj's parent (see the SDK helper).

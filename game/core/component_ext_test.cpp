@@ -26,18 +26,26 @@ TEST(GameComponentExtTest, NearZeroRunsAtOnceAndNegativeWaitsAFrame) {
         int framesLater;  // 0 = inside the call
     };
     const std::vector<Case> cases = {
-        {"one argument, delay 0", [](Engine::Behaviour& b, std::function<void()> a) {
-             ComponentExt::InvokeAction<int>(b, [a](int) { a(); }, 0.0f, 1);
-         }, 0},
-        {"one argument, delay -1", [](Engine::Behaviour& b, std::function<void()> a) {
-             ComponentExt::InvokeAction<int>(b, [a](int) { a(); }, -1.0f, 1);
-         }, 1},
-        {"two arguments, delay 0.02", [](Engine::Behaviour& b, std::function<void()> a) {
-             ComponentExt::InvokeAction<int, int>(b, [a](int, int) { a(); }, 1, 2, 0.02f);
-         }, 2},
-        {"no argument, delay 0: one scaled wait", [](Engine::Behaviour& b, std::function<void()> a) {
-             ComponentExt::InvokeAction(b, a, 0.0f);
-         }, 1},
+        {"one argument, delay 0",
+         [](Engine::Behaviour& b, std::function<void()> a) {
+             ComponentExt::InvokeAction<int>(
+                 b, [a](int) { a(); }, 0.0f, 1);
+         },
+         0},
+        {"one argument, delay -1",
+         [](Engine::Behaviour& b, std::function<void()> a) {
+             ComponentExt::InvokeAction<int>(
+                 b, [a](int) { a(); }, -1.0f, 1);
+         },
+         1},
+        {"two arguments, delay 0.02",
+         [](Engine::Behaviour& b, std::function<void()> a) {
+             ComponentExt::InvokeAction<int, int>(
+                 b, [a](int, int) { a(); }, 1, 2, 0.02f);
+         },
+         2},
+        {"no argument, delay 0: one scaled wait",
+         [](Engine::Behaviour& b, std::function<void()> a) { ComponentExt::InvokeAction(b, a, 0.0f); }, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

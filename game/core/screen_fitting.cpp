@@ -59,6 +59,8 @@ void GuiFpsView::AddFrame(float deltaTime) {
     Sum = 0;
 }
 
-void GuiFpsView::Update() { AddFrame(Engine::Time::DeltaTime()); }
+void GuiFpsView::Update() {
+    AddFrame(Engine::Time::DeltaTime());
+}
 
 }  // namespace Quillfern::Utils

@@ -27,7 +27,8 @@ bool ParseInt(std::string_view text, std::int32_t& out) {
         const std::size_t b = a == std::string_view::npos ? a : line.find(',', a + 1);
         LevelData row;
         if (b == std::string_view::npos || !ParseInt(line.substr(0, a), row.LevelId) ||
-            !ParseInt(line.substr(a + 1, b - a - 1), row.WinrateDraw1) || !ParseInt(line.substr(b + 1), row.WinrateDraw3)) {
+            !ParseInt(line.substr(a + 1, b - a - 1), row.WinrateDraw1) ||
+            !ParseInt(line.substr(b + 1), row.WinrateDraw3)) {
             return ::Engine::Result<LevelsSequenceData>::Fail("win-rate table: bad row " + std::to_string(lineNumber));
         }
         data.Levels.push_back(row);
@@ -39,7 +40,8 @@ std::string LevelsSequenceData::ToText() const {
     std::string text;
     text.reserve(Levels.size() * 12);
     for (const auto& row : Levels) {
-        text += std::to_string(row.LevelId) + "," + std::to_string(row.WinrateDraw1) + "," + std::to_string(row.WinrateDraw3) + "\n";
+        text += std::to_string(row.LevelId) + "," + std::to_string(row.WinrateDraw1) + "," +
+                std::to_string(row.WinrateDraw3) + "\n";
     }
     return text;
 }

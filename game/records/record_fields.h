@@ -36,7 +36,9 @@ constexpr RecordField<Index, Owner, V> Field(const char* name, V Owner::*member)
 void RecordFieldsOf() = delete;
 
 template <typename T>
-concept DeclaredRecord = requires { RecordFieldsOf(static_cast<const T*>(nullptr)); };
+concept DeclaredRecord = requires {
+    RecordFieldsOf(static_cast<const T*>(nullptr));
+};
 
 // The field list of a record: a tuple of RecordField.
 template <DeclaredRecord T>
@@ -52,8 +54,8 @@ constexpr void ForEachField(Visit&& visit) {
 
 #define HD_RECORD_FIELD(index, member) ::Harrowdeck::Records::Field<index>(#member, &Self::member)
 
-#define HD_RECORD_FIELDS(Type, ...)                          \
+#define HD_RECORD_FIELDS(Type, ...)                               \
     [[maybe_unused]] constexpr auto RecordFieldsOf(const Type*) { \
-        using Self [[maybe_unused]] = Type;                  \
-        return std::make_tuple(__VA_ARGS__);                 \
+        using Self [[maybe_unused]] = Type;                       \
+        return std::make_tuple(__VA_ARGS__);                      \
     }

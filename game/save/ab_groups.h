@@ -11,16 +11,8 @@
 namespace Harrowdeck::Core::Data {
 
 enum class ab_newloop : std::int32_t { ab_newloop_out = 0, ab_newloop_on = 1, ab_newloop_off = 2 };
-enum class ab_deals_new : std::int32_t {
-    ab_deals_new_out = 0,
-    ab_deals_new_off = 1,
-    ab_deals_new_on = 2
-};
-enum class ab_deals_old : std::int32_t {
-    ab_deals_old_out = 0,
-    ab_deals_old_off = 1,
-    ab_deals_old_on = 2
-};
+enum class ab_deals_new : std::int32_t { ab_deals_new_out = 0, ab_deals_new_off = 1, ab_deals_new_on = 2 };
+enum class ab_deals_old : std::int32_t { ab_deals_old_out = 0, ab_deals_old_off = 1, ab_deals_old_on = 2 };
 
 class IHarrowdeckAbGroups {
 public:

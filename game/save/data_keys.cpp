@@ -18,10 +18,18 @@ std::string DataKeys::GetScreenOpeningsNumberKey(std::string_view screenId) {
 std::string DataKeys::GetBoosterTutorialKey(BoosterTutorialType type) {
     const char* name = "None";
     switch (type) {
-        case BoosterTutorialType::None: name = "None"; break;
-        case BoosterTutorialType::Joker: name = "Joker"; break;
-        case BoosterTutorialType::Aces: name = "Aces"; break;
-        case BoosterTutorialType::FaceUp: name = "FaceUp"; break;
+        case BoosterTutorialType::None:
+            name = "None";
+            break;
+        case BoosterTutorialType::Joker:
+            name = "Joker";
+            break;
+        case BoosterTutorialType::Aces:
+            name = "Aces";
+            break;
+        case BoosterTutorialType::FaceUp:
+            name = "FaceUp";
+            break;
     }
     return std::string(BOOSTER_TUTORIAL_COMPLETED_PREFIX) + name;
 }

@@ -30,23 +30,27 @@ bool DataProviderWrapper::KeepPreferences(const StagedSaveFiles::Preferences& pr
     auto& prefs = _legacyDataProvider.Preferences();
     prefs.Replace(preferences);
     const Engine::Result<void> status = prefs.Flush();
-    if (!status) _eventManager.Send("preferences", ExceptionReason::write_exception, "DataProviderWrapper.ForceSave", status.ErrorMessage());
+    if (!status)
+        _eventManager.Send("preferences", ExceptionReason::write_exception, "DataProviderWrapper.ForceSave",
+                           status.ErrorMessage());
     return status.Ok();
 }
 
-void DataProviderWrapper::BeginAllOrNothing() { _files.Begin(); }
+void DataProviderWrapper::BeginAllOrNothing() {
+    _files.Begin();
+}
 
 bool DataProviderWrapper::EndAllOrNothing() {
     if (!_files.IsStaging()) return true;
     _dataProvider.SetValue(LegacyDataKeysKey, _legacyDataKeys);
-    return _files.Commit(_legacyDataProvider.Preferences().Snapshot(),
-                         [this](const StagedSaveFiles::Preferences& preferences) { return KeepPreferences(preferences); });
+    return _files.Commit(
+        _legacyDataProvider.Preferences().Snapshot(),
+        [this](const StagedSaveFiles::Preferences& preferences) { return KeepPreferences(preferences); });
 }
 
 void DataProviderWrapper::SetStoredValue(const std::string& key, const StoredValue& value) {
-    const bool toFile = WithSupportedType(value, AllSupportedTypes{}, [&]<typename T>(T*) {
-        _dataProvider.SetValue(key, value.Get<T>());
-    });
+    const bool toFile = WithSupportedType(value, AllSupportedTypes{},
+                                          [&]<typename T>(T*) { _dataProvider.SetValue(key, value.Get<T>()); });
     if (toFile) return;
     _legacyDataProvider.SetStored(key, value);
     auto& keys = _legacyDataKeys.Values;

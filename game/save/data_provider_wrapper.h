@@ -118,7 +118,7 @@ private:
             return value ? "True" : "False";
         } else if constexpr (std::is_enum_v<T>) {
             return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-        } else if constexpr (requires(std::ostream& os) { os << value; }) {
+        } else if constexpr (requires(std::ostream & os) { os << value; }) {
             std::ostringstream out;
             out << value;
             return out.str();

@@ -227,7 +227,8 @@ TEST_F(DataProviderWrapperTest, ANewestCopyThatWouldTakeForeverToSkipFallsBackAt
     p.SetValue<std::int32_t>("score", 20);
     auto& newest = files.Files["/save/score"].front();
     // The same container and root class, with a description that fans out.
-    newest = Quillfern::Serializer::Testing::FanOutContainer(static_cast<std::uint16_t>(newest[1] | newest[2] << 8), newest[19]);
+    newest = Quillfern::Serializer::Testing::FanOutContainer(static_cast<std::uint16_t>(newest[1] | newest[2] << 8),
+                                                             newest[19]);
     EXPECT_EQ(p.GetValue<std::int32_t>("score", 0), 10);
 }
 

@@ -20,8 +20,7 @@ public:
     virtual ~IGameHandledExceptionReporter() = default;
     // Never throws.
     virtual void SendGameHandledException(const std::string& source, ExceptionReason reason,
-                                          const std::string& paramName,
-                                          const std::string& errorMessage) = 0;
+                                          const std::string& paramName, const std::string& errorMessage) = 0;
 };
 
 }  // namespace Harrowdeck::Core::Data

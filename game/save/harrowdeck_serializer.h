@@ -15,11 +15,10 @@ namespace Harrowdeck::Core::Data {
 class HarrowdeckSerializer
     : public Quillfern::Serializer::SerializationFacade<
           HarrowdeckSerializer, GameSave, AnalyticsData, PlayerBoostersData, PlayerCustomizationData,
-          PlayerDifficultyData, SettingsData, PlayerShopData, BrambleWinrateData, HighScoresData,
-          HighScoresSessionData, MigrationKeys, HarrowdeckDCLevel, StatsModel, LiveOpsStatsSave,
-          TutorialData, QuillSerializedInt, QuillSerializedLong, QuillSerializedBool,
-          QuillSerializedString, QuillSerializedStringsDictionary, QuillSerializedStringList,
-          Progress, LevelsSequenceData> {
+          PlayerDifficultyData, SettingsData, PlayerShopData, BrambleWinrateData, HighScoresData, HighScoresSessionData,
+          MigrationKeys, HarrowdeckDCLevel, StatsModel, LiveOpsStatsSave, TutorialData, QuillSerializedInt,
+          QuillSerializedLong, QuillSerializedBool, QuillSerializedString, QuillSerializedStringsDictionary,
+          QuillSerializedStringList, Progress, LevelsSequenceData> {
 public:
     static constexpr std::string_view FacadeName = "HarrowdeckSerializer";
 };

@@ -56,14 +56,16 @@ SuitsMode SpiderLevelsConstants::GetSuits(std::int32_t levelNumber) {
 
 std::string SpiderLevelsConstants::GetSuitsString(std::int32_t levelNumber) {
     switch (GetSuits(levelNumber)) {
-        case SuitsMode::Suits2: return "2_suits";
-        case SuitsMode::Suits4: return "4_suits";
-        default: return "1_suits";
+        case SuitsMode::Suits2:
+            return "2_suits";
+        case SuitsMode::Suits4:
+            return "4_suits";
+        default:
+            return "1_suits";
     }
 }
 
-SuitsMode SpiderLevelsConstants::GetSuitsModeFromSerializedCards(
-    std::span<const std::int32_t> serializedCards) {
+SuitsMode SpiderLevelsConstants::GetSuitsModeFromSerializedCards(std::span<const std::int32_t> serializedCards) {
     bool spades = false, hearts = false, diamonds = false, clubs = false;
     for (const std::int32_t data : serializedCards) {
         // Bits 0-3 of a saved card hold its suit flag.

@@ -70,7 +70,9 @@ SaveFileWrite LocalStorageSaveFiles::Write(const std::string& fullPath, const st
     }
 }
 
-void LocalStorageSaveFiles::DeleteFileWithBackups(const std::string& fullPath) { _io.DeleteFileWithBackups(fullPath); }
+void LocalStorageSaveFiles::DeleteFileWithBackups(const std::string& fullPath) {
+    _io.DeleteFileWithBackups(fullPath);
+}
 
 bool LocalStorageSaveFiles::EnsureDirectory(const std::string& directory) {
     return Engine::FileSystem::CreateDirectories(directory).Ok();

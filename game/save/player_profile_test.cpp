@@ -114,7 +114,7 @@ TEST_F(PlayerProfileTest, MigrationReadsTheOldPerKeyPreferences) {
         bool needSendTimeEvent;
     };
     const Case cases[] = {
-        {{}, true, true},                                            // nothing stored: session 0
+        {{}, true, true},  // nothing stored: session 0
         {{{"quick_game", "2"}, {"number_session", "4"}}, false, false},
         {{{"quick_game", "1"}, {"need_send_time_event", "0"}}, true, false},
         {{{"number_session", "3"}, {"need_send_time_event", "7"}}, true, true},
@@ -132,21 +132,35 @@ TEST_F(PlayerProfileTest, MigrationReadsTheOldPerKeyPreferences) {
 }
 
 TEST_F(PlayerProfileTest, MigrationMapsEveryOldKey) {
-    prefs.Set({{"zendesk_my_tickets_shown", "True"}, {"autolock", "True"},
-                    {"vibration", "True"},                {"sounds_enabled", "False"},
-                    {"left_hand_mode", "True"},           {"no_more_moves_active", "False"},
-                    {"last_started_draw_mode", "1"},      {"suits_mode", "4"},
-                    {"finished_deals_count", "11"},       {"endless_mode_try_count", "2"},
-                    {"win_count", "7"},                   {"finished_games_count", "9"},
-                    {"level_attempts", "3"},              {"game_number_open", "20"},
-                    {"number_session", "5"},              {"time_m", "600"},
-                    {"days_played_in_a_row", "4"},        {"last_day_played", "638000000000000000"},
-                    {"5_days_with_sessions_sent", "True"}, {"first_day_session_sent", "True"},
-                    {"undo_count", "6"},                  {"hints_count", "8"},
-                    {"aces_booster_count", "1"},          {"jokers_count_key", "2"},
-                    {"faces_up_booster_count", "3"},      {"hints_and_undo_config_values_set", "True"},
-                    {"jokers_start_config_value_set", "True"}, {"card_faces_style", "30"},
-                    {"background_style", "70"}});
+    prefs.Set({{"zendesk_my_tickets_shown", "True"},
+               {"autolock", "True"},
+               {"vibration", "True"},
+               {"sounds_enabled", "False"},
+               {"left_hand_mode", "True"},
+               {"no_more_moves_active", "False"},
+               {"last_started_draw_mode", "1"},
+               {"suits_mode", "4"},
+               {"finished_deals_count", "11"},
+               {"endless_mode_try_count", "2"},
+               {"win_count", "7"},
+               {"finished_games_count", "9"},
+               {"level_attempts", "3"},
+               {"game_number_open", "20"},
+               {"number_session", "5"},
+               {"time_m", "600"},
+               {"days_played_in_a_row", "4"},
+               {"last_day_played", "638000000000000000"},
+               {"5_days_with_sessions_sent", "True"},
+               {"first_day_session_sent", "True"},
+               {"undo_count", "6"},
+               {"hints_count", "8"},
+               {"aces_booster_count", "1"},
+               {"jokers_count_key", "2"},
+               {"faces_up_booster_count", "3"},
+               {"hints_and_undo_config_values_set", "True"},
+               {"jokers_start_config_value_set", "True"},
+               {"card_faces_style", "30"},
+               {"background_style", "70"}});
     PlayerProfile profile(provider);
     profile.MigrateToSerializer();
     const auto& s = profile.Settings.Data();

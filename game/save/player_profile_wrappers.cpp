@@ -8,7 +8,9 @@ namespace Harrowdeck::Core::Data {
 
 namespace {
 
-std::string K(std::string_view key) { return std::string(key); }
+std::string K(std::string_view key) {
+    return std::string(key);
+}
 
 }  // namespace
 
@@ -147,12 +149,11 @@ void PlayerCustomizationWrapper::MigrateToSerializer() {
     _data.CardStyleChanged = p.HasKey(faces);
     _data.CardBackStyleChanged = p.HasKey(backs);
     _data.BackgroundStyleChanged = p.HasKey(background);
-    _data.BackgroundStyle = static_cast<std::int32_t>(
-        p.GetValue<Data::BackgroundStyle>(background, Data::BackgroundStyle::Background1));
-    _data.CardStyle =
-        static_cast<std::int32_t>(p.GetValue<Data::CardStyle>(faces, Data::CardStyle::CardFace1));
-    _data.CardBackStyle = static_cast<std::int32_t>(
-        p.GetValue<Data::CardBackStyle>(backs, Data::CardBackStyle::CardBack17));
+    _data.BackgroundStyle =
+        static_cast<std::int32_t>(p.GetValue<Data::BackgroundStyle>(background, Data::BackgroundStyle::Background1));
+    _data.CardStyle = static_cast<std::int32_t>(p.GetValue<Data::CardStyle>(faces, Data::CardStyle::CardFace1));
+    _data.CardBackStyle =
+        static_cast<std::int32_t>(p.GetValue<Data::CardBackStyle>(backs, Data::CardBackStyle::CardBack17));
 }
 
 // --- difficulty and shop --------------------------------------------------

@@ -33,13 +33,21 @@ protected:
 };
 
 // A plain property: `Name()` reads the field, `SetName(v)` writes memory.
-#define HD_RECORD_PROPERTY(Type, Name)                 \
-    [[nodiscard]] Type Name() const { return _data.Name; } \
-    void Set##Name(Type value) { _data.Name = value; }
+#define HD_RECORD_PROPERTY(Type, Name) \
+    [[nodiscard]] Type Name() const {  \
+        return _data.Name;             \
+    }                                  \
+    void Set##Name(Type value) {       \
+        _data.Name = value;            \
+    }
 
 // A property whose field stores an enumeration as its 32-bit value.
-#define HD_RECORD_ENUM_PROPERTY(Enum, Name, Field)                           \
-    [[nodiscard]] Enum Name() const { return static_cast<Enum>(_data.Field); } \
-    void Set##Name(Enum value) { _data.Field = static_cast<std::int32_t>(value); }
+#define HD_RECORD_ENUM_PROPERTY(Enum, Name, Field)      \
+    [[nodiscard]] Enum Name() const {                   \
+        return static_cast<Enum>(_data.Field);          \
+    }                                                   \
+    void Set##Name(Enum value) {                        \
+        _data.Field = static_cast<std::int32_t>(value); \
+    }
 
 }  // namespace Harrowdeck::Core::Data

@@ -19,8 +19,7 @@ struct HandledReport {
 
 class RecordingReporter : public IGameHandledExceptionReporter {
 public:
-    void SendGameHandledException(const std::string& source, ExceptionReason reason,
-                                  const std::string& paramName,
+    void SendGameHandledException(const std::string& source, ExceptionReason reason, const std::string& paramName,
                                   const std::string& errorMessage) override {
         Reports.push_back({source, reason, paramName, errorMessage});
     }

@@ -4,12 +4,18 @@ namespace Harrowdeck::Core::Data {
 
 const char* SaveReadFailureName(SaveReadFailure reason) {
     switch (reason) {
-        case SaveReadFailure::None: return "None";
-        case SaveReadFailure::Undefined: return "Undefined";
-        case SaveReadFailure::FileNotFound: return "FileNotFound";
-        case SaveReadFailure::FileIsEmpty: return "FileIsEmpty";
-        case SaveReadFailure::OperationCanceled: return "OperationCanceled";
-        case SaveReadFailure::IncorrectPath: return "IncorrectPath";
+        case SaveReadFailure::None:
+            return "None";
+        case SaveReadFailure::Undefined:
+            return "Undefined";
+        case SaveReadFailure::FileNotFound:
+            return "FileNotFound";
+        case SaveReadFailure::FileIsEmpty:
+            return "FileIsEmpty";
+        case SaveReadFailure::OperationCanceled:
+            return "OperationCanceled";
+        case SaveReadFailure::IncorrectPath:
+            return "IncorrectPath";
     }
     return "Undefined";
 }

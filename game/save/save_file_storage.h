@@ -56,8 +56,7 @@ public:
     // that still read, newest first; empty after a failed read.
     [[nodiscard]] virtual std::vector<SaveFileRead> ReadOlderCopies(const std::string& fullPath) = 0;
     // Writes `bytes` whole as the newest copy; earlier copies stay on failure.
-    [[nodiscard]] virtual SaveFileWrite Write(const std::string& fullPath,
-                                              const std::vector<std::uint8_t>& bytes) = 0;
+    [[nodiscard]] virtual SaveFileWrite Write(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) = 0;
     virtual void DeleteFileWithBackups(const std::string& fullPath) = 0;
     // Creates the folder (and its parents) when missing; false on failure.
     virtual bool EnsureDirectory(const std::string& directory) = 0;

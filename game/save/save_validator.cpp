@@ -15,14 +15,12 @@ void SaveValidator::Validate() {
     const std::string key = _sources.GetRandomSaveKey();
     _savedGame = _sources.GetSave(key);
     const GameMode defaultMode = _sources.DefaultGameMode();
-    _isSaveValid = _savedGame.has_value() &&
-                   _savedGame->GameModeInt == static_cast<std::int32_t>(defaultMode) &&
+    _isSaveValid = _savedGame.has_value() && _savedGame->GameModeInt == static_cast<std::int32_t>(defaultMode) &&
                    _savedGame->GameWasStarted &&
                    _savedGame->ResultInt == static_cast<std::int32_t>(Core::GameResult::NoResult);
     _isNextStageHighscoreSaveExist =
         defaultMode == GameMode::HighScore &&
-        (_isSaveValid ||
-         (_sources.HighScoreCurrentStage() >= 2 && !_sources.HighScoreFinished()));
+        (_isSaveValid || (_sources.HighScoreCurrentStage() >= 2 && !_sources.HighScoreFinished()));
 }
 
 void SaveUnloader::AddMissingFieldsToSave(Core::Data::GameSave& save, bool newLoopOn) {

@@ -45,14 +45,14 @@ TEST(SaveValidator, DecidesFromTheRandomSaveAndTheRunState) {
         {"mode differs", GameMode::HighScore, Save(GameMode::Random, true, 0), 0, false, false, false},
         {"won save", GameMode::Random, Save(GameMode::Random, true, 1), 0, false, false, false},
         {"never started", GameMode::Random, Save(GameMode::Random, false, 0), 0, false, false, false},
-        {"valid save wins over a finished run", GameMode::HighScore, Save(GameMode::HighScore, true, 0), 1,
-         true, true, true},
+        {"valid save wins over a finished run", GameMode::HighScore, Save(GameMode::HighScore, true, 0), 1, true, true,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string askedKey;
-        SaveValidator validator({[&] { return c.defaultMode; }, [&] { return c.stage; },
-                                 [&] { return c.finished; }, [] { return std::string("Random"); },
+        SaveValidator validator({[&] { return c.defaultMode; }, [&] { return c.stage; }, [&] { return c.finished; },
+                                 [] { return std::string("Random"); },
                                  [&](const std::string& key) {
                                      askedKey = key;
                                      return c.save;

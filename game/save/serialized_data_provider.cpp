@@ -5,8 +5,7 @@
 namespace Harrowdeck::Core::Data {
 
 SerializedDataProvider::SerializedDataProvider(std::string rootPath, SerializerWrapper serializer,
-                                               ISaveFileStorage& localStorage,
-                                               LazyReporter reporter)
+                                               ISaveFileStorage& localStorage, LazyReporter reporter)
     : _rootPath(std::move(rootPath)),
       _serializer(std::move(serializer)),
       _localStorage(localStorage),
@@ -32,8 +31,7 @@ void SerializedDataProvider::Delete(const std::string& key) {
     try {
         _localStorage.DeleteFileWithBackups(path);
     } catch (const std::exception& e) {
-        _eventManager.Send(path, ExceptionReason::write_exception, "SerializedDataProvider.Delete",
-                           e.what());
+        _eventManager.Send(path, ExceptionReason::write_exception, "SerializedDataProvider.Delete", e.what());
     }
 }
 

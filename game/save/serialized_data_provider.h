@@ -28,8 +28,8 @@ public:
     // Throws std::invalid_argument("rootPath") for an empty root; creates the
     // folder when missing (a folder that cannot be made is left to the first
     // write, which then fails and is reported).
-    SerializedDataProvider(std::string rootPath, SerializerWrapper serializer,
-                           ISaveFileStorage& localStorage, LazyReporter reporter = {});
+    SerializedDataProvider(std::string rootPath, SerializerWrapper serializer, ISaveFileStorage& localStorage,
+                           LazyReporter reporter = {});
 
     template <typename T>
     [[nodiscard]] static constexpr bool IsDataTypeSupported() {
@@ -99,10 +99,9 @@ void SerializedDataProvider::SetValueByFullPath(const std::string& path, const T
         const SaveFileWrite result = _localStorage.Write(path, *bytes);
         _lastWriteSucceeded = result.IsSuccess;
         if (!result.IsSuccess) {
-            _eventManager.Send(path, ExceptionReason::write_exception, Object,
-                               "exception: " + (result.ExceptionMessage.empty()
-                                                    ? std::string("--")
-                                                    : result.ExceptionMessage));
+            _eventManager.Send(
+                path, ExceptionReason::write_exception, Object,
+                "exception: " + (result.ExceptionMessage.empty() ? std::string("--") : result.ExceptionMessage));
         }
     } catch (const std::exception& e) {
         _lastWriteSucceeded = false;
@@ -132,8 +131,7 @@ std::optional<T> SerializedDataProvider::TryGetValue(const std::string& key) {
 }
 
 template <typename T>
-std::optional<T> SerializedDataProvider::Decode(const std::string& path,
-                                                const std::vector<std::uint8_t>& bytes) {
+std::optional<T> SerializedDataProvider::Decode(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     try {
         auto value = _serializer.TryDeserialize<T>(bytes);
         if (value) {
@@ -142,8 +140,7 @@ std::optional<T> SerializedDataProvider::Decode(const std::string& path,
         return value;
     } catch (const std::exception& e) {
         const std::string message = e.what();
-        _eventManager.Send(path, ExceptionReason::converting_exception,
-                           "SerializedDataProvider.GetValueByFullPath",
+        _eventManager.Send(path, ExceptionReason::converting_exception, "SerializedDataProvider.GetValueByFullPath",
                            "exception " + (message.empty() ? std::string("no exception") : message));
         return std::nullopt;
     }
@@ -165,10 +162,9 @@ std::optional<T> SerializedDataProvider::GetValueByFullPath(const std::string& p
     }
     const std::string exception =
         newest.ExceptionMessage.empty() ? std::string("no exception") : newest.ExceptionMessage;
-    _eventManager.Send(path, ExceptionReason::read_exception,
-                       "SerializedDataProvider.GetValueByFullPath",
-                       std::string("failure: ") + SaveReadFailureName(newest.FailureReason) +
-                           ", exception " + exception);
+    _eventManager.Send(
+        path, ExceptionReason::read_exception, "SerializedDataProvider.GetValueByFullPath",
+        std::string("failure: ") + SaveReadFailureName(newest.FailureReason) + ", exception " + exception);
     return std::nullopt;
 }
 

@@ -76,8 +76,7 @@ using PlainRowOf = std::conditional_t<
             std::conditional_t<
                 std::is_same_v<T, std::string>, std::string,
                 std::conditional_t<std::is_base_of_v<StringDictionary, T>, StringDictionary,
-                                   std::conditional_t<std::is_base_of_v<StringList, T>, StringList,
-                                                      void>>>>>>;
+                                   std::conditional_t<std::is_base_of_v<StringList, T>, StringList, void>>>>>>;
 
 }  // namespace internal
 
@@ -91,16 +90,14 @@ std::optional<std::vector<std::uint8_t>> SerializerWrapper::Serialize(const T& d
     Quillfern::Serializer::SerializerError error;
     bool ok = false;
     if constexpr (!std::is_void_v<Record>) {
-        ok = GeneratedContainer<Record>::SerializeContainerSafe(static_cast<const Record&>(data),
-                                                                bytes, error);
+        ok = GeneratedContainer<Record>::SerializeContainerSafe(static_cast<const Record&>(data), bytes, error);
     } else if constexpr (!std::is_void_v<Plain>) {
         using Box = typename BoxOf<Plain>::Type;
         const Box box(static_cast<const Plain&>(data));
         ok = GeneratedContainer<Box>::SerializeContainerSafe(box, bytes, error);
     }
     if (ok) return bytes;
-    _eventsManager.Send("serialization", ExceptionReason::converting_exception,
-                        std::string(TypeNameOf<Value>::Value),
+    _eventsManager.Send("serialization", ExceptionReason::converting_exception, std::string(TypeNameOf<Value>::Value),
                         error.Message.empty() ? "empty" : error.Message);
     return std::nullopt;
 }
@@ -125,8 +122,7 @@ std::optional<T> SerializerWrapper::TryDeserialize(std::span<const std::uint8_t>
             }
         }
     }
-    _eventsManager.Send("deserialization", ExceptionReason::converting_exception,
-                        std::string(TypeNameOf<T>::Value),
+    _eventsManager.Send("deserialization", ExceptionReason::converting_exception, std::string(TypeNameOf<T>::Value),
                         error.Message.empty() ? "empty" : error.Message);
     return std::nullopt;
 }

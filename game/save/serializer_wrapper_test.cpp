@@ -82,8 +82,7 @@ TEST_F(SerializerWrapperTest, FailuresAreReportedAndGiveTheDefault) {
 
     const std::vector<std::uint8_t> garbage{2, 0, 0};
     EXPECT_EQ(serializer.Deserialize(garbage, std::string("fallback")), "fallback");
-    EXPECT_EQ(reporter.Reports.back().Message,
-              "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_EQ(reporter.Reports.back().Message, "[Serializer] Required version not equal to supported. required 2");
 }
 
 TEST_F(SerializerWrapperTest, OverLongValuesAreReportedNotThrown) {
@@ -109,8 +108,7 @@ TEST(HarrowdeckSerializer, AcceptsOnlyItsRecordTypes) {
     std::optional<MigrationKeys> keys;
     EXPECT_FALSE(facade.TryDeserializeGeneric(bytes, keys, error));
     EXPECT_FALSE(keys.has_value());
-    EXPECT_EQ(error.Message,
-              "MigrationKeysGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 40");
+    EXPECT_EQ(error.Message, "MigrationKeysGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 40");
 }
 
 }  // namespace

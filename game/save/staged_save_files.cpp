@@ -21,7 +21,8 @@ std::vector<std::uint8_t> EncodeJournal(const std::map<std::string, std::optiona
 
 StagedSaveFiles::StagedSaveFiles(ISaveFileStorage& inner, const std::string& directory, LazyReporter reporter)
     : _inner(inner),
-      _journalPath(directory.empty() || directory.back() == '/' ? directory + JournalName : directory + "/" + JournalName),
+      _journalPath(directory.empty() || directory.back() == '/' ? directory + JournalName
+                                                                : directory + "/" + JournalName),
       _reporter(std::move(reporter)) {}
 
 void StagedSaveFiles::Replay(const std::function<bool(const Preferences&)>& applyPreferences) {

@@ -39,7 +39,8 @@ void HarrowdeckGame::SerializeCards() {
     _cards.clear();
     if (CardProvider) {
         _cards.reserve(static_cast<std::size_t>(CardProvider->CardsCount()));
-        for (int i = 0; i < CardProvider->CardsCount(); ++i) _cards.push_back(CardProvider->GetCardAt(i)->GetSerializedData());
+        for (int i = 0; i < CardProvider->CardsCount(); ++i)
+            _cards.push_back(CardProvider->GetCardAt(i)->GetSerializedData());
     }
     _cardsDirty = false;
 }
@@ -113,7 +114,9 @@ void HarrowdeckGame::Prepare(const Core::GameRules& rules, ILevelDataProvider& l
     IsReadyForPlay = true;
 }
 
-void HarrowdeckGame::ClearAfterGame() { ReleaseProviders(); }
+void HarrowdeckGame::ClearAfterGame() {
+    ReleaseProviders();
+}
 
 // --- GameBuilder -------------------------------------------------------------
 

@@ -35,8 +35,7 @@ void CheckInstanceOf(const ObjectRef& obj, TypeKey type) {
 }  // namespace
 
 ConstructorResolver::ConstructorResolver(IContext& argumentContext, TypeKey targetType,
-                                         const std::optional<std::vector<TypeKey>>& argTypes,
-                                         ResultDelegate onResolved)
+                                         const std::optional<std::vector<TypeKey>>& argTypes, ResultDelegate onResolved)
     : _context(&argumentContext),
       _constructor(&ChooseConstructor(targetType, argTypes)),
       _targetType(targetType),

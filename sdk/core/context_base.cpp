@@ -36,8 +36,8 @@ void ContextBase::BindInstance(TypeKey type, const ObjectRef& obj, bool newBindi
     _mapOrder.push_back(type);
     if (newBinding) _typeBound.Raise(type);
     if (IQUnload* unload = obj.AsUnload()) {
-        const bool known = std::any_of(_unloads.begin(), _unloads.end(),
-                                       [&](const auto& entry) { return entry.first == unload; });
+        const bool known =
+            std::any_of(_unloads.begin(), _unloads.end(), [&](const auto& entry) { return entry.first == unload; });
         if (!known) _unloads.emplace_back(unload, obj);
     }
     if (IQInitialize* member = obj.AsInitialize()) {
@@ -117,7 +117,8 @@ void ContextBase::StartMember(IQInitialize* member, const ObjectRef& obj) {
         _objectInitialized.Raise(*member);
         return;
     }
-    const EventToken token = member->Initialized().Subscribe([this](IQInitialize& done) { _objectInitialized.Raise(done); });
+    const EventToken token =
+        member->Initialized().Subscribe([this](IQInitialize& done) { _objectInitialized.Raise(done); });
     _memberSubscriptions.push_back(Subscription{member, token});
     const std::vector<TypeKey>& dependencies = obj.RuntimeType().Info().Dependencies();
     if (dependencies.empty()) {

@@ -44,8 +44,7 @@ TEST_F(ContextBaseTest, DuplicateBindingsRaiseWithTheTypeNameAndKeepTheFirst) {
         {"bind then lazy", [](ContextBase& c) { c.Bind<Alpha>(std::make_shared<Alpha>()); },
          [](ContextBase& c) { c.BindLazy<Alpha>(); }},
         {"lazy twice", [](ContextBase& c) { c.BindLazy<Alpha>(); }, [](ContextBase& c) { c.BindLazy<Alpha>(); }},
-        {"with implementation over own class",
-         [](ContextBase& c) { c.Bind<Alpha>(std::make_shared<Alpha>()); },
+        {"with implementation over own class", [](ContextBase& c) { c.Bind<Alpha>(std::make_shared<Alpha>()); },
          [](ContextBase& c) { c.BindWithImplementation<IAlpha>(std::make_shared<Alpha>()); }},
     };
     for (const Case& test : cases) {
@@ -53,14 +52,14 @@ TEST_F(ContextBaseTest, DuplicateBindingsRaiseWithTheTypeNameAndKeepTheFirst) {
         auto fresh = std::make_shared<ContextBase>(global);
         test.first(*fresh);
         ObjectRef before = fresh->GetInstanceOfType(TypeOf<Alpha>());
-        EXPECT_EQ(MessageOf<QMultipleInstanceException>([&] { test.second(*fresh); }),
-                  "Quillfern.Core.Tests.Alpha");
+        EXPECT_EQ(MessageOf<QMultipleInstanceException>([&] { test.second(*fresh); }), "Quillfern.Core.Tests.Alpha");
         EXPECT_EQ(fresh->GetInstanceOfType(TypeOf<Alpha>()), before);
     }
 }
 
 TEST_F(ContextBaseTest, ArgumentErrorsNameTheArgument) {
-    EXPECT_EQ(MessageOf<ArgumentException>([&] { context->Bind(TypeOf<IBeta>(), ObjectRef::From(std::make_shared<Alpha>())); }),
+    EXPECT_EQ(MessageOf<ArgumentException>(
+                  [&] { context->Bind(TypeOf<IBeta>(), ObjectRef::From(std::make_shared<Alpha>())); }),
               "obj is not instance of type: Quillfern.Core.Tests.IBeta");
     try {
         context->Bind<Alpha>(std::shared_ptr<Alpha>());
@@ -289,7 +288,8 @@ TEST_F(ContextBaseTest, ConstructorBindingChoosesTheConstructor) {
          "Quillfern.Core.Tests.TwoConstructors has multiple public constructors"},
         {"none public", TypeOf<NoPublicConstructor>(), std::vector<TypeKey>{},
          "Quillfern.Core.Tests.NoPublicConstructor has no public constructors"},
-        {"abstract", TypeOf<IQInitialize>(), std::vector<TypeKey>{}, "Quillfern.Core.IQInitialize has no public constructors"},
+        {"abstract", TypeOf<IQInitialize>(), std::vector<TypeKey>{},
+         "Quillfern.Core.IQInitialize has no public constructors"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

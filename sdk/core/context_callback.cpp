@@ -5,7 +5,9 @@ namespace Quillfern::Core {
 ContextCallbackBase::ContextCallbackBase(IContext& context, TypeKey type, bool onlyBind)
     : _type(type), _onlyBind(onlyBind), _context(&context) {}
 
-ContextCallbackBase::~ContextCallbackBase() { Unsubscribe(); }
+ContextCallbackBase::~ContextCallbackBase() {
+    Unsubscribe();
+}
 
 void ContextCallbackBase::Start() {
     if (_isFinished || _contextSubscribed || _objSubscribed) return;

@@ -167,8 +167,8 @@ TEST_F(WaitTest, ResolverRunsAllCompleteOnceEverythingDelivered) {
     empty->Start();
     EXPECT_EQ(all, 1);
 
-    auto resolver = std::make_shared<DependencyResolver>([&] { ++all; },
-                                                         [&](const ObjectRef& obj) { one.push_back(obj.RuntimeType()); });
+    auto resolver = std::make_shared<DependencyResolver>(
+        [&] { ++all; }, [&](const ObjectRef& obj) { one.push_back(obj.RuntimeType()); });
     resolver->AddDependency(std::make_shared<ContextDependency>(global, TypeOf<ServiceA>(), false))
         .AddDependency(std::make_shared<ContextDependency>(global, TypeOf<Alpha>(), true));
     context->Bind<Alpha>(std::make_shared<Alpha>());

@@ -2,8 +2,8 @@
 
 namespace Quillfern::Core {
 
-DelegateContextCallback::DelegateContextCallback(IContext& context, std::vector<TypeKey> parameterTypes,
-                                                 Invoker target, bool onlyBind)
+DelegateContextCallback::DelegateContextCallback(IContext& context, std::vector<TypeKey> parameterTypes, Invoker target,
+                                                 bool onlyBind)
     : _types(std::move(parameterTypes)),
       _dependencyHandlers(_types.size()),
       _argsValues(_types.size()),

@@ -48,8 +48,8 @@ QInitializeDependency::QInitializeDependency(const ObjectRef& dependency)
     : _dependency(dependency), _type(dependency.RuntimeType()) {
     if (!dependency) throw ArgumentNullException();
     if (dependency.AsInitialize() == nullptr) {
-        throw ArgumentException(dependency.ToString() + " is not an instance of type: " +
-                                TypeOf<IQInitialize>().FullName());
+        throw ArgumentException(dependency.ToString() +
+                                " is not an instance of type: " + TypeOf<IQInitialize>().FullName());
     }
 }
 

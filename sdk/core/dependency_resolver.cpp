@@ -68,10 +68,9 @@ void DependencyResolver::Stop() {
     for (const auto& handler : handlers) handler->Stop();
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(IContext& context,
-                                                                               AllComplete allComplete,
-                                                                               DependencyResolved oneComplete,
-                                                                               const std::vector<TypeKey>& declarations) {
+std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(
+    IContext& context, AllComplete allComplete, DependencyResolved oneComplete,
+    const std::vector<TypeKey>& declarations) {
     auto resolver = std::make_shared<DependencyResolver>(std::move(allComplete), std::move(oneComplete));
     for (TypeKey type : declarations) {
         resolver->AddDependency(std::make_shared<ContextDependency>(context, type, false));
@@ -79,8 +78,7 @@ std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(I
     return resolver;
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfType(TypeKey type, IContext& context,
-                                                               AllComplete allComplete,
+std::shared_ptr<DependencyResolver> DependencyResolver::OfType(TypeKey type, IContext& context, AllComplete allComplete,
                                                                DependencyResolved oneComplete) {
     if (!type) throw ArgumentNullException("type");
     return OfDependencyAttributes(context, std::move(allComplete), std::move(oneComplete), type.Info().Dependencies());

@@ -46,9 +46,9 @@ public:
     explicit InvalidCastException(const std::string& message) : std::logic_error(message) {}
 };
 
-#define QF_DECLARE_MESSAGE_EXCEPTION(Name)                                   \
-    class Name : public std::runtime_error {                                 \
-    public:                                                                  \
+#define QF_DECLARE_MESSAGE_EXCEPTION(Name)                                         \
+    class Name : public std::runtime_error {                                       \
+    public:                                                                        \
         explicit Name(const std::string& message) : std::runtime_error(message) {} \
     }
 

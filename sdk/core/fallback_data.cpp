@@ -7,7 +7,9 @@ std::string StorageFallbackData::ToString() const {
            ",\"Required\":" + std::to_string(RequiredStorageSpace) + "}";
 }
 
-std::string NetworkFallbackData::ToString() const { return "{\"Code\": " + std::to_string(Code()) + "}"; }
+std::string NetworkFallbackData::ToString() const {
+    return "{\"Code\": " + std::to_string(Code()) + "}";
+}
 
 std::string ExceptionFallbackData::ExceptionMessage() const {
     if (!Exception) return {};

@@ -12,7 +12,9 @@ GlobalContext& GlobalContext::Process() {
     return global;
 }
 
-GlobalContext::~GlobalContext() { Reset(); }
+GlobalContext::~GlobalContext() {
+    Reset();
+}
 
 void GlobalContext::Reset() {
     std::vector<std::shared_ptr<IContextCallback>> waits = std::move(_waits);

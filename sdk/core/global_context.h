@@ -62,7 +62,7 @@ class GlobalContext final : public IContext {
     // Calls `handler` once every one of its std::shared_ptr<T> parameters is
     // available (see DelegateContextCallback).
     template <typename F>
-        requires requires { &std::remove_cvref_t<F>::operator(); }
+    requires requires { &std::remove_cvref_t<F>::operator(); }
     std::shared_ptr<IStoppable> AddCallback(F handler, bool onlyBind = false) {
         return AddCustomCallback(std::move(handler), onlyBind);
     }

@@ -145,4 +145,3 @@ std::vector<ConstructorInfo> ConstructorsOf() {
 }
 
 }  // namespace Quillfern::Core::Detail
-

@@ -80,7 +80,9 @@ ObjectRef ProjectContext::GetInstance(TypeKey type) {
     return Global().GetInstanceOfType(type);
 }
 
-bool ProjectContext::TryGetInstance(TypeKey type, ObjectRef& obj) { return Global().TryGetInstanceOfType(type, obj); }
+bool ProjectContext::TryGetInstance(TypeKey type, ObjectRef& obj) {
+    return Global().TryGetInstanceOfType(type, obj);
+}
 
 void ProjectContext::RegisterContext(const std::shared_ptr<IContext>& context) {
     if (!context) throw ArgumentNullException("context");
@@ -96,13 +98,21 @@ bool ProjectContext::UnregisterContext(const std::shared_ptr<IContext>& context)
     return Global().UnregisterContext(context);
 }
 
-bool ProjectContext::IsContextRegistered(const IContext* context) { return Global().IsContextRegistered(context); }
+bool ProjectContext::IsContextRegistered(const IContext* context) {
+    return Global().IsContextRegistered(context);
+}
 
-bool ProjectContext::IsProjectContext() { return State().IsInitialized && Global().ContextCount() > 0; }
+bool ProjectContext::IsProjectContext() {
+    return State().IsInitialized && Global().ContextCount() > 0;
+}
 
-void ProjectContext::SetHost(IProjectContextHost* host) { State().Host = host; }
+void ProjectContext::SetHost(IProjectContextHost* host) {
+    State().Host = host;
+}
 
-void ProjectContext::SetTemplateFactory(std::function<void()> factory) { State().TemplateFactory = std::move(factory); }
+void ProjectContext::SetTemplateFactory(std::function<void()> factory) {
+    State().TemplateFactory = std::move(factory);
+}
 
 void ProjectContext::ResetStatic() {
     ProjectState& state = State();

@@ -75,7 +75,7 @@ class ProjectContext : public ComponentContextBase {
     }
     // Waits for every std::shared_ptr parameter of `handler`; no bootstrap.
     template <typename F>
-        requires requires { &std::remove_cvref_t<F>::operator(); }
+    requires requires { &std::remove_cvref_t<F>::operator(); }
     static std::shared_ptr<IStoppable> AddCallback(F handler, bool onlyBind = false) {
         return Global().AddCallback(std::move(handler), onlyBind);
     }

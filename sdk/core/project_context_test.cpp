@@ -216,7 +216,8 @@ TEST_F(EngineProjectContextTest, SceneComponentBootstrapsTheTemplateAndUnregiste
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(ProjectContext::GetInstance<Alpha>(), root->RootAlpha);
     EXPECT_NE(ProjectContext::GetInstance<ServiceB>(), nullptr);
-    EXPECT_EQ(ProjectContext::GetGlobalContext().GetBoundTypes().size(), 5U);  // two from the root, three from the scene
+    EXPECT_EQ(ProjectContext::GetGlobalContext().GetBoundTypes().size(),
+              5U);  // two from the root, three from the scene
 
     Engine::SceneManager::LoadScene("empty");
     pump.Step();

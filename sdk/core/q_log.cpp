@@ -20,7 +20,9 @@ LogState& State() {
 
 }  // namespace
 
-bool QLog::IsLog(std::string_view /*tag*/) { return false; }
+bool QLog::IsLog(std::string_view /*tag*/) {
+    return false;
+}
 
 void QLog::Initialize() {
     LogState& state = State();
@@ -33,7 +35,9 @@ QLog& QLog::GetCurrent() {
     return *State().Settings;
 }
 
-void QLog::SetLog(const std::string& tag, bool enabled) { GetCurrent().SetLogEnabled(tag, enabled); }
+void QLog::SetLog(const std::string& tag, bool enabled) {
+    GetCurrent().SetLogEnabled(tag, enabled);
+}
 
 void QLog::Save() {
     LogState& state = State();

@@ -21,7 +21,8 @@ struct QuillId {
 
     [[nodiscard]] std::size_t Hash() const {
         std::size_t h = 17;
-        for (std::uint32_t part : {SystemId, SubsystemId, ItemId, PartId}) h = h * 31 + std::hash<std::uint32_t>{}(part);
+        for (std::uint32_t part : {SystemId, SubsystemId, ItemId, PartId})
+            h = h * 31 + std::hash<std::uint32_t>{}(part);
         return h;
     }
 };

@@ -7,8 +7,7 @@
 
 namespace Quillfern::Core {
 
-ScriptableContext::ScriptableContext(GlobalContext& global)
-    : ContextBindings(global), _global(&global) {}
+ScriptableContext::ScriptableContext(GlobalContext& global) : ContextBindings(global), _global(&global) {}
 
 ScriptableContext::~ScriptableContext() {
     if (_dependencyResolver) _dependencyResolver->Stop();
@@ -24,9 +23,8 @@ void ScriptableContext::Initialize() {
     }
     // The resolver is owned here, so the callback may refer to this object:
     // the destructor stops it.
-    _dependencyResolver =
-        DependencyResolver::OfDependencyAttributes(*_global, [this] { FinishInitialization(); }, nullptr,
-                                                   type->Dependencies());
+    _dependencyResolver = DependencyResolver::OfDependencyAttributes(
+        *_global, [this] { FinishInitialization(); }, nullptr, type->Dependencies());
     std::shared_ptr<DependencyResolver> resolver = _dependencyResolver;
     resolver->Start();
 }

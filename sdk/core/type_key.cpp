@@ -49,16 +49,22 @@ std::string ShortTypeName(const std::string& dottedName) {
     return dot == std::string::npos ? dottedName : dottedName.substr(dot + 1);
 }
 
-const std::string& TypeKey::FullName() const { return _info != nullptr ? _info->FullName() : EmptyName(); }
+const std::string& TypeKey::FullName() const {
+    return _info != nullptr ? _info->FullName() : EmptyName();
+}
 
-const std::string& TypeKey::ShortName() const { return _info != nullptr ? _info->ShortName() : EmptyName(); }
+const std::string& TypeKey::ShortName() const {
+    return _info != nullptr ? _info->ShortName() : EmptyName();
+}
 
 bool TypeKey::IsAssignableFrom(TypeKey other) const {
     if (_info == nullptr || other._info == nullptr) return false;
     return other._info == _info || other._info->DerivesFrom(_info);
 }
 
-bool TypeKey::IsInstanceOfType(const ObjectRef& obj) const { return obj.Is(*this); }
+bool TypeKey::IsInstanceOfType(const ObjectRef& obj) const {
+    return obj.Is(*this);
+}
 
 TypeInfo::TypeInfo(const std::type_info& native, std::vector<BaseLink> bases, TypeListFunction ownDependencies,
                    ConstructorsFunction constructors, CastFunction toInitialize, CastFunction toUnload)

@@ -234,8 +234,8 @@ CastFunction UnloadCast() {
 
 template <typename T>
 const TypeInfo& MakeTypeInfo() {
-    static const TypeInfo info(typeid(T), BasesOf<T>(), &OwnDependenciesOf<T>, &ConstructorsOf<T>,
-                               InitializeCast<T>(), UnloadCast<T>());
+    static const TypeInfo info(typeid(T), BasesOf<T>(), &OwnDependenciesOf<T>, &ConstructorsOf<T>, InitializeCast<T>(),
+                               UnloadCast<T>());
     return info;
 }
 
@@ -258,34 +258,33 @@ TypeKey TypeOf() {
 
 // Declares a class to the type registry: its own name and its bases (the
 // classes and interfaces that instance-of tests and bindings should see).
-#define QF_TYPE(Self, ...)                                                              \
-public:                                                                                 \
-    using QfSelf = Self;                                                                \
-    using QfBases = ::Quillfern::Core::TypeList<__VA_ARGS__>;                           \
-                                                                                        \
-private:                                                                                \
-    [[maybe_unused]] static inline const bool _qfRegistered =                           \
-        ::Quillfern::Core::Detail::RegisterAtStart<Self>();                             \
-                                                                                        \
-public:                                                                                 \
+#define QF_TYPE(Self, ...)                                                                                        \
+public:                                                                                                           \
+    using QfSelf = Self;                                                                                          \
+    using QfBases = ::Quillfern::Core::TypeList<__VA_ARGS__>;                                                     \
+                                                                                                                  \
+private:                                                                                                          \
+    [[maybe_unused]] static inline const bool _qfRegistered = ::Quillfern::Core::Detail::RegisterAtStart<Self>(); \
+                                                                                                                  \
+public:                                                                                                           \
     static_assert(true)
 
 // The types that must be bound and initialised before an instance of the
 // class is started by its context. Base classes' declarations count too.
 // Must follow QF_TYPE.
-#define QF_DEPENDENCIES(...)                                                            \
-public:                                                                                 \
-    using QfDependencyOwner = QfSelf;                                                   \
-    using QfDependencies = ::Quillfern::Core::TypeList<__VA_ARGS__>;                    \
+#define QF_DEPENDENCIES(...)                                         \
+public:                                                              \
+    using QfDependencyOwner = QfSelf;                                \
+    using QfDependencies = ::Quillfern::Core::TypeList<__VA_ARGS__>; \
     static_assert(true)
 
 // The public constructor used by constructor bindings: it takes one
 // std::shared_ptr per listed type, in order. Must follow QF_TYPE. A class that
 // is also default-constructible has two public constructors.
-#define QF_CONSTRUCTOR(...)                                                             \
-public:                                                                                 \
-    using QfConstructorOwner = QfSelf;                                                  \
-    using QfConstructorArgs = ::Quillfern::Core::TypeList<__VA_ARGS__>;                 \
+#define QF_CONSTRUCTOR(...)                                             \
+public:                                                                 \
+    using QfConstructorOwner = QfSelf;                                  \
+    using QfConstructorArgs = ::Quillfern::Core::TypeList<__VA_ARGS__>; \
     static_assert(true)
 
 #include "sdk/core/object_ref.h"  // IWYU pragma: keep (defines the constructor factories)

@@ -13,10 +13,14 @@ namespace Art {
 
 const char* SuitName(Suit suit) {
     switch (suit) {
-        case Suit::Clubs: return "clubs";
-        case Suit::Diamonds: return "diamonds";
-        case Suit::Hearts: return "hearts";
-        case Suit::Spades: return "spades";
+        case Suit::Clubs:
+            return "clubs";
+        case Suit::Diamonds:
+            return "diamonds";
+        case Suit::Hearts:
+            return "hearts";
+        case Suit::Spades:
+            return "spades";
     }
     return "?";
 }
@@ -30,7 +34,9 @@ Rgb Hex(std::uint32_t rgb) {
     return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
 }
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 namespace {
 FT_Library g_ft = nullptr;
@@ -43,13 +49,14 @@ void LoadFonts(const std::string& fontDir) {
     for (int i = 0; i < 3; ++i) {
         FT_Face face = nullptr;
         const std::string path = fontDir + "/" + files[i];
-        if (FT_New_Face(g_ft, path.c_str(), 0, &face) != 0)
-            throw std::runtime_error(path + ": not a readable font");
+        if (FT_New_Face(g_ft, path.c_str(), 0, &face) != 0) throw std::runtime_error(path + ": not a readable font");
         g_faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);
     }
 }
 
-cairo_font_face_t* FontFace(FontRole role) { return g_faces[static_cast<int>(role)]; }
+cairo_font_face_t* FontFace(FontRole role) {
+    return g_faces[static_cast<int>(role)];
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
@@ -128,10 +135,18 @@ void Pip(cairo_t* cr, Suit suit, double cx, double cy, double size, bool flipped
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     switch (suit) {
-        case Suit::Hearts: HeartPath(cr); break;
-        case Suit::Diamonds: DiamondPath(cr); break;
-        case Suit::Spades: SpadePath(cr); break;
-        case Suit::Clubs: ClubPath(cr); break;
+        case Suit::Hearts:
+            HeartPath(cr);
+            break;
+        case Suit::Diamonds:
+            DiamondPath(cr);
+            break;
+        case Suit::Spades:
+            SpadePath(cr);
+            break;
+        case Suit::Clubs:
+            ClubPath(cr);
+            break;
     }
     cairo_fill(cr);
     cairo_restore(cr);

@@ -14,9 +14,11 @@ namespace Art {
 enum class Suit { Clubs, Diamonds, Hearts, Spades };
 inline constexpr Suit AllSuits[4] = {Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades};
 const char* SuitName(Suit suit);  // "clubs", ...
-inline bool IsRed(Suit s) { return s == Suit::Diamonds || s == Suit::Hearts; }
+inline bool IsRed(Suit s) {
+    return s == Suit::Diamonds || s == Suit::Hearts;
+}
 // Ranks 1 (ace) to 13 (king).
-const char* RankName(int rank);   // "A", "2", ... "10", "J", "Q", "K"
+const char* RankName(int rank);  // "A", "2", ... "10", "J", "Q", "K"
 
 struct Rgb {
     double r, g, b;

@@ -17,7 +17,8 @@ const std::string GoldenDir = std::string(HD_SOURCE_DIR) + "/tools/art/testdata/
 
 std::shared_ptr<Engine::SpriteAtlas> Atlas(const std::string& name) {
     std::string error;
-    auto atlas = Engine::SpriteAtlas::Load(ArtDir + "/cards/" + name + ".png", ArtDir + "/cards/" + name + ".json", error);
+    auto atlas =
+        Engine::SpriteAtlas::Load(ArtDir + "/cards/" + name + ".png", ArtDir + "/cards/" + name + ".json", error);
     EXPECT_TRUE(atlas) << error;
     return atlas;
 }
@@ -88,10 +89,14 @@ TEST(ArtTest, SamplesMatchTheirReferences) {
         const char* golden;
     };
     const Case cases[] = {
-        {"faces_1", "hearts_K", "faces1_hearts_K.png"},     {"faces_1", "spades_A", "faces1_spades_A.png"},
-        {"faces_2", "diamonds_10", "faces2_diamonds_10.png"}, {"faces_6", "clubs_Q", "faces6_clubs_Q.png"},
-        {"faces_5", "joker_hearts", "faces5_joker_hearts.png"}, {"faces_3", "spades_7", "faces3_spades_7.png"},
-        {"backs", "back_17", "back_17.png"},                {"skin", "waste_recycle", "skin_waste_recycle.png"},
+        {"faces_1", "hearts_K", "faces1_hearts_K.png"},
+        {"faces_1", "spades_A", "faces1_spades_A.png"},
+        {"faces_2", "diamonds_10", "faces2_diamonds_10.png"},
+        {"faces_6", "clubs_Q", "faces6_clubs_Q.png"},
+        {"faces_5", "joker_hearts", "faces5_joker_hearts.png"},
+        {"faces_3", "spades_7", "faces3_spades_7.png"},
+        {"backs", "back_17", "back_17.png"},
+        {"skin", "waste_recycle", "skin_waste_recycle.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);

@@ -86,8 +86,10 @@ void Weave(cairo_t* cr, const Palette& p, double w, double h) {
         for (double x = 0; x < w; x += 12) {
             const bool odd = (static_cast<int>(x / 12) + static_cast<int>(y / 12)) % 2;
             SetColor(cr, odd ? p.light : p.base);
-            if (odd) cairo_rectangle(cr, x + 1, y + 4, 10, 4);
-            else cairo_rectangle(cr, x + 4, y + 1, 4, 10);
+            if (odd)
+                cairo_rectangle(cr, x + 1, y + 4, 10, 4);
+            else
+                cairo_rectangle(cr, x + 4, y + 1, 4, 10);
             cairo_fill(cr);
         }
 }
@@ -95,7 +97,9 @@ void Weave(cairo_t* cr, const Palette& p, double w, double h) {
 using PatternFn = void (*)(cairo_t*, const Palette&, double, double);
 const PatternFn Patterns[6] = {Lattice, Stripes, Rosette, Chevrons, Dots, Weave};
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 }  // namespace
 

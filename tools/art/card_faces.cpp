@@ -20,12 +20,12 @@ const FaceStyle Styles[8] = {
      FontRole::SansRegular, 30, 0.95, Hex(0x1F8A8A), Hex(0xE2463F), Hex(0xF2C14E), false},
     {"vintage", Hex(0xF3E9D2), Hex(0x8C7A5B), Hex(0x9B1B1B), Hex(0x2B1D14), Hex(0x9B1B1B), Hex(0x2B1D14),
      FontRole::Serif, 30, 1.0, Hex(0x9B1B1B), Hex(0x3A4E2A), Hex(0xC99A3B), true},
-    {"night", Hex(0x262B36), Hex(0x11141A), Hex(0xFF6B6B), Hex(0xE9ECF2), Hex(0xFF6B6B), Hex(0xE9ECF2),
-     FontRole::Sans, 32, 1.0, Hex(0x8E5BD9), Hex(0x2F8FCF), Hex(0xF2C14E), false},
-    {"soft", Hex(0xFFFDF6), Hex(0xC9C2B0), Hex(0xE0576F), Hex(0x3B4252), Hex(0xE0576F), Hex(0x3B4252),
-     FontRole::Sans, 30, 1.0, Hex(0x7FB7BE), Hex(0xE0576F), Hex(0xF4D06F), false},
-    {"royal", Hex(0xFFFFFF), Hex(0xB08D2E), Hex(0xB3122E), Hex(0x0B0B0B), Hex(0xB3122E), Hex(0x0B0B0B),
-     FontRole::Serif, 30, 1.0, Hex(0x5B1A8B), Hex(0xB3122E), Hex(0xD4AF37), true},
+    {"night", Hex(0x262B36), Hex(0x11141A), Hex(0xFF6B6B), Hex(0xE9ECF2), Hex(0xFF6B6B), Hex(0xE9ECF2), FontRole::Sans,
+     32, 1.0, Hex(0x8E5BD9), Hex(0x2F8FCF), Hex(0xF2C14E), false},
+    {"soft", Hex(0xFFFDF6), Hex(0xC9C2B0), Hex(0xE0576F), Hex(0x3B4252), Hex(0xE0576F), Hex(0x3B4252), FontRole::Sans,
+     30, 1.0, Hex(0x7FB7BE), Hex(0xE0576F), Hex(0xF4D06F), false},
+    {"royal", Hex(0xFFFFFF), Hex(0xB08D2E), Hex(0xB3122E), Hex(0x0B0B0B), Hex(0xB3122E), Hex(0x0B0B0B), FontRole::Serif,
+     30, 1.0, Hex(0x5B1A8B), Hex(0xB3122E), Hex(0xD4AF37), true},
 };
 
 cairo_surface_t* NewCard(cairo_t** cr) {
@@ -50,7 +50,9 @@ void Blank(cairo_t* cr, const FaceStyle& style) {
     }
 }
 
-double IndexSqueeze(const std::string& rank) { return rank == "10" ? 0.78 : 1.0; }
+double IndexSqueeze(const std::string& rank) {
+    return rank == "10" ? 0.78 : 1.0;
+}
 
 // Corner index (rank over suit) at the top-left, and the same turned at the
 // bottom-right.
@@ -78,32 +80,46 @@ struct PipSpot {
 std::vector<PipSpot> Layout(int rank) {
     const double L = 0, C = 0.5, R = 1;
     switch (rank) {
-        case 2: return {{C, 0}, {C, 1}};
-        case 3: return {{C, 0}, {C, 0.5}, {C, 1}};
-        case 4: return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
-        case 5: return {{L, 0}, {R, 0}, {C, 0.5}, {L, 1}, {R, 1}};
-        case 6: return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-        case 7: return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-        case 8: return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, 1}, {R, 1}};
+        case 2:
+            return {{C, 0}, {C, 1}};
+        case 3:
+            return {{C, 0}, {C, 0.5}, {C, 1}};
+        case 4:
+            return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
+        case 5:
+            return {{L, 0}, {R, 0}, {C, 0.5}, {L, 1}, {R, 1}};
+        case 6:
+            return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+        case 7:
+            return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+        case 8:
+            return {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, 1}, {R, 1}};
         case 9:
             return {{L, 0}, {R, 0}, {L, 1.0 / 3}, {R, 1.0 / 3}, {C, 0.5}, {L, 2.0 / 3}, {R, 2.0 / 3}, {L, 1}, {R, 1}};
         case 10:
-            return {{L, 0},        {R, 0},        {C, 1.0 / 6},       {L, 1.0 / 3}, {R, 1.0 / 3},
-                    {L, 2.0 / 3},  {R, 2.0 / 3},  {C, 5.0 / 6},       {L, 1},       {R, 1}};
-        default: return {};
+            return {{L, 0},       {R, 0},       {C, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3},
+                    {L, 2.0 / 3}, {R, 2.0 / 3}, {C, 5.0 / 6}, {L, 1},       {R, 1}};
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-const FaceStyle& FaceStyleOf(int number) { return Styles[(number - 1) % 8]; }
+const FaceStyle& FaceStyleOf(int number) {
+    return Styles[(number - 1) % 8];
+}
 
 Rgb SuitColor(const FaceStyle& style, Suit suit) {
     switch (suit) {
-        case Suit::Hearts: return style.red;
-        case Suit::Diamonds: return style.diamonds;
-        case Suit::Clubs: return style.clubs;
-        case Suit::Spades: return style.black;
+        case Suit::Hearts:
+            return style.red;
+        case Suit::Diamonds:
+            return style.diamonds;
+        case Suit::Clubs:
+            return style.clubs;
+        case Suit::Spades:
+            return style.black;
     }
     return style.black;
 }

@@ -26,7 +26,7 @@ struct FaceStyle {
     Rgb courtA;          // court robe colours
     Rgb courtB;
     Rgb courtTrim;
-    bool frame;          // an inner frame line
+    bool frame;  // an inner frame line
 };
 
 // Styles 1..8.

@@ -231,8 +231,10 @@ void DrawJesterPanel(cairo_t* cr, const FaceStyle& style, Suit suit, Rgb suitCol
         const double a = M_PI + i * M_PI / 24;
         const double r = i % 2 ? 46 : 36;
         const double x = r * std::cos(a), y = 10 + r * 0.55 * std::sin(-a) * -1;
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
     FillOutlined(cr, Hex(0xFFFFFF));

@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
     std::string fonts, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view a = argv[i];
-        if (a == "--fonts") fonts = argv[i + 1];
-        else if (a == "--out") out = argv[i + 1];
+        if (a == "--fonts")
+            fonts = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
     }
     if (fonts.empty() || out.empty()) {
         std::fprintf(stderr, "usage: make_art --fonts DIR --out DIR\n");
@@ -43,12 +45,14 @@ int main(int argc, char** argv) {
         Art::AtlasWriter atlas(2048);
         for (Art::Suit suit : Art::AllSuits)
             for (int rank = 1; rank <= 13; ++rank)
-                atlas.Add(std::string(Art::SuitName(suit)) + "_" + Art::RankName(rank), Art::DrawCard(style, suit, rank));
+                atlas.Add(std::string(Art::SuitName(suit)) + "_" + Art::RankName(rank),
+                          Art::DrawCard(style, suit, rank));
         for (Art::Suit suit : Art::AllSuits)
             atlas.Add(std::string("joker_") + Art::SuitName(suit), Art::DrawJoker(style, suit));
         for (int rank = 1; rank <= 13; ++rank)
             atlas.Add(std::string("number_") + Art::RankName(rank), Art::DrawRankMark(style, rank));
-        for (Art::Suit suit : Art::AllSuits) atlas.Add(std::string("suit_") + Art::SuitName(suit), Art::DrawSuitMark(suit, 48));
+        for (Art::Suit suit : Art::AllSuits)
+            atlas.Add(std::string("suit_") + Art::SuitName(suit), Art::DrawSuitMark(suit, 48));
         atlas.Add("preview", Art::DrawFacePreview(style));
         ok &= atlas.Write(cards, "faces_" + std::to_string(n), 100);
     }

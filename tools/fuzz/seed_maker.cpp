@@ -36,8 +36,8 @@ public:
         const auto folder = _root / target;
         std::filesystem::create_directories(folder);
         const auto file = folder / ("seed_" + std::to_string(_counts[target]++));
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Seed(const std::string& target, const std::string& text) { Seed(target, Bytes(text.begin(), text.end())); }
     // A dictionary entry: the bytes, written as \xNN escapes.
@@ -116,7 +116,8 @@ Bytes Container() {
 
 void PersistenceSeeds(Corpora& c) {
     using Quillfern::Serializer::Generation;
-    for (const auto& bytes : {Container<Generation::LenientV1>(), Container<Generation::StrictV1>(), Container<Generation::V2>()}) {
+    for (const auto& bytes :
+         {Container<Generation::LenientV1>(), Container<Generation::StrictV1>(), Container<Generation::V2>()}) {
         if (!bytes.empty()) c.Seed("container_reader_fuzz", bytes);
     }
     // Layout: flags (which copies are present, config, write back), then each
@@ -133,7 +134,8 @@ void PersistenceSeeds(Corpora& c) {
     const AesCryptoProvider provider("fuzz-password", Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
     c.Seed("decryption_fuzz", Concat({{0}, provider.EncryptBytes(Bytes{'h', 'e', 'l', 'l', 'o'})}));
     c.Seed("decryption_fuzz", "\x01" + provider.GetEncryptedString("{\"Count\":3}"));
-    c.Seed("decryption_fuzz", Concat({{2}, AesCryptoProvider::EncryptBytes(Bytes(20, 'a'), Bytes(32, 7), Bytes(16, 9))}));
+    c.Seed("decryption_fuzz",
+           Concat({{2}, AesCryptoProvider::EncryptBytes(Bytes(20, 'a'), Bytes(32, 7), Bytes(16, 9))}));
     c.Seed("decryption_fuzz", "\x03" + Base64::Encode(Bytes{0, 1, 2, 250, 251}));
 }
 
@@ -146,7 +148,8 @@ void NetSeeds(Corpora& c) {
     add("vexa_records_fuzz", cdns);
     add("vexa_records_fuzz", CoordResponseModelV2{std::vector<OptionalString>{}, true, cdns});
     add("vexa_records_fuzz", CachedResourceMetaV2{"etag", 3600, "06/15/2024 13:45:30", 1234});
-    add("vexa_records_fuzz", ResourcesResponseModelV2{std::vector<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
+    add("vexa_records_fuzz",
+        ResourcesResponseModelV2{std::vector<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
     const ResourcesRequest request{std::vector<std::pair<std::string, OptionalString>>{{"font", "e1"}, {"theme", ""}}};
     add("vexa_records_fuzz", request);
     add("devserver_request_body_fuzz", request);

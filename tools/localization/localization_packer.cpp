@@ -9,8 +9,8 @@
 // repeated or empty key) and a valid entry (languages, main code in its code
 // list); the tool stops with a message naming the file otherwise.
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         const auto source = sources / (file->FileCode() + ".json");
         const auto bytes = L::ReadFileBytes(source);
         std::optional<L::LocalizationData> data;
-        if (!bytes || !L::LocalizationTextFileUtils::TryParse(std::string(bytes->begin(), bytes->end()), false, false, data, error)) {
+        if (!bytes || !L::LocalizationTextFileUtils::TryParse(std::string(bytes->begin(), bytes->end()), false, false,
+                                                              data, error)) {
             std::fprintf(stderr, "%s: %s\n", source.string().c_str(), bytes ? error.c_str() : "can't read the file");
             return 1;
         }

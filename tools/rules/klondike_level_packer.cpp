@@ -17,9 +17,12 @@ int main(int argc, char** argv) {
     long count = 27334;
     unsigned long long seed = 20201000ULL;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--output") == 0) output = argv[i + 1];
-        else if (std::strcmp(argv[i], "--count") == 0) count = std::strtol(argv[i + 1], nullptr, 10);
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--output") == 0)
+            output = argv[i + 1];
+        else if (std::strcmp(argv[i], "--count") == 0)
+            count = std::strtol(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
     if (output.empty() || count < 1) {
         std::fprintf(stderr, "usage: klondike_level_packer --output FILE [--count N] [--seed S]\n");
@@ -28,8 +31,9 @@ int main(int argc, char** argv) {
     Quillfern::QFR::QfrPackageWriter writer;
     writer.AddCategory("", static_cast<std::uint16_t>(count > 65535 ? 65535 : count));
     for (long id = 1; id <= count; ++id) {
-        writer.AddResource("klondike_level_" + std::to_string(id),
-                           Harrowdeck::Core::GameDataProvider::DealGenerator::Deal(seed + static_cast<unsigned long long>(id)));
+        writer.AddResource(
+            "klondike_level_" + std::to_string(id),
+            Harrowdeck::Core::GameDataProvider::DealGenerator::Deal(seed + static_cast<unsigned long long>(id)));
     }
     auto written = writer.Write(output, Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED);
     if (!written.Ok()) {

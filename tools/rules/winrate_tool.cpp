@@ -103,12 +103,18 @@ int main(int argc, char** argv) {
     int count = 10000, runs = 10, threads = 4;
     unsigned long long seed = 20201000ULL;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--output") == 0) output = argv[i + 1];
-        else if (std::strcmp(argv[i], "--count") == 0) count = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--threads") == 0) threads = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (std::strcmp(argv[i], "--rules") == 0) rulesPath = argv[i + 1];
+        if (std::strcmp(argv[i], "--output") == 0)
+            output = argv[i + 1];
+        else if (std::strcmp(argv[i], "--count") == 0)
+            count = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            threads = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--rules") == 0)
+            rulesPath = argv[i + 1];
     }
     if (output.empty() || count < 1 || runs < 1 || threads < 1) {
         std::fprintf(stderr, "usage: winrate_tool --output FILE [--count N] [--runs R] [--seed S] [--threads T]\n");
@@ -131,7 +137,8 @@ int main(int argc, char** argv) {
                 int wins[2] = {0, 0};
                 for (int mode = 0; mode < 2; ++mode) {
                     for (int r = 0; r < runs; ++r) {
-                        const std::uint64_t runSeed = dealSeed * 1000003ULL + static_cast<std::uint64_t>(mode * 100 + r);
+                        const std::uint64_t runSeed =
+                            dealSeed * 1000003ULL + static_cast<std::uint64_t>(mode * 100 + r);
                         if (Play(rules, dealSeed, mode == 0 ? DrawMode::Draw1 : DrawMode::Draw3, runSeed)) ++wins[mode];
                     }
                 }

@@ -33,9 +33,13 @@ struct Noise {
     }
 };
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12);
+}
 
-Buffer Silence(double seconds) { return Buffer(static_cast<std::size_t>(seconds * Rate), 0.0); }
+Buffer Silence(double seconds) {
+    return Buffer(static_cast<std::size_t>(seconds * Rate), 0.0);
+}
 
 // Adds `src` into `dst` starting at `at` seconds, growing dst as needed.
 void Mix(Buffer& dst, const Buffer& src, double at, double gain = 1) {
@@ -58,9 +62,15 @@ Buffer Tone(double freq, double seconds, Wave wave = Wave::Sine, double attack =
         phase += 2 * Pi * f / Rate;
         double v = 0;
         switch (wave) {
-            case Wave::Sine: v = std::sin(phase); break;
-            case Wave::Triangle: v = 2 / Pi * std::asin(std::sin(phase)); break;
-            case Wave::Soft: v = 0.8 * std::sin(phase) + 0.2 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase); break;
+            case Wave::Sine:
+                v = std::sin(phase);
+                break;
+            case Wave::Triangle:
+                v = 2 / Pi * std::asin(std::sin(phase));
+                break;
+            case Wave::Soft:
+                v = 0.8 * std::sin(phase) + 0.2 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
+                break;
         }
         const double env = std::min(1.0, t / attack) * std::exp(-decay * t);
         const double tail = std::min(1.0, (seconds - t) / 0.01);  // no click at the end
@@ -127,7 +137,8 @@ Buffer MusicLoop(const std::vector<std::vector<double>>& chords, double bpm, Noi
         const double t0 = bar * 4 * beat;
         const auto& c = chords[bar];
         Mix(b, Chord(c, 4 * beat, Wave::Soft, 0.6), t0, 0.5);
-        for (int k = 0; k < 4; ++k) Mix(b, Tone(Midi(c[0] - 12), beat * 0.9, Wave::Triangle, 0.01, 3), t0 + k * beat, 0.35);
+        for (int k = 0; k < 4; ++k)
+            Mix(b, Tone(Midi(c[0] - 12), beat * 0.9, Wave::Triangle, 0.01, 3), t0 + k * beat, 0.35);
         for (int k = 0; k < 8; ++k) {
             const double note = c[static_cast<std::size_t>(k * 3 + bar) % c.size()] + 12;
             Mix(b, Tone(Midi(note), beat * 0.5, Wave::Sine, 0.003, 7), t0 + k * beat / 2, 0.18);

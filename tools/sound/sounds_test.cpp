@@ -42,12 +42,34 @@ TEST(SoundsTest, EverySoundIdHasAPlayableFile) {
     std::ifstream in(SoundDir + "/index.json");
     ASSERT_TRUE(in);
     const auto index = nlohmann::json::parse(in);
-    const char* ids[] = {"ButtonClick", "AutoSolveReached", "Fail", "Firework", "Flip", "Hint", "Undo",
-                         "HighscoreBeatenGameScreen", "WinScreenHighscore", "WinScreenNoHighscore",
-                         "HighscoreNoMoreMoves", "Cards", "NewDeal", "OutOfMoves", "Win", "SpiderStart",
-                         "SpiderDealFromWaste", "SpiderMoveToFoundation", "SpiderWin", "LiveOpsButtonClick",
-                         "LiveOpsWinSound", "LiveOpsTrophySound", "ShopCollect", "ShopReveal", "rate_us_click",
-                         "WidgetCoinsCollect", "WinSound", "TrophySound"};
+    const char* ids[] = {"ButtonClick",
+                         "AutoSolveReached",
+                         "Fail",
+                         "Firework",
+                         "Flip",
+                         "Hint",
+                         "Undo",
+                         "HighscoreBeatenGameScreen",
+                         "WinScreenHighscore",
+                         "WinScreenNoHighscore",
+                         "HighscoreNoMoreMoves",
+                         "Cards",
+                         "NewDeal",
+                         "OutOfMoves",
+                         "Win",
+                         "SpiderStart",
+                         "SpiderDealFromWaste",
+                         "SpiderMoveToFoundation",
+                         "SpiderWin",
+                         "LiveOpsButtonClick",
+                         "LiveOpsWinSound",
+                         "LiveOpsTrophySound",
+                         "ShopCollect",
+                         "ShopReveal",
+                         "rate_us_click",
+                         "WidgetCoinsCollect",
+                         "WinSound",
+                         "TrophySound"};
     for (const char* id : ids) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(index["sounds"].contains(id));

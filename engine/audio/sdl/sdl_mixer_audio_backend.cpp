@@ -54,14 +54,20 @@ bool SdlMixerAudioBackend::Start(int voice, const std::shared_ptr<const AudioCli
     return Mix_PlayChannel(voice, chunk, loop ? -1 : 0) == voice;
 }
 
-void SdlMixerAudioBackend::Stop(int voice) { Mix_HaltChannel(voice); }
+void SdlMixerAudioBackend::Stop(int voice) {
+    Mix_HaltChannel(voice);
+}
 void SdlMixerAudioBackend::SetPaused(int voice, bool paused) {
-    if (paused) Mix_Pause(voice);
-    else Mix_Resume(voice);
+    if (paused)
+        Mix_Pause(voice);
+    else
+        Mix_Resume(voice);
 }
 void SdlMixerAudioBackend::SetVolume(int voice, float volume) {
     Mix_Volume(voice, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
-bool SdlMixerAudioBackend::IsPlaying(int voice) const { return Mix_Playing(voice) != 0; }
+bool SdlMixerAudioBackend::IsPlaying(int voice) const {
+    return Mix_Playing(voice) != 0;
+}
 
 }  // namespace Engine

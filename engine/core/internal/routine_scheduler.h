@@ -22,8 +22,8 @@ enum class WaitKind { None, NextFrame, Frames, EndOfFrame, ScaledTime, RealTime,
 
 struct RoutineRecord {
     World* world = nullptr;
-    const Behaviour* host = nullptr;          // for StopAllRoutines; never dereferenced
-    std::weak_ptr<Object> hostLife;           // the host's lifetime
+    const Behaviour* host = nullptr;             // for StopAllRoutines; never dereferenced
+    std::weak_ptr<Object> hostLife;              // the host's lifetime
     std::vector<Engine::Routine::Handle> stack;  // innermost last; owned here
     WaitKind wait = WaitKind::None;
     std::int64_t dueUs = 0;  // time waits; the frame count for Frames

@@ -16,11 +16,14 @@ struct MulTable {
     std::array<std::uint8_t, 256 * 256> v{};
     constexpr MulTable() {
         for (int a = 0; a < 256; ++a)
-            for (int c = 0; c < 256; ++c) v[static_cast<std::size_t>(a * 256 + c)] = static_cast<std::uint8_t>((a * c + 127) / 255);
+            for (int c = 0; c < 256; ++c)
+                v[static_cast<std::size_t>(a * 256 + c)] = static_cast<std::uint8_t>((a * c + 127) / 255);
     }
 };
 inline constexpr MulTable MulBytes{};
-inline int Mul8(int a, int c) { return MulBytes.v[static_cast<std::size_t>(a * 256 + c)]; }
+inline int Mul8(int a, int c) {
+    return MulBytes.v[static_cast<std::size_t>(a * 256 + c)];
+}
 
 // Premultiplied colour, 0..255 a channel.
 struct Px {
@@ -48,14 +51,19 @@ inline Px SampleFixed(const std::uint8_t* px, int w, int h, int x0, int y0, int 
     return {mix(&Px::r), mix(&Px::g), mix(&Px::b), mix(&Px::a)};
 }
 
-inline Px Scale(Px s, int k) { return {Mul8(k, s.r), Mul8(k, s.g), Mul8(k, s.b), Mul8(k, s.a)}; }
+inline Px Scale(Px s, int k) {
+    return {Mul8(k, s.r), Mul8(k, s.g), Mul8(k, s.b), Mul8(k, s.a)};
+}
 
 // A vertex colour (straight alpha) applied to a premultiplied sample.
 struct Tint {
     int r, g, b, a;
     bool white;
     explicit Tint(Color32 c)
-        : r(Mul8(c.a, c.r)), g(Mul8(c.a, c.g)), b(Mul8(c.a, c.b)), a(c.a),
+        : r(Mul8(c.a, c.r)),
+          g(Mul8(c.a, c.g)),
+          b(Mul8(c.a, c.b)),
+          a(c.a),
           white(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {}
     [[nodiscard]] Px Apply(Px s) const {
         if (white) return s;

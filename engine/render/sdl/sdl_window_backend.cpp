@@ -238,7 +238,6 @@ bool SdlWindowBackend::DrawGeometry(const DrawList& frame) {
     return true;
 }
 
-
 void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear) {
     if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
         _frame = Texture::Create(_width, _height, "window");

@@ -90,8 +90,8 @@ TEST(SdlWindowBackendTest, FitsTheDisplayKeepingTheAspect) {
         int w, h, areaW, areaH, wantW, wantH;
     };
     const Case cases[] = {
-        {1080, 2340, 1920, 1050, 436, 945},  // phone on a laptop: 90% of the height
-        {400, 300, 1920, 1050, 400, 300},    // small enough: unchanged
+        {1080, 2340, 1920, 1050, 436, 945},    // phone on a laptop: 90% of the height
+        {400, 300, 1920, 1050, 400, 300},      // small enough: unchanged
         {2048, 1536, 1600, 2000, 1520, 1140},  // tablet on a tall display: 95% of the width
     };
     for (const Case& c : cases) {

@@ -54,7 +54,8 @@ public:
 
     // A child rect of `size` whose centre sits at `center` in its parent's
     // centred coordinates.
-    static std::shared_ptr<GameObject> MakeRect(const std::string& name, GameObject& parent, Vector2 center, Vector2 size) {
+    static std::shared_ptr<GameObject> MakeRect(const std::string& name, GameObject& parent, Vector2 center,
+                                                Vector2 size) {
         auto o = RectTransform::Create(name, &parent.GetTransform());
         auto& rt = RectOf(*o);
         rt.SetSizeDelta(size);
@@ -63,7 +64,8 @@ public:
     }
 
     template <typename TGraphic = EmptyGraphic>
-    static std::shared_ptr<GameObject> MakeTarget(const std::string& name, GameObject& parent, Vector2 center, Vector2 size) {
+    static std::shared_ptr<GameObject> MakeTarget(const std::string& name, GameObject& parent, Vector2 center,
+                                                  Vector2 size) {
         auto o = MakeRect(name, parent, center, size);
         o->AddComponent<TGraphic>();
         return o;

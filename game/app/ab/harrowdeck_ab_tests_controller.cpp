@@ -8,11 +8,14 @@ namespace Harrowdeck::App {
 
 void HarrowdeckAbTestsController::OnInitialize() {
     _wait = Quillfern::Core::GlobalContext::Process().AddCallback<Quillfern::Native::IQuillAbController>(
-        [this](std::shared_ptr<Quillfern::Native::IQuillAbController> sdk) { QuillAbControllerOnInitialized(std::move(sdk)); });
+        [this](std::shared_ptr<Quillfern::Native::IQuillAbController> sdk) {
+            QuillAbControllerOnInitialized(std::move(sdk));
+        });
     CreateDebugAccess();
 }
 
-void HarrowdeckAbTestsController::QuillAbControllerOnInitialized(std::shared_ptr<Quillfern::Native::IQuillAbProvider> sdk) {
+void HarrowdeckAbTestsController::QuillAbControllerOnInitialized(
+    std::shared_ptr<Quillfern::Native::IQuillAbProvider> sdk) {
     _sdk = std::move(sdk);
     // The SDK reports from its own thread; the groups, AllTestStarted and the
     // second phase of start-up that follows run on the main thread.
@@ -38,10 +41,12 @@ void HarrowdeckAbTestsController::ReadGroups() {
 void AndroidHarrowdeckAbTestsController::StartAbTests() {
     StartAbTest<ab_newloop>([this](ab_newloop group) { _newLoop = group; });
     StartAbTest<ab_winscreen_old>([this](ab_winscreen_old group) {
-        _winscreenOld = group == ab_winscreen_old::ab_winscreen_old_toresult ? ab_winscreen_old::ab_winscreen_old_hint : group;
+        _winscreenOld =
+            group == ab_winscreen_old::ab_winscreen_old_toresult ? ab_winscreen_old::ab_winscreen_old_hint : group;
     });
     StartAbTest<ab_winscreen_new>([this](ab_winscreen_new group) {
-        _winscreenNew = group == ab_winscreen_new::ab_winscreen_new_toresult ? ab_winscreen_new::ab_winscreen_new_hint : group;
+        _winscreenNew =
+            group == ab_winscreen_new::ab_winscreen_new_toresult ? ab_winscreen_new::ab_winscreen_new_hint : group;
     });
 }
 

@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/session/ports/app_services.h"
@@ -119,9 +119,9 @@ struct AbTestEnum<Harrowdeck::App::ab_newloop> {
 template <>
 struct AbTestEnum<Harrowdeck::App::ab_winscreen_new> {
     static constexpr std::string_view Name = "ab_winscreen_new";
-    static constexpr std::array<std::string_view, 6> Members = {
-        "ab_winscreen_new_out",  "ab_winscreen_new_off",      "ab_winscreen_new_off1",
-        "ab_winscreen_new_hint", "ab_winscreen_new_toresult", "ab_winscreen_new_off2"};
+    static constexpr std::array<std::string_view, 6> Members = {"ab_winscreen_new_out",      "ab_winscreen_new_off",
+                                                                "ab_winscreen_new_off1",     "ab_winscreen_new_hint",
+                                                                "ab_winscreen_new_toresult", "ab_winscreen_new_off2"};
 };
 template <>
 struct AbTestEnum<Harrowdeck::App::ab_winscreen_old> {
@@ -133,11 +133,13 @@ struct AbTestEnum<Harrowdeck::App::ab_winscreen_old> {
 template <>
 struct AbTestEnum<Harrowdeck::App::ab_deals_new> {
     static constexpr std::string_view Name = "ab_deals_new";
-    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_new_out", "ab_deals_new_off", "ab_deals_new_on"};
+    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_new_out", "ab_deals_new_off",
+                                                                "ab_deals_new_on"};
 };
 template <>
 struct AbTestEnum<Harrowdeck::App::ab_deals_old> {
     static constexpr std::string_view Name = "ab_deals_old";
-    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_old_out", "ab_deals_old_off", "ab_deals_old_on"};
+    static constexpr std::array<std::string_view, 3> Members = {"ab_deals_old_out", "ab_deals_old_off",
+                                                                "ab_deals_old_on"};
 };
 }  // namespace Quillfern::Native

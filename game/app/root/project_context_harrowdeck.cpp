@@ -38,7 +38,9 @@ ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() { return g_instance; }
+ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
+    return g_instance;
+}
 
 void ProjectContextHarrowdeck::Note(std::string step) {
     Quillfern::Core::QDebug::Log(std::string(Tag) + " " + step);
@@ -73,8 +75,10 @@ void ProjectContextHarrowdeck::InitContainer() {
 
     Quillfern::LocalData::LocalStorageServices storageServices;
     storageServices.PersistentDataPath = _settings.PersistentDataPath;
-    storageServices.FindConfig = [config = std::weak_ptr<Native::QuillConfig>(_config)]()
-        -> std::shared_ptr<const Native::IConfigController> { return config.lock(); };
+    storageServices.FindConfig =
+        [config = std::weak_ptr<Native::QuillConfig>(_config)]() -> std::shared_ptr<const Native::IConfigController> {
+        return config.lock();
+    };
     _localStorage = std::make_shared<Quillfern::LocalData::LocalStorage>(
         Quillfern::LocalData::LocalStorageConfig::Create(1), std::move(storageServices));
     _zendesk = Native::QuillZendesk::Create();
@@ -104,12 +108,14 @@ void ProjectContextHarrowdeck::InitContainer() {
 
     // A callback that fires after the root is gone does nothing.
     std::weak_ptr<int> alive = _alive;
-    _waits.push_back(AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
-        if (alive.lock()) OnAbControllerInitialized(ab);
-    }));
-    _waits.push_back(AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
-        if (alive.lock()) OnLocalizationControllerInitialized(c);
-    }));
+    _waits.push_back(
+        AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
+            if (alive.lock()) OnAbControllerInitialized(ab);
+        }));
+    _waits.push_back(
+        AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
+            if (alive.lock()) OnLocalizationControllerInitialized(c);
+        }));
     Note("phase one done");
 }
 
@@ -151,7 +157,8 @@ void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
 }
 
 void ProjectContextHarrowdeck::LocalizationControllerOnOnLanguageChange() {
-    if (_zendesk && _localization) _zendesk->SetCustomParameter(Native::QuillZendesk::GameplayLanguage, _localization->GetActual());
+    if (_zendesk && _localization)
+        _zendesk->SetCustomParameter(Native::QuillZendesk::GameplayLanguage, _localization->GetActual());
 }
 
 }  // namespace Harrowdeck::App

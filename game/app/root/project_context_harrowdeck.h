@@ -87,7 +87,8 @@ private:
     }
     void Note(std::string step);
     void OnAbControllerInitialized(const std::shared_ptr<HarrowdeckAbTestsController>& ab);
-    void OnLocalizationControllerInitialized(const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
+    void OnLocalizationControllerInitialized(
+        const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
     void InitLocalization();
 

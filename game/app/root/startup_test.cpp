@@ -49,10 +49,12 @@ protected:
     }
     // Runs frames until the second phase is done (the SDK answers from its thread).
     bool RunUntilSecondPhase() {
-        return pump.StepUntil([&] {
-            if (Sdk) Sdk->WaitIdle();
-            return root->SecondPhaseDone();
-        }, 600);
+        return pump.StepUntil(
+            [&] {
+                if (Sdk) Sdk->WaitIdle();
+                return root->SecondPhaseDone();
+            },
+            600);
     }
 
     Engine::FramePump pump;

@@ -10,10 +10,10 @@ namespace Harrowdeck::Core::Cards::Models {
 namespace {
 constexpr Core::CardSuit ByteSuits[] = {Core::CardSuit::Clubs, Core::CardSuit::Diamonds, Core::CardSuit::Hearts,
                                         Core::CardSuit::Spades};
-constexpr Core::CardRank ByteRanks[] = {Core::CardRank::A,  Core::CardRank::R2, Core::CardRank::R3, Core::CardRank::R4,
-                                        Core::CardRank::R5, Core::CardRank::R6, Core::CardRank::R7, Core::CardRank::R8,
-                                        Core::CardRank::R9, Core::CardRank::R10, Core::CardRank::J, Core::CardRank::Q,
-                                        Core::CardRank::K,  Core::CardRank::Joker};
+constexpr Core::CardRank ByteRanks[] = {
+    Core::CardRank::A,  Core::CardRank::R2, Core::CardRank::R3, Core::CardRank::R4,   Core::CardRank::R5,
+    Core::CardRank::R6, Core::CardRank::R7, Core::CardRank::R8, Core::CardRank::R9,   Core::CardRank::R10,
+    Core::CardRank::J,  Core::CardRank::Q,  Core::CardRank::K,  Core::CardRank::Joker};
 }  // namespace
 
 CardDataModel DealEncoding::CreateCardDataModel(std::uint8_t cardByte) {

@@ -52,7 +52,8 @@ void SaveCardsInitializer::InitCards(GameBase& game) {
     }
     for (int id : order) {
         auto& cards = byColumn[id];
-        std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->Place() < b->Place(); });
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const Card* a, const Card* b) { return a->Place() < b->Place(); });
         game.ColumnProvider->GetColumn(id)->AddRange(cards);
     }
 }

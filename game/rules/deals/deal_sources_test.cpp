@@ -33,8 +33,9 @@ TEST(DealEncoding, BytesDecodeBySuitAndRankNumber) {
         S suit;
         R rank;
     };
-    const Case cases[] = {{0, S::Clubs, R::A},     {14, S::Diamonds, R::A}, {28, S::Hearts, R::A}, {42, S::Spades, R::A},
-                          {13, S::Clubs, R::Joker}, {55, S::Spades, R::Joker}, {39, S::Hearts, R::Q}, {54, S::Spades, R::K}};
+    const Case cases[] = {{0, S::Clubs, R::A},   {14, S::Diamonds, R::A},  {28, S::Hearts, R::A},
+                          {42, S::Spades, R::A}, {13, S::Clubs, R::Joker}, {55, S::Spades, R::Joker},
+                          {39, S::Hearts, R::Q}, {54, S::Spades, R::K}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.byte));
         const auto card = DealEncoding::CreateCardDataModel(c.byte);
@@ -48,7 +49,8 @@ TEST(DealEncoding, BytesDecodeBySuitAndRankNumber) {
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "Card byte 56 is out of range [0,56)");
     }
-    const auto reversed = LevelDataProviderBase::Reversed(DealEncoding::ParseCards(std::vector<std::uint8_t>{0, 14, 28, 42}));
+    const auto reversed =
+        LevelDataProviderBase::Reversed(DealEncoding::ParseCards(std::vector<std::uint8_t>{0, 14, 28, 42}));
     EXPECT_EQ(reversed.front().CardSuit, S::Spades);
     EXPECT_EQ(reversed.back().CardSuit, S::Clubs);
 }
@@ -89,13 +91,16 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "packaged");
         Quillfern::QFR::QfrPackageWriter writer;
-        for (int id = 0; id <= 3; ++id) writer.AddResource("klondike_level_" + std::to_string(id), DealGenerator::Deal(id));
+        for (int id = 0; id <= 3; ++id)
+            writer.AddResource("klondike_level_" + std::to_string(id), DealGenerator::Deal(id));
         writer.AddResource("klondike_level_5", std::vector<std::uint8_t>(53, 1));
-        (void)writer.Write((root / "packaged" / "KlondikeLevels.qfr").string(), Quillfern::QFR::QFRDataType::TYPE_COMPRESSED);
+        (void)writer.Write((root / "packaged" / "KlondikeLevels.qfr").string(),
+                           Quillfern::QFR::QFRDataType::TYPE_COMPRESSED);
     }
     ~LevelPackage() override { std::filesystem::remove_all(root); }
     LocalQfrPathProvider Paths() {
-        return LocalQfrPathProvider({{"KlondikeLevels", 0}}, (root / "packaged").string(), (root / "device").string(), store);
+        return LocalQfrPathProvider({{"KlondikeLevels", 0}}, (root / "packaged").string(), (root / "device").string(),
+                                    store);
     }
     std::filesystem::path root;
     MemoryValueStore store;
@@ -167,7 +172,8 @@ TEST(HighScoreSelection, ChoosesByWinRateWithinTheFirstLevels) {
     } store;
     std::string table = "# id,d1,d3\n1,50,-1\n2,50,30\n10000,50,50\n3,70,30\n";
     RulesRandom random(3);
-    HighScoreLevelProvider draw1(store, table, {[] { return std::vector<int>{50}; }, DrawMode::Draw1}, nullptr, &random);
+    HighScoreLevelProvider draw1(store, table, {[] { return std::vector<int>{50}; }, DrawMode::Draw1}, nullptr,
+                                 &random);
     for (int i = 0; i < 20; ++i) {
         draw1.SelectRandomLevel();
         EXPECT_TRUE(draw1.LevelNumber() == 1 || draw1.LevelNumber() == 2) << "level 10000 is never chosen";

@@ -57,7 +57,8 @@ std::optional<std::string> SqLiteHelper::ReadPackaged(const std::string& address
     return ReadFile(path);
 }
 
-std::optional<std::string> SqLiteHelper::CopyDbFromPackagedDataAndroid(const std::string& dbName, const std::string& copyName) {
+std::optional<std::string> SqLiteHelper::CopyDbFromPackagedDataAndroid(const std::string& dbName,
+                                                                       const std::string& copyName) {
     const fs::path target = fs::path(_folders.GameResourcesFolder) / copyName;
     std::error_code ec;
     if (_values.GetBool(CopiedKey, false) && fs::exists(target, ec)) return target.string();
@@ -79,7 +80,9 @@ std::optional<std::string> SqLiteHelper::CopyDbIfNotExistsAndGetPath(const std::
     return path;
 }
 
-void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SqliteCloser::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
 
 void DBVersionController::Init(const std::string& appVersion) {
     _path = _helper.AndroidPath(CopyName);

@@ -14,7 +14,7 @@ struct sqlite3;
 namespace Harrowdeck::Scripts::DB::Modules {
 
 struct AppFolders {
-    std::string DataFolder;           // read-only app data (on Android the app archive)
+    std::string DataFolder;            // read-only app data (on Android the app archive)
     std::string PersistentDataFolder;  // writable
     std::string GameResourcesFolder;   // writable game resources
 };
@@ -40,7 +40,8 @@ public:
     std::optional<std::string> CopyDbFromPackagedData(const std::string& dbName, const std::string& copyName) {
         return CopyDbFromPackagedDataAndroid(dbName, copyName);
     }
-    // Copies the packaged database into the game-resources folder unless "game_db_copied" says it was and the copy exists.
+    // Copies the packaged database into the game-resources folder unless "game_db_copied" says it was and the copy
+    // exists.
     std::optional<std::string> CopyDbFromPackagedDataAndroid(const std::string& dbName, const std::string& copyName);
     std::optional<std::string> CopyDbIfNotExistsAndGetPath(const std::string& dbName);
 

@@ -15,7 +15,9 @@ IRandomSource& LevelDataProviderBase::Random() const {
     return _random != nullptr ? *_random : RulesRandom::Shared();
 }
 
-void LevelDataProviderBase::SelectRandomLevel() { SetStoredLevelNumber(Random().Range(1, MaxRandomLevel + 1)); }
+void LevelDataProviderBase::SelectRandomLevel() {
+    SetStoredLevelNumber(Random().Range(1, MaxRandomLevel + 1));
+}
 
 void LevelDataProviderBase::SetLevelNumber(int level) {
     SetStoredLevelNumber(level);
@@ -31,7 +33,9 @@ std::vector<CardDataModel> RandomLevelsDataProvider::GetCards() {
     return Reversed(DealEncoding::ParseCards(_store.GetLevel(LevelNumber())));
 }
 
-std::vector<CardDataModel> TextLevelDataProvider::GetCards() { return Reversed(DealEncoding::ParseCards(_text)); }
+std::vector<CardDataModel> TextLevelDataProvider::GetCards() {
+    return Reversed(DealEncoding::ParseCards(_text));
+}
 
 std::vector<CardDataModel> SpiderTestLevelsDataProvider::GetCards() {
     const char* text = _mode == SuitsMode::Suits2 ? Text2 : _mode == SuitsMode::Suits4 ? Text4 : Text1;

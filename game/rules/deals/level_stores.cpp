@@ -9,7 +9,8 @@ namespace Harrowdeck::Core::GameDataProvider {
 namespace fs = std::filesystem;
 
 LocalQfrPathProvider::LocalQfrPathProvider(std::vector<QfrResourceMeta> packages, std::string packagedFolder,
-                                           std::string persistentFolder, IValueStore& store, IGameAnalytics* analytics) {
+                                           std::string persistentFolder, IValueStore& store,
+                                           IGameAnalytics* analytics) {
     for (const auto& meta : packages) {
         const fs::path packaged = fs::path(packagedFolder) / (meta.Name + ".qfr");
         const fs::path device = fs::path(persistentFolder) / (meta.Name + ".qfr");
@@ -28,8 +29,9 @@ LocalQfrPathProvider::LocalQfrPathProvider(std::vector<QfrResourceMeta> packages
             _paths[meta.Name] = device.string();
             store.SetInt(versionKey, meta.Version);
         } else if (analytics != nullptr) {
-            analytics->SendGameHandledException("data_load", ExceptionReason::write_exception, meta.Name,
-                                                "Error moving default qfr from streaming assets to persistent data path");
+            analytics->SendGameHandledException(
+                "data_load", ExceptionReason::write_exception, meta.Name,
+                "Error moving default qfr from streaming assets to persistent data path");
         }
     }
     _ready = true;
@@ -44,7 +46,8 @@ std::optional<std::string> LocalQfrPathProvider::GetPath(const std::string& name
 }
 
 bool QfrResources::TryGetSerializedResource(const std::string& packagePath, const std::string& resourceName,
-                                            std::vector<std::uint8_t>& bytes, std::optional<GameHandledException>& error) {
+                                            std::vector<std::uint8_t>& bytes,
+                                            std::optional<GameHandledException>& error) {
     Quillfern::QFR::SingleResourceQfrPackageParser reader;
     const bool initialized = reader.Initialize(packagePath, std::string_view(resourceName));
     if (!initialized) {
@@ -62,9 +65,13 @@ bool QfrResources::TryGetSerializedResource(const std::string& packagePath, cons
     return false;
 }
 
-std::vector<std::uint8_t> DBRandomLevels::FallbackDeal() { return DealEncoding::FullDeckBytes(1); }
+std::vector<std::uint8_t> DBRandomLevels::FallbackDeal() {
+    return DealEncoding::FullDeckBytes(1);
+}
 
-std::vector<std::uint8_t> DBSpiderRandomLevels::Fallback() const { return DealEncoding::FullDeckBytes(2); }
+std::vector<std::uint8_t> DBSpiderRandomLevels::Fallback() const {
+    return DealEncoding::FullDeckBytes(2);
+}
 
 std::vector<std::uint8_t> DBRandomLevels::GetLevel(int id, bool suppressExceptions) {
     const auto path = _paths.GetPath(Package());
@@ -75,9 +82,9 @@ std::vector<std::uint8_t> DBRandomLevels::GetLevel(int id, bool suppressExceptio
         return bytes;
     }
     if (!suppressExceptions && _analytics != nullptr) {
-        _analytics->SendGameHandledException(Package(), ExceptionReason::invalid_value, "level_id",
-                                             "level not found id = " + std::to_string(id) + ", ex " +
-                                                 (error ? error->Message : std::string()));
+        _analytics->SendGameHandledException(
+            Package(), ExceptionReason::invalid_value, "level_id",
+            "level not found id = " + std::to_string(id) + ", ex " + (error ? error->Message : std::string()));
     }
     return Fallback();
 }

@@ -37,8 +37,8 @@ public:
     static constexpr const char* VersionKeyPrefix = "qfr_resource_version_";
 
     // `packagedFolder`: the read-only app data folder; `persistentFolder`: the device's data folder.
-    LocalQfrPathProvider(std::vector<QfrResourceMeta> packages, std::string packagedFolder, std::string persistentFolder,
-                         IValueStore& store, IGameAnalytics* analytics = nullptr);
+    LocalQfrPathProvider(std::vector<QfrResourceMeta> packages, std::string packagedFolder,
+                         std::string persistentFolder, IValueStore& store, IGameAnalytics* analytics = nullptr);
     // The path to read, or nothing for a package that was not given.
     [[nodiscard]] std::optional<std::string> GetPath(const std::string& name) const;
     [[nodiscard]] bool AreAllPathsReady() const { return _ready; }

@@ -15,7 +15,8 @@ HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::strin
         _table = std::move(parsed.Value());
     } else if (analytics != nullptr) {
         analytics->SendGameHandledException("config", ExceptionReason::converting_exception,
-                                            std::string("Configs/") + WinrateProvider::WinrateName, parsed.ErrorMessage());
+                                            std::string("Configs/") + WinrateProvider::WinrateName,
+                                            parsed.ErrorMessage());
     }
     if (_table.Levels.empty()) throw std::runtime_error("Winrate parse error, winRateData is empty");
 }
@@ -45,7 +46,9 @@ void HighScoreLevelProvider::SelectRandomLevel() {
     SetStoredLevelNumber(GetLevelId(candidates));
 }
 
-DateTicks DateTicks::FromDate(int year, int month, int day) { return {Engine::DateTime(year, month, day).Ticks()}; }
+DateTicks DateTicks::FromDate(int year, int month, int day) {
+    return {Engine::DateTime(year, month, day).Ticks()};
+}
 
 void DateTicks::ToDate(int& year, int& month, int& day) const {
     const Engine::DateTime date(std::clamp<std::int64_t>(Ticks, 0, Engine::DateTime::MaxTicks));
@@ -69,12 +72,19 @@ int DailyLevelDataProvider::GetLevelId(int month, int day) {
 
 void SpiderRandomLevelsDataProvider::SelectRandomLevel() {
     switch (_mode) {
-        case SuitsMode::Suits1: SetLevelNumber(Random().Range(0, _counts.Suits1)); break;
-        case SuitsMode::Suits2: SetLevelNumber(Random().Range(_counts.Suits1, _counts.Suits1 + _counts.Suits2)); break;
-        case SuitsMode::Suits4:
-            SetLevelNumber(Random().Range(_counts.Suits1 + _counts.Suits2, _counts.Suits1 + _counts.Suits2 + _counts.Suits4));
+        case SuitsMode::Suits1:
+            SetLevelNumber(Random().Range(0, _counts.Suits1));
             break;
-        default: SetStoredLevelNumber(Random().Range(1, MaxRandomLevel + 1)); break;
+        case SuitsMode::Suits2:
+            SetLevelNumber(Random().Range(_counts.Suits1, _counts.Suits1 + _counts.Suits2));
+            break;
+        case SuitsMode::Suits4:
+            SetLevelNumber(
+                Random().Range(_counts.Suits1 + _counts.Suits2, _counts.Suits1 + _counts.Suits2 + _counts.Suits4));
+            break;
+        default:
+            SetStoredLevelNumber(Random().Range(1, MaxRandomLevel + 1));
+            break;
     }
 }
 

@@ -33,7 +33,9 @@ public:
     int GetRandomLevel() { return Random().Range(1, 10000); }
 
 protected:
-    virtual std::vector<int> CurrentWinrates() { return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{}; }
+    virtual std::vector<int> CurrentWinrates() {
+        return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{};
+    }
 
     LevelsSequenceData _table;
     HighScoreRun _run;

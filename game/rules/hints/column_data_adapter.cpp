@@ -4,7 +4,8 @@
 
 namespace Harrowdeck::Scripts::Klondike::Hint::Implementations {
 
-Core::ColumnModel ColumnDataAdapter::GetColumnModel(const Core::ICardsColumn& column, Core::GameFieldModel& field) const {
+Core::ColumnModel ColumnDataAdapter::GetColumnModel(const Core::ICardsColumn& column,
+                                                    Core::GameFieldModel& field) const {
     Core::ColumnModel model = CreateColumnData(column.Id(), column.ColumnType());
     const auto* tableau = dynamic_cast<const Core::Tableau*>(&column);
     const int stackLength = tableau != nullptr ? tableau->GetStackLength() : 0;

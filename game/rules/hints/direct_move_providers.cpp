@@ -8,12 +8,15 @@ using Core::CardRank;
 using Core::ColumnType;
 
 namespace {
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 }  // namespace
 
 // --- tableau to foundation -------------------------------------------------------
 
-std::vector<MoveModel> TableauToFoundationMovesProvider::GetMoves(GameFieldModel& field, const std::vector<MoveModel>&) {
+std::vector<MoveModel> TableauToFoundationMovesProvider::GetMoves(GameFieldModel& field,
+                                                                  const std::vector<MoveModel>&) {
     Filter(field, ColumnType::Tableau, _tableaux);
     Filter(field, ColumnType::Foundation, _foundations);
     std::vector<MoveModel> moves;
@@ -24,7 +27,8 @@ std::vector<MoveModel> TableauToFoundationMovesProvider::GetMoves(GameFieldModel
             if (!CanMove(*foundation, *card)) continue;
             int target = foundation->Id;
             const auto takenBy = [&](int id) {
-                return std::any_of(moves.begin(), moves.end(), [id](const MoveModel& m) { return m.TargetColumnId == id; });
+                return std::any_of(moves.begin(), moves.end(),
+                                   [id](const MoveModel& m) { return m.TargetColumnId == id; });
             };
             if (card->CardRank == CardRank::A && takenBy(target)) {
                 // Another ace goes to the first other foundation that accepts it and is not yet a target.
@@ -194,10 +198,12 @@ HintType OpenWasteCardMovesProvider::GetMovesForOpenedCards(const ColumnModel& w
 HintType OpenWasteCardMovesProvider::GetMovesForDraw3(const ColumnModel& waste) const {
     if (PassesLimitReached()) return HintType::NoMoves;
     const int n = static_cast<int>(waste.Cards.size());
-    const bool allOpen = std::all_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; });
+    const bool allOpen =
+        std::all_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; });
     int i = std::max(n - 3, 0);
     for (int k = 0; k < CeilDiv(n, 3); ++k) {
-        if (IsUseful(*waste.Cards[static_cast<std::size_t>(i)])) return allOpen ? HintType::TurnWaste : HintType::OpenCard;
+        if (IsUseful(*waste.Cards[static_cast<std::size_t>(i)]))
+            return allOpen ? HintType::TurnWaste : HintType::OpenCard;
         i = std::max(i - 3, 0);
     }
     return HintType::NoMoves;
@@ -254,7 +260,8 @@ bool JokerMovesProvider::TryMoveJokerToEmptyColumn(const GameFieldModel& field, 
     const ColumnModel* source = nullptr;
     for (const ColumnModel* t : live.Tableaux) {
         if (target == nullptr && t->Cards.empty()) target = t;
-        const bool allJokers = std::all_of(t->Cards.begin(), t->Cards.end(), [](const CardModel* c) { return c->IsJoker(); });
+        const bool allJokers =
+            std::all_of(t->Cards.begin(), t->Cards.end(), [](const CardModel* c) { return c->IsJoker(); });
         if (source == nullptr && !t->Cards.empty() && t->Cards.back()->IsJoker() && !allJokers) source = t;
     }
     if (target == nullptr || source == nullptr) return false;
@@ -294,8 +301,10 @@ std::vector<MoveModel> JokerMovesProvider::GetMoves(GameFieldModel& field, const
         }
     }
     if (Game.DrawMode == Core::DrawMode::Draw3 && field.Waste != nullptr && !field.Waste->Cards.empty() &&
-        std::none_of(field.Waste->Cards.begin(), field.Waste->Cards.end(), [](const CardModel* c) { return c->IsOpened; })) {
-        moves.push_back(CreateMoveModel(field.Waste->Id, jokerTableau->Id, field.Waste->Cards, HintType::PutFreeCardOnJoker));
+        std::none_of(field.Waste->Cards.begin(), field.Waste->Cards.end(),
+                     [](const CardModel* c) { return c->IsOpened; })) {
+        moves.push_back(
+            CreateMoveModel(field.Waste->Id, jokerTableau->Id, field.Waste->Cards, HintType::PutFreeCardOnJoker));
     }
     if (!moves.empty()) return moves;
 

@@ -82,8 +82,11 @@ public:
 
 private:
     bool TryMoveJokerToEmptyColumn(const GameFieldModel& field, MoveModel& move) const;
-    bool TryGetMovedCard(const ColumnModel& source, const ColumnModel& jokerTableau, std::vector<CardModel*>& cards) const;
-    [[nodiscard]] bool ShopEnabled() const { return Game.Services.Shop != nullptr && Game.Services.Shop->IsShopEnabled(); }
+    bool TryGetMovedCard(const ColumnModel& source, const ColumnModel& jokerTableau,
+                         std::vector<CardModel*>& cards) const;
+    [[nodiscard]] bool ShopEnabled() const {
+        return Game.Services.Shop != nullptr && Game.Services.Shop->IsShopEnabled();
+    }
 
     std::vector<ColumnModel*> _tableaux;
 };

@@ -16,9 +16,12 @@ bool HasJoker(const std::vector<CardModel*>& cards) {
 }
 // A joker anywhere but on top.
 bool HasJokerBelowTop(const std::vector<CardModel*>& cards) {
-    return cards.size() > 1 && std::any_of(cards.begin(), cards.end() - 1, [](const CardModel* c) { return c->IsJoker(); });
+    return cards.size() > 1 &&
+           std::any_of(cards.begin(), cards.end() - 1, [](const CardModel* c) { return c->IsJoker(); });
 }
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 // One card as a group (spelled out: GCC's bounds check misreads one-element braces here).
 std::vector<CardModel*> One(CardModel* card) {
     std::vector<CardModel*> group;
@@ -73,7 +76,8 @@ FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetFou
     const CardModel& card, const std::vector<ColumnModel*>& foundations) {
     for (ColumnModel* f : foundations) {
         for (std::size_t i = 0; i < f->Cards.size(); ++i) {
-            if (f->Cards[i]->Equals(card)) return Cards(f->Cards.begin() + static_cast<std::ptrdiff_t>(i) + 1, f->Cards.end());
+            if (f->Cards[i]->Equals(card))
+                return Cards(f->Cards.begin() + static_cast<std::ptrdiff_t>(i) + 1, f->Cards.end());
         }
     }
     return {};
@@ -83,7 +87,8 @@ bool FoundationToTableauMovesProvider::Accepts(const ColumnModel& column, const 
     return CanMove(column, card);
 }
 
-bool FoundationToTableauMovesProvider::AnyAccepts(const std::vector<ColumnModel*>& columns, const CardModel& card) const {
+bool FoundationToTableauMovesProvider::AnyAccepts(const std::vector<ColumnModel*>& columns,
+                                                  const CardModel& card) const {
     return std::any_of(columns.begin(), columns.end(), [&](const ColumnModel* c) { return Accepts(*c, card); });
 }
 
@@ -125,7 +130,8 @@ ColumnModel* FoundationToTableauMovesProvider::GetTarget(GameFieldModel& field, 
     const CardModel& first = *group.front();
     if (group.size() == 1) {
         for (ColumnModel* f : field.Foundation) {
-            if (_tableauToFoundationRuleProvider != nullptr && _tableauToFoundationRuleProvider->CanMove(*f, first)) return f;
+            if (_tableauToFoundationRuleProvider != nullptr && _tableauToFoundationRuleProvider->CanMove(*f, first))
+                return f;
         }
     }
     for (auto& column : field.Columns) {
@@ -164,7 +170,8 @@ bool FoundationToTableauMovesProvider::FilterDraw1WasteMoves(const CardModel& wa
     return false;
 }
 
-FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetClosedCards(const ColumnModel& waste) const {
+FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetClosedCards(
+    const ColumnModel& waste) const {
     Cards cards;
     int a = -1;
     for (int i = static_cast<int>(waste.Cards.size()) - 1; i >= 0; --i) {
@@ -183,9 +190,11 @@ FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetClo
     return cards;
 }
 
-FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetOpenedCards(const ColumnModel& waste) const {
+FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetOpenedCards(
+    const ColumnModel& waste) const {
     Cards cards;
-    if (std::none_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; })) return cards;
+    if (std::none_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; }))
+        return cards;
     if (Game.DrawMode == Core::DrawMode::Draw3) {
         const int n = static_cast<int>(waste.Cards.size());
         int i = std::max(n - 3, 0);
@@ -202,7 +211,8 @@ FoundationToTableauMovesProvider::Cards FoundationToTableauMovesProvider::GetOpe
 }
 
 MoveModel FoundationToTableauMovesProvider::StockMove(const ColumnModel& waste, CardModel* card) const {
-    const bool allOpen = std::all_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; });
+    const bool allOpen =
+        std::all_of(waste.Cards.begin(), waste.Cards.end(), [](const CardModel* c) { return c->IsOpened; });
     return CreateMoveModel(waste.Id, waste.Id, One(card), allOpen ? HintType::TurnWaste : HintType::OpenCard);
 }
 
@@ -358,7 +368,8 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetEmptyCellMoves(Plan&
     return CreateMoves(copy, plan);
 }
 
-std::vector<MoveModel> FoundationToTableauMovesProvider::GetMoves(GameFieldModel& field, const std::vector<MoveModel>&) {
+std::vector<MoveModel> FoundationToTableauMovesProvider::GetMoves(GameFieldModel& field,
+                                                                  const std::vector<MoveModel>&) {
     Filter(field, ColumnType::Foundation, _foundations);
     Filter(field, ColumnType::Tableau, _tableaux);
     GetCardsToUse();

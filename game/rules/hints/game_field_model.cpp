@@ -109,10 +109,17 @@ void GameFieldModel::SetColumnsByTypes() {
     Waste = nullptr;
     for (auto& column : Columns) {
         switch (column.ColumnType) {
-            case ColumnType::Foundation: Foundation.push_back(&column); break;
-            case ColumnType::Tableau: Tableaux.push_back(&column); break;
-            case ColumnType::Waste: Waste = &column; break;
-            default: break;
+            case ColumnType::Foundation:
+                Foundation.push_back(&column);
+                break;
+            case ColumnType::Tableau:
+                Tableaux.push_back(&column);
+                break;
+            case ColumnType::Waste:
+                Waste = &column;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -149,7 +156,8 @@ void GameFieldModel::ApplyMove(const MoveModel& move, int sourceStartIndex) {
     ColumnModel* source = FindColumn(move.SourceColumnId);
     ColumnModel* target = FindColumn(move.TargetColumnId);
     if (source == nullptr || target == nullptr) return;
-    const auto start = static_cast<std::size_t>(std::clamp<int>(sourceStartIndex, 0, static_cast<int>(source->Cards.size())));
+    const auto start =
+        static_cast<std::size_t>(std::clamp<int>(sourceStartIndex, 0, static_cast<int>(source->Cards.size())));
     const std::size_t n = std::min(move.CardModels.size(), source->Cards.size() - start);
     source->Cards.erase(source->Cards.begin() + static_cast<std::ptrdiff_t>(start),
                         source->Cards.begin() + static_cast<std::ptrdiff_t>(start + n));

@@ -11,15 +11,24 @@ namespace Harrowdeck::Scripts::Klondike::Hint {
 
 const char* ToString(HintProviderType type) {
     switch (type) {
-        case HintProviderType::None: return "None";
-        case HintProviderType::Composite: return "Composite";
-        case HintProviderType::TableauToTableau: return "TableauToTableau";
-        case HintProviderType::FoundationToTableau: return "FoundationToTableau";
-        case HintProviderType::TableauToFoundation: return "TableauToFoundation";
-        case HintProviderType::WasteToTableau: return "WasteToTableau";
-        case HintProviderType::WasteToFoundation: return "WasteToFoundation";
-        case HintProviderType::OpenWaste: return "OpenWaste";
-        case HintProviderType::JokerMoves: return "JokerMoves";
+        case HintProviderType::None:
+            return "None";
+        case HintProviderType::Composite:
+            return "Composite";
+        case HintProviderType::TableauToTableau:
+            return "TableauToTableau";
+        case HintProviderType::FoundationToTableau:
+            return "FoundationToTableau";
+        case HintProviderType::TableauToFoundation:
+            return "TableauToFoundation";
+        case HintProviderType::WasteToTableau:
+            return "WasteToTableau";
+        case HintProviderType::WasteToFoundation:
+            return "WasteToFoundation";
+        case HintProviderType::OpenWaste:
+            return "OpenWaste";
+        case HintProviderType::JokerMoves:
+            return "JokerMoves";
     }
     return "None";
 }
@@ -34,7 +43,8 @@ Core::Move HintModelAdapter::CreateMove(const MoveModel& move, int jokerIndex) c
     for (const CardModel* model : move.CardModels) {
         if (jokerIndex >= 0 && model->IsJoker()) {
             const auto& live = source->Cards();
-            cards.push_back(jokerIndex < static_cast<int>(live.size()) ? live[static_cast<std::size_t>(jokerIndex)] : nullptr);
+            cards.push_back(jokerIndex < static_cast<int>(live.size()) ? live[static_cast<std::size_t>(jokerIndex)]
+                                                                       : nullptr);
             continue;
         }
         Core::Card* card = _game.CardProvider->GetCard(model->Id, model->CardSuit, model->CardRank);
@@ -50,7 +60,8 @@ Core::Move HintModelAdapter::CreateMoveForJoker(const MoveModel& move) const {
     Core::ICardsColumn* source = _game.ColumnProvider->GetColumn(move.SourceColumnId);
     Core::ICardsColumn* target = _game.ColumnProvider->GetColumn(move.TargetColumnId);
     std::vector<Core::Card*> cards;
-    for (const CardModel* model : move.CardModels) cards.push_back(_game.CardProvider->GetCard(model->Id, model->CardSuit, model->CardRank));
+    for (const CardModel* model : move.CardModels)
+        cards.push_back(_game.CardProvider->GetCard(model->Id, model->CardSuit, model->CardRank));
     Core::Move live(source, std::move(cards), Core::MoveType::Move);
     live.Target = target;
     return live;
@@ -70,7 +81,8 @@ HintModel HintModelAdapter::GetHintModel(const std::vector<MoveModel>& moves, in
                 hint.HintType = move.HintType;
                 hint.Hints.emplace_back(CreateMove(move, jokerIndex));
                 break;
-            case HintType::PutFreeCardOnJoker: break;
+            case HintType::PutFreeCardOnJoker:
+                break;
             case HintType::MoveJokerToEmptyColumn:
                 hint.Hints.emplace_back(CreateMoveForJoker(move));
                 hint.HintType = HintType::GeneralMoves;
@@ -95,7 +107,8 @@ HintModel HintModelAdapter::CreateHintModel(const std::vector<MoveModel>& moves)
 
 HintProvider::HintProvider(std::unique_ptr<IMovesProvider> tableauToTableau,
                            std::unique_ptr<IMovesProvider> foundationToTableau,
-                           std::unique_ptr<IMovesProvider> wasteToTableau, std::unique_ptr<IMovesProvider> wasteToFoundation,
+                           std::unique_ptr<IMovesProvider> wasteToTableau,
+                           std::unique_ptr<IMovesProvider> wasteToFoundation,
                            std::unique_ptr<IMovesProvider> tableauToFoundation,
                            std::unique_ptr<IMovesProvider> openWasteCard, std::unique_ptr<IMovesProvider> joker,
                            Core::GameBase& game)
@@ -122,25 +135,41 @@ std::unique_ptr<HintProvider> HintProvider::Create(Core::GameBase& game) {
 }
 
 std::unique_ptr<HintProvider> HintProvider::CreateTutorial(Core::GameBase& game) {
-    return std::make_unique<HintProvider>(
-        std::make_unique<TutorialTableauToTableauMovesProvider>(game),
-        std::make_unique<TutorialFoundationToTableauMovesProvider>(),
-        std::make_unique<TutorialWasteToTableauMovesProvider>(game), std::make_unique<WasteToFoundationMovesProvider>(game),
-        std::make_unique<TutorialTableauToFoundationMovesProvider>(game),
-        std::make_unique<OpenWasteCardMovesProvider>(game), std::make_unique<JokerMovesProvider>(game), game);
+    return std::make_unique<HintProvider>(std::make_unique<TutorialTableauToTableauMovesProvider>(game),
+                                          std::make_unique<TutorialFoundationToTableauMovesProvider>(),
+                                          std::make_unique<TutorialWasteToTableauMovesProvider>(game),
+                                          std::make_unique<WasteToFoundationMovesProvider>(game),
+                                          std::make_unique<TutorialTableauToFoundationMovesProvider>(game),
+                                          std::make_unique<OpenWasteCardMovesProvider>(game),
+                                          std::make_unique<JokerMovesProvider>(game), game);
 }
 
 IMovesProvider& HintProvider::GetMovesProvider(HintProviderType type) {
     int slot = -1;
     switch (type) {
-        case HintProviderType::TableauToTableau: slot = 0; break;
-        case HintProviderType::FoundationToTableau: slot = 1; break;
-        case HintProviderType::WasteToTableau: slot = 2; break;
-        case HintProviderType::WasteToFoundation: slot = 3; break;
-        case HintProviderType::TableauToFoundation: slot = 4; break;
-        case HintProviderType::OpenWaste: slot = 5; break;
-        case HintProviderType::JokerMoves: slot = 6; break;
-        default: break;
+        case HintProviderType::TableauToTableau:
+            slot = 0;
+            break;
+        case HintProviderType::FoundationToTableau:
+            slot = 1;
+            break;
+        case HintProviderType::WasteToTableau:
+            slot = 2;
+            break;
+        case HintProviderType::WasteToFoundation:
+            slot = 3;
+            break;
+        case HintProviderType::TableauToFoundation:
+            slot = 4;
+            break;
+        case HintProviderType::OpenWaste:
+            slot = 5;
+            break;
+        case HintProviderType::JokerMoves:
+            slot = 6;
+            break;
+        default:
+            break;
     }
     if (slot < 0 || !_providers[slot]) {
         throw std::invalid_argument(std::string("Unsupported hint provider type ") + ToString(type));
@@ -150,13 +179,20 @@ IMovesProvider& HintProvider::GetMovesProvider(HintProviderType type) {
 
 HintProviderType HintProvider::GetNextMovesProviderType(HintProviderType type) {
     switch (type) {
-        case HintProviderType::TableauToFoundation: return HintProviderType::TableauToTableau;
-        case HintProviderType::TableauToTableau: return HintProviderType::WasteToFoundation;
-        case HintProviderType::WasteToFoundation: return HintProviderType::WasteToTableau;
-        case HintProviderType::WasteToTableau: return HintProviderType::OpenWaste;
-        case HintProviderType::OpenWaste: return HintProviderType::FoundationToTableau;
-        case HintProviderType::FoundationToTableau: return HintProviderType::JokerMoves;
-        default: return HintProviderType::None;
+        case HintProviderType::TableauToFoundation:
+            return HintProviderType::TableauToTableau;
+        case HintProviderType::TableauToTableau:
+            return HintProviderType::WasteToFoundation;
+        case HintProviderType::WasteToFoundation:
+            return HintProviderType::WasteToTableau;
+        case HintProviderType::WasteToTableau:
+            return HintProviderType::OpenWaste;
+        case HintProviderType::OpenWaste:
+            return HintProviderType::FoundationToTableau;
+        case HintProviderType::FoundationToTableau:
+            return HintProviderType::JokerMoves;
+        default:
+            return HintProviderType::None;
     }
 }
 

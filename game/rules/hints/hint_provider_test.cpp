@@ -128,7 +128,8 @@ TEST_F(KlondikeHintsDrawThree, StockProviderLooksAtTheCardsThatBecomePlayable) {
     field.AddColumns(game, game.ColumnProvider->GetColumns());
     OpenWasteCardMovesProvider provider(game);
     std::vector<int> ranks;
-    for (const CardModel* c : provider.GetClosedCardsFromWaste(*field.Waste)) ranks.push_back(HarrowdeckConst::GetRankIndex(c->CardRank) - 2);
+    for (const CardModel* c : provider.GetClosedCardsFromWaste(*field.Waste))
+        ranks.push_back(HarrowdeckConst::GetRankIndex(c->CardRank) - 2);
     EXPECT_EQ(ranks, (std::vector<int>{4, 1, 0}));
 }
 

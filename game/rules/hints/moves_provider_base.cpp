@@ -46,7 +46,8 @@ bool MovesProviderBase::IsPlayable(const GameFieldModel& field, const ColumnMode
         }
         case Core::ColumnType::Foundation: {
             if (n != 1 || !Game.ColumnProvider) return false;
-            const auto* data = dynamic_cast<const Core::FoundationData*>(&Game.ColumnProvider->GetColumn(source.Id)->Data());
+            const auto* data =
+                dynamic_cast<const Core::FoundationData*>(&Game.ColumnProvider->GetColumn(source.Id)->Data());
             if (data != nullptr && !data->CanTakeCards) return false;
             break;
         }

@@ -124,7 +124,9 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
             if (k < 0) continue;
             const int runLength = static_cast<int>(run.size());
             const int take = runLength - k;
-            const int b = take + (top->CardSuit == run[static_cast<std::size_t>(k)]->CardSuit ? static_cast<int>(runs[ti].size()) : 0);
+            const int b =
+                take +
+                (top->CardSuit == run[static_cast<std::size_t>(k)]->CardSuit ? static_cast<int>(runs[ti].size()) : 0);
             const int d = b - runLength;
             const int underIndex = static_cast<int>(s.Cards.size()) - take - 1;
             const CardModel* under = underIndex >= 0 ? s.Cards[static_cast<std::size_t>(underIndex)] : nullptr;
@@ -137,15 +139,18 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
                 score = d + 3;
             } else {
                 if (k != 0 || static_cast<int>(s.Cards.size()) <= runLength) continue;
-                if (under != nullptr && top->CardSuit == run.front()->CardSuit && under->CardSuit == top->CardSuit) continue;
+                if (under != nullptr && top->CardSuit == run.front()->CardSuit && under->CardSuit == top->CardSuit)
+                    continue;
                 score = d;
             }
-            const bool counts = CheckIfWillBringGameToNewState(field, static_cast<int>(si), take, static_cast<int>(ti)) ||
-                                (under != nullptr && under->IsJoker());
+            const bool counts =
+                CheckIfWillBringGameToNewState(field, static_cast<int>(si), take, static_cast<int>(ti)) ||
+                (under != nullptr && under->IsJoker());
             if (!counts) continue;
             MoveModel move = CreateMoveModel(s.Id, t.Id, std::vector<CardModel*>(run.end() - take, run.end()));
             move.Priority = score;
-            auto at = std::find_if(moves.begin(), moves.end(), [score](const MoveModel& m) { return m.Priority < score; });
+            auto at =
+                std::find_if(moves.begin(), moves.end(), [score](const MoveModel& m) { return m.Priority < score; });
             moves.insert(at, move);
         }
     }
@@ -168,7 +173,8 @@ HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMulti
     }
     auto moves = GetAllTableauMoves(field, runs);
     if (!moves.empty()) return _hintModelAdapter.CreateHintModel(moves);
-    const auto empty = std::find_if(field.Tableaux.begin(), field.Tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); });
+    const auto empty = std::find_if(field.Tableaux.begin(), field.Tableaux.end(),
+                                    [](const ColumnModel* t) { return t->Cards.empty(); });
     if (empty != field.Tableaux.end()) {
         for (std::size_t i = 0; i < field.Tableaux.size(); ++i) {
             const ColumnModel* t = field.Tableaux[i];
@@ -223,7 +229,8 @@ std::optional<HintModel> SpiderHintProvider::GetBestMultiHint(GameFieldModel& fi
     fromColumn.GetStack(*_tableauRules, runs[static_cast<std::size_t>(from)]);
     toColumn.GetStack(*_tableauRules, runs[static_cast<std::size_t>(to)]);
     if (runs[static_cast<std::size_t>(to)].size() < old) return std::nullopt;
-    if (std::any_of(field.Tableaux.begin(), field.Tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); })) {
+    if (std::any_of(field.Tableaux.begin(), field.Tableaux.end(),
+                    [](const ColumnModel* t) { return t->Cards.empty(); })) {
         HintModel hint;
         hint.HintType = HintType::EmptyColumn;
         hint.Hints.emplace_back(_hintModelAdapter.CreateMove(reversal, -1));

@@ -17,7 +17,9 @@ public:
     [[nodiscard]] CardModel* GetCardModel(int step, const ColumnModel& column) const;
 
 private:
-    [[nodiscard]] int Step() const { return Game.Services.Tutorial != nullptr ? Game.Services.Tutorial->StepNumber() : 0; }
+    [[nodiscard]] int Step() const {
+        return Game.Services.Tutorial != nullptr ? Game.Services.Tutorial->StepNumber() : 0;
+    }
     mutable std::map<int, CardModel> _cardsForTutor;
 };
 

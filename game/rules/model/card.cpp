@@ -29,7 +29,9 @@ std::int32_t Card::Pack(CardSuit suit, int rank, int parentId, int place, bool o
     return static_cast<std::int32_t>(v);
 }
 
-std::int32_t Card::GetSerializedData() const { return Pack(_suit, ToInt(_rank), _parentId, _place, _isOpened); }
+std::int32_t Card::GetSerializedData() const {
+    return Pack(_suit, ToInt(_rank), _parentId, _place, _isOpened);
+}
 
 Card& Card::SetSerializedData(std::int32_t data) {
     const auto v = static_cast<std::uint32_t>(data);
@@ -41,9 +43,13 @@ Card& Card::SetSerializedData(std::int32_t data) {
     return *this;
 }
 
-int Card::GetColor() const { return (_suit == CardSuit::Hearts || _suit == CardSuit::Diamonds) ? 12 : 3; }
+int Card::GetColor() const {
+    return (_suit == CardSuit::Hearts || _suit == CardSuit::Diamonds) ? 12 : 3;
+}
 
-int Card::GetCardViewHash() const { return GetCardViewHash(_suit, _rank); }
+int Card::GetCardViewHash() const {
+    return GetCardViewHash(_suit, _rank);
+}
 
 int Card::GetCardRank(std::int32_t data) {
     return static_cast<int>((static_cast<std::uint32_t>(data) >> RankOffset) & RankMask);
@@ -70,6 +76,8 @@ Card& Joker::SetSerializedData(std::int32_t data) {
     return *this;
 }
 
-int Joker::GetCardViewHash() const { return ToInt(_suit) + NumberWhenAllRankBitsIsTrue * 16; }
+int Joker::GetCardViewHash() const {
+    return ToInt(_suit) + NumberWhenAllRankBitsIsTrue * 16;
+}
 
 }  // namespace Harrowdeck::Core

@@ -76,14 +76,26 @@ enum class ETypeScore : std::int32_t {
 
 enum class SuitsMode : std::int32_t { Suits1 = 1, Suits2 = 2, Suits4 = 4 };
 
-constexpr int ToInt(CardRank r) { return static_cast<int>(r); }
-constexpr int ToInt(CardSuit s) { return static_cast<int>(s); }
-constexpr int ToInt(ColumnType t) { return static_cast<int>(t); }
-constexpr int ToInt(RuleValue v) { return static_cast<int>(v); }
+constexpr int ToInt(CardRank r) {
+    return static_cast<int>(r);
+}
+constexpr int ToInt(CardSuit s) {
+    return static_cast<int>(s);
+}
+constexpr int ToInt(ColumnType t) {
+    return static_cast<int>(t);
+}
+constexpr int ToInt(RuleValue v) {
+    return static_cast<int>(v);
+}
 
 // True when the two masks share a bit.
-constexpr bool HasAny(ColumnType mask, ColumnType t) { return (ToInt(mask) & ToInt(t)) != 0; }
-constexpr bool HasAny(RuleValue mask, RuleValue v) { return (ToInt(mask) & ToInt(v)) != 0; }
+constexpr bool HasAny(ColumnType mask, ColumnType t) {
+    return (ToInt(mask) & ToInt(t)) != 0;
+}
+constexpr bool HasAny(RuleValue mask, RuleValue v) {
+    return (ToInt(mask) & ToInt(v)) != 0;
+}
 
 const char* ToString(CardRank rank);
 const char* ToString(CardSuit suit);

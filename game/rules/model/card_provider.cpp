@@ -24,7 +24,8 @@ Card* CardProvider::AddCard(std::unique_ptr<Card> card) {
 }
 
 int CardProvider::GetCardIndex(const Card* card) const {
-    if (card != nullptr && card->Id >= 0 && card->Id < CardsCount() && _cards[static_cast<std::size_t>(card->Id)].get() == card) {
+    if (card != nullptr && card->Id >= 0 && card->Id < CardsCount() &&
+        _cards[static_cast<std::size_t>(card->Id)].get() == card) {
         return card->Id;
     }
     for (std::size_t i = 0; i < _cards.size(); ++i) {
@@ -49,7 +50,8 @@ Card* CardProvider::GetCard(int id, CardSuit suit, CardRank rank) const {
     // A card's id is normally its index in the list.
     if (id >= 0 && id < CardsCount()) {
         const Card* atIndex = _cards[static_cast<std::size_t>(id)].get();
-        if (atIndex->Id == id && atIndex->Suit() == suit && atIndex->Rank() == rank) return _cards[static_cast<std::size_t>(id)].get();
+        if (atIndex->Id == id && atIndex->Suit() == suit && atIndex->Rank() == rank)
+            return _cards[static_cast<std::size_t>(id)].get();
     }
     for (const auto& card : _cards) {
         if (card->Id == id && card->Suit() == suit && card->Rank() == rank) return card.get();

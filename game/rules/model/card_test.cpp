@@ -76,8 +76,10 @@ TEST(CardTextCodes, ReadAndWriteBothWays) {
         CardRank rank;
         CardSuit suit;
     };
-    const Case cases[] = {{"12", CardRank::R10, CardSuit::Hearts}, {"d4", CardRank::Q, CardSuit::Spades},
-                          {"11", CardRank::R10, CardSuit::Diamonds}, {"a3", CardRank::A, CardSuit::Clubs},
+    const Case cases[] = {{"12", CardRank::R10, CardSuit::Hearts},
+                          {"d4", CardRank::Q, CardSuit::Spades},
+                          {"11", CardRank::R10, CardSuit::Diamonds},
+                          {"a3", CardRank::A, CardSuit::Clubs},
                           {"k1", CardRank::K, CardSuit::Diamonds}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

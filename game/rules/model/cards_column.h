@@ -94,7 +94,9 @@ protected:
     int CutCount(const std::vector<Card*>& cards, int startIndex, int count) const;
     bool RemoveCardOnly(Card* card);
     void RaiseCountChanged(int change) { OnCardsCountChanged.Raise(change); }
-    [[nodiscard]] bool ForceAutoSolve() const { return _gameController != nullptr && _gameController->ForceAutoSolve(); }
+    [[nodiscard]] bool ForceAutoSolve() const {
+        return _gameController != nullptr && _gameController->ForceAutoSolve();
+    }
     // Cards from `place` up were added, removed or moved since the last UpdateCardsCanMove.
     void MarkChanged(int place) { _changedFrom = std::min(_changedFrom, place); }
 
@@ -124,7 +126,9 @@ class Foundation final : public CardsColumn<FoundationData> {
 public:
     using CardsColumn::CardsColumn;
     // The top card, and only where the rule record lets cards leave the foundation.
-    [[nodiscard]] bool CanTake(const Card* card) const override { return _data.CanTakeCards && CardsColumnBase::CanTake(card); }
+    [[nodiscard]] bool CanTake(const Card* card) const override {
+        return _data.CanTakeCards && CardsColumnBase::CanTake(card);
+    }
 };
 
 class FreeCell final : public CardsColumn<FreeCellData> {
@@ -161,7 +165,10 @@ public:
 
     Waste(WasteData& data, const IColumnRuleProvider* ruleProvider, const ITableState* table,
           const IPassesLimitProvider* passesLimit, GameBase* game, IGameAnalytics* analytics)
-        : CardsColumn(data, ruleProvider, table), _passesLimitProvider(passesLimit), _game(game), _analytics(analytics) {}
+        : CardsColumn(data, ruleProvider, table),
+          _passesLimitProvider(passesLimit),
+          _game(game),
+          _analytics(analytics) {}
 
     [[nodiscard]] Card* TopCard() const override { return _openedCards.empty() ? nullptr : _openedCards.back(); }
     [[nodiscard]] const std::vector<Card*>& OpenedCards() const { return _openedCards; }

@@ -35,7 +35,9 @@ ColumnProvider::ColumnProvider(IColumnFactory& factory, GameRules& rules, const 
     for (auto& data : rules.FreeCells) Add(factory.CreateColumn(data, rulesProvider));
 }
 
-ColumnProvider::~ColumnProvider() { Dispose(); }
+ColumnProvider::~ColumnProvider() {
+    Dispose();
+}
 
 void ColumnProvider::Add(std::unique_ptr<ICardsColumn> column) {
     if (_columns.count(column->Id()) != 0) {

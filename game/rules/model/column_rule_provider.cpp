@@ -6,7 +6,9 @@
 namespace Harrowdeck::Core {
 
 namespace {
-bool RankInMask(int mask, CardRank rank) { return (mask & ToInt(rank)) != 0; }
+bool RankInMask(int mask, CardRank rank) {
+    return (mask & ToInt(rank)) != 0;
+}
 }  // namespace
 
 ColumnRuleProviderBase::ColumnRuleProviderBase(const GameRules& rules, Core::ColumnType ownType)
@@ -36,7 +38,8 @@ bool ColumnRuleProviderBase::IsCardCandidate(const ICardsColumn*, int& rank, int
 // --- Foundation ------------------------------------------------------------
 
 bool FoundationRuleProvider::Fits(CardRank topRank, CardSuit topSuit, CardRank rank, CardSuit suit) const {
-    return HarrowdeckConst::NextRank(topRank, _columnData.IsAscend) == rank && (suit == topSuit) == _columnData.IsSameSuit;
+    return HarrowdeckConst::NextRank(topRank, _columnData.IsAscend) == rank &&
+           (suit == topSuit) == _columnData.IsSameSuit;
 }
 
 bool FoundationRuleProvider::CanMove(const ICardsColumn* column, const Card* card) const {

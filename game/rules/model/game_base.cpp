@@ -10,7 +10,9 @@ const std::vector<ICardsColumn*> NoColumns;
 
 GameBase::GameBase() = default;
 
-GameBase::~GameBase() { ReleaseProviders(); }
+GameBase::~GameBase() {
+    ReleaseProviders();
+}
 
 void GameBase::ChangeState(GameState state) {
     if (state == _state) return;
@@ -34,8 +36,9 @@ void GameBase::CreateRules(const Core::GameRules& rules) {
                            std::make_unique<FoundationRuleProvider>(*GameRules, GameRules->Foundations.front()));
     }
     if (!GameRules->Tableaux.empty()) {
-        RulesProvider->Add(Core::ColumnType::Tableau, std::make_unique<TableauRuleProvider>(
-                                                          *GameRules, GameRules->Tableaux.front(), *_formation, *_movement));
+        RulesProvider->Add(
+            Core::ColumnType::Tableau,
+            std::make_unique<TableauRuleProvider>(*GameRules, GameRules->Tableaux.front(), *_formation, *_movement));
     }
     RulesProvider->Add(Core::ColumnType::Waste, std::make_unique<WasteRuleProvider>(*GameRules));
     if (!GameRules->FreeCells.empty()) {

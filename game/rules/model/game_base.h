@@ -40,7 +40,7 @@ public:
     std::unique_ptr<IPassesLimitProvider> PassesLimitProvider;
 
     GameStats Stats;
-    std::vector<SerializedMove> Moves;              // oldest first
+    std::vector<SerializedMove> Moves;                // oldest first
     std::vector<std::uint8_t> CardsIndexesWithScore;  // card indexes that scored on a stock deal
     std::vector<std::int32_t> AppliedScores;          // undo memory of scoring
     GameResult Result = GameResult::NoResult;

@@ -15,8 +15,10 @@ bool GameEventTypeExtensions::IsPlayerMove(GameEventType type) {
         case GameEventType::MoveFromTableauToTableauStack:
         case GameEventType::RecycleWaste:
         case GameEventType::RecycleWasteDraw1:
-        case GameEventType::RecycleWasteDraw3: return true;
-        default: return false;
+        case GameEventType::RecycleWasteDraw3:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -31,8 +33,10 @@ bool GameEventTypeExtensions::IsUndoMove(GameEventType type) {
         case GameEventType::UndoMoveFromTableauToTableauStack:
         case GameEventType::UndoRecycleWaste:
         case GameEventType::UndoRecycleWasteDraw1:
-        case GameEventType::UndoRecycleWasteDraw3: return true;
-        default: return false;
+        case GameEventType::UndoRecycleWasteDraw3:
+            return true;
+        default:
+            return false;
     }
 }
 

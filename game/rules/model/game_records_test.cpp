@@ -20,7 +20,8 @@ TEST(GameRecords, GameKindConversions) {
 
 TEST(GameRecords, EventSetsForScoring) {
     using ET = GameEventType;
-    for (ET e : {ET::MoveFromTableauToTableau, ET::UndoMoveFromTableauToTableau, ET::Undo, ET::MoveAceBoosterToFoundation}) {
+    for (ET e :
+         {ET::MoveFromTableauToTableau, ET::UndoMoveFromTableauToTableau, ET::Undo, ET::MoveAceBoosterToFoundation}) {
         SCOPED_TRACE(static_cast<int>(e));
         EXPECT_FALSE(GameEventTypeExtensions::IsPlayerMove(e));
         EXPECT_FALSE(GameEventTypeExtensions::IsUndoMove(e));

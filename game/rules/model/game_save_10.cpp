@@ -20,8 +20,8 @@ GameSave_10 GameSave_10::Clone(const GameSave152& save, bool isDaily, const IVal
 }
 
 std::string GameSave_10::ToString() const {
-    return GameName + " level " + std::to_string(LevelNumber) + " moves " + std::to_string(Moves.size()) +
-           " cards " + std::to_string(Cards.size()) + " win " + (IsWin ? "true" : "false") + " " + Stats.ToString();
+    return GameName + " level " + std::to_string(LevelNumber) + " moves " + std::to_string(Moves.size()) + " cards " +
+           std::to_string(Cards.size()) + " win " + (IsWin ? "true" : "false") + " " + Stats.ToString();
 }
 
 }  // namespace Harrowdeck::Core

@@ -82,13 +82,18 @@ int NestingDepth(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
         if (deepest > limit) break;
     }
     return deepest;
@@ -107,7 +112,9 @@ void ReadVector(const json& j, const char* key, Vector3& out) {
     if (it != j.end() && it->is_object()) out = ReadVector(*it);
 }
 
-json WriteVector(const Vector3& v) { return json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+json WriteVector(const Vector3& v) {
+    return json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
 
 void ReadColumn(const json& j, ColumnData& c) {
     Read(j, "Id", c.Id);
@@ -144,7 +151,8 @@ void ReadMatrix(const json& j, const char* key, PlaceRuleMatrix& matrix) {
 
 json WriteMatrix(const PlaceRuleMatrix& matrix) {
     json rows = json::array();
-    for (const auto& r : matrix.Rows()) rows.push_back({{"Column", ToInt(r.Column)}, {"PossibleColumns", ToInt(r.PossibleColumns)}});
+    for (const auto& r : matrix.Rows())
+        rows.push_back({{"Column", ToInt(r.Column)}, {"PossibleColumns", ToInt(r.PossibleColumns)}});
     return json{{"_rows", rows}};
 }
 
@@ -294,17 +302,19 @@ json WriteVariant(const GameViewData& v) {
 Quillfern::Core::Result<HarrowdeckGameSetupData> HarrowdeckGameSetupData::Parse(std::string_view text) {
     if (NestingDepth(text, MaxDepth) > MaxDepth) {
         return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Game setup nests deeper than " +
-                                                                       std::to_string(MaxDepth) + " levels");
+                                                                      std::to_string(MaxDepth) + " levels");
     }
     try {
         const json j = json::parse(text);
-        if (!j.is_object()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Game setup is not a JSON object");
+        if (!j.is_object())
+            return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Game setup is not a JSON object");
         HarrowdeckGameSetupData data;
         if (auto it = j.find("GameRules"); it != j.end() && it->is_object()) ReadRules(*it, data.GameRules);
         ReadList(j, "Variants", data.Variants, ReadVariant);
         return data;
     } catch (const std::exception& e) {
-        return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail(std::string("Game setup parse error: ") + e.what());
+        return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail(std::string("Game setup parse error: ") +
+                                                                      e.what());
     }
 }
 
@@ -315,7 +325,8 @@ Quillfern::Core::Result<HarrowdeckGameSetupData> HarrowdeckGameSetupData::Load(c
     text << file.rdbuf();
     if (file.bad()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail("Cannot read game setup " + path);
     auto result = Parse(text.str());
-    if (!result.Ok()) return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail(path + ": " + result.ErrorMessage());
+    if (!result.Ok())
+        return Quillfern::Core::Result<HarrowdeckGameSetupData>::Fail(path + ": " + result.ErrorMessage());
     return result;
 }
 

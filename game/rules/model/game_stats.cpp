@@ -19,52 +19,74 @@ std::string GameStats::ToString() const {
            std::to_string(StartRerollCount);
 }
 
-
 const char* ToString(GameType type) {
     switch (type) {
-        case GameType::Random: return "Random";
-        case GameType::Daily: return "Daily";
-        case GameType::Event: return "Event";
-        case GameType::Tutorial: return "Tutorial";
-        case GameType::event_preparation: return "event_preparation";
-        case GameType::bramble_quest: return "bramble_quest";
-        case GameType::storybook: return "storybook";
+        case GameType::Random:
+            return "Random";
+        case GameType::Daily:
+            return "Daily";
+        case GameType::Event:
+            return "Event";
+        case GameType::Tutorial:
+            return "Tutorial";
+        case GameType::event_preparation:
+            return "event_preparation";
+        case GameType::bramble_quest:
+            return "bramble_quest";
+        case GameType::storybook:
+            return "storybook";
     }
     return "Random";
 }
 
 GameType GameTypeExtension::ToGameType(GameMode mode) {
     switch (mode) {
-        case GameMode::Random: return GameType::Random;
-        case GameMode::Tutorial: return GameType::Tutorial;
-        case GameMode::HighScore: return GameType::Random;
-        case GameMode::DailyChallenge: return GameType::Daily;
-        case GameMode::LiveOps: return GameType::Event;
-        case GameMode::PreparationEvent: return GameType::event_preparation;
-        case GameMode::Bramble: return GameType::bramble_quest;
-        case GameMode::StoryBook: return GameType::storybook;
+        case GameMode::Random:
+            return GameType::Random;
+        case GameMode::Tutorial:
+            return GameType::Tutorial;
+        case GameMode::HighScore:
+            return GameType::Random;
+        case GameMode::DailyChallenge:
+            return GameType::Daily;
+        case GameMode::LiveOps:
+            return GameType::Event;
+        case GameMode::PreparationEvent:
+            return GameType::event_preparation;
+        case GameMode::Bramble:
+            return GameType::bramble_quest;
+        case GameMode::StoryBook:
+            return GameType::storybook;
     }
     return GameType::Random;
 }
 
 GameMode GameTypeExtension::ToGameMode(GameType type, bool newLoopOn) {
     switch (type) {
-        case GameType::Random: return newLoopOn ? GameMode::HighScore : GameMode::Random;
-        case GameType::Daily: return GameMode::DailyChallenge;
-        case GameType::Event: return GameMode::LiveOps;
-        case GameType::Tutorial: return GameMode::Tutorial;
-        default: return GameMode::Random;
+        case GameType::Random:
+            return newLoopOn ? GameMode::HighScore : GameMode::Random;
+        case GameType::Daily:
+            return GameMode::DailyChallenge;
+        case GameType::Event:
+            return GameMode::LiveOps;
+        case GameType::Tutorial:
+            return GameMode::Tutorial;
+        default:
+            return GameMode::Random;
     }
 }
 
 RateUsPlacement GameTypeExtension::ToRateUsPlacement(GameMode mode) {
     switch (mode) {
-        case GameMode::DailyChallenge: return RateUsPlacement::dc;
+        case GameMode::DailyChallenge:
+            return RateUsPlacement::dc;
         case GameMode::LiveOps:
         case GameMode::PreparationEvent:
         case GameMode::Bramble:
-        case GameMode::StoryBook: return RateUsPlacement::liveops;
-        default: return RateUsPlacement::core;
+        case GameMode::StoryBook:
+            return RateUsPlacement::liveops;
+        default:
+            return RateUsPlacement::core;
     }
 }
 

@@ -37,7 +37,6 @@ struct GameStats {
     bool operator==(const GameStats&) const = default;
 };
 
-
 struct LiveOpsStatsSave {
     static constexpr const char* Key = "liveops_booster_save_";
     std::int32_t UsedHintsCount = 0;
@@ -57,7 +56,15 @@ enum class GameType : std::int32_t {
     storybook = 6,
 };
 
-enum class RateUsPlacement : std::int32_t { core = 0, dc = 1, liveops = 2, todaysgoals = 3, custom_2 = 4, custom_3 = 5, filter = 6 };
+enum class RateUsPlacement : std::int32_t {
+    core = 0,
+    dc = 1,
+    liveops = 2,
+    todaysgoals = 3,
+    custom_2 = 4,
+    custom_3 = 5,
+    filter = 6
+};
 
 const char* ToString(GameType type);
 

@@ -18,9 +18,12 @@ ColumnViewData::ColumnViewData(Vector3 position, int sortingOrder, std::vector<C
 
 Vector3 ColumnViewData::GetCardPosition(int place, const CardPositionRules& rule) {
     switch (rule.PositionType) {
-        case CardPositionType::RegularOffset: return rule.ParentPositionOffset * static_cast<float>(place);
-        case CardPositionType::Equals: return rule.ParentPositionOffset;
-        default: throw std::out_of_range("PreviousOffset has no position of its own");
+        case CardPositionType::RegularOffset:
+            return rule.ParentPositionOffset * static_cast<float>(place);
+        case CardPositionType::Equals:
+            return rule.ParentPositionOffset;
+        default:
+            throw std::out_of_range("PreviousOffset has no position of its own");
     }
 }
 

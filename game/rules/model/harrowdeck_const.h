@@ -20,10 +20,11 @@ struct HarrowdeckConst {
     static constexpr int SpiderCardsNumber = 104;
 
     // The 13 regular ranks, ace first; its length is the number of cards per suit.
-    static constexpr std::array<CardRank, 13> Ranks{CardRank::A,  CardRank::R2, CardRank::R3,  CardRank::R4, CardRank::R5,
-                                                    CardRank::R6, CardRank::R7, CardRank::R8,  CardRank::R9, CardRank::R10,
-                                                    CardRank::J,  CardRank::Q,  CardRank::K};
-    static constexpr std::array<CardSuit, 4> Suits{CardSuit::Spades, CardSuit::Clubs, CardSuit::Hearts, CardSuit::Diamonds};
+    static constexpr std::array<CardRank, 13> Ranks{
+        CardRank::A,  CardRank::R2, CardRank::R3,  CardRank::R4, CardRank::R5, CardRank::R6, CardRank::R7,
+        CardRank::R8, CardRank::R9, CardRank::R10, CardRank::J,  CardRank::Q,  CardRank::K};
+    static constexpr std::array<CardSuit, 4> Suits{CardSuit::Spades, CardSuit::Clubs, CardSuit::Hearts,
+                                                   CardSuit::Diamonds};
     static constexpr std::array<ColumnType, 5> Columns{ColumnType::None, ColumnType::Foundation, ColumnType::Tableau,
                                                        ColumnType::Waste, ColumnType::FreeCell};
 

@@ -10,55 +10,89 @@ using Core::CardSuit;
 
 CardSuit HelperData::GetSuit(char c) {
     switch (c) {
-        case '1': return CardSuit::Diamonds;
-        case '2': return CardSuit::Hearts;
-        case '3': return CardSuit::Clubs;
-        default: return CardSuit::Spades;
+        case '1':
+            return CardSuit::Diamonds;
+        case '2':
+            return CardSuit::Hearts;
+        case '3':
+            return CardSuit::Clubs;
+        default:
+            return CardSuit::Spades;
     }
 }
 
 CardRank HelperData::GetRank(char c) {
     switch (c) {
-        case '1': return CardRank::R10;
-        case '2': return CardRank::R2;
-        case '3': return CardRank::R3;
-        case '4': return CardRank::R4;
-        case '5': return CardRank::R5;
-        case '6': return CardRank::R6;
-        case '7': return CardRank::R7;
-        case '8': return CardRank::R8;
-        case '9': return CardRank::R9;
-        case 'j': return CardRank::J;
-        case 'd': return CardRank::Q;
-        case 'k': return CardRank::K;
-        default: return CardRank::A;
+        case '1':
+            return CardRank::R10;
+        case '2':
+            return CardRank::R2;
+        case '3':
+            return CardRank::R3;
+        case '4':
+            return CardRank::R4;
+        case '5':
+            return CardRank::R5;
+        case '6':
+            return CardRank::R6;
+        case '7':
+            return CardRank::R7;
+        case '8':
+            return CardRank::R8;
+        case '9':
+            return CardRank::R9;
+        case 'j':
+            return CardRank::J;
+        case 'd':
+            return CardRank::Q;
+        case 'k':
+            return CardRank::K;
+        default:
+            return CardRank::A;
     }
 }
 
 char HelperData::GetSuit(CardSuit suit) {
     switch (suit) {
-        case CardSuit::Clubs: return '3';
-        case CardSuit::Hearts: return '2';
-        case CardSuit::Diamonds: return '1';
-        default: return '4';
+        case CardSuit::Clubs:
+            return '3';
+        case CardSuit::Hearts:
+            return '2';
+        case CardSuit::Diamonds:
+            return '1';
+        default:
+            return '4';
     }
 }
 
 char HelperData::GetRank(CardRank rank) {
     switch (rank) {
-        case CardRank::R2: return '2';
-        case CardRank::R3: return '3';
-        case CardRank::R4: return '4';
-        case CardRank::R5: return '5';
-        case CardRank::R6: return '6';
-        case CardRank::R7: return '7';
-        case CardRank::R8: return '8';
-        case CardRank::R9: return '9';
-        case CardRank::R10: return '1';
-        case CardRank::J: return 'j';
-        case CardRank::Q: return 'd';
-        case CardRank::K: return 'k';
-        default: return 'a';
+        case CardRank::R2:
+            return '2';
+        case CardRank::R3:
+            return '3';
+        case CardRank::R4:
+            return '4';
+        case CardRank::R5:
+            return '5';
+        case CardRank::R6:
+            return '6';
+        case CardRank::R7:
+            return '7';
+        case CardRank::R8:
+            return '8';
+        case CardRank::R9:
+            return '9';
+        case CardRank::R10:
+            return '1';
+        case CardRank::J:
+            return 'j';
+        case CardRank::Q:
+            return 'd';
+        case CardRank::K:
+            return 'k';
+        default:
+            return 'a';
     }
 }
 

@@ -28,7 +28,8 @@ std::shared_ptr<InputLock> InputLocker::LockInput(bool lockGamePlayInput) {
 }
 
 bool InputLocker::RemoveInputLock(const InputLock* handle) {
-    auto it = std::find_if(_inputLocks.begin(), _inputLocks.end(), [handle](const auto& h) { return h.get() == handle; });
+    auto it =
+        std::find_if(_inputLocks.begin(), _inputLocks.end(), [handle](const auto& h) { return h.get() == handle; });
     if (it == _inputLocks.end()) return false;
     _inputLocks.erase(it);
     if (_inputLocks.empty()) SetLocked(false);

@@ -28,7 +28,8 @@ TEST(InputLocker, HandlesBlockTouchesUntilTheLastIsReleased) {
 TEST(InputLocker, UnlockInputDropsEveryHandleAtOnce) {
     Group group;
     InputLocker locker([&] { return std::vector<ITouchBlockTarget*>{&group}; });
-    std::vector<std::shared_ptr<InputLock>> handles{locker.LockInput(true), locker.LockInput(false), locker.LockInput(false)};
+    std::vector<std::shared_ptr<InputLock>> handles{locker.LockInput(true), locker.LockInput(false),
+                                                    locker.LockInput(false)};
     locker.UnlockInput();
     EXPECT_TRUE(group.takesTouches);
     EXPECT_FALSE(locker.IsGamePlayInputLocked());

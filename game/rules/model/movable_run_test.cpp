@@ -30,7 +30,8 @@ public:
         for (int i = 0; i < 6 - emptyOthers; ++i) game.Put(FirstOther + i, C, CardRank::K);
         if (!targetEmpty) game.Put(Target, H, HarrowdeckConst::Ranks[static_cast<std::size_t>(length)]);
         for (int r = length - 1; r >= 0; --r) {
-            Card* card = game.Put(Source, (length - 1 - r) % 2 == 0 ? S : H, HarrowdeckConst::Ranks[static_cast<std::size_t>(r)]);
+            Card* card = game.Put(Source, (length - 1 - r) % 2 == 0 ? S : H,
+                                  HarrowdeckConst::Ranks[static_cast<std::size_t>(r)]);
             if (bottom == nullptr) bottom = card;
         }
     }
@@ -45,7 +46,8 @@ public:
         const auto hint = hints->GetHint();
         for (const auto& item : hint.Hints) {
             const Move& m = item.Move;
-            if (m.Source() == game.Pile(Source) && m.Target == game.Pile(Target) && m.FirstCard() == bottom) return true;
+            if (m.Source() == game.Pile(Source) && m.Target == game.Pile(Target) && m.FirstCard() == bottom)
+                return true;
         }
         return false;
     }
@@ -135,9 +137,8 @@ TEST(FoundationRules, FreeCellAndSpiderKeepFoundationCardsKlondikeGivesThemBack)
         game.Put(c.tableau, H, CardRank::R3);
         EXPECT_EQ(controller.CanTakeCard(two), c.takeable);
         const auto moves = Testing::LegalMoves(game, controller);
-        const bool fromFoundation = std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
-            return m.Source() == game.Pile(c.foundation);
-        });
+        const bool fromFoundation = std::any_of(moves.begin(), moves.end(),
+                                                [&](const Move& m) { return m.Source() == game.Pile(c.foundation); });
         EXPECT_EQ(fromFoundation, c.takeable);
         auto hints = HintProvider::Create(game);
         if (!c.takeable) {
@@ -153,7 +154,10 @@ TEST(FoundationRules, FreeCellAndSpiderKeepFoundationCardsKlondikeGivesThemBack)
     auto again = HarrowdeckGameSetupData::Parse(setup.Value().ToJson());
     ASSERT_TRUE(again.Ok());
     EXPECT_FALSE(again.Value().GameRules.Foundations.front().CanTakeCards);
-    EXPECT_TRUE(HarrowdeckGameSetupData::Parse(R"({"GameRules":{"Foundations":[{}]}})").Value().GameRules.Foundations.front().CanTakeCards)
+    EXPECT_TRUE(HarrowdeckGameSetupData::Parse(R"({"GameRules":{"Foundations":[{}]}})")
+                    .Value()
+                    .GameRules.Foundations.front()
+                    .CanTakeCards)
         << "a rule file without the field keeps cards takeable";
 }
 

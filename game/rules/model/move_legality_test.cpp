@@ -32,9 +32,9 @@ TEST_F(KlondikeTable, CardsFitByRankColourAndStartRank) {
         bool fits;
     };
     const Case cases[] = {
-        {"red 6 on black 7", D, CardRank::R6, 5, true},   {"red 6 on red 7", D, CardRank::R6, 6, false},
-        {"red 6 on black 8", D, CardRank::R6, 7, false},  {"king on empty tableau", H, CardRank::K, 8, true},
-        {"queen on empty tableau", H, CardRank::Q, 8, false}, {"ace on empty foundation", S, CardRank::A, 0, true},
+        {"red 6 on black 7", D, CardRank::R6, 5, true},         {"red 6 on red 7", D, CardRank::R6, 6, false},
+        {"red 6 on black 8", D, CardRank::R6, 7, false},        {"king on empty tableau", H, CardRank::K, 8, true},
+        {"queen on empty tableau", H, CardRank::Q, 8, false},   {"ace on empty foundation", S, CardRank::A, 0, true},
         {"two on empty foundation", S, CardRank::R2, 0, false}, {"anything on the waste", S, CardRank::K, 11, false},
     };
     for (const auto& c : cases) {

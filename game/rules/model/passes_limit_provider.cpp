@@ -4,8 +4,12 @@
 
 namespace Harrowdeck::Core {
 
-bool PassesLimitProvider::IsPassesLimitReached() const { return _game.Stats.WastePassesCount >= _passesLimit; }
+bool PassesLimitProvider::IsPassesLimitReached() const {
+    return _game.Stats.WastePassesCount >= _passesLimit;
+}
 
-int PassesLimitProvider::PassesLimitLost() const { return _passesLimit - _game.Stats.WastePassesCount; }
+int PassesLimitProvider::PassesLimitLost() const {
+    return _passesLimit - _game.Stats.WastePassesCount;
+}
 
 }  // namespace Harrowdeck::Core

@@ -11,9 +11,11 @@ namespace Harrowdeck::Scripts::Klondike::Statistics {
 std::string ToString(const StatsModel& s) {
     return "total games: " + std::to_string(s.TotalGames) + " wins: " + std::to_string(s.Wins) +
            " best time: " + std::to_string(s.BestTime) + " fewest moves: " + std::to_string(s.FewestMoves) + " " +
-           "wins without undo: " + std::to_string(s.WinsWithoutUndo) + " best standart score: " +
-           std::to_string(s.BestStandardScore) + " " + "best vegas score: " + std::to_string(s.BestVegasScore) +
-           " current streak: " + std::to_string(s.CurrentStreak) + " longest streak: " + std::to_string(s.LongestStreak);
+           "wins without undo: " + std::to_string(s.WinsWithoutUndo) +
+           " best standart score: " + std::to_string(s.BestStandardScore) + " " +
+           "best vegas score: " + std::to_string(s.BestVegasScore) +
+           " current streak: " + std::to_string(s.CurrentStreak) +
+           " longest streak: " + std::to_string(s.LongestStreak);
 }
 
 std::optional<StatsModel> FromLegacyJson(const std::string& text) {
@@ -31,22 +33,33 @@ std::optional<StatsModel> FromLegacyJson(const std::string& text) {
     return s;
 }
 
-StatsController::~StatsController() { OnCurrentGameChanged(nullptr); }
+StatsController::~StatsController() {
+    OnCurrentGameChanged(nullptr);
+}
 
-void StatsController::Init() { _showStats = _values.GetBool(ShowStatsKey, true); }
+void StatsController::Init() {
+    _showStats = _values.GetBool(ShowStatsKey, true);
+}
 
 void StatsController::OnCurrentGameChanged(Core::GameBase* game) {
     if (_game != nullptr && _token != 0) _game->UnsubscribeGameStateChanged(_token);
     _token = 0;
     _game = game;
-    if (_game != nullptr) _token = _game->SubscribeGameStateChanged([this](Core::GameState s) { OnGameStateChanged(s); });
+    if (_game != nullptr)
+        _token = _game->SubscribeGameStateChanged([this](Core::GameState s) { OnGameStateChanged(s); });
 }
 
-StatsModel StatsController::GetStats(Core::DrawMode mode) const { return _store.Load(Key(mode)).value_or(StatsModel{}); }
+StatsModel StatsController::GetStats(Core::DrawMode mode) const {
+    return _store.Load(Key(mode)).value_or(StatsModel{});
+}
 
-void StatsController::SetStats(Core::DrawMode mode, const StatsModel& stats) { _store.Save(Key(mode), stats); }
+void StatsController::SetStats(Core::DrawMode mode, const StatsModel& stats) {
+    _store.Save(Key(mode), stats);
+}
 
-void StatsController::DeleteStats(Core::DrawMode mode) { _store.Delete(Key(mode)); }
+void StatsController::DeleteStats(Core::DrawMode mode) {
+    _store.Delete(Key(mode));
+}
 
 void StatsController::SetShowDefaultStatsInGame(bool show) {
     _showStats = show;
@@ -76,7 +89,8 @@ void StatsController::OnGameStateChanged(Core::GameState state) {
         if (record.FewestMoves == 0 || record.FewestMoves > stats.MovesCount) record.FewestMoves = stats.MovesCount;
         if (clean) record.WinsWithoutUndo += 1;
         if (_game->ScoreMode == Core::ETypeScore::Vegas && score > record.BestVegasScore) record.BestVegasScore = score;
-        if (_game->ScoreMode == Core::ETypeScore::Standard && score > record.BestStandardScore) record.BestStandardScore = score;
+        if (_game->ScoreMode == Core::ETypeScore::Standard && score > record.BestStandardScore)
+            record.BestStandardScore = score;
         record.CurrentStreak += 1;
         record.LongestStreak = std::max(record.LongestStreak, record.CurrentStreak);
     } else {

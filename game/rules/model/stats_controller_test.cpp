@@ -102,9 +102,9 @@ TEST(StatsModelTest, LegacyNumbersThatDoNotFitTheirFieldAreSkipped) {
         R"("CurrentStreak":4294967296,"LongestStreak":-3})");
     // 1e400 cannot be held by JSON at all: the text does not read.
     EXPECT_FALSE(s);
-    const auto t = FromLegacyJson(
-        R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
-        R"("CurrentStreak":4294967296,"LongestStreak":-3})");
+    const auto t =
+        FromLegacyJson(R"({"TotalGames":1e20,"Wins":2.0,"Loses":2.5,"BestStandardScore":9e18,"BestVegasScore":1e19,)"
+                       R"("CurrentStreak":4294967296,"LongestStreak":-3})");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->TotalGames, 0);
     EXPECT_EQ(t->Wins, 2);
@@ -118,7 +118,8 @@ TEST(StatsModelTest, LegacyNumbersThatDoNotFitTheirFieldAreSkipped) {
 // Older versions kept the record as JSON text; what is not a number there
 // keeps its default, and a text that is no object gives a new record.
 TEST_F(Stats, LegacyTextsReadOnlyNumbers) {
-    store.legacy["klondike.stats_Draw1"] = R"({"TotalGames":7.0,"Wins":"3","BestStandardScore":5123456789,"LeftHandMode":null})";
+    store.legacy["klondike.stats_Draw1"] =
+        R"({"TotalGames":7.0,"Wins":"3","BestStandardScore":5123456789,"LeftHandMode":null})";
     store.legacy["klondike.stats_Draw3"] = "[1,2]";
     controller.MigrateToSerializer();
     const StatsModel draw1 = controller.GetStats(DrawMode::Draw1);

@@ -31,7 +31,9 @@ public:
         return it == _values.end() ? def : it->second;
     }
     void SetLong(const std::string& key, std::int64_t value) override { _values[key] = value; }
-    [[nodiscard]] bool GetBool(const std::string& key, bool def) const override { return GetLong(key, def ? 1 : 0) != 0; }
+    [[nodiscard]] bool GetBool(const std::string& key, bool def) const override {
+        return GetLong(key, def ? 1 : 0) != 0;
+    }
     void SetBool(const std::string& key, bool value) override { _values[key] = value ? 1 : 0; }
     [[nodiscard]] bool Has(const std::string& key) const { return _values.count(key) != 0; }
 

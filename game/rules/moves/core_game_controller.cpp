@@ -15,7 +15,9 @@ CoreGameController::CoreGameController(GameBase& game, Score::IScoreFacade* scor
       _moveExecutor(std::make_unique<Core::MoveExecutor>(game, *this)),
       _currentReduceScoreTimer(reduceTimerInSeconds) {}
 
-CoreGameController::~CoreGameController() { Dispose(); }
+CoreGameController::~CoreGameController() {
+    Dispose();
+}
 
 void CoreGameController::Init() {
     // The part of the current interval already played; a non-positive interval has none.
@@ -63,7 +65,8 @@ std::optional<Move> CoreGameController::GetAutoMove(const Move& lastMove) {
     if (lastMove.MoveType() == MoveType::Distribute) {
         // A deal lands on every tableau: the first one it completed goes home.
         for (ICardsColumn* column : Game.Tableaux()) {
-            if (auto* tableau = dynamic_cast<Tableau*>(column); tableau != nullptr && (move = tableau->GetAutoMove(MoveType::AutoMove))) {
+            if (auto* tableau = dynamic_cast<Tableau*>(column);
+                tableau != nullptr && (move = tableau->GetAutoMove(MoveType::AutoMove))) {
                 break;
             }
         }
@@ -80,7 +83,9 @@ std::optional<Move> CoreGameController::GetAutoMove(const Move& lastMove) {
     return std::nullopt;
 }
 
-void CoreGameController::ApplyMove(Move& move) { _moveExecutor->ApplyMove(move); }
+void CoreGameController::ApplyMove(Move& move) {
+    _moveExecutor->ApplyMove(move);
+}
 
 int CoreGameController::InvokeGameEvent(GameEventType type) {
     return _scoreFacade != nullptr ? _scoreFacade->OnGameEvent(type) : 0;

@@ -6,18 +6,30 @@ namespace Harrowdeck::Core {
 
 const char* ToString(MoveType type) {
     switch (type) {
-        case MoveType::Move: return "Move";
-        case MoveType::Open: return "Open";
-        case MoveType::TurnBack: return "TurnBack";
-        case MoveType::Distribute: return "Distribute";
-        case MoveType::AutoMove: return "AutoMove";
-        case MoveType::WasteReposition: return "WasteReposition";
-        case MoveType::HintMove: return "HintMove";
-        case MoveType::SwapBack: return "SwapBack";
-        case MoveType::AcesBooster: return "AcesBooster";
-        case MoveType::FacesUp: return "FacesUp";
-        case MoveType::AutoMoveToFoundation: return "AutoMoveToFoundation";
-        case MoveType::Undefined: return "Undefined";
+        case MoveType::Move:
+            return "Move";
+        case MoveType::Open:
+            return "Open";
+        case MoveType::TurnBack:
+            return "TurnBack";
+        case MoveType::Distribute:
+            return "Distribute";
+        case MoveType::AutoMove:
+            return "AutoMove";
+        case MoveType::WasteReposition:
+            return "WasteReposition";
+        case MoveType::HintMove:
+            return "HintMove";
+        case MoveType::SwapBack:
+            return "SwapBack";
+        case MoveType::AcesBooster:
+            return "AcesBooster";
+        case MoveType::FacesUp:
+            return "FacesUp";
+        case MoveType::AutoMoveToFoundation:
+            return "AutoMoveToFoundation";
+        case MoveType::Undefined:
+            return "Undefined";
     }
     return "Undefined";
 }

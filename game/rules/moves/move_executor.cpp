@@ -32,7 +32,9 @@ GameEventType EventTypeProvider::GetUndoEventType(CT source, CT target, bool sco
 }
 
 namespace {
-bool IsCardMoveType(MoveType type) { return type == MoveType::Move || type == MoveType::AutoMoveToFoundation; }
+bool IsCardMoveType(MoveType type) {
+    return type == MoveType::Move || type == MoveType::AutoMoveToFoundation;
+}
 }  // namespace
 
 GameEventType EventTypeProvider::GetEventType(const Move& move) {
@@ -50,14 +52,18 @@ MoveExecutor::MoveExecutor(GameBase& game, CoreGameController& controller)
     _gameMovesToken = OnMovesChanged.Subscribe([this] { _game.OnMovesChanged(); });
 }
 
-MoveExecutor::~MoveExecutor() { Dispose(); }
+MoveExecutor::~MoveExecutor() {
+    Dispose();
+}
 
 void MoveExecutor::Dispose() {
     OnMovesChanged.Clear();
     OnMovesCountChanged.Clear();
 }
 
-int MoveExecutor::Invoke(GameEventType type) { return _coreGameController.InvokeGameEvent(type); }
+int MoveExecutor::Invoke(GameEventType type) {
+    return _coreGameController.InvokeGameEvent(type);
+}
 
 void MoveExecutor::MoveCards(Move& move) {
     move.Source()->RemoveRange(move);
@@ -97,7 +103,9 @@ void MoveExecutor::ApplyMove(Move& move) {
             move.Score = Invoke(e);
             break;
         }
-        case MoveType::Open: static_cast<Waste*>(move.Source())->OpenCards(move); break;
+        case MoveType::Open:
+            static_cast<Waste*>(move.Source())->OpenCards(move);
+            break;
         case MoveType::TurnBack:
             static_cast<Waste*>(move.Source())->TurnBack();
             move.Score = Invoke(ET::RecycleWaste);
@@ -119,7 +127,8 @@ void MoveExecutor::ApplyMove(Move& move) {
             MoveCards(move);
             move.Score = Invoke(ET::MoveAceBoosterToFoundation);
             break;
-        default: break;
+        default:
+            break;
     }
 
     ICardsColumn* source = move.Source();
@@ -185,8 +194,11 @@ int MoveExecutor::CountScoreEntries(const SerializedMove& saved) const {
                 ++count;
             }
             break;
-        case MoveType::TurnBack: ++count; break;
-        default: break;
+        case MoveType::TurnBack:
+            ++count;
+            break;
+        default:
+            break;
     }
     if (saved.MoveType() != MoveType::AcesBooster && typeOf(saved.SourceId) == CT::Tableau) {
         if (HasFlag(saved.MoveAction(), AdditionalMoveAction::OpenCardInSource)) ++count;
@@ -202,7 +214,8 @@ void MoveExecutor::InsertScore(const Move& move, int entriesAdded) {
     const int last = static_cast<int>(_game.Moves.size()) - 1;
     if (entriesAdded <= 0 || scores.empty() || move.MoveIndex < 0 || move.MoveIndex >= last) return;
     int later = 0;
-    for (int i = move.MoveIndex + 1; i <= last; ++i) later += CountScoreEntries(_game.Moves[static_cast<std::size_t>(i)]);
+    for (int i = move.MoveIndex + 1; i <= last; ++i)
+        later += CountScoreEntries(_game.Moves[static_cast<std::size_t>(i)]);
     const int count = static_cast<int>(scores.size());
     const int to = std::clamp(count - entriesAdded - later, 0, count - entriesAdded);
     std::rotate(scores.begin() + to, scores.end() - entriesAdded, scores.end());
@@ -268,12 +281,16 @@ void MoveExecutor::ApplyUndo(Move& move) {
             Invoke(e);
             break;
         }
-        case MoveType::Open: static_cast<Waste*>(move.Source())->CloseCards(move); break;
+        case MoveType::Open:
+            static_cast<Waste*>(move.Source())->CloseCards(move);
+            break;
         case MoveType::TurnBack:
             static_cast<Waste*>(move.Source())->UndoTurnBack();
             Invoke(ET::UndoRecycleWaste);
             break;
-        case MoveType::Distribute: UndoDistribute(move); break;
+        case MoveType::Distribute:
+            UndoDistribute(move);
+            break;
         case MoveType::AutoMove:
             std::reverse(move.MutableCards().begin(), move.MutableCards().end());
             UndoCardMove(move);
@@ -335,7 +352,8 @@ std::vector<Card*> MoveExecutor::GetMoveCards(const SerializedMove& saved, ICard
             cards.assign(opened.end() - n, opened.end());
             return cards;
         }
-        case MoveType::TurnBack: return source->Cards();
+        case MoveType::TurnBack:
+            return source->Cards();
         case MoveType::Distribute: {
             const auto& tableaux = _game.Tableaux();
             if (tableaux.empty()) return cards;

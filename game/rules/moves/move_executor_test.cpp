@@ -271,11 +271,13 @@ TEST(SpiderDeal, RunsCompletedByADealGoHomeWithTheirFlipAndOneUndoTakesAllBack) 
     const int stock = game.FirstWaste()->Id();
     for (int pile : {8, 10}) {
         game.Put(pile, D, CardRank::R5, false);
-        for (int r = 12; r >= 1; --r) game.Put(pile, pile == 8 ? S : H, HarrowdeckConst::Ranks[static_cast<std::size_t>(r)]);
+        for (int r = 12; r >= 1; --r)
+            game.Put(pile, pile == 8 ? S : H, HarrowdeckConst::Ranks[static_cast<std::size_t>(r)]);
     }
     for (int pile = 9; pile <= 17; pile += 2) game.Put(pile, C, CardRank::R9);
     // The stock top is dealt first, onto tableau 8.
-    for (int i = 9; i >= 0; --i) game.Put(stock, i == 0 ? S : (i == 2 ? H : C), i == 0 || i == 2 ? CardRank::A : CardRank::K, false);
+    for (int i = 9; i >= 0; --i)
+        game.Put(stock, i == 0 ? S : (i == 2 ? H : C), i == 0 || i == 2 ? CardRank::A : CardRank::K, false);
     const auto before = game.Layout();
     const int history = static_cast<int>(game.Moves.size());
 

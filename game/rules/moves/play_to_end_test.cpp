@@ -33,8 +33,12 @@ void PlaySeedToTheEnd(const PlayCase& c, std::uint64_t seed) {
     EXPECT_TRUE(controller.CheckAutoSolve(false));
 }
 
-TEST(PlayToEnd, KlondikeDrawOne) { PlaySeedToTheEnd({"klondike.json", DrawMode::Draw1, 1, 15}, 1); }
-TEST(PlayToEnd, KlondikeDrawThree) { PlaySeedToTheEnd({"klondike.json", DrawMode::Draw3, 1, 15}, 4); }
+TEST(PlayToEnd, KlondikeDrawOne) {
+    PlaySeedToTheEnd({"klondike.json", DrawMode::Draw1, 1, 15}, 1);
+}
+TEST(PlayToEnd, KlondikeDrawThree) {
+    PlaySeedToTheEnd({"klondike.json", DrawMode::Draw3, 1, 15}, 4);
+}
 
 TEST(PlayToEnd, SpiderOneSuitByItsHints) {
     RulesTestGame game(Testing::LoadRules("spider_1suit.json"), DealGenerator::DealCards(2, 2, 1), DrawMode::None);
@@ -43,7 +47,8 @@ TEST(PlayToEnd, SpiderOneSuitByItsHints) {
     ASSERT_TRUE(Testing::PlayByHints(game, controller, hints));
     EXPECT_EQ(game.CardsOnFoundations(), 104);
     EXPECT_EQ(game.FirstWaste()->CardsCount(), 0);
-    for (const ICardsColumn* f : game.Foundations()) EXPECT_EQ(f->CardsCount(), 13) << "complete runs moved home on their own";
+    for (const ICardsColumn* f : game.Foundations())
+        EXPECT_EQ(f->CardsCount(), 13) << "complete runs moved home on their own";
 }
 
 TEST(PlayToEnd, FreeCellByTapsAlone) {

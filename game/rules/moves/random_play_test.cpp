@@ -40,9 +40,12 @@ std::string CheckInvariants(const RulesTestGame& game) {
             if (card->Place() != static_cast<int>(i)) return "place of " + card->ToString();
             if (pile->ColumnType() == ColumnType::Tableau) {
                 const bool inRun = static_cast<int>(i) >= pile->CardsCount() - pile->GetStackLength();
-                if (card->CanMove != inRun) return "movable flag of " + card->ToString() + " on pile " + std::to_string(pile->Id());
-                if (card->IsOpened()) faceUpSeen = true;
-                else if (faceUpSeen) return "face-down card above a face-up one on pile " + std::to_string(pile->Id());
+                if (card->CanMove != inRun)
+                    return "movable flag of " + card->ToString() + " on pile " + std::to_string(pile->Id());
+                if (card->IsOpened())
+                    faceUpSeen = true;
+                else if (faceUpSeen)
+                    return "face-down card above a face-up one on pile " + std::to_string(pile->Id());
             }
             if (pile->ColumnType() == ColumnType::Foundation) {
                 if (i == 0 && card->Rank() != CardRank::A) return "foundation not starting with an ace";
@@ -55,7 +58,8 @@ std::string CheckInvariants(const RulesTestGame& game) {
             if (opened != waste->OpenedCount()) return "waste turn list out of step";
             for (std::size_t j = 0; j < waste->OpenedCards().size(); ++j) {
                 const Card* c = waste->OpenedCards()[j];
-                if (!c->IsOpened() || c->ParentId() != pile->Id()) return "waste turn list holds a card that is not turned";
+                if (!c->IsOpened() || c->ParentId() != pile->Id())
+                    return "waste turn list holds a card that is not turned";
                 if (c->Place() != waste->CardsCount() - 1 - static_cast<int>(j)) return "waste turn order";
             }
         }
@@ -85,7 +89,8 @@ void CheckHint(RulesTestGame& game, CoreGameController& controller, const Script
     const std::size_t history = game.Moves.size();
     for (std::size_t i = 0; i < hint.Hints.size(); ++i) {
         const Move& item = hint.Hints[i].Move;
-        ASSERT_TRUE(IsLegal(controller, item)) << "step " << i + 1 << " of " << hint.Hints.size() << ": " << item.ToString();
+        ASSERT_TRUE(IsLegal(controller, item))
+            << "step " << i + 1 << " of " << hint.Hints.size() << ": " << item.ToString();
         auto move = item.Source()->GetMove(item.FirstCard());
         move->Target = item.Target;
         Testing::ApplyWithAutoMove(controller, *move);
@@ -115,7 +120,8 @@ bool PlayHint(RulesTestGame& game, CoreGameController& controller, IHintProvider
     if (hint.IsMultiStageHint) {
         for (const auto& item : hint.Hints) steps.push_back(&item.Move);
     } else {
-        steps.push_back(&hint.Hints[static_cast<std::size_t>(random.Range(0, static_cast<int>(hint.Hints.size())))].Move);
+        steps.push_back(
+            &hint.Hints[static_cast<std::size_t>(random.Range(0, static_cast<int>(hint.Hints.size())))].Move);
     }
     for (const Move* item : steps) {
         auto move = item->Source()->GetMove(item->FirstCard());
@@ -173,7 +179,8 @@ void PlayRandomly(const Variant& v, std::uint64_t firstSeed) {
             } else {
                 auto moves = Testing::LegalMoves(game, controller);
                 if (moves.empty()) break;
-                Testing::ApplyWithAutoMove(controller, moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))]);
+                Testing::ApplyWithAutoMove(
+                    controller, moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))]);
             }
             if (::testing::Test::HasFatalFailure()) return;
             const std::string broken = CheckInvariants(game);
@@ -200,11 +207,21 @@ void PlayRandomly(const Variant& v, std::uint64_t firstSeed) {
 
 // Deals 100431 (draw one) and 100287 (draw three) reach back-move plans whose parts
 // need the same foundation card.
-TEST(RandomPlay, KlondikeDrawOne) { PlayRandomly({"klondike.json", DrawMode::Draw1, 1, 15, 150, 200}, 100300); }
-TEST(RandomPlay, KlondikeDrawThree) { PlayRandomly({"klondike.json", DrawMode::Draw3, 1, 15, 150, 200}, 100150); }
-TEST(RandomPlay, SpiderTwoSuits) { PlayRandomly({"spider_2suits.json", DrawMode::None, 2, 5, 200}, 9000); }
-TEST(RandomPlay, SpiderFourSuits) { PlayRandomly({"spider_4suits.json", DrawMode::None, 2, 15, 200, 80}, 15000); }
-TEST(RandomPlay, FreeCell) { PlayRandomly({"freecell.json", DrawMode::None, 1, 15, 300, 60}, 12000); }
+TEST(RandomPlay, KlondikeDrawOne) {
+    PlayRandomly({"klondike.json", DrawMode::Draw1, 1, 15, 150, 200}, 100300);
+}
+TEST(RandomPlay, KlondikeDrawThree) {
+    PlayRandomly({"klondike.json", DrawMode::Draw3, 1, 15, 150, 200}, 100150);
+}
+TEST(RandomPlay, SpiderTwoSuits) {
+    PlayRandomly({"spider_2suits.json", DrawMode::None, 2, 5, 200}, 9000);
+}
+TEST(RandomPlay, SpiderFourSuits) {
+    PlayRandomly({"spider_4suits.json", DrawMode::None, 2, 15, 200, 80}, 15000);
+}
+TEST(RandomPlay, FreeCell) {
+    PlayRandomly({"freecell.json", DrawMode::None, 1, 15, 300, 60}, 12000);
+}
 
 }  // namespace
 }  // namespace Harrowdeck::Core

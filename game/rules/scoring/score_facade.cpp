@@ -15,16 +15,20 @@ int GameAdditionalScoreProvider::GetAdditionalScore() const {
 
 int ScoreCalculatingStrategy::GetScore(GameEventType type) {
     switch (type) {
-        case GameEventType::AdditionScore: return _bonus.GetAdditionalScore();
-        case GameEventType::RecycleWaste: return _policy.GetPenalty();
-        case GameEventType::UndoRecycleWaste: return _policy.GetUndoPenalty();
-        default: return _configs.GetValue(type);
+        case GameEventType::AdditionScore:
+            return _bonus.GetAdditionalScore();
+        case GameEventType::RecycleWaste:
+            return _policy.GetPenalty();
+        case GameEventType::UndoRecycleWaste:
+            return _policy.GetUndoPenalty();
+        default:
+            return _configs.GetValue(type);
     }
 }
 
-ScoreFacade::ScoreFacade(IScoreProvider& keeper, IScoreCalculatingStrategy& strategy, IWastePenaltyScoreProvider& policy,
-                         std::vector<const IScoreMultiplier*> multipliers, const GameBase& game,
-                         ScoreFacadeOptions options)
+ScoreFacade::ScoreFacade(IScoreProvider& keeper, IScoreCalculatingStrategy& strategy,
+                         IWastePenaltyScoreProvider& policy, std::vector<const IScoreMultiplier*> multipliers,
+                         const GameBase& game, ScoreFacadeOptions options)
     : _keeper(keeper),
       _strategy(strategy),
       _policy(policy),
@@ -33,11 +37,20 @@ ScoreFacade::ScoreFacade(IScoreProvider& keeper, IScoreCalculatingStrategy& stra
       _options(options) {
     for (const IScoreMultiplier* m : _multipliers) {
         switch (m->Kind()) {
-            case MultiplierKind::Stage: _stage = m; break;
-            case MultiplierKind::Time: _time = m; break;
-            case MultiplierKind::Moves: _moves = m; break;
-            case MultiplierKind::Draw3: _draw3 = m; break;
-            default: break;
+            case MultiplierKind::Stage:
+                _stage = m;
+                break;
+            case MultiplierKind::Time:
+                _time = m;
+                break;
+            case MultiplierKind::Moves:
+                _moves = m;
+                break;
+            case MultiplierKind::Draw3:
+                _draw3 = m;
+                break;
+            default:
+                break;
         }
     }
 }

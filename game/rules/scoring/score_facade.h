@@ -78,7 +78,7 @@ public:
 
 // What the facade needs to know of the player and the table.
 struct ScoreFacadeOptions {
-    bool AbNewloopOn = false;            // the new-loop A/B group is on
+    bool AbNewloopOn = false;             // the new-loop A/B group is on
     bool VegasCumulativeEnabled = false;  // the player's cumulative-Vegas switch
 };
 

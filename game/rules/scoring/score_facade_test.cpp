@@ -30,16 +30,25 @@ private:
 ScoringConfigs Configs() {
     ScoringConfigs c;
     c.MaxDraw3FreeRecycleWasteCount = 3;
-    c.ScoreValues = {{ET::StartGame, 0},          {ET::MoveFromTableauToFoundation, 10}, {ET::FlipTableauCard, 5},
-                     {ET::MoveFromWasteToTableau, 5}, {ET::MoveFromTableauToTableau, 3}, {ET::UndoMoveFromTableauToTableau, -3},
-                     {ET::RecycleWasteDraw1, -100}, {ET::RecycleWasteDraw3, -20},     {ET::Undo, -2},
-                     {ET::ReduceAmount, -2},       {ET::AdditionScore, 7000},          {ET::UndoMoveFromTableauToFoundation, -10}};
+    c.ScoreValues = {{ET::StartGame, 0},
+                     {ET::MoveFromTableauToFoundation, 10},
+                     {ET::FlipTableauCard, 5},
+                     {ET::MoveFromWasteToTableau, 5},
+                     {ET::MoveFromTableauToTableau, 3},
+                     {ET::UndoMoveFromTableauToTableau, -3},
+                     {ET::RecycleWasteDraw1, -100},
+                     {ET::RecycleWasteDraw3, -20},
+                     {ET::Undo, -2},
+                     {ET::ReduceAmount, -2},
+                     {ET::AdditionScore, 7000},
+                     {ET::UndoMoveFromTableauToFoundation, -10}};
     return c;
 }
 
 // A Klondike table with a real scoring set and move executor.
 struct Table {
-    explicit Table(DrawMode draw, ETypeScore score = ETypeScore::Standard, bool newLoop = false, bool cumulative = false)
+    explicit Table(DrawMode draw, ETypeScore score = ETypeScore::Standard, bool newLoop = false,
+                   bool cumulative = false)
         : game(Testing::LoadRules("klondike.json"), {}, draw), configs(Configs()) {
         game.ScoreMode = score;
         if (draw == DrawMode::Draw3) {
@@ -59,8 +68,8 @@ struct Table {
         keeper->OnCurrentGameChanged(&game);
         bonus = std::make_unique<GameAdditionalScoreProvider>(configs, duration);
         strategy = std::make_unique<ScoreCalculatingStrategy>(*policy, *bonus, configs);
-        facade = std::make_unique<ScoreFacade>(*keeper, *strategy, *policy, std::vector<const IScoreMultiplier*>{}, game,
-                                               ScoreFacadeOptions{newLoop, cumulative});
+        facade = std::make_unique<ScoreFacade>(*keeper, *strategy, *policy, std::vector<const IScoreMultiplier*>{},
+                                               game, ScoreFacadeOptions{newLoop, cumulative});
         controller = std::make_unique<CoreGameController>(game, facade.get(), configs.ReduceTimerInSeconds);
     }
     Move To(Card* card, int target) {
@@ -108,10 +117,10 @@ TEST(Scoring, EachUndoTakesBackExactlyItsOwnPointsAlsoAfterARecycleAtZero) {
     Card* ace = t.game.Put(5, S, CardRank::A);
     t.controller->ApplyMove(t.To(ace, 0));  // +10 and +5 for the flip
     EXPECT_EQ(t.Score(), 15);
-    t.game.Stats.Score = 0;                  // as after penalties
-    t.Recycle();                             // -100 clamped to 0, remembered as 0
+    t.game.Stats.Score = 0;  // as after penalties
+    t.Recycle();             // -100 clamped to 0, remembered as 0
     EXPECT_EQ(t.Score(), 0);
-    Testing::UndoLast(*t.controller);        // the recycle: takes back its 0
+    Testing::UndoLast(*t.controller);  // the recycle: takes back its 0
     EXPECT_EQ(t.game.AppliedScores, (std::vector<int>{10, 5}));
     t.game.Stats.Score = 100;
     // Undo the stock taps, then the foundation move: -5 and -10 exactly, each undo -2.
@@ -196,7 +205,8 @@ TEST(Scoring, MultiplierRoundingAndTheEndBonus) {
     GameDurationProvider zero(0.0f, 3599.0f);
     EXPECT_EQ(GameAdditionalScoreProvider(t.configs, zero).GetAdditionalScore(), 0);
 
-    FixedMultiplier stage(2.0f, MultiplierKind::Stage), time(1.5f, MultiplierKind::Time), moves(0.5f, MultiplierKind::Moves);
+    FixedMultiplier stage(2.0f, MultiplierKind::Stage), time(1.5f, MultiplierKind::Time),
+        moves(0.5f, MultiplierKind::Moves);
     t.game.GameMode = GameMode::HighScore;
     ScoreFacade high(*t.keeper, *t.strategy, *t.policy, {&stage, &time, &moves}, t.game, {});
     EXPECT_FLOAT_EQ(high.GetMultiplierForEvent(ET::MoveFromTableauToFoundation), 4.0f) << "stage x (time + moves)";

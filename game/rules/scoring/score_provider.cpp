@@ -12,7 +12,8 @@ void ScoreProvider::OnCurrentGameChanged(GameBase* game) {
     if (_game != nullptr && _stateToken != 0) _game->UnsubscribeGameStateChanged(_stateToken);
     _stateToken = 0;
     _game = game;
-    if (_game != nullptr) _stateToken = _game->SubscribeGameStateChanged([this](GameState s) { OnGameStateChanged(s); });
+    if (_game != nullptr)
+        _stateToken = _game->SubscribeGameStateChanged([this](GameState s) { OnGameStateChanged(s); });
     LoadScore();
 }
 

@@ -39,7 +39,8 @@ public:
                   Core::DrawMode draw = Core::DrawMode::Draw1, std::unique_ptr<IPassesLimitProvider> passes = nullptr) {
         DrawMode = draw;
         Core::GameRules copy = rules;
-        if (!copy.Wastes.empty()) copy.Wastes.front().DrawCount = draw == Core::DrawMode::Draw3 ? 3 : copy.Wastes.front().DrawCount;
+        if (!copy.Wastes.empty())
+            copy.Wastes.front().DrawCount = draw == Core::DrawMode::Draw3 ? 3 : copy.Wastes.front().DrawCount;
         CreateRules(copy);
         CreateProviders(passes ? std::move(passes) : std::make_unique<UnlimitedPassesLimitProvider>());
         Cards::CardFactory factory;
@@ -50,7 +51,8 @@ public:
     // A reload of this game from its saved card array and history.
     std::unique_ptr<RulesTestGame> Reload() const {
         std::vector<std::int32_t> saved;
-        for (int i = 0; i < CardProvider->CardsCount(); ++i) saved.push_back(CardProvider->GetCardAt(i)->GetSerializedData());
+        for (int i = 0; i < CardProvider->CardsCount(); ++i)
+            saved.push_back(CardProvider->GetCardAt(i)->GetSerializedData());
         auto copy = std::unique_ptr<RulesTestGame>(new RulesTestGame());
         copy->DrawMode = DrawMode;
         copy->CreateRules(*GameRules);
@@ -172,7 +174,8 @@ private:
     static int Rank(const Move& m) {
         if (m.Target != nullptr && m.Target->ColumnType() == ColumnType::Foundation) return 0;
         if (HasFlag(m.MoveAction, AdditionalMoveAction::OpenCardInSource)) return 1;
-        if (m.Source() != nullptr && m.Source()->ColumnType() == ColumnType::Waste && m.MoveType() == MoveType::Move) return 2;
+        if (m.Source() != nullptr && m.Source()->ColumnType() == ColumnType::Waste && m.MoveType() == MoveType::Move)
+            return 2;
         if (m.MoveType() != MoveType::Move) return 4;
         if (m.Source() != nullptr && m.Source()->ColumnType() == ColumnType::Foundation) return 6;
         const bool emptiesSource = m.Source() != nullptr && m.Source()->CardsCount() == m.Count();

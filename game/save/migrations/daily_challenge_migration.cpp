@@ -17,8 +17,8 @@ const json NullDayReplacement = {
 }  // namespace
 
 DailyChallengeMigration::DailyChallengeMigration(IDailyChallengeModule& module,
-                                                 Core::Data::DataProviderWrapper& dataProvider,
-                                                 std::string appVersion, Core::Data::LazyReporter reporter)
+                                                 Core::Data::DataProviderWrapper& dataProvider, std::string appVersion,
+                                                 Core::Data::LazyReporter reporter)
     : _module(module),
       _dataProvider(dataProvider),
       _firstDateKey(Core::Data::DataKeys::DcfirstdatemigratedFor(appVersion)),
@@ -60,8 +60,7 @@ void DailyChallengeMigration::MigrateOldDailyData() {
 StoreDataJson* DailyChallengeMigration::DailyProgress() {
     if (_dailyProgressLoaded) return _dailyProgress ? &*_dailyProgress : nullptr;
     _dailyProgressLoaded = true;
-    const std::string text =
-        _dataProvider.LegacyStore().Preferences().GetString(_DcSecondProgressKey).value_or("");
+    const std::string text = _dataProvider.LegacyStore().Preferences().GetString(_DcSecondProgressKey).value_or("");
     try {
         const json parsed = text.empty() ? json(nullptr) : json::parse(text);
         if (!parsed.is_null()) {
@@ -70,8 +69,8 @@ StoreDataJson* DailyChallengeMigration::DailyProgress() {
         }
     } catch (const std::exception& e) {
         // Kept as it is: a new record written over it would lose the days.
-        _eventManager.Send("saved_data", Core::Data::ExceptionReason::converting_exception,
-                           _DcSecondProgressKey, e.what());
+        _eventManager.Send("saved_data", Core::Data::ExceptionReason::converting_exception, _DcSecondProgressKey,
+                           e.what());
         return nullptr;
     }
     _dailyProgress = StoreDataJson(DateTime::Now().Date());
@@ -137,8 +136,7 @@ void DailyChallengeMigration::MigrateAndroid() {
         if (level) it->second.Days[static_cast<std::size_t>(date.Day() - 1)] = level->GetProgress();
     }
     for (auto& [key, month] : legacy.Months) {
-        const bool complete =
-            std::all_of(month.Days.begin(), month.Days.end(), [](float p) { return p >= 1.0f; });
+        const bool complete = std::all_of(month.Days.begin(), month.Days.end(), [](float p) { return p >= 1.0f; });
         month.IsCompletedMonth = complete;
         month.IsAwardReceived = complete;
     }

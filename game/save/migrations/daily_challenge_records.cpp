@@ -10,9 +10,9 @@
 
 namespace Harrowdeck::Migration {
 
+using Core::Data::Json::Get;
 using Engine::DateTime;
 using nlohmann::json;
-using Core::Data::Json::Get;
 
 namespace {
 
@@ -75,8 +75,8 @@ void DCLevel::SetProgress(float progress) {
     if (progress >= 1.0f) _isComplete = true;
 }
 
-bool DCLevel::AdsLockingCheck(const DateTime& currentDate, const DateTime& installDate,
-                              const DateTime& levelDate, double requireTime) {
+bool DCLevel::AdsLockingCheck(const DateTime& currentDate, const DateTime& installDate, const DateTime& levelDate,
+                              double requireTime) {
     const double hours = static_cast<double>(currentDate.Ticks() - levelDate.Ticks()) /
                          static_cast<double>(DateTime::TicksPerSecond * 3600);
     if (!(hours > requireTime)) return false;
@@ -84,8 +84,8 @@ bool DCLevel::AdsLockingCheck(const DateTime& currentDate, const DateTime& insta
     return levelDate.Date() >= installDate.Date();
 }
 
-void DCLevel::SetAdsRewardedNeed(const DateTime& currentDate, const DateTime& installDate,
-                                 const DateTime& levelDate, double requireTime) {
+void DCLevel::SetAdsRewardedNeed(const DateTime& currentDate, const DateTime& installDate, const DateTime& levelDate,
+                                 double requireTime) {
     const bool untouched = !IsStarted() && !_isComplete;
     const bool locked = AdsLockingCheck(currentDate, installDate, levelDate, requireTime);
     _isAdsRewardedNeeded = untouched && locked && !_isAdsRewardedShown;
@@ -172,8 +172,7 @@ bool StoreDataJson::CheckLevelComplition(const DateTime& date) const {
 
 std::vector<DateTime> StoreDataJson::GetCompletedByMonth(const DateTime& monthFirstDate) const {
     const DateTime first = monthFirstDate.Date();
-    const DateTime last =
-        first.AddDays(DateTime::DaysInMonth(monthFirstDate.Year(), monthFirstDate.Month()) - 1);
+    const DateTime last = first.AddDays(DateTime::DaysInMonth(monthFirstDate.Year(), monthFirstDate.Month()) - 1);
     std::vector<DateTime> out;
     for (const DateTime& d : GetCompletedLevelsDates()) {
         if (first <= d && d <= last) out.push_back(d);

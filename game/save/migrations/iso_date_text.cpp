@@ -10,8 +10,8 @@ using Engine::DateTimeKind;
 
 std::string IsoDateText::Format(const DateTime& date) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", date.Year(), date.Month(), date.Day(),
-                  date.Hour(), date.Minute(), date.Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", date.Year(), date.Month(), date.Day(), date.Hour(),
+                  date.Minute(), date.Second());
     std::string text = buf;
     const std::int64_t fraction = date.Ticks() % DateTime::TicksPerSecond;
     if (fraction != 0) {
@@ -68,8 +68,8 @@ std::optional<DateTime> IsoDateText::Parse(std::string_view text) {
     if ((text[at] == '+' || text[at] == '-') && Digits(text, at + 1, 2, offH) && text.size() == at + 6 &&
         text[at + 3] == ':' && Digits(text, at + 4, 2, offM)) {
         const int sign = text[at] == '+' ? 1 : -1;
-        const DateTime utc = DateTime::SpecifyKind(
-            value.AddSeconds(-sign * (offH * 3600.0 + offM * 60.0)), DateTimeKind::Utc);
+        const DateTime utc =
+            DateTime::SpecifyKind(value.AddSeconds(-sign * (offH * 3600.0 + offM * 60.0)), DateTimeKind::Utc);
         return utc.ToLocalTime();
     }
     return std::nullopt;

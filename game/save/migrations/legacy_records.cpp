@@ -6,12 +6,12 @@
 
 namespace Harrowdeck::Core::Data {
 
-using nlohmann::json;
 using Json::Get;
 using Json::GetEnum;
+using nlohmann::json;
 
-GameSave_10 GameSave_10::Clone(const Migration::GameSave_v1_5_2& save, bool isDaily,
-                               Core::DrawMode drawMode, Core::ETypeScore scoreMode) {
+GameSave_10 GameSave_10::Clone(const Migration::GameSave_v1_5_2& save, bool isDaily, Core::DrawMode drawMode,
+                               Core::ETypeScore scoreMode) {
     GameSave_10 out;
     out.GameType = isDaily ? Core::GameType::Daily : Core::GameType::Random;
     out.GameName = isDaily ? "Daily" : "Random";
@@ -74,15 +74,15 @@ namespace Harrowdeck::Migration {
 using nlohmann::json;
 
 void to_json(json& j, const GameSave_v1_5_2& v) {
-    j = json{{"GameName", v.GameName},
-             {"LevelNumber", v.LevelNumber},
-             {"Moves", Core::Data::Json::FromMoves(v.Moves)},
-             {"Stats", json{{"MovesCount", v.Stats.MovesCount},
-                            {"Score", v.Stats.Score},
-                            {"TimeInSeconds", v.Stats.TimeInSeconds}}},
-             {"Cards", v.Cards},
-             {"IsWin", v.IsWin},
-             {"IsAutoSolveStarted", v.IsAutoSolveStarted}};
+    j = json{
+        {"GameName", v.GameName},
+        {"LevelNumber", v.LevelNumber},
+        {"Moves", Core::Data::Json::FromMoves(v.Moves)},
+        {"Stats",
+         json{{"MovesCount", v.Stats.MovesCount}, {"Score", v.Stats.Score}, {"TimeInSeconds", v.Stats.TimeInSeconds}}},
+        {"Cards", v.Cards},
+        {"IsWin", v.IsWin},
+        {"IsAutoSolveStarted", v.IsAutoSolveStarted}};
 }
 
 void from_json(const json& j, GameSave_v1_5_2& v) {

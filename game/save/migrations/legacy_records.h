@@ -61,8 +61,8 @@ struct GameSave_10 {
     // name), the deal, moves, cards and flags, progress 0, the given draw and
     // score modes, the three 1.5.2 counters (StartRerollCount -1) and
     // difficulty 4 (none).
-    static GameSave_10 Clone(const Migration::GameSave_v1_5_2& save, bool isDaily,
-                             Core::DrawMode drawMode, Core::ETypeScore scoreMode);
+    static GameSave_10 Clone(const Migration::GameSave_v1_5_2& save, bool isDaily, Core::DrawMode drawMode,
+                             Core::ETypeScore scoreMode);
 };
 
 void to_json(nlohmann::json& j, const GameSave_10& value);

@@ -20,14 +20,16 @@ using Core::Data::GameSave_10;
 
 namespace {
 
-std::string K(std::string_view key) { return std::string(key); }
+std::string K(std::string_view key) {
+    return std::string(key);
+}
 
 // "Daily_" + the Unix seconds of local midnight of the day of `day`.
 std::string DailyKeyForDay(const Engine::DateTime& day) {
     const Engine::DateTime midnight =
         Engine::DateTime::SpecifyKind(day.Date(), Engine::DateTimeKind::Local).ToUniversalTime();
-    return "Daily_" + std::to_string((midnight.Ticks() - Engine::DateTime::UnixEpochTicks) /
-                                     Engine::DateTime::TicksPerSecond);
+    return "Daily_" +
+           std::to_string((midnight.Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond);
 }
 
 std::string DailyKeyForUnixNow(std::int64_t unixSeconds) {
@@ -38,8 +40,7 @@ std::string DailyKeyForUnixNow(std::int64_t unixSeconds) {
 
 // --- base ---------------------------------------------------------------
 
-MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper& dataProvider,
-                                                 IMigrationHost& host)
+MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper& dataProvider, IMigrationHost& host)
     : DataProvider(dataProvider), Host(host) {
     _migrationKeys = DataProvider.GetValue(MigrationKeysKey, Core::Data::MigrationKeys{});
     _migrationKeys.Validate();
@@ -74,8 +75,7 @@ void MigrationControllerBase::MigrateMigrationKey(const std::string& key) {
     DataProvider.Delete(key);
 }
 
-void MigrationControllerBase::Migrate(const std::string& migrationKey,
-                                      const std::function<void()>& logic) {
+void MigrationControllerBase::Migrate(const std::string& migrationKey, const std::function<void()>& logic) {
     MigrateMigrationKey(migrationKey);
     if (_migrationKeys.IsMigrated(migrationKey)) return;
     if (logic) {
@@ -91,8 +91,7 @@ void MigrationControllerBase::Migrate(const std::string& migrationKey,
 }
 
 void MigrationControllerBase::SendMigrationException(IMigrationHost& host, const std::string& source,
-                                                     const std::string& obj,
-                                                     const std::string& message) {
+                                                     const std::string& obj, const std::string& message) {
     std::vector<std::pair<std::string, std::string>> params = {
         {"module", "game"}, {"source", source}, {"object", obj}, {"reason", "logic_error"}};
     if (!message.empty()) params.emplace_back("message", message.substr(0, 127));
@@ -106,8 +105,8 @@ void MigrationControllerBase::SendMigrationException(IMigrationHost& host, const
 // --- the Klondike step list ------------------------------------------------
 
 MigrationControllerAndroid::MigrationControllerAndroid(Core::Data::DataProviderWrapper& dataProvider,
-                                                       Core::Data::PlayerProfile& profile,
-                                                       IMigrationHost& host, std::string appVersion,
+                                                       Core::Data::PlayerProfile& profile, IMigrationHost& host,
+                                                       std::string appVersion,
                                                        std::function<std::int64_t()> nowUnixSeconds)
     : MigrationControllerBase(dataProvider, host),
       _profile(profile),
@@ -144,8 +143,8 @@ std::int32_t MigrationControllerAndroid::LastShowSuccessFor(std::int32_t count) 
     return 10 * tens + 1;
 }
 
-std::vector<std::int32_t> MigrationControllerAndroid::ParseImpressions(
-    const std::string& text, std::vector<std::int32_t> defaults) {
+std::vector<std::int32_t> MigrationControllerAndroid::ParseImpressions(const std::string& text,
+                                                                       std::vector<std::int32_t> defaults) {
     std::vector<std::int32_t> parsed;
     bool ok = !text.empty();
     std::size_t start = 0;
@@ -191,9 +190,8 @@ void MigrationControllerAndroid::MigrateFrom152To240() {
     const auto old = dp.LegacyStore().TryGetValue<GameSave_v1_5_2>(SaveKey_v1_5_2);
     if (!old) return;
     const bool isDaily = dp.GetValue<bool>(ActiveDailyKey, false);
-    const GameSave_10 converted =
-        GameSave_10::Clone(*old, isDaily, dp.GetValue<DrawMode>("draw_mode", DrawMode::Draw1),
-                           dp.GetValue<ETypeScore>("scoring_mode", ETypeScore::Standard));
+    const GameSave_10 converted = GameSave_10::Clone(*old, isDaily, dp.GetValue<DrawMode>("draw_mode", DrawMode::Draw1),
+                                                     dp.GetValue<ETypeScore>("scoring_mode", ETypeScore::Standard));
     std::string key = converted.GameName;
     if (isDaily) {
         const std::int64_t ticks = dp.GetValue<std::int64_t>(K(DataKeys::ActiveDailyDate), 0);
@@ -217,12 +215,10 @@ void MigrationControllerAndroid::MigrateFrom241To250() {
     const std::string background = K(DataKeys::BACKGROUND_STYLE);
     const std::string faces = K(DataKeys::CARD_FACES_STYLE);
     const std::string backs = K(DataKeys::CARD_BACK_STYLE);
-    dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
-                                dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
-    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(
-                           dp.GetValue(faces, CardStyle_v2_4_1::Default)));
-    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(
-                           dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+    dp.SetValue(background,
+                BackgroundStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
+    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
+    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
 }
 
 // Before 3: draw-one high score; start event of the saved random game.
@@ -252,10 +248,9 @@ void MigrationControllerAndroid::MigrateHighScore270() {
 // Before 5: all-time high score.
 void MigrationControllerAndroid::MigrateFrom290To2100() {
     auto& dp = DataProvider;
-    const std::int32_t best = std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0),
-                                        dp.GetValue<std::int32_t>("highscoreDraw3", 0),
-                                        dp.GetValue<std::int32_t>("highscore", 0),
-                                        dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
+    const std::int32_t best =
+        std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0), dp.GetValue<std::int32_t>("highscoreDraw3", 0),
+                  dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
     dp.SetValue<std::int32_t>("highscoreAllTime", best);
     dp.Delete("highscoreDraw1");
     dp.Delete("highscoreDraw3");
@@ -361,9 +356,8 @@ void MigrationControllerAndroid::MigrateFrom370To400() {
 
 MigrationController::MigrationController(Core::Data::DataProviderWrapper& dataProvider,
                                          Core::Data::PlayerProfile& profile, IMigrationHost& host,
-                                         std::string appVersion,
-                                         std::function<std::int64_t()> nowUnixSeconds)
-    : _implementation(std::make_unique<MigrationControllerAndroid>(
-          dataProvider, profile, host, std::move(appVersion), std::move(nowUnixSeconds))) {}
+                                         std::string appVersion, std::function<std::int64_t()> nowUnixSeconds)
+    : _implementation(std::make_unique<MigrationControllerAndroid>(dataProvider, profile, host, std::move(appVersion),
+                                                                   std::move(nowUnixSeconds))) {}
 
 }  // namespace Harrowdeck::Migration

@@ -36,8 +36,8 @@ public:
     // Sends "game_handled_exception" with module "game", the source, the
     // object, reason "logic_error" and the message (when not empty, at most
     // 127 characters).
-    static void SendMigrationException(IMigrationHost& host, const std::string& source,
-                                       const std::string& obj, const std::string& message);
+    static void SendMigrationException(IMigrationHost& host, const std::string& source, const std::string& obj,
+                                       const std::string& message);
 
 protected:
     MigrationControllerBase(Core::Data::DataProviderWrapper& dataProvider, IMigrationHost& host);
@@ -76,9 +76,9 @@ public:
 
     // `appVersion` names the per-version daily-challenge flag; `nowUnixSeconds`
     // is the clock (Unix seconds) used for defaults that take the time.
-    MigrationControllerAndroid(Core::Data::DataProviderWrapper& dataProvider,
-                               Core::Data::PlayerProfile& profile, IMigrationHost& host,
-                               std::string appVersion, std::function<std::int64_t()> nowUnixSeconds);
+    MigrationControllerAndroid(Core::Data::DataProviderWrapper& dataProvider, Core::Data::PlayerProfile& profile,
+                               IMigrationHost& host, std::string appVersion,
+                               std::function<std::int64_t()> nowUnixSeconds);
 
     // The draw or scoring mode kept as text by 1.5.2: the value of the
     // next-to-last character (-1 for a non-digit), 0 for text under two
@@ -89,8 +89,7 @@ public:
     static std::int32_t LastShowSuccessFor(std::int32_t count);
     // Post 1's thresholds: the remote text split at ",", or `defaults` when
     // it is empty or any part is not a 32-bit integer; sorted ascending.
-    static std::vector<std::int32_t> ParseImpressions(const std::string& text,
-                                                      std::vector<std::int32_t> defaults);
+    static std::vector<std::int32_t> ParseImpressions(const std::string& text, std::vector<std::int32_t> defaults);
     // The save key of a 1.5.2 daily game: "Daily_" + the Unix seconds of
     // local midnight of the day given in ticks.
     // Throws std::out_of_range for ticks outside the calendar.
@@ -120,9 +119,8 @@ private:
 // Klondike step list.
 class MigrationController : public IMigrationController {
 public:
-    MigrationController(Core::Data::DataProviderWrapper& dataProvider,
-                        Core::Data::PlayerProfile& profile, IMigrationHost& host,
-                        std::string appVersion, std::function<std::int64_t()> nowUnixSeconds);
+    MigrationController(Core::Data::DataProviderWrapper& dataProvider, Core::Data::PlayerProfile& profile,
+                        IMigrationHost& host, std::string appVersion, std::function<std::int64_t()> nowUnixSeconds);
 
     void BeforeInitializationMigrate() override { _implementation->BeforeInitializationMigrate(); }
     void PostInitializationMigrate() override { _implementation->PostInitializationMigrate(); }

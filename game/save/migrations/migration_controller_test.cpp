@@ -111,11 +111,9 @@ protected:
 };
 
 const std::vector<std::string> AllSteps = {
-    MigrationControllerAndroid::Before1, MigrationControllerAndroid::Before2,
-    MigrationControllerAndroid::Before3, MigrationControllerAndroid::Before4,
-    MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
-    MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,
-    MigrationControllerAndroid::Post2};
+    MigrationControllerAndroid::Before1, MigrationControllerAndroid::Before2, MigrationControllerAndroid::Before3,
+    MigrationControllerAndroid::Before4, MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
+    MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,   MigrationControllerAndroid::Post2};
 
 TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceWithTheDefaults) {
     StartTwiceChangesNothingTheSecondTime();
@@ -148,9 +146,9 @@ TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {
 }
 
 TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
-    prefs.Set("draw_mode", "x1y");          // next-to-last character '1'
-    prefs.Set("draw_mode_relaunch", "3");   // one character
-    prefs.Set("scoring_mode", "Vegas");     // a letter: -1
+    prefs.Set("draw_mode", "x1y");         // next-to-last character '1'
+    prefs.Set("draw_mode_relaunch", "3");  // one character
+    prefs.Set("scoring_mode", "Vegas");    // a letter: -1
     Migration::GameSave_v1_5_2 old;
     old.GameName = "Random";
     old.LevelNumber = 42;
@@ -243,20 +241,24 @@ TEST_F(MigrationTest, TheIntegerSoundSwitchBecomesABoolean) {
 }
 
 TEST_F(MigrationTest, Version370PreferencesMoveIntoRecordFiles) {
-    prefs.Set({{"installed_version", "3.7.0"}, {"game_db_copied", "True"},
-                    {"current_score", "77"},        {"seconds_since_gamescene", "1690000000"},
-                    {"live_ops_banner_id", "12"},   {"suits_mode", "2"},
-                    {"win_count", "9"},             {"4.1.0_dcFirstDateMigrated", "True"}});
+    prefs.Set({{"installed_version", "3.7.0"},
+               {"game_db_copied", "True"},
+               {"current_score", "77"},
+               {"seconds_since_gamescene", "1690000000"},
+               {"live_ops_banner_id", "12"},
+               {"suits_mode", "2"},
+               {"win_count", "9"},
+               {"4.1.0_dcFirstDateMigrated", "True"}});
     StartTwiceChangesNothingTheSecondTime();
-    for (const char* key : {"installed_version", "game_db_copied", "current_score",
-                            "seconds_since_gamescene", "live_ops_banner_id", "4.1.0_dcFirstDateMigrated"}) {
+    for (const char* key : {"installed_version", "game_db_copied", "current_score", "seconds_since_gamescene",
+                            "live_ops_banner_id", "4.1.0_dcFirstDateMigrated"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(files.IsExists(std::string("/save/") + key));
         EXPECT_TRUE(prefs.Has(key));  // the preference is kept
     }
     EXPECT_EQ(Get<std::string>("installed_version", ""), "3.7.0");
     EXPECT_EQ(Get<std::int64_t>("seconds_since_gamescene", 0), 1690000000);
-    EXPECT_FALSE(files.IsExists("/save/suits_mode"));  // enumerations stay preferences
+    EXPECT_FALSE(files.IsExists("/save/suits_mode"));          // enumerations stay preferences
     EXPECT_FALSE(files.IsExists("/save/adaptivediff_index"));  // nothing to move
     DataProviderWrapper provider(files, "/save", reporter.Lazy());
     PlayerProfile profile(provider);
@@ -272,8 +274,8 @@ TEST_F(MigrationTest, RateCountersComeFromTheOpenedWinScreens) {
         std::int32_t impressionIndex;
     };
     const Case cases[] = {
-        {0, "", 0, 0},     {1, "", 1, 0},       {10, "", 1, 1},       {11, "", 11, 1},
-        {20, "", 11, 2},   {25, "3,30", 21, 1}, {20, "5,2x", 11, 2},  {20, "40, 1", 11, 1},
+        {0, "", 0, 0},   {1, "", 1, 0},       {10, "", 1, 1},      {11, "", 11, 1},
+        {20, "", 11, 2}, {25, "3,30", 21, 1}, {20, "5,2x", 11, 2}, {20, "40, 1", 11, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -308,12 +310,11 @@ TEST_F(MigrationTest, AFailedGuardedSubStepIsReportedAndTheStepStillCounts) {
     const auto& e = host.Events[0];
     EXPECT_EQ(e.Id, "game_handled_exception");
     EXPECT_EQ(e.Caller, "SendMigrationException");
-    EXPECT_EQ(e.Params, (std::vector<std::pair<std::string, std::string>>{
-                            {"module", "game"},
-                            {"source", "[migration 3.7.0 -> 4.0.0]"},
-                            {"object", "high score to serializer"},
-                            {"reason", "logic_error"},
-                            {"message", "no high scores"}}));
+    EXPECT_EQ(e.Params, (std::vector<std::pair<std::string, std::string>>{{"module", "game"},
+                                                                          {"source", "[migration 3.7.0 -> 4.0.0]"},
+                                                                          {"object", "high score to serializer"},
+                                                                          {"reason", "logic_error"},
+                                                                          {"message", "no high scores"}}));
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"tutorial", "highscore"}));  // stats skipped
     EXPECT_EQ(CompletedKeys().back(), MigrationControllerAndroid::Post2);
     host.FailHighScore = false;
@@ -365,7 +366,9 @@ public:
     KillingSaveFiles(ISaveFileStorage& disk, int killAt) : _disk(disk), _killAt(killAt) {}
     bool IsExists(const std::string& p) override { return _disk.IsExists(p); }
     Core::Data::SaveFileRead Read(const std::string& p) override { return _disk.Read(p); }
-    std::vector<Core::Data::SaveFileRead> ReadOlderCopies(const std::string& p) override { return _disk.ReadOlderCopies(p); }
+    std::vector<Core::Data::SaveFileRead> ReadOlderCopies(const std::string& p) override {
+        return _disk.ReadOlderCopies(p);
+    }
     Core::Data::SaveFileWrite Write(const std::string& p, const std::vector<std::uint8_t>& bytes) override {
         Step();
         return _disk.Write(p, bytes);
@@ -392,11 +395,16 @@ TEST_F(MigrationTest, AFirstStartKilledAtAnyPointLeavesTheDataOfAnUnkilledStart)
     old.GameName = "Random";
     old.LevelNumber = 42;
     old.Stats = {12, 300, 95};
-    prefs.Set({{"draw_mode", "xx1x"},          {"scoring_mode", "x1x"},
-               {"card_faces_style", "40"},     {"background_style", "80"},
-               {"highscore", "200"},           {"highscoreDraw3", "300"},
-               {"sounds_enabled", "0"},        {"installed_version", "3.7.0"},
-               {"current_score", "77"},        {"win_count", "9"},
+    prefs.Set({{"draw_mode", "xx1x"},
+               {"scoring_mode", "x1x"},
+               {"card_faces_style", "40"},
+               {"background_style", "80"},
+               {"highscore", "200"},
+               {"highscoreDraw3", "300"},
+               {"sounds_enabled", "0"},
+               {"installed_version", "3.7.0"},
+               {"current_score", "77"},
+               {"win_count", "9"},
                {"klondike", nlohmann::json(old).dump()}});
     const std::string before = prefs.Snapshot();
     host.WinScreens = 12;

@@ -25,15 +25,13 @@ public:
 
     // Sends one analytics event with text parameters in order, without
     // consent parameters.
-    virtual void SendEvent(const std::string& eventId,
-                           const std::vector<std::pair<std::string, std::string>>& params,
+    virtual void SendEvent(const std::string& eventId, const std::vector<std::pair<std::string, std::string>>& params,
                            const std::string& callerName) = 0;
 
     // EventManagerHarrowdeck.OpenedWinScreensCount.
     [[nodiscard]] virtual std::int32_t OpenedWinScreensCount() = 0;
     // The remote-config text of `key`, or `defaultValue`.
-    [[nodiscard]] virtual std::string GetConfigValue(const std::string& key,
-                                                     const std::string& defaultValue) = 0;
+    [[nodiscard]] virtual std::string GetConfigValue(const std::string& key, const std::string& defaultValue) = 0;
     // The rate prompt's stored impression thresholds.
     [[nodiscard]] virtual std::vector<std::int32_t> RateUsDefaultImpressions() = 0;
     // RateUsController.MigrateFromCustomRate.

@@ -58,12 +58,9 @@ struct QuillSerializedStringList : IAfterSerializationValidate {
 struct QuillSerializedStringsDictionary : IAfterSerializationValidate {
     std::map<std::string, std::string> Values;
     QuillSerializedStringsDictionary() = default;
-    explicit QuillSerializedStringsDictionary(std::map<std::string, std::string> values)
-        : Values(std::move(values)) {}
+    explicit QuillSerializedStringsDictionary(std::map<std::string, std::string> values) : Values(std::move(values)) {}
     void Validate() override {}
-    bool operator==(const QuillSerializedStringsDictionary& other) const {
-        return Values == other.Values;
-    }
+    bool operator==(const QuillSerializedStringsDictionary& other) const { return Values == other.Values; }
 };
 
 }  // namespace Harrowdeck::Core::Data

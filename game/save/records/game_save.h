@@ -85,16 +85,13 @@ struct GameSave {
     std::int32_t GameType = 0;
 
     bool operator==(const GameSave& other) const {
-        return SaveKey == other.SaveKey && ResultInt == other.ResultInt &&
-               LevelNumber == other.LevelNumber && DrawModeInt == other.DrawModeInt &&
-               SuitsModeInt == other.SuitsModeInt && ScoreModeInt == other.ScoreModeInt &&
-               GameModeInt == other.GameModeInt && Progress == other.Progress &&
+        return SaveKey == other.SaveKey && ResultInt == other.ResultInt && LevelNumber == other.LevelNumber &&
+               DrawModeInt == other.DrawModeInt && SuitsModeInt == other.SuitsModeInt &&
+               ScoreModeInt == other.ScoreModeInt && GameModeInt == other.GameModeInt && Progress == other.Progress &&
                Stats == other.Stats && Cards == other.Cards && Moves == other.Moves &&
-               CardsIndexesWithScore == other.CardsIndexesWithScore &&
-               AppliedScores == other.AppliedScores &&
-               GameStartPlacement == other.GameStartPlacement &&
-               GameWasStarted == other.GameWasStarted && StartEventSent == other.StartEventSent &&
-               DifficultyInt == other.DifficultyInt;
+               CardsIndexesWithScore == other.CardsIndexesWithScore && AppliedScores == other.AppliedScores &&
+               GameStartPlacement == other.GameStartPlacement && GameWasStarted == other.GameWasStarted &&
+               StartEventSent == other.StartEventSent && DifficultyInt == other.DifficultyInt;
     }
 };
 

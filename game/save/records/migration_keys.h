@@ -18,16 +18,13 @@ struct MigrationKeys : IAfterSerializationValidate {
 
     // Exact, case-sensitive.
     [[nodiscard]] bool IsMigrated(const std::string& key) const {
-        return std::find(MigrationsCompleted.begin(), MigrationsCompleted.end(), key) !=
-               MigrationsCompleted.end();
+        return std::find(MigrationsCompleted.begin(), MigrationsCompleted.end(), key) != MigrationsCompleted.end();
     }
     void AddCompletedMigration(const std::string& key) {
         if (!IsMigrated(key)) MigrationsCompleted.push_back(key);
     }
 
-    bool operator==(const MigrationKeys& other) const {
-        return MigrationsCompleted == other.MigrationsCompleted;
-    }
+    bool operator==(const MigrationKeys& other) const { return MigrationsCompleted == other.MigrationsCompleted; }
 };
 
 }  // namespace Harrowdeck::Core::Data

@@ -45,20 +45,18 @@ struct AnalyticsData : IAfterSerializationValidate {
 
     // Counters never go below 0; DaysPlayedInARow and LastDayPlayed are kept.
     void Validate() override {
-        for (std::int32_t* v : {&FinishedDeals, &TryCount, &WinCount, &FinishCount, &LevelAttempts,
-                                &StartCount, &Session, &SessionShowMessageFtc, &GameScreenTime}) {
+        for (std::int32_t* v : {&FinishedDeals, &TryCount, &WinCount, &FinishCount, &LevelAttempts, &StartCount,
+                                &Session, &SessionShowMessageFtc, &GameScreenTime}) {
             *v = std::max(*v, 0);
         }
     }
     bool operator==(const AnalyticsData& o) const {
-        return FinishedDeals == o.FinishedDeals && TryCount == o.TryCount &&
-               WinCount == o.WinCount && FinishCount == o.FinishCount &&
-               LevelAttempts == o.LevelAttempts && StartCount == o.StartCount &&
-               Session == o.Session && DaysPlayedInARow == o.DaysPlayedInARow &&
-               LastDayPlayed == o.LastDayPlayed && DaysWithSessionSent == o.DaysWithSessionSent &&
-               SecondDaySession == o.SecondDaySession &&
-               SessionShowMessageFtc == o.SessionShowMessageFtc &&
-               GameScreenTime == o.GameScreenTime && NeedSendTimeEvent == o.NeedSendTimeEvent;
+        return FinishedDeals == o.FinishedDeals && TryCount == o.TryCount && WinCount == o.WinCount &&
+               FinishCount == o.FinishCount && LevelAttempts == o.LevelAttempts && StartCount == o.StartCount &&
+               Session == o.Session && DaysPlayedInARow == o.DaysPlayedInARow && LastDayPlayed == o.LastDayPlayed &&
+               DaysWithSessionSent == o.DaysWithSessionSent && SecondDaySession == o.SecondDaySession &&
+               SessionShowMessageFtc == o.SessionShowMessageFtc && GameScreenTime == o.GameScreenTime &&
+               NeedSendTimeEvent == o.NeedSendTimeEvent;
     }
 };
 
@@ -75,20 +73,16 @@ struct PlayerBoostersData : IAfterSerializationValidate {
     bool FaceUpStartValueSet = false;
 
     void Validate() override {
-        for (std::int32_t* v : {&UndoCount, &HintsCount, &AcesBoosterCount, &JokersBoosterCount,
-                                &FacesUpBoosterCount}) {
+        for (std::int32_t* v :
+             {&UndoCount, &HintsCount, &AcesBoosterCount, &JokersBoosterCount, &FacesUpBoosterCount}) {
             *v = std::max(*v, 0);
         }
     }
     bool operator==(const PlayerBoostersData& o) const {
-        return UndoCount == o.UndoCount && HintsCount == o.HintsCount &&
-               AcesBoosterCount == o.AcesBoosterCount &&
-               JokersBoosterCount == o.JokersBoosterCount &&
-               FacesUpBoosterCount == o.FacesUpBoosterCount &&
-               HintsStartValueSet == o.HintsStartValueSet &&
-               UndoesStartValueSet == o.UndoesStartValueSet &&
-               AcesStartValueSet == o.AcesStartValueSet &&
-               JokersStartValueSet == o.JokersStartValueSet &&
+        return UndoCount == o.UndoCount && HintsCount == o.HintsCount && AcesBoosterCount == o.AcesBoosterCount &&
+               JokersBoosterCount == o.JokersBoosterCount && FacesUpBoosterCount == o.FacesUpBoosterCount &&
+               HintsStartValueSet == o.HintsStartValueSet && UndoesStartValueSet == o.UndoesStartValueSet &&
+               AcesStartValueSet == o.AcesStartValueSet && JokersStartValueSet == o.JokersStartValueSet &&
                FaceUpStartValueSet == o.FaceUpStartValueSet;
     }
 };
@@ -104,9 +98,8 @@ struct PlayerCustomizationData : IAfterSerializationValidate {
     // The hook exists but repairs nothing.
     void Validate() override {}
     bool operator==(const PlayerCustomizationData& o) const {
-        return CardStyle == o.CardStyle && CardBackStyle == o.CardBackStyle &&
-               BackgroundStyle == o.BackgroundStyle && CardStyleChanged == o.CardStyleChanged &&
-               CardBackStyleChanged == o.CardBackStyleChanged &&
+        return CardStyle == o.CardStyle && CardBackStyle == o.CardBackStyle && BackgroundStyle == o.BackgroundStyle &&
+               CardStyleChanged == o.CardStyleChanged && CardBackStyleChanged == o.CardBackStyleChanged &&
                BackgroundStyleChanged == o.BackgroundStyleChanged;
     }
 };
@@ -128,22 +121,19 @@ struct PlayerDifficultyData : IAfterSerializationValidate {
     std::int32_t IsTryWinScreenOpenPopup = 0;  // an integer despite its name
 
     void Validate() override {
-        for (std::int32_t* v : {&EasyGamePlayedCount, &MediumGamePlayedCount, &HardGamePlayedCount,
-                                &ExpertGamePlayedCount}) {
+        for (std::int32_t* v :
+             {&EasyGamePlayedCount, &MediumGamePlayedCount, &HardGamePlayedCount, &ExpertGamePlayedCount}) {
             *v = std::max(*v, 0);
         }
     }
     bool operator==(const PlayerDifficultyData& o) const {
-        return EasyGamePlayedCount == o.EasyGamePlayedCount &&
-               MediumGamePlayedCount == o.MediumGamePlayedCount &&
-               HardGamePlayedCount == o.HardGamePlayedCount &&
-               ExpertGamePlayedCount == o.ExpertGamePlayedCount &&
+        return EasyGamePlayedCount == o.EasyGamePlayedCount && MediumGamePlayedCount == o.MediumGamePlayedCount &&
+               HardGamePlayedCount == o.HardGamePlayedCount && ExpertGamePlayedCount == o.ExpertGamePlayedCount &&
                MediumUnlockPopupShowed == o.MediumUnlockPopupShowed &&
                HardUnlockPopupShowed == o.HardUnlockPopupShowed &&
-               ExpertUnlockPopupShowed == o.ExpertUnlockPopupShowed &&
-               MediumUnlocked == o.MediumUnlocked && HardUnlocked == o.HardUnlocked &&
-               ExpertUnlocked == o.ExpertUnlocked && FirstValueSet == o.FirstValueSet &&
-               LastPlayedDifficult == o.LastPlayedDifficult &&
+               ExpertUnlockPopupShowed == o.ExpertUnlockPopupShowed && MediumUnlocked == o.MediumUnlocked &&
+               HardUnlocked == o.HardUnlocked && ExpertUnlocked == o.ExpertUnlocked &&
+               FirstValueSet == o.FirstValueSet && LastPlayedDifficult == o.LastPlayedDifficult &&
                IsWinScreenOpenedPopup == o.IsWinScreenOpenedPopup &&
                IsTryWinScreenOpenPopup == o.IsTryWinScreenOpenPopup;
     }
@@ -166,12 +156,9 @@ struct PlayerShopData : IAfterSerializationValidate {
     }
     bool operator==(const PlayerShopData& o) const {
         return CoinsCount == o.CoinsCount && IsClaimedStartCoins == o.IsClaimedStartCoins &&
-               LastClaimedFreeCoinsTime == o.LastClaimedFreeCoinsTime &&
-               IsClaimedFreeCoins == o.IsClaimedFreeCoins &&
-               LastClaimedAdsCoinsTime == o.LastClaimedAdsCoinsTime &&
-               IsClaimedAdsCoins == o.IsClaimedAdsCoins &&
-               IsSpecialOfferUnlock == o.IsSpecialOfferUnlock &&
-               SpecialOfferUnlockTime == o.SpecialOfferUnlockTime &&
+               LastClaimedFreeCoinsTime == o.LastClaimedFreeCoinsTime && IsClaimedFreeCoins == o.IsClaimedFreeCoins &&
+               LastClaimedAdsCoinsTime == o.LastClaimedAdsCoinsTime && IsClaimedAdsCoins == o.IsClaimedAdsCoins &&
+               IsSpecialOfferUnlock == o.IsSpecialOfferUnlock && SpecialOfferUnlockTime == o.SpecialOfferUnlockTime &&
                SpecialOfferBoughtDay == o.SpecialOfferBoughtDay;
     }
 };

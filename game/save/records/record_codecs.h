@@ -51,28 +51,26 @@ constexpr auto ContainerOf(std::uint16_t containerId, std::uint8_t classId,
 
 }  // namespace Harrowdeck::Records::Codecs
 
-#define HD_QUILL_RECORD_CLASS(Type, classId)                                    \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                \
-        return ::Harrowdeck::Records::Codecs::ClassOf<Type>(classId, #Type);     \
+#define HD_QUILL_RECORD_CLASS(Type, classId)                                 \
+    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {             \
+        return ::Harrowdeck::Records::Codecs::ClassOf<Type>(classId, #Type); \
     }
-#define HD_QUILL_RECORD_CONTAINER(Type, containerId, classId, generation)                                     \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                              \
-        using ::Quillfern::Serializer::Generation;                                                            \
-        return ::Harrowdeck::Records::Codecs::ContainerOf<Type>(containerId, classId, generation, #Type);      \
+#define HD_QUILL_RECORD_CONTAINER(Type, containerId, classId, generation)                                 \
+    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                          \
+        using ::Quillfern::Serializer::Generation;                                                        \
+        return ::Harrowdeck::Records::Codecs::ContainerOf<Type>(containerId, classId, generation, #Type); \
     }
 
 namespace Harrowdeck::Core {
-QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeconds),
-            QUILL_FIELD(2, WastePassesCount), QUILL_FIELD(3, UsedHintsCount),
-            QUILL_FIELD(4, UsedUndoCount), QUILL_FIELD(5, AutoSolveShowed),
-            QUILL_FIELD(6, NoMoreMovesShowCount), QUILL_FIELD(7, JokersCount),
-            QUILL_FIELD(8, FaceUpsCount), QUILL_FIELD(9, AcesBoosterCount), QUILL_FIELD(10, Score),
-            QUILL_FIELD(11, RewardedRerollPopupShowCount), QUILL_FIELD(12, RerollCount),
-            QUILL_FIELD(13, StartRerollCount), QUILL_FIELD(14, MaxRewardedRerollStageCount),
-            QUILL_FIELD(15, IsSetPasslimitData));
+QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeconds), QUILL_FIELD(2, WastePassesCount),
+            QUILL_FIELD(3, UsedHintsCount), QUILL_FIELD(4, UsedUndoCount), QUILL_FIELD(5, AutoSolveShowed),
+            QUILL_FIELD(6, NoMoreMovesShowCount), QUILL_FIELD(7, JokersCount), QUILL_FIELD(8, FaceUpsCount),
+            QUILL_FIELD(9, AcesBoosterCount), QUILL_FIELD(10, Score), QUILL_FIELD(11, RewardedRerollPopupShowCount),
+            QUILL_FIELD(12, RerollCount), QUILL_FIELD(13, StartRerollCount),
+            QUILL_FIELD(14, MaxRewardedRerollStageCount), QUILL_FIELD(15, IsSetPasslimitData));
 QUILL_CONTAINER(LiveOpsStatsSave, 170, 170, Generation::StrictV1, QUILL_FIELD(0, UsedHintsCount),
-                QUILL_FIELD(1, UsedUndoCount), QUILL_FIELD(2, JokersCount),
-                QUILL_FIELD(3, UsedAcesCount), QUILL_FIELD(4, UsedFaceUpsCount));
+                QUILL_FIELD(1, UsedUndoCount), QUILL_FIELD(2, JokersCount), QUILL_FIELD(3, UsedAcesCount),
+                QUILL_FIELD(4, UsedFaceUpsCount));
 }  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {
@@ -83,20 +81,18 @@ QUILL_CONTAINER(QuillSerializedLong, 2, 2, Generation::StrictV1, QUILL_FIELD(0, 
 QUILL_CONTAINER(QuillSerializedBool, 3, 3, Generation::StrictV1, QUILL_FIELD(0, Value));
 QUILL_CONTAINER(QuillSerializedString, 4, 4, Generation::StrictV1, QUILL_FIELD(0, Value));
 QUILL_CONTAINER(QuillSerializedStringList, 150, 150, Generation::StrictV1, QUILL_FIELD(0, Values));
-QUILL_CONTAINER(QuillSerializedStringsDictionary, 190, 190, Generation::StrictV1,
-                QUILL_FIELD(0, Values));
+QUILL_CONTAINER(QuillSerializedStringsDictionary, 190, 190, Generation::StrictV1, QUILL_FIELD(0, Values));
 
 // The saved game.
-QUILL_CLASS(SerializedMove, 20, QUILL_FIELD(0, SourceId), QUILL_FIELD(1, TargetId),
-            QUILL_FIELD(2, MoveActionInt), QUILL_FIELD(3, MoveTypeInt), QUILL_FIELD(4, Cards),
-            QUILL_FIELD(5, Score), QUILL_FIELD(6, OpenCardScoreValue), QUILL_FIELD(7, ScoreValue));
-QUILL_CONTAINER(GameSave, 10, 10, Generation::StrictV1, QUILL_FIELD(0, SaveKey),
-                QUILL_FIELD(1, ResultInt), QUILL_FIELD(2, LevelNumber), QUILL_FIELD(3, DrawModeInt),
-                QUILL_FIELD(4, SuitsModeInt), QUILL_FIELD(5, ScoreModeInt),
-                QUILL_FIELD(6, GameModeInt), QUILL_FIELD(7, Progress), QUILL_FIELD(8, Stats),
-                QUILL_FIELD(9, Cards), QUILL_FIELD(10, Moves), QUILL_FIELD(11, CardsIndexesWithScore),
-                QUILL_FIELD(12, AppliedScores), QUILL_FIELD(13, GameStartPlacement),
-                QUILL_FIELD(14, GameWasStarted), QUILL_FIELD(15, StartEventSent),
+QUILL_CLASS(SerializedMove, 20, QUILL_FIELD(0, SourceId), QUILL_FIELD(1, TargetId), QUILL_FIELD(2, MoveActionInt),
+            QUILL_FIELD(3, MoveTypeInt), QUILL_FIELD(4, Cards), QUILL_FIELD(5, Score),
+            QUILL_FIELD(6, OpenCardScoreValue), QUILL_FIELD(7, ScoreValue));
+QUILL_CONTAINER(GameSave, 10, 10, Generation::StrictV1, QUILL_FIELD(0, SaveKey), QUILL_FIELD(1, ResultInt),
+                QUILL_FIELD(2, LevelNumber), QUILL_FIELD(3, DrawModeInt), QUILL_FIELD(4, SuitsModeInt),
+                QUILL_FIELD(5, ScoreModeInt), QUILL_FIELD(6, GameModeInt), QUILL_FIELD(7, Progress),
+                QUILL_FIELD(8, Stats), QUILL_FIELD(9, Cards), QUILL_FIELD(10, Moves),
+                QUILL_FIELD(11, CardsIndexesWithScore), QUILL_FIELD(12, AppliedScores),
+                QUILL_FIELD(13, GameStartPlacement), QUILL_FIELD(14, GameWasStarted), QUILL_FIELD(15, StartEventSent),
                 QUILL_FIELD(16, DifficultyInt));
 
 // High scores, migrations, statistics, live-ops progress.
@@ -109,44 +105,37 @@ QUILL_CONTAINER(Progress, 180, 180, Generation::StrictV1, QUILL_FIELD(0, Ids));
 // Packaged records.
 HD_QUILL_RECORD_CLASS(LevelData, 202);
 HD_QUILL_RECORD_CONTAINER(LevelsSequenceData, 101, 101, Generation::StrictV1);
-QUILL_CONTAINER(HarrowdeckDCLevel, 200, 200, Generation::StrictV1, QUILL_FIELD(0, LevelId),
-                QUILL_FIELD(1, CardBytes));
+QUILL_CONTAINER(HarrowdeckDCLevel, 200, 200, Generation::StrictV1, QUILL_FIELD(0, LevelId), QUILL_FIELD(1, CardBytes));
 QUILL_CONTAINER(BrambleWinrateData, 220, 220, Generation::StrictV1, QUILL_FIELD(0, Winrates));
 
 // The player profile and the tutorial.
 QUILL_CONTAINER(SettingsData, 60, 60, Generation::StrictV1, QUILL_FIELD(0, ZendeskTicketsShown),
-                QUILL_FIELD(1, AutoLock), QUILL_FIELD(2, Vibration), QUILL_FIELD(3, Sound),
-                QUILL_FIELD(4, LeftHand), QUILL_FIELD(5, CurrentDrawMode), QUILL_FIELD(6, SuitsMode),
-                QUILL_FIELD(7, NoMoreMovesActive), QUILL_FIELD(8, ScoringMode), QUILL_FIELD(9, AutoFD),
-                QUILL_FIELD(11, IsScoreVisualiser));
-QUILL_CONTAINER(AnalyticsData, 70, 70, Generation::StrictV1, QUILL_FIELD(0, FinishedDeals),
-                QUILL_FIELD(1, TryCount), QUILL_FIELD(2, WinCount), QUILL_FIELD(3, FinishCount),
-                QUILL_FIELD(4, LevelAttempts), QUILL_FIELD(5, StartCount), QUILL_FIELD(6, Session),
-                QUILL_FIELD(7, DaysPlayedInARow), QUILL_FIELD(8, LastDayPlayed),
-                QUILL_FIELD(9, DaysWithSessionSent), QUILL_FIELD(10, SecondDaySession),
+                QUILL_FIELD(1, AutoLock), QUILL_FIELD(2, Vibration), QUILL_FIELD(3, Sound), QUILL_FIELD(4, LeftHand),
+                QUILL_FIELD(5, CurrentDrawMode), QUILL_FIELD(6, SuitsMode), QUILL_FIELD(7, NoMoreMovesActive),
+                QUILL_FIELD(8, ScoringMode), QUILL_FIELD(9, AutoFD), QUILL_FIELD(11, IsScoreVisualiser));
+QUILL_CONTAINER(AnalyticsData, 70, 70, Generation::StrictV1, QUILL_FIELD(0, FinishedDeals), QUILL_FIELD(1, TryCount),
+                QUILL_FIELD(2, WinCount), QUILL_FIELD(3, FinishCount), QUILL_FIELD(4, LevelAttempts),
+                QUILL_FIELD(5, StartCount), QUILL_FIELD(6, Session), QUILL_FIELD(7, DaysPlayedInARow),
+                QUILL_FIELD(8, LastDayPlayed), QUILL_FIELD(9, DaysWithSessionSent), QUILL_FIELD(10, SecondDaySession),
                 QUILL_FIELD(11, SessionShowMessageFtc), QUILL_FIELD(12, GameScreenTime),
                 QUILL_FIELD(13, NeedSendTimeEvent));
 QUILL_CONTAINER(TutorialData, 80, 80, Generation::StrictV1, QUILL_FIELD(0, IsTutorialCompleted),
-                QUILL_FIELD(1, IsVariables2TutorialCompleted),
-                QUILL_FIELD(2, IsBoostersTutorialCompleted), QUILL_FIELD(3, IsJokerTutorialCompleted),
-                QUILL_FIELD(4, IsAcesTutorialCompleted), QUILL_FIELD(5, IsFaceUpTutorialCompleted),
-                QUILL_FIELD(7, IsLastVersionTutorial));
-QUILL_CONTAINER(PlayerBoostersData, 90, 90, Generation::StrictV1, QUILL_FIELD(0, UndoCount),
-                QUILL_FIELD(1, HintsCount), QUILL_FIELD(2, AcesBoosterCount),
-                QUILL_FIELD(3, JokersBoosterCount), QUILL_FIELD(4, FacesUpBoosterCount),
-                QUILL_FIELD(5, HintsStartValueSet), QUILL_FIELD(6, UndoesStartValueSet),
-                QUILL_FIELD(7, AcesStartValueSet), QUILL_FIELD(8, JokersStartValueSet),
-                QUILL_FIELD(9, FaceUpStartValueSet));
+                QUILL_FIELD(1, IsVariables2TutorialCompleted), QUILL_FIELD(2, IsBoostersTutorialCompleted),
+                QUILL_FIELD(3, IsJokerTutorialCompleted), QUILL_FIELD(4, IsAcesTutorialCompleted),
+                QUILL_FIELD(5, IsFaceUpTutorialCompleted), QUILL_FIELD(7, IsLastVersionTutorial));
+QUILL_CONTAINER(PlayerBoostersData, 90, 90, Generation::StrictV1, QUILL_FIELD(0, UndoCount), QUILL_FIELD(1, HintsCount),
+                QUILL_FIELD(2, AcesBoosterCount), QUILL_FIELD(3, JokersBoosterCount),
+                QUILL_FIELD(4, FacesUpBoosterCount), QUILL_FIELD(5, HintsStartValueSet),
+                QUILL_FIELD(6, UndoesStartValueSet), QUILL_FIELD(7, AcesStartValueSet),
+                QUILL_FIELD(8, JokersStartValueSet), QUILL_FIELD(9, FaceUpStartValueSet));
 QUILL_CONTAINER(PlayerCustomizationData, 120, 120, Generation::StrictV1, QUILL_FIELD(0, CardStyle),
-                QUILL_FIELD(1, CardBackStyle), QUILL_FIELD(2, BackgroundStyle),
-                QUILL_FIELD(3, CardStyleChanged), QUILL_FIELD(4, CardBackStyleChanged),
-                QUILL_FIELD(5, BackgroundStyleChanged));
-QUILL_CONTAINER(PlayerDifficultyData, 210, 210, Generation::StrictV1,
-                QUILL_FIELD(0, EasyGamePlayedCount), QUILL_FIELD(1, MediumGamePlayedCount),
-                QUILL_FIELD(2, HardGamePlayedCount), QUILL_FIELD(3, ExpertGamePlayedCount),
-                QUILL_FIELD(4, MediumUnlockPopupShowed), QUILL_FIELD(5, HardUnlockPopupShowed),
-                QUILL_FIELD(6, ExpertUnlockPopupShowed), QUILL_FIELD(7, MediumUnlocked),
-                QUILL_FIELD(8, HardUnlocked), QUILL_FIELD(9, ExpertUnlocked),
+                QUILL_FIELD(1, CardBackStyle), QUILL_FIELD(2, BackgroundStyle), QUILL_FIELD(3, CardStyleChanged),
+                QUILL_FIELD(4, CardBackStyleChanged), QUILL_FIELD(5, BackgroundStyleChanged));
+QUILL_CONTAINER(PlayerDifficultyData, 210, 210, Generation::StrictV1, QUILL_FIELD(0, EasyGamePlayedCount),
+                QUILL_FIELD(1, MediumGamePlayedCount), QUILL_FIELD(2, HardGamePlayedCount),
+                QUILL_FIELD(3, ExpertGamePlayedCount), QUILL_FIELD(4, MediumUnlockPopupShowed),
+                QUILL_FIELD(5, HardUnlockPopupShowed), QUILL_FIELD(6, ExpertUnlockPopupShowed),
+                QUILL_FIELD(7, MediumUnlocked), QUILL_FIELD(8, HardUnlocked), QUILL_FIELD(9, ExpertUnlocked),
                 QUILL_FIELD(10, FirstValueSet), QUILL_FIELD(11, LastPlayedDifficult),
                 QUILL_FIELD(12, IsWinScreenOpenedPopup), QUILL_FIELD(13, IsTryWinScreenOpenPopup));
 QUILL_CONTAINER(PlayerShopData, 230, 230, Generation::StrictV1, QUILL_FIELD(0, CoinsCount),

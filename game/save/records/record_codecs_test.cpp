@@ -34,12 +34,13 @@ T Read(const Bytes& bytes) {
 std::uint32_t U32(const Bytes& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
-std::uint16_t U16(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
+std::uint16_t U16(const Bytes& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 TEST(RecordCodecs, IntBoxIsTheDocumentedTwentyEightBytes) {
-    const Bytes expected = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x04,
-                            0x00, 0x17, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01,
-                            0x01, 0x00, 0xCC, 0x01, 0x05, 0x00, 0x00, 0x00};
+    const Bytes expected = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x04, 0x00, 0x17, 0x00, 0x00,
+                            0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0xCC, 0x01, 0x05, 0x00, 0x00, 0x00};
     EXPECT_EQ(Write(QuillSerializedInt(5)), expected);
     EXPECT_EQ(Read<QuillSerializedInt>(expected).Value, 5);
 }
@@ -250,9 +251,8 @@ struct NewerShop {
     std::map<std::string, std::vector<std::int32_t>> ByDay{{"mon", {1}}};
     std::int32_t SpecialOfferBoughtDay = 12;
 };
-QUILL_CONTAINER(NewerShop, 230, 230, Generation::StrictV1, QUILL_FIELD(0, CoinsCount),
-                QUILL_FIELD(6, Offer), QUILL_FIELD(7, Extras), QUILL_FIELD(8, ByDay),
-                QUILL_FIELD(11, SpecialOfferBoughtDay));
+QUILL_CONTAINER(NewerShop, 230, 230, Generation::StrictV1, QUILL_FIELD(0, CoinsCount), QUILL_FIELD(6, Offer),
+                QUILL_FIELD(7, Extras), QUILL_FIELD(8, ByDay), QUILL_FIELD(11, SpecialOfferBoughtDay));
 
 TEST(RecordCodecs, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreSkipped) {
     const auto settings = Read<SettingsData>(Write(OlderSettings{}));

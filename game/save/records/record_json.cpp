@@ -85,16 +85,24 @@ GameStats ToStats(const json& j) {
 }  // namespace Harrowdeck::Core::Data::Json
 
 namespace Harrowdeck::Core {
-void to_json(nlohmann::json& j, const GameStats& stats) { j = Data::Json::FromStats(stats); }
-void from_json(const nlohmann::json& j, GameStats& stats) { stats = Data::Json::ToStats(j); }
+void to_json(nlohmann::json& j, const GameStats& stats) {
+    j = Data::Json::FromStats(stats);
+}
+void from_json(const nlohmann::json& j, GameStats& stats) {
+    stats = Data::Json::ToStats(j);
+}
 }  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {
 
 using nlohmann::json;
 
-void to_json(json& j, const SerializedMove& move) { j = Json::FromMove(move); }
-void from_json(const json& j, SerializedMove& move) { move = Json::ToMove(j); }
+void to_json(json& j, const SerializedMove& move) {
+    j = Json::FromMove(move);
+}
+void from_json(const json& j, SerializedMove& move) {
+    move = Json::ToMove(j);
+}
 
 void to_json(json& j, const GameSave& v) {
     j = json{{"SaveKey", v.SaveKey},

@@ -64,13 +64,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MigrationKeys, MigrationsComplet
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, Ids)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HarrowdeckDCLevel, LevelId, CardBytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BrambleWinrateData, Winrates)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsData, ZendeskTicketsShown, AutoLock, Vibration, Sound,
-                                                LeftHand, CurrentDrawMode, SuitsMode, NoMoreMovesActive,
-                                                ScoringMode, AutoFD, IsScoreVisualiser)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsData, ZendeskTicketsShown, AutoLock, Vibration, Sound, LeftHand,
+                                                CurrentDrawMode, SuitsMode, NoMoreMovesActive, ScoringMode, AutoFD,
+                                                IsScoreVisualiser)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnalyticsData, FinishedDeals, TryCount, WinCount, FinishCount,
-                                                LevelAttempts, StartCount, Session, DaysPlayedInARow,
-                                                LastDayPlayed, DaysWithSessionSent, SecondDaySession,
-                                                SessionShowMessageFtc, GameScreenTime, NeedSendTimeEvent)
+                                                LevelAttempts, StartCount, Session, DaysPlayedInARow, LastDayPlayed,
+                                                DaysWithSessionSent, SecondDaySession, SessionShowMessageFtc,
+                                                GameScreenTime, NeedSendTimeEvent)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TutorialData, IsTutorialCompleted, IsVariables2TutorialCompleted,
                                                 IsBoostersTutorialCompleted, IsJokerTutorialCompleted,
                                                 IsAcesTutorialCompleted, IsFaceUpTutorialCompleted,
@@ -79,17 +79,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerBoostersData, UndoCount, H
                                                 JokersBoosterCount, FacesUpBoosterCount, HintsStartValueSet,
                                                 UndoesStartValueSet, AcesStartValueSet, JokersStartValueSet,
                                                 FaceUpStartValueSet)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerCustomizationData, CardStyle, CardBackStyle,
-                                                BackgroundStyle, CardStyleChanged, CardBackStyleChanged,
-                                                BackgroundStyleChanged)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerCustomizationData, CardStyle, CardBackStyle, BackgroundStyle,
+                                                CardStyleChanged, CardBackStyleChanged, BackgroundStyleChanged)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerDifficultyData, EasyGamePlayedCount, MediumGamePlayedCount,
-                                                HardGamePlayedCount, ExpertGamePlayedCount,
-                                                MediumUnlockPopupShowed, HardUnlockPopupShowed,
-                                                ExpertUnlockPopupShowed, MediumUnlocked, HardUnlocked,
-                                                ExpertUnlocked, FirstValueSet, LastPlayedDifficult,
+                                                HardGamePlayedCount, ExpertGamePlayedCount, MediumUnlockPopupShowed,
+                                                HardUnlockPopupShowed, ExpertUnlockPopupShowed, MediumUnlocked,
+                                                HardUnlocked, ExpertUnlocked, FirstValueSet, LastPlayedDifficult,
                                                 IsWinScreenOpenedPopup, IsTryWinScreenOpenPopup)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerShopData, CoinsCount, IsClaimedStartCoins,
-                                                LastClaimedFreeCoinsTime, IsClaimedFreeCoins,
-                                                LastClaimedAdsCoinsTime, IsClaimedAdsCoins, IsSpecialOfferUnlock,
-                                                SpecialOfferUnlockTime, SpecialOfferBoughtDay)
+                                                LastClaimedFreeCoinsTime, IsClaimedFreeCoins, LastClaimedAdsCoinsTime,
+                                                IsClaimedAdsCoins, IsSpecialOfferUnlock, SpecialOfferUnlockTime,
+                                                SpecialOfferBoughtDay)
 }  // namespace Harrowdeck::Core::Data

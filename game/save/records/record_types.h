@@ -25,19 +25,17 @@ struct TypeList {};
 
 // The 23 root record types, in the order every dispatch tests them.
 using SupportedRecordTypes =
-    TypeList<GameSave, AnalyticsData, PlayerBoostersData, PlayerCustomizationData,
-             PlayerDifficultyData, SettingsData, PlayerShopData, BrambleWinrateData,
-             HighScoresData, HighScoresSessionData, MigrationKeys, HarrowdeckDCLevel, StatsModel,
-             LiveOpsStatsSave, TutorialData, QuillSerializedInt, QuillSerializedLong,
-             QuillSerializedBool, QuillSerializedString, QuillSerializedStringsDictionary,
-             QuillSerializedStringList, Progress, LevelsSequenceData>;
+    TypeList<GameSave, AnalyticsData, PlayerBoostersData, PlayerCustomizationData, PlayerDifficultyData, SettingsData,
+             PlayerShopData, BrambleWinrateData, HighScoresData, HighScoresSessionData, MigrationKeys,
+             HarrowdeckDCLevel, StatsModel, LiveOpsStatsSave, TutorialData, QuillSerializedInt, QuillSerializedLong,
+             QuillSerializedBool, QuillSerializedString, QuillSerializedStringsDictionary, QuillSerializedStringList,
+             Progress, LevelsSequenceData>;
 
 using StringDictionary = std::map<std::string, std::string>;
 using StringList = std::vector<std::string>;
 
 // The plain types stored in files, each in its box record.
-using SupportedPlainTypes =
-    TypeList<std::int32_t, std::int64_t, bool, std::string, StringDictionary, StringList>;
+using SupportedPlainTypes = TypeList<std::int32_t, std::int64_t, bool, std::string, StringDictionary, StringList>;
 
 template <typename A, typename B>
 struct ConcatTypeListsOf;
@@ -85,7 +83,9 @@ template <typename T>
 inline constexpr bool IsRecordType = IsOneOf<T, SupportedRecordTypes>::value;
 
 template <typename T>
-concept PlainBoxedType = requires { typename BoxOf<T>::Type; };
+concept PlainBoxedType = requires {
+    typename BoxOf<T>::Type;
+};
 
 // True for exactly the 29 supported types: no derived types, no enums.
 template <typename T>
@@ -96,9 +96,9 @@ template <typename T>
 struct TypeNameOf {
     static constexpr std::string_view Value = "unsupported type";
 };
-#define HD_TYPE_NAME(T, NAME)                         \
-    template <>                                       \
-    struct TypeNameOf<T> {                            \
+#define HD_TYPE_NAME(T, NAME)                           \
+    template <>                                         \
+    struct TypeNameOf<T> {                              \
         static constexpr std::string_view Value = NAME; \
     };
 HD_TYPE_NAME(GameSave, "Harrowdeck.Core.Data.GameSave")

@@ -40,7 +40,8 @@ std::string Hex(const T& record) {
 template <typename T>
 T ReadHex(const std::string& hex) {
     Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     std::optional<T> record;
     SerializerError error;
     EXPECT_TRUE(GeneratedContainer<T>::DeserializeContainerSafe(bytes, record, error)) << error.Message;
@@ -111,30 +112,54 @@ void ExpectDefaultsFromEmptyObject() {
 }
 
 TEST(StoredForms, TheWinRateTableKeepsItsBytesAndText) {
-    ExpectForms(Levels(), "0165000100130000000d002000000026000000650100d2caca0300cc01cc02cc65030001000000370000001f0000000200000000000000ffffffff0f2700006400000007000000",
-                "{\"Levels\":[{\"LevelId\":1,\"WinrateDraw1\":55,\"WinrateDraw3\":31},{\"LevelId\":2,\"WinrateDraw1\":0,\"WinrateDraw3\":-1},{\"LevelId\":9999,\"WinrateDraw1\":100,\"WinrateDraw3\":7}]}");
-    ExpectForms(LevelsSequenceData{}, "0165000100130000000d002000000002000000650100d2caca0300cc01cc02cc650000", "{\"Levels\":[]}");
+    ExpectForms(Levels(),
+                "0165000100130000000d002000000026000000650100d2caca0300cc01cc02cc65030001000000370000001f00000002000000"
+                "00000000ffffffff0f2700006400000007000000",
+                "{\"Levels\":[{\"LevelId\":1,\"WinrateDraw1\":55,\"WinrateDraw3\":31},{\"LevelId\":2,\"WinrateDraw1\":"
+                "0,\"WinrateDraw3\":-1},{\"LevelId\":9999,\"WinrateDraw1\":100,\"WinrateDraw3\":7}]}");
+    ExpectForms(LevelsSequenceData{}, "0165000100130000000d002000000002000000650100d2caca0300cc01cc02cc650000",
+                "{\"Levels\":[]}");
     EXPECT_EQ(nlohmann::json::parse(R"({"Levels":[{"LevelId":5}]})").get<LevelsSequenceData>().Levels,
               (std::vector<LevelData>{{5, 0, -1}}));
     ExpectDefaultsFromEmptyObject<LevelsSequenceData>();
 }
 
 TEST(StoredForms, StatisticsKeepTheirBytesAndText) {
-    ExpectForms(Stats(), "018c0001001300000018002b000000340000008c0b00cc01cc02cc03cc04cc05cc06ce07ce08cc09cc0acc8c0c00000007000000050000005d000000580000000300000015bf613101000000ccffffffffffffff020000000400000001000000",
-                "{\"BestStandardScore\":5123456789,\"BestTime\":93,\"BestVegasScore\":-52,\"CurrentStreak\":2,\"FewestMoves\":88,\"LeftHandMode\":1,\"LongestStreak\":4,\"Loses\":5,\"TotalGames\":12,\"Wins\":7,\"WinsWithoutUndo\":3}");
-    ExpectForms(StatsModel{}, "018c0001001300000018002b000000340000008c0b00cc01cc02cc03cc04cc05cc06ce07ce08cc09cc0acc8c00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
-                "{\"BestStandardScore\":0,\"BestTime\":0,\"BestVegasScore\":0,\"CurrentStreak\":0,\"FewestMoves\":0,\"LeftHandMode\":0,\"LongestStreak\":0,\"Loses\":0,\"TotalGames\":0,\"Wins\":0,\"WinsWithoutUndo\":0}");
+    ExpectForms(
+        Stats(),
+        "018c0001001300000018002b000000340000008c0b00cc01cc02cc03cc04cc05cc06ce07ce08cc09cc0acc8c0c00000007000000050000"
+        "005d000000580000000300000015bf613101000000ccffffffffffffff020000000400000001000000",
+        "{\"BestStandardScore\":5123456789,\"BestTime\":93,\"BestVegasScore\":-52,\"CurrentStreak\":2,\"FewestMoves\":"
+        "88,\"LeftHandMode\":1,\"LongestStreak\":4,\"Loses\":5,\"TotalGames\":12,\"Wins\":7,\"WinsWithoutUndo\":3}");
+    ExpectForms(
+        StatsModel{},
+        "018c0001001300000018002b000000340000008c0b00cc01cc02cc03cc04cc05cc06ce07ce08cc09cc0acc8c0000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+        "{\"BestStandardScore\":0,\"BestTime\":0,\"BestVegasScore\":0,\"CurrentStreak\":0,\"FewestMoves\":0,"
+        "\"LeftHandMode\":0,\"LongestStreak\":0,\"Loses\":0,\"TotalGames\":0,\"Wins\":0,\"WinsWithoutUndo\":0}");
     ExpectDefaultsFromEmptyObject<StatsModel>();
 }
 
 TEST(StoredForms, HighScoreRecordsKeepTheirBytesAndText) {
-    ExpectForms(HighScoreRun(), "011e000100130000001400270000001b0000001e0900cc01c802c803cc04cc05cc06c807cc08cc1e03000000010168100000ccffffff01000000012823000002000000",
-                "{\"CurrentDifficult\":2,\"CurrentDrawMode\":1,\"CurrentStage\":3,\"Finished\":true,\"HideVariables2Multipliers\":true,\"HighScoreTotalScore\":9000,\"JokerUsed\":true,\"TotalScore\":4200,\"VegasCumulativeTotalScore\":-52}");
-    ExpectForms(HighScoresSessionData{}, "011e000100130000001400270000001b0000001e0900cc01c802c803cc04cc05cc06c807cc08cc1e000000000000000000000000000000000000000000000000000000",
-                "{\"CurrentDifficult\":0,\"CurrentDrawMode\":0,\"CurrentStage\":0,\"Finished\":false,\"HideVariables2Multipliers\":false,\"HighScoreTotalScore\":0,\"JokerUsed\":false,\"TotalScore\":0,\"VegasCumulativeTotalScore\":0}");
-    ExpectForms(Best(), "0132000100130000000a001d00000040000000320200d3cccc01d3ccce3203000100000068100000020000006810000004000000282300000300010000000080794b1d2fde080200000000e006fd0426de08040000000000000000000000",
-                "{\"HighScores\":[[1,4200],[2,4200],[4,9000]],\"HighScoresTimeSet\":[[1,639000000000000000],[2,638990000000000000],[4,0]]}");
-    ExpectForms(HighScoresData{}, "0132000100130000000a001d00000004000000320200d3cccc01d3ccce3200000000", "{\"HighScores\":[],\"HighScoresTimeSet\":[]}");
+    ExpectForms(HighScoreRun(),
+                "011e000100130000001400270000001b0000001e0900cc01c802c803cc04cc05cc06c807cc08cc1e03000000010168100000cc"
+                "ffffff01000000012823000002000000",
+                "{\"CurrentDifficult\":2,\"CurrentDrawMode\":1,\"CurrentStage\":3,\"Finished\":true,"
+                "\"HideVariables2Multipliers\":true,\"HighScoreTotalScore\":9000,\"JokerUsed\":true,\"TotalScore\":"
+                "4200,\"VegasCumulativeTotalScore\":-52}");
+    ExpectForms(HighScoresSessionData{},
+                "011e000100130000001400270000001b0000001e0900cc01c802c803cc04cc05cc06c807cc08cc1e0000000000000000000000"
+                "00000000000000000000000000000000",
+                "{\"CurrentDifficult\":0,\"CurrentDrawMode\":0,\"CurrentStage\":0,\"Finished\":false,"
+                "\"HideVariables2Multipliers\":false,\"HighScoreTotalScore\":0,\"JokerUsed\":false,\"TotalScore\":0,"
+                "\"VegasCumulativeTotalScore\":0}");
+    ExpectForms(Best(),
+                "0132000100130000000a001d00000040000000320200d3cccc01d3ccce32030001000000681000000200000068100000040000"
+                "00282300000300010000000080794b1d2fde080200000000e006fd0426de08040000000000000000000000",
+                "{\"HighScores\":[[1,4200],[2,4200],[4,9000]],\"HighScoresTimeSet\":[[1,639000000000000000],[2,"
+                "638990000000000000],[4,0]]}");
+    ExpectForms(HighScoresData{}, "0132000100130000000a001d00000004000000320200d3cccc01d3ccce3200000000",
+                "{\"HighScores\":[],\"HighScoresTimeSet\":[]}");
     ExpectDefaultsFromEmptyObject<HighScoresSessionData>();
     ExpectDefaultsFromEmptyObject<HighScoresData>();
 }

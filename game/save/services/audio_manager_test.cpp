@@ -80,7 +80,8 @@ TEST(DeviceType, APixelFoldIsNeverATablet) {
     EXPECT_TRUE(IsPixelFoldProvider("Google Pixel Fold", 1840, 2208).IsPixelFold);
     EXPECT_FALSE(IsPixelFoldProvider("Pixel 7", 1080, 2400).IsPixelFold);
     EXPECT_FALSE(HarrowdeckDeviceTypeProvider(IsPixelFoldProvider("pixel fold", 1, 1), [] { return true; }).IsTablet());
-    EXPECT_TRUE(HarrowdeckDeviceTypeProvider(IsPixelFoldProvider("Pixel Tablet", 1, 1), [] { return true; }).IsTablet());
+    EXPECT_TRUE(
+        HarrowdeckDeviceTypeProvider(IsPixelFoldProvider("Pixel Tablet", 1, 1), [] { return true; }).IsTablet());
     EXPECT_FLOAT_EQ(IsPixelFoldProvider("x", 1000, 2000).StartScreenAspect, 0.5f);
     EXPECT_TRUE(LocalizationExtension::IsCurrentLanguageAsian("zhhans"));
     EXPECT_FALSE(LocalizationExtension::IsCurrentLanguageAsian("en"));

@@ -1,7 +1,7 @@
 #include "game/save/services/path_utils.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Harrowdeck::Core::Data {
@@ -43,8 +43,8 @@ void PathUtils::GetBezierArcHandles(Vector3 start, Vector3 end, Vector3 center, 
     h2 = {center.x + bx + k * by, center.y + by - k * bx, 0.0f};
 }
 
-void PathUtils::GetGetBezierArcHandles(Vector3 start, Vector3 end, Vector3& h1, Vector3& h2,
-                                       float clockwiseDirection, float radius) {
+void PathUtils::GetGetBezierArcHandles(Vector3 start, Vector3 end, Vector3& h1, Vector3& h2, float clockwiseDirection,
+                                       float radius) {
     GetBezierArcHandles(start, end, GetCircleCenter(start, end, clockwiseDirection, radius), h1, h2);
 }
 

@@ -25,8 +25,8 @@ struct PathUtils {
     // end around center; opposite points (no arc direction) give straight
     // handles at start and end.
     static void GetBezierArcHandles(Vector3 start, Vector3 end, Vector3 center, Vector3& h1, Vector3& h2);
-    static void GetGetBezierArcHandles(Vector3 start, Vector3 end, Vector3& h1, Vector3& h2,
-                                       float clockwiseDirection, float radius);
+    static void GetGetBezierArcHandles(Vector3 start, Vector3 end, Vector3& h1, Vector3& h2, float clockwiseDirection,
+                                       float radius);
     // end, h1, h2: the arc as a cubic-Bézier path for the tweening library.
     static std::array<Vector3, 3> GetArcPath(Vector3 start, Vector3 end, float clockwiseDirection, float radius);
 };

@@ -28,7 +28,9 @@ GameLifeCycleController::GameLifeCycleController(std::shared_ptr<HarrowdeckGame>
     if (_hooks.MovesChanged != nullptr) _movesToken = _hooks.MovesChanged->Subscribe([this] { OnMovesChanged(); });
 }
 
-GameLifeCycleController::~GameLifeCycleController() { Dispose(); }
+GameLifeCycleController::~GameLifeCycleController() {
+    Dispose();
+}
 
 void GameLifeCycleController::StartGame() {
     if (_disposed) return;
@@ -87,7 +89,9 @@ void GameLifeCycleController::OnGameQuit() {
     if (_game->Mode() != GameMode::Tutorial) Save();
 }
 
-void GameLifeCycleController::OnJokerUsed() { Save(); }
+void GameLifeCycleController::OnJokerUsed() {
+    Save();
+}
 
 void GameLifeCycleController::ForceWin() {
     if (_disposed) return;
@@ -103,7 +107,9 @@ void GameLifeCycleController::ForceLost() {
     _saves.SaveGame(*game);
 }
 
-void GameLifeCycleController::Save() { _saves.SaveGame(*_game); }
+void GameLifeCycleController::Save() {
+    _saves.SaveGame(*_game);
+}
 
 void GameLifeCycleController::Dispose() {
     if (_disposed) return;

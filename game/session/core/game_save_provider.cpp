@@ -6,8 +6,7 @@
 
 namespace Harrowdeck::Session {
 
-GameSaveProvider::GameSaveProvider(IGameSaveStore& store, Listeners listeners)
-    : _store(store), _listeners(listeners) {}
+GameSaveProvider::GameSaveProvider(IGameSaveStore& store, Listeners listeners) : _store(store), _listeners(listeners) {}
 
 std::optional<GameSave> GameSaveProvider::GetSave(const std::string& key) {
     auto record = GetSaveRecord(key);
@@ -104,7 +103,8 @@ void GameSaveProvider::ReportProgress(const GameSaveRecord& record) {
                 _listeners.Daily->ChangeLevelProgress(_listeners.Daily->LastSelectedDate(), record.Progress);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -20,8 +20,12 @@ struct RecordingDaily final : IDailyChallenges {
 };
 
 struct RecordingLiveOps final : ILiveOpsProgress {
-    void HandleGameSaved(const GameSave& save, float) override { Log.push_back("saved" + std::to_string(save.LevelNumber)); }
-    void HandleGameDeleted(const GameSave& save) override { Log.push_back("deleted" + std::to_string(save.LevelNumber)); }
+    void HandleGameSaved(const GameSave& save, float) override {
+        Log.push_back("saved" + std::to_string(save.LevelNumber));
+    }
+    void HandleGameDeleted(const GameSave& save) override {
+        Log.push_back("deleted" + std::to_string(save.LevelNumber));
+    }
     std::vector<std::string> Log;
 };
 

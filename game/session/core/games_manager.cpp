@@ -29,7 +29,9 @@ GamesManager::GamesManager(GamesManagerServices services) : _services(std::move(
     _builder.NewLoopOn = [this] { return AbNewLoopOn(); };
 }
 
-bool GamesManager::AbNewLoopOn() const { return _services.AbTests != nullptr && _services.AbTests->NewLoopOn(); }
+bool GamesManager::AbNewLoopOn() const {
+    return _services.AbTests != nullptr && _services.AbTests->NewLoopOn();
+}
 
 Quillfern::Core::EventToken GamesManager::SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler) {
     if (!handler) return 0;
@@ -50,7 +52,9 @@ void GamesManager::SetCurrentMode(GameMode mode) {
     if (_services.Modes != nullptr) _services.Modes->SetGameMode(mode);
 }
 
-GamesManager::GamePtr GamesManager::Build() { return GamePtr(_builder.Create()); }
+GamesManager::GamePtr GamesManager::Build() {
+    return GamePtr(_builder.Create());
+}
 
 void GamesManager::StartGame(GamePtr game) {
     _game = std::move(game);
@@ -203,7 +207,8 @@ void GamesManager::StartDaily(const SaveDate& date, const std::string& placement
         .WithSaveKey(key);
     // Without a daily level of the date the daily deal source chooses.
     if (_services.Daily != nullptr) {
-        if (const auto level = _services.Daily->DailyLevelId(_services.Daily->LastSelectedDate())) _builder.With(*level);
+        if (const auto level = _services.Daily->DailyLevelId(_services.Daily->LastSelectedDate()))
+            _builder.With(*level);
     }
     StartGame(Build());
 }
@@ -214,8 +219,8 @@ std::int32_t GamesManager::CheckedLevelNumber(const std::string& levelId, const 
     if (isNumber && parsed >= MinLevelNumber && parsed <= MaxLevelNumber) return parsed;
     if (_services.EventManager != nullptr) {
         if (liveOps) {
-            _services.EventManager->SendGameHandledException(source, Events::ExceptionReason::invalid_value,
-                                                             "level_id", "invalid value for level id = " + levelId);
+            _services.EventManager->SendGameHandledException(source, Events::ExceptionReason::invalid_value, "level_id",
+                                                             "invalid value for level id = " + levelId);
         } else {
             _services.EventManager->SendGameHandledException(
                 source, Events::ExceptionReason::invalid_value, "level_number",
@@ -243,10 +248,17 @@ void GamesManager::StartEvent(const std::optional<EventPlayRequest>& request, co
     if (_services.Events == nullptr || !request || !_services.Events->HasLevelsAdapter()) return;
     GameMode mode = GameMode::HighScore;
     switch (request->EventType) {
-        case 101: mode = GameMode::PreparationEvent; break;
-        case 103: mode = GameMode::StoryBook; break;
-        case 106: mode = GameMode::Bramble; break;
-        default: break;
+        case 101:
+            mode = GameMode::PreparationEvent;
+            break;
+        case 103:
+            mode = GameMode::StoryBook;
+            break;
+        case 106:
+            mode = GameMode::Bramble;
+            break;
+        default:
+            break;
     }
     SetCurrentMode(mode);
     const std::string key = _services.Keys->GetEventCoreSaveKey(request->EventId, request->LevelId, request->LevelNum);
@@ -298,7 +310,9 @@ void GamesManager::Restart(const GamePtr& game, const std::string& placement) {
     StartGame(std::move(restarted));
 }
 
-void GamesManager::RestartCurrentGame(const std::string& placement) { Restart(_game, placement); }
+void GamesManager::RestartCurrentGame(const std::string& placement) {
+    Restart(_game, placement);
+}
 
 void GamesManager::RestartGame(const std::optional<GameSave>& save, const std::string& placement) {
     if (!save) {

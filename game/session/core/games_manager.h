@@ -141,8 +141,7 @@ private:
     [[nodiscard]] GamePtr BuildNextStage(bool startedFromMainMenu);
     // Continue, else finish, the save under `key`; true when continued.
     bool ContinueElseFinish(const std::string& key);
-    [[nodiscard]] std::int32_t CheckedLevelNumber(const std::string& levelId, const std::string& source,
-                                                  bool liveOps);
+    [[nodiscard]] std::int32_t CheckedLevelNumber(const std::string& levelId, const std::string& source, bool liveOps);
 
     GamesManagerServices _services;
     GameBuilder _builder;

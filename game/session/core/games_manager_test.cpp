@@ -200,15 +200,26 @@ TEST_F(GamesManagerPlayTest, LevelModesContinueUnderTheirOwnKeysAndAreWon) {
         DrawMode playerDraw;
     };
     const Case cases[] = {
-        {"live-ops level", [](GamesManager& m) { m.StartLiveOpsGame({12, "1", 3}, "liveops_progressbar"); },
+        {"live-ops level",
+         [](GamesManager& m) {
+             m.StartLiveOpsGame({12, "1", 3}, "liveops_progressbar");
+         },
          GameMode::LiveOps, "Event_12_1_3", "Event", DrawMode::Draw1},
-        {"preparation event", [](GamesManager& m) { m.StartEvent(EventPlayRequest{101, 7, "1", 2}, "event"); },
+        {"preparation event",
+         [](GamesManager& m) {
+             m.StartEvent(EventPlayRequest{101, 7, "1", 2}, "event");
+         },
          GameMode::PreparationEvent, "Event_7_1_2", "event_preparation", DrawMode::Draw1},
-        {"story book", [](GamesManager& m) { m.StartEvent(EventPlayRequest{103, 8, "1", 1}, "storybook"); },
+        {"story book",
+         [](GamesManager& m) {
+             m.StartEvent(EventPlayRequest{103, 8, "1", 1}, "storybook");
+         },
          GameMode::StoryBook, "Event_8_1_1", "storybook", DrawMode::Draw1},
         {"quest event draws its own deal in Draw1",
-         [](GamesManager& m) { m.StartEvent(EventPlayRequest{106, 9, "x", 4}, "bramble_run"); }, GameMode::Bramble,
-         "Event_9_x_4", "bramble_run", DrawMode::Draw3},
+         [](GamesManager& m) {
+             m.StartEvent(EventPlayRequest{106, 9, "x", 4}, "bramble_run");
+         },
+         GameMode::Bramble, "Event_9_x_4", "bramble_run", DrawMode::Draw3},
     };
     struct Levels final : IEventLevels {
         bool HasLevelsAdapter() const override { return true; }
@@ -243,7 +254,8 @@ TEST_F(GamesManagerPlayTest, LevelModesContinueUnderTheirOwnKeysAndAreWon) {
         EXPECT_FALSE(Game().IsNewGame);
         Win();
         EXPECT_EQ(disk.Games.Records.count(c.key), 0u);
-        EXPECT_EQ(GameEvents(), (std::vector<std::string>{"g_game_start", "g_game_continue", "g_game_finish", "solved1"}));
+        EXPECT_EQ(GameEvents(),
+                  (std::vector<std::string>{"g_game_start", "g_game_continue", "g_game_finish", "solved1"}));
         EXPECT_EQ(std::get<std::string>(*LastEvent("g_game_finish").Find("mode")), c.modeString);
     }
 }

@@ -10,7 +10,9 @@ namespace {
 
 using Core::CardSuit;
 
-std::int32_t Saved(CardSuit suit) { return Core::Card(suit, Core::CardRank::A).GetSerializedData(); }
+std::int32_t Saved(CardSuit suit) {
+    return Core::Card(suit, Core::CardRank::A).GetSerializedData();
+}
 
 TEST(LegacyGameSaveTest, ConvertsByGameTypeAndNewLoopGroup) {
     struct Case {

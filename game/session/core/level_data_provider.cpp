@@ -35,14 +35,26 @@ LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevel
         return std::make_unique<DebugRandomLevelDataProvider>(store, debug, random);
     };
     switch (modes.CurrentGameMode()) {
-        case GameMode::Tutorial: _source = std::make_unique<TutorialLevelDataProvider>(); break;
-        case GameMode::HighScore: _source = make(factories.HighScore); break;
-        case GameMode::DailyChallenge: _source = make(factories.Daily); break;
-        case GameMode::Bramble: _source = make(factories.Bramble); break;
+        case GameMode::Tutorial:
+            _source = std::make_unique<TutorialLevelDataProvider>();
+            break;
+        case GameMode::HighScore:
+            _source = make(factories.HighScore);
+            break;
+        case GameMode::DailyChallenge:
+            _source = make(factories.Daily);
+            break;
+        case GameMode::Bramble:
+            _source = make(factories.Bramble);
+            break;
         case GameMode::LiveOps:
         case GameMode::PreparationEvent:
-        case GameMode::StoryBook: _source = std::make_unique<LiveOpsLevelDataProvider>(store, random); break;
-        default: _source = std::make_unique<DebugRandomLevelDataProvider>(store, debug, random); break;
+        case GameMode::StoryBook:
+            _source = std::make_unique<LiveOpsLevelDataProvider>(store, random);
+            break;
+        default:
+            _source = std::make_unique<DebugRandomLevelDataProvider>(store, debug, random);
+            break;
     }
 }
 

@@ -33,14 +33,15 @@ struct LevelSourceFactories {
 // random source must outlive the sources made.
 [[nodiscard]] LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrateText,
                                                     std::function<std::vector<int>()> winrates,
-                                                    std::function<DrawMode()> drawMode,
-                                                    Core::IGameAnalytics* analytics, Core::IRandomSource* random);
+                                                    std::function<DrawMode()> drawMode, Core::IGameAnalytics* analytics,
+                                                    Core::IRandomSource* random);
 
 class LevelDataProvider final : public Core::ILevelDataProvider {
 public:
     // Builds the source for the game-mode provider's current mode now.
-    LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store, const Core::GameDataProvider::DebugLevelData& debug,
-                      Core::IRandomSource* random, const LevelSourceFactories& factories = {});
+    LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store,
+                      const Core::GameDataProvider::DebugLevelData& debug, Core::IRandomSource* random,
+                      const LevelSourceFactories& factories = {});
 
     [[nodiscard]] int LevelNumber() const override { return _source->LevelNumber(); }
     std::vector<Core::CardDataModel> GetCards() override { return _source->GetCards(); }

@@ -35,10 +35,10 @@ struct LevelSourceTest : ::testing::Test {
 
 TEST_F(LevelSourceTest, HighScoreAndQuestGamesPickByWinRateWhenTheTableHasRows) {
     LevelSourceFactories factories;
-    factories.HighScore = WinrateLevelSource(store, Table, [] { return std::vector<int>{50}; },
-                                             [] { return DrawMode::Draw1; }, nullptr, &random);
-    factories.Bramble = WinrateLevelSource(store, Table, [] { return std::vector<int>{30}; },
-                                           [] { return DrawMode::Draw3; }, nullptr, &random);
+    factories.HighScore = WinrateLevelSource(
+        store, Table, [] { return std::vector<int>{50}; }, [] { return DrawMode::Draw1; }, nullptr, &random);
+    factories.Bramble = WinrateLevelSource(
+        store, Table, [] { return std::vector<int>{30}; }, [] { return DrawMode::Draw3; }, nullptr, &random);
     struct Case {
         GameMode mode;
         std::vector<int> allowed;
@@ -58,8 +58,8 @@ TEST_F(LevelSourceTest, HighScoreAndQuestGamesPickByWinRateWhenTheTableHasRows) 
 
 TEST_F(LevelSourceTest, ATableWithoutRowsOrAMissingFactoryDealsAtRandom) {
     LevelSourceFactories factories;
-    factories.HighScore = WinrateLevelSource(store, "not a table", [] { return std::vector<int>{50}; }, nullptr,
-                                             nullptr, &random);
+    factories.HighScore = WinrateLevelSource(
+        store, "not a table", [] { return std::vector<int>{50}; }, nullptr, nullptr, &random);
     for (GameMode mode : {GameMode::HighScore, GameMode::Bramble, GameMode::DailyChallenge}) {
         SCOPED_TRACE(static_cast<int>(mode));
         modes.SetGameMode(mode);

@@ -30,11 +30,14 @@ void NewLevelAttemptsProvider::IncrementLevelAttempt() {
 
 void NewLevelAttemptsProvider::OnNewLevelAttempt(const HarrowdeckGame& game) {
     switch (game.Mode()) {
-        case Core::GameMode::Tutorial: return;
+        case Core::GameMode::Tutorial:
+            return;
         case Core::GameMode::HighScore:
             if ((_highScore != nullptr && _highScore->CurrentStage() == 1) || !game.IsNewGame) IncrementLevelAttempt();
             return;
-        default: IncrementLevelAttempt(); return;
+        default:
+            IncrementLevelAttempt();
+            return;
     }
 }
 

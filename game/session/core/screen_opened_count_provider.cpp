@@ -7,7 +7,9 @@ namespace Harrowdeck::Session {
 SecondsSinceGameSceneClosed::SecondsSinceGameSceneClosed(IValueStore& store, const ILocalClock& clock)
     : _store(store), _clock(clock) {}
 
-void SecondsSinceGameSceneClosed::SaveGameSceneVisitedTimestamp() { _store.SetLong(Key, _clock.UnixSeconds()); }
+void SecondsSinceGameSceneClosed::SaveGameSceneVisitedTimestamp() {
+    _store.SetLong(Key, _clock.UnixSeconds());
+}
 
 std::int64_t SecondsSinceGameSceneClosed::SecondsPassed() {
     const std::int64_t now = _clock.UnixSeconds();

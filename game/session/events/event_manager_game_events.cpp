@@ -21,7 +21,9 @@ const std::int32_t SolvedMilestones[] = {1,   2,   3,   5,   10,  20,  30,  50, 
 const std::int32_t EveryGameMilestones[] = {5, 10, 30, 50, 75, 100};
 const std::int32_t MinuteMilestones[] = {100, 200, 300, 400, 500};
 
-std::string Category(Session::DrawMode mode) { return Session::DrawModeName(mode); }
+std::string Category(Session::DrawMode mode) {
+    return Session::DrawModeName(mode);
+}
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/session/core/game_counters.h"
-#include "game/session/events/analytics_names.h"
 #include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/events/analytics_names.h"
 #include "game/session/ports/app_services.h"
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/high_score_provider.h"
@@ -21,7 +21,9 @@ bool EventManagerHarrowdeck::AbNewloopOn() const {
     return _services.AbTests != nullptr && _services.AbTests->NewLoopOn();
 }
 
-void EventManagerHarrowdeck::Send(const AnalyticsEvent& event) { _sink.Send(event); }
+void EventManagerHarrowdeck::Send(const AnalyticsEvent& event) {
+    _sink.Send(event);
+}
 
 void EventManagerHarrowdeck::SetCommonParam(Session::IAnalyticsSink& sink, const std::string& key,
                                             const std::string& value) {
@@ -33,15 +35,16 @@ void EventManagerHarrowdeck::SetGameId(std::int32_t contentId) {
     _sink.SetCommonParam("game_id", std::to_string(contentId));
 }
 
-void EventManagerHarrowdeck::SetModeGlobal(GameMode mode) { _sink.SetCommonParam("mode_global", GetModeStr(mode)); }
+void EventManagerHarrowdeck::SetModeGlobal(GameMode mode) {
+    _sink.SetCommonParam("mode_global", GetModeStr(mode));
+}
 
 std::string EventManagerHarrowdeck::GetModeStr(GameMode mode) {
     return std::string(Session::ModeString(mode));
 }
 
 void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, ExceptionReason reason,
-                                                      const std::string& paramName,
-                                                      const std::string& errorMessage) {
+                                                      const std::string& paramName, const std::string& errorMessage) {
     AnalyticsEvent event{"game_handled_exception", {}};
     event.Add("module", std::string(ErrorSources::ErrorModuleGame))
         .Add("source", source)
@@ -113,25 +116,36 @@ void EventManagerHarrowdeck::AddGameBlock(AnalyticsEvent& event, const Analytics
 std::string EventManagerHarrowdeck::FormatScoringModeForAnalytics(Session::ETypeScore score, GameMode mode) {
     using Session::ETypeScore;
     switch (score) {
-        case ETypeScore::HighScore: return mode == GameMode::HighScore ? "variables_lesspnt" : "highscore";
-        case ETypeScore::SpiderHighScore: return "highscore";
-        case ETypeScore::Standard: return "standard";
-        case ETypeScore::Vegas: return "vegas";
-        case ETypeScore::Prank: return "prank";
-        case ETypeScore::Spider: return "spider";
+        case ETypeScore::HighScore:
+            return mode == GameMode::HighScore ? "variables_lesspnt" : "highscore";
+        case ETypeScore::SpiderHighScore:
+            return "highscore";
+        case ETypeScore::Standard:
+            return "standard";
+        case ETypeScore::Vegas:
+            return "vegas";
+        case ETypeScore::Prank:
+            return "prank";
+        case ETypeScore::Spider:
+            return "spider";
     }
     return std::to_string(static_cast<std::int32_t>(score));
 }
 
 std::string EventManagerHarrowdeck::GetGameResultStatus(Session::GameResult result) {
     switch (result) {
-        case Session::GameResult::Won: return "win";
-        case Session::GameResult::Lost: return "lose";
-        default: return "no_results";
+        case Session::GameResult::Won:
+            return "win";
+        case Session::GameResult::Lost:
+            return "lose";
+        default:
+            return "no_results";
     }
 }
 
-std::int32_t EventManagerHarrowdeck::GetOpeningsNumberForTutorial() const { return Openings("tutorial") - 1; }
+std::int32_t EventManagerHarrowdeck::GetOpeningsNumberForTutorial() const {
+    return Openings("tutorial") - 1;
+}
 
 std::int32_t EventManagerHarrowdeck::OpenedWinScreensCount() const {
     std::int32_t sum = 0;

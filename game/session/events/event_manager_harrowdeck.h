@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "game/session/events/analytics_game_info.h"
 #include "game/rules/model/rules_services.h"
+#include "game/session/events/analytics_game_info.h"
 #include "game/session/events/exception_reason.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/session/ports/analytics_sink.h"
@@ -37,8 +37,23 @@ class AdaptiveDifficultyProvider;
 
 namespace Harrowdeck::Events {
 
-enum class GotHintReason : std::int32_t { ad = 0, free = 1, cross_promo = 2, no_fill = 3, inapp = 4, coins = 5, config = 6 };
-enum class GotCurrencyType : std::int32_t { none = 0, game_finish = 1, daily_bonus = 2, inapp = 3, rewarded = 4, config = 5 };
+enum class GotHintReason : std::int32_t {
+    ad = 0,
+    free = 1,
+    cross_promo = 2,
+    no_fill = 3,
+    inapp = 4,
+    coins = 5,
+    config = 6
+};
+enum class GotCurrencyType : std::int32_t {
+    none = 0,
+    game_finish = 1,
+    daily_bonus = 2,
+    inapp = 3,
+    rewarded = 4,
+    config = 5
+};
 enum class PlayerType : std::int32_t { paid = 0, not_paid = 1 };
 
 struct HubServices {
@@ -81,8 +96,8 @@ public:
     [[nodiscard]] static std::string GetModeStr(Session::GameMode mode);
     // "game_handled_exception" with module "game", source, reason, object
     // and message, all strings.
-    void SendGameHandledException(const std::string& source, ExceptionReason reason,
-                                  const std::string& paramName, const std::string& errorMessage) override;
+    void SendGameHandledException(const std::string& source, ExceptionReason reason, const std::string& paramName,
+                                  const std::string& errorMessage) override;
     void SendGameHandledException(const GameHandledException& exception);
 
     // --- game events ------------------------------------------------------
@@ -111,8 +126,7 @@ public:
     void SendScreenDisplay(const std::string& screenId, const std::optional<std::string>& placement);
     void SendScreenAction(const std::string& screenId, const std::string& action);
     void SendScreenActionOffer(const std::string& screenId, const std::string& action, const std::string& offerId);
-    void SendScreenActionCustomization(const std::string& screenId, const std::string& action,
-                                       const std::string& mode);
+    void SendScreenActionCustomization(const std::string& screenId, const std::string& action, const std::string& mode);
     void SendScreenActionWasteTrigger(const AnalyticsGameInfo& game);
     // The rules engine's waste trigger; games other than the game object
     // are described by their rules-engine fields only.

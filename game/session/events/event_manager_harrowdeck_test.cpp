@@ -20,8 +20,8 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         highScore.InitInternal(nullptr);
-        hub.Bind(HubServices{&values, [this] { return current; }, &timeScreen, &finished, &starts, &openings,
-                             &tries, &deals, &analytics, &settings, &highScore, &ab, nullptr, nullptr, nullptr});
+        hub.Bind(HubServices{&values, [this] { return current; }, &timeScreen, &finished, &starts, &openings, &tries,
+                             &deals, &analytics, &settings, &highScore, &ab, nullptr, nullptr, nullptr});
     }
     const Session::AnalyticsEvent& Last() const { return sink.Events.back(); }
     template <typename T>
@@ -36,9 +36,8 @@ protected:
     Session::Testing::MemoryAnalyticsRecord analytics;
     Session::Testing::PlayerSettingsData settings;
     Session::Testing::FixedAbTests ab;
-    Session::StartCountProvider starts{analytics, [this](const char* k, const std::string& v) {
-                                           sink.SetCommonParam(k, v);
-                                       }};
+    Session::StartCountProvider starts{analytics,
+                                       [this](const char* k, const std::string& v) { sink.SetCommonParam(k, v); }};
     Session::TryCountProvider tries{analytics};
     Session::FinishedCountProvider finished{analytics};
     Session::FinishedDealsProvider deals{analytics};
@@ -106,48 +105,103 @@ TEST_F(HubTest, GameEventsListTheirParametersInOrder) {
         Keys keys;
     };
     const Case cases[] = {
-        {"start random", [&] { hub.SendGameStart(Game(GameMode::Random)); },
+        {"start random",
+         [&] { hub.SendGameStart(Game(GameMode::Random)); },
          {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type", "mode"}},
-        {"start high score", [&] { hub.SendGameStart(Game(GameMode::HighScore)); },
+        {"start high score",
+         [&] { hub.SendGameStart(Game(GameMode::HighScore)); },
          {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type", "mode",
           "progress", "try_num"}},
-        {"continue", [&] { hub.SendGameContinue(Game(GameMode::Random)); },
-         {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type",
-          "time_1s", "mode", "score"}},
-        {"quit", [&] { hub.SendGameQuit(Game(GameMode::Random)); },
-         {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type",
-          "time_1s", "mode", "hint", "booster_undo", "moves", "booster_joker", "booster_ace", "booster_face_up",
-          "score"}},
-        {"finish lost high score", [&] { hub.SendGameFinish(Game(GameMode::HighScore, GameResult::Lost)); },
-         {"placement", "content_id", "game_number_open", "game_number_complete", "time_1s", "hint", "booster_undo",
-          "solve_show", "solve_pressed", "no_more_moves_show", "booster_joker", "booster_ace", "booster_face_up",
-          "moves", "score", "category", "content_type", "status", "mode", "card_face_id", "card_back_id",
-          "background_id", "progress", "try_num", "new_highscore", "best_score", "best_score_daily",
-          "best_score_weekly", "best_score_monthly"}},
+        {"continue",
+         [&] { hub.SendGameContinue(Game(GameMode::Random)); },
+         {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type", "time_1s",
+          "mode", "score"}},
+        {"quit",
+         [&] { hub.SendGameQuit(Game(GameMode::Random)); },
+         {"placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type", "time_1s",
+          "mode", "hint", "booster_undo", "moves", "booster_joker", "booster_ace", "booster_face_up", "score"}},
+        {"finish lost high score",
+         [&] { hub.SendGameFinish(Game(GameMode::HighScore, GameResult::Lost)); },
+         {"placement",
+          "content_id",
+          "game_number_open",
+          "game_number_complete",
+          "time_1s",
+          "hint",
+          "booster_undo",
+          "solve_show",
+          "solve_pressed",
+          "no_more_moves_show",
+          "booster_joker",
+          "booster_ace",
+          "booster_face_up",
+          "moves",
+          "score",
+          "category",
+          "content_type",
+          "status",
+          "mode",
+          "card_face_id",
+          "card_back_id",
+          "background_id",
+          "progress",
+          "try_num",
+          "new_highscore",
+          "best_score",
+          "best_score_daily",
+          "best_score_weekly",
+          "best_score_monthly"}},
         {"finish won high score has no new_highscore",
          [&] { hub.SendGameFinish(Game(GameMode::HighScore, GameResult::Won)); },
-         {"placement", "content_id", "game_number_open", "game_number_complete", "time_1s", "hint", "booster_undo",
-          "solve_show", "solve_pressed", "no_more_moves_show", "booster_joker", "booster_ace", "booster_face_up",
-          "moves", "score", "category", "content_type", "status", "mode", "card_face_id", "card_back_id",
-          "background_id", "progress", "try_num", "best_score", "best_score_daily", "best_score_weekly",
+         {"placement",
+          "content_id",
+          "game_number_open",
+          "game_number_complete",
+          "time_1s",
+          "hint",
+          "booster_undo",
+          "solve_show",
+          "solve_pressed",
+          "no_more_moves_show",
+          "booster_joker",
+          "booster_ace",
+          "booster_face_up",
+          "moves",
+          "score",
+          "category",
+          "content_type",
+          "status",
+          "mode",
+          "card_face_id",
+          "card_back_id",
+          "background_id",
+          "progress",
+          "try_num",
+          "best_score",
+          "best_score_daily",
+          "best_score_weekly",
           "best_score_monthly"}},
         {"message", [&] { hub.SendGameMessage(Game(GameMode::Random), "ads_animation"); }, {"type", "content_id"}},
-        {"stage finish in high score", [&] {
+        {"stage finish in high score",
+         [&] {
              current = Game(GameMode::HighScore);
              hub.SendStageFinish(42, "king_home");
          },
          {"content_id", "game_number_open", "game_number_complete", "sublevel_id", "content_type", "progress",
           "try_num"}},
-        {"waste trigger lists try_num first", [&] { hub.SendScreenActionWasteTrigger(Game(GameMode::HighScore)); },
+        {"waste trigger lists try_num first",
+         [&] { hub.SendScreenActionWasteTrigger(Game(GameMode::HighScore)); },
          {"action", "placement", "content_id", "game_number_open", "game_number_complete", "category", "mode",
           "content_type", "try_num", "progress"}},
-        {"game screen action lists progress first", [&] {
+        {"game screen action lists progress first",
+         [&] {
              current = Game(GameMode::HighScore);
              hub.SendScreenAction("game_screen", "hint");
          },
-         {"action", "placement", "content_id", "game_number_open", "game_number_complete", "category",
-          "content_type", "mode", "progress", "try_num"}},
-        {"game screen action without a game", [&] {
+         {"action", "placement", "content_id", "game_number_open", "game_number_complete", "category", "content_type",
+          "mode", "progress", "try_num"}},
+        {"game screen action without a game",
+         [&] {
              current.reset();
              hub.SendScreenAction("game_screen", "hint");
          },
@@ -276,8 +330,8 @@ TEST_F(HubTest, BoosterAndCoinEventGuards) {
     hub.SendSpendGameCoins(0, "joker");
     EXPECT_TRUE(sink.Events.empty());
     hub.SendHintAdd("undo", 2, GotHintReason::cross_promo, true);
-    EXPECT_EQ(sink.Keys(0), (Keys{"type", "volume", "game_number_open", "reason", "content_id", "category",
-                                  "content_type"}));
+    EXPECT_EQ(sink.Keys(0),
+              (Keys{"type", "volume", "game_number_open", "reason", "content_id", "category", "content_type"}));
     EXPECT_EQ(Param<std::string>("reason"), "cross_promo");
     hub.SendInappResult("pack_1", false, 1, "E1", "declined");
     EXPECT_EQ(Param<std::string>("response"), "failed");

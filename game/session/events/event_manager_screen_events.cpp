@@ -16,25 +16,38 @@ namespace {
 
 std::string ReasonName(GotHintReason reason) {
     switch (reason) {
-        case GotHintReason::ad: return "ad";
-        case GotHintReason::free: return "free";
-        case GotHintReason::cross_promo: return "cross_promo";
-        case GotHintReason::no_fill: return "no_fill";
-        case GotHintReason::inapp: return "inapp";
-        case GotHintReason::coins: return "coins";
-        case GotHintReason::config: return "config";
+        case GotHintReason::ad:
+            return "ad";
+        case GotHintReason::free:
+            return "free";
+        case GotHintReason::cross_promo:
+            return "cross_promo";
+        case GotHintReason::no_fill:
+            return "no_fill";
+        case GotHintReason::inapp:
+            return "inapp";
+        case GotHintReason::coins:
+            return "coins";
+        case GotHintReason::config:
+            return "config";
     }
     return std::to_string(static_cast<std::int32_t>(reason));
 }
 
 std::string CurrencyTypeName(GotCurrencyType type) {
     switch (type) {
-        case GotCurrencyType::none: return "none";
-        case GotCurrencyType::game_finish: return "game_finish";
-        case GotCurrencyType::daily_bonus: return "daily_bonus";
-        case GotCurrencyType::inapp: return "inapp";
-        case GotCurrencyType::rewarded: return "rewarded";
-        case GotCurrencyType::config: return "config";
+        case GotCurrencyType::none:
+            return "none";
+        case GotCurrencyType::game_finish:
+            return "game_finish";
+        case GotCurrencyType::daily_bonus:
+            return "daily_bonus";
+        case GotCurrencyType::inapp:
+            return "inapp";
+        case GotCurrencyType::rewarded:
+            return "rewarded";
+        case GotCurrencyType::config:
+            return "config";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }
@@ -110,7 +123,9 @@ void EventManagerHarrowdeck::SendAlertAction(const std::string& screenId, const 
     Send(event);
 }
 
-void EventManagerHarrowdeck::SendSettingsDisplay() { Send(AnalyticsEvent{"g_settings_display", {}}); }
+void EventManagerHarrowdeck::SendSettingsDisplay() {
+    Send(AnalyticsEvent{"g_settings_display", {}});
+}
 
 void EventManagerHarrowdeck::SendSettingsAction(const std::string& action) {
     AnalyticsEvent event{"g_settings_action", {}};
@@ -146,8 +161,11 @@ void EventManagerHarrowdeck::SendWinScreenAction(const std::string& action, Game
         case GameMode::HighScore:
             event.Add("type", type).Add("best_score_scroll", std::to_string(bestScoreScroll));
             break;
-        case GameMode::Tutorial: break;
-        default: event.Add("statistic_scroll", std::to_string(statisticsScroll)); break;
+        case GameMode::Tutorial:
+            break;
+        default:
+            event.Add("statistic_scroll", std::to_string(statisticsScroll));
+            break;
     }
     Send(event);
 }
@@ -198,8 +216,7 @@ void EventManagerHarrowdeck::SendTutorialVariables2Finish(const std::string& pla
     Send(event);
 }
 
-Session::AnalyticsEvent EventManagerHarrowdeck::HintUseEvent(const std::string& type,
-                                                             const std::string& result) const {
+Session::AnalyticsEvent EventManagerHarrowdeck::HintUseEvent(const std::string& type, const std::string& result) const {
     const auto game = _services.CurrentGame ? _services.CurrentGame() : std::nullopt;
     const AnalyticsGameInfo info = game.value_or(AnalyticsGameInfo{});
     AnalyticsEvent event{"g_hint_use", {}};

@@ -16,10 +16,7 @@ class GameHandledException : public std::runtime_error {
 public:
     GameHandledException(std::string errorSource, ExceptionReason reason, std::string object,
                          const std::string& message)
-        : std::runtime_error(message),
-          ErrorSource(std::move(errorSource)),
-          Reason(reason),
-          Object(std::move(object)) {}
+        : std::runtime_error(message), ErrorSource(std::move(errorSource)), Reason(reason), Object(std::move(object)) {}
     std::string ErrorSource;
     ExceptionReason Reason;
     std::string Object;

@@ -13,7 +13,9 @@ using Core::GameState;
 
 GameAnalytics::GameAnalytics(GameAnalyticsServices services) : _services(std::move(services)) {}
 
-GameAnalytics::~GameAnalytics() { Dispose(); }
+GameAnalytics::~GameAnalytics() {
+    Dispose();
+}
 
 void GameAnalytics::Init(Session::GamesManager& manager, Quillfern::Core::Event<QuillAppState>* appStateChanged) {
     _previousState = QuillAppState::foreground;
@@ -124,8 +126,8 @@ void GameAnalytics::HandleAppState(QuillAppState state) {
 bool GameAnalytics::QuitToBeSent() const {
     if (!_game || _game->Mode() == GameMode::Tutorial || _game->State() == GameState::Finished) return false;
     const auto* ads = _services.Ads;
-    return ads == nullptr ||
-           (!ads->IsInterstitialShown() && !ads->IsRewardedShown() && ads->CurrentAdState() != Session::AdState::showing);
+    return ads == nullptr || (!ads->IsInterstitialShown() && !ads->IsRewardedShown() &&
+                              ads->CurrentAdState() != Session::AdState::showing);
 }
 
 bool GameAnalytics::WatchedGameRuns() const {

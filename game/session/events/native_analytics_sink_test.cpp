@@ -29,9 +29,8 @@ TEST_F(NativeAnalyticsSinkTest, HubEventsReachTheStandInLogAsTypedJson) {
     const auto events = Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].first, "game_handled_exception");
-    EXPECT_EQ(events[0].second,
-              R"({"module":"game","source":"config","reason":"invalid_value","object":"level_id",)"
-              R"("message":"invalid value for level id = x\"y"})");
+    EXPECT_EQ(events[0].second, R"({"module":"game","source":"config","reason":"invalid_value","object":"level_id",)"
+                                R"("message":"invalid value for level id = x\"y"})");
     EXPECT_EQ(events[1].second, R"({"type":"ads_animation","content_id":9})");
     EXPECT_EQ(events[2].second, R"({"new_seg":8,"old_seg":"","recalc_count":1,"category":"Draw1"})");
 }

@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(NativeRemoteConfigTest, ScoringKeysComeFromTheStandInsConfig) {
-    Start({{"adaptivediff_enabled", 1}, {"adaptivediff_switch_balance", "-2;-1;0;1;2"}, {"winrate_stage1", "45;50"},
+    Start({{"adaptivediff_enabled", 1},
+           {"adaptivediff_switch_balance", "-2;-1;0;1;2"},
+           {"winrate_stage1", "45;50"},
            {"draw3_mult", "x"}});
     NativeRemoteConfig remote(*config);
     EXPECT_EQ(remote.GetConfigValue("winrate_stage1", ""), "45;50");
@@ -51,7 +53,9 @@ TEST_F(NativeRemoteConfigTest, ScoringKeysComeFromTheStandInsConfig) {
     AdaptiveDifficultyProvider adaptive(wrapper, store, settings, [] { return std::optional<DrawMode>(); });
     adaptive.Init();
     EXPECT_TRUE(adaptive.Enabled());
-    EXPECT_EQ(wrapper.GetValue("draw3_mult", 15, [](std::int32_t v) { return v > 0; }, "draw3Multiplier <= 0"), 15);
+    EXPECT_EQ(wrapper.GetValue(
+                  "draw3_mult", 15, [](std::int32_t v) { return v > 0; }, "draw3Multiplier <= 0"),
+              15);
     EXPECT_EQ(sink.Events.back().Name, "game_handled_exception");
 }
 

@@ -10,8 +10,7 @@ class IRemoteConfig {
 public:
     virtual ~IRemoteConfig() = default;
     // The remote text of `key`, or `def` when the config has no such value.
-    [[nodiscard]] virtual std::string GetConfigValue(const std::string& key,
-                                                     const std::string& def) = 0;
+    [[nodiscard]] virtual std::string GetConfigValue(const std::string& key, const std::string& def) = 0;
 };
 
 }  // namespace Harrowdeck::Session

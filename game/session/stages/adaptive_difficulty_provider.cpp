@@ -37,8 +37,7 @@ std::vector<AdaptiveDifficultyProvider::Balance> AdaptiveDifficultyProvider::Cre
 
 void AdaptiveDifficultyProvider::Init() {
     const std::int32_t enabled = _configWrapper.GetValue(
-        AdaptiveDiffEnabled, DefaultEnable, [](std::int32_t v) { return v == 0 || v == 1; },
-        "value should be 0 or 1");
+        AdaptiveDiffEnabled, DefaultEnable, [](std::int32_t v) { return v == 0 || v == 1; }, "value should be 0 or 1");
     _enabled = enabled == 1;
     if (!_enabled) return;
 
@@ -48,9 +47,9 @@ void AdaptiveDifficultyProvider::Init() {
         _balances.clear();
         _enabled = false;
         if (switchText != DefaultBalanceSwitchValue && _configWrapper.EventManager() != nullptr) {
-            _configWrapper.EventManager()->SendGameHandledException(
-                "config", Events::ExceptionReason::invalid_value, SwitchBalanceKey,
-                "Incorrect difficulty switch config " + switchText);
+            _configWrapper.EventManager()->SendGameHandledException("config", Events::ExceptionReason::invalid_value,
+                                                                    SwitchBalanceKey,
+                                                                    "Incorrect difficulty switch config " + switchText);
         }
         return;
     }
@@ -71,8 +70,8 @@ std::int32_t AdaptiveDifficultyProvider::ReadNonNegative(const std::string& key,
     const std::int32_t value = _dataProviderWrapper.GetInt(key, def);
     if (value >= 0) return value;
     if (_configWrapper.EventManager() != nullptr) {
-        _configWrapper.EventManager()->SendGameHandledException(
-            "saved_data", Events::ExceptionReason::invalid_value, key, "value should be >= 0");
+        _configWrapper.EventManager()->SendGameHandledException("saved_data", Events::ExceptionReason::invalid_value,
+                                                                key, "value should be >= 0");
     }
     return def;
 }
@@ -113,7 +112,8 @@ bool AdaptiveDifficultyProvider::TryParseDifficultySwitch(const std::string& dif
     std::size_t start = 0;
     while (true) {
         const std::size_t end = difficultyConfigStr.find(';', start);
-        const std::string piece = difficultyConfigStr.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece =
+            difficultyConfigStr.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::int32_t value = 0;
         if (!ConfigWrapper::TryParseInt(piece, value) || !ValidateDifficultySwitchValue(value)) return false;
         _difficultySwitchConfig.push_back(value);

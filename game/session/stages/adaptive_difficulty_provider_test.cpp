@@ -11,8 +11,6 @@
 namespace Harrowdeck::Session {
 namespace {
 
-
-
 class AdaptiveDifficultyTest : public ::testing::Test {
 protected:
     AdaptiveDifficultyProvider& Make() {
@@ -48,9 +46,9 @@ TEST_F(AdaptiveDifficultyTest, BalancesFollowTheTable) {
 TEST_F(AdaptiveDifficultyTest, StartUpByRemoteConfigAndSavedIndex) {
     struct Case {
         const char* name;
-        const char* enabled;           // nullptr: no remote value
-        const char* switchList;        // nullptr: no remote value
-        std::int32_t savedIndex;       // -1: nothing saved
+        const char* enabled;      // nullptr: no remote value
+        const char* switchList;   // nullptr: no remote value
+        std::int32_t savedIndex;  // -1: nothing saved
         DrawMode playerDraw;
         bool expectEnabled;
         std::int32_t expectIndex;
@@ -59,16 +57,43 @@ TEST_F(AdaptiveDifficultyTest, StartUpByRemoteConfigAndSavedIndex) {
     };
     const Case cases[] = {
         {"off by default", nullptr, "-2;-1;0;1;2", -1, DrawMode::Draw1, false, 0, -1, {}},
-        {"enabled 2 is reported and read as 0", "2", "-2;-1;0;1;2", -1, DrawMode::Draw1, false, 0, -1,
+        {"enabled 2 is reported and read as 0",
+         "2",
+         "-2;-1;0;1;2",
+         -1,
+         DrawMode::Draw1,
+         false,
+         0,
+         -1,
          {"game_handled_exception"}},
-        {"first launch saves 7 and reports -1", "1", "-2;-1;0;1;2", -1, DrawMode::Draw1, true, 7, 7,
-         {"g_segment_get"}},
-        {"Draw3 player with saved 1 plays 3, saved stays 1", "1", "0", 1, DrawMode::Draw3, true, 3, 1,
+        {"first launch saves 7 and reports -1", "1", "-2;-1;0;1;2", -1, DrawMode::Draw1, true, 7, 7, {"g_segment_get"}},
+        {"Draw3 player with saved 1 plays 3, saved stays 1",
+         "1",
+         "0",
+         1,
+         DrawMode::Draw3,
+         true,
+         3,
+         1,
          {"g_segment_get"}},
         {"saved index kept quietly", "1", "0", 4, DrawMode::Draw1, true, 4, 4, {}},
-        {"switch value 10 disables with a report", "1", "10", -1, DrawMode::Draw1, false, 0, -1,
+        {"switch value 10 disables with a report",
+         "1",
+         "10",
+         -1,
+         DrawMode::Draw1,
+         false,
+         0,
+         -1,
          {"game_handled_exception"}},
-        {"empty piece disables with a report", "1", "1;;2", -1, DrawMode::Draw1, false, 0, -1,
+        {"empty piece disables with a report",
+         "1",
+         "1;;2",
+         -1,
+         DrawMode::Draw1,
+         false,
+         0,
+         -1,
          {"game_handled_exception"}},
         {"no switch list disables silently", "1", nullptr, -1, DrawMode::Draw1, false, 0, -1, {}},
     };
@@ -110,8 +135,8 @@ TEST_F(AdaptiveDifficultyTest, RunEndMovesTheIndexByTheStepOfItsStage) {
         std::int32_t expectIndex;
     };
     // Switch list -2;-1;0;1;2 from balance 7.
-    const Case cases[] = {{7, 1, 5}, {7, 2, 6}, {7, 3, 7}, {7, 4, 8}, {7, 5, 9}, {7, 9, 9},
-                          {7, 0, 5}, {1, 1, 0}, {9, 5, 9}};
+    const Case cases[] = {{7, 1, 5}, {7, 2, 6}, {7, 3, 7}, {7, 4, 8}, {7, 5, 9},
+                          {7, 9, 9}, {7, 0, 5}, {1, 1, 0}, {9, 5, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "from " << c.startIndex << " ending at stage " << c.finishStage);
         config.Values = {{"adaptivediff_enabled", "1"}, {"adaptivediff_switch_balance", "-2;-1;0;1;2"}};

@@ -29,8 +29,7 @@ std::int32_t ConfigWrapper::GetValue(const std::string& key, std::int32_t def) {
 }
 
 std::int32_t ConfigWrapper::GetValue(const std::string& key, std::int32_t def,
-                                     const std::function<bool(std::int32_t)>& isValid,
-                                     const std::string& errorText) {
+                                     const std::function<bool(std::int32_t)>& isValid, const std::string& errorText) {
     const std::string text = _config.GetConfigValue(key, "");
     if (text.empty()) return def;
     std::int32_t value = def;

@@ -25,8 +25,7 @@ public:
     // As above; a value failing `isValid` is reported ("config",
     // invalid_value, key, errorText + " value = " + value) and gives `def`.
     [[nodiscard]] std::int32_t GetValue(const std::string& key, std::int32_t def,
-                                        const std::function<bool(std::int32_t)>& isValid,
-                                        const std::string& errorText);
+                                        const std::function<bool(std::int32_t)>& isValid, const std::string& errorText);
     [[nodiscard]] std::string GetText(const std::string& key, const std::string& def) {
         return _config.GetConfigValue(key, def);
     }

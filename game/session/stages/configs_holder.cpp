@@ -12,11 +12,9 @@ ScoringConfigContainer Standard() {
     c.TypeScore = ETypeScore::Standard;
     c.ReduceTimerInSeconds = 10.0f;
     c.MaxDraw3FreeRecycleWasteCount = 3;
-    c.ScoreValues = {{MoveFromWasteToTableau, 5},   {MoveFromWasteToFoundation, 10},
-                     {MoveFromTableauToFoundation, 10}, {FlipTableauCard, 5},
-                     {MoveFromFoundationToTableau, -15}, {MoveAceBoosterToFoundation, 10},
-                     {RecycleWasteDraw1, -100},       {RecycleWasteDraw3, -20},
-                     {ReduceAmount, -2}};
+    c.ScoreValues = {{MoveFromWasteToTableau, 5}, {MoveFromWasteToFoundation, 10},    {MoveFromTableauToFoundation, 10},
+                     {FlipTableauCard, 5},        {MoveFromFoundationToTableau, -15}, {MoveAceBoosterToFoundation, 10},
+                     {RecycleWasteDraw1, -100},   {RecycleWasteDraw3, -20},           {ReduceAmount, -2}};
     return {ETypeScore::Standard, c};
 }
 
@@ -37,9 +35,8 @@ ScoringConfigContainer HighScore() {
     c.TypeScore = ETypeScore::HighScore;
     c.ReduceTimerInSeconds = 0.0f;
     c.MaxDraw3FreeRecycleWasteCount = 3;
-    c.ScoreValues = {{MoveFromWasteToTableau, 5},       {MoveFromWasteToFoundation, 10},
-                     {MoveFromTableauToFoundation, 10}, {FlipTableauCard, 5},
-                     {MoveFromFoundationToTableau, -15}, {MoveAceBoosterToFoundation, 10},
+    c.ScoreValues = {{MoveFromWasteToTableau, 5}, {MoveFromWasteToFoundation, 10},    {MoveFromTableauToFoundation, 10},
+                     {FlipTableauCard, 5},        {MoveFromFoundationToTableau, -15}, {MoveAceBoosterToFoundation, 10},
                      {AdditionScore, 100}};
     return {ETypeScore::HighScore, c};
 }

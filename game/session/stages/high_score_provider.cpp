@@ -101,7 +101,9 @@ void HighScoreProvider::OnStageFinished(bool won) {
     }
 }
 
-void HighScoreProvider::OnStageWon() { SetCurrentStage(CurrentStage() + 1); }
+void HighScoreProvider::OnStageWon() {
+    SetCurrentStage(CurrentStage() + 1);
+}
 
 void HighScoreProvider::OnStageLost() {
     SetFinished(true);

@@ -22,7 +22,7 @@ protected:
         adaptive.reset();
         session = std::make_unique<HighScoresGameSession>(sessionStore, values, settings);
         adaptive = std::make_unique<AdaptiveDifficultyProvider>(wrapper, values, settings,
-                                                                 [] { return std::optional<DrawMode>(); });
+                                                                [] { return std::optional<DrawMode>(); });
         adaptive->Init();
         provider = std::make_unique<HighScoreProvider>(*session, recordStore, values, clock);
         provider->InitInternal(adaptive.get());

@@ -8,12 +8,13 @@
 namespace Harrowdeck::Session {
 namespace {
 
-std::int32_t Key(HighScorePeriod period) { return static_cast<std::int32_t>(period); }
+std::int32_t Key(HighScorePeriod period) {
+    return static_cast<std::int32_t>(period);
+}
 
 }  // namespace
 
-HighScoreRecord::HighScoreRecord(IRecordStore<HighScoresData>& store, IValueStore& values,
-                                 const ILocalClock& clock)
+HighScoreRecord::HighScoreRecord(IRecordStore<HighScoresData>& store, IValueStore& values, const ILocalClock& clock)
     : _store(store), _values(values), _clock(clock) {}
 
 void HighScoreRecord::LoadData() {
@@ -35,9 +36,13 @@ void HighScoreRecord::ValidateHighscores() {
     }
 }
 
-void HighScoreRecord::CacheHighScore() { _highScoresCache = _highScores.HighScores; }
+void HighScoreRecord::CacheHighScore() {
+    _highScoresCache = _highScores.HighScores;
+}
 
-void HighScoreRecord::Save() { _store.Set(HighscoresKey, _highScores); }
+void HighScoreRecord::Save() {
+    _store.Set(HighscoresKey, _highScores);
+}
 
 void HighScoreRecord::UpdateHighScores(std::int32_t newScore) {
     for (auto period : Periods) {
@@ -126,10 +131,14 @@ std::string HighScoreRecord::GetLegacyTimeKey(HighScorePeriod period) {
 std::int64_t HighScoreRecord::GetCurrentTimeValueFor(HighScorePeriod period) const {
     const LocalDate today = _clock.Today();
     switch (period) {
-        case HighScorePeriod::Day: return Calendar::MidnightTicks(today);
-        case HighScorePeriod::Week: return Calendar::MidnightTicks(Calendar::MondayOfWeek(today));
-        case HighScorePeriod::Month: return static_cast<std::int64_t>(today.Year) * 100 + today.Month;
-        case HighScorePeriod::AllTime: return 0;
+        case HighScorePeriod::Day:
+            return Calendar::MidnightTicks(today);
+        case HighScorePeriod::Week:
+            return Calendar::MidnightTicks(Calendar::MondayOfWeek(today));
+        case HighScorePeriod::Month:
+            return static_cast<std::int64_t>(today.Year) * 100 + today.Month;
+        case HighScorePeriod::AllTime:
+            return 0;
     }
     return 0;
 }
@@ -137,11 +146,14 @@ std::int64_t HighScoreRecord::GetCurrentTimeValueFor(HighScorePeriod period) con
 bool HighScoreRecord::IsTimeValidForPeriod(HighScorePeriod period, std::int64_t stamp) const {
     const LocalDate today = _clock.Today();
     switch (period) {
-        case HighScorePeriod::Day: return Calendar::DateFromTicks(stamp) == today;
+        case HighScorePeriod::Day:
+            return Calendar::DateFromTicks(stamp) == today;
         case HighScorePeriod::Week:
             return Calendar::DateFromTicks(stamp) == Calendar::MondayOfWeek(today);
-        case HighScorePeriod::Month: return stamp / 100 == today.Year && stamp % 100 == today.Month;
-        case HighScorePeriod::AllTime: return true;
+        case HighScorePeriod::Month:
+            return stamp / 100 == today.Year && stamp % 100 == today.Month;
+        case HighScorePeriod::AllTime:
+            return true;
     }
     return true;
 }

@@ -60,8 +60,8 @@ public:
     [[nodiscard]] bool IsTimeValidForPeriod(HighScorePeriod period, std::int64_t stamp) const;
 
     // AllTime, Month, Week, Day: the order of every walk over the periods.
-    const std::vector<HighScorePeriod> Periods{HighScorePeriod::AllTime, HighScorePeriod::Month,
-                                               HighScorePeriod::Week, HighScorePeriod::Day};
+    const std::vector<HighScorePeriod> Periods{HighScorePeriod::AllTime, HighScorePeriod::Month, HighScorePeriod::Week,
+                                               HighScorePeriod::Day};
 
 private:
     IRecordStore<HighScoresData>& _store;

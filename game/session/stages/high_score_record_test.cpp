@@ -31,12 +31,11 @@ TEST(CalendarTest, WeekStartsOnMondayAndSundayBelongsToThePreviousMonday) {
         int weekday;
     };
     const Case cases[] = {
-        {{2026, 12, 21}, {2026, 12, 21}, 1},  // Monday
-        {{2026, 12, 26}, {2026, 12, 21}, 6},  // Saturday
-        {{2026, 12, 27}, {2026, 12, 21}, 0},  // Sunday
-        {{2026, 12, 28}, {2026, 12, 28}, 1},
-        {{2027, 1, 1}, {2026, 12, 28}, 5},    // across the year
-        {{2024, 3, 1}, {2024, 2, 26}, 5},     // across a leap February
+        {{2026, 12, 21}, {2026, 12, 21}, 1},                                     // Monday
+        {{2026, 12, 26}, {2026, 12, 21}, 6},                                     // Saturday
+        {{2026, 12, 27}, {2026, 12, 21}, 0},                                     // Sunday
+        {{2026, 12, 28}, {2026, 12, 28}, 1}, {{2027, 1, 1}, {2026, 12, 28}, 5},  // across the year
+        {{2024, 3, 1}, {2024, 2, 26}, 5},                                        // across a leap February
         {{1, 1, 1}, {1, 1, 1}, 1},
     };
     for (const auto& c : cases) {

@@ -22,11 +22,14 @@ HighScoresGameSession::HighScoresGameSession(IRecordStore<HighScoresSessionData>
 void HighScoresGameSession::LoadData() {
     if (_loaded) return;
     HighScoresSessionData read;
-    _sessionData = _store.TryGet(SessionDataKey, read) ? read : NewRun(static_cast<std::int32_t>(_settings.CurrentDrawMode()));
+    _sessionData =
+        _store.TryGet(SessionDataKey, read) ? read : NewRun(static_cast<std::int32_t>(_settings.CurrentDrawMode()));
     _loaded = true;
 }
 
-void HighScoresGameSession::SaveData() { _store.Set(SessionDataKey, _sessionData); }
+void HighScoresGameSession::SaveData() {
+    _store.Set(SessionDataKey, _sessionData);
+}
 
 HighScoresSessionData HighScoresGameSession::NewRun(std::int32_t drawMode) {
     HighScoresSessionData run;

@@ -19,15 +19,13 @@ std::string HighscoreStagesWinratesProvider::GetConfigKey(DrawMode drawMode, std
            std::to_string(stageForConfig);
 }
 
-bool HighscoreStagesWinratesProvider::TryParseWinrates(const std::string& winratesStr,
-                                                       std::vector<std::int32_t>& out) {
+bool HighscoreStagesWinratesProvider::TryParseWinrates(const std::string& winratesStr, std::vector<std::int32_t>& out) {
     out.clear();
     if (winratesStr.empty()) return false;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = winratesStr.find_first_of(",;", start);
-        const std::string piece =
-            winratesStr.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece = winratesStr.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::int32_t value = 0;
         if (!ConfigWrapper::TryParseInt(piece, value)) {
             out.clear();
@@ -53,17 +51,21 @@ void HighscoreStagesWinratesProvider::SendGameHandledException(Events::Exception
 }
 
 std::vector<std::int32_t> HighscoreStagesWinratesProviderKlondike::DefaultWinRates(DrawMode drawMode,
-                                                                                  std::int32_t stage) {
+                                                                                   std::int32_t stage) {
     if (drawMode == DrawMode::Draw1) {
         if (stage <= 3) return {30, 40};
         if (stage == 4) return {10, 20};
         return {10};
     }
     switch (stage) {
-        case 1: return {60, 70};
-        case 2: return {50, 60};
-        case 3: return {40, 50};
-        default: return {20, 30};
+        case 1:
+            return {60, 70};
+        case 2:
+            return {50, 60};
+        case 3:
+            return {40, 50};
+        default:
+            return {20, 30};
     }
 }
 

@@ -19,7 +19,12 @@ TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefa
         const char* reportedMessage;
     };
     const Case cases[] = {
-        {"missing value at stage 14 reads stage 10", DrawMode::Draw1, 14, nullptr, {10}, "winrate_stage10",
+        {"missing value at stage 14 reads stage 10",
+         DrawMode::Draw1,
+         14,
+         nullptr,
+         {10},
+         "winrate_stage10",
          "invalid winRate: "},
         {"valid Draw3 list", DrawMode::Draw3, 2, "45;50", {45, 50}, nullptr, nullptr},
         {"comma and semicolon with spaces", DrawMode::Draw1, 1, " 20, 30;+40 ", {20, 30, 40}, nullptr, nullptr},
@@ -27,7 +32,12 @@ TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefa
         {"empty piece", DrawMode::Draw3, 2, "45,,50", {50, 60}, "winrate_d3_stage2", "invalid winRate: 45,,50"},
         {"above 100", DrawMode::Draw1, 4, "105", {10, 20}, "winrate_stage4", "invalid winRate: 105"},
         {"negative", DrawMode::Draw1, 5, "-5", {10}, "winrate_stage5", "invalid winRate: -5"},
-        {"Draw3 defaults after stage 4", DrawMode::Draw3, 7, nullptr, {20, 30}, "winrate_d3_stage7",
+        {"Draw3 defaults after stage 4",
+         DrawMode::Draw3,
+         7,
+         nullptr,
+         {20, 30},
+         "winrate_d3_stage7",
          "invalid winRate: "},
     };
     for (const auto& c : cases) {
@@ -36,7 +46,8 @@ TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefa
         Testing::FixedClock clock;
         Events::EventManagerHarrowdeck hub(sink, clock);
         Testing::MemoryRemoteConfig config;
-        if (c.remote) config.Values[HighscoreStagesWinratesProvider::GetConfigKey(c.draw, std::min(c.stage, 10))] = c.remote;
+        if (c.remote)
+            config.Values[HighscoreStagesWinratesProvider::GetConfigKey(c.draw, std::min(c.stage, 10))] = c.remote;
         ConfigWrapper wrapper(config, &hub);
         HighscoreStagesWinratesProviderKlondike provider(wrapper, nullptr, [&] { return c.draw; });
         EXPECT_EQ(provider.GetWinratesForStage(c.stage), c.expected);

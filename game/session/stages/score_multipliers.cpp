@@ -10,8 +10,12 @@
 namespace Harrowdeck::Session {
 namespace {
 
-bool Positive(std::int32_t v) { return v > 0; }
-bool NotNegative(std::int32_t v) { return v >= 0; }
+bool Positive(std::int32_t v) {
+    return v > 0;
+}
+bool NotNegative(std::int32_t v) {
+    return v >= 0;
+}
 
 }  // namespace
 
@@ -26,9 +30,15 @@ SuitsScoreMultiplier::SuitsScoreMultiplier(ConfigWrapper& config, SuitsMode suit
     const std::int32_t suit2 = config.GetValue("suit2_mult", 15, Positive, "suit2 multiplier <= 0");
     const std::int32_t suit4 = config.GetValue("suit4_mult", 60, Positive, "suit4 multiplier <= 0");
     switch (suitsMode) {
-        case SuitsMode::Suits2: _tenths = suit2; break;
-        case SuitsMode::Suits4: _tenths = suit4; break;
-        default: _tenths = suit1; break;
+        case SuitsMode::Suits2:
+            _tenths = suit2;
+            break;
+        case SuitsMode::Suits4:
+            _tenths = suit4;
+            break;
+        default:
+            _tenths = suit1;
+            break;
     }
 }
 

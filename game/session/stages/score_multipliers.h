@@ -83,9 +83,7 @@ public:
     static constexpr std::int32_t Variables2NoHighscoreTenths = 5;
     ~FallingScoreMultiplier() override { Dispose(); }
 
-    [[nodiscard]] float CurrentMultiplier() const override {
-        return static_cast<float>(_currentTenths) / 10.0f;
-    }
+    [[nodiscard]] float CurrentMultiplier() const override { return static_cast<float>(_currentTenths) / 10.0f; }
     [[nodiscard]] std::int32_t CurrentTenths() const { return _currentTenths; }
     [[nodiscard]] bool HasHighscore() const { return _hasHighscore; }
     // Subscribes to the counter's event and applies its current value.

@@ -35,9 +35,9 @@ TEST_F(ScoreMultipliersTest, MovesAndTimeFallStepByStepToTheMinimum) {
         std::int32_t tenths;
     };
     const Case cases[] = {
-        {true, 0, 30},   {true, 80, 30},   {true, 81, 29},  {true, 84, 29},  {true, 85, 28},
-        {true, 136, 16}, {true, 137, 15},  {true, 500, 15}, {false, 80, 30}, {false, 81, 29},
-        {false, 92, 29}, {false, 93, 28},  {false, 248, 16}, {false, 249, 15}, {false, 10000, 15},
+        {true, 0, 30},   {true, 80, 30},  {true, 81, 29},   {true, 84, 29},   {true, 85, 28},
+        {true, 136, 16}, {true, 137, 15}, {true, 500, 15},  {false, 80, 30},  {false, 81, 29},
+        {false, 92, 29}, {false, 93, 28}, {false, 248, 16}, {false, 249, 15}, {false, 10000, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.moves ? "moves " : "seconds ") << c.count);
@@ -90,7 +90,8 @@ TEST_F(ScoreMultipliersTest, BadRemoteTuningIsReportedAndReplaced) {
     config.Values = {{"time_max_coef_safe_time", "0"}, {"time_subtract_interval", "-3"}, {"draw3_mult", "-5"}};
     TimeScoreMultiplier time(wrapper, provider);
     Draw3ScoreMultiplier draw3(wrapper);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"subtractInterval <= 0 value = -3", "draw3Multiplier <= 0 value = -5"}));
+    EXPECT_EQ(Reports(),
+              (std::vector<std::string>{"subtractInterval <= 0 value = -3", "draw3Multiplier <= 0 value = -5"}));
     time.OnSecondsChanged(1);
     EXPECT_EQ(time.CurrentTenths(), 29) << "a safe time of 0 lowers from the first second";
     EXPECT_FLOAT_EQ(draw3.CurrentMultiplier(), 1.5f);
@@ -133,15 +134,16 @@ TEST(ConfigsHolderTest, ScoringByTypeFirstContainerWinsElseDefault) {
     ScoringConfigs second;
     second.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 22}};
     ScoringConfigs fallback;
-    fallback.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 33}, {Core::GameEventType::MoveFromTableauToFoundation, 44}};
-    ConfigsHolder holder({{ETypeScore::Vegas, first}, {ETypeScore::Vegas, second}},
-                         {ETypeScore::Standard, fallback});
+    fallback.ScoreValues = {{Core::GameEventType::MoveFromTableauToFoundation, 33},
+                            {Core::GameEventType::MoveFromTableauToFoundation, 44}};
+    ConfigsHolder holder({{ETypeScore::Vegas, first}, {ETypeScore::Vegas, second}}, {ETypeScore::Standard, fallback});
     EXPECT_EQ(holder.GetScoring(ETypeScore::Vegas).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 11);
     EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 33);
     EXPECT_EQ(holder.GetScoring(ETypeScore::HighScore).GetValue(Core::GameEventType::MoveFromWasteToFoundation), 0);
     ConfigsHolder builtIn;
     EXPECT_EQ(builtIn.GetScoring(ETypeScore::Vegas).GetValue(Core::GameEventType::StartGame), -52);
-    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Prank).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 10) << "default container";
+    EXPECT_EQ(builtIn.GetScoring(ETypeScore::Prank).GetValue(Core::GameEventType::MoveFromTableauToFoundation), 10)
+        << "default container";
 }
 
 }  // namespace

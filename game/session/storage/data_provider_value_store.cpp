@@ -28,17 +28,23 @@ void DataProviderValueStore::Write(const std::string& key, const T& value) {
 int DataProviderValueStore::GetInt(const std::string& key, int defaultValue) const {
     return Read<std::int32_t>(key, defaultValue);
 }
-void DataProviderValueStore::SetInt(const std::string& key, int value) { Write<std::int32_t>(key, value); }
+void DataProviderValueStore::SetInt(const std::string& key, int value) {
+    Write<std::int32_t>(key, value);
+}
 
 std::int64_t DataProviderValueStore::GetLong(const std::string& key, std::int64_t defaultValue) const {
     return Read<std::int64_t>(key, defaultValue);
 }
-void DataProviderValueStore::SetLong(const std::string& key, std::int64_t value) { Write<std::int64_t>(key, value); }
+void DataProviderValueStore::SetLong(const std::string& key, std::int64_t value) {
+    Write<std::int64_t>(key, value);
+}
 
 bool DataProviderValueStore::GetBool(const std::string& key, bool defaultValue) const {
     return Read<bool>(key, defaultValue);
 }
-void DataProviderValueStore::SetBool(const std::string& key, bool value) { Write<bool>(key, value); }
+void DataProviderValueStore::SetBool(const std::string& key, bool value) {
+    Write<bool>(key, value);
+}
 
 std::string DataProviderValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return Read<std::string>(key, defaultValue);

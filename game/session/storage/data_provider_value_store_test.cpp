@@ -182,7 +182,9 @@ TEST_F(SessionStorageOnDiskTest, AStoredRunThatNoCopyCanDecodeReadsAsANewRun) {
     HighScoresSessionRecordStore(*provider).Set(HighScoresGameSession::SessionDataKey, run);
     int damaged = 0;
     for (const auto& entry : fs::directory_iterator(root / "save")) {
-        if (entry.path().filename().string().rfind(std::string(HighScoresGameSession::SessionDataKey) + "_back", 0) != 0) continue;
+        if (entry.path().filename().string().rfind(std::string(HighScoresGameSession::SessionDataKey) + "_back", 0) !=
+            0)
+            continue;
         std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
         out << "not a container";
         ++damaged;

@@ -12,8 +12,8 @@
 
 #include "game/session/ports/analytics_sink.h"
 #include "game/session/ports/app_services.h"
-#include "game/session/ports/player_profile.h"
 #include "game/session/ports/local_clock.h"
+#include "game/session/ports/player_profile.h"
 #include "game/session/ports/remote_config.h"
 #include "game/session/ports/value_store.h"
 
@@ -87,9 +87,7 @@ public:
 class RecordingAnalyticsSink final : public IAnalyticsSink {
 public:
     void Send(const AnalyticsEvent& event) override { Events.push_back(event); }
-    void SetCommonParam(const std::string& key, const std::string& value) override {
-        CommonParams[key] = value;
-    }
+    void SetCommonParam(const std::string& key, const std::string& value) override { CommonParams[key] = value; }
     [[nodiscard]] std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& e : Events) names.push_back(e.Name);

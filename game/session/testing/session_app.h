@@ -144,10 +144,11 @@ public:
           Openings(disk.Values),
           Modes(disk.Ab),
           Session(disk.SessionRecords, disk.Values, disk.Settings),
-          Adaptive(Wrapper, disk.Values, disk.Settings, [this]() -> std::optional<DrawMode> {
-              if (Manager && Manager->Game()) return Manager->Game()->DrawMode;
-              return std::nullopt;
-          }),
+          Adaptive(Wrapper, disk.Values, disk.Settings,
+                   [this]() -> std::optional<DrawMode> {
+                       if (Manager && Manager->Game()) return Manager->Game()->DrawMode;
+                       return std::nullopt;
+                   }),
           HighScore(Session, disk.HighScoreRecords, disk.Values, disk.Clock),
           Saves(disk.Games, {}),
           Scene(*this),
@@ -237,14 +238,14 @@ inline SceneScoring::SceneScoring(HarrowdeckGame& game, SessionApp& app)
     if (game.Mode() == GameMode::HighScore) {
         Keeper = &app.HighScore;
     } else {
-        OwnKeeper = game.ScoreMode == ETypeScore::Vegas
-                        ? std::make_unique<Core::Score::VegasScoreProvider>(app.Session)
-                        : std::make_unique<Core::Score::ScoreProvider>(app.Session);
+        OwnKeeper = game.ScoreMode == ETypeScore::Vegas ? std::make_unique<Core::Score::VegasScoreProvider>(app.Session)
+                                                        : std::make_unique<Core::Score::ScoreProvider>(app.Session);
         OwnKeeper->Init();
         OwnKeeper->OnCurrentGameChanged(&game);
         Keeper = OwnKeeper.get();
     }
-    Duration = std::make_unique<Core::Score::GameDurationProvider>(static_cast<float>(game.Stats.TimeInSeconds), 3599.0f);
+    Duration =
+        std::make_unique<Core::Score::GameDurationProvider>(static_cast<float>(game.Stats.TimeInSeconds), 3599.0f);
     Bonus = std::make_unique<Core::Score::GameAdditionalScoreProvider>(Configs, *Duration);
     Strategy = std::make_unique<Core::Score::ScoreCalculatingStrategy>(*Policy, *Bonus, Configs);
     std::vector<const Core::Score::IScoreMultiplier*> multipliers;
@@ -301,8 +302,8 @@ inline void HeadlessGameScene::Enter() {
         Controller = std::make_unique<Core::TutorialCoreGameController>(*Game, Score->Facade.get(),
                                                                         Score->Configs.ReduceTimerInSeconds, *Tutorial);
     } else {
-        Controller = std::make_unique<Core::CoreGameController>(*Game, Score->Facade.get(),
-                                                               Score->Configs.ReduceTimerInSeconds);
+        Controller =
+            std::make_unique<Core::CoreGameController>(*Game, Score->Facade.get(), Score->Configs.ReduceTimerInSeconds);
     }
     Controller->Init();
     Score->Init(*Controller, *Game);
@@ -312,8 +313,8 @@ inline void HeadlessGameScene::Enter() {
     hooks.OnGameWin = [controller] { controller->OnGameWin(); };
     hooks.NoMoreMovesStage = &NoMoreMovesStage;
     hooks.CanSpawnJoker = [this] { return JokerPossible; };
-    LifeCycle = std::make_unique<GameLifeCycleController>(Game, std::move(hooks), _app.Saves, *_app.Manager,
-                                                          &_app.HighScore);
+    LifeCycle =
+        std::make_unique<GameLifeCycleController>(Game, std::move(hooks), _app.Saves, *_app.Manager, &_app.HighScore);
     Saver = std::make_unique<InGameSaver>(*_app.Manager, _app.Saves);
     Saver->Init(Controller->OnSecondsChanged);
     if (Tutorial) Tutorial->StartTutorial();

@@ -22,17 +22,28 @@ constexpr ColumnType F = ColumnType::Foundation;
 constexpr ColumnType W = ColumnType::Waste;
 
 constexpr ScriptStep Script[] = {
-    {false, true, T, 1, F, -1, true, false},  {false, true, T, 3, F, -1, true, false},
-    {false, true, T, 5, F, -1, true, false},  {false, true, T, 6, F, -1, true, false},
-    {false, true, T, 4, F, -1, true, false},  {false, true, T, 2, F, -1, true, false},
-    {true, true, T, 3, T, -1, true, false},   {false, true, T, 4, T, -1, true, false},
-    {false, true, T, 5, T, -1, true, false},  {false, true, T, 6, T, -1, true, false},
-    {true, true, T, 6, T, -1, true, false},   {false, true, T, 5, T, -1, true, false},
-    {false, true, T, 4, T, -1, true, false},  {false, true, T, 3, T, -1, true, false},
-    {true, true, T, 2, T, 4, true, true},     {true, true, W, 0, W, 0, false, true},
-    {false, true, W, 0, T, 0, true, true},    {false, true, T, 6, T, -1, true, true},
-    {false, true, W, 0, W, 0, false, true},   {false, true, W, 0, T, 0, true, true},
-    {false, true, T, 5, T, -1, true, false},  {false, true, T, 6, T, -1, true, false},
+    {false, true, T, 1, F, -1, true, false},
+    {false, true, T, 3, F, -1, true, false},
+    {false, true, T, 5, F, -1, true, false},
+    {false, true, T, 6, F, -1, true, false},
+    {false, true, T, 4, F, -1, true, false},
+    {false, true, T, 2, F, -1, true, false},
+    {true, true, T, 3, T, -1, true, false},
+    {false, true, T, 4, T, -1, true, false},
+    {false, true, T, 5, T, -1, true, false},
+    {false, true, T, 6, T, -1, true, false},
+    {true, true, T, 6, T, -1, true, false},
+    {false, true, T, 5, T, -1, true, false},
+    {false, true, T, 4, T, -1, true, false},
+    {false, true, T, 3, T, -1, true, false},
+    {true, true, T, 2, T, 4, true, true},
+    {true, true, W, 0, W, 0, false, true},
+    {false, true, W, 0, T, 0, true, true},
+    {false, true, T, 6, T, -1, true, true},
+    {false, true, W, 0, W, 0, false, true},
+    {false, true, W, 0, T, 0, true, true},
+    {false, true, T, 5, T, -1, true, false},
+    {false, true, T, 6, T, -1, true, false},
     {true, false, ColumnType::None, -1, ColumnType::None, -1, false, false},
 };
 static_assert(std::size(Script) == TutorialController::LastStep);
@@ -108,7 +119,9 @@ std::vector<TutorialColumn> TutorialController::ColumnsOf(const Core::GameBase& 
     return columns;
 }
 
-void TutorialController::StartTutorial() { StepTutorial(); }
+void TutorialController::StartTutorial() {
+    StepTutorial();
+}
 
 void TutorialController::StepTutorial() {
     if (_step >= LastStep) {
@@ -154,9 +167,8 @@ void TutorialController::UnblockColumns() {
     const auto unblock = [this](const TutorialStepsModel& steps, std::vector<TutorialColumn>& locked) {
         if (_step < 0 || static_cast<std::size_t>(_step) >= steps.TutorialSteps.size()) return;
         const auto& ids = steps.TutorialSteps[static_cast<std::size_t>(_step)].ColumnsIds;
-        std::erase_if(locked, [&](const TutorialColumn& c) {
-            return std::find(ids.begin(), ids.end(), c.Id) != ids.end();
-        });
+        std::erase_if(locked,
+                      [&](const TutorialColumn& c) { return std::find(ids.begin(), ids.end(), c.Id) != ids.end(); });
     };
     unblock(_config.UnlockedSourceColumns, _lockedSources);
     unblock(_config.UnlockedTargetColumns, _lockedTargets);
@@ -207,7 +219,8 @@ void TutorialController::Update(float deltaSeconds) {
             effect.Shown = true;
             effect.Remaining += 1.75f;
         }
-        if (effect.Shown && effect.Remaining <= 0.0f && _effects != nullptr) _effects->DestroyTutorEffect(effect.Handle);
+        if (effect.Shown && effect.Remaining <= 0.0f && _effects != nullptr)
+            _effects->DestroyTutorEffect(effect.Handle);
     }
     std::erase_if(_delayedEffects, [](const DelayedEffect& e) { return e.Shown && e.Remaining <= 0.0f; });
 }

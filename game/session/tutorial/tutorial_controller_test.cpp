@@ -70,9 +70,8 @@ TEST(TutorialControllerTest, StepWithoutConfigEntryKeepsEverythingLocked) {
     config.UnlockedTargetColumns.TutorialSteps.push_back({{0, 1}});
     EXPECT_EQ(config.FirstMissingStep(21), 1);
     std::vector<std::string> reports;
-    EXPECT_FALSE(config.Validate([&](const std::string& object, const std::string& message) {
-        reports.push_back(object + ": " + message);
-    }));
+    EXPECT_FALSE(config.Validate(
+        [&](const std::string& object, const std::string& message) { reports.push_back(object + ": " + message); }));
     EXPECT_EQ(reports, std::vector<std::string>{"tutorial_config: no unlocked columns for step 1"});
     const auto table = KlondikeTable();
     TutorialController controller(table, config, nullptr);
@@ -120,8 +119,7 @@ TEST(TutorialControllerTest, StockTapStepsLeaveTheWasteUnblockedAndShowTheStockH
     TutorialController controller(KlondikeTable(), TutorialConfigModel::KlondikeDefault(), &view);
     controller.StartTutorial();
     for (int i = 0; i < 15; ++i) controller.StepTutorial();  // sets up step 15
-    EXPECT_EQ(controller.RegisteredHint(),
-              (TutorialHint{ColumnType::Waste, 0, ColumnType::Waste, 0}));
+    EXPECT_EQ(controller.RegisteredHint(), (TutorialHint{ColumnType::Waste, 0, ColumnType::Waste, 0}));
     EXPECT_NE(std::find(view.Log.rbegin(), view.Log.rend(), "unblock"), view.Log.rend());
     view.Log.clear();
     controller.Update(0.5f);

@@ -62,8 +62,10 @@ TEST_F(TutorialPlayTest, ScriptedDealPlayedToItsEndWithEachStepsLocks) {
     for (int step = 0; step <= 21; ++step) {
         SCOPED_TRACE(::testing::Message() << "step " << step);
         ASSERT_EQ(tutorial.StepNumber(), step + 1);
-        EXPECT_EQ(UnlockedIds(game, tutorial.LockedSources()), config.UnlockedSourceColumns.TutorialSteps[step].ColumnsIds);
-        EXPECT_EQ(UnlockedIds(game, tutorial.LockedTargets()), config.UnlockedTargetColumns.TutorialSteps[step].ColumnsIds);
+        EXPECT_EQ(UnlockedIds(game, tutorial.LockedSources()),
+                  config.UnlockedSourceColumns.TutorialSteps[step].ColumnsIds);
+        EXPECT_EQ(UnlockedIds(game, tutorial.LockedTargets()),
+                  config.UnlockedTargetColumns.TutorialSteps[step].ColumnsIds);
         auto moves = AllowedMoves();
         ASSERT_FALSE(moves.empty()) << "the step's move must be possible";
         // A move onto a locked pile is refused and does not advance the script.

@@ -5,7 +5,9 @@
 namespace Harrowdeck::GameView {
 namespace {
 
-float LongOverShort(float a, float b) { return std::max(a, b) / std::min(a, b); }
+float LongOverShort(float a, float b) {
+    return std::max(a, b) / std::min(a, b);
+}
 
 }  // namespace
 

@@ -32,11 +32,20 @@ std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyl
 std::string CardSkin::FaceName(Core::CardSuit suit, Core::CardRank rank) {
     std::string s;
     switch (suit) {
-        case Core::CardSuit::Clubs: s = "clubs"; break;
-        case Core::CardSuit::Diamonds: s = "diamonds"; break;
-        case Core::CardSuit::Hearts: s = "hearts"; break;
-        case Core::CardSuit::Spades: s = "spades"; break;
-        default: return {};
+        case Core::CardSuit::Clubs:
+            s = "clubs";
+            break;
+        case Core::CardSuit::Diamonds:
+            s = "diamonds";
+            break;
+        case Core::CardSuit::Hearts:
+            s = "hearts";
+            break;
+        case Core::CardSuit::Spades:
+            s = "spades";
+            break;
+        default:
+            return {};
     }
     const auto bits = static_cast<std::uint16_t>(rank);
     if (bits == 0 || !std::has_single_bit(bits) || bits > (1u << 12)) return {};

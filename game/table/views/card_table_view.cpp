@@ -31,15 +31,16 @@ CardTableView::CardTableView(const Core::GameBase& game, Core::GameViewData view
     PlaceCards();
 }
 
-CardTableView::~CardTableView() { Engine::DestroyImmediate(*_root); }
+CardTableView::~CardTableView() {
+    Engine::DestroyImmediate(*_root);
+}
 
 void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea) {
     const CameraSizeFitter fitter(_view.CameraOrthographicSize);
     // A layout without a usable camera size keeps the camera as it is.
     if (_view.CameraOrthographicSize >= 1) {
         camera.SetOrthographicSize(fitter.GetCameraSize(width, height, tablet));
-        camera.GetTransform().SetPosition(
-            {_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
+        camera.GetTransform().SetPosition({_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
     }
     // Piles may grow down to the bottom of the safe area.
     const float bottomY = camera.ScreenToWorldPoint({0, safeArea.y, 0}).y + CardHalfHeight;

@@ -43,8 +43,8 @@ protected:
         const Engine::DeviceProfile& p = *Engine::FindDeviceProfile(profile);
         Engine::Screen::SetProfile(p);
         const bool landscape = p.width > p.height;
-        auto table = std::make_unique<CardTableView>(*game, variants[ChooseLayoutVariant(variants.size(), false, landscape)],
-                                                     skin);
+        auto table = std::make_unique<CardTableView>(
+            *game, variants[ChooseLayoutVariant(variants.size(), false, landscape)], skin);
         table->Fit(*camera, p.width, p.height, Engine::Screen::IsTablet(), Engine::Screen::SafeArea());
         return table;
     }
@@ -158,7 +158,8 @@ TEST_F(DealtKlondike, ScreenshotsShowTheWholeTableInsideTheSafeArea) {
         const Engine::Color32 between = [&] {
             const Engine::Rect a = ScreenRect(*table->ViewOf(tableaux[0]->TopCard()));
             const Engine::Rect b = ScreenRect(*table->ViewOf(tableaux[1]->TopCard()));
-            return shot->GetPixel(static_cast<int>((a.x + a.width + b.x) / 2), h - 1 - static_cast<int>(a.y + a.height / 2));
+            return shot->GetPixel(static_cast<int>((a.x + a.width + b.x) / 2),
+                                  h - 1 - static_cast<int>(a.y + a.height / 2));
         }();
         EXPECT_GT(between.g, between.r) << "the table green shows between piles";
         for (const Core::ICardsColumn* pile : tableaux) {

@@ -22,7 +22,9 @@ void CardView::UpdateSide() {
     _back->SetEnabled(!_card.IsOpened());
 }
 
-void CardView::SetPosition(Core::Vector3 world) { _object->GetTransform().SetPosition({world.x, world.y, world.z}); }
+void CardView::SetPosition(Core::Vector3 world) {
+    _object->GetTransform().SetPosition({world.x, world.y, world.z});
+}
 
 Core::Vector3 CardView::Position() const {
     const Engine::Vector3 p = _object->GetTransform().Position();

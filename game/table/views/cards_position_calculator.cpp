@@ -14,10 +14,11 @@ CardsPositionCalculator::CardsPositionCalculator(std::optional<Core::ColumnViewD
       _shouldSqueeze(shouldSqueeze),
       _fullyInited(_viewData && _viewData->OpenedRules() && _viewData->ClosedRules()) {}
 
-Vector3 CardsPositionCalculator::ClosedMinOffset() const { return _viewData->ClosedRules()->GetOffset(true); }
+Vector3 CardsPositionCalculator::ClosedMinOffset() const {
+    return _viewData->ClosedRules()->GetOffset(true);
+}
 
-void CardsPositionCalculator::CalculateCardsPositions(Vector3 columnPosition, float maxColumnLength,
-                                                      float extraSpace) {
+void CardsPositionCalculator::CalculateCardsPositions(Vector3 columnPosition, float maxColumnLength, float extraSpace) {
     if (!_fullyInited) return;
     _startPosition = columnPosition;
     _openOffset = _viewData->OpenedRules()->GetOffset(false);

@@ -31,7 +31,9 @@ protected:
     Core::Testing::RulesTestGame game;
 };
 
-float Gap(const std::vector<Vector3>& p, std::size_t i) { return p[i].y - p[i + 1].y; }
+float Gap(const std::vector<Vector3>& p, std::size_t i) {
+    return p[i].y - p[i + 1].y;
+}
 
 TEST_F(Pile, SqueezesFaceDownCardsFirstThenFaceUpDownToTheirFloors) {
     struct Case {

@@ -20,7 +20,9 @@ ColumnView::ColumnView(const Core::ICardsColumn& column, std::optional<Core::Col
     ApplySkin(skin);
 }
 
-void ColumnView::ApplySkin(const CardSkin& skin) { _outline->SetSprite(skin.SkinSprite("pile_outline")); }
+void ColumnView::ApplySkin(const CardSkin& skin) {
+    _outline->SetSprite(skin.SkinSprite("pile_outline"));
+}
 
 int ColumnView::CardSortingOrder(int place) const {
     const int pileOrder = _viewData ? _viewData->SortingOrder() : 0;

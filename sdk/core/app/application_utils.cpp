@@ -34,7 +34,9 @@ const std::string& Cached(std::optional<std::string>& slot, const std::function<
     return *slot;
 }
 
-std::string Join(const std::string& a, const std::string& b) { return (std::filesystem::path(a) / b).string(); }
+std::string Join(const std::string& a, const std::string& b) {
+    return (std::filesystem::path(a) / b).string();
+}
 
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -70,11 +72,14 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 
 }  // namespace
 
-std::string ApplicationUtils::PersistentDirectory() { return Engine::AppPaths::PersistentDataPath(); }
+std::string ApplicationUtils::PersistentDirectory() {
+    return Engine::AppPaths::PersistentDataPath();
+}
 
 std::string ApplicationUtils::AssetsDirectory() {
     const std::filesystem::path persistent = std::filesystem::absolute(PersistentDirectory()).lexically_normal();
-    std::filesystem::path parent = persistent.has_filename() ? persistent.parent_path() : persistent.parent_path().parent_path();
+    std::filesystem::path parent =
+        persistent.has_filename() ? persistent.parent_path() : persistent.parent_path().parent_path();
     return (parent / QuillfernData).string();
 }
 
@@ -160,7 +165,9 @@ void ApplicationUtils::GoToBackground() {
     activity.Call<bool>("moveTaskToBack", true);
 }
 
-void ApplicationUtils::Quit() { Engine::Application::Quit(); }
+void ApplicationUtils::Quit() {
+    Engine::Application::Quit();
+}
 
 int ApplicationUtils::CalculateChecksum(std::span<const std::uint8_t> bytes) {
     unsigned sum = 0;
@@ -199,16 +206,19 @@ int ApplicationUtils::CalculateChecksum(std::string_view utf8Text) {
     return static_cast<int>(sum);
 }
 
-void ApplicationUtils::TestNonfatal() { throw std::runtime_error("TestNonfatal"); }
+void ApplicationUtils::TestNonfatal() {
+    throw std::runtime_error("TestNonfatal");
+}
 
-void ApplicationUtils::TestAnr() { std::this_thread::sleep_for(std::chrono::milliseconds(7000)); }
+void ApplicationUtils::TestAnr() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(7000));
+}
 
 void ApplicationUtils::TestCrash() {
     auto exception = Engine::Android::AndroidJavaObject::New(
         "java.lang.Exception", Engine::Android::MakeArgs(std::string("This is a test crash, ignore.")));
-    Engine::Android::AndroidJavaObject thread(
-        Engine::Android::AndroidJavaClass("android.os.Looper")
-            .CallStatic<Engine::Android::JavaObjectPtr>("getMainLooper"));
+    Engine::Android::AndroidJavaObject thread(Engine::Android::AndroidJavaClass("android.os.Looper")
+                                                  .CallStatic<Engine::Android::JavaObjectPtr>("getMainLooper"));
     Engine::Android::AndroidJavaObject mainThread(thread.Call<Engine::Android::JavaObjectPtr>("getThread"));
     Engine::Android::AndroidJavaObject handler(
         mainThread.Call<Engine::Android::JavaObjectPtr>("getUncaughtExceptionHandler"));

@@ -22,9 +22,9 @@ TEST(ApplicationUtilsTest, CompareVersionsRanksEmptyAndUnparsablePartsLowest) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"1.2", "1.10", 1},  {"1.10", "1.2", -1}, {"1.2.0", "1.2", 0}, {"1.a", "1.0", 1},
-        {"1.0", "1.a", -1},  {"1.a", "1.b", 0},   {"", "", 0},         {"", "1.0", 1},
-        {"1.0", "", -1},     {"2", "1.9.9", -1},  {"1.0.1", "1.0", -1},
+        {"1.2", "1.10", 1}, {"1.10", "1.2", -1}, {"1.2.0", "1.2", 0},  {"1.a", "1.0", 1},
+        {"1.0", "1.a", -1}, {"1.a", "1.b", 0},   {"", "", 0},          {"", "1.0", 1},
+        {"1.0", "", -1},    {"2", "1.9.9", -1},  {"1.0.1", "1.0", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " vs " + c.second);
@@ -58,7 +58,10 @@ TEST(ApplicationUtilsTest, DirectoriesHangOffThePersistentFolder) {
     EXPECT_TRUE(ApplicationUtils::CreateDirectory((root / "a" / "b").string(), error));
     // A file in the way: false with the reason.
     std::filesystem::create_directories(root / "f");
-    { std::FILE* f = std::fopen((root / "f" / "file").c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen((root / "f" / "file").c_str(), "w");
+        std::fclose(f);
+    }
     EXPECT_FALSE(ApplicationUtils::CreateDirectory((root / "f" / "file" / "sub").string(), error));
     EXPECT_FALSE(error.empty());
     std::filesystem::remove_all(root);

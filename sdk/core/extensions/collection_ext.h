@@ -97,12 +97,14 @@ struct SystemCollectionsGenericIEnumerableExt {
     // The first element with the smallest / largest key. A float key that is
     // not a number never replaces the pick and is never replaced. Throws
     // ArgumentNullException("predicate") and ArgumentException("no elements").
-    template <typename Seq, typename K, typename T = std::remove_cvref_t<decltype(*std::begin(std::declval<const Seq&>()))>>
+    template <typename Seq, typename K,
+              typename T = std::remove_cvref_t<decltype(*std::begin(std::declval<const Seq&>()))>>
     static T MinElement(const Seq& source, const std::function<K(const T&)>& predicate) {
         if (!predicate) throw Core::ArgumentNullException("predicate");
         return Pick(source, [&](const T& pick, const T& candidate) { return predicate(candidate) < predicate(pick); });
     }
-    template <typename Seq, typename K, typename T = std::remove_cvref_t<decltype(*std::begin(std::declval<const Seq&>()))>>
+    template <typename Seq, typename K,
+              typename T = std::remove_cvref_t<decltype(*std::begin(std::declval<const Seq&>()))>>
     static T MaxElement(const Seq& source, const std::function<K(const T&)>& predicate) {
         if (!predicate) throw Core::ArgumentNullException("predicate");
         return Pick(source, [&](const T& pick, const T& candidate) { return predicate(pick) < predicate(candidate); });
@@ -185,7 +187,8 @@ struct SystemCollectionsGenericListExt {
         const auto size = static_cast<std::size_t>(partSize);
         for (std::size_t i = 0; i < list.size(); i += size) {
             const std::size_t end = std::min(list.size(), i + size);
-            parts.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + static_cast<std::ptrdiff_t>(end));
+            parts.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(i),
+                               list.begin() + static_cast<std::ptrdiff_t>(end));
         }
         return parts;
     }

@@ -46,7 +46,9 @@ TEST(CollectionExtTest, PopsAnswerTheDefaultOutsideTheList) {
     EXPECT_EQ(IList::GetLastAndRemove(list, 9), 3);
     EXPECT_EQ(IList::GetLastAndRemove(list, 9), 9);
     EXPECT_EQ(IList::Random(list, 7), 7);
-    EXPECT_EQ(IList::Random(std::vector<int>{4, 5}, std::function<bool(const int&)>([](const int& v) { return v == 5; }), 0), 5);
+    EXPECT_EQ(
+        IList::Random(std::vector<int>{4, 5}, std::function<bool(const int&)>([](const int& v) { return v == 5; }), 0),
+        5);
 }
 
 TEST(CollectionExtTest, ArgMinAndMaxKeepTheFirstOfTies) {

@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/routine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "sdk/core/extensions/scene_value_ext.h"
 
 namespace Engine {
@@ -47,10 +47,11 @@ public:
     static Engine::RoutineHandle InvokeAction(Engine::Behaviour& behaviour,
                                               std::type_identity_t<std::function<void(A)>> action, float delay, A arg,
                                               bool isRealtime = false) {
-        return behaviour.StartRoutine(
-            InvokeImpl([action = std::move(action), arg = std::move(arg)] {
+        return behaviour.StartRoutine(InvokeImpl(
+            [action = std::move(action), arg = std::move(arg)] {
                 if (action) action(arg);
-            }, delay, isRealtime, Engine::Wait::EndOfFrame{}));
+            },
+            delay, isRealtime, Engine::Wait::EndOfFrame{}));
     }
 
     // |delay| < 0.001: end of frame; delay < 0: at once; else delay scaled
@@ -136,9 +137,8 @@ public:
     // GET `url` through `client` (which its frame host polls) with a
     // time-out; reports progress each frame, then the error text
     // (HTTP error status, network error) or the finished request.
-    static void Download(Engine::Behaviour& behaviour, Engine::HttpClient& client, const std::string& url,
-                         int timeOut, ProgressCallback onProgress, ErrorCallback onError,
-                         CompleteCallback onComplete);
+    static void Download(Engine::Behaviour& behaviour, Engine::HttpClient& client, const std::string& url, int timeOut,
+                         ProgressCallback onProgress, ErrorCallback onError, CompleteCallback onComplete);
 
 private:
     template <typename NearZeroWait>
@@ -156,8 +156,8 @@ private:
         call();
     }
     static Engine::Routine DelayFramesImpl(std::function<void()> action, int frames);
-    static Engine::Routine Request(std::shared_ptr<Engine::HttpRequest> request,
-                                   ProgressCallback onProgress, ErrorCallback onError, CompleteCallback onComplete);
+    static Engine::Routine Request(std::shared_ptr<Engine::HttpRequest> request, ProgressCallback onProgress,
+                                   ErrorCallback onError, CompleteCallback onComplete);
 };
 
 }  // namespace Quillfern::Extensions

@@ -71,20 +71,24 @@ protected:
 TEST_F(DeferredCallTest, DelaysChooseTheirWait) {
     using Schedule = std::function<Engine::RoutineHandle(Engine::Behaviour&, std::function<void()>)>;
     auto plain = [](float delay) -> Schedule {
-        return [delay](Engine::Behaviour& b, std::function<void()> a) { return ComponentExt::InvokeAction(b, a, delay); };
+        return
+            [delay](Engine::Behaviour& b, std::function<void()> a) { return ComponentExt::InvokeAction(b, a, delay); };
     };
     auto oneArg = [](float delay) -> Schedule {
         return [delay](Engine::Behaviour& b, std::function<void()> a) {
-            return ComponentExt::InvokeAction<int>(b, [a](int) { a(); }, delay, 7);
+            return ComponentExt::InvokeAction<int>(
+                b, [a](int) { a(); }, delay, 7);
         };
     };
     auto twoArgs = [](float delay) -> Schedule {
         return [delay](Engine::Behaviour& b, std::function<void()> a) {
-            return ComponentExt::InvokeAction<int, std::string>(b, [a](int, std::string) { a(); }, 1, "x", delay);
+            return ComponentExt::InvokeAction<int, std::string>(
+                b, [a](int, std::string) { a(); }, 1, "x", delay);
         };
     };
     auto frames = [](int count) -> Schedule {
-        return [count](Engine::Behaviour& b, std::function<void()> a) { return ComponentExt::DelayFrames(b, a, count); };
+        return
+            [count](Engine::Behaviour& b, std::function<void()> a) { return ComponentExt::DelayFrames(b, a, count); };
     };
     struct Case {
         const char* name;
@@ -122,7 +126,8 @@ TEST_F(DeferredCallTest, DelaysChooseTheirWait) {
 TEST_F(DeferredCallTest, StoppedHandleDropsTheCall) {
     int calls = 0;
     scheduler->Schedule = [&](Engine::Behaviour& host) {
-        return ComponentExt::InvokeAction(host, [&] { ++calls; }, 0.02f);
+        return ComponentExt::InvokeAction(
+            host, [&] { ++calls; }, 0.02f);
     };
     pump.Step(Step);
     scheduler->Handle.Stop();
@@ -134,8 +139,10 @@ TEST_F(DeferredCallTest, RealTimeDelayPassesWhileTheGameClockIsPaused) {
     int scaled = 0;
     int real = 0;
     scheduler->Schedule = [&](Engine::Behaviour& host) {
-        ComponentExt::InvokeAction(host, [&] { ++scaled; }, 0.03f, false);
-        return ComponentExt::InvokeAction(host, [&] { ++real; }, 0.03f, true);
+        ComponentExt::InvokeAction(
+            host, [&] { ++scaled; }, 0.03f, false);
+        return ComponentExt::InvokeAction(
+            host, [&] { ++real; }, 0.03f, true);
     };
     pump.Step(Step);
     Engine::Time::SetTimeScale(0.0f);

@@ -45,7 +45,8 @@ std::string SystemDateTimeExt::ToFileTimeString(const Engine::DateTime& dateTime
     return std::to_string(dateTime.ToUniversalTime().ToFileTimeUtc());
 }
 
-Engine::DateTime SystemDateTimeExt::GetDateTimeFromFileUtc(std::string_view text, const Engine::DateTime& defaultValue) {
+Engine::DateTime SystemDateTimeExt::GetDateTimeFromFileUtc(std::string_view text,
+                                                           const Engine::DateTime& defaultValue) {
     return FromFileText(text, defaultValue, false);
 }
 
@@ -61,7 +62,8 @@ Engine::DateTime SystemDateTimeExt::FromSecondsPrecision(std::int64_t id, const 
     const std::int64_t minute = id / 100 - (id / 10000LL) * 100;
     const std::int64_t second = id % 100;
     try {
-        if (year < 1 || year > 9999 || id < 0) throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
+        if (year < 1 || year > 9999 || id < 0)
+            throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
         return Engine::DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
                                 static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
     } catch (const std::exception& e) {

@@ -81,7 +81,7 @@ struct SystemEnumExt {
     }
     // The 1 bits at bit positions 0 to significantBytes - 1.
     template <typename I>
-        requires std::is_integral_v<I>
+    requires std::is_integral_v<I>
     static std::uint8_t CountBits(I value, int significantBytes) {
         using U = std::make_unsigned_t<I>;
         const auto bits = static_cast<U>(value);
@@ -136,10 +136,10 @@ struct SystemStringExt {
 
 }  // namespace Quillfern::Extensions
 
-#define QF_ENUM_MEMBERS(Type, ...)                                         \
-    template <>                                                           \
-    struct Quillfern::Extensions::EnumMembers<Type> {                     \
-        using enum Type;                                                  \
-        static constexpr Type Values[] = {__VA_ARGS__};                   \
-        static constexpr const char* Names = #__VA_ARGS__;                \
+#define QF_ENUM_MEMBERS(Type, ...)                         \
+    template <>                                            \
+    struct Quillfern::Extensions::EnumMembers<Type> {      \
+        using enum Type;                                   \
+        static constexpr Type Values[] = {__VA_ARGS__};    \
+        static constexpr const char* Names = #__VA_ARGS__; \
     }

@@ -27,15 +27,39 @@ struct Box {
 };
 
 struct TransformExt {
-    static void SetPositionX(Engine::Transform& t, float value) { auto p = t.Position(); p.x = value; t.SetPosition(p); }
-    static void SetPositionY(Engine::Transform& t, float value) { auto p = t.Position(); p.y = value; t.SetPosition(p); }
-    static void SetPositionZ(Engine::Transform& t, float value) { auto p = t.Position(); p.z = value; t.SetPosition(p); }
+    static void SetPositionX(Engine::Transform& t, float value) {
+        auto p = t.Position();
+        p.x = value;
+        t.SetPosition(p);
+    }
+    static void SetPositionY(Engine::Transform& t, float value) {
+        auto p = t.Position();
+        p.y = value;
+        t.SetPosition(p);
+    }
+    static void SetPositionZ(Engine::Transform& t, float value) {
+        auto p = t.Position();
+        p.z = value;
+        t.SetPosition(p);
+    }
     static void AddPositionX(Engine::Transform& t, float value) { SetPositionX(t, t.Position().x + value); }
     static void AddPositionY(Engine::Transform& t, float value) { SetPositionY(t, t.Position().y + value); }
     static void AddPositionZ(Engine::Transform& t, float value) { SetPositionZ(t, t.Position().z + value); }
-    static void SetScaleX(Engine::Transform& t, float value) { auto s = t.LocalScale(); s.x = value; t.SetLocalScale(s); }
-    static void SetScaleY(Engine::Transform& t, float value) { auto s = t.LocalScale(); s.y = value; t.SetLocalScale(s); }
-    static void SetScaleZ(Engine::Transform& t, float value) { auto s = t.LocalScale(); s.z = value; t.SetLocalScale(s); }
+    static void SetScaleX(Engine::Transform& t, float value) {
+        auto s = t.LocalScale();
+        s.x = value;
+        t.SetLocalScale(s);
+    }
+    static void SetScaleY(Engine::Transform& t, float value) {
+        auto s = t.LocalScale();
+        s.y = value;
+        t.SetLocalScale(s);
+    }
+    static void SetScaleZ(Engine::Transform& t, float value) {
+        auto s = t.LocalScale();
+        s.z = value;
+        t.SetLocalScale(s);
+    }
     static void FlipX(Engine::Transform& t) { SetScaleX(t, -t.LocalScale().x); }
     static void FlipY(Engine::Transform& t) { SetScaleY(t, -t.LocalScale().y); }
     static void FlipZ(Engine::Transform& t) { SetScaleZ(t, -t.LocalScale().z); }
@@ -56,24 +80,48 @@ struct Vector3Ext {
     static bool EqualsXY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) {
         return EqualsX(v, t, epsilon) && EqualsY(v, t, epsilon);
     }
-    static bool EqualsX(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) { return std::fabs(v.x - t.x) < epsilon; }
-    static bool EqualsY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) { return std::fabs(v.y - t.y) < epsilon; }
-    static bool EqualsZ(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) { return std::fabs(v.z - t.z) < epsilon; }
+    static bool EqualsX(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) {
+        return std::fabs(v.x - t.x) < epsilon;
+    }
+    static bool EqualsY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) {
+        return std::fabs(v.y - t.y) < epsilon;
+    }
+    static bool EqualsZ(Engine::Vector3 v, Engine::Vector3 t, float epsilon = Epsilon) {
+        return std::fabs(v.z - t.z) < epsilon;
+    }
 };
 
 // Colour helpers for any colour with float channels r, g, b, a (not clamped).
 struct ColorExt {
-    template <typename C> static C SetR(C c, float v) { c.r = v; return c; }
-    template <typename C> static C SetG(C c, float v) { c.g = v; return c; }
-    template <typename C> static C SetB(C c, float v) { c.b = v; return c; }
-    template <typename C> static C SetA(C c, float v) { c.a = v; return c; }
-    template <typename C> static C SetRGB(C c, const C& other) {
+    template <typename C>
+    static C SetR(C c, float v) {
+        c.r = v;
+        return c;
+    }
+    template <typename C>
+    static C SetG(C c, float v) {
+        c.g = v;
+        return c;
+    }
+    template <typename C>
+    static C SetB(C c, float v) {
+        c.b = v;
+        return c;
+    }
+    template <typename C>
+    static C SetA(C c, float v) {
+        c.a = v;
+        return c;
+    }
+    template <typename C>
+    static C SetRGB(C c, const C& other) {
         c.r = other.r;
         c.g = other.g;
         c.b = other.b;
         return c;
     }
-    template <typename C> static C MultiplayRGB(C c, float coef) {
+    template <typename C>
+    static C MultiplayRGB(C c, float coef) {
         c.r *= coef;
         c.g *= coef;
         c.b *= coef;
@@ -82,10 +130,14 @@ struct ColorExt {
     // "#RRGGBBAA": each channel times 255, rounded half to even, as at least
     // two uppercase hex digits of a 32-bit integer (so out-of-range channels
     // give longer text).
-    template <typename C> static std::string ToStringHexRGBA(const C& c) {
+    template <typename C>
+    static std::string ToStringHexRGBA(const C& c) {
         return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b) + Hex(c.a);
     }
-    template <typename C> static std::string ToStringHexRGB(const C& c) { return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b); }
+    template <typename C>
+    static std::string ToStringHexRGB(const C& c) {
+        return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b);
+    }
 
     static std::string Hex(float channel) {
         const auto value = static_cast<std::int32_t>(std::nearbyint(channel * 255.0f));

@@ -1,5 +1,5 @@
-#include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/extensions/scene_value_ext.h"
+#include "sdk/core/extensions/component_ext.h"
 
 #include <gtest/gtest.h>
 

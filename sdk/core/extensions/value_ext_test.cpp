@@ -35,7 +35,8 @@ TEST(DateTimeExtTest, PackedSecondsRoundTripAndInvalidDatesGiveTheDefault) {
 }
 
 TEST(DateTimeExtTest, UnixStampsTruncateAndWrap) {
-    EXPECT_EQ(SystemDateTimeUnixExt::ToUnixTimestamp(DateTime(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local)), 1709622489U);
+    EXPECT_EQ(SystemDateTimeUnixExt::ToUnixTimestamp(DateTime(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local)),
+              1709622489U);
     EXPECT_EQ(SystemDateTimeUnixExt::ToUnixTimestamp(DateTime(1969, 12, 31, 23, 59, 59)), 4294967295U);
     EXPECT_EQ(SystemDateTimeUnixExt::ToUnixTimestamp64(DateTime(1969, 12, 31, 23, 59, 59, 500)), 0);
     EXPECT_EQ(SystemDateTimeUnixExt::ToUnixTimestamp64(DateTime(1969, 12, 31, 23, 59, 59)), -1);

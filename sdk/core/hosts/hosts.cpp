@@ -13,7 +13,9 @@ std::shared_ptr<RoutineManager> RoutineManager::Instance() {
     return PersistentHost<RoutineManager>::Instance("RoutineManager");
 }
 
-std::shared_ptr<QUpdater> QUpdater::Instance() { return PersistentHost<QUpdater>::Instance("QUpdater"); }
+std::shared_ptr<QUpdater> QUpdater::Instance() {
+    return PersistentHost<QUpdater>::Instance("QUpdater");
+}
 
 void QUpdater::RunPass() {
     while (!_toRemove.empty()) {

@@ -69,7 +69,9 @@ public:
         return obj;
     }
     std::shared_ptr<T> GetObject(const std::string& name, bool activate) { return GetObject(_parent, name, activate); }
-    std::shared_ptr<T> GetObject(const char* name, bool activate) { return GetObject(_parent, std::string(name), activate); }
+    std::shared_ptr<T> GetObject(const char* name, bool activate) {
+        return GetObject(_parent, std::string(name), activate);
+    }
     std::shared_ptr<T> GetObject(bool activate) { return GetObject(_parent, std::string(), activate); }
 
     // Ignores a missing object and one already spare; stops the routines of
@@ -120,7 +122,8 @@ public:
 
     // The copy in use at `index` as it is, or a new one handed out.
     std::shared_ptr<T> GetObject(bool activate, int index) {
-        if (index >= 0 && static_cast<std::size_t>(index) < Active.size()) return Active[static_cast<std::size_t>(index)];
+        if (index >= 0 && static_cast<std::size_t>(index) < Active.size())
+            return Active[static_cast<std::size_t>(index)];
         return CreateObject(std::string(), activate);
     }
     std::shared_ptr<T> GetObject(const std::string& name, bool activate) { return CreateObject(name, activate); }

@@ -43,7 +43,7 @@ TEST_F(PoolTest, ExtendedPoolHandsBackAllButTheFirstAndReusesTheLastReturned) {
     EXPECT_EQ(pool.SpareCount(), 2U);
     EXPECT_FALSE(b->GetGameObject().ActiveSelf());
     auto reused = pool.GetObject("new name", true);
-    EXPECT_EQ(reused, b);  // the last one returned
+    EXPECT_EQ(reused, b);                            // the last one returned
     EXPECT_EQ(reused->GetGameObject().Name(), "b");  // keeps its old name
     EXPECT_TRUE(reused->GetGameObject().ActiveSelf());
     pool.ReturnToPool(c);

@@ -37,7 +37,8 @@ PVRImage::PVRImage(std::vector<std::uint8_t> bytes) : _rawData(std::move(bytes))
 
 Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetMetaData() const {
     if (TextureDataOffset() > _rawData.size()) {
-        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail("PVR metadata reaches past the end of the data");
+        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(
+            "PVR metadata reaches past the end of the data");
     }
     return std::vector<std::uint8_t>(_rawData.begin() + HeaderSize,
                                      _rawData.begin() + static_cast<std::ptrdiff_t>(TextureDataOffset()));
@@ -45,7 +46,8 @@ Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetMetaData() const
 
 Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetTextureData() const {
     if (TextureDataOffset() > _rawData.size()) {
-        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail("PVR metadata reaches past the end of the data");
+        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(
+            "PVR metadata reaches past the end of the data");
     }
     std::span<const std::uint8_t> view = TextureDataView();
     return std::vector<std::uint8_t>(view.begin(), view.end());

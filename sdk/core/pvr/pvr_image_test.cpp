@@ -21,12 +21,13 @@ std::vector<std::uint8_t> Container(std::uint32_t version, std::uint32_t formatL
     PutU32(bytes, 0, version);
     PutU32(bytes, 8, formatLow);
     PutU32(bytes, 12, formatHigh);
-    PutU32(bytes, 24, 4);   // height
-    PutU32(bytes, 28, 8);   // width
-    PutU32(bytes, 44, 1);   // mip maps
+    PutU32(bytes, 24, 4);  // height
+    PutU32(bytes, 28, 8);  // width
+    PutU32(bytes, 44, 1);  // mip maps
     PutU32(bytes, 48, metaSize);
     for (std::size_t i = 0; i < metaSize; ++i) bytes[PVRImage::HeaderSize + i] = 0xAA;
-    for (std::size_t i = 0; i < dataSize; ++i) bytes[PVRImage::HeaderSize + metaSize + i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < dataSize; ++i)
+        bytes[PVRImage::HeaderSize + metaSize + i] = static_cast<std::uint8_t>(i);
     return bytes;
 }
 
@@ -82,9 +83,16 @@ TEST(PVREngineExtensionsTest, FormatsMapOrAreRefusedByName) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {0, true, ""}, {6, true, ""}, {11, true, ""}, {17, true, ""}, {24, true, ""}, {40, true, ""},
-        {4, false, "Unsupported PixelFormat! PVRTCII_2bpp"}, {9, false, "Unsupported PixelFormat! DXT3"},
-        {28, false, "Unsupported PixelFormat! ASTC_5x4"}, {50, false, "Unsupported PixelFormat! ASTC_6x6x6"},
+        {0, true, ""},
+        {6, true, ""},
+        {11, true, ""},
+        {17, true, ""},
+        {24, true, ""},
+        {40, true, ""},
+        {4, false, "Unsupported PixelFormat! PVRTCII_2bpp"},
+        {9, false, "Unsupported PixelFormat! DXT3"},
+        {28, false, "Unsupported PixelFormat! ASTC_5x4"},
+        {50, false, "Unsupported PixelFormat! ASTC_6x6x6"},
         {0x61626772, false, "Unsupported PixelFormat! 1633838962"},
     };
     for (const Case& c : cases) {

@@ -7,13 +7,15 @@
 namespace Quillfern::Core {
 namespace {
 
-const char* Bool(bool value) { return value ? "True" : "False"; }
+const char* Bool(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
 std::string DeviceSettings::ToString() const {
-    return std::string("{\"p\":") + Bool(Portrait) + ",\"pud\":" + Bool(PortraitUpsideDown) + ",\"le\":" +
-           Bool(LandscapeLeft) + ",\"lr\":" + Bool(LandscapeRight) + "}";
+    return std::string("{\"p\":") + Bool(Portrait) + ",\"pud\":" + Bool(PortraitUpsideDown) +
+           ",\"le\":" + Bool(LandscapeLeft) + ",\"lr\":" + Bool(LandscapeRight) + "}";
 }
 
 const DeviceSettings& CoreDeviceOrientationManager::CurrentSettings() const {
@@ -61,6 +63,8 @@ void CoreDeviceOrientationManager::Start() {
     Apply();
 }
 
-void CoreDeviceOrientationManager::OnDestroy() { ScreenUtils::DeviceTypeChanged().Unsubscribe(_deviceTypeToken); }
+void CoreDeviceOrientationManager::OnDestroy() {
+    ScreenUtils::DeviceTypeChanged().Unsubscribe(_deviceTypeToken);
+}
 
 }  // namespace Quillfern::Core

@@ -18,7 +18,8 @@ struct DeviceSettings {
 
     // More than one orientation allowed.
     [[nodiscard]] bool IsAnyRotations() const {
-        return (Portrait ? 1 : 0) + (PortraitUpsideDown ? 1 : 0) + (LandscapeLeft ? 1 : 0) + (LandscapeRight ? 1 : 0) > 1;
+        return (Portrait ? 1 : 0) + (PortraitUpsideDown ? 1 : 0) + (LandscapeLeft ? 1 : 0) + (LandscapeRight ? 1 : 0) >
+               1;
     }
     // {"p":True,"pud":False,"le":False,"lr":False}
     [[nodiscard]] std::string ToString() const;

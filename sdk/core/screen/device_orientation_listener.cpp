@@ -25,13 +25,20 @@ Slot& TheSlot() {
 
 const char* DeviceOrientationName(int orientation) {
     switch (orientation) {
-        case 1: return "Portrait";
-        case 2: return "PortraitUpsideDown";
-        case 3: return "LandscapeLeft";
-        case 4: return "LandscapeRight";
-        case 5: return "FaceUp";
-        case 6: return "FaceDown";
-        default: return "Unknown";
+        case 1:
+            return "Portrait";
+        case 2:
+            return "PortraitUpsideDown";
+        case 3:
+            return "LandscapeLeft";
+        case 4:
+            return "LandscapeRight";
+        case 5:
+            return "FaceUp";
+        case 6:
+            return "FaceDown";
+        default:
+            return "Unknown";
     }
 }
 

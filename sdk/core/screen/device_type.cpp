@@ -38,6 +38,8 @@ TypeOfMobileDevice DeviceTypeDetectorIos::GetDeviceType(double aspect) const {
     return Classify(aspect, Engine::Screen::DeviceModel());
 }
 
-bool DeviceTypeProvider::IsTablet() const { return HasFlag(ScreenUtils::DeviceType(), TypeOfMobileDevice::Tablet); }
+bool DeviceTypeProvider::IsTablet() const {
+    return HasFlag(ScreenUtils::DeviceType(), TypeOfMobileDevice::Tablet);
+}
 
 }  // namespace Quillfern::Core

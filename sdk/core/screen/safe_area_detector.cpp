@@ -52,7 +52,9 @@ Engine::Rect SafeAreaDetectorAndroid::SafeAreaWithoutKeyboard() {
                         static_cast<float>(Engine::Screen::Height() - top - keyboard)};
 }
 
-Engine::Rect SafeAreaDetectorEngine::SafeArea(bool /*force*/) { return Engine::Screen::SafeArea(); }
+Engine::Rect SafeAreaDetectorEngine::SafeArea(bool /*force*/) {
+    return Engine::Screen::SafeArea();
+}
 
 Engine::Rect SafeAreaDetectorIos::SafeArea(bool force) {
     if (!_paused || force) {
@@ -62,8 +64,8 @@ Engine::Rect SafeAreaDetectorIos::SafeArea(bool force) {
             const int height = Engine::Screen::Height();
             Engine::Rect platform = Engine::Screen::SafeArea();
             if (height <= 1136 && std::fabs(platform.height - static_cast<float>(height)) < 0.1f) {
-                platform = Engine::Rect{0, 0, static_cast<float>(width),
-                                        static_cast<float>(height - _iphone5TopSafeSpace)};
+                platform =
+                    Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height - _iphone5TopSafeSpace)};
             }
             _safeAreaCached = platform;
             _lastUpdatedFrame = Engine::Time::FrameCount();

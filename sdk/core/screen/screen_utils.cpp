@@ -77,15 +77,29 @@ TypeOfMobileDevice ScreenUtils::DeviceType() {
     return State().DeviceType;
 }
 
-bool ScreenUtils::IsLandscape() { return Engine::Screen::Width() > Engine::Screen::Height(); }
-int ScreenUtils::MinDimension() { return std::min(Engine::Screen::Width(), Engine::Screen::Height()); }
-int ScreenUtils::MaxDimension() { return std::max(Engine::Screen::Width(), Engine::Screen::Height()); }
+bool ScreenUtils::IsLandscape() {
+    return Engine::Screen::Width() > Engine::Screen::Height();
+}
+int ScreenUtils::MinDimension() {
+    return std::min(Engine::Screen::Width(), Engine::Screen::Height());
+}
+int ScreenUtils::MaxDimension() {
+    return std::max(Engine::Screen::Width(), Engine::Screen::Height());
+}
 
-Engine::Rect ScreenUtils::SafeArea() { return SafeAreaDetector().SafeArea(false); }
-Engine::Rect ScreenUtils::SafeAreaForce() { return SafeAreaDetector().SafeArea(true); }
-Engine::Rect ScreenUtils::SafeAreaWithoutKeyboard() { return SafeAreaDetector().SafeAreaWithoutKeyboard(); }
+Engine::Rect ScreenUtils::SafeArea() {
+    return SafeAreaDetector().SafeArea(false);
+}
+Engine::Rect ScreenUtils::SafeAreaForce() {
+    return SafeAreaDetector().SafeArea(true);
+}
+Engine::Rect ScreenUtils::SafeAreaWithoutKeyboard() {
+    return SafeAreaDetector().SafeAreaWithoutKeyboard();
+}
 
-Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::Rect& rect) { return Scale(SafeArea(), rect); }
+Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::Rect& rect) {
+    return Scale(SafeArea(), rect);
+}
 
 Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::Rect& rect) {
     return Scale(SafeAreaWithoutKeyboard(), rect);
@@ -161,8 +175,12 @@ void ScreenUtils::OnNativeOrientation(Engine::ScreenOrientation orientation) {
     state.OrientationChanged.Raise(orientation);
 }
 
-Event<TypeOfMobileDevice>& ScreenUtils::DeviceTypeChanged() { return State().DeviceTypeChanged; }
-Event<double>& ScreenUtils::AspectChanged() { return State().AspectChanged; }
+Event<TypeOfMobileDevice>& ScreenUtils::DeviceTypeChanged() {
+    return State().DeviceTypeChanged;
+}
+Event<double>& ScreenUtils::AspectChanged() {
+    return State().AspectChanged;
+}
 
 void ScreenUtils::SetOrientationListener(std::shared_ptr<IDeviceOrientationListener> listener) {
     State().OrientationListener = std::move(listener);

@@ -24,8 +24,10 @@ Engine::DeviceProfile Profile(int width, int height, float dpi, Engine::Rect saf
     profile.width = width;
     profile.height = height;
     profile.dpi = dpi;
-    profile.safeArea = safe.width > 0 ? safe : Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    profile.orientation = width > height ? Engine::ScreenOrientation::LandscapeLeft : Engine::ScreenOrientation::Portrait;
+    profile.safeArea =
+        safe.width > 0 ? safe : Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    profile.orientation =
+        width > height ? Engine::ScreenOrientation::LandscapeLeft : Engine::ScreenOrientation::Portrait;
     return profile;
 }
 
@@ -72,8 +74,7 @@ TEST_F(ScreenUtilsTest, DeviceClassFollowsAspectAndDiagonal) {
     };
     const std::vector<Case> cases = {
         {1080, 1920, 420, TypeOfMobileDevice::Phone5},  // aspect 1.7778 is not above 1.778
-        {1080, 2400, 400, TypeOfMobileDevice::PhoneX},
-        {1080, 2000, 440, TypeOfMobileDevice::Phone},
+        {1080, 2400, 400, TypeOfMobileDevice::PhoneX}, {1080, 2000, 440, TypeOfMobileDevice::Phone},
         {1536, 2048, 264, TypeOfMobileDevice::Tablet},  // aspect 1.333
         {1200, 2000, 200, TypeOfMobileDevice::Tablet},  // diagonal 11.7 inches
         {1080, 2400, 0, TypeOfMobileDevice::Tablet},    // unknown density: infinite diagonal
@@ -160,7 +161,8 @@ TEST_F(ScreenUtilsTest, NativeOrientationChangeArrivesOnTheMainThreadAfterTheRes
     ScreenUtils::Reset();
     MainThreadDispatcherHost::Create();
     std::vector<Engine::ScreenOrientation> seen;
-    const auto token = ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
+    const auto token =
+        ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
     sdk->SetDeviceOrientation(3);
     sdk->WaitIdle();
     pump.Step();  // handed over; the screen has not turned yet

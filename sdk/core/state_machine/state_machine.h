@@ -134,7 +134,10 @@ private:
     class InnerCondition final : public IInnerState<T> {
     public:
         InnerCondition(T id, T falseId, ConditionDelegate action, StateMachine& machine)
-            : _id(std::move(id)), _falseId(std::move(falseId)), _action(std::move(action)), _machine(&machine),
+            : _id(std::move(id)),
+              _falseId(std::move(falseId)),
+              _action(std::move(action)),
+              _machine(&machine),
               _alive(machine._alive) {}
         void Start() override {
             if (!_action) return;

@@ -26,9 +26,13 @@ void AnalyticsAndroid::SendEvent(const std::string& eventId, const std::string& 
     _analytics.CallStatic("AnalyticsSendEvent", MakeArgs(eventId, json));
 }
 
-void AnalyticsAndroid::BeginEvent(QuillFernAnalytics& builder, const std::string&) { builder.AppendRaw("{"); }
+void AnalyticsAndroid::BeginEvent(QuillFernAnalytics& builder, const std::string&) {
+    builder.AppendRaw("{");
+}
 
-void AnalyticsAndroid::CompleteBuilder(QuillFernAnalytics& builder) { builder.AppendRaw("}"); }
+void AnalyticsAndroid::CompleteBuilder(QuillFernAnalytics& builder) {
+    builder.AppendRaw("}");
+}
 
 void AnalyticsAndroid::SendEvent(const std::string& eventId, const AnalyticsDictionary* dictionary) {
     std::string json;

@@ -16,7 +16,7 @@ enum class ParamName : std::uint8_t { event_id = 0, key = 1, value = 2 };
 // "{name} is {empty|null}, caller: " followed by the caller part
 // (wrapperCaller alone when clientCaller is empty, else
 // clientCaller + "/" + wrapperCaller).
-bool IsParamValueValid(AnalyticsName value, ParamName paramName, std::string_view clientCaller,
-                       std::string& message, std::optional<std::string_view> wrapperCaller);
+bool IsParamValueValid(AnalyticsName value, ParamName paramName, std::string_view clientCaller, std::string& message,
+                       std::optional<std::string_view> wrapperCaller);
 
 }  // namespace Quillfern::Native::EventsValidator

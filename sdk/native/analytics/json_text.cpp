@@ -11,11 +11,21 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
     for (const char c : text) {
         switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char code[8];
@@ -29,9 +39,13 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-void AppendNumber(std::string& out, std::int64_t value) { out += std::to_string(value); }
+void AppendNumber(std::string& out, std::int64_t value) {
+    out += std::to_string(value);
+}
 
-void AppendNumber(std::string& out, std::uint64_t value) { out += std::to_string(value); }
+void AppendNumber(std::string& out, std::uint64_t value) {
+    out += std::to_string(value);
+}
 
 namespace {
 
@@ -56,15 +70,21 @@ void AppendFloating(std::string& out, F value) {
 
 }  // namespace
 
-void AppendNumber(std::string& out, double value) { AppendFloating(out, value); }
+void AppendNumber(std::string& out, double value) {
+    AppendFloating(out, value);
+}
 
-void AppendNumber(std::string& out, float value) { AppendFloating(out, value); }
+void AppendNumber(std::string& out, float value) {
+    AppendFloating(out, value);
+}
 
 std::string FormatDate(std::chrono::sys_seconds time) {
     return Engine::DateTime::FromUnixMilliseconds(time.time_since_epoch().count() * 1000).ToInvariantString();
 }
 
-std::string FormatDate(const Engine::DateTime& time) { return time.ToInvariantString(); }
+std::string FormatDate(const Engine::DateTime& time) {
+    return time.ToInvariantString();
+}
 
 std::string RemoveInvalidJsonFieldSymbols(std::string_view text) {
     std::string out;

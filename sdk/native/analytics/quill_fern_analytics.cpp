@@ -25,7 +25,9 @@ constexpr const char* HandledExceptionEvent = "game_handled_exception";
 
 }  // namespace
 
-QuillFernAnalytics::QuillFernAnalytics() { _builder.reserve(DefaultBuilderCapacity); }
+QuillFernAnalytics::QuillFernAnalytics() {
+    _builder.reserve(DefaultBuilderCapacity);
+}
 
 IAnalytics& QuillFernAnalytics::Implementation() {
     auto& slot = Slot();
@@ -40,7 +42,9 @@ void QuillFernAnalytics::SetImplementation(std::shared_ptr<IAnalytics> implement
     slot.implementation = std::move(implementation);
 }
 
-QuillFernAnalytics& QuillFernAnalytics::Create(AnalyticsName eventId) { return SharedEventsPool().GetFromPool(eventId); }
+QuillFernAnalytics& QuillFernAnalytics::Create(AnalyticsName eventId) {
+    return SharedEventsPool().GetFromPool(eventId);
+}
 
 void QuillFernAnalytics::Reset(AnalyticsName eventId) {
     _builder.clear();
@@ -64,7 +68,8 @@ bool QuillFernAnalytics::BeginPair(AnalyticsName key, std::string_view wrapperCa
     return true;
 }
 
-QuillFernAnalytics& QuillFernAnalytics::AddParamIfNotNull(AnalyticsName key, const std::optional<std::string_view>& value) {
+QuillFernAnalytics& QuillFernAnalytics::AddParamIfNotNull(AnalyticsName key,
+                                                          const std::optional<std::string_view>& value) {
     return value ? AddParam(key, *value) : *this;
 }
 
@@ -93,7 +98,8 @@ void QuillFernAnalytics::Send(bool withConsentParams, std::string_view callerNam
     Implementation().CompleteBuilder(*this);
     std::string message;
     const AnalyticsName id = _eventId ? AnalyticsName(std::string_view(*_eventId)) : AnalyticsName(nullptr);
-    if (EventsValidator::IsParamValueValid(id, EventsValidator::ParamName::event_id, callerName, message, "SendEvent")) {
+    if (EventsValidator::IsParamValueValid(id, EventsValidator::ParamName::event_id, callerName, message,
+                                           "SendEvent")) {
         try {
             Implementation().SendEvent(*_eventId, _builder, withConsentParams);
         } catch (...) {
@@ -121,9 +127,13 @@ void QuillFernAnalytics::SetCommonParam(const std::string& key, const std::strin
     Implementation().SetCommonParam(key, value);
 }
 
-void QuillFernAnalytics::RemoveCommonParam(const std::string& key) { Implementation().RemoveCommonParam(key); }
+void QuillFernAnalytics::RemoveCommonParam(const std::string& key) {
+    Implementation().RemoveCommonParam(key);
+}
 
-void QuillFernAnalytics::LogToFirebase(const std::string& log) { Implementation().LogToFirebase(log); }
+void QuillFernAnalytics::LogToFirebase(const std::string& log) {
+    Implementation().LogToFirebase(log);
+}
 
 void QuillFernAnalytics::SetFirebaseCustomValue(const std::string& key, const std::string& value) {
     Implementation().SetFirebaseCustomValue(key, value);
@@ -162,7 +172,8 @@ void QuillFernAnalytics::AnalyticException(HandledExceptionReason reason, Text o
     HandledException("wrapper", "analytic", EnumName(reason), QuillDispatcher::WrapperVersion, object, message);
 }
 
-std::optional<std::string> QuillFernAnalytics::RemoveInvalidJsonFieldSymbols(const std::optional<std::string_view>& text) {
+std::optional<std::string> QuillFernAnalytics::RemoveInvalidJsonFieldSymbols(
+    const std::optional<std::string_view>& text) {
     if (!text) return std::nullopt;
     return JsonText::RemoveInvalidJsonFieldSymbols(*text);
 }

@@ -19,8 +19,8 @@
 
 #include <chrono>
 #include <concepts>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,10 +119,8 @@ public:
     static QuillFernAnalytics& Create(AnalyticsName eventId);
     // The same, with an enumerator's name as the event id.
     template <typename E>
-        requires std::is_enum_v<E> && AnalyticsDetail::HasEnumName<E>
-    static QuillFernAnalytics& Create(E eventId) {
-        return Create(AnalyticsName(std::string_view(EnumName(eventId))));
-    }
+    requires std::is_enum_v<E> && AnalyticsDetail::HasEnumName<E>
+    static QuillFernAnalytics& Create(E eventId) { return Create(AnalyticsName(std::string_view(EnumName(eventId)))); }
 
     template <typename T>
     QuillFernAnalytics& AddParam(AnalyticsName key, const T& value) {
@@ -135,8 +133,9 @@ public:
         return isNeedToAdd ? AddParam(name, value) : *this;
     }
     template <typename T, typename Predicate>
-        requires std::predicate<Predicate, const T&>
-    QuillFernAnalytics& AddOptionalParam(AnalyticsName name, Predicate&& predicate, const T& value) {
+    requires std::predicate<Predicate, const T&> QuillFernAnalytics& AddOptionalParam(AnalyticsName name,
+                                                                                      Predicate&& predicate,
+                                                                                      const T& value) {
         return predicate(value) ? AddParam(name, value) : *this;
     }
     // Adds the pair only when the text is present.

@@ -14,7 +14,9 @@ namespace Quillfern::Native {
 namespace {
 
 enum class Placement { core, dc };
-std::string_view EnumName(Placement p) { return p == Placement::core ? "core" : "dc"; }
+std::string_view EnumName(Placement p) {
+    return p == Placement::core ? "core" : "dc";
+}
 
 using Event = std::pair<std::string, std::string>;
 
@@ -48,8 +50,7 @@ TEST_F(QuillFernAnalyticsTest, EventsBecomeExactFlatJson) {
                  .Send(false, "T");
          },
          R"({"i":42,"n":-7,"l":9000000000,"u":200,"f":0.5,"b":true,"c":false})"},
-        {"text escaping",
-         [] { QuillFernAnalytics::Create("e").AddParam("t", "a\"b\\c\td\ne\rf\bg").Send(false, "T"); },
+        {"text escaping", [] { QuillFernAnalytics::Create("e").AddParam("t", "a\"b\\c\td\ne\rf\bg").Send(false, "T"); },
          R"({"t":"a\"b\\c\td\ne\rf\u0008g"})"},
         {"absent values",
          [] {
@@ -85,7 +86,8 @@ TEST_F(QuillFernAnalyticsTest, EventsBecomeExactFlatJson) {
                  .AddJson("j", R"({"x":[1]})")
                  .AddJson("none", std::nullopt)
                  .AddOptionalParam("skipped", false, 1)
-                 .AddOptionalParam("kept", [](const int& v) { return v > 0; }, 2)
+                 .AddOptionalParam(
+                     "kept", [](const int& v) { return v > 0; }, 2)
                  .AddParamIfNotNull("absent", nullptr)
                  .Send(false, "T");
          },
@@ -141,8 +143,8 @@ TEST_F(QuillFernAnalyticsTest, HandledExceptionFamiliesOrderTheirKeys) {
 
 TEST_F(QuillFernAnalyticsTest, ConsentAndDictionaryPaths) {
     QuillFernAnalytics::Create("app_settings_click").AddParam("ignored", 1).Send(true, "AppSettingsPressed");
-    QuillFernAnalytics::SendEvent("dict", AnalyticsDictionary{{"b", std::int64_t{2}}, {"a", std::string("x")}, {"n", nullptr}},
-                                  "Dict");
+    QuillFernAnalytics::SendEvent(
+        "dict", AnalyticsDictionary{{"b", std::int64_t{2}}, {"a", std::string("x")}, {"n", nullptr}}, "Dict");
     QuillFernAnalytics::SendEvent("empty", nullptr, "Dict");
     QuillFernAnalytics::SetCommonParam("ab", "g1");
 

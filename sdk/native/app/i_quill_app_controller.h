@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <mutex>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "sdk/core/event.h"

@@ -82,7 +82,8 @@ void QuillAppControllerAndroid::OnMessage(const std::string& message, const std:
         _contactSupport.Raise();
     } else if (message == "QDeleteUserData") {
         if (!_removeUserData.HasSubscribers()) return;
-        _removeUserData.Raise([] { AndroidInvoker::CallStatic(AndroidModule::Consent, "DeleteUserDataFinished", Tag); });
+        _removeUserData.Raise(
+            [] { AndroidInvoker::CallStatic(AndroidModule::Consent, "DeleteUserDataFinished", Tag); });
     }
     // "WrapperApplicationStateChanged" and every other name: nothing.
 }
@@ -129,7 +130,9 @@ QuillRegion QuillAppControllerAndroid::GetRegion() {
 void QuillAppControllerAndroid::ShowPrivacyPolicy() {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPolicy", Tag);
 }
-void QuillAppControllerAndroid::ShowTerms() { AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", Tag); }
+void QuillAppControllerAndroid::ShowTerms() {
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", Tag);
+}
 void QuillAppControllerAndroid::SendEventWithConsentParams(const std::string& eventId) {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag, eventId);
 }

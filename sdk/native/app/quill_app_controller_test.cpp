@@ -64,15 +64,17 @@ TEST_F(QuillAppControllerTest, TheFirstConsentFinishesInitialisationBeforeItIsRa
     Controller->ConsentShown().Subscribe([this] { Note("shown"); });
     Controller->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); });
     Controller->ConsentAccepted().Subscribe([this](bool accepted) {
-        Note(std::string("consent ") + (accepted ? "true" : "false") + (Controller->IsInitialized() ? " after" : " before"));
+        Note(std::string("consent ") + (accepted ? "true" : "false") +
+             (Controller->IsInitialized() ? " after" : " before"));
     });
     Controller->Initialize();
     Sdk->WaitIdle();
     Sdk->SendMessage("QConsent", R"({"consent":false})");
     Sdk->WaitIdle();
-    EXPECT_EQ(TakeLog(), (std::vector<std::pair<std::string, std::string>>{
-                             {"shown", "main"}, {"initialized", "native"}, {"consent true after", "native"},
-                             {"consent false after", "native"}}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::pair<std::string, std::string>>{{"shown", "main"},
+                                                                           {"initialized", "native"},
+                                                                           {"consent true after", "native"},
+                                                                           {"consent false after", "native"}}));
     std::vector<std::string> order;
     for (const auto& call : Sdk->Recorder().Calls()) {
         if (call.Method.find("Init") != std::string::npos || call.Method.find("Subscribe") != std::string::npos) {
@@ -201,8 +203,9 @@ TEST_F(QuillAppControllerTest, InstallDateIsKeptInItsSlotAndSurvivesADamagedNewe
     const auto fromFolder = InstallDateHolder(Folder).Value();
     EXPECT_EQ(fromFolder.Kind(), Engine::DateTimeKind::Local);
     EXPECT_EQ(fromFolder.Ticks(), InstallDateHolder::FolderCreationTime(Folder).Ticks());
-    const double seconds = static_cast<double>(fromFolder.ToUniversalTime().Ticks() - Engine::DateTime::UtcNow().Ticks()) /
-                           Engine::DateTime::TicksPerSecond;
+    const double seconds =
+        static_cast<double>(fromFolder.ToUniversalTime().Ticks() - Engine::DateTime::UtcNow().Ticks()) /
+        Engine::DateTime::TicksPerSecond;
     EXPECT_LT(std::abs(seconds), 3600.0);
 }
 

@@ -26,11 +26,19 @@ constexpr std::array<std::string_view, 3> Regions = {"Other", "EU", "US_CA"};
 
 }  // namespace
 
-std::string_view EnumName(QuillAppState state) { return AppStates.at(static_cast<std::size_t>(state)); }
-std::string_view EnumName(QuillSessionState state) { return SessionStates.at(static_cast<std::size_t>(state)); }
-std::string_view EnumName(QuillRegion region) { return Regions.at(static_cast<std::size_t>(region)); }
+std::string_view EnumName(QuillAppState state) {
+    return AppStates.at(static_cast<std::size_t>(state));
+}
+std::string_view EnumName(QuillSessionState state) {
+    return SessionStates.at(static_cast<std::size_t>(state));
+}
+std::string_view EnumName(QuillRegion region) {
+    return Regions.at(static_cast<std::size_t>(region));
+}
 
-std::optional<QuillAppState> ParseAppState(std::string_view text) { return ParseByName<QuillAppState>(text, AppStates); }
+std::optional<QuillAppState> ParseAppState(std::string_view text) {
+    return ParseByName<QuillAppState>(text, AppStates);
+}
 
 std::optional<QuillSessionState> ParseSessionState(std::string_view text) {
     return ParseByName<QuillSessionState>(text, SessionStates);

@@ -31,9 +31,25 @@ constexpr const char* ClassNames[AndroidModuleCount] = {
 };
 
 constexpr const char* ModuleNames[AndroidModuleCount] = {
-    "Lifecycle", "Consent", "Ads",       "Ab",       "Analytics",   "Rate",           "EngineUtils",
-    "CrossPromo", "Config", "EnginePlugin", "Id",     "Stability",   "QuillUtils",     "Store",
-    "Zendesk",   "WrapperAndroid", "Crashlytics", "AppUpdatePlugin", "MetricsPlugin",
+    "Lifecycle",
+    "Consent",
+    "Ads",
+    "Ab",
+    "Analytics",
+    "Rate",
+    "EngineUtils",
+    "CrossPromo",
+    "Config",
+    "EnginePlugin",
+    "Id",
+    "Stability",
+    "QuillUtils",
+    "Store",
+    "Zendesk",
+    "WrapperAndroid",
+    "Crashlytics",
+    "AppUpdatePlugin",
+    "MetricsPlugin",
 };
 
 struct HandleCache {

@@ -9,6 +9,8 @@
 
 namespace Quillfern::Native {
 
-inline bool IsLog(std::string_view tag) { return Core::QLog::IsLog(tag); }
+inline bool IsLog(std::string_view tag) {
+    return Core::QLog::IsLog(tag);
+}
 
 }  // namespace Quillfern::Native

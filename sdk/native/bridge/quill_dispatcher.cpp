@@ -120,7 +120,9 @@ DispatcherAndroid& DispatcherAndroid::Create() {
     return instance;
 }
 
-std::string DispatcherAndroid::GetModuleVersion() { return AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin); }
+std::string DispatcherAndroid::GetModuleVersion() {
+    return AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin);
+}
 
 void DispatcherAndroid::Initialize(QuillNativeMessageDelegate callback) {
     {

@@ -33,14 +33,16 @@ protected:
 TEST_F(QuillDispatcherTest, PumpStartsOnceAndDeliversOnTheNativeThread) {
     const bool startedBefore = QuillDispatcher::IsStarted();
     Heard heard;
-    auto first = QuillDispatcher::MakeListener([&](const std::string& m, const std::string& d) { heard.Add("1 " + m + " " + d); });
+    auto first = QuillDispatcher::MakeListener(
+        [&](const std::string& m, const std::string& d) { heard.Add("1 " + m + " " + d); });
     auto second = QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) { heard.Add("2 " + m); });
     QuillDispatcher::RegisterListener(first);
     QuillDispatcher::RegisterListener(first);  // once only
     QuillDispatcher::RegisterListener(second);
     EXPECT_TRUE(QuillDispatcher::IsStarted());
     // The handler is registered with the wrapper exactly once per process.
-    const auto registrations = Sdk->Recorder().CallsTo("com.quillfern.wrappers.WrapperAndroid", "SetEngineMessageHandler");
+    const auto registrations =
+        Sdk->Recorder().CallsTo("com.quillfern.wrappers.WrapperAndroid", "SetEngineMessageHandler");
     ASSERT_EQ(registrations.size(), startedBefore ? 0u : 1u);
     if (!startedBefore) {
         EXPECT_EQ(registrations[0].Args[0], R"({"logs":False})");
@@ -56,22 +58,24 @@ TEST_F(QuillDispatcherTest, PumpStartsOnceAndDeliversOnTheNativeThread) {
     Sdk->SendMessage("QContactSupport", "dropped");  // no listener: dropped
     Sdk->WaitIdle();
 
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{R"(1 QConsent {"consent":true})", "2 QConsent", "1 QContactSupport "}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{R"(1 QConsent {"consent":true})", "2 QConsent", "1 QContactSupport "}));
     for (auto id : heard.threads) EXPECT_EQ(id, Sdk->NativeThreadId());
 }
 
 TEST_F(QuillDispatcherTest, AThrowingListenerIsReportedAndOthersStillHear) {
     Heard heard;
     std::vector<QuillMessageListenerPtr> keep;
-    auto late = QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) { heard.Add("late " + m); });
+    auto late =
+        QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) { heard.Add("late " + m); });
     keep.push_back(QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) {
         heard.Add("first " + m);
         QuillDispatcher::RegisterListener(late);  // added during the dispatch: hears this message too
     }));
-    keep.push_back(QuillDispatcher::MakeListener([](const std::string&, const std::string&) {
-        throw std::runtime_error("listener broke");
-    }));
-    keep.push_back(QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) { heard.Add("after " + m); }));
+    keep.push_back(QuillDispatcher::MakeListener(
+        [](const std::string&, const std::string&) { throw std::runtime_error("listener broke"); }));
+    keep.push_back(
+        QuillDispatcher::MakeListener([&](const std::string& m, const std::string&) { heard.Add("after " + m); }));
     for (auto& l : keep) QuillDispatcher::RegisterListener(l);
 
     Sdk->SendMessage("QTicketsCountUpdated", "3");
@@ -79,11 +83,13 @@ TEST_F(QuillDispatcherTest, AThrowingListenerIsReportedAndOthersStillHear) {
     for (auto& l : keep) QuillDispatcher::UnregisterListener(l);
     QuillDispatcher::UnregisterListener(late);
 
-    EXPECT_EQ(heard.lines,
-              (std::vector<std::string>{"first QTicketsCountUpdated", "after QTicketsCountUpdated", "late QTicketsCountUpdated"}));
-    EXPECT_EQ(Events(), (std::vector<std::pair<std::string, std::string>>{
-                            {"game_handled_exception",
-                             R"({"module":"wrapper","source":"QuillDispatcher","reason":"logic_error","object":"QTicketsCountUpdated","message":"listener broke","version":"2.15.5"})"}}));
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"first QTicketsCountUpdated", "after QTicketsCountUpdated",
+                                                     "late QTicketsCountUpdated"}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<std::pair<std::string, std::string>>{
+            {"game_handled_exception",
+             R"({"module":"wrapper","source":"QuillDispatcher","reason":"logic_error","object":"QTicketsCountUpdated","message":"listener broke","version":"2.15.5"})"}}));
     EXPECT_TRUE(Sdk->Recorder().ReadLines(NativeSdk::EventRecorder::CrashesFile).empty());
 }
 

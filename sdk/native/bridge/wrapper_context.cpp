@@ -22,7 +22,9 @@ WrapperState& State() {
 
 }  // namespace
 
-Core::ContextBase& WrapperContext::Context() { return *State().context; }
+Core::ContextBase& WrapperContext::Context() {
+    return *State().context;
+}
 
 void WrapperContext::Keep(std::shared_ptr<Core::IContextCallback> wait) {
     auto& state = State();

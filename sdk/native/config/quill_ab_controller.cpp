@@ -24,7 +24,9 @@ std::shared_ptr<QuillAbController> QuillAbController::Create() {
     return controller;
 }
 
-bool QuillAbController::IsInitialized() const { return _initialized; }
+bool QuillAbController::IsInitialized() const {
+    return _initialized;
+}
 
 void QuillAbController::OnInitialize() {
     _updater = std::make_unique<AnDataUpdaterAndroid>();

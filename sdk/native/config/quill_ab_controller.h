@@ -5,9 +5,9 @@
 // GroupUpdated, ActualGroupsUpdated and Initialized are raised; the table is
 // guarded, so queries may come from any thread.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
-#include <atomic>
 
 #include "sdk/core/q_initialize_base.h"
 #include "sdk/native/bridge/data_updater.h"

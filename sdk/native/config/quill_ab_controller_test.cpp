@@ -105,9 +105,9 @@ TEST_F(QuillAbControllerTest, LaterMessagesOnlyAddOrChange) {
     };
     const Step steps[] = {
         {R"({"a":"a_on","b":""})", {"group a=a_on", "group b=", "actual a_on"}},
-        {R"({"a":"a_on","b":""})", {}},                                // repeats: no event
-        {R"({"c":"c_1"})", {"group c=c_1", "actual a_on c_1"}},       // a and b stay
-        {"not json", {}},                                              // after start: ignored
+        {R"({"a":"a_on","b":""})", {}},                          // repeats: no event
+        {R"({"c":"c_1"})", {"group c=c_1", "actual a_on c_1"}},  // a and b stay
+        {"not json", {}},                                        // after start: ignored
         {R"({"a":"a_off"})", {"group a=a_off", "actual a_off c_1"}},
     };
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"initialized", "actual"}));
@@ -128,9 +128,11 @@ TEST_F(QuillAbControllerTest, AnUnreadableFirstMessageStillInitialises) {
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"initialized", "actual"}));
     EXPECT_TRUE(Controller->IsInitialized());
     EXPECT_TRUE(Controller->ActualGroups().empty());
-    EXPECT_EQ(Events(), (std::vector<std::pair<std::string, std::string>>{
-                            {"game_handled_exception",
-                             R"({"module":"wrapper","source":"[ab]","reason":"parse_error","object":"abTestsJson","message":"{broken","version":"2.15.5"})"}}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<std::pair<std::string, std::string>>{
+            {"game_handled_exception",
+             R"({"module":"wrapper","source":"[ab]","reason":"parse_error","object":"abTestsJson","message":"{broken","version":"2.15.5"})"}}));
 }
 
 TEST(AbGroupParsingTest, EnumeratorsByNameOrNumber) {

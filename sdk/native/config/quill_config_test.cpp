@@ -17,7 +17,9 @@ struct Limits {
     std::vector<std::string> Tags;
     std::string Name;
 };
-void to_json(nlohmann::json& j, const Limits& l) { j = {{"Count", l.Count}, {"Tags", l.Tags}, {"Name", l.Name}}; }
+void to_json(nlohmann::json& j, const Limits& l) {
+    j = {{"Count", l.Count}, {"Tags", l.Tags}, {"Name", l.Name}};
+}
 void from_json(const nlohmann::json& j, Limits& l) {
     l.Count = j.value("Count", 0);
     l.Tags = j.value("Tags", std::vector<std::string>{});
@@ -42,9 +44,8 @@ protected:
         Install(appVersion);
         Config = QuillConfig::Create(appVersion);
         Config->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); });
-        Config->ConfigUpdated().Subscribe([this] {
-            Note("updated " + Config->GetConfigValue<std::string>("name", "-"));
-        });
+        Config->ConfigUpdated().Subscribe(
+            [this] { Note("updated " + Config->GetConfigValue<std::string>("name", "-")); });
         Config->Initialize();
         Sdk->WaitIdle();
     }
@@ -118,8 +119,9 @@ TEST_F(QuillConfigTest, WithoutAConfigTheFirstValidOneAfterTheTimeOutIsUsable) {
     EXPECT_EQ(Config->GetParamDictionaryJson(), R"({"name":"late"})");
     const auto events = Events();
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].second,
-              R"({"module":"wrapper","source":"[config]","reason":"no_data","message":"empty config json from module","version":"2.15.5"})");
+    EXPECT_EQ(
+        events[0].second,
+        R"({"module":"wrapper","source":"[config]","reason":"no_data","message":"empty config json from module","version":"2.15.5"})");
     EXPECT_NE(events[1].second.find(R"("object":"QConfigReceived")"), std::string::npos);
     EXPECT_NE(events[2].second.find(R"("reason":"parse_error","object":"_configData")"), std::string::npos);
 }

@@ -69,9 +69,8 @@ std::pair<std::string, std::string> QuillExceptionLoggerAndroid::GetMessageParts
     return {Trim(message.substr(0, colon)), Trim(message.substr(colon + 1))};
 }
 
-std::optional<QuillExceptionLoggerAndroid::Frame> QuillExceptionLoggerAndroid::ParseFrameString(const std::regex& pattern,
-                                                                                             bool withFile,
-                                                                                             const std::string& line) {
+std::optional<QuillExceptionLoggerAndroid::Frame> QuillExceptionLoggerAndroid::ParseFrameString(
+    const std::regex& pattern, bool withFile, const std::string& line) {
     std::smatch match;
     if (!std::regex_search(line, match, pattern)) return std::nullopt;
     if (!match[1].matched || !match[2].matched) return std::nullopt;

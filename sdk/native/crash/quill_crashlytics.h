@@ -47,7 +47,8 @@ public:
     static std::optional<Frame> ParseFrameString(const std::regex& pattern, bool withFile, const std::string& line);
     // Builds and sends the native exception. A failure while building or
     // sending drops the report (it never throws).
-    static bool RecordCustomException(const std::string& name, const std::string& reason, const std::string& stackTrace);
+    static bool RecordCustomException(const std::string& name, const std::string& reason,
+                                      const std::string& stackTrace);
 };
 
 class QuillCrashlytics {

@@ -27,7 +27,8 @@ protected:
 TEST(QuillExceptionLoggerTest, MessagesAndFramesAreSplit) {
     EXPECT_EQ(Logger::GetMessageParts("NullReferenceException: Object reference not set"),
               (std::pair<std::string, std::string>{"NullReferenceException", "Object reference not set"}));
-    EXPECT_EQ(Logger::GetMessageParts("no colon here"), (std::pair<std::string, std::string>{"Exception", "no colon here"}));
+    EXPECT_EQ(Logger::GetMessageParts("no colon here"),
+              (std::pair<std::string, std::string>{"Exception", "no colon here"}));
     EXPECT_EQ(Logger::GetMessageParts("A: b: c"), (std::pair<std::string, std::string>{"A", "b: c"}));
 
     struct Case {
@@ -52,8 +53,11 @@ TEST(QuillExceptionLoggerTest, MessagesAndFramesAreSplit) {
 TEST_F(QuillCrashlyticsTest, RepeatsAreDroppedAfterTheTaggedOne) {
     QuillCrashlytics::Setup(2, false);
     QuillCrashlytics::Setup(5, true);  // the first set-up wins
-    const std::string trace = "Game.Board.Move (Card c) (at Scripts/Game/Board:42)\nGame.Table.Drop (Card c, Pile p) (at Scripts/Game/Table:7)";
-    for (int i = 0; i < 5; ++i) QuillCrashlytics::HandleLog("NullReferenceException: boom", trace, Core::LogType::Exception);
+    const std::string trace =
+        "Game.Board.Move (Card c) (at Scripts/Game/Board:42)\nGame.Table.Drop (Card c, Pile p) (at "
+        "Scripts/Game/Table:7)";
+    for (int i = 0; i < 5; ++i)
+        QuillCrashlytics::HandleLog("NullReferenceException: boom", trace, Core::LogType::Exception);
     QuillCrashlytics::HandleLog("Error: logged", "Other.Trace.Here ()", Core::LogType::Error);  // errors not reported
     // Same first 100 characters: the same failure.
     QuillCrashlytics::HandleLog("Other: x", trace.substr(0, 100) + " different tail", Core::LogType::Exception);

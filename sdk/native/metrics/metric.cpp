@@ -6,18 +6,24 @@ namespace Quillfern::Native::MetricConversions {
 
 std::string GetMetricTtl(MetricType type) {
     switch (type) {
-        case MetricType::Session: return "session";
-        case MetricType::SessionNs: return "sessionNs";
-        case MetricType::Lifetime: return "lifetime";
+        case MetricType::Session:
+            return "session";
+        case MetricType::SessionNs:
+            return "sessionNs";
+        case MetricType::Lifetime:
+            return "lifetime";
     }
     throw std::invalid_argument("metricType");
 }
 
 std::string GetTypeName(MetricValueType type) {
     switch (type) {
-        case MetricValueType::Int: return "Int";
-        case MetricValueType::Float: return "Float";
-        case MetricValueType::String: return "String";
+        case MetricValueType::Int:
+            return "Int";
+        case MetricValueType::Float:
+            return "Float";
+        case MetricValueType::String:
+            return "String";
     }
     return "String";
 }

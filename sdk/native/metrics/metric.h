@@ -43,9 +43,12 @@ struct Metric {
     }
     template <typename T>
     static constexpr MetricValueType ValueTypeOf() {
-        if constexpr (std::is_integral_v<T>) return MetricValueType::Int;  // booleans included
-        else if constexpr (std::is_floating_point_v<T>) return MetricValueType::Float;
-        else return MetricValueType::String;
+        if constexpr (std::is_integral_v<T>)
+            return MetricValueType::Int;  // booleans included
+        else if constexpr (std::is_floating_point_v<T>)
+            return MetricValueType::Float;
+        else
+            return MetricValueType::String;
     }
 };
 

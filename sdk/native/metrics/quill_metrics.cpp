@@ -58,6 +58,8 @@ IInAppUpdate& UpdateImplementation() {
 bool InAppUpdate::IsUpdateReadyToInstall(const std::string& tag) {
     return UpdateImplementation().IsUpdateReadyToInstall(tag);
 }
-bool InAppUpdate::TryToInstallUpdate(const std::string& tag) { return UpdateImplementation().TryToInstallUpdate(tag); }
+bool InAppUpdate::TryToInstallUpdate(const std::string& tag) {
+    return UpdateImplementation().TryToInstallUpdate(tag);
+}
 
 }  // namespace Quillfern::Native

@@ -18,7 +18,8 @@ TEST(MetricJsonTest, RecordsHaveTheirExactForm) {
     const Case cases[] = {
         {Metric::Create("p_lev_start", 0, MetricType::Lifetime),
          R"({"key": "p_lev_start","value": 0,"ttl": "lifetime","type": "Int"})"},
-        {Metric::Create("flag", true, MetricType::Session), R"({"key": "flag","value": 1,"ttl": "session","type": "Int"})"},
+        {Metric::Create("flag", true, MetricType::Session),
+         R"({"key": "flag","value": 1,"ttl": "session","type": "Int"})"},
         {Metric::Create("name", std::string("a\"b"), MetricType::SessionNs),
          R"({"key": "name","value": "a\"b","ttl": "sessionNs","type": "String"})"},
         {Metric::Create("ratio", 0.5, MetricType::Lifetime),

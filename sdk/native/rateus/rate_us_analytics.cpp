@@ -16,7 +16,8 @@ std::atomic<RateUsAnalytics::Reason> LatestReason{RateUsAnalytics::Reason::plann
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, std::int32_t value) {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)] : std::string_view();
+    return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)]
+                                                             : std::string_view();
 }
 
 std::string ActionText(RateUsAnalytics::PopupAction action) {
@@ -48,13 +49,13 @@ std::string_view EnumName(RateUsAnalytics::Placement value) {
     return NameAt(Names, static_cast<std::int32_t>(value));
 }
 std::string_view EnumName(RateUsAnalytics::RateFailedReason value) {
-    static constexpr std::array<std::string_view, 7> Names = {"level_failed", "previous_level_failed", "days_after_rate",
-                                                              "crash",        "anr",                   "no_internet",
-                                                              "other"};
+    static constexpr std::array<std::string_view, 7> Names = {
+        "level_failed", "previous_level_failed", "days_after_rate", "crash", "anr", "no_internet", "other"};
     return NameAt(Names, static_cast<std::int32_t>(value));
 }
 std::string_view EnumName(RateUsAnalytics::PopupAction value) {
-    static constexpr std::array<std::string_view, 7> Names = {"yes", "no", "close", "stars1", "stars5", "send", "cancel"};
+    static constexpr std::array<std::string_view, 7> Names = {"yes",    "no",   "close", "stars1",
+                                                              "stars5", "send", "cancel"};
     return NameAt(Names, static_cast<std::int32_t>(value));
 }
 std::string_view EnumName(RateUsAnalytics::Reason value) {
@@ -62,7 +63,9 @@ std::string_view EnumName(RateUsAnalytics::Reason value) {
     return NameAt(Names, static_cast<std::int32_t>(value));
 }
 
-RateUsAnalytics::Reason RateUsAnalytics::ReasonType() { return LatestReason; }
+RateUsAnalytics::Reason RateUsAnalytics::ReasonType() {
+    return LatestReason;
+}
 
 std::string RateUsAnalytics::ReasonsText(std::vector<RateFailedReason>& reasons) {
     std::sort(reasons.begin(), reasons.end());
@@ -117,8 +120,8 @@ void RateUsAnalytics::SendFeedbackActionEvent(std::int32_t successCounter, Popup
 }
 
 void RateUsAnalytics::SendLocalizationReadFailedEvent(const std::string& source) {
-    SendModuleReport("game_handled_exception", source, "read_exception", "Failed to read RateUs localization file " + source,
-                     "SendLocalizationReadFailedEvent");
+    SendModuleReport("game_handled_exception", source, "read_exception",
+                     "Failed to read RateUs localization file " + source, "SendLocalizationReadFailedEvent");
 }
 
 void RateUsAnalytics::SendLocalizationDownloadFailedEvent(const std::string& source) {
@@ -127,8 +130,8 @@ void RateUsAnalytics::SendLocalizationDownloadFailedEvent(const std::string& sou
 }
 
 void RateUsAnalytics::SendFontReadFailedEvent(const std::string& source) {
-    SendModuleReport("game_handled_exception", source, "read_exception", "Failed to read RateUs font file from " + source,
-                     "SendFontReadFailedEvent");
+    SendModuleReport("game_handled_exception", source, "read_exception",
+                     "Failed to read RateUs font file from " + source, "SendFontReadFailedEvent");
 }
 
 void RateUsAnalytics::SendFontDownloadFailedEvent(const std::string& source) {

@@ -13,7 +13,13 @@ namespace Quillfern::RateUs {
 
 class RateUsAnalytics {
 public:
-    enum class Events : std::int32_t { rate_us_display, rate_us_failed, rate_us_action, game_handled_exception, download_error };
+    enum class Events : std::int32_t {
+        rate_us_display,
+        rate_us_failed,
+        rate_us_action,
+        game_handled_exception,
+        download_error
+    };
     enum class Type : std::int32_t { custom, standart, filtred, feedback };
     enum class Placement : std::int32_t { core, dc, liveops, todaysgoals, custom_2, custom_3, filter };
     enum class RateFailedReason : std::int32_t {

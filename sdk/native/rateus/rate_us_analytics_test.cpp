@@ -53,8 +53,8 @@ TEST_F(RateUsAnalyticsTest, EventsCarryTheirParametersInOrder) {
     };
     EXPECT_EQ(Events(), expected);
     // The caller's list is left sorted.
-    EXPECT_EQ(reasons, (std::vector<A::RateFailedReason>{A::RateFailedReason::days_after_rate, A::RateFailedReason::crash,
-                                                         A::RateFailedReason::anr}));
+    EXPECT_EQ(reasons, (std::vector<A::RateFailedReason>{A::RateFailedReason::days_after_rate,
+                                                         A::RateFailedReason::crash, A::RateFailedReason::anr}));
 }
 
 }  // namespace

@@ -2,14 +2,16 @@
 
 namespace Quillfern::RateUs {
 
-bool RateUsSerializerFacade::TrySerialize(const RateUsData& data, std::vector<std::uint8_t>& bytes, std::string& error) {
+bool RateUsSerializerFacade::TrySerialize(const RateUsData& data, std::vector<std::uint8_t>& bytes,
+                                          std::string& error) {
     Serializer::SerializerError failure;
     if (Serializer::GeneratedContainer<RateUsData>::SerializeContainerSafe(data, bytes, failure)) return true;
     error = failure.Message;
     return false;
 }
 
-bool RateUsSerializerFacade::TryDeserialize(const std::vector<std::uint8_t>& bytes, RateUsData& data, std::string& error) {
+bool RateUsSerializerFacade::TryDeserialize(const std::vector<std::uint8_t>& bytes, RateUsData& data,
+                                            std::string& error) {
     std::optional<RateUsData> read;
     Serializer::SerializerError failure;
     if (!Serializer::GeneratedContainer<RateUsData>::DeserializeContainerSafe(bytes, read, failure) || !read) {

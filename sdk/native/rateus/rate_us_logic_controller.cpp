@@ -124,14 +124,15 @@ RateUsConfig RateUsLogicController::GetConfigFromNative(const RateUsConfig& defa
     const auto enabled = _config->GetConfigValue<std::int32_t>(Constants::IsEnabled, INT32_MIN);
     config.IsEnabled = enabled == INT32_MIN ? defaultConfig.IsEnabled : enabled > 0;
 
-    const auto impressions = _config->GetConfigValue<std::string>(Constants::Impressions, Join(defaultConfig.Impressions));
+    const auto impressions =
+        _config->GetConfigValue<std::string>(Constants::Impressions, Join(defaultConfig.Impressions));
     auto parsed = ParseImpressions(impressions);
     config.Impressions = parsed ? *parsed : defaultConfig.Impressions;
     std::sort(config.Impressions.begin(), config.Impressions.end());
 
     config.Interval = _config->GetConfigValue(Constants::Interval, defaultConfig.Interval);
-    config.PrevLevelCounted = std::clamp(_config->GetConfigValue(Constants::PrevLevelCounted, defaultConfig.PrevLevelCounted),
-                                         0, MaxPrevLevelCounted);
+    config.PrevLevelCounted = std::clamp(
+        _config->GetConfigValue(Constants::PrevLevelCounted, defaultConfig.PrevLevelCounted), 0, MaxPrevLevelCounted);
     config.ActualLevelError = _config->GetConfigValue(Constants::ActualLevelError, defaultConfig.ActualLevelError);
     config.PrevLevelError = _config->GetConfigValue(Constants::PrevLevelError, defaultConfig.PrevLevelError);
     config.DaysAfterRate = _config->GetConfigValue(Constants::DaysAfterRate, defaultConfig.DaysAfterRate);
@@ -283,9 +284,9 @@ void RateUsLogicController::MigrateFromCustomRate(const RateUsMigrationData* mig
     data.IsAlreadyRated = migration->AlreadyRated;
     data.TimeAfterShowingRate = migration->TimeAfterShowingRate;
     _hasFailedCounter = migration->FailedCounter.has_value();
-    data.RateLevelFail = migration->FailedCounter
-                             ? Serializer::Array<std::int32_t>(migration->FailedCounter->begin(), migration->FailedCounter->end())
-                             : Serializer::Array<std::int32_t>();
+    data.RateLevelFail = migration->FailedCounter ? Serializer::Array<std::int32_t>(migration->FailedCounter->begin(),
+                                                                                    migration->FailedCounter->end())
+                                                  : Serializer::Array<std::int32_t>();
     Save();
 }
 

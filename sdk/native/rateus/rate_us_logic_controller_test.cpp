@@ -63,7 +63,9 @@ protected:
         Native::WrapperContext::Reset();
         Engine::PreferenceStore::UseFile((Folder / "prefs.json").string());
         Engine::PreferenceStore().DeleteAll();
-        Settings.Config = {{"config_app_version", "1.0.0"}, {"rate_us_days_after_rate", 0}, {"rate_us_days_after_crash", 0},
+        Settings.Config = {{"config_app_version", "1.0.0"},
+                           {"rate_us_days_after_rate", 0},
+                           {"rate_us_days_after_crash", 0},
                            {"rate_us_days_after_anr", 0}};
         Defaults.Impressions = {3, 5};
         Defaults.Interval = 4;
@@ -156,12 +158,14 @@ TEST_F(RateUsLogicControllerTest, ConditionsCollectEveryFailedReason) {
     };
     const Case cases[] = {
         {"all pass but too few wins", {}, [] {}, false, {}},
-        {"three failures on the level just won", {{"rate_us_actual_level_error", 2}},
+        {"three failures on the level just won",
+         {{"rate_us_actual_level_error", 2}},
          [this] {
              for (int i = 0; i < 3; ++i) Logic->RegisterEvent(RateEventType::Failure);
              Logic->RegisterEvent(RateEventType::Success);
          },
-         false, {Reason::level_failed}},
+         false,
+         {Reason::level_failed}},
         {"those failures one win later count as earlier levels",
          {{"rate_us_actual_level_error", 2}, {"rate_us_prev_level_error", 2}},
          [this] {
@@ -169,11 +173,18 @@ TEST_F(RateUsLogicControllerTest, ConditionsCollectEveryFailedReason) {
              Logic->RegisterEvent(RateEventType::Success);
              Logic->RegisterEvent(RateEventType::Success);
          },
-         false, {Reason::previous_level_failed}},
-        {"a crash a day ago with three quiet days", {{"rate_us_days_after_crash", 3}},
-         [this] { DevicePtr->Crash = TimeSpan(Day); }, false, {Reason::crash}},
-        {"a crash a day ago without quiet days", {{"rate_us_days_after_crash", 0}},
-         [this] { DevicePtr->Crash = TimeSpan(Day); }, false, {}},
+         false,
+         {Reason::previous_level_failed}},
+        {"a crash a day ago with three quiet days",
+         {{"rate_us_days_after_crash", 3}},
+         [this] { DevicePtr->Crash = TimeSpan(Day); },
+         false,
+         {Reason::crash}},
+        {"a crash a day ago without quiet days",
+         {{"rate_us_days_after_crash", 0}},
+         [this] { DevicePtr->Crash = TimeSpan(Day); },
+         false,
+         {}},
         {"no crash recorded", {{"rate_us_days_after_crash", 3}}, [] {}, false, {}},
         {"a freeze and a recent showing",
          {{"rate_us_days_after_anr", 1}, {"rate_us_days_after_rate", 2}},
@@ -182,7 +193,8 @@ TEST_F(RateUsLogicControllerTest, ConditionsCollectEveryFailedReason) {
              Logic->RegisterEvent(RateEventType::ShowingRateUsWithoutModule);
              Clock = Clock.AddSeconds(60);  // a span under 0.1 s counts as no showing
          },
-         false, {Reason::anr, Reason::days_after_rate}},
+         false,
+         {Reason::anr, Reason::days_after_rate}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,9 +260,7 @@ TEST_F(RateUsLogicControllerTest, HistoryFollowsPrevLevelCountedAndIsClamped) {
     Logic->RegisterEvent(RateEventType::Failure);
     EXPECT_EQ(Logic->FailureHistory(), (std::vector<std::int32_t>{1, 1, 0, 0}));
     const std::pair<int, std::vector<std::int32_t>> steps[] = {
-        {4, {1, 1, 0, 0, 0, 0}},
-        {0, {1, 1}},
-        {-3, {1, 1}},  // below 0: clamped
+        {4, {1, 1, 0, 0, 0, 0}}, {0, {1, 1}}, {-3, {1, 1}},  // below 0: clamped
     };
     for (const auto& [counted, history] : steps) {
         SCOPED_TRACE(counted);
@@ -284,9 +294,9 @@ TEST_F(RateUsLogicControllerTest, LegacyCountersAreAdoptedOnceAndTheirKeysRemove
     EXPECT_TRUE(Logic->AlreadyRated());
     EXPECT_EQ(Logic->FailureHistory(), (std::vector<std::int32_t>{1, 0, 2}));
     EXPECT_EQ(Store->Data().PreferredLanguageCode, "de");
-    for (const char* key : {Constants::RateShowingCount, Constants::RateActualImpressionIndex, Constants::RateLastShowIndex,
-                            Constants::RateLevelFail, Constants::RateTimeAfterShowingRate,
-                            Constants::RatePreferredLanguageCode}) {
+    for (const char* key :
+         {Constants::RateShowingCount, Constants::RateActualImpressionIndex, Constants::RateLastShowIndex,
+          Constants::RateLevelFail, Constants::RateTimeAfterShowingRate, Constants::RatePreferredLanguageCode}) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
     }
     EXPECT_TRUE(prefs.HasKey(Constants::RateAlreadyRated));
@@ -309,7 +319,8 @@ TEST_F(RateUsLogicControllerTest, AFreshInstallAndAnOlderPromptsCounters) {
     Logic->MigrateFromCustomRate(&older);
     EXPECT_TRUE(Logic->FailureHistory().empty());
     (void)Logic->GetConfigFromNative(Defaults);  // the next read makes a history of zeros
-    EXPECT_EQ(Logic->FailureHistory(), std::vector<std::int32_t>(static_cast<std::size_t>(Defaults.PrevLevelCounted) + 2, 0));
+    EXPECT_EQ(Logic->FailureHistory(),
+              std::vector<std::int32_t>(static_cast<std::size_t>(Defaults.PrevLevelCounted) + 2, 0));
     EXPECT_EQ(Logic->SuccessCounter(), 12);
     Logic->MigrateFromCustomRate(nullptr);  // nothing
     EXPECT_EQ(Logic->SuccessCounter(), 12);
@@ -320,7 +331,8 @@ TEST(RateUsDataTest, RecordEncodingAndItsErrors) {
     data.SuccessCounter = 4;
     data.IsAlreadyRated = true;
     data.RateLevelFail = {1, 2};
-    data.TimeAfterShowingRate = Native::DateTimeBinary::ToBinary(Engine::DateTime(2024, 1, 2, 3, 4, 5, 0, Engine::DateTimeKind::Utc));
+    data.TimeAfterShowingRate =
+        Native::DateTimeBinary::ToBinary(Engine::DateTime(2024, 1, 2, 3, 4, 5, 0, Engine::DateTimeKind::Utc));
     data.PreferredLanguageCode = "fr";
     std::vector<std::uint8_t> bytes;
     std::string error;

@@ -69,7 +69,8 @@ TEST_F(WrapperSaveHelperTest, EmptyTextDeletesAndDeletingNothingIsReported) {
     helper.Save("never", std::string());
     const auto events = Events();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].second.find(R"("source":"WrapperSaveHelper","reason":"write_exception","object":"never","message":"Delete. )"),
+    EXPECT_NE(events[0].second.find(
+                  R"("source":"WrapperSaveHelper","reason":"write_exception","object":"never","message":"Delete. )"),
               std::string::npos)
         << events[0].second;
 }

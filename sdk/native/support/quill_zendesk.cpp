@@ -56,7 +56,8 @@ void QuillZendeskAndroid::Initialize(std::function<void(std::int32_t)> countCall
         try {
             std::size_t used = 0;
             const long value = std::stol(data, &used);
-            if (used == data.size() && value >= INT32_MIN && value <= INT32_MAX) count = static_cast<std::int32_t>(value);
+            if (used == data.size() && value >= INT32_MIN && value <= INT32_MAX)
+                count = static_cast<std::int32_t>(value);
         } catch (const std::exception&) {
             count = -1;
         }
@@ -168,7 +169,8 @@ void ZendeskRequestMessagesController::RequestUnreadMessagesCount() {
         const auto now = Now();
         if (_requestBlocked) return;
         if (_requested) {
-            const bool stale = _lastRequest && now > _lastRequest->AddSeconds(static_cast<double>(InFlightTimeoutSeconds));
+            const bool stale =
+                _lastRequest && now > _lastRequest->AddSeconds(static_cast<double>(InFlightTimeoutSeconds));
             if (!stale) return;  // one request at a time; an answer that never came stops counting later
         }
         if (_lastRequest && !(_lastRequest->AddSeconds(_requestIntervalSeconds) < now)) return;
@@ -209,8 +211,7 @@ std::shared_ptr<QuillZendesk> QuillZendesk::Create() {
     return desk;
 }
 
-QuillZendesk::QuillZendesk()
-    : CreateImplementation([] { return std::make_shared<QuillZendeskAndroid>(); }) {}
+QuillZendesk::QuillZendesk() : CreateImplementation([] { return std::make_shared<QuillZendeskAndroid>(); }) {}
 
 void QuillZendesk::OnInitialize() {
     _implementation = CreateImplementation();
@@ -259,7 +260,9 @@ void QuillZendesk::RequireInitialized() const {
     if (!QInitializeBase::IsInitialized()) throw Core::QNotInitializedException("QuillZendesk");
 }
 
-std::int32_t QuillZendesk::MessagesCount() const { return _controller ? _controller->MessagesCount() : 0; }
+std::int32_t QuillZendesk::MessagesCount() const {
+    return _controller ? _controller->MessagesCount() : 0;
+}
 
 void QuillZendesk::SetCustomParameter(const std::string& key, const std::string& value) {
     std::lock_guard lock(_mutex);

@@ -128,7 +128,9 @@ class IQuillZendesk {
                                      const ZendeskFields& extra) = 0;
 };
 
-class QuillZendesk : public Core::QInitializeBase, public IQuillZendesk, public std::enable_shared_from_this<QuillZendesk> {
+class QuillZendesk : public Core::QInitializeBase,
+                     public IQuillZendesk,
+                     public std::enable_shared_from_this<QuillZendesk> {
     QF_TYPE(QuillZendesk, Core::QInitializeBase, IQuillZendesk);
     static constexpr const char* Tag = "[zendesk]";
     // Custom ticket field ids.

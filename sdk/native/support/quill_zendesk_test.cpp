@@ -54,7 +54,9 @@ protected:
         Sdk->WaitIdle();
         return Checks() > before;
     }
-    std::size_t Checks() { return Sdk->Recorder().CallsTo("com.quillfern.wrappers.ZendeskUtils", "CheckTickets").size(); }
+    std::size_t Checks() {
+        return Sdk->Recorder().CallsTo("com.quillfern.wrappers.ZendeskUtils", "CheckTickets").size();
+    }
     std::vector<std::int32_t> TakeCounts() {
         std::lock_guard lock(Mutex);
         auto out = Counts;
@@ -146,7 +148,8 @@ TEST_F(QuillZendeskTest, PayloadsCarryTheCustomFields) {
     Start();
     EXPECT_THROW(QuillZendesk::Create()->ShowHelpCenter(0), std::exception);  // second binding
     Desk->SetCustomParameter(QuillZendesk::GameplayLanguage, "de\"\n");
-    Desk->StartNewRequestWithAdditionalKeys(0, {{QuillZendesk::GameplayLanguage, "fr"}, {QuillZendesk::RateUsFeedbackKey, "true"}});
+    Desk->StartNewRequestWithAdditionalKeys(
+        0, {{QuillZendesk::GameplayLanguage, "fr"}, {QuillZendesk::RateUsFeedbackKey, "true"}});
     EXPECT_EQ(LastPayload("StartNewRequest"),
               R"({"360009076018":"ab_deals_off,ab_newloop_on","8490058267802":"2024-06-15T13:45:30.0000000Z",)"
               R"("360012974318":"desktop-quid","8490070238106":"fr","8490045950362":"5000","99261390763831":"true"})");
@@ -161,13 +164,17 @@ TEST_F(QuillZendeskTest, PayloadsCarryTheCustomFields) {
     ASSERT_EQ(ticket.size(), 1u);
     EXPECT_EQ(ticket[0].Args[1], "");
     EXPECT_EQ(QuillZendesk::BuildPayload({}), std::nullopt);
-    EXPECT_EQ(QuillZendesk::BuildPayload({{"k", "a\x01" "b"}}), R"({"k":"a\u0001b"})");
+    EXPECT_EQ(QuillZendesk::BuildPayload({{"k",
+                                           "a\x01"
+                                           "b"}}),
+              R"({"k":"a\u0001b"})");
 }
 
 TEST(QuillZendeskFormatTest, RoundTripDates) {
     EXPECT_EQ(QuillZendesk::RoundTripDate(Engine::DateTime(2024, 6, 15, 13, 45, 30, 0, Engine::DateTimeKind::Utc)),
               "2024-06-15T13:45:30.0000000Z");
-    EXPECT_EQ(QuillZendesk::RoundTripDate(Engine::DateTime(2024, 6, 15, 13, 45, 30, 123)), "2024-06-15T13:45:30.1230000");
+    EXPECT_EQ(QuillZendesk::RoundTripDate(Engine::DateTime(2024, 6, 15, 13, 45, 30, 123)),
+              "2024-06-15T13:45:30.1230000");
 }
 
 }  // namespace

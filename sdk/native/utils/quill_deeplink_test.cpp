@@ -29,7 +29,7 @@ TEST(QuillDeeplinkTest, Validity) {
         {"quillfernharrowdeck://quest", true},
         {"https://example.org/a", false},
         {"http://example.org", false},
-        {"see xhttps://a", true},  // a run of word characters that does not start with h, t, p or s
+        {"see xhttps://a", true},           // a run of word characters that does not start with h, t, p or s
         {"quillfernharrowdeck://", false},  // nothing after "://"
         {"", false},
         {"no link here", false},

@@ -11,7 +11,9 @@
 
 namespace Quillfern::Native {
 
-std::string Language::ToString() const { return Code + "_" + Country + (Script.empty() ? "" : "_" + Script); }
+std::string Language::ToString() const {
+    return Code + "_" + Country + (Script.empty() ? "" : "_" + Script);
+}
 
 void QuillUtilsAndroid::Initialize() {
     if (_initialized) return;
@@ -126,7 +128,9 @@ std::int32_t QuillUtilsAndroid::GetStreamVolume(std::int32_t streamType) {
     return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::EnginePlugin, "getStreamVolume", Tag, streamType);
 }
 
-void QuillUtils::BindInWrapperContext() { WrapperContext::Bind<IQuillUtils>(shared_from_this()); }
+void QuillUtils::BindInWrapperContext() {
+    WrapperContext::Bind<IQuillUtils>(shared_from_this());
+}
 
 void QuillUtils::Initialize() {
     if (IsInitialized()) return;
@@ -156,7 +160,8 @@ void QuillUtils::Initialize() {
 
 std::vector<std::string> QuillUtilsObsoleteExtensions::GetPreferredLanguages(IQuillUtils& utils) {
     std::vector<std::string> codes;
-    for (const auto& l : utils.GetDevicePreferredLanguages()) codes.push_back(l.Code + "_" + l.Country + "_" + l.Script);
+    for (const auto& l : utils.GetDevicePreferredLanguages())
+        codes.push_back(l.Code + "_" + l.Country + "_" + l.Script);
     return codes;
 }
 

@@ -62,7 +62,8 @@ class IQuillUtils : public Core::IQInitialize {
     virtual void RequestPermissionForNotifications() = 0;
     virtual void RegisterForRemoteNotifications() = 0;
     virtual std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() = 0;
-    virtual void ShareImage(const std::string& imagePath, std::pair<float, float> topLeft, std::pair<float, float> size) = 0;
+    virtual void ShareImage(const std::string& imagePath, std::pair<float, float> topLeft,
+                            std::pair<float, float> size) = 0;
     virtual std::int64_t GetAvailableDiskMemoryBytes() = 0;
     virtual std::int64_t GetAvailableDiskCapacityBytes() = 0;
     virtual bool IsStreamMute(std::int32_t streamType) = 0;
@@ -135,7 +136,9 @@ class QuillUtils : public IQuillUtils, public std::enable_shared_from_this<Quill
     Core::InitializedEvent& Initialized() override { return _initializedEvent; }
     void Initialize() override;
 
-    [[nodiscard]] bool IsStatusBarShowLastInvoke() const override { return _implementation->IsStatusBarShowLastInvoke(); }
+    [[nodiscard]] bool IsStatusBarShowLastInvoke() const override {
+        return _implementation->IsStatusBarShowLastInvoke();
+    }
     [[nodiscard]] StatusBarStyle StatusBar() const override { return _implementation->StatusBar(); }
     void SetStatusBar(StatusBarStyle style) override {
         if (style != StatusBarStyle::Default) _implementation->SetStatusBar(style);
@@ -156,17 +159,23 @@ class QuillUtils : public IQuillUtils, public std::enable_shared_from_this<Quill
     std::int64_t SecondsFromLastAnr() override { return _implementation->SecondsFromLastAnr(); }
     std::int64_t SecondsFromLastFreezing() override { return _implementation->SecondsFromLastFreezing(); }
     std::int64_t SecondsFromLastCrash() override { return _implementation->SecondsFromLastCrash(); }
-    std::vector<Language> GetDevicePreferredLanguages() override { return _implementation->GetDevicePreferredLanguages(); }
+    std::vector<Language> GetDevicePreferredLanguages() override {
+        return _implementation->GetDevicePreferredLanguages();
+    }
     void RequestPermissionForNotifications() override { _implementation->RequestPermissionForNotifications(); }
     void RegisterForRemoteNotifications() override { _implementation->RegisterForRemoteNotifications(); }
-    std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override { return _implementation->GetScreenSizePoints(); }
+    std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override {
+        return _implementation->GetScreenSizePoints();
+    }
     void ShareImage(const std::string& path, std::pair<float, float> topLeft, std::pair<float, float> size) override {
         _implementation->ShareImage(path, topLeft, size);
     }
     std::int64_t GetAvailableDiskMemoryBytes() override { return _implementation->GetAvailableDiskMemoryBytes(); }
     std::int64_t GetAvailableDiskCapacityBytes() override { return _implementation->GetAvailableDiskCapacityBytes(); }
     bool IsStreamMute(std::int32_t streamType) override { return _implementation->IsStreamMute(streamType); }
-    std::int32_t GetStreamVolume(std::int32_t streamType) override { return _implementation->GetStreamVolume(streamType); }
+    std::int32_t GetStreamVolume(std::int32_t streamType) override {
+        return _implementation->GetStreamVolume(streamType);
+    }
     std::string GetAdjustDeeplink() override { return _implementation->GetAdjustDeeplink(); }
     std::string GetAdjustId() override { return _implementation->GetAdjustId(); }
 

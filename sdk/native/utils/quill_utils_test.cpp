@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "sdk/native/bridge/wrapper_context.h"
-#include "sdk/native/utils/quill_static_utils.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
+#include "sdk/native/utils/quill_static_utils.h"
 
 namespace Quillfern::Native {
 namespace {

@@ -6,12 +6,18 @@ namespace Quillfern::Backend {
 
 const char* HeaderErrorTypeName(HeaderErrorType type) {
     switch (type) {
-        case HeaderErrorType::None: return "None";
-        case HeaderErrorType::NullKey: return "NullKey";
-        case HeaderErrorType::NullValue: return "NullValue";
-        case HeaderErrorType::EmptyKey: return "EmptyKey";
-        case HeaderErrorType::IncorrectSymbolsKey: return "IncorrectSymbolsKey";
-        case HeaderErrorType::IncorrectSymbolsValue: return "IncorrectSymbolsValue";
+        case HeaderErrorType::None:
+            return "None";
+        case HeaderErrorType::NullKey:
+            return "NullKey";
+        case HeaderErrorType::NullValue:
+            return "NullValue";
+        case HeaderErrorType::EmptyKey:
+            return "EmptyKey";
+        case HeaderErrorType::IncorrectSymbolsKey:
+            return "IncorrectSymbolsKey";
+        case HeaderErrorType::IncorrectSymbolsValue:
+            return "IncorrectSymbolsValue";
     }
     return "None";
 }

@@ -27,8 +27,8 @@ enum class HeaderErrorType {
 
 class HeaderValidator {
 public:
-    static bool ValidateHeaderKeyValue(const std::optional<std::string>& key,
-                                       const std::optional<std::string>& value, HeaderErrorType& error);
+    static bool ValidateHeaderKeyValue(const std::optional<std::string>& key, const std::optional<std::string>& value,
+                                       HeaderErrorType& error);
     static bool ValidateHeaderKey(const std::optional<std::string>& key, HeaderErrorType& error);
     static bool ValidateHeaderValue(const std::optional<std::string>& value, HeaderErrorType& error);
 };

@@ -26,12 +26,14 @@ std::int64_t LocalClockTicks() {
 }
 }  // namespace
 
-HttpRequestProvider::HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host,
-                                         bool useGzipCompression)
-    : _host(std::move(host)), _useGzipCompression(useGzipCompression),
+HttpRequestProvider::HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host, bool useGzipCompression)
+    : _host(std::move(host)),
+      _useGzipCompression(useGzipCompression),
       _log([](const std::string& line) { std::cerr << line << '\n'; }) {}
 
-HttpRequestProvider::~HttpRequestProvider() { AbortAll(); }
+HttpRequestProvider::~HttpRequestProvider() {
+    AbortAll();
+}
 
 WebRequestPtr HttpRequestProvider::Get(const std::string& url, int timeOut, WebRequestCallback callback,
                                        std::optional<float> firstByteTime, std::optional<float> stallTime) {
@@ -42,8 +44,8 @@ WebRequestPtr HttpRequestProvider::Get(const std::string& url, int timeOut, WebR
 WebRequestPtr HttpRequestProvider::Head(const std::string& url, int timeOut, const std::optional<WebHeaders>& headers,
                                         WebRequestCallback callback, std::optional<float> firstByteTime,
                                         std::optional<float> stallTime, bool abortOnIncorrectHeader) {
-    return Request(RequestType::Head, url, timeOut, headers, std::nullopt, _useGzipCompression, callback,
-                   firstByteTime, stallTime, abortOnIncorrectHeader);
+    return Request(RequestType::Head, url, timeOut, headers, std::nullopt, _useGzipCompression, callback, firstByteTime,
+                   stallTime, abortOnIncorrectHeader);
 }
 
 WebRequestPtr HttpRequestProvider::Head(const std::string& url, int timeOut, WebRequestCallback callback,
@@ -55,13 +57,12 @@ WebRequestPtr HttpRequestProvider::Head(const std::string& url, int timeOut, Web
 WebRequestPtr HttpRequestProvider::Get(const std::string& url, int timeOut, const std::optional<WebHeaders>& headers,
                                        WebRequestCallback callback, std::optional<float> firstByteTime,
                                        std::optional<float> stallTime, bool abortOnIncorrectHeader) {
-    return Request(RequestType::Get, url, timeOut, headers, std::nullopt, _useGzipCompression, callback,
-                   firstByteTime, stallTime, abortOnIncorrectHeader);
+    return Request(RequestType::Get, url, timeOut, headers, std::nullopt, _useGzipCompression, callback, firstByteTime,
+                   stallTime, abortOnIncorrectHeader);
 }
 
-WebRequestPtr HttpRequestProvider::Delete(const std::string& url, int timeOut,
-                                          const std::optional<WebHeaders>& headers, WebRequestCallback callback,
-                                          bool abortOnIncorrectHeader) {
+WebRequestPtr HttpRequestProvider::Delete(const std::string& url, int timeOut, const std::optional<WebHeaders>& headers,
+                                          WebRequestCallback callback, bool abortOnIncorrectHeader) {
     return Request(RequestType::Delete, url, timeOut, headers, std::nullopt, _useGzipCompression, callback,
                    std::nullopt, std::nullopt, abortOnIncorrectHeader);
 }
@@ -78,8 +79,8 @@ WebRequestPtr HttpRequestProvider::Post(const std::string& url, int timeOut, con
 }
 
 WebRequestPtr HttpRequestProvider::Post(const std::string& url, int timeOut, const std::optional<WebHeaders>& headers,
-                                        std::optional<Bytes> data, bool useGzipCompression,
-                                        WebRequestCallback callback, bool abortOnIncorrectHeader) {
+                                        std::optional<Bytes> data, bool useGzipCompression, WebRequestCallback callback,
+                                        bool abortOnIncorrectHeader) {
     return Request(RequestType::Post, url, timeOut, headers, std::move(data), useGzipCompression, callback,
                    std::nullopt, std::nullopt, abortOnIncorrectHeader);
 }
@@ -92,10 +93,10 @@ WebRequestPtr HttpRequestProvider::Put(const std::string& url, int timeOut, cons
 }
 
 WebRequestPtr HttpRequestProvider::Put(const std::string& url, int timeOut, const std::optional<WebHeaders>& headers,
-                                       std::optional<Bytes> data, bool useGzipCompression,
-                                       WebRequestCallback callback, bool abortOnIncorrectHeader) {
-    return Request(RequestType::Put, url, timeOut, headers, std::move(data), useGzipCompression, callback,
-                   std::nullopt, std::nullopt, abortOnIncorrectHeader);
+                                       std::optional<Bytes> data, bool useGzipCompression, WebRequestCallback callback,
+                                       bool abortOnIncorrectHeader) {
+    return Request(RequestType::Put, url, timeOut, headers, std::move(data), useGzipCompression, callback, std::nullopt,
+                   std::nullopt, abortOnIncorrectHeader);
 }
 
 std::int64_t HttpRequestProvider::NextId() {
@@ -131,11 +132,23 @@ WebRequestPtr HttpRequestProvider::Request(RequestType type, const std::string& 
     HttpMethod method = HttpMethod::Get;
     bool hasSink = true;
     switch (type) {
-        case RequestType::Get: method = HttpMethod::Get; break;
-        case RequestType::Post: method = HttpMethod::Post; break;
-        case RequestType::Put: method = HttpMethod::Put; break;
-        case RequestType::Delete: method = HttpMethod::Delete; hasSink = false; break;
-        case RequestType::Head: method = HttpMethod::Head; hasSink = false; break;
+        case RequestType::Get:
+            method = HttpMethod::Get;
+            break;
+        case RequestType::Post:
+            method = HttpMethod::Post;
+            break;
+        case RequestType::Put:
+            method = HttpMethod::Put;
+            break;
+        case RequestType::Delete:
+            method = HttpMethod::Delete;
+            hasSink = false;
+            break;
+        case RequestType::Head:
+            method = HttpMethod::Head;
+            hasSink = false;
+            break;
     }
     const bool bodyMethod = type == RequestType::Post || type == RequestType::Put;
     const bool gzip = useGzipCompression && bodyMethod;
@@ -187,8 +200,7 @@ WebRequestPtr HttpRequestProvider::Request(RequestType type, const std::string& 
     return handle;
 }
 
-void HttpRequestProvider::SetHeaders(::Engine::HttpRequest& request,
-                                     const std::optional<WebHeaders>& headers) {
+void HttpRequestProvider::SetHeaders(::Engine::HttpRequest& request, const std::optional<WebHeaders>& headers) {
     if (!headers) {
         return;
     }
@@ -199,8 +211,7 @@ void HttpRequestProvider::SetHeaders(::Engine::HttpRequest& request,
     }
 }
 
-void HttpRequestProvider::StartFirstByteWatchdog(std::int64_t id, float firstByteTime,
-                                                 std::optional<float> stallTime) {
+void HttpRequestProvider::StartFirstByteWatchdog(std::int64_t id, float firstByteTime, std::optional<float> stallTime) {
     const auto host = _host.lock();
     if (host == nullptr) {
         return;
@@ -301,8 +312,8 @@ void HttpRequestProvider::HandleRequestFinished(std::int64_t id, TimedOut timedO
                              HandleRequest(false, entry.url, request, id), entry.handle, clientTimedOut, false,
                              request.ResponseCode(), request.Error());
         } else {
-            response.emplace(true, request.ResponseHeaders(), HandleRequest(true, entry.url, request, id),
-                             entry.handle, false, false, request.ResponseCode());
+            response.emplace(true, request.ResponseHeaders(), HandleRequest(true, entry.url, request, id), entry.handle,
+                             false, false, request.ResponseCode());
         }
     }
     if (entry.callback) {
@@ -312,8 +323,7 @@ void HttpRequestProvider::HandleRequestFinished(std::int64_t id, TimedOut timedO
 }
 
 std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, const std::string& /*url*/,
-                                                        const ::Engine::HttpRequest& request,
-                                                        std::int64_t /*id*/) {
+                                                        const ::Engine::HttpRequest& request, std::int64_t /*id*/) {
     const auto& sink = request.GetDownloadHandler();
     if (sink == nullptr) {
         return std::nullopt;
@@ -332,8 +342,7 @@ std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, cons
 }
 
 ResponseHeaders HttpRequestProvider::HandleRequestError(const std::string& /*url*/,
-                                                        const ::Engine::HttpRequest& request,
-                                                        std::int64_t /*id*/) {
+                                                        const ::Engine::HttpRequest& request, std::int64_t /*id*/) {
     ResponseHeaders headers = request.ResponseHeaders();
     headers["responseCode"] = std::to_string(request.ResponseCode());
     return headers;

@@ -70,8 +70,7 @@ public:
     // Largest response body kept in memory.
     static constexpr std::size_t MaxBodyBytes = 64u * 1024u * 1024u;
 
-    explicit HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host,
-                                 bool useGzipCompression = false);
+    explicit HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host, bool useGzipCompression = false);
     ~HttpRequestProvider() override;
 
     WebRequestPtr Get(const std::string& url, int timeOut, WebRequestCallback callback,
@@ -124,10 +123,9 @@ private:
     enum class TimedOut { No, Client, Server };
 
     WebRequestPtr Request(RequestType type, const std::string& url, int timeOut,
-                          const std::optional<WebHeaders>& headers, std::optional<Bytes> data,
-                          bool useGzipCompression, const WebRequestCallback& callback,
-                          std::optional<float> firstByteTime, std::optional<float> stallTime,
-                          bool abortOnIncorrectHeader);
+                          const std::optional<WebHeaders>& headers, std::optional<Bytes> data, bool useGzipCompression,
+                          const WebRequestCallback& callback, std::optional<float> firstByteTime,
+                          std::optional<float> stallTime, bool abortOnIncorrectHeader);
     std::int64_t NextId();
     void StartFirstByteWatchdog(std::int64_t id, float firstByteTime, std::optional<float> stallTime);
     void StartStallWatchdog(std::int64_t id, float stallTime);

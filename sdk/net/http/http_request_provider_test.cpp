@@ -13,8 +13,12 @@ namespace {
 
 using Harrowdeck::DevServer::Fault;
 
-Bytes ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
-std::string ToText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+Bytes ToBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+std::string ToText(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 class HttpRequestProviderTest : public ::testing::Test {
 protected:
@@ -59,12 +63,17 @@ TEST_F(HttpRequestProviderTest, BodiesOfPostAndPutAreGzippedWhenAsked) {
     };
     const WebHeaders headers{{"X-Token", "t"}};
     const Case cases[] = {
-        {"post, provider default on", [&] { return _provider->Post(Url("/echo"), 5, headers, ToBytes("hello body"), Capture()); }, "POST", true},
-        {"post, off", [&] { return _provider->Post(Url("/echo"), 5, headers, ToBytes("hello body"), false, Capture()); }, "POST", false},
-        {"put, on", [&] { return _provider->Put(Url("/echo"), 5, headers, ToBytes("hello body"), true, Capture()); }, "PUT", true},
+        {"post, provider default on",
+         [&] { return _provider->Post(Url("/echo"), 5, headers, ToBytes("hello body"), Capture()); }, "POST", true},
+        {"post, off",
+         [&] { return _provider->Post(Url("/echo"), 5, headers, ToBytes("hello body"), false, Capture()); }, "POST",
+         false},
+        {"put, on", [&] { return _provider->Put(Url("/echo"), 5, headers, ToBytes("hello body"), true, Capture()); },
+         "PUT", true},
         {"get never", [&] { return _provider->Get(Url("/echo"), 5, headers, Capture()); }, "GET", false},
         {"delete never", [&] { return _provider->Delete(Url("/echo"), 5, headers, Capture()); }, "DELETE", false},
-        {"post without body", [&] { return _provider->Post(Url("/echo"), 5, headers, std::nullopt, Capture()); }, "POST", false},
+        {"post without body", [&] { return _provider->Post(Url("/echo"), 5, headers, std::nullopt, Capture()); },
+         "POST", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +88,8 @@ TEST_F(HttpRequestProviderTest, BodiesOfPostAndPutAreGzippedWhenAsked) {
         EXPECT_EQ(request.Method, c.method);
         EXPECT_EQ(request.Header("X-Token"), "t");
         EXPECT_EQ(request.Header("Content-Encoding").has_value(), c.gzip);
-        EXPECT_EQ(request.Header("Accept-Encoding"), c.gzip ? std::optional<std::string>("gzip, deflate") : std::nullopt);
+        EXPECT_EQ(request.Header("Accept-Encoding"),
+                  c.gzip ? std::optional<std::string>("gzip, deflate") : std::nullopt);
         if (c.method == "POST" || c.method == "PUT") {
             // The stand-in server undoes the Content-Encoding it is sent.
             EXPECT_EQ(request.Body, c.name == std::string("post without body") ? "" : "hello body");
@@ -153,7 +163,9 @@ TEST_F(HttpRequestProviderTest, InvalidHeadersFailBeforeStartingOrAreDropped) {
         std::string logged;
     };
     const Case cases[] = {
-        {"tab in value", {{"X-A", "a\tb"}}, "Invalid header. key: 'X-A', value: 'a\tb', error: IncorrectSymbolsValue, url: '"},
+        {"tab in value",
+         {{"X-A", "a\tb"}},
+         "Invalid header. key: 'X-A', value: 'a\tb', error: IncorrectSymbolsValue, url: '"},
         {"non-ASCII value", {{"X-A", "caf\xC3\xA9"}}, "error: IncorrectSymbolsValue"},
         {"delete in value", {{"X-A", "a\x7F"}}, "error: IncorrectSymbolsValue"},
         {"space in key", {{"X A", "v"}}, "error: IncorrectSymbolsKey"},
@@ -286,8 +298,8 @@ TEST(GZipHelperTest, RoundTripsAndRejectsBrokenStreams) {
     Bytes damaged = *packed;
     damaged[damaged.size() - 6] ^= 0xFF;  // the stored CRC-32
     const std::pair<const char*, std::optional<Bytes>> broken[] = {
-        {"missing", std::nullopt}, {"empty", Bytes{}}, {"truncated", cut},
-        {"damaged crc", damaged}, {"not gzip", ToBytes("plain")},
+        {"missing", std::nullopt},      {"empty", Bytes{}}, {"truncated", cut}, {"damaged crc", damaged},
+        {"not gzip", ToBytes("plain")},
     };
     for (const auto& [name, input] : broken) {
         SCOPED_TRACE(name);

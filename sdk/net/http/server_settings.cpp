@@ -13,7 +13,8 @@ Core::Result<ServerSettingsScrObj> ServerSettingsScrObj::FromJson(const std::str
     for (const auto& item : json["links"]) {
         if (!item.is_object() || !item.contains("module") || !item["module"].is_string() || !item.contains("link") ||
             !item["link"].is_string()) {
-            return Core::Result<ServerSettingsScrObj>::Fail("server settings: every link needs \"module\" and \"link\"");
+            return Core::Result<ServerSettingsScrObj>::Fail(
+                "server settings: every link needs \"module\" and \"link\"");
         }
         std::vector<int> delays;
         if (item.contains("delays") && item["delays"].is_array()) {
@@ -23,7 +24,8 @@ Core::Result<ServerSettingsScrObj> ServerSettingsScrObj::FromJson(const std::str
                 }
             }
         }
-        const int timeout = item.contains("timeout") && item["timeout"].is_number_integer() ? item["timeout"].get<int>() : 0;
+        const int timeout =
+            item.contains("timeout") && item["timeout"].is_number_integer() ? item["timeout"].get<int>() : 0;
         links.push_back(std::make_shared<ConfiguredServerLink>(item["module"].get<std::string>(),
                                                                item["link"].get<std::string>(), timeout, delays));
     }
@@ -59,7 +61,9 @@ std::shared_ptr<const ServerSettingsScrObj>& ServerSettings::Instance() {
     return instance;
 }
 
-void ServerSettings::Init(std::shared_ptr<const ServerSettingsScrObj> settings) { Instance() = std::move(settings); }
+void ServerSettings::Init(std::shared_ptr<const ServerSettingsScrObj> settings) {
+    Instance() = std::move(settings);
+}
 
 std::shared_ptr<BaseServerLink> ServerSettings::GetLinkObject(const std::string& module) {
     return Instance() != nullptr ? Instance()->GetLinkObject(module) : nullptr;

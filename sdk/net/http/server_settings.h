@@ -3,9 +3,9 @@
 // the static facade the modules look them up through.
 
 #include <memory>
-#include <typeinfo>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "sdk/core/result.h"

@@ -18,8 +18,7 @@ using ResponseHeaders = std::map<std::string, std::string>;
 // The caller's handle. Progress and Url read the live platform request.
 class WebRequest {
 public:
-    WebRequest(std::int64_t id, std::weak_ptr<::Engine::HttpRequest> request)
-        : _id(id), _request(std::move(request)) {}
+    WebRequest(std::int64_t id, std::weak_ptr<::Engine::HttpRequest> request) : _id(id), _request(std::move(request)) {}
 
     [[nodiscard]] std::int64_t Id() const { return _id; }
     [[nodiscard]] float DownloadProgress() const;
@@ -38,8 +37,14 @@ struct WebRequestResponse {
                        std::optional<std::vector<std::uint8_t>> bytes, WebRequestPtr request,
                        bool clientTimedOut = false, bool serverTimedOut = false, std::int64_t code = 0,
                        std::optional<std::string> error = std::nullopt)
-        : Success(success), Headers(std::move(headers)), Bytes(std::move(bytes)), ClientTimedOut(clientTimedOut),
-          ServerTimedOut(serverTimedOut), Code(code), Error(std::move(error)), Request(std::move(request)) {}
+        : Success(success),
+          Headers(std::move(headers)),
+          Bytes(std::move(bytes)),
+          ClientTimedOut(clientTimedOut),
+          ServerTimedOut(serverTimedOut),
+          Code(code),
+          Error(std::move(error)),
+          Request(std::move(request)) {}
 
     bool Success;
     std::optional<ResponseHeaders> Headers;

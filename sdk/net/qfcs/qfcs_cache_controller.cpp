@@ -37,9 +37,13 @@ QFCSCacheController::~QFCSCacheController() {
     *_alive = false;
 }
 
-void QFCSCacheController::RunInBackground(std::function<void()> job) { _background.Enqueue(std::move(job)); }
+void QFCSCacheController::RunInBackground(std::function<void()> job) {
+    _background.Enqueue(std::move(job));
+}
 
-void QFCSCacheController::WaitForBackground() { _background.WaitIdle(); }
+void QFCSCacheController::WaitForBackground() {
+    _background.WaitIdle();
+}
 
 std::string QFCSCacheController::GetContentAbsolutePath(const std::string& relativePath) const {
     return _provider->GetContentPath(relativePath);
@@ -83,7 +87,9 @@ void QFCSCacheController::MarkContentCached(const std::string& relativePath) {
     }
 }
 
-void QFCSCacheController::RemoveCachedContentPath(const std::string& relativePath) { _provider->RemoveContent(relativePath); }
+void QFCSCacheController::RemoveCachedContentPath(const std::string& relativePath) {
+    _provider->RemoveContent(relativePath);
+}
 
 void QFCSCacheController::InvalidateCachedFile(const std::string& relativePath) {
     const std::string path = GetContentAbsolutePath(relativePath);

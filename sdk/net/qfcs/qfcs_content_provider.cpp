@@ -28,7 +28,8 @@ QFCSContentProvider::QFCSContentProvider(const Network::IQNetworkAppController* 
         Report(reason, object, message);
     };
     const std::string folder = rootFolder + "/" + CacheFolderName + "/" + subfolder;
-    CacheController = std::make_unique<QFCSCacheController>(std::make_unique<CachedContentProvider>(folder, report), report);
+    CacheController =
+        std::make_unique<QFCSCacheController>(std::make_unique<CachedContentProvider>(folder, report), report);
 }
 
 QFCSContentProvider::~QFCSContentProvider() {
@@ -180,15 +181,15 @@ bool QFCSContentProvider::CrcMatches(const ModelPtr& model, std::optional<std::u
     const bool inside = cdns && model->CdnIndex < static_cast<int>(cdns->size());
     std::lock_guard lock(_analyticsMutex);
     if (_analytics != nullptr) {
-        _analytics->SendEvent("qfcs_crcfail",
-                              {{"module", ModuleName},
-                               {"version", ModuleVersion},
-                               {"path", model->ContentRelativePath},
-                               {"exp_crc", std::to_string(model->Crc)},
-                               {"calc_crc", std::to_string(computed.value_or(0))},
-                               {"cdn", inside ? (*cdns)[static_cast<std::size_t>(model->CdnIndex)]
-                                              : std::to_string(model->CdnIndex)}},
-                              "SendCrcFailed");
+        _analytics->SendEvent(
+            "qfcs_crcfail",
+            {{"module", ModuleName},
+             {"version", ModuleVersion},
+             {"path", model->ContentRelativePath},
+             {"exp_crc", std::to_string(model->Crc)},
+             {"calc_crc", std::to_string(computed.value_or(0))},
+             {"cdn", inside ? (*cdns)[static_cast<std::size_t>(model->CdnIndex)] : std::to_string(model->CdnIndex)}},
+            "SendCrcFailed");
     }
     return false;
 }
@@ -242,7 +243,8 @@ void QFCSContentProvider::HandleMemorySucceed(const ModelPtr& model, const Netwo
         HandleRequestFailed(model, true);
         return;
     }
-    if (!CrcMatches(model, model->Crc == 0 ? std::nullopt : std::optional<std::uint32_t>(Crc::CrcCalculator::GetCrc(bytes)))) {
+    if (!CrcMatches(model,
+                    model->Crc == 0 ? std::nullopt : std::optional<std::uint32_t>(Crc::CrcCalculator::GetCrc(bytes)))) {
         HandleRequestFailed(model, true);
         return;
     }

@@ -56,11 +56,13 @@ public:
                         Network::IQNetworkAnalyticsSender* analytics = nullptr);
     virtual ~QFCSContentProvider();
 
-    virtual void RequestContent(const std::string& contentRelativePath, const std::function<void(std::uint64_t)>& onRegister,
-                                BundleCallback onSuccess, std::function<void()> onFailed, std::uint32_t crc,
-                                std::optional<std::vector<std::string>> cdnCollection, std::function<void()> onCached = {},
-                                int priority = 0, bool cacheAvailable = true, bool internetCheck = true,
-                                float timeOutSeconds = 0, std::optional<std::vector<int>> retryDelays = std::nullopt);
+    virtual void RequestContent(const std::string& contentRelativePath,
+                                const std::function<void(std::uint64_t)>& onRegister, BundleCallback onSuccess,
+                                std::function<void()> onFailed, std::uint32_t crc,
+                                std::optional<std::vector<std::string>> cdnCollection,
+                                std::function<void()> onCached = {}, int priority = 0, bool cacheAvailable = true,
+                                bool internetCheck = true, float timeOutSeconds = 0,
+                                std::optional<std::vector<int>> retryDelays = std::nullopt);
     virtual void ForceUseLastAttemptRequestContent(const std::string& contentRelativePath);
     virtual void InvalidateContent(const std::string& contentRelativePath);
 

@@ -8,8 +8,8 @@
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
-#include "sdk/persistence/crypto/crc_calculator.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::QFCS {
 namespace {
@@ -67,7 +67,9 @@ protected:
         _provider->CacheController->WaitForBackground();
         return true;
     }
-    std::string CacheFile(const std::string& relative) const { return _root + "/com.quillfern.qfcs/awards/" + relative; }
+    std::string CacheFile(const std::string& relative) const {
+        return _root + "/com.quillfern.qfcs/awards/" + relative;
+    }
 
     Harrowdeck::DevServer::Server _server;
     FakeAppController _app;
@@ -85,12 +87,12 @@ TEST_F(QFCSContentProviderTest, JoinedCallersShareOneDownloadAndTheCacheServesLa
     int cached = 0;
     std::vector<std::uint64_t> ids;
     auto onRegister = [&](std::uint64_t id) { ids.push_back(id); };
-    _provider->RequestContent("awards/gold.bundle", onRegister,
-                              [&](auto bundle) { answers.push_back("first:" + Picture(bundle)); }, [] {}, _crc, Bases(),
-                              [&] { ++cached; });
-    _provider->RequestContent("awards/gold.bundle", onRegister,
-                              [&](auto bundle) { answers.push_back("second:" + Picture(bundle)); }, [] {}, 999,
-                              std::vector<std::string>{"ftp://ignored/"}, [&] { ++cached; });
+    _provider->RequestContent(
+        "awards/gold.bundle", onRegister, [&](auto bundle) { answers.push_back("first:" + Picture(bundle)); }, [] {},
+        _crc, Bases(), [&] { ++cached; });
+    _provider->RequestContent(
+        "awards/gold.bundle", onRegister, [&](auto bundle) { answers.push_back("second:" + Picture(bundle)); }, [] {},
+        999, std::vector<std::string>{"ftp://ignored/"}, [&] { ++cached; });
     EXPECT_EQ(ids, (std::vector<std::uint64_t>{1, 2}));
     ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<std::string>{"first:award art", "second:award art"}));
@@ -107,8 +109,9 @@ TEST_F(QFCSContentProviderTest, JoinedCallersShareOneDownloadAndTheCacheServesLa
     _server.SetFault("/*", Fault::WithStatus(500));
     std::string fromCache;
     bool cachedAgain = false;
-    _provider->RequestContent("awards/gold.bundle", {}, [&](auto bundle) { fromCache = Picture(bundle); }, [] {}, _crc,
-                              Bases(), [&] { cachedAgain = true; });
+    _provider->RequestContent(
+        "awards/gold.bundle", {}, [&](auto bundle) { fromCache = Picture(bundle); }, [] {}, _crc, Bases(),
+        [&] { cachedAgain = true; });
     EXPECT_EQ(fromCache, "award art");
     EXPECT_FALSE(cachedAgain);
 }
@@ -133,9 +136,9 @@ TEST_F(QFCSContentProviderTest, BadBytesOrFailuresMoveOnToTheNextBase) {
         _server.SetFile("/a/awards/gold.bundle", _bundle);
         c.breakFirstBase();
         std::string answer;
-        _provider->RequestContent("awards/gold.bundle", {}, [&](auto bundle) { answer = Picture(bundle); },
-                                  [&] { answer = "failed"; }, _crc, Bases(), {}, 0, c.cache, true, 0,
-                                  std::vector<int>{});
+        _provider->RequestContent(
+            "awards/gold.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [&] { answer = "failed"; }, _crc,
+            Bases(), {}, 0, c.cache, true, 0, std::vector<int>{});
         ASSERT_TRUE(Pump([&] { return !answer.empty(); }));
         EXPECT_EQ(answer, "award art");
         EXPECT_EQ(_server.CountRequests("/b/awards/gold.bundle"), 1);
@@ -155,8 +158,9 @@ TEST_F(QFCSContentProviderTest, EveryCallerFailsOnceAfterTheLastBase) {
     _server.SetFault("/b/*", Fault::WithStatus(404));
     int failed = 0;
     for (int i = 0; i < 2; ++i) {
-        _provider->RequestContent("awards/gold.bundle", {}, [](auto) {}, [&] { ++failed; }, _crc, Bases(), {}, 0, true,
-                                  true, 0, std::vector<int>{});
+        _provider->RequestContent(
+            "awards/gold.bundle", {}, [](auto) {}, [&] { ++failed; }, _crc, Bases(), {}, 0, true, true, 0,
+            std::vector<int>{});
     }
     ASSERT_TRUE(Pump([&] { return failed == 2; }));
     EXPECT_FALSE(fs::exists(CacheFile("awards/gold.bundle")));
@@ -175,7 +179,8 @@ TEST_F(QFCSContentProviderTest, EveryCallerFailsOnceAfterTheLastBase) {
     for (const Case& c : atOnce) {
         SCOPED_TRACE(c.name);
         bool f = false;
-        _provider->RequestContent(c.path, {}, [](auto) {}, [&] { f = true; }, 0, c.bases);
+        _provider->RequestContent(
+            c.path, {}, [](auto) {}, [&] { f = true; }, 0, c.bases);
         EXPECT_TRUE(f) << "failed before RequestContent returned";
     }
     EXPECT_FALSE(fs::exists(_root + "/com.quillfern.qfcs/outside.bundle"));
@@ -206,12 +211,14 @@ TEST_F(QFCSContentProviderTest, UnreadableRegistryOrBundleStartsOver) {
     _provider->CacheController->MarkContentCached("broken.bundle");
     _server.SetFile("/a/broken.bundle", _bundle);
     std::string answer;
-    _provider->RequestContent("broken.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [] {}, _crc, Bases());
+    _provider->RequestContent(
+        "broken.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [] {}, _crc, Bases());
     ASSERT_TRUE(Pump([&] { return !answer.empty(); }));
     EXPECT_EQ(answer, "award art");
     bool reported = false;
     for (const auto& e : _sender.events) {
-        reported = reported || (e.Get("reason") == "read_exception" && e.Get("message") == "error on load asset bundle from file");
+        reported = reported ||
+                   (e.Get("reason") == "read_exception" && e.Get("message") == "error on load asset bundle from file");
     }
     EXPECT_TRUE(reported);
 }

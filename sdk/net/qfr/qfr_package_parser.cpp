@@ -10,7 +10,9 @@ namespace Quillfern::QFR {
 
 namespace {
 
-void LogError(const std::string& text) { std::fprintf(stderr, "[qfr] %s\n", text.c_str()); }
+void LogError(const std::string& text) {
+    std::fprintf(stderr, "[qfr] %s\n", text.c_str());
+}
 
 constexpr std::size_t BatchBytes = 4096;
 
@@ -266,7 +268,8 @@ bool QFRPackageParser::UnpackByHashes(const std::string& destination) {
     fs::create_directories(destination);
     for (const auto& h : _resources) {
         std::vector<std::uint8_t> bytes;
-        if (!TryGetResourceBytes(h.hash_name, bytes)) throw std::runtime_error("cannot read resource " + std::to_string(h.hash_name));
+        if (!TryGetResourceBytes(h.hash_name, bytes))
+            throw std::runtime_error("cannot read resource " + std::to_string(h.hash_name));
         std::ofstream out(fs::path(destination) / std::to_string(h.hash_name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) throw std::runtime_error("cannot write resource " + std::to_string(h.hash_name));
@@ -322,7 +325,8 @@ bool SingleResourceQfrPackageParser::Initialize(QfrStream& stream, std::uint32_t
             if (h.hash_name != assetHash) continue;
             std::vector<std::uint8_t> bytes;
             const bool compressed = _header.data_type == static_cast<std::uint8_t>(QFRDataType::TYPE_COMPRESSED);
-            if (h.length == 0 || !ReadResourceBytes(stream, dataStart + h.offset, h.length, compressed, bytes)) return false;
+            if (h.length == 0 || !ReadResourceBytes(stream, dataStart + h.offset, h.length, compressed, bytes))
+                return false;
             _bytes = std::move(bytes);
             return true;
         }
@@ -341,14 +345,22 @@ std::optional<std::string> SingleResourceQfrPackageParser::TryGetResourceString(
 
 std::optional<std::string> QfrFailMessage::GetAsStringMessage() const {
     switch (Reason) {
-        case QfrFailReason::None: return std::nullopt;
-        case QfrFailReason::Exception: return Exception;
-        case QfrFailReason::InvalidResourceName: return "InvalidResourceName";
-        case QfrFailReason::InvalidPackageName: return "InvalidPackageName";
-        case QfrFailReason::PackageNotFound: return "PackageNotFound";
-        case QfrFailReason::PackageBytesAreNull: return "PackageBytesAreNull";
-        case QfrFailReason::PackageStreamIsNull: return "PackageStreamIsNull";
-        case QfrFailReason::ResourceNotFound: return "ResourceNotFound";
+        case QfrFailReason::None:
+            return std::nullopt;
+        case QfrFailReason::Exception:
+            return Exception;
+        case QfrFailReason::InvalidResourceName:
+            return "InvalidResourceName";
+        case QfrFailReason::InvalidPackageName:
+            return "InvalidPackageName";
+        case QfrFailReason::PackageNotFound:
+            return "PackageNotFound";
+        case QfrFailReason::PackageBytesAreNull:
+            return "PackageBytesAreNull";
+        case QfrFailReason::PackageStreamIsNull:
+            return "PackageStreamIsNull";
+        case QfrFailReason::ResourceNotFound:
+            return "ResourceNotFound";
     }
     return std::nullopt;
 }
@@ -362,14 +374,16 @@ bool Fail(QfrFailMessage& fail, QfrFailReason reason, std::string message = {}) 
 }  // namespace
 
 bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::string& packageName, std::string_view resourceName,
-                                                          std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage) {
+                                                          std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
     bytes.clear();
     if (resourceName.empty()) return Fail(failMessage, QfrFailReason::InvalidResourceName);
     return TryGetBytes(packageName, HashValue::Hash(resourceName), bytes, failMessage);
 }
 
 bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::string& packageName, std::uint32_t resourceHash,
-                                                          std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage) {
+                                                          std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
     bytes.clear();
     if (packageName.empty()) return Fail(failMessage, QfrFailReason::InvalidPackageName);
     std::error_code ec;
@@ -379,8 +393,9 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::string& pac
     return TryGetBytes(stream.get(), resourceHash, bytes, failMessage);
 }
 
-bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::vector<std::uint8_t>* data, std::uint32_t resourceHash,
-                                                          std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage) {
+bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::vector<std::uint8_t>* data,
+                                                          std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
     bytes.clear();
     if (data == nullptr || data->empty()) return Fail(failMessage, QfrFailReason::PackageBytesAreNull);
     auto shared = std::shared_ptr<const std::vector<std::uint8_t>>(data, [](const std::vector<std::uint8_t>*) {});
@@ -389,7 +404,8 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::vector<std:
 }
 
 bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std::uint32_t resourceHash,
-                                                          std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage) {
+                                                          std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
     bytes.clear();
     if (stream == nullptr) return Fail(failMessage, QfrFailReason::PackageStreamIsNull);
     const std::uint64_t length = stream->Length();
@@ -415,12 +431,14 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std
     }
     std::uint64_t position = HeaderSize;
     if (length < position + std::uint64_t{header.categories_count} * CategoryHeaderSize) {
-        return Fail(failMessage, QfrFailReason::Exception, "provided stream is too small to contain declared categories count");
+        return Fail(failMessage, QfrFailReason::Exception,
+                    "provided stream is too small to contain declared categories count");
     }
     position += std::uint64_t{header.categories_count} * CategoryHeaderSize;
     const std::uint64_t tableStart = position;
     if (length < position + std::uint64_t{header.resources_count} * ResourceHeaderSize) {
-        return Fail(failMessage, QfrFailReason::Exception, "provided stream is too small to contain declared resources count");
+        return Fail(failMessage, QfrFailReason::Exception,
+                    "provided stream is too small to contain declared resources count");
     }
     std::uint8_t buffer[MaxBufferSize];
     std::uint64_t left = header.resources_count;
@@ -429,7 +447,8 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std
         const std::uint64_t n = std::min<std::uint64_t>(left, MaxBufferSize / ResourceHeaderSize);
         const std::size_t size = static_cast<std::size_t>(n * ResourceHeaderSize);
         if (stream->ReadAt(position, buffer, size) != size) {
-            return Fail(failMessage, QfrFailReason::Exception, "provided stream is too small to contain declared resources count");
+            return Fail(failMessage, QfrFailReason::Exception,
+                        "provided stream is too small to contain declared resources count");
         }
         for (std::uint64_t i = 0; i < n; ++i) {
             const QFRResourceHeader h = ParseResourceHeader(buffer + i * ResourceHeaderSize);
@@ -458,8 +477,9 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std
     return true;
 }
 
-bool OptimizedSingleResourceQfrPackageParser::TryGetString(const std::string& packageName, std::string_view resourceName,
-                                                           std::string& str, QfrFailMessage& failMessage) {
+bool OptimizedSingleResourceQfrPackageParser::TryGetString(const std::string& packageName,
+                                                           std::string_view resourceName, std::string& str,
+                                                           QfrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
     if (!TryGetBytes(packageName, resourceName, bytes, failMessage)) {
         str.clear();

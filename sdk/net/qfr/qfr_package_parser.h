@@ -29,7 +29,9 @@ public:
     // Parses a package held in memory (shared, not copied).
     bool Initialize(std::shared_ptr<const std::vector<std::uint8_t>> data);
 
-    [[nodiscard]] virtual bool ContainsHash(std::uint32_t hashName) const { return GetResourceHeader(hashName) != nullptr; }
+    [[nodiscard]] virtual bool ContainsHash(std::uint32_t hashName) const {
+        return GetResourceHeader(hashName) != nullptr;
+    }
     // The resource's bytes (inflated for compressed packages); false when absent or unreadable.
     bool TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource);
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
@@ -77,7 +79,9 @@ protected:
 class QuickQfrPackageParser : public QfrPackageParserBase {
 protected:
     [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
-    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.emplace(header.hash_name, header); }
+    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override {
+        _resources.emplace(header.hash_name, header);
+    }
     void Reserve(std::uint32_t resources) override { _resources.reserve(resources); }
     std::unordered_map<std::uint32_t, QFRResourceHeader> _resources;
 };
@@ -99,7 +103,9 @@ public:
 
 protected:
     [[nodiscard]] bool KeepsCategories() const override { return true; }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.emplace(header.hash_name, header); }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override {
+        _categories.emplace(header.hash_name, header);
+    }
     std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
 };
 
@@ -113,7 +119,9 @@ protected:
     void OnResourceHeaderExtracted(const QFRResourceHeader&) override {}
     [[nodiscard]] bool KeepsCategories() const override { return true; }
     [[nodiscard]] bool KeepsResources() const override { return false; }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.emplace(header.hash_name, header); }
+    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override {
+        _categories.emplace(header.hash_name, header);
+    }
     std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
 };
 
@@ -185,8 +193,8 @@ struct OptimizedSingleResourceQfrPackageParser {
 
     static bool TryGetBytes(const std::string& packageName, std::string_view resourceName,
                             std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
-    static bool TryGetBytes(const std::string& packageName, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
-                            QfrFailMessage& failMessage);
+    static bool TryGetBytes(const std::string& packageName, std::uint32_t resourceHash,
+                            std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
     static bool TryGetBytes(const std::vector<std::uint8_t>* data, std::uint32_t resourceHash,
                             std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
     static bool TryGetBytes(QfrStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,

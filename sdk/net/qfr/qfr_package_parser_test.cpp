@@ -13,7 +13,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::shared_ptr<const Bytes> Share(Bytes b) { return std::make_shared<const Bytes>(std::move(b)); }
+std::shared_ptr<const Bytes> Share(Bytes b) {
+    return std::make_shared<const Bytes>(std::move(b));
+}
 
 Bytes Package(QFRDataType type, std::vector<std::pair<std::string, Bytes>> resources, bool category = true) {
     QfrPackageWriter writer;
@@ -38,7 +40,8 @@ TEST(QfrHash, KnownValues) {
     EXPECT_EQ(HashValue::Hash(std::string_view("abc")), 0x251E4793u);
     EXPECT_EQ(HashValue::Hash(std::u16string_view(u"\u0416")), 0x9A8159B8u);
     EXPECT_EQ(HashValue::Hash(std::string_view("\xD0\x96")), 0x9A8159B8u) << "UTF-8 text hashes as its UTF-16 units";
-    EXPECT_NE(HashValue::Hash(std::string_view("klondike_level_1")), HashValue::Hash(std::string_view("klondike_level_2")));
+    EXPECT_NE(HashValue::Hash(std::string_view("klondike_level_1")),
+              HashValue::Hash(std::string_view("klondike_level_2")));
 }
 
 TEST(QfrReaders, ReadRawAndCompressedResourcesAndTakeTheFirstOfAHash) {
@@ -62,7 +65,8 @@ TEST(QfrReaders, ReadRawAndCompressedResourcesAndTakeTheFirstOfAHash) {
         EXPECT_FALSE(single.Initialize(bytes, "empty")) << "a resource of length 0";
         Bytes out;
         QfrFailMessage fail;
-        EXPECT_TRUE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(bytes.get(), HashValue::Hash(std::string_view("long")), out, fail));
+        EXPECT_TRUE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(
+            bytes.get(), HashValue::Hash(std::string_view("long")), out, fail));
         EXPECT_EQ(out.size(), 5000u);
         EXPECT_FALSE(fail.GetAsStringMessage());
     }
@@ -83,11 +87,13 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
         const char* onePass;
     };
     const Case cases[] = {
-        {"only a header", headerOnly, false, false, "provided stream is too small to contain declared categories count"},
+        {"only a header", headerOnly, false, false,
+         "provided stream is too small to contain declared categories count"},
         {"version 999", wrongVersion, false, false,
          "provided stream is not a valid QFR file. header.format_version. has: 999, valid: 1000"},
         {"table cut short", cutTable, false, false, "provided stream is too small to contain declared resources count"},
-        {"data cut short", cutData, true, false, "read bytes count not equals to required for resource. read: 2, req: 4"},
+        {"data cut short", cutData, true, false,
+         "read bytes count not equals to required for resource. read: 2, req: 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +108,8 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
         }
         Bytes out;
         QfrFailMessage fail;
-        EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")), out, fail));
+        EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(
+            &c.bytes, HashValue::Hash(std::string_view("a")), out, fail));
         EXPECT_EQ(fail.GetAsStringMessage().value_or(""), c.onePass);
     }
     Bytes tiny(good.begin(), good.begin() + 5);
@@ -110,7 +117,8 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
     QfrFailMessage fail;
     EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&tiny, 1, out, fail));
     EXPECT_EQ(*fail.GetAsStringMessage(), "provided stream is too small to contain a valid header");
-    EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(static_cast<const Bytes*>(nullptr), 1, out, fail));
+    EXPECT_FALSE(
+        OptimizedSingleResourceQfrPackageParser::TryGetBytes(static_cast<const Bytes*>(nullptr), 1, out, fail));
     EXPECT_EQ(fail.Reason, QfrFailReason::PackageBytesAreNull);
     EXPECT_FALSE(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&good, 12345u, out, fail));
     EXPECT_EQ(*fail.GetAsStringMessage(), "ResourceNotFound");
@@ -153,7 +161,8 @@ TEST(QfrReaders, CompressedResourcesMustEndWithTheirTrailer) {
         EXPECT_EQ(single.Initialize(Share(c.bytes), "a"), c.reads);
         Bytes out;
         QfrFailMessage fail;
-        EXPECT_EQ(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")), out, fail),
+        EXPECT_EQ(OptimizedSingleResourceQfrPackageParser::TryGetBytes(&c.bytes, HashValue::Hash(std::string_view("a")),
+                                                                       out, fail),
                   c.reads);
         if (c.reads) {
             EXPECT_EQ(out, text);
@@ -190,8 +199,8 @@ TEST(QfrReaders, UnpackingStaysInsideTheDestination) {
     const std::string content = R"({"package_name":"p","compress":true,"categories":[],"resources":[
         {"name":"qfr_content","path":"/qfr_content.json"},{"name":"sub/a","path":"/sub/a.txt"}]})";
     QFRPackageParser good;
-    ASSERT_TRUE(good.Initialize(Share(Package(QFRDataType::TYPE_COMPRESSED,
-                                              {{"qfr_content", Bytes(content.begin(), content.end())}, {"sub/a", {65}}}))));
+    ASSERT_TRUE(good.Initialize(Share(Package(
+        QFRDataType::TYPE_COMPRESSED, {{"qfr_content", Bytes(content.begin(), content.end())}, {"sub/a", {65}}}))));
     EXPECT_TRUE(good.UnpackByContentFile(dir.string()));
     EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "a.txt"));
     EXPECT_TRUE(good.UnpackByHashes((dir / "hashes").string()));
@@ -199,8 +208,8 @@ TEST(QfrReaders, UnpackingStaysInsideTheDestination) {
 
     const std::string evil = R"({"resources":[{"name":"a","path":"/../../escaped.txt"}]})";
     QFRPackageParser bad;
-    ASSERT_TRUE(bad.Initialize(Share(Package(QFRDataType::TYPE_UNCOMPRESSED,
-                                             {{"qfr_content", Bytes(evil.begin(), evil.end())}, {"a", {66}}}))));
+    ASSERT_TRUE(bad.Initialize(Share(
+        Package(QFRDataType::TYPE_UNCOMPRESSED, {{"qfr_content", Bytes(evil.begin(), evil.end())}, {"a", {66}}}))));
     EXPECT_THROW(bad.UnpackByContentFile((dir / "x").string()), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escaped.txt"));
     std::filesystem::remove_all(dir);

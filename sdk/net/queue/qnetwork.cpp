@@ -6,9 +6,8 @@
 
 namespace Quillfern::Network {
 
-QNetwork::QNetwork(::Engine::HttpClient& client, std::uint8_t limit,
-                   std::optional<QNetworkPingSettings> pingSettings, bool usePingForRequests,
-                   QNetworkPingPlatform pingPlatform)
+QNetwork::QNetwork(::Engine::HttpClient& client, std::uint8_t limit, std::optional<QNetworkPingSettings> pingSettings,
+                   bool usePingForRequests, QNetworkPingPlatform pingPlatform)
     : _client(client), _limit(limit), _helper(client), _usePing(usePingForRequests) {
     _ping = std::make_unique<QNetworkPing>(_helper, std::move(pingPlatform));
     _ping->Initialize(pingSettings ? pingSettings : QNetworkPingSettings::GetDefaultSettings());
@@ -36,7 +35,8 @@ void QNetwork::Initialize(const IQNetworkAppController* app, IQNetworkConfigCont
     _config = config;
     _analytics = std::make_unique<QNetworkAnalytics>(analytics);
     if (_config != nullptr) {
-        _settings = _config->GetConfigValue(SettingsKey, static_cast<std::uint32_t>(QNetworkConfigSettings::DefaultValue));
+        _settings =
+            _config->GetConfigValue(SettingsKey, static_cast<std::uint32_t>(QNetworkConfigSettings::DefaultValue));
     }
     _updateToken = _helper.OnUpdate.Subscribe([this](float delta) { OnUpdate(delta); });
     _pendingStage = std::make_unique<QNetworkPending>(
@@ -60,7 +60,9 @@ void QNetwork::OnConfigUpdated() {
     _executeStage->SetSettings(_settings);
 }
 
-std::uint64_t QNetwork::Get(QNetworkRequestModel model) { return Submit(std::move(model), QNetworkRequestType::Get); }
+std::uint64_t QNetwork::Get(QNetworkRequestModel model) {
+    return Submit(std::move(model), QNetworkRequestType::Get);
+}
 
 std::uint64_t QNetwork::Post(QNetworkRequestModel model) {
     return Submit(std::move(model), QNetworkRequestType::Post);
@@ -76,7 +78,9 @@ std::uint64_t QNetwork::Submit(QNetworkRequestModel model, QNetworkRequestType t
     return id;
 }
 
-bool QNetwork::HasInternet() const { return ::Engine::NetworkReachability::HasInternet(); }
+bool QNetwork::HasInternet() const {
+    return ::Engine::NetworkReachability::HasInternet();
+}
 
 int QNetwork::RequestsDelayedNow() const {
     return _delayStage != nullptr ? static_cast<int>(_delayStage->Count()) : 0;
@@ -110,7 +114,9 @@ void QNetwork::TryExecuteRequest(const QNetworkRequestPtr& request) {
     _executeStage->ExecuteRequest(request);
 }
 
-void QNetwork::AddRequestToWaitingList(const QNetworkRequestPtr& request) { _waiting.Add(request); }
+void QNetwork::AddRequestToWaitingList(const QNetworkRequestPtr& request) {
+    _waiting.Add(request);
+}
 
 void QNetwork::OnUpdate(float deltaSeconds) {
     _delayStage->Update(deltaSeconds);
@@ -129,8 +135,7 @@ void QNetwork::OnPendingFail(const QNetworkRequestPtr& request) {
     OnRequestsSlotsChanged();
 }
 
-void QNetwork::OnRequestFail(const QNetworkRequestPtr& request, const QNetworkRequestFailedResult& result,
-                             bool retry) {
+void QNetwork::OnRequestFail(const QNetworkRequestPtr& request, const QNetworkRequestFailedResult& result, bool retry) {
     if (!request->IsForceLastAttempt && retry && request->Model.InternetCheck &&
         request->AttemptNumber < request->AttemptsLimit) {
         _delayStage->ProcessRequest(request);

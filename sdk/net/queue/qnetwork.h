@@ -57,9 +57,7 @@ public:
     [[nodiscard]] int RequestsInPendingNow() const { return static_cast<int>(_pending.size()); }
     [[nodiscard]] int RequestsWaitingNow() const { return static_cast<int>(_waiting.Size()); }
     [[nodiscard]] int RequestsDelayedNow() const;
-    [[nodiscard]] bool IsCanAddNewRequest() const {
-        return RequestsInProcessNow() + RequestsInPendingNow() < _limit;
-    }
+    [[nodiscard]] bool IsCanAddNewRequest() const { return RequestsInProcessNow() + RequestsInPendingNow() < _limit; }
     [[nodiscard]] bool HasInternet() const;
     [[nodiscard]] QNetworkPing& Ping() { return *_ping; }
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }

@@ -20,20 +20,18 @@ void QNetworkAnalytics::RequestError(const QNetworkRequest& request) const {
     _sender->SendEvent("qnetwork_request_error", parameters, "RequestError");
 }
 
-void QNetworkAnalytics::InvalidHeaderClient(const ::Engine::HttpRequest& request,
-                                            const std::string& key,
+void QNetworkAnalytics::InvalidHeaderClient(const ::Engine::HttpRequest& request, const std::string& key,
                                             const std::optional<std::string>& value) const {
     InvalidHeader(request, key, value, "invalid header (client)");
 }
 
-void QNetworkAnalytics::InvalidHeaderAuto(const ::Engine::HttpRequest& request,
-                                          const std::string& key, const std::string& value) const {
+void QNetworkAnalytics::InvalidHeaderAuto(const ::Engine::HttpRequest& request, const std::string& key,
+                                          const std::string& value) const {
     InvalidHeader(request, key, value, "invalid header (auto)");
 }
 
-void QNetworkAnalytics::InvalidHeader(const ::Engine::HttpRequest& request,
-                                      const std::string& key, const std::optional<std::string>& value,
-                                      const std::string& message) const {
+void QNetworkAnalytics::InvalidHeader(const ::Engine::HttpRequest& request, const std::string& key,
+                                      const std::optional<std::string>& value, const std::string& message) const {
     if (_sender == nullptr) {
         return;
     }

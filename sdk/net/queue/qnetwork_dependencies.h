@@ -29,8 +29,7 @@ public:
 class IQNetworkConfigController {
 public:
     virtual ~IQNetworkConfigController() = default;
-    [[nodiscard]] virtual std::uint32_t GetConfigValue(const std::string& key,
-                                                       std::uint32_t defaultValue) const = 0;
+    [[nodiscard]] virtual std::uint32_t GetConfigValue(const std::string& key, std::uint32_t defaultValue) const = 0;
     Core::Event<> ConfigUpdated;
 };
 

@@ -2,9 +2,8 @@
 
 namespace Quillfern::Network {
 
-bool QNetworkHeaders::AssignHeaders(::Engine::HttpRequest& request,
-                                    const QNetworkHeadersMap& headers, const IQNetworkAppController* app,
-                                    const IQNetworkHeaderStrategy& strategy,
+bool QNetworkHeaders::AssignHeaders(::Engine::HttpRequest& request, const QNetworkHeadersMap& headers,
+                                    const IQNetworkAppController* app, const IQNetworkHeaderStrategy& strategy,
                                     const QNetworkAnalytics& analytics) {
     if (!AssignProvidedHeaders(request, headers, strategy, analytics)) {
         return false;
@@ -15,8 +14,7 @@ bool QNetworkHeaders::AssignHeaders(::Engine::HttpRequest& request,
     return true;
 }
 
-bool QNetworkHeaders::AssignProvidedHeaders(::Engine::HttpRequest& request,
-                                            const QNetworkHeadersMap& headers,
+bool QNetworkHeaders::AssignProvidedHeaders(::Engine::HttpRequest& request, const QNetworkHeadersMap& headers,
                                             const IQNetworkHeaderStrategy& strategy,
                                             const QNetworkAnalytics& analytics) {
     for (const auto& [key, value] : headers) {
@@ -34,8 +32,7 @@ bool QNetworkHeaders::AssignProvidedHeaders(::Engine::HttpRequest& request,
     return true;
 }
 
-void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request,
-                                        const IQNetworkAppController* app) {
+void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request, const IQNetworkAppController* app) {
     std::string qaid;
     std::string version;
     if (app != nullptr) {
@@ -45,8 +42,7 @@ void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request,
     request.SetRequestHeader("user-agent", qaid + "/" + version);
 }
 
-void QNetworkHeaders::AssignIdsHeaders(::Engine::HttpRequest& request,
-                                       const IQNetworkAppController* app,
+void QNetworkHeaders::AssignIdsHeaders(::Engine::HttpRequest& request, const IQNetworkAppController* app,
                                        const QNetworkAnalytics& analytics) {
     const std::pair<const char*, std::string> ids[] = {
         {"X-QUILL-QAID", app != nullptr ? app->Qaid().value_or("") : ""},

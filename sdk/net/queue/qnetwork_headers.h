@@ -19,10 +19,8 @@ public:
                               const IQNetworkAppController* app, const IQNetworkHeaderStrategy& strategy,
                               const QNetworkAnalytics& analytics);
 
-    static bool AssignProvidedHeaders(::Engine::HttpRequest& request,
-                                      const QNetworkHeadersMap& headers,
-                                      const IQNetworkHeaderStrategy& strategy,
-                                      const QNetworkAnalytics& analytics);
+    static bool AssignProvidedHeaders(::Engine::HttpRequest& request, const QNetworkHeadersMap& headers,
+                                      const IQNetworkHeaderStrategy& strategy, const QNetworkAnalytics& analytics);
     static void AssignAgentHeader(::Engine::HttpRequest& request, const IQNetworkAppController* app);
     static void AssignIdsHeaders(::Engine::HttpRequest& request, const IQNetworkAppController* app,
                                  const QNetworkAnalytics& analytics);

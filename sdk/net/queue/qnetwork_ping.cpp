@@ -55,10 +55,10 @@ std::string QNetworkPingSettings::GetLogString() const {
         text = "Ips:null;";
     }
     text += "HostOrUrl:" + HostOrUrl + ";";
-    text += fmt::format("MaxConnectionAttempts:{};ConnectionAttemptsInterval:{};ResponseWaitLimit:{};"
-                        "ResponseCheckRate:{};",
-                        MaxConnectionAttempts, ConnectionAttemptsInterval, ResponseWaitLimit,
-                        ResponseCheckRate);
+    text += fmt::format(
+        "MaxConnectionAttempts:{};ConnectionAttemptsInterval:{};ResponseWaitLimit:{};"
+        "ResponseCheckRate:{};",
+        MaxConnectionAttempts, ConnectionAttemptsInterval, ResponseWaitLimit, ResponseCheckRate);
     return text;
 }
 
@@ -66,7 +66,9 @@ QNetworkPingIpItem::QNetworkPingIpItem(QNetworkRequestHelper& host, const QNetwo
                                        std::string ip, int waitLimitMs, float checkRate)
     : _host(host), _platform(platform), _ip(std::move(ip)), _waitLimitMs(waitLimitMs), _checkRate(checkRate) {}
 
-QNetworkPingIpItem::~QNetworkPingIpItem() { AbortPing(); }
+QNetworkPingIpItem::~QNetworkPingIpItem() {
+    AbortPing();
+}
 
 void QNetworkPingIpItem::Ping(Answer answer) {
     if (!_host.IsActive()) {

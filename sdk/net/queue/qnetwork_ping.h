@@ -29,10 +29,8 @@ struct QNetworkPingSettings {
 
 // The platform pieces the gate uses; tests swap them.
 struct QNetworkPingPlatform {
-    std::function<std::unique_ptr<::Engine::PingEcho>(const std::string&)> StartEcho =
-        ::Engine::StartPingEcho;
-    std::function<std::vector<std::string>(const std::string&)> ResolveHost =
-        ::Engine::ResolveHostAddresses;
+    std::function<std::unique_ptr<::Engine::PingEcho>(const std::string&)> StartEcho = ::Engine::StartPingEcho;
+    std::function<std::vector<std::string>(const std::string&)> ResolveHost = ::Engine::ResolveHostAddresses;
 };
 
 class QNetworkPingIpItem {

@@ -66,7 +66,11 @@ TEST(QNetworkPingSettingsTest, ValidityAndLogLine) {
         {"defaults", QNetworkPingSettings::GetDefaultSettings(), true},
         {"trimmed addresses", with([](auto&) {}), true},
         {"bad address", with([](auto& s) { s.Ips->push_back("300.1.1.1"); }), false},
-        {"host only", with([](auto& s) { s.Ips.reset(); s.HostOrUrl = "https://localhost/x"; }), true},
+        {"host only", with([](auto& s) {
+             s.Ips.reset();
+             s.HostOrUrl = "https://localhost/x";
+         }),
+         true},
         {"nothing to ping", with([](auto& s) { s.Ips = std::vector<std::string>{}; }), false},
         {"wait limit 1", with([](auto& s) { s.ResponseWaitLimit = 1; }), false},
         {"check rate 0", with([](auto& s) { s.ResponseCheckRate = 0; }), false},
@@ -129,8 +133,8 @@ TEST_F(QNetworkPingTest, InactiveServiceAnswersOnlineAtOnce) {
     };
     QNetworkPingSettings badWait = Settings({"10.0.0.1"});
     badWait.ResponseWaitLimit = 1;
-    const Case cases[] = {{"no settings", std::nullopt}, {"wait limit 1", badWait},
-                          {"unparsable address", Settings({"not-an-ip"})}};
+    const Case cases[] = {
+        {"no settings", std::nullopt}, {"wait limit 1", badWait}, {"unparsable address", Settings({"not-an-ip"})}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QNetworkPing ping(_helper, _net.Platform());

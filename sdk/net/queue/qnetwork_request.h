@@ -31,9 +31,7 @@ struct QNetworkRequest {
     bool DownloadHandlerAssigned = false;
 
     [[nodiscard]] bool TimedOut() const { return TimeOutSecondsLast && *TimeOutSecondsLast < 0; }
-    [[nodiscard]] bool IsReadyToNewAttempt() const {
-        return AttemptDelaySeconds && *AttemptDelaySeconds < 0;
-    }
+    [[nodiscard]] bool IsReadyToNewAttempt() const { return AttemptDelaySeconds && *AttemptDelaySeconds < 0; }
     [[nodiscard]] bool HasTries() const { return AttemptNumber < AttemptsLimit; }
 };
 

@@ -4,15 +4,24 @@ namespace Quillfern::Network {
 
 const char* QNetworkRequestFailedReasonName(QNetworkRequestFailedReason reason) {
     switch (reason) {
-        case QNetworkRequestFailedReason::Undefined: return "Undefined";
-        case QNetworkRequestFailedReason::DownloadHandlerDisposed: return "DownloadHandlerDisposed";
-        case QNetworkRequestFailedReason::TimeOut: return "TimeOut";
-        case QNetworkRequestFailedReason::NoInternet: return "NoInternet";
-        case QNetworkRequestFailedReason::ResponseCode: return "ResponseCode";
-        case QNetworkRequestFailedReason::MaxRetryAttemptsAchieved: return "MaxRetryAttemptsAchieved";
-        case QNetworkRequestFailedReason::ConnectionError: return "ConnectionError";
-        case QNetworkRequestFailedReason::DataProcessingError: return "DataProcessingError";
-        case QNetworkRequestFailedReason::InvalidHeaders: return "InvalidHeaders";
+        case QNetworkRequestFailedReason::Undefined:
+            return "Undefined";
+        case QNetworkRequestFailedReason::DownloadHandlerDisposed:
+            return "DownloadHandlerDisposed";
+        case QNetworkRequestFailedReason::TimeOut:
+            return "TimeOut";
+        case QNetworkRequestFailedReason::NoInternet:
+            return "NoInternet";
+        case QNetworkRequestFailedReason::ResponseCode:
+            return "ResponseCode";
+        case QNetworkRequestFailedReason::MaxRetryAttemptsAchieved:
+            return "MaxRetryAttemptsAchieved";
+        case QNetworkRequestFailedReason::ConnectionError:
+            return "ConnectionError";
+        case QNetworkRequestFailedReason::DataProcessingError:
+            return "DataProcessingError";
+        case QNetworkRequestFailedReason::InvalidHeaders:
+            return "InvalidHeaders";
     }
     return "Undefined";
 }
@@ -23,9 +32,7 @@ const std::vector<int>& QNetworkRequestModel::DefaultDelays() {
 }
 
 const DownloadHandlerProvider& QNetworkDownloadHandlerProviders::BufferHandlerProvider() {
-    static const DownloadHandlerProvider provider = [] {
-        return std::make_shared<::Engine::DownloadHandlerBuffer>();
-    };
+    static const DownloadHandlerProvider provider = [] { return std::make_shared<::Engine::DownloadHandlerBuffer>(); };
     return provider;
 }
 

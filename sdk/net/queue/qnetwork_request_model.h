@@ -54,14 +54,20 @@ struct QNetworkRequestFailedResult {
     QNetworkRequestFailedResult(std::string url, QNetworkRequestFailedReason reason, int attempt,
                                 std::int64_t responseCode = -1, std::optional<std::string> message = {},
                                 DownloadHandlerPtr handler = nullptr)
-        : Url(std::move(url)), Reason(reason), ResponseCode(responseCode), Attempt(attempt),
-          Message(std::move(message)), DownloadHandler(std::move(handler)) {}
+        : Url(std::move(url)),
+          Reason(reason),
+          ResponseCode(responseCode),
+          Attempt(attempt),
+          Message(std::move(message)),
+          DownloadHandler(std::move(handler)) {}
     // A client's own failure, without a request.
-    explicit QNetworkRequestFailedResult(QNetworkRequestFailedReason reason,
-                                         std::int64_t responseCode = -1,
+    explicit QNetworkRequestFailedResult(QNetworkRequestFailedReason reason, std::int64_t responseCode = -1,
                                          std::string url = "not_set", int attempt = -1,
                                          std::optional<std::string> message = {})
-        : Url(std::move(url)), Reason(reason), ResponseCode(responseCode), Attempt(attempt),
+        : Url(std::move(url)),
+          Reason(reason),
+          ResponseCode(responseCode),
+          Attempt(attempt),
           Message(std::move(message)) {}
 
     std::string Url;
@@ -120,9 +126,7 @@ struct QNetworkRequestModel {
     std::shared_ptr<IQNetworkHeaderStrategy> HeaderStrategy;
     bool DisposeDownloadHandlerAfterFailByProtocol = true;
 
-    [[nodiscard]] const std::vector<int>& Delays() const {
-        return RetryDelays ? *RetryDelays : DefaultDelays();
-    }
+    [[nodiscard]] const std::vector<int>& Delays() const { return RetryDelays ? *RetryDelays : DefaultDelays(); }
 };
 
 // Sink factories for models.

@@ -123,7 +123,9 @@ bool QNetworkDelayWait::TryForceRun(std::uint64_t id) {
     return true;
 }
 
-bool QNetworkDelayWait::TryAbort(std::uint64_t id) { return TakeById(_delayed, id) != nullptr; }
+bool QNetworkDelayWait::TryAbort(std::uint64_t id) {
+    return TakeById(_delayed, id) != nullptr;
+}
 
 // ---- execution ----
 
@@ -131,18 +133,30 @@ QNetworkExecute::QNetworkExecute(::Engine::HttpClient& client, const IQNetworkAp
                                  const QNetworkAnalytics& analytics, std::uint32_t settings,
                                  QNetworkInProcessTable& table, QNetworkRequestFailCallback fail,
                                  QNetworkRequestSuccessCallback done)
-    : _client(client), _app(app), _analytics(analytics), _settings(settings), _table(table),
-      _fail(std::move(fail)), _done(std::move(done)) {}
+    : _client(client),
+      _app(app),
+      _analytics(analytics),
+      _settings(settings),
+      _table(table),
+      _fail(std::move(fail)),
+      _done(std::move(done)) {}
 
 void QNetworkExecute::ExecuteRequest(const QNetworkRequestPtr& request) {
     request->LastAttemptSeconds = 0;
     ++request->AttemptNumber;
     HttpMethod method = HttpMethod::Get;
     switch (request->Type) {
-        case QNetworkRequestType::Get: method = HttpMethod::Get; break;
-        case QNetworkRequestType::Post: method = HttpMethod::Post; break;
-        case QNetworkRequestType::Delete: method = HttpMethod::Delete; break;
-        default: throw std::out_of_range("QNetworkRequest.Type");
+        case QNetworkRequestType::Get:
+            method = HttpMethod::Get;
+            break;
+        case QNetworkRequestType::Post:
+            method = HttpMethod::Post;
+            break;
+        case QNetworkRequestType::Delete:
+            method = HttpMethod::Delete;
+            break;
+        default:
+            throw std::out_of_range("QNetworkRequest.Type");
     }
     auto web = _client.Create(method, request->Model.Url);
     if (!request->Model.Data.empty()) {
@@ -219,8 +233,8 @@ void QNetworkExecute::ProcessRequest(const QNetworkRequestPtr& request, float de
             Release(*request, true);
             _table.erase(request->Id);
             _fail(request,
-                  QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::DownloadHandlerDisposed, attempt,
-                                              -1, "download handler was disposed"),
+                  QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::DownloadHandlerDisposed, attempt, -1,
+                                              "download handler was disposed"),
                   false);
             return;
         }
@@ -256,8 +270,8 @@ void QNetworkExecute::ProcessRequest(const QNetworkRequestPtr& request, float de
                 Release(*request, true);
                 _table.erase(request->Id);
                 _fail(request,
-                      QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::DataProcessingError, attempt,
-                                                  code, error),
+                      QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::DataProcessingError, attempt, code,
+                                                  error),
                       HasFlag(_settings, QNetworkConfigSettings::UseRetryOnDataProcessingError));
                 return;
             }
@@ -270,8 +284,8 @@ void QNetworkExecute::ProcessRequest(const QNetworkRequestPtr& request, float de
                 Release(*request, !keepSink);
                 _table.erase(request->Id);
                 _fail(request,
-                      QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::ResponseCode, attempt, code,
-                                                  error, keepSink ? sink : nullptr),
+                      QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::ResponseCode, attempt, code, error,
+                                                  keepSink ? sink : nullptr),
                       retryable);
                 return;
             }
@@ -282,8 +296,8 @@ void QNetworkExecute::ProcessRequest(const QNetworkRequestPtr& request, float de
         web->Abort();
         Release(*request, true);
         _table.erase(request->Id);
-        _fail(request,
-              QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::TimeOut, attempt, -1, "timeout"), true);
+        _fail(request, QNetworkRequestFailedResult(url, QNetworkRequestFailedReason::TimeOut, attempt, -1, "timeout"),
+              true);
     }
 }
 

@@ -63,9 +63,9 @@ private:
 // Runs attempts on the HTTP client and classifies their outcomes.
 class QNetworkExecute {
 public:
-    QNetworkExecute(::Engine::HttpClient& client, const IQNetworkAppController* app,
-                    const QNetworkAnalytics& analytics, std::uint32_t settings, QNetworkInProcessTable& table,
-                    QNetworkRequestFailCallback fail, QNetworkRequestSuccessCallback done);
+    QNetworkExecute(::Engine::HttpClient& client, const IQNetworkAppController* app, const QNetworkAnalytics& analytics,
+                    std::uint32_t settings, QNetworkInProcessTable& table, QNetworkRequestFailCallback fail,
+                    QNetworkRequestSuccessCallback done);
 
     void ExecuteRequest(const QNetworkRequestPtr& request);
     void Update(float deltaSeconds);

@@ -9,9 +9,9 @@
 namespace Quillfern::Network {
 namespace {
 
-using Harrowdeck::DevServer::Fault;
 using ::Engine::NetworkReachability;
 using ::Engine::Reachability;
+using Harrowdeck::DevServer::Fault;
 using namespace Testing;
 
 // Records every callback of one request.
@@ -45,7 +45,8 @@ protected:
         return model;
     }
     bool Pump(const Outcome& outcome, float delta = 0.016f) {
-        return PumpUntil(_client, _queue->Helper(), [&] { return outcome.Done(); }, delta);
+        return PumpUntil(
+            _client, _queue->Helper(), [&] { return outcome.Done(); }, delta);
     }
     // Lets frame time pass without waiting for the network.
     void Advance(float seconds) { _queue->Helper().Tick(seconds); }
@@ -74,8 +75,7 @@ TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBody) {
     EXPECT_EQ(result.RetriesDone, 0);
     EXPECT_EQ(result.ResponseHeaders.at("X-Reply"), "1");
     ASSERT_NE(result.DownloadHandler, nullptr);
-    EXPECT_EQ(std::string(result.DownloadHandler->Data().begin(), result.DownloadHandler->Data().end()),
-              "payload");
+    EXPECT_EQ(std::string(result.DownloadHandler->Data().begin(), result.DownloadHandler->Data().end()), "payload");
     const auto request = _server.Requests().at(0);
     EXPECT_EQ(request.Header("user-agent"), "qaid-1/1.2.3");
     EXPECT_EQ(request.Header("X-QUILL-QAID"), "qaid-1");
@@ -243,8 +243,7 @@ TEST_F(QNetworkTest, StatusCodesDecideWhetherToRetry) {
         std::size_t attempts;
     };
     const Case cases[] = {
-        {404, true, 1}, {400, true, 1}, {408, true, 5}, {500, true, 5},
-        {599, true, 5}, {500, false, 1},
+        {404, true, 1}, {400, true, 1}, {408, true, 5}, {500, true, 5}, {599, true, 5}, {500, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + (c.internetCheck ? " checked" : " unchecked"));
@@ -255,7 +254,8 @@ TEST_F(QNetworkTest, StatusCodesDecideWhetherToRetry) {
         model.InternetCheck = c.internetCheck;
         _queue->Get(model);
         // The default delays (60, 120, 240, 300 s) pass in 301-second frames.
-        ASSERT_TRUE(PumpUntil(_client, _queue->Helper(), [&] { return outcome.Done(); }, 301.0f));
+        ASSERT_TRUE(PumpUntil(
+            _client, _queue->Helper(), [&] { return outcome.Done(); }, 301.0f));
         EXPECT_EQ(outcome.attempts.size(), c.attempts);
         ASSERT_EQ(outcome.failed.size(), 1u);
         EXPECT_EQ(outcome.failed[0].ResponseCode, c.status);
@@ -309,7 +309,8 @@ TEST_F(QNetworkTest, ClientTimeoutIsAConnectionError) {
     model.InternetCheck = false;
     _queue->Get(model);
     // Frame time stands still, so only the client's real-time limit can fire.
-    ASSERT_TRUE(PumpUntil(_client, _queue->Helper(), [&] { return outcome.Done(); }, 0.0f));
+    ASSERT_TRUE(PumpUntil(
+        _client, _queue->Helper(), [&] { return outcome.Done(); }, 0.0f));
     ASSERT_EQ(outcome.failed.size(), 1u);
     EXPECT_EQ(outcome.failed[0].Reason, QNetworkRequestFailedReason::ConnectionError);
     EXPECT_EQ(outcome.failed[0].Message, "Request timeout");
@@ -450,9 +451,7 @@ TEST_F(QNetworkTest, SinkFailuresAreDataProcessingErrorsRetriedByTheSettingsFlag
         _analytics.events.clear();
         Outcome outcome;
         auto model = Model("/big", outcome);
-        model.DownloadHandlerProvider = [] {
-            return std::make_shared<::Engine::DownloadHandlerBuffer>(100);
-        };
+        model.DownloadHandlerProvider = [] { return std::make_shared<::Engine::DownloadHandlerBuffer>(100); };
         model.RetryDelays = std::vector<int>{1};
         _queue->Get(model);
         ASSERT_TRUE(Pump(outcome, 1.5f));

@@ -82,7 +82,9 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     }
 }
 
-std::string MetaPath(const std::string& path) { return path + CachePaths::QuillfernMetaFormat; }
+std::string MetaPath(const std::string& path) {
+    return path + CachePaths::QuillfernMetaFormat;
+}
 
 std::string LastComponent(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -110,19 +112,25 @@ CacheController::CacheController(std::string cacheFolder, Analytics& analytics, 
     }
     _shared->folder = std::move(cacheFolder);
     _shared->clock = clock ? std::move(clock) : [] {
-        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                             std::chrono::system_clock::now().time_since_epoch())
-                                             .count());
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
     };
     Migrate();
     _queue.Enqueue([this] { ClearUnusedFiles(); });
 }
 
-CacheController::~CacheController() { _queue.WaitIdle(); }
+CacheController::~CacheController() {
+    _queue.WaitIdle();
+}
 
-const std::string& CacheController::Folder() const { return _shared->folder; }
+const std::string& CacheController::Folder() const {
+    return _shared->folder;
+}
 
-std::int64_t CacheController::NowUtc() const { return _shared->clock(); }
+std::int64_t CacheController::NowUtc() const {
+    return _shared->clock();
+}
 
 bool CacheController::ValidateResourceId(const std::string& id) const {
     std::optional<std::string> problem;
@@ -274,7 +282,8 @@ void CacheController::ProvideResourcesAsDictionary(const std::vector<std::string
 }
 
 void CacheController::ProvideResourceAsBytesArray(const std::string& id, int timeoutSeconds,
-                                                  std::function<void(Bytes)> onSuccess, std::function<void()> onFailure) {
+                                                  std::function<void(Bytes)> onSuccess,
+                                                  std::function<void()> onFailure) {
     auto fail = [onFailure] {
         if (onFailure) onFailure();
     };
@@ -343,7 +352,8 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
                     auto meta = VEXAFacade::TrySerialize(record);
                     if (meta.Ok()) WriteFileAtomically(MetaPath(path), meta.Value());
                 } catch (const std::exception& error) {
-                    _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+                    _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id,
+                                                                 error.what());
                 }
             });
         } catch (const std::exception& error) {
@@ -453,7 +463,8 @@ void CacheController::ClearUnusedFiles() {
             }
         }
     } catch (const std::exception& error) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, _shared->folder, error.what());
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, _shared->folder,
+                                                     error.what());
         return;
     }
     for (const auto& path : files) {
@@ -526,7 +537,8 @@ void CacheController::Migrate() {
     const std::string coord = folder + CachePaths::CoordCacheFileName;
     if (fs::exists(coord, ec)) {
         const auto bytes = ReadFile(coord, 1u << 20);
-        const auto json = bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+        const auto json =
+            bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
         if (json.is_object()) {
             try {
                 CoordContentResponseModel old;

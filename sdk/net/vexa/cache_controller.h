@@ -68,7 +68,8 @@ public:
                                       std::function<void(std::map<std::string, Bytes>)> onComplete);
     void ProvideResourceAsBytesArray(const std::string& id, int timeoutSeconds, std::function<void(Bytes)> onSuccess,
                                      std::function<void()> onFailure);
-    void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta, std::function<void(bool)> onCached);
+    void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
+                       std::function<void(bool)> onCached);
     void UpdateResourceExpirationSeconds(const std::string& id, int seconds);
     void ClearCachedResource(const std::string& id);
 

@@ -18,14 +18,17 @@ using Network::Testing::RecordingAnalytics;
 
 constexpr std::int64_t Now = 1718459130;  // 06/15/2024 13:45:30 UTC
 
-Bytes B(const std::string& text) { return {text.begin(), text.end()}; }
+Bytes B(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 class CacheControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _folder = (fs::temp_directory_path() / ("hd_vexa_cache_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string() + "/vexa_cache/";
+                      .string() +
+                  "/vexa_cache/";
         fs::remove_all(_folder);
         _config.values[Analytics::ResourceStateAnalyticsEnabledKey] = 1;
         _analytics.Init(&_config);
@@ -48,8 +51,8 @@ protected:
     }
     void Write(const std::string& relative, const Bytes& bytes) {
         fs::create_directories(fs::path(_folder + relative).parent_path());
-        std::ofstream(_folder + relative, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(_folder + relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<std::string> Events(const std::string& key) const {
         std::vector<std::string> values;
@@ -70,7 +73,8 @@ protected:
 
 TEST_F(CacheControllerTest, WrittenResourcesReadBackWithTheirMeta) {
     std::optional<bool> cached;
-    Cache().CacheResource("fonts/ar", B("hello"), {"v2", 3600, FormatInvariantUtc(Now), Crc::CrcCalculator::GetCrc(B("hello"))},
+    Cache().CacheResource("fonts/ar", B("hello"),
+                          {"v2", 3600, FormatInvariantUtc(Now), Crc::CrcCalculator::GetCrc(B("hello"))},
                           [&](bool ok) { cached = ok; });
     Settle();
     EXPECT_EQ(cached, true);
@@ -98,7 +102,8 @@ TEST_F(CacheControllerTest, WrittenResourcesReadBackWithTheirMeta) {
     std::optional<bool> again;
     Cache().CacheResource("fonts/ar", B("hello"), {"v3", 0, FormatInvariantUtc(Now), 0}, [&](bool ok) { again = ok; });
     Settle();
-    EXPECT_EQ(Events("state"), (std::vector<std::string>{"vexa_resource_state:downloaded", "vexa_resource_state:updated"}));
+    EXPECT_EQ(Events("state"),
+              (std::vector<std::string>{"vexa_resource_state:downloaded", "vexa_resource_state:updated"}));
 }
 
 TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {
@@ -118,12 +123,14 @@ TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {
         _sender.events.clear();
         Write("r", B("bytes"));
         if (c.writeMeta) {
-            Write("r.qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{"e", 0, "06/15/2024 13:45:30", c.crc}).Value());
+            Write("r.qfm",
+                  VEXAFacade::TrySerialize(CachedResourceMetaV2{"e", 0, "06/15/2024 13:45:30", c.crc}).Value());
         } else {
             fs::remove(_folder + "r.qfm");
         }
         std::optional<bool> ok;
-        Cache().ProvideResourceAsBytesArray("r", 5, [&](Bytes) { ok = true; }, [&] { ok = false; });
+        Cache().ProvideResourceAsBytesArray(
+            "r", 5, [&](Bytes) { ok = true; }, [&] { ok = false; });
         Settle();
         EXPECT_EQ(ok, c.writeMeta && c.crc == 0);
         EXPECT_EQ(fs::exists(_folder + "r"), c.filesRemain);
@@ -142,8 +149,12 @@ TEST_F(CacheControllerTest, IdsThatLeaveTheFolderOrClashAreRefused) {
         {"", "Validate resource id failed - resourceId is null or empty"},
         {"a.qfm", "Resource can't have format .qfm"},
         {"coord", "Resource id cant be equal to coords filename: coord"},
-        {"../escape", nullptr}, {"/etc/passwd", nullptr}, {"a/../../b", nullptr},
-        {"a//b", nullptr},      {"a\\b", nullptr},        {"dir/", nullptr},
+        {"../escape", nullptr},
+        {"/etc/passwd", nullptr},
+        {"a/../../b", nullptr},
+        {"a//b", nullptr},
+        {"a\\b", nullptr},
+        {"dir/", nullptr},
     };
     for (const auto& [id, message] : cases) {
         SCOPED_TRACE(id);
@@ -180,7 +191,8 @@ TEST_F(CacheControllerTest, SweepDeletesExpiredTopLevelResources) {
     };
     for (const auto& e : entries) {
         Write(e.id, B("x"));
-        Write(std::string(e.id) + ".qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{"t", e.expiry, e.lastAccess, 0}).Value());
+        Write(std::string(e.id) + ".qfm",
+              VEXAFacade::TrySerialize(CachedResourceMetaV2{"t", e.expiry, e.lastAccess, 0}).Value());
     }
     _cache.reset();
     Cache();  // the next start sweeps

@@ -10,8 +10,13 @@ namespace Quillfern::VEXA {
 CoordController::CoordController(Network::QNetwork& network, const VEXAServerLink& serverLink, CacheController& cache,
                                  InternetStateProvider internet, RequestHelper& helper,
                                  const IRequestsHeadersProvider& headers, Analytics& analytics)
-    : _network(network), _serverLink(serverLink), _cache(cache), _internet(std::move(internet)), _helper(helper),
-      _headers(headers), _analytics(analytics) {
+    : _network(network),
+      _serverLink(serverLink),
+      _cache(cache),
+      _internet(std::move(internet)),
+      _helper(helper),
+      _headers(headers),
+      _analytics(analytics) {
     RequestCdns();
 }
 
@@ -50,7 +55,8 @@ void CoordController::RequestCdns() {
                 _cdns = std::move(list);
             }
         } else {
-            _analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, "coord", coord.ErrorMessage());
+            _analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, "coord",
+                                                         coord.ErrorMessage());
             _cache.ClearCoordsContent();
         }
     }
@@ -73,9 +79,10 @@ void CoordController::OnCoordAnswered(bool ok) {
     }
     const auto& delays = _serverLink.GetRequestDelays();
     const int count = static_cast<int>(delays.size());
-    _requestCoordCooldown = count > 0 ? static_cast<float>(delays[static_cast<std::size_t>(
-                                            std::min(_requestCoordCooldownIndex, count - 1))])
-                                      : 30.0f;
+    _requestCoordCooldown =
+        count > 0
+            ? static_cast<float>(delays[static_cast<std::size_t>(std::min(_requestCoordCooldownIndex, count - 1))])
+            : 30.0f;
     ++_requestCoordCooldownIndex;
     _waitRoutine = _helper.StartRoutine([this](float delta) {
         _requestCoordCooldown -= delta;

@@ -239,14 +239,16 @@ void ResourceRequests::OnContentResponse(const RequestResourceModel& request, co
     const std::string object = Join(ids, ", ");
     if (body.empty()) {
         FailAll(request, request.ResourcesId);
-        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::no_data, object, "Response data is empty");
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::no_data, object,
+                                                          "Response data is empty");
         ReleaseSlot();
         return;
     }
     auto response = VEXAFacade::TryDeserialize<ResourcesResponseModelV2>(body);
     if (!response.Ok()) {
         FailAll(request, request.ResourcesId);
-        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, object, response.ErrorMessage());
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, object,
+                                                          response.ErrorMessage());
         ReleaseSlot();
         return;
     }
@@ -296,8 +298,8 @@ std::vector<ResourceResponseModel> ResourceRequests::RequestedEntries(std::vecto
     for (auto& entry : entries) {
         const std::string id = entry.ResourceId.value_or("");
         if (std::find(ids.begin(), ids.end(), id) == ids.end() || !named.insert(id).second) {
-            _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::invalid_value, id,
-                                                              "content answer names a resource not asked for, or twice");
+            _data.Analytics.SendGameHandledExceptionMainTread(
+                GameHandledException::invalid_value, id, "content answer names a resource not asked for, or twice");
             continue;
         }
         requested.push_back(std::move(entry));
@@ -311,7 +313,9 @@ void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vect
     batch->entries = std::move(entries);
     std::weak_ptr<bool> alive = _alive;
     if (!batch->entries.empty()) {
-        Download(batch, 0, std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+        Download(batch, 0,
+                 std::make_shared<std::vector<std::string>>(
+                     _data.CoordController.CDNs().value_or(std::vector<std::string>{})));
     }
     _data.RequestHelper.StartRoutine([this, alive, batch](float) {
         if (alive.expired()) return false;
@@ -358,7 +362,8 @@ void ResourceRequests::EndEntry(const std::shared_ptr<Batch>& batch, bool succee
     }
     if (++batch->ended < batch->entries.size()) {
         Download(batch, batch->ended,
-                 std::make_shared<std::vector<std::string>>(_data.CoordController.CDNs().value_or(std::vector<std::string>{})));
+                 std::make_shared<std::vector<std::string>>(
+                     _data.CoordController.CDNs().value_or(std::vector<std::string>{})));
     }
 }
 
@@ -420,9 +425,10 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
             lastCdnFailure("Server timedOut error on download file");
             return;
         }
-        _data.Analytics.SendGameHandledExceptionMainTread(
-            GameHandledException::download_error, url,
-            std::string("Error on download file. Reason: ") + Network::QNetworkRequestFailedReasonName(result.Reason) + " ");
+        _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, url,
+                                                          std::string("Error on download file. Reason: ") +
+                                                              Network::QNetworkRequestFailedReasonName(result.Reason) +
+                                                              " ");
         const bool retry = NeedRetryByCode(result.ResponseCode);
         if (!retry) {
             StopRetries(id, "non-repeating code received: " + std::to_string(result.ResponseCode));

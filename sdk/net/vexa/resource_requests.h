@@ -65,7 +65,8 @@ private:
     void RequestResourceUrl(const RequestResourceModel& request);
     void OnContentResponse(const RequestResourceModel& request, const std::vector<std::string>& ids, const Bytes& body);
     void StartBatch(const RequestResourceModel& request, std::vector<ResourceResponseModel> entries);
-    void Download(const std::shared_ptr<Batch>& batch, std::size_t index, std::shared_ptr<std::vector<std::string>> cdns);
+    void Download(const std::shared_ptr<Batch>& batch, std::size_t index,
+                  std::shared_ptr<std::vector<std::string>> cdns);
     void EndEntry(const std::shared_ptr<Batch>& batch, bool succeeded, bool retry);
     std::vector<ResourceResponseModel> RequestedEntries(std::vector<ResourceResponseModel> entries,
                                                         const std::vector<std::string>& ids) const;

@@ -28,9 +28,9 @@ ResourcesProvider::ResourcesProvider(Setup setup, Network::IQNetworkConfigContro
     _cacheController = std::make_unique<CacheController>(setup.CacheFolder, *_analytics, *_helper, setup.Clock);
     _coordController = std::make_unique<CoordController>(network, _serverLink, *_cacheController, _internet, *_helper,
                                                          headers, *_analytics);
-    _resourceRequests = std::make_unique<ResourceRequests>(ResourceRequests::InitData{
-        _serverLink, *_cacheController, headers, network, *_helper, *_coordController, _internet, _requestsQueueSize,
-        *_analytics});
+    _resourceRequests = std::make_unique<ResourceRequests>(
+        ResourceRequests::InitData{_serverLink, *_cacheController, headers, network, *_helper, *_coordController,
+                                   _internet, _requestsQueueSize, *_analytics});
 }
 
 ResourcesProvider::~ResourcesProvider() {
@@ -44,16 +44,21 @@ std::shared_ptr<VEXARequest> ResourcesProvider::GenerateResourceRequest() {
     return std::make_shared<VEXARequest>(++_lastResourceRequestId);
 }
 
-bool ResourcesProvider::IsResourceCached(const std::string& id) const { return _cacheController->IsResourceCached(id); }
+bool ResourcesProvider::IsResourceCached(const std::string& id) const {
+    return _cacheController->IsResourceCached(id);
+}
 
 std::shared_ptr<VEXARequest> ResourcesProvider::GetResourcesAsBytesArrays(const std::vector<std::string>& ids,
-                                                                          BytesMapCallback onSuccess, IdsCallback onFailure,
-                                                                          BytesMapCallback onRetrySuccess, int priority) {
+                                                                          BytesMapCallback onSuccess,
+                                                                          IdsCallback onFailure,
+                                                                          BytesMapCallback onRetrySuccess,
+                                                                          int priority) {
     auto handle = GenerateResourceRequest();
     const auto distinct = Distinct(ids);
     _cacheController->ProvideResourcesAsDictionary(
         distinct, _serverLink.GetTimeout(),
-        [this, handle, distinct, ids, onSuccess, onFailure, onRetrySuccess, priority](std::map<std::string, Bytes> cached) {
+        [this, handle, distinct, ids, onSuccess, onFailure, onRetrySuccess,
+         priority](std::map<std::string, Bytes> cached) {
             if (cached.size() == distinct.size()) {
                 handle->OnFinished();
                 if (onSuccess) onSuccess(cached);
@@ -208,7 +213,9 @@ std::shared_ptr<VEXARequest> ResourcesProvider::GetResourcePathAsync(const std::
         pick("(OnRetrySuccessBatch) Not path for resource", onRetrySuccess, onFailure), priority);
 }
 
-void ResourcesProvider::InvalidateResource(const std::string& id) { _cacheController->ClearCachedResource(id); }
+void ResourcesProvider::InvalidateResource(const std::string& id) {
+    _cacheController->ClearCachedResource(id);
+}
 
 void ResourcesProvider::ScheduleUpdate(const std::vector<std::string>& ids) {
     _resourcesToUpdate.insert(ids.begin(), ids.end());

@@ -49,17 +49,17 @@ public:
     using IdsCallback = std::function<void(const std::vector<std::string>&)>;
 
     ResourcesProvider(Setup setup, Network::IQNetworkConfigController* config, const VEXAServerLink& serverLink,
-                      const IRequestsHeadersProvider& headers, Network::QNetwork& network,
-                      Engine::HttpClient& client, int requestsQueueSize = DefaultRequestsQueueSize);
+                      const IRequestsHeadersProvider& headers, Network::QNetwork& network, Engine::HttpClient& client,
+                      int requestsQueueSize = DefaultRequestsQueueSize);
     ~ResourcesProvider();
 
     [[nodiscard]] bool IsResourceCached(const std::string& id) const;
     std::shared_ptr<VEXARequest> GetResourceAsBytesArray(const std::string& id, BytesCallback onSuccess,
                                                          std::function<void()> onFailure,
                                                          BytesCallback onRetrySuccess = {}, int priority = 0);
-    std::shared_ptr<VEXARequest> GetResourcesAsBytesArrays(const std::vector<std::string>& ids, BytesMapCallback onSuccess,
-                                                           IdsCallback onFailure, BytesMapCallback onRetrySuccess = {},
-                                                           int priority = 0);
+    std::shared_ptr<VEXARequest> GetResourcesAsBytesArrays(const std::vector<std::string>& ids,
+                                                           BytesMapCallback onSuccess, IdsCallback onFailure,
+                                                           BytesMapCallback onRetrySuccess = {}, int priority = 0);
     // At once: the cached file's path, or false (a background download starts).
     bool GetResourcePath(const std::string& id, std::optional<std::string>& path);
     std::shared_ptr<VEXARequest> GetResourcePathAsync(const std::string& id, PathCallback onSuccess,

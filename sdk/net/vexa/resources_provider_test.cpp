@@ -31,7 +31,9 @@ public:
     std::string Status() const override { return "published"; }
 };
 
-Bytes B(const std::string& s) { return {s.begin(), s.end()}; }
+Bytes B(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 class ResourcesProviderTest : public ::testing::Test {
 protected:
@@ -123,7 +125,8 @@ TEST_F(ResourcesProviderTest, CoordinatesAreFetchedAtStartAndCached) {
     _server.SetFault("/api/v2/coord", Fault::WithStatus(500, 1));
     Provider();
     EXPECT_TRUE(Provider().Coord().HasCDNs()) << "the cached list is known at once";
-    ASSERT_TRUE(PumpUntil([&] { return _server.CountRequests("/api/v2/coord") == 1 && !Provider().Coord().IsRequestOpen(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return _server.CountRequests("/api/v2/coord") == 1 && !Provider().Coord().IsRequestOpen(); }));
     EXPECT_NEAR(Provider().Coord().Cooldown(), 5.0f, 0.1f) << "the first retry waits the first delay";
     for (int i = 0; i < 20; ++i) Frame(0.2f);  // 4 s
     EXPECT_EQ(_server.CountRequests("/api/v2/coord"), 1);
@@ -134,7 +137,8 @@ TEST_F(ResourcesProviderTest, MissingResourceIsDownloadedCachedAndThenServedOffl
     Provider();
     std::optional<Bytes> got;
     std::optional<bool> cached;
-    auto handle = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
+    auto handle = Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
     handle->CachedStateChanged.Subscribe([&](bool ok) { cached = ok; });
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() && cached.has_value(); }));
     EXPECT_EQ(*got, B("hello"));
@@ -142,7 +146,8 @@ TEST_F(ResourcesProviderTest, MissingResourceIsDownloadedCachedAndThenServedOffl
     EXPECT_TRUE(handle->IsFinished());
     EXPECT_TRUE(Provider().IsResourceCached("rate_us_loc"));
     const auto content = _server.Requests();
-    const auto post = std::find_if(content.begin(), content.end(), [](const auto& r) { return r.Path == "/api/v2/content"; });
+    const auto post =
+        std::find_if(content.begin(), content.end(), [](const auto& r) { return r.Path == "/api/v2/content"; });
     ASSERT_NE(post, content.end());
     EXPECT_EQ(post->Header("x-quill-platform"), "android");
     EXPECT_EQ(post->Header("x-quill-locale"), "de");
@@ -155,7 +160,8 @@ TEST_F(ResourcesProviderTest, MissingResourceIsDownloadedCachedAndThenServedOffl
     _server.SetFault("/*", Fault::WithStatus(500));
     _online = false;
     std::optional<Bytes> again;
-    auto offline = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { again = b; }, [] {});
+    auto offline = Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { again = b; }, [] {});
     ASSERT_TRUE(PumpUntil([&] { return again.has_value(); }));
     EXPECT_EQ(*again, B("hello"));
     EXPECT_TRUE(offline->IsFinished());
@@ -165,17 +171,21 @@ TEST_F(ResourcesProviderTest, MissingResourceIsDownloadedCachedAndThenServedOffl
     _server.ClearFaults();
     _online = true;
     const auto before = _vexa.ContentRequests().size();
-    Provider().GetResourceAsBytesArray("rate_us_loc", [](const Bytes&) {}, [] {});
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [](const Bytes&) {}, [] {});
     ASSERT_TRUE(PumpUntil([&] { return _vexa.ContentRequests().size() > before; }));
-    EXPECT_EQ(_vexa.ContentRequests().back(), (std::vector<std::pair<std::string, std::string>>{{"rate_us_loc", "v2"}}));
-    ASSERT_TRUE(PumpUntil([&] { return Provider().Cache().GetCachedResourceMeta("rate_us_loc")->ExpirationSeconds == 0; }));
+    EXPECT_EQ(_vexa.ContentRequests().back(),
+              (std::vector<std::pair<std::string, std::string>>{{"rate_us_loc", "v2"}}));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Provider().Cache().GetCachedResourceMeta("rate_us_loc")->ExpirationSeconds == 0; }));
 }
 
 TEST_F(ResourcesProviderTest, CrcMismatchFallsBackToTheNextCdn) {
     _vexa.SetCdnFile(1, "fonts/ar.ttf", "damaged!!!");
     Provider();
     std::optional<std::string> path;
-    Provider().GetResourcePathAsync("fonts/ar", [&](const std::string& p) { path = p; }, [] {});
+    Provider().GetResourcePathAsync(
+        "fonts/ar", [&](const std::string& p) { path = p; }, [] {});
     ASSERT_TRUE(PumpUntil([&] { return path.has_value(); }));
     EXPECT_EQ(*path, _folder + "/vexa_cache/fonts/ar");
     EXPECT_EQ(_server.CountRequests("/cdn1/fonts/ar.ttf"), 1);
@@ -185,7 +195,8 @@ TEST_F(ResourcesProviderTest, CrcMismatchFallsBackToTheNextCdn) {
     _vexa.SetCdnFile(2, "res/rate_us_loc.bin", "also bad");
     _vexa.SetCdnFile(1, "res/rate_us_loc.bin", "bad");
     bool failed = false;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [](const Bytes&) {}, [&] { failed = true; });
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [](const Bytes&) {}, [&] { failed = true; });
     ASSERT_TRUE(PumpUntil([&] { return failed; }));
     ASSERT_TRUE(PumpUntil([&] { return !Reports("download_error").empty(); }));
     EXPECT_EQ(Reports("download_error").at(0), _vexa.CdnBases()[1] + "/res/rate_us_loc.bin | Crc failed");
@@ -197,13 +208,15 @@ TEST_F(ResourcesProviderTest, CdnTimeOutMovesOnAndOtherFailuresDoNot) {
     _server.SetFault("/cdn1/res/rate_us_loc.bin", Fault::Delay(3000, 1));
     Provider();
     std::optional<Bytes> got;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
     ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }, 0.1f));
     EXPECT_EQ(_server.CountRequests("/cdn2/res/rate_us_loc.bin"), 1);
 
     _server.SetFault("/cdn1/fonts/ar.ttf", Fault::WithStatus(404));
     bool failed = false;
-    Provider().GetResourceAsBytesArray("fonts/ar", [](const Bytes&) {}, [&] { failed = true; });
+    Provider().GetResourceAsBytesArray(
+        "fonts/ar", [](const Bytes&) {}, [&] { failed = true; });
     ASSERT_TRUE(PumpUntil([&] { return failed; }));
     EXPECT_EQ(_server.CountRequests("/cdn2/fonts/ar.ttf"), 0);
     ASSERT_TRUE(PumpUntil([&] { return !Reports("download_error").empty(); }));
@@ -225,8 +238,8 @@ TEST_F(ResourcesProviderTest, ContentFailuresRetrySilentlyUnlessSkipped) {
         bool failed = false;
         std::optional<Bytes> retried;
         const std::string id = c.status == 404 ? "fonts/ar" : "rate_us_loc";
-        Provider().GetResourceAsBytesArray(id, [](const Bytes&) {}, [&] { failed = true; },
-                                           [&](const Bytes& b) { retried = b; });
+        Provider().GetResourceAsBytesArray(
+            id, [](const Bytes&) {}, [&] { failed = true; }, [&](const Bytes& b) { retried = b; });
         ASSERT_TRUE(PumpUntil([&] { return failed; }));
         EXPECT_EQ(Provider().Requests().HasRetries(id), c.retries);
         if (c.retries) {
@@ -235,7 +248,8 @@ TEST_F(ResourcesProviderTest, ContentFailuresRetrySilentlyUnlessSkipped) {
         }
     }
     bool missing = false;
-    Provider().GetResourceAsBytesArray("nowhere", [](const Bytes&) {}, [&] { missing = true; });
+    Provider().GetResourceAsBytesArray(
+        "nowhere", [](const Bytes&) {}, [&] { missing = true; });
     ASSERT_TRUE(PumpUntil([&] { return missing; }));
     ASSERT_TRUE(PumpUntil([&] { return !Reports("no_data").empty(); }));
     EXPECT_EQ(Reports("no_data").at(0), "nowhere | missing resource");
@@ -244,7 +258,8 @@ TEST_F(ResourcesProviderTest, ContentFailuresRetrySilentlyUnlessSkipped) {
 TEST_F(ResourcesProviderTest, ExpiredCopiesAreSweptAtTheNextStart) {
     Provider();
     std::optional<Bytes> got;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() && !Provider().Cache().IsCachingResource("rate_us_loc"); }));
     ASSERT_TRUE(PumpUntil([&] { return Provider().IsResourceCached("rate_us_loc"); }));
     _provider.reset();
@@ -262,13 +277,15 @@ TEST_F(ResourcesProviderTest, ExpiredCopiesAreSweptAtTheNextStart) {
 TEST_F(ResourcesProviderTest, ACachedFileWithoutItsMetaRecordIsDownloadedAndDelivered) {
     Provider();
     std::optional<Bytes> first;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { first = b; }, [] {});
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { first = b; }, [] {});
     ASSERT_TRUE(PumpUntil([&] { return first.has_value() && !Provider().Cache().IsCachingResource("rate_us_loc"); }));
     ASSERT_TRUE(fs::remove(_folder + "/vexa_cache/rate_us_loc.qfm"));
 
     std::optional<Bytes> got;
     int failures = 0;
-    auto handle = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    auto handle = Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }));
     EXPECT_EQ(got, B("hello"));
     EXPECT_EQ(failures, 0);
@@ -283,7 +300,8 @@ TEST_F(ResourcesProviderTest, ARequestWaitingForTheCdnListStartsWhenALaterListAr
     Provider().Coord().RefreshCDNs();  // the list is gone; a new one is on its way
     std::optional<Bytes> got;
     int failures = 0;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
     // No test time passes: only the arrival of the list can start it.
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }, 0.0f));
     EXPECT_EQ(got, B("hello"));
@@ -295,7 +313,8 @@ TEST_F(ResourcesProviderTest, WithoutALinkTimeOutAWaitForTheCdnListStillEnds) {
     _server.SetFault("/api/v2/coord", Fault::WithStatus(500));
     Provider();
     int failures = 0;
-    Provider().GetResourceAsBytesArray("rate_us_loc", [](const Bytes&) {}, [&] { ++failures; });
+    Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [](const Bytes&) {}, [&] { ++failures; });
     float waited = 0;
     for (; failures == 0 && waited < 60; waited += 0.5f) {
         Frame(0.5f);
@@ -311,7 +330,8 @@ TEST_F(ResourcesProviderTest, AnAnswerNamingAnotherResourceIsDroppedAndTheReques
     Provider();
     std::optional<Bytes> got;
     int failures = 0;
-    auto handle = Provider().GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
+    auto handle = Provider().GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& b) { got = b; }, [&] { ++failures; });
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() || failures > 0; }));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_FALSE(got.has_value());
@@ -337,8 +357,14 @@ TEST_F(ResourcesProviderTest, EachIdOfABatchEndsOnce) {
     std::map<std::string, int> succeeded;
     std::map<std::string, int> failed;
     Provider().GetResourcesAsBytesArrays(
-        {"a", "b", "c"}, [&](const ResourceBytes& bytes) { succeeded = {}; for (const auto& [id, b] : bytes) ++succeeded[id]; },
-        [&](const std::vector<std::string>& ids) { for (const auto& id : ids) ++failed[id]; });
+        {"a", "b", "c"},
+        [&](const ResourceBytes& bytes) {
+            succeeded = {};
+            for (const auto& [id, b] : bytes) ++succeeded[id];
+        },
+        [&](const std::vector<std::string>& ids) {
+            for (const auto& id : ids) ++failed[id];
+        });
     // No test time passes: the slow answer cannot turn into a time-out.
     ASSERT_TRUE(PumpUntil([&] { return succeeded.size() + failed.size() == 3; }, 0.0f));
     for (int i = 0; i < 20; ++i) Frame(0.0f);

@@ -5,14 +5,15 @@
 namespace Quillfern::VEXA {
 
 const char* Name(GameHandledException reason) {
-    static const char* const names[] = {"no_data",         "invalid_value",  "parse_error",     "serialize_error",
-                                        "no_file",         "read_exception", "write_exception", "download_error",
+    static const char* const names[] = {"no_data",          "invalid_value",     "parse_error",     "serialize_error",
+                                        "no_file",          "read_exception",    "write_exception", "download_error",
                                         "delete_exception", "migration_exeption"};
     return names[static_cast<int>(reason)];
 }
 
 const char* Name(ResourceState state) {
-    static const char* const names[] = {"downloaded", "updated", "invalidated", "deleted_expired", "deleted_cache_failed"};
+    static const char* const names[] = {"downloaded", "updated", "invalidated", "deleted_expired",
+                                        "deleted_cache_failed"};
     return names[static_cast<int>(state)];
 }
 

@@ -14,8 +14,16 @@
 namespace Quillfern::VEXA {
 
 enum class GameHandledException {
-    no_data, invalid_value, parse_error, serialize_error, no_file, read_exception, write_exception, download_error,
-    delete_exception, migration_exeption,
+    no_data,
+    invalid_value,
+    parse_error,
+    serialize_error,
+    no_file,
+    read_exception,
+    write_exception,
+    download_error,
+    delete_exception,
+    migration_exeption,
 };
 enum class ResourceState { downloaded, updated, invalidated, deleted_expired, deleted_cache_failed };
 

@@ -35,7 +35,8 @@ TEST(VEXAFacadeTest, WritesTheKnownBytes) {
     EXPECT_EQ(nothing.size(), 39u);
     EXPECT_EQ(Bytes(nothing.end() - 3, nothing.end()), Hex("04 00 00"));
 
-    const auto meta = VEXAFacade::TrySerialize(CachedResourceMetaV2{"v2", 3600, "06/15/2024 13:45:30", 0x3610A686}).Value();
+    const auto meta =
+        VEXAFacade::TrySerialize(CachedResourceMetaV2{"v2", 3600, "06/15/2024 13:45:30", 0x3610A686}).Value();
     EXPECT_EQ(meta.size(), 63u);
     EXPECT_EQ(meta[11], 0x1D);
     EXPECT_EQ(meta[15], 0x21);
@@ -45,7 +46,8 @@ TEST(VEXAFacadeTest, WritesTheKnownBytes) {
     coord.Content = CoordContentResponseModelV2{Strings{"http://127.0.0.1:8081/cdn", "http://127.0.0.1:8082/cdn"}};
     const auto coordBytes = VEXAFacade::TrySerialize(coord).Value();
     EXPECT_EQ(coordBytes.size(), 93u);
-    EXPECT_EQ(Bytes(coordBytes.begin(), coordBytes.begin() + 19), Hex("01 02 00 01 00 13 00 00 00 0E 00 21 00 00 00 3B 00 00 00"));
+    EXPECT_EQ(Bytes(coordBytes.begin(), coordBytes.begin() + 19),
+              Hex("01 02 00 01 00 13 00 00 00 0E 00 21 00 00 00 3B 00 00 00"));
 }
 
 TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
@@ -58,7 +60,8 @@ TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
 
     ResourcesResponseModelV2 response;
     response.Value = {{{"x", "e1", "p/x", -5, 7}, {"y", std::nullopt, "p/y", 60, 0}}};
-    const auto read = VEXAFacade::TryDeserialize<ResourcesResponseModelV2>(VEXAFacade::TrySerialize(response).Value()).Value();
+    const auto read =
+        VEXAFacade::TryDeserialize<ResourcesResponseModelV2>(VEXAFacade::TrySerialize(response).Value()).Value();
     ASSERT_TRUE(read.Value);
     ASSERT_EQ(read.Value->size(), 2u);
     EXPECT_EQ((*read.Value)[0].Url, "p/x");
@@ -67,7 +70,8 @@ TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
 
     CoordContentResponseModelV2 empty;
     empty.Cdns = Strings{};
-    EXPECT_FALSE(VEXAFacade::TryDeserialize<CoordContentResponseModelV2>(VEXAFacade::TrySerialize(empty).Value()).Value().Cdns);
+    EXPECT_FALSE(
+        VEXAFacade::TryDeserialize<CoordContentResponseModelV2>(VEXAFacade::TrySerialize(empty).Value()).Value().Cdns);
 
     CoordResponseModelV2 coord;
     EXPECT_EQ(VEXAFacade::TrySerialize(coord).ErrorMessage(),
@@ -76,10 +80,10 @@ TEST(VEXAFacadeTest, ReadsBackWhatItWrites) {
 
 TEST(VEXAFacadeTest, UnknownFieldsAreSkippedByTheirStoredType) {
     // A meta record from a newer writer: field 5 is an array of strings.
-    const Bytes newer = Hex(
-        "01 01 00 01 00 13 00 00 00 0D 00 20 00 00 00 00 00 00 00 "
-        "01 05 01 D0 05 D1 D0 02 CC 03 D0 04 CD "
-        "01 02 00 76 32 01 00 02 00 61 62 10 0E 00 00 00 00 2A 00 00 00");
+    const Bytes newer =
+        Hex("01 01 00 01 00 13 00 00 00 0D 00 20 00 00 00 00 00 00 00 "
+            "01 05 01 D0 05 D1 D0 02 CC 03 D0 04 CD "
+            "01 02 00 76 32 01 00 02 00 61 62 10 0E 00 00 00 00 2A 00 00 00");
     const auto meta = VEXAFacade::TryDeserialize<CachedResourceMetaV2>(newer);
     ASSERT_TRUE(meta.Ok()) << meta.ErrorMessage();
     EXPECT_EQ(meta->ETag, "v2");
@@ -108,7 +112,8 @@ TEST(VEXAFacadeTest, DamagedContainersFailWithTheirMessage) {
     }
     const auto wrong = VEXAFacade::TryDeserialize<CachedResourceMetaV2>(
         VEXAFacade::TrySerialize(CoordResponseModelV2{{}, true, CoordContentResponseModelV2{}}).Value());
-    EXPECT_EQ(wrong.ErrorMessage(), "CachedResourceMetaV2GeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
+    EXPECT_EQ(wrong.ErrorMessage(),
+              "CachedResourceMetaV2GeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
 }
 
 TEST(VEXAFacadeTest, IsTheFacadeOfTheFiveContainerRecords) {

@@ -28,8 +28,8 @@ enum class StatusEnum { unpublished = 0, published = 1, draft = 2, testing = 3 }
 // memory and the screen size.
 class DefaultRequestsHeadersProvider final : public IRequestsHeadersProvider {
 public:
-    DefaultRequestsHeadersProvider(const Network::IQNetworkAppController& app, std::function<std::string()> languageCode,
-                                   std::string screenResolution);
+    DefaultRequestsHeadersProvider(const Network::IQNetworkAppController& app,
+                                   std::function<std::string()> languageCode, std::string screenResolution);
 
     std::string QAID() const override { return _app.Qaid().value_or(""); }
     std::string QUID() const override { return _app.Quid().value_or(""); }

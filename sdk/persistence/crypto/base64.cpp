@@ -6,7 +6,8 @@ namespace Quillfern::Crypto::Base64 {
 
 std::string Encode(const std::vector<uint8_t>& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(written));
     return out;
 }
@@ -16,7 +17,8 @@ std::vector<uint8_t> Decode(std::string_view text) {
         throw FormatException("The input is not a valid Base-64 string: its length is not a multiple of 4.");
     }
     std::vector<uint8_t> out(text.size() / 4 * 3);
-    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0) {
         throw FormatException("The input is not a valid Base-64 string.");
     }

@@ -48,18 +48,24 @@ uint32_t CrcCalculator::Append(uint32_t crc, std::span<const uint8_t> bytes) {
     return crc;
 }
 
-uint32_t CrcCalculator::GetCrc(std::span<const uint8_t> bytes) { return Append(0, bytes); }
+uint32_t CrcCalculator::GetCrc(std::span<const uint8_t> bytes) {
+    return Append(0, bytes);
+}
 
 Engine::Task<uint32_t> CrcCalculator::GetCrcAsync(const std::string& filePath, Engine::CancellationToken token) {
     return Engine::Task<uint32_t>::Run([filePath, token] { return FileCrc(filePath, token); }, token);
 }
 
-uint32_t CrcCalculator::GetCrc(const std::string& filePath) { return GetCrcAsync(filePath).Result(); }
+uint32_t CrcCalculator::GetCrc(const std::string& filePath) {
+    return GetCrcAsync(filePath).Result();
+}
 
 Engine::Task<bool> CrcValidator::IsFileValidAsync(const std::string& filePath, uint32_t expected) {
     return Engine::Task<bool>::Run([filePath, expected] { return FileCrc(filePath, {}) == expected; });
 }
 
-bool CrcValidator::IsFileValid(const std::string& filePath, uint32_t expected) { return IsFileValidAsync(filePath, expected).Result(); }
+bool CrcValidator::IsFileValid(const std::string& filePath, uint32_t expected) {
+    return IsFileValidAsync(filePath, expected).Result();
+}
 
 }  // namespace Quillfern::Crc

@@ -20,7 +20,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_dir); }
     std::string File(const std::string& name, const std::vector<uint8_t>& bytes) {
         const auto path = (_dir / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::filesystem::path _dir;
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(CrcFiles, CheckValueEmptyInputAndChunkedFiles) {
     const std::string check = "123456789";
-    EXPECT_EQ(CrcCalculator::GetCrc(std::span(reinterpret_cast<const uint8_t*>(check.data()), check.size())), 0xCBF43926u);
+    EXPECT_EQ(CrcCalculator::GetCrc(std::span(reinterpret_cast<const uint8_t*>(check.data()), check.size())),
+              0xCBF43926u);
     EXPECT_EQ(CrcCalculator::GetCrc(std::span<const uint8_t>{}), 0u);
     EXPECT_EQ(CrcCalculator::GetCrc(File("empty", {})), 0u);
 
@@ -56,9 +58,11 @@ TEST_F(CrcFiles, HashTextsAndFileComparison) {
     EXPECT_EQ(HashUtils::HashToString(md5, true, true).size(), 36u);
     EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::SHA256),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", static_cast<HashAlgorithmType>(7)), HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::MD5));
-    EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a", HashAlgorithmType::MD5), HashUtils::HashToString(
-                                                                                 HashUtils::ComputeHash(HashAlgorithmType::MD5, std::vector<uint8_t>{'a', 0}.data(), 2), true, false));
+    EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", static_cast<HashAlgorithmType>(7)),
+              HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::MD5));
+    EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a", HashAlgorithmType::MD5),
+              HashUtils::HashToString(
+                  HashUtils::ComputeHash(HashAlgorithmType::MD5, std::vector<uint8_t>{'a', 0}.data(), 2), true, false));
     const auto a = File("a", {1, 2, 3});
     EXPECT_TRUE(HashUtils::CompareFilesByHash(a, a, HashAlgorithmType::SHA1));
     EXPECT_FALSE(HashUtils::CompareFilesByHash(_dir.string(), "a", "missing", HashAlgorithmType::SHA1));

@@ -83,8 +83,9 @@ CryptoProviderBase::CryptoProviderBase(const std::string& password, const Bytes&
         throw Core::ArgumentException("null or empty salt");
     }
     Bytes material(96);
-    Check(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                            Pbkdf2Iterations, EVP_sha256(), static_cast<int>(material.size()), material.data()),
+    Check(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                            static_cast<int>(salt.size()), Pbkdf2Iterations, EVP_sha256(),
+                            static_cast<int>(material.size()), material.data()),
           "key derivation");
     _keyBytes.assign(material.begin(), material.begin() + 32);
     _macKey.assign(material.begin() + 32, material.begin() + 64);
@@ -95,7 +96,9 @@ CryptoProviderBase::CryptoProviderBase(const std::string& password, const Bytes&
 Bytes CryptoProviderBase::Mac(const uint8_t* data, size_t size) const {
     Bytes mac(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    Check(HMAC(EVP_sha256(), _macKey.data(), static_cast<int>(_macKey.size()), data, size, mac.data(), &length) != nullptr, "hmac");
+    Check(HMAC(EVP_sha256(), _macKey.data(), static_cast<int>(_macKey.size()), data, size, mac.data(), &length) !=
+              nullptr,
+          "hmac");
     mac.resize(length);
     return mac;
 }
@@ -135,7 +138,9 @@ Bytes CryptoProviderBase::DecryptBytes(const Bytes& cipherBytes) const {
     return Decrypt(blocks, _keyBytes, iv);
 }
 
-Bytes CryptoProviderBase::EncryptString(const std::string& str) const { return EncryptBytes(Bytes(str.begin(), str.end())); }
+Bytes CryptoProviderBase::EncryptString(const std::string& str) const {
+    return EncryptBytes(Bytes(str.begin(), str.end()));
+}
 
 std::string CryptoProviderBase::DecryptString(const Bytes& cipherBytes) const {
     const Bytes clear = DecryptBytes(cipherBytes);
@@ -156,8 +161,8 @@ Bytes CryptoProviderBase::EncryptStringForLookup(const std::string& str) const {
     }
     Bytes iv(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    Check(HMAC(EVP_sha256(), _ivKey.data(), static_cast<int>(_ivKey.size()), reinterpret_cast<const uint8_t*>(str.data()), str.size(),
-               iv.data(), &length) != nullptr,
+    Check(HMAC(EVP_sha256(), _ivKey.data(), static_cast<int>(_ivKey.size()),
+               reinterpret_cast<const uint8_t*>(str.data()), str.size(), iv.data(), &length) != nullptr,
           "hmac");
     iv.resize(IvSize);
     return Seal(Bytes(str.begin(), str.end()), iv);
@@ -173,9 +178,17 @@ Bytes CryptoProviderBase::GetSalt(uint8_t length) {
     return salt;
 }
 
-Bytes AesCryptoProvider::EncryptBytes(const Bytes& clearData, const Bytes& key, const Bytes& iv) { return RunCipher(true, clearData, key, iv); }
-Bytes AesCryptoProvider::DecryptBytes(const Bytes& cipherData, const Bytes& key, const Bytes& iv) { return RunCipher(false, cipherData, key, iv); }
-Bytes AesCryptoProvider::Encrypt(const Bytes& clearData, const Bytes& key, const Bytes& iv) const { return EncryptBytes(clearData, key, iv); }
-Bytes AesCryptoProvider::Decrypt(const Bytes& cipherData, const Bytes& key, const Bytes& iv) const { return DecryptBytes(cipherData, key, iv); }
+Bytes AesCryptoProvider::EncryptBytes(const Bytes& clearData, const Bytes& key, const Bytes& iv) {
+    return RunCipher(true, clearData, key, iv);
+}
+Bytes AesCryptoProvider::DecryptBytes(const Bytes& cipherData, const Bytes& key, const Bytes& iv) {
+    return RunCipher(false, cipherData, key, iv);
+}
+Bytes AesCryptoProvider::Encrypt(const Bytes& clearData, const Bytes& key, const Bytes& iv) const {
+    return EncryptBytes(clearData, key, iv);
+}
+Bytes AesCryptoProvider::Decrypt(const Bytes& cipherData, const Bytes& key, const Bytes& iv) const {
+    return DecryptBytes(cipherData, key, iv);
+}
 
 }  // namespace Quillfern::Crypto

@@ -2,8 +2,8 @@
 
 #include <openssl/evp.h>
 
-#include <cctype>
 #include <fmt/format.h>
+#include <cctype>
 #include <memory>
 
 #include "engine/platform/file_system.h"
@@ -14,11 +14,16 @@ namespace {
 
 const EVP_MD* Algorithm(HashAlgorithmType type) {
     switch (type) {
-        case HashAlgorithmType::SHA1: return EVP_sha1();
-        case HashAlgorithmType::SHA256: return EVP_sha256();
-        case HashAlgorithmType::SHA384: return EVP_sha384();
-        case HashAlgorithmType::SHA512: return EVP_sha512();
-        default: return EVP_md5();
+        case HashAlgorithmType::SHA1:
+            return EVP_sha1();
+        case HashAlgorithmType::SHA256:
+            return EVP_sha256();
+        case HashAlgorithmType::SHA384:
+            return EVP_sha384();
+        case HashAlgorithmType::SHA512:
+            return EVP_sha512();
+        default:
+            return EVP_md5();
     }
 }
 
@@ -39,11 +44,12 @@ std::vector<uint8_t> Utf16Le(const std::string& text) {
             cp = ((c & 0x1F) << 6) | (static_cast<uint8_t>(text[i + 1]) & 0x3F);
             len = 2;
         } else if ((c >> 4) == 0xE && i + 2 < text.size()) {
-            cp = ((c & 0x0F) << 12) | ((static_cast<uint8_t>(text[i + 1]) & 0x3F) << 6) | (static_cast<uint8_t>(text[i + 2]) & 0x3F);
+            cp = ((c & 0x0F) << 12) | ((static_cast<uint8_t>(text[i + 1]) & 0x3F) << 6) |
+                 (static_cast<uint8_t>(text[i + 2]) & 0x3F);
             len = 3;
         } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
-            cp = ((c & 0x07) << 18) | ((static_cast<uint8_t>(text[i + 1]) & 0x3F) << 12) | ((static_cast<uint8_t>(text[i + 2]) & 0x3F) << 6) |
-                 (static_cast<uint8_t>(text[i + 3]) & 0x3F);
+            cp = ((c & 0x07) << 18) | ((static_cast<uint8_t>(text[i + 1]) & 0x3F) << 12) |
+                 ((static_cast<uint8_t>(text[i + 2]) & 0x3F) << 6) | (static_cast<uint8_t>(text[i + 3]) & 0x3F);
             len = 4;
         }
         if (cp >= 0x10000) {
@@ -103,8 +109,8 @@ std::string HashUtils::HashToString(const std::vector<uint8_t>& bytes, bool lowe
     return out;
 }
 
-std::optional<std::vector<std::optional<std::vector<uint8_t>>>> HashUtils::GetHashAllFilesInDirectory(const std::string& directory,
-                                                                                                       HashAlgorithmType type) {
+std::optional<std::vector<std::optional<std::vector<uint8_t>>>> HashUtils::GetHashAllFilesInDirectory(
+    const std::string& directory, HashAlgorithmType type) {
     if (!Engine::FileSystem::DirectoryExists(directory)) {
         return std::nullopt;
     }
@@ -115,14 +121,17 @@ std::optional<std::vector<std::optional<std::vector<uint8_t>>>> HashUtils::GetHa
     return out;
 }
 
-bool HashUtils::CompareFilesByHash(const std::string& directory, const std::string& first, const std::string& second, HashAlgorithmType type) {
+bool HashUtils::CompareFilesByHash(const std::string& directory, const std::string& first, const std::string& second,
+                                   HashAlgorithmType type) {
     if (!Engine::FileSystem::DirectoryExists(directory)) {
         return false;
     }
-    return CompareFilesByHash(Engine::FileSystem::Combine(directory, first), Engine::FileSystem::Combine(directory, second), type);
+    return CompareFilesByHash(Engine::FileSystem::Combine(directory, first),
+                              Engine::FileSystem::Combine(directory, second), type);
 }
 
-bool HashUtils::CompareFilesByHash(const std::string& firstPath, const std::string& secondPath, HashAlgorithmType type) {
+bool HashUtils::CompareFilesByHash(const std::string& firstPath, const std::string& secondPath,
+                                   HashAlgorithmType type) {
     const auto a = FileHash(firstPath, type);
     const auto b = FileHash(secondPath, type);
     return a && b && CompareByteHash(*a, *b);

@@ -15,7 +15,9 @@ public:
     }
     [[nodiscard]] Bytes DecryptBytes(const Bytes& cipherBytes) const override { return cipherBytes; }
     [[nodiscard]] std::string GetEncryptedString(const std::string& clearString) const override { return clearString; }
-    [[nodiscard]] std::string GetDecryptedString(const std::string& cipherString) const override { return cipherString; }
+    [[nodiscard]] std::string GetDecryptedString(const std::string& cipherString) const override {
+        return cipherString;
+    }
     [[nodiscard]] Bytes EncryptStringForLookup(const std::string& str) const override { return EncryptString(str); }
 };
 

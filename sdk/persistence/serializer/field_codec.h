@@ -81,7 +81,8 @@ inline void ChargeElements(ReadLimits* limits, uint32_t count) {
     }
     limits->ElementBudget -= count;
     if (limits->ElementBudget < 0) {
-        throw SerializerException(SerializerErrorKind::General, "[Serializer] Content holds more collection elements than the read allows");
+        throw SerializerException(SerializerErrorKind::General,
+                                  "[Serializer] Content holds more collection elements than the read allows");
     }
 }
 
@@ -112,11 +113,17 @@ struct Codec<V, std::enable_if_t<Internal::IsNumber<V>>> {
     static void Descriptor(std::vector<uint8_t>& out) { out.push_back(TypeId); }
     static void CollectClasses(DescriptionBuilder&) {}
     template <Generation G>
-    static void AddSize(int64_t& size, const V&) { size += FixedSize; }
+    static void AddSize(int64_t& size, const V&) {
+        size += FixedSize;
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const V& v) { QuillSerializer::WriteRaw(b, p, v); }
+    static void Write(WriteBuffer b, int32_t& p, const V& v) {
+        QuillSerializer::WriteRaw(b, p, v);
+    }
     template <Generation G>
-    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, V& out) { out = QuillSerializer::ReadRaw<V>(b, p); }
+    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, V& out) {
+        out = QuillSerializer::ReadRaw<V>(b, p);
+    }
 };
 
 template <>
@@ -125,11 +132,17 @@ struct Codec<bool> {
     static void Descriptor(std::vector<uint8_t>& out) { out.push_back(TypeIds::Bool); }
     static void CollectClasses(DescriptionBuilder&) {}
     template <Generation G>
-    static void AddSize(int64_t& size, const bool&) { size += 1; }
+    static void AddSize(int64_t& size, const bool&) {
+        size += 1;
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const bool& v) { QuillSerializer::Serialize(b, p, v); }
+    static void Write(WriteBuffer b, int32_t& p, const bool& v) {
+        QuillSerializer::Serialize(b, p, v);
+    }
     template <Generation G>
-    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, bool& out) { out = QuillSerializer::DeserializeBool(b, p); }
+    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, bool& out) {
+        out = QuillSerializer::DeserializeBool(b, p);
+    }
 };
 
 template <typename V>
@@ -139,11 +152,17 @@ struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static void Descriptor(std::vector<uint8_t>& out) { Codec<U>::Descriptor(out); }
     static void CollectClasses(DescriptionBuilder&) {}
     template <Generation G>
-    static void AddSize(int64_t& size, const V&) { size += FixedSize; }
+    static void AddSize(int64_t& size, const V&) {
+        size += FixedSize;
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const V& v) { QuillSerializer::WriteRaw(b, p, static_cast<U>(v)); }
+    static void Write(WriteBuffer b, int32_t& p, const V& v) {
+        QuillSerializer::WriteRaw(b, p, static_cast<U>(v));
+    }
     template <Generation G>
-    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, V& out) { out = static_cast<V>(QuillSerializer::ReadRaw<U>(b, p)); }
+    static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, V& out) {
+        out = static_cast<V>(QuillSerializer::ReadRaw<U>(b, p));
+    }
 };
 
 // ---- texts ----------------------------------------------------------------
@@ -153,9 +172,13 @@ struct Codec<std::string> {
     static void Descriptor(std::vector<uint8_t>& out) { out.push_back(TypeIds::String); }
     static void CollectClasses(DescriptionBuilder&) {}
     template <Generation G>
-    static void AddSize(int64_t& size, const std::string& v) { QuillSerializer::GetSize(size, std::string_view(v)); }
+    static void AddSize(int64_t& size, const std::string& v) {
+        QuillSerializer::GetSize(size, std::string_view(v));
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const std::string& v) { QuillSerializer::Serialize(b, p, std::string_view(v)); }
+    static void Write(WriteBuffer b, int32_t& p, const std::string& v) {
+        QuillSerializer::Serialize(b, p, std::string_view(v));
+    }
     template <Generation G>
     static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, std::string& out) {
         const uint16_t count = QuillSerializer::DeserializeUShort(b, p);
@@ -175,9 +198,13 @@ struct Codec<ByteArray> {
     }
     static void CollectClasses(DescriptionBuilder&) {}
     template <Generation G>
-    static void AddSize(int64_t& size, const ByteArray& v) { size += 2 + static_cast<int64_t>(v.size()); }
+    static void AddSize(int64_t& size, const ByteArray& v) {
+        size += 2 + static_cast<int64_t>(v.size());
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const ByteArray& v) { QuillSerializer::Serialize(b, p, v); }
+    static void Write(WriteBuffer b, int32_t& p, const ByteArray& v) {
+        QuillSerializer::Serialize(b, p, v);
+    }
     template <Generation G>
     static void Read(ReadBuffer b, int32_t& p, ReadContext<G>&, ByteArray& out) {
         const uint16_t count = QuillSerializer::DeserializeUShort(b, p);
@@ -207,7 +234,8 @@ struct SequenceCodec {
     }
     template <Generation G>
     static void Write(WriteBuffer b, int32_t& p, const Collection& v) {
-        QuillSerializer::Serialize(b, p, v, [](WriteBuffer wb, int32_t& wp, const E& e) { Codec<E>::template Write<G>(wb, wp, e); });
+        QuillSerializer::Serialize(
+            b, p, v, [](WriteBuffer wb, int32_t& wp, const E& e) { Codec<E>::template Write<G>(wb, wp, e); });
     }
     template <Generation G>
     static void Read(ReadBuffer b, int32_t& p, ReadContext<G>& ctx, Collection& out) {
@@ -311,9 +339,13 @@ struct Codec<R, std::enable_if_t<Record<R>>> {
     static void Descriptor(std::vector<uint8_t>& out) { out.push_back(GeneratedClass<R>::ClassId); }
     static void CollectClasses(DescriptionBuilder& builder) { GeneratedClass<R>::SerializeDescriptionClasses(builder); }
     template <Generation G>
-    static void AddSize(int64_t& size, const R& v) { GeneratedClass<R>::template GetSize<G>(size, &v); }
+    static void AddSize(int64_t& size, const R& v) {
+        GeneratedClass<R>::template GetSize<G>(size, &v);
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const R& v) { GeneratedClass<R>::template SerializeClass<G>(b, p, &v); }
+    static void Write(WriteBuffer b, int32_t& p, const R& v) {
+        GeneratedClass<R>::template SerializeClass<G>(b, p, &v);
+    }
     template <Generation G>
     static void Read(ReadBuffer b, int32_t& p, ReadContext<G>& ctx, R& out) {
         out = R{};
@@ -330,9 +362,13 @@ struct NullableRecordCodec {
     static void CollectClasses(DescriptionBuilder& builder) { GeneratedClass<R>::SerializeDescriptionClasses(builder); }
     static const R* Get(const Holder& h) { return h ? &*h : nullptr; }
     template <Generation G>
-    static void AddSize(int64_t& size, const Holder& v) { GeneratedClass<R>::template GetSize<G>(size, Get(v)); }
+    static void AddSize(int64_t& size, const Holder& v) {
+        GeneratedClass<R>::template GetSize<G>(size, Get(v));
+    }
     template <Generation G>
-    static void Write(WriteBuffer b, int32_t& p, const Holder& v) { GeneratedClass<R>::template SerializeClass<G>(b, p, Get(v)); }
+    static void Write(WriteBuffer b, int32_t& p, const Holder& v) {
+        GeneratedClass<R>::template SerializeClass<G>(b, p, Get(v));
+    }
     template <Generation G>
     static void Read(ReadBuffer b, int32_t& p, ReadContext<G>& ctx, Holder& out) {
         R value{};

@@ -13,8 +13,8 @@
 //    serialize null object of type '<T>'"; a missing class record fails with
 //    "[Serializer] Can't find deserialization description for type '<T>'".
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -37,7 +37,9 @@ struct GeneratedClass {
             std::vector<uint8_t> out{ClassId, static_cast<uint8_t>(FieldCount)};
             std::apply(
                 [&out](const auto&... field) {
-                    ((out.push_back(field.FieldIndex), Codec<typename std::decay_t<decltype(field)>::ValueType>::Descriptor(out)), ...);
+                    ((out.push_back(field.FieldIndex),
+                      Codec<typename std::decay_t<decltype(field)>::ValueType>::Descriptor(out)),
+                     ...);
                 },
                 Definition.FieldList);
             return out;
@@ -62,8 +64,11 @@ struct GeneratedClass {
         const auto& own = ClassRecordBytes();
         builder.Bytes.insert(builder.Bytes.end(), own.begin(), own.end());
         builder.Written.set(ClassId);
-        std::apply([&builder](const auto&... field) { (Codec<typename std::decay_t<decltype(field)>::ValueType>::CollectClasses(builder), ...); },
-                   Definition.FieldList);
+        std::apply(
+            [&builder](const auto&... field) {
+                (Codec<typename std::decay_t<decltype(field)>::ValueType>::CollectClasses(builder), ...);
+            },
+            Definition.FieldList);
     }
     static void SerializeDescriptionClasses(WriteBuffer b, int32_t& p, std::bitset<256>& written) {
         DescriptionBuilder builder;
@@ -111,7 +116,9 @@ struct GeneratedClass {
         const T& record = CheckNullLogic<G>(item);
         std::apply(
             [&](const auto&... field) {
-                (Codec<typename std::decay_t<decltype(field)>::ValueType>::template Write<G>(b, p, record.*(field.Member)), ...);
+                (Codec<typename std::decay_t<decltype(field)>::ValueType>::template Write<G>(b, p,
+                                                                                             record.*(field.Member)),
+                 ...);
             },
             Definition.FieldList);
     }
@@ -139,8 +146,9 @@ struct GeneratedClass {
             if constexpr (G == Generation::LenientV1) {
                 return false;
             } else {
-                throw SerializerException(SerializerErrorKind::Argument,
-                                          fmt::format("[Serializer] Can't find deserialization description for type '{0}'", ShortName));
+                throw SerializerException(
+                    SerializerErrorKind::Argument,
+                    fmt::format("[Serializer] Can't find deserialization description for type '{0}'", ShortName));
             }
         }
         DepthGuard guard(ctx.Limits);
@@ -200,7 +208,9 @@ private:
         DepthGuard guard(ctx.Limits);
         std::apply(
             [&](const auto&... field) {
-                (Codec<typename std::decay_t<decltype(field)>::ValueType>::template Read<G>(b, p, ctx, out.*(field.Member)), ...);
+                (Codec<typename std::decay_t<decltype(field)>::ValueType>::template Read<G>(b, p, ctx,
+                                                                                            out.*(field.Member)),
+                 ...);
             },
             Definition.FieldList);
     }
@@ -221,7 +231,8 @@ private:
             std::array<FieldReader<G>, 256> t{};
             ((t[std::get<I>(Definition.FieldList).FieldIndex] = &ReadField<G, I>), ...);
             return t;
-        }(std::make_index_sequence<FieldCount>{});
+        }
+        (std::make_index_sequence<FieldCount>{});
         return table;
     }
 
@@ -229,8 +240,9 @@ private:
         explicit DepthGuard(ReadLimits* limits) : _limits(limits) {
             if (_limits != nullptr && ++_limits->Depth > ReadLimits::MaxDepth) {
                 --_limits->Depth;
-                throw SerializerException(SerializerErrorKind::General,
-                                          fmt::format("[Serializer] Records nested deeper than {0} levels", ReadLimits::MaxDepth));
+                throw SerializerException(
+                    SerializerErrorKind::General,
+                    fmt::format("[Serializer] Records nested deeper than {0} levels", ReadLimits::MaxDepth));
             }
         }
         ~DepthGuard() {

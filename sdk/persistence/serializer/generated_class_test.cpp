@@ -39,8 +39,8 @@ struct WithField5 {
 template <typename X>
 constexpr auto QuillDescribe(const WithField5<X>*) {
     using Self = WithField5<X>;
-    return MakeContainer<Self>(7, 10, Generation::StrictV1, "WithField5", Field<1>(&Self::Before), Field<5>(&Self::Unknown),
-                               Field<9>(&Self::After));
+    return MakeContainer<Self>(7, 10, Generation::StrictV1, "WithField5", Field<1>(&Self::Before),
+                               Field<5>(&Self::Unknown), Field<9>(&Self::After));
 }
 
 // The reader of the same container: no field 5, and a field 3 that no
@@ -50,7 +50,8 @@ struct Reader10 {
     int32_t Missing = 77;
     std::string After = "default";
 };
-QUILL_CONTAINER(Reader10, 7, 10, Generation::StrictV1, QUILL_FIELD(1, Before), QUILL_FIELD(3, Missing), QUILL_FIELD(9, After));
+QUILL_CONTAINER(Reader10, 7, 10, Generation::StrictV1, QUILL_FIELD(1, Before), QUILL_FIELD(3, Missing),
+                QUILL_FIELD(9, After));
 
 template <typename X>
 Bytes WriteWith(X value) {
@@ -72,14 +73,38 @@ TEST(GeneratedClassSkipping, UnknownFieldOfAnyTypeIsSkippedAndLaterFieldsRead) {
         {"ulong", [] { return WriteWith(uint64_t{9}); }},
         {"float", [] { return WriteWith(2.5f); }},
         {"text", [] { return WriteWith(std::string("skip me")); }},
-        {"byte array", [] { return WriteWith(ByteArray{1, 2, 3}); }},
-        {"list of ints", [] { return WriteWith(std::vector<int32_t>{1, 2}); }},
-        {"array of texts", [] { return WriteWith(Array<std::string>{"a", "", "c"}); }},
-        {"nested record", [] { return WriteWith(Inner{5, "five"}); }},
-        {"list of records", [] { return WriteWith(std::vector<Inner>{{1, "a"}, {2, "b"}}); }},
-        {"list of lists of records", [] { return WriteWith(std::vector<std::vector<Inner>>{{{1, "a"}}, {}, {{2, "b"}, {3, ""}}}); }},
-        {"dictionary of lists", [] { return WriteWith(std::map<int32_t, std::vector<Inner>>{{1, {{4, "x"}}}, {2, {}}}); }},
-        {"dictionary of texts", [] { return WriteWith(std::unordered_map<std::string, std::string>{{"k", "v"}}); }},
+        {"byte array",
+         [] {
+             return WriteWith(ByteArray{1, 2, 3});
+         }},
+        {"list of ints",
+         [] {
+             return WriteWith(std::vector<int32_t>{1, 2});
+         }},
+        {"array of texts",
+         [] {
+             return WriteWith(Array<std::string>{"a", "", "c"});
+         }},
+        {"nested record",
+         [] {
+             return WriteWith(Inner{5, "five"});
+         }},
+        {"list of records",
+         [] {
+             return WriteWith(std::vector<Inner>{{1, "a"}, {2, "b"}});
+         }},
+        {"list of lists of records",
+         [] {
+             return WriteWith(std::vector<std::vector<Inner>>{{{1, "a"}}, {}, {{2, "b"}, {3, ""}}});
+         }},
+        {"dictionary of lists",
+         [] {
+             return WriteWith(std::map<int32_t, std::vector<Inner>>{{1, {{4, "x"}}}, {2, {}}});
+         }},
+        {"dictionary of texts",
+         [] {
+             return WriteWith(std::unordered_map<std::string, std::string>{{"k", "v"}});
+         }},
         {"absent collection", [] { return WriteWith(std::optional<std::vector<float>>{}); }},
     };
     for (const auto& [name, write] : cases) {
@@ -274,8 +299,8 @@ struct Profile {
     Inner Pinned;           // reaches Inner a second time
     int64_t Stamp = 12345;  // an old writer never had it
 };
-QUILL_CONTAINER(Profile, 20, 20, Generation::StrictV1, QUILL_FIELD(0, Coins), QUILL_FIELD(1, Items), QUILL_FIELD(2, Main),
-                QUILL_FIELD(3, Pinned), QUILL_FIELD(5, Stamp));
+QUILL_CONTAINER(Profile, 20, 20, Generation::StrictV1, QUILL_FIELD(0, Coins), QUILL_FIELD(1, Items),
+                QUILL_FIELD(2, Main), QUILL_FIELD(3, Pinned), QUILL_FIELD(5, Stamp));
 }  // namespace New
 
 TEST(GeneratedClassVersions, OlderAndNewerWritersAreRead) {
@@ -284,14 +309,16 @@ TEST(GeneratedClassVersions, OlderAndNewerWritersAreRead) {
     newer.Items = {{1, "a"}};
     newer.Main = {2, "gold"};
     newer.Stamp = 99;
-    const auto byOld = GeneratedContainer<Old::Profile>::DeserializeContainer(GeneratedContainer<New::Profile>::SerializeContainer(newer));
+    const auto byOld = GeneratedContainer<Old::Profile>::DeserializeContainer(
+        GeneratedContainer<New::Profile>::SerializeContainer(newer));
     ASSERT_TRUE(byOld.has_value());
     EXPECT_EQ(byOld->Coins, 40);
     EXPECT_EQ(byOld->Items, newer.Items);
 
     Old::Profile older;
     older.Coins = 5;
-    const auto byNew = GeneratedContainer<New::Profile>::DeserializeContainer(GeneratedContainer<Old::Profile>::SerializeContainer(older));
+    const auto byNew = GeneratedContainer<New::Profile>::DeserializeContainer(
+        GeneratedContainer<Old::Profile>::SerializeContainer(older));
     ASSERT_TRUE(byNew.has_value());
     EXPECT_EQ(byNew->Coins, 5);
     EXPECT_EQ(byNew->Stamp, 12345);
@@ -324,8 +351,9 @@ struct Absences {
     std::unique_ptr<Inner> MaybeRecord;
     std::optional<Inner> OptionalRecord;
 };
-QUILL_CONTAINER(Absences, 30, 30, Generation::LenientV1, QUILL_FIELD(1, Text), QUILL_FIELD(2, MaybeText), QUILL_FIELD(3, List),
-                QUILL_FIELD(4, MaybeList), QUILL_FIELD(5, MaybeRecord), QUILL_FIELD(6, OptionalRecord));
+QUILL_CONTAINER(Absences, 30, 30, Generation::LenientV1, QUILL_FIELD(1, Text), QUILL_FIELD(2, MaybeText),
+                QUILL_FIELD(3, List), QUILL_FIELD(4, MaybeList), QUILL_FIELD(5, MaybeRecord),
+                QUILL_FIELD(6, OptionalRecord));
 
 TEST(GeneratedClassAbsentValues, EmptyTextsAndCollectionsReadBackAbsent) {
     Absences a;
@@ -335,7 +363,8 @@ TEST(GeneratedClassAbsentValues, EmptyTextsAndCollectionsReadBackAbsent) {
     a.MaybeList = std::vector<int32_t>{};
     a.MaybeRecord = std::make_unique<Inner>(Inner{4, ""});
     a.OptionalRecord = Inner{5, "o"};
-    const auto back = GeneratedContainer<Absences>::DeserializeContainer(GeneratedContainer<Absences>::SerializeContainer(a));
+    const auto back =
+        GeneratedContainer<Absences>::DeserializeContainer(GeneratedContainer<Absences>::SerializeContainer(a));
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(back->Text.empty());
     EXPECT_EQ(back->MaybeText, std::nullopt);

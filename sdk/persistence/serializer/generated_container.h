@@ -36,7 +36,8 @@ struct GeneratedContainer {
             DescriptionBuilder builder;
             Class::SerializeDescriptionClasses(builder);
             if (builder.Bytes.size() > std::numeric_limits<uint16_t>::max()) {
-                throw SerializerException(SerializerErrorKind::General, "[Serializer] Description block longer than 65535 bytes");
+                throw SerializerException(SerializerErrorKind::General,
+                                          "[Serializer] Description block longer than 65535 bytes");
             }
             return builder.Bytes;
         }();
@@ -69,8 +70,9 @@ struct GeneratedContainer {
         SerializeDescriptionContainer(bytes, p);
         SerializeContent(bytes, p, item);
         if (p != total) {
-            throw SerializerException(SerializerErrorKind::General,
-                                      fmt::format("{0}. SerializeContainer. size pass gave {1} bytes, write gave {2}", Name(), total, p));
+            throw SerializerException(
+                SerializerErrorKind::General,
+                fmt::format("{0}. SerializeContainer. size pass gave {1} bytes, write gave {2}", Name(), total, p));
         }
         return bytes;
     }
@@ -112,8 +114,9 @@ struct GeneratedContainer {
         int32_t p = 0;
         const uint8_t version = QuillSerializer::DeserializeByte(bytes, p);
         if (version != FormatVersion) {
-            throw SerializerException(SerializerErrorKind::UnsupportedOperation,
-                                      fmt::format("[Serializer] Required version not equal to supported. required {0}", version));
+            throw SerializerException(
+                SerializerErrorKind::UnsupportedOperation,
+                fmt::format("[Serializer] Required version not equal to supported. required {0}", version));
         }
         Description description;
         if constexpr (Gen == Generation::V2) {
@@ -148,7 +151,8 @@ struct GeneratedContainer {
         const uint8_t marker = QuillSerializer::DeserializeByte(b, p);
         if (marker != Class::ClassId) {
             throw SerializerException(SerializerErrorKind::General,
-                                      fmt::format("{0}. DeserializeContent. wrong marker. has: {1}, wait: {2}", Name(), marker, Class::ClassId));
+                                      fmt::format("{0}. DeserializeContent. wrong marker. has: {1}, wait: {2}", Name(),
+                                                  marker, Class::ClassId));
         }
         return Class::template DeserializeClass<Gen>(b, p, description);
     }

@@ -26,8 +26,9 @@ struct LocalizationData {
 };
 QUILL_CONTAINER(LocalizationData, 1, 1, Generation::LenientV1, QUILL_FIELD(1, LocalizationList));
 
-const Bytes kHiYo = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x1E, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x01,
-                     0x01, 0x01, 0xD2, 0x02, 0x02, 0x02, 0x01, 0xD0, 0x02, 0xD0, 0x01, 0x01, 0x00, 0x02, 0x00, 0x68, 0x69, 0x02, 0x00, 0x79, 0x6F};
+const Bytes kHiYo = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x1E, 0x00, 0x00,
+                     0x00, 0x0A, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01, 0xD2, 0x02, 0x02, 0x02, 0x01, 0xD0,
+                     0x02, 0xD0, 0x01, 0x01, 0x00, 0x02, 0x00, 0x68, 0x69, 0x02, 0x00, 0x79, 0x6F};
 
 TEST(LocalizationContainer, WritesTheDocumentedBytesAndReadsThemBack) {
     LocalizationData data;
@@ -61,7 +62,8 @@ TEST(LocalizationContainer, AnyOtherVersionByteIsRefusedFirst) {
         EXPECT_FALSE(GeneratedContainer<LocalizationData>::DeserializeContainerSafe(bytes, item, error));
         EXPECT_FALSE(item.has_value());
         EXPECT_EQ(error.Kind, SerializerErrorKind::UnsupportedOperation);
-        EXPECT_EQ(error.Message, "[Serializer] Required version not equal to supported. required " + std::to_string(version));
+        EXPECT_EQ(error.Message,
+                  "[Serializer] Required version not equal to supported. required " + std::to_string(version));
     }
 }
 
@@ -70,7 +72,8 @@ TEST(LocalizationContainer, EveryTruncatedPrefixFailsWithoutARecord) {
         SCOPED_TRACE(length);
         std::optional<LocalizationData> item;
         SerializerError error;
-        EXPECT_FALSE(GeneratedContainer<LocalizationData>::DeserializeContainerSafe(std::span(kHiYo.data(), length), item, error));
+        EXPECT_FALSE(GeneratedContainer<LocalizationData>::DeserializeContainerSafe(std::span(kHiYo.data(), length),
+                                                                                    item, error));
         EXPECT_FALSE(item.has_value());
     }
 }

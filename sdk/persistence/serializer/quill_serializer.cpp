@@ -16,11 +16,14 @@ constexpr int MaxDescriptorDepth = 64;
 template <typename Field>
 void ReadDescriptor(Field& field, ReadBuffer b, int32_t& p, int depth) {
     if (depth > MaxDescriptorDepth) {
-        throw SerializerException(SerializerErrorKind::General,
-                                  fmt::format("[Serializer] Type description nested deeper than {0} levels", MaxDescriptorDepth));
+        throw SerializerException(
+            SerializerErrorKind::General,
+            fmt::format("[Serializer] Type description nested deeper than {0} levels", MaxDescriptorDepth));
     }
     field.Id = QuillSerializer::DeserializeByte(b, p);
-    const size_t subfields = field.Id == TypeIds::Array || field.Id == TypeIds::List ? 1 : field.Id == TypeIds::Dictionary ? 2 : 0;
+    const size_t subfields = field.Id == TypeIds::Array || field.Id == TypeIds::List ? 1
+                             : field.Id == TypeIds::Dictionary                       ? 2
+                                                                                     : 0;
     field.Subfields.resize(subfields);
     for (auto& sub : field.Subfields) {
         ReadDescriptor(sub, b, p, depth + 1);
@@ -65,7 +68,8 @@ struct Skipper {
     // would otherwise walk far more values than the input could hold.
     static void Charge(const Description& d) {
         if (--d.Limits.ElementBudget < 0) {
-            throw SerializerException(SerializerErrorKind::General, "[Serializer] Skipping the content takes more steps than the read allows");
+            throw SerializerException(SerializerErrorKind::General,
+                                      "[Serializer] Skipping the content takes more steps than the read allows");
         }
     }
 
@@ -86,7 +90,8 @@ struct Skipper {
             return;
         }
         if (field.Subfields.size() < (field.Id == TypeIds::Dictionary ? 2u : 1u)) {
-            throw SerializerException(SerializerErrorKind::General, "[Serializer] Collection description without element type");
+            throw SerializerException(SerializerErrorKind::General,
+                                      "[Serializer] Collection description without element type");
         }
         // An element that takes no bytes (a record without fields, an
         // unassigned type id) reads no data, so every later element of the
@@ -119,8 +124,9 @@ struct Skipper {
     void Custom(ReadBuffer b, int32_t& p, uint8_t classId, const Description& d) {
         const auto* record = d.Find(classId);
         if (record == nullptr) {
-            throw SerializerException(SerializerErrorKind::General,
-                                      fmt::format("{0}.{1} Try skip unknown type with id: '{2}'", "QuillSerializer", customName, classId));
+            throw SerializerException(
+                SerializerErrorKind::General,
+                fmt::format("{0}.{1} Try skip unknown type with id: '{2}'", "QuillSerializer", customName, classId));
         }
         // A class whose fields contain itself would never end; the input
         // bounds the useful depth long before this does.
@@ -145,19 +151,23 @@ using SkipperV2 = Skipper<SerializationDescriptionClassFieldV2, SerializationDes
 }  // namespace
 
 void QuillSerializer::ThrowOutOfRange(int32_t position, int32_t count, size_t size) {
-    throw SerializerException(SerializerErrorKind::OutOfRange,
-                              fmt::format("[Serializer] Access of {0} bytes at position {1} is outside the buffer of {2} bytes", count,
-                                          position, size));
+    throw SerializerException(
+        SerializerErrorKind::OutOfRange,
+        fmt::format("[Serializer] Access of {0} bytes at position {1} is outside the buffer of {2} bytes", count,
+                    position, size));
 }
 
 void QuillSerializer::ThrowTooLong(const char* what, size_t length) {
-    throw SerializerException(SerializerErrorKind::General,
-                              fmt::format("Try serialize too long {0}. length: {1}. limit: {2}", what, length, MaxCount));
+    throw SerializerException(
+        SerializerErrorKind::General,
+        fmt::format("Try serialize too long {0}. length: {1}. limit: {2}", what, length, MaxCount));
 }
 
 void QuillSerializer::ThrowRepeatedKey(int32_t position) {
-    throw SerializerException(SerializerErrorKind::General,
-                              fmt::format("[Serializer] An item with the same key has already been added (ending at position {0})", position));
+    throw SerializerException(
+        SerializerErrorKind::General,
+        fmt::format("[Serializer] An item with the same key has already been added (ending at position {0})",
+                    position));
 }
 
 void QuillSerializer::Serialize(WriteBuffer b, int32_t& p, std::string_view text) {
@@ -166,8 +176,9 @@ void QuillSerializer::Serialize(WriteBuffer b, int32_t& p, std::string_view text
         return;
     }
     if (text.size() > static_cast<size_t>(MaxCount)) {
-        throw SerializerException(SerializerErrorKind::General,
-                                  fmt::format("Try serialize too long string. length (bytes): {0}. limit: {1}", text.size(), MaxCount));
+        throw SerializerException(
+            SerializerErrorKind::General,
+            fmt::format("Try serialize too long string. length (bytes): {0}. limit: {1}", text.size(), MaxCount));
     }
     Require(b, p, 2 + static_cast<int32_t>(text.size()));
     Serialize(b, p, static_cast<uint16_t>(text.size()));
@@ -177,8 +188,9 @@ void QuillSerializer::Serialize(WriteBuffer b, int32_t& p, std::string_view text
 
 void QuillSerializer::Serialize(WriteBuffer b, int32_t& p, std::span<const uint8_t> bytes) {
     if (bytes.size() > static_cast<size_t>(MaxCount)) {
-        throw SerializerException(SerializerErrorKind::General,
-                                  fmt::format("Try serialize too long byte[]. length: {0}. limit: {1}", bytes.size(), MaxCount));
+        throw SerializerException(
+            SerializerErrorKind::General,
+            fmt::format("Try serialize too long byte[]. length: {0}. limit: {1}", bytes.size(), MaxCount));
     }
     Require(b, p, 2 + static_cast<int32_t>(bytes.size()));
     Serialize(b, p, static_cast<uint16_t>(bytes.size()));
@@ -194,7 +206,8 @@ std::optional<std::string> QuillSerializer::DeserializeString(ReadBuffer b, int3
         return std::nullopt;
     }
     Require(b, p, count);
-    std::string text(reinterpret_cast<const char*>(b.data() + p), count);  // bytes kept as stored, even if not valid UTF-8
+    std::string text(reinterpret_cast<const char*>(b.data() + p),
+                     count);  // bytes kept as stored, even if not valid UTF-8
     p += count;
     return text;
 }
@@ -242,7 +255,8 @@ SerializationDescription QuillSerializer::DeserializeDescription(ReadBuffer b, i
 SerializationDescriptionClass QuillSerializer::DeserializeDescriptionClass(ReadBuffer b, int32_t& p) {
     return ReadClass<SerializationDescriptionClass>(b, p);
 }
-void QuillSerializer::DeserializeDescriptionClassField(SerializationDescriptionClassField& field, ReadBuffer b, int32_t& p) {
+void QuillSerializer::DeserializeDescriptionClassField(SerializationDescriptionClassField& field, ReadBuffer b,
+                                                       int32_t& p) {
     ReadDescriptor(field, b, p, 0);
 }
 SerializationDescriptionV2 QuillSerializer::DeserializeDescriptionV2(ReadBuffer b, int32_t& p, int32_t length) {
@@ -251,37 +265,48 @@ SerializationDescriptionV2 QuillSerializer::DeserializeDescriptionV2(ReadBuffer 
 SerializationDescriptionClassV2 QuillSerializer::DeserializeDescriptionClassV2(ReadBuffer b, int32_t& p) {
     return ReadClass<SerializationDescriptionClassV2>(b, p);
 }
-void QuillSerializer::DeserializeDescriptionClassFieldV2(SerializationDescriptionClassFieldV2& field, ReadBuffer b, int32_t& p) {
+void QuillSerializer::DeserializeDescriptionClassFieldV2(SerializationDescriptionClassFieldV2& field, ReadBuffer b,
+                                                         int32_t& p) {
     ReadDescriptor(field, b, p, 0);
 }
 
 void QuillSerializer::SkipDefaultTypeItem(ReadBuffer b, int32_t& p, uint8_t typeId) {
     switch (typeId) {
         case TypeIds::Bool:
-        case TypeIds::Byte: p += 1; break;
+        case TypeIds::Byte:
+            p += 1;
+            break;
         case TypeIds::Short:
         case TypeIds::UShort:
-        case TypeIds::Reserved2: p += 2; break;
+        case TypeIds::Reserved2:
+            p += 2;
+            break;
         case TypeIds::Int:
         case TypeIds::UInt:
-        case TypeIds::Float: p += 4; break;
+        case TypeIds::Float:
+            p += 4;
+            break;
         case TypeIds::Long:
         case TypeIds::ULong:
-        case TypeIds::Reserved8: p += 8; break;
+        case TypeIds::Reserved8:
+            p += 8;
+            break;
         case TypeIds::String: {
             const uint16_t count = DeserializeUShort(b, p);
             p += count;
             break;
         }
-        default: break;  // unassigned ids carry no bytes
+        default:
+            break;  // unassigned ids carry no bytes
     }
 }
 
-void QuillSerializer::SkipData(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field, const SerializationDescription& d) {
+void QuillSerializer::SkipData(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field,
+                               const SerializationDescription& d) {
     SkipperV1{"SkipCustomTypeItem"}.Data(b, p, field, d);
 }
-void QuillSerializer::SkipData(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassField>& fields, size_t startIndex,
-                               const SerializationDescription& d) {
+void QuillSerializer::SkipData(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassField>& fields,
+                               size_t startIndex, const SerializationDescription& d) {
     SkipperV1 skipper{"SkipCustomTypeItem"};
     for (size_t i = startIndex; i < fields.size(); ++i) {
         skipper.Data(b, p, fields[i], d);
@@ -298,8 +323,9 @@ void QuillSerializer::SkipDataV2(ReadBuffer b, int32_t& p, const SerializationDe
                                  const SerializationDescriptionV2& d) {
     SkipperV2{"SkipCustomTypeItemV2"}.Data(b, p, field, d);
 }
-void QuillSerializer::SkipDataV2(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassFieldV2>& fields,
-                                 size_t startIndex, const SerializationDescriptionV2& d) {
+void QuillSerializer::SkipDataV2(ReadBuffer b, int32_t& p,
+                                 const std::vector<SerializationDescriptionClassFieldV2>& fields, size_t startIndex,
+                                 const SerializationDescriptionV2& d) {
     SkipperV2 skipper{"SkipCustomTypeItemV2"};
     for (size_t i = startIndex; i < fields.size(); ++i) {
         skipper.Data(b, p, fields[i], d);
@@ -309,18 +335,21 @@ void QuillSerializer::SkipCollectionV2(ReadBuffer b, int32_t& p, const Serializa
                                        const SerializationDescriptionV2& d) {
     SkipperV2{"SkipCustomTypeItemV2"}.Collection(b, p, field, d);
 }
-void QuillSerializer::SkipCustomTypeItemV2(ReadBuffer b, int32_t& p, uint8_t classId, const SerializationDescriptionV2& d) {
+void QuillSerializer::SkipCustomTypeItemV2(ReadBuffer b, int32_t& p, uint8_t classId,
+                                           const SerializationDescriptionV2& d) {
     SkipperV2{"SkipCustomTypeItemV2"}.Custom(b, p, classId, d);
 }
 
 void QuillSerializer::LogNullRef(std::string_view typeShortName) {
     Analytics::SendGameHandledException(fmt::format("[QuillSerializer] NullRef type: {0}", typeShortName),
-                                        Analytics::GameHandledException::serialize_error, std::nullopt, Analytics::CurrentStackTrace());
+                                        Analytics::GameHandledException::serialize_error, std::nullopt,
+                                        Analytics::CurrentStackTrace());
 }
 
 void QuillSerializer::LogException(const std::exception& exception) {
-    Analytics::SendGameHandledException("[QuillSerializer] Exception:", Analytics::GameHandledException::serialize_error,
-                                        std::string(exception.what()), Analytics::CurrentStackTrace());
+    Analytics::SendGameHandledException(
+        "[QuillSerializer] Exception:", Analytics::GameHandledException::serialize_error, std::string(exception.what()),
+        Analytics::CurrentStackTrace());
 }
 
 }  // namespace Quillfern::Serializer

@@ -76,8 +76,12 @@ public:
     // Text: uint16 UTF-8 byte count then the bytes; empty writes count 0.
     // Fails over 65535 bytes.
     static void Serialize(WriteBuffer b, int32_t& p, std::string_view text);
-    static void Serialize(WriteBuffer b, int32_t& p, const std::string& text) { Serialize(b, p, std::string_view(text)); }
-    static void Serialize(WriteBuffer b, int32_t& p, const char* text) { Serialize(b, p, std::string_view(text ? text : "")); }
+    static void Serialize(WriteBuffer b, int32_t& p, const std::string& text) {
+        Serialize(b, p, std::string_view(text));
+    }
+    static void Serialize(WriteBuffer b, int32_t& p, const char* text) {
+        Serialize(b, p, std::string_view(text ? text : ""));
+    }
     // Byte array: uint16 count then the raw bytes. Fails over 65535 bytes.
     static void Serialize(WriteBuffer b, int32_t& p, std::span<const uint8_t> bytes);
     static void Serialize(WriteBuffer b, int32_t& p, const ByteArray& bytes) {
@@ -101,12 +105,18 @@ public:
 
     // ---- sizes of single values ----------------------------------------
     static void GetSize(int64_t& size, std::string_view text) { size += 2 + static_cast<int64_t>(text.size()); }
-    static void GetSize(int64_t& size, const std::optional<std::string>& text) { size += 2 + (text ? static_cast<int64_t>(text->size()) : 0); }
-    static void GetSize(int64_t& size, std::span<const uint8_t> bytes) { size += 2 + static_cast<int64_t>(bytes.size()); }
+    static void GetSize(int64_t& size, const std::optional<std::string>& text) {
+        size += 2 + (text ? static_cast<int64_t>(text->size()) : 0);
+    }
+    static void GetSize(int64_t& size, std::span<const uint8_t> bytes) {
+        size += 2 + static_cast<int64_t>(bytes.size());
+    }
 
     // ---- header ----------------------------------------------------------
     static void SerializeHeader(WriteBuffer b, int32_t& p, const SerializationHeader& header);
-    static void SerializeHeaderV2(WriteBuffer b, int32_t& p, const SerializationHeaderV2& header) { SerializeHeader(b, p, header); }
+    static void SerializeHeaderV2(WriteBuffer b, int32_t& p, const SerializationHeaderV2& header) {
+        SerializeHeader(b, p, header);
+    }
     static SerializationHeader DeserializeHeader(ReadBuffer b, int32_t& p);
     static SerializationHeaderV2 DeserializeHeaderV2(ReadBuffer b, int32_t& p);
 
@@ -116,20 +126,25 @@ public:
     static void DeserializeDescriptionClassField(SerializationDescriptionClassField& field, ReadBuffer b, int32_t& p);
     static SerializationDescriptionV2 DeserializeDescriptionV2(ReadBuffer b, int32_t& p, int32_t length);
     static SerializationDescriptionClassV2 DeserializeDescriptionClassV2(ReadBuffer b, int32_t& p);
-    static void DeserializeDescriptionClassFieldV2(SerializationDescriptionClassFieldV2& field, ReadBuffer b, int32_t& p);
+    static void DeserializeDescriptionClassFieldV2(SerializationDescriptionClassFieldV2& field, ReadBuffer b,
+                                                   int32_t& p);
 
     // ---- skipping --------------------------------------------------------
-    static void SkipData(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field, const SerializationDescription& d);
-    static void SkipData(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassField>& fields, size_t startIndex,
+    static void SkipData(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field,
                          const SerializationDescription& d);
-    static void SkipCollection(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field, const SerializationDescription& d);
+    static void SkipData(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassField>& fields,
+                         size_t startIndex, const SerializationDescription& d);
+    static void SkipCollection(ReadBuffer b, int32_t& p, const SerializationDescriptionClassField& field,
+                               const SerializationDescription& d);
     static void SkipCustomTypeItem(ReadBuffer b, int32_t& p, uint8_t classId, const SerializationDescription& d);
     static void SkipDefaultTypeItem(ReadBuffer b, int32_t& p, uint8_t typeId);
 
-    static void SkipDataV2(ReadBuffer b, int32_t& p, const SerializationDescriptionClassFieldV2& field, const SerializationDescriptionV2& d);
-    static void SkipDataV2(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassFieldV2>& fields, size_t startIndex,
+    static void SkipDataV2(ReadBuffer b, int32_t& p, const SerializationDescriptionClassFieldV2& field,
                            const SerializationDescriptionV2& d);
-    static void SkipCollectionV2(ReadBuffer b, int32_t& p, const SerializationDescriptionClassFieldV2& field, const SerializationDescriptionV2& d);
+    static void SkipDataV2(ReadBuffer b, int32_t& p, const std::vector<SerializationDescriptionClassFieldV2>& fields,
+                           size_t startIndex, const SerializationDescriptionV2& d);
+    static void SkipCollectionV2(ReadBuffer b, int32_t& p, const SerializationDescriptionClassFieldV2& field,
+                                 const SerializationDescriptionV2& d);
     static void SkipCustomTypeItemV2(ReadBuffer b, int32_t& p, uint8_t classId, const SerializationDescriptionV2& d);
     static void SkipDefaultTypeItemV2(ReadBuffer b, int32_t& p, uint8_t typeId) { SkipDefaultTypeItem(b, p, typeId); }
 
@@ -145,7 +160,8 @@ public:
         WriteElements(b, p, array, "array", writer);
     }
     template <typename K, typename V, typename KeyWriter, typename ValueWriter>
-    static void Serialize(WriteBuffer b, int32_t& p, const std::map<K, V>& dictionary, KeyWriter&& keyWriter, ValueWriter&& valueWriter) {
+    static void Serialize(WriteBuffer b, int32_t& p, const std::map<K, V>& dictionary, KeyWriter&& keyWriter,
+                          ValueWriter&& valueWriter) {
         WriteEntries(b, p, dictionary, keyWriter, valueWriter);
     }
     template <typename K, typename V, typename KeyWriter, typename ValueWriter>
@@ -183,13 +199,18 @@ public:
         return out;
     }
     template <typename T, typename Reader>
-    static std::vector<T> DeserializeListUnsafe(ReadBuffer b, int32_t& p, Reader&& reader) { return DeserializeList<T>(b, p, reader); }
+    static std::vector<T> DeserializeListUnsafe(ReadBuffer b, int32_t& p, Reader&& reader) {
+        return DeserializeList<T>(b, p, reader);
+    }
     template <typename T, typename Reader>
-    static Array<T> DeserializeArrayUnsafe(ReadBuffer b, int32_t& p, Reader&& reader) { return DeserializeArray<T>(b, p, reader); }
+    static Array<T> DeserializeArrayUnsafe(ReadBuffer b, int32_t& p, Reader&& reader) {
+        return DeserializeArray<T>(b, p, reader);
+    }
 
     // Dictionary: a repeated key fails the read.
     template <typename Dictionary, typename KeyReader, typename ValueReader>
-    static void DeserializeEntries(ReadBuffer b, int32_t& p, Dictionary& out, KeyReader&& keyReader, ValueReader&& valueReader) {
+    static void DeserializeEntries(ReadBuffer b, int32_t& p, Dictionary& out, KeyReader&& keyReader,
+                                   ValueReader&& valueReader) {
         out.clear();
         const uint16_t count = DeserializeUShort(b, p);
         if constexpr (requires { out.reserve(count); }) {
@@ -206,20 +227,22 @@ public:
         }
     }
     template <typename K, typename V, typename KeyReader, typename ValueReader>
-    static std::map<K, V> DeserializeDictionary(ReadBuffer b, int32_t& p, KeyReader&& keyReader, ValueReader&& valueReader) {
+    static std::map<K, V> DeserializeDictionary(ReadBuffer b, int32_t& p, KeyReader&& keyReader,
+                                                ValueReader&& valueReader) {
         std::map<K, V> out;
         DeserializeEntries(b, p, out, ElementReader<K>(keyReader), ElementReader<V>(valueReader));
         return out;
     }
     template <typename K, typename V, typename KeyReader, typename ValueReader>
-    static std::map<K, V> DeserializeDictionaryUnsafe(ReadBuffer b, int32_t& p, KeyReader&& keyReader, ValueReader&& valueReader) {
+    static std::map<K, V> DeserializeDictionaryUnsafe(ReadBuffer b, int32_t& p, KeyReader&& keyReader,
+                                                      ValueReader&& valueReader) {
         return DeserializeDictionary<K, V>(b, p, keyReader, valueReader);
     }
     // Reads a bare dictionary payload; false with an empty dictionary and
     // the failure on any error.
     template <typename K, typename V, typename KeyReader, typename ValueReader>
-    static bool TryDeserializeDictionary(ReadBuffer b, int32_t& p, KeyReader&& keyReader, ValueReader&& valueReader, std::map<K, V>& out,
-                                         SerializerError& error) {
+    static bool TryDeserializeDictionary(ReadBuffer b, int32_t& p, KeyReader&& keyReader, ValueReader&& valueReader,
+                                         std::map<K, V>& out, SerializerError& error) {
         try {
             out = DeserializeDictionary<K, V>(b, p, keyReader, valueReader);
             error = {};
@@ -240,7 +263,7 @@ public:
         size += 2 + fixedElementSize * static_cast<int64_t>(c.size());
     }
     template <typename Collection, typename SizeOf>
-        requires requires(SizeOf f, int64_t& s, const typename Collection::value_type& e) { f(s, e); }
+    requires requires(SizeOf f, int64_t& s, const typename Collection::value_type& e) { f(s, e); }
     static void GetSize(int64_t& size, const Collection& c, SizeOf&& sizeOf) {
         size += 2;
         for (const auto& e : c) {
@@ -289,7 +312,8 @@ private:
         }
     }
     template <typename Dictionary, typename KeyWriter, typename ValueWriter>
-    static void WriteEntries(WriteBuffer b, int32_t& p, const Dictionary& d, KeyWriter& keyWriter, ValueWriter& valueWriter) {
+    static void WriteEntries(WriteBuffer b, int32_t& p, const Dictionary& d, KeyWriter& keyWriter,
+                             ValueWriter& valueWriter) {
         if (d.size() > static_cast<size_t>(MaxCount)) {
             ThrowTooLong("dictionary", d.size());
         }

@@ -39,7 +39,8 @@ TEST(QuillSerializerValues, NumbersAreLittleEndianAtTheirWidth) {
     QuillSerializer::Serialize(bytes, p, static_cast<uint32_t>(0x01020304));
     QuillSerializer::Serialize(bytes, p, static_cast<int64_t>(-1));
     QuillSerializer::Serialize(bytes, p, 1.0f);
-    EXPECT_EQ(bytes, (Bytes{0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0x3F}));
+    EXPECT_EQ(bytes, (Bytes{0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
+                            0x00, 0x80, 0x3F}));
     p = 0;
     EXPECT_EQ(QuillSerializer::DeserializeShort(bytes, p), -2);
     EXPECT_EQ(QuillSerializer::DeserializeUInt(bytes, p), 0x01020304u);
@@ -80,10 +81,14 @@ TEST(QuillSerializerValues, LengthLimitsOfEveryKind) {
     const auto text = [](Bytes& b, int32_t& p, size_t n) { QuillSerializer::Serialize(b, p, std::string(n, 'x')); };
     const auto bytes = [](Bytes& b, int32_t& p, size_t n) { QuillSerializer::Serialize(b, p, ByteArray(n, 7)); };
     const auto list = [](Bytes& b, int32_t& p, size_t n) {
-        QuillSerializer::Serialize(b, p, std::vector<int32_t>(n, 1), [](WriteBuffer wb, int32_t& wp, int32_t v) { QuillSerializer::Serialize(wb, wp, v); });
+        QuillSerializer::Serialize(b, p, std::vector<int32_t>(n, 1), [](WriteBuffer wb, int32_t& wp, int32_t v) {
+            QuillSerializer::Serialize(wb, wp, v);
+        });
     };
     const auto array = [](Bytes& b, int32_t& p, size_t n) {
-        QuillSerializer::Serialize(b, p, Array<uint8_t>(n, 1), [](WriteBuffer wb, int32_t& wp, uint8_t v) { QuillSerializer::Serialize(wb, wp, v); });
+        QuillSerializer::Serialize(b, p, Array<uint8_t>(n, 1), [](WriteBuffer wb, int32_t& wp, uint8_t v) {
+            QuillSerializer::Serialize(wb, wp, v);
+        });
     };
     const auto dictionary = [](Bytes& b, int32_t& p, size_t n) {
         std::map<int32_t, uint8_t> d;
@@ -119,7 +124,9 @@ TEST(QuillSerializerValues, LengthLimitsOfEveryKind) {
 TEST(QuillSerializerValues, AbsentCollectionsAndTextsSizeAsTwoBytes) {
     int64_t size = 0;
     QuillSerializer::GetSize(size, std::vector<int32_t>{}, 4);
-    QuillSerializer::GetSize(size, Array<std::string>{}, [](int64_t& s, const std::string& t) { QuillSerializer::GetSize(s, std::string_view(t)); });
+    QuillSerializer::GetSize(size, Array<std::string>{}, [](int64_t& s, const std::string& t) {
+        QuillSerializer::GetSize(s, std::string_view(t));
+    });
     QuillSerializer::GetSize(size, std::map<int32_t, int64_t>{}, 12);
     QuillSerializer::GetSize(size, std::optional<std::string>{});
     QuillSerializer::GetSize(size, std::span<const uint8_t>{});
@@ -132,7 +139,9 @@ TEST(QuillSerializerValues, WritesAndReadsOutsideTheBufferFail) {
     EXPECT_NE(ErrorOf([&] { QuillSerializer::Serialize(small, p, static_cast<uint32_t>(1)); }), "<no error>");
     EXPECT_EQ(p, 0);
     const Bytes text = {5, 0, 'a', 'b'};  // count 5, two bytes present
-    EXPECT_EQ(ErrorOf([&] { (void)QuillSerializer::DeserializeString(text, p); }).rfind("[Serializer] Access of 5 bytes", 0), 0u);
+    EXPECT_EQ(
+        ErrorOf([&] { (void)QuillSerializer::DeserializeString(text, p); }).rfind("[Serializer] Access of 5 bytes", 0),
+        0u);
 }
 
 TEST(QuillSerializerDictionary, RepeatedKeyFailsTheRead) {
@@ -187,7 +196,8 @@ TEST(QuillSerializerDescription, ParsesClassRecordsAndFindsTheFirstOfAnId) {
     EXPECT_TRUE(dict.Subfields[0].IsDefaultTypeField());
 
     p = 0;
-    const auto v2 = QuillSerializer::DeserializeDescriptionV2(kDescription, p, static_cast<int32_t>(kDescription.size()));
+    const auto v2 =
+        QuillSerializer::DeserializeDescriptionV2(kDescription, p, static_cast<int32_t>(kDescription.size()));
     SerializationDescriptionClassV2 record;
     EXPECT_TRUE(v2.TryGetClass(2, record));
     EXPECT_EQ(record.Fields[0].Id, 204);
@@ -210,7 +220,9 @@ TEST(QuillSerializerDescription, HostileNestingFailsCleanly) {
     Bytes deep = {1, 1, 1};
     deep.insert(deep.end(), 10000, 210);  // a list of lists of lists ...
     int32_t p = 0;
-    EXPECT_NE(ErrorOf([&] { (void)QuillSerializer::DeserializeDescription(deep, p, static_cast<int32_t>(deep.size())); }), "<no error>");
+    EXPECT_NE(
+        ErrorOf([&] { (void)QuillSerializer::DeserializeDescription(deep, p, static_cast<int32_t>(deep.size())); }),
+        "<no error>");
 }
 
 class QuillSerializerSkip : public ::testing::Test {

@@ -56,8 +56,8 @@ constexpr ClassDef<T, Fields...> MakeClass(uint8_t classId, std::string_view nam
 }
 
 template <typename T, typename... Fields>
-constexpr ClassDef<T, Fields...> MakeContainer(uint16_t containerId, uint8_t classId, Generation generation, std::string_view name,
-                                               Fields... fields) {
+constexpr ClassDef<T, Fields...> MakeContainer(uint16_t containerId, uint8_t classId, Generation generation,
+                                               std::string_view name, Fields... fields) {
     static_assert(sizeof...(Fields) <= 255, "at most 255 fields per class");
     return {classId, name, true, containerId, 1, generation, std::tuple<Fields...>(fields...)};
 }
@@ -67,10 +67,13 @@ constexpr ClassDef<T, Fields...> MakeContainer(uint16_t containerId, uint8_t cla
 void QuillDescribe() = delete;
 
 template <typename T>
-concept Record = requires { QuillDescribe(static_cast<const T*>(nullptr)); };
+concept Record = requires {
+    QuillDescribe(static_cast<const T*>(nullptr));
+};
 
 template <typename T>
-concept ContainerRecord = Record<T> && QuillDescribe(static_cast<const T*>(nullptr)).IsContainer;
+concept ContainerRecord = Record<T> && QuillDescribe(static_cast<const T*>(nullptr))
+.IsContainer;
 
 // The declaration of a record type.
 template <Record T>
@@ -81,17 +84,18 @@ inline constexpr auto DefinitionOf = QuillDescribe(static_cast<const T*>(nullptr
 #define QUILL_FIELD(index, member) ::Quillfern::Serializer::Field<index>(&Self::member)
 
 // A nested record class with its class id (1-255) and fields.
-#define QUILL_CLASS(Type, classId, ...)                                                          \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                 \
-        using Self [[maybe_unused]] = Type;                                                                     \
+#define QUILL_CLASS(Type, classId, ...)                                                             \
+    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                    \
+        using Self [[maybe_unused]] = Type;                                                         \
         return ::Quillfern::Serializer::MakeClass<Type>(classId, #Type __VA_OPT__(, ) __VA_ARGS__); \
     }
 
 // A root type with its container id, the class id of its root record, the
 // generation of its code and its fields. The container version is 1.
-#define QUILL_CONTAINER(Type, containerId, classId, generation, ...)                                                   \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                                       \
-        using Self [[maybe_unused]] = Type;                                                                                           \
-        using ::Quillfern::Serializer::Generation;                                                                     \
-        return ::Quillfern::Serializer::MakeContainer<Type>(containerId, classId, generation, #Type __VA_OPT__(, ) __VA_ARGS__); \
+#define QUILL_CONTAINER(Type, containerId, classId, generation, ...)                           \
+    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                               \
+        using Self [[maybe_unused]] = Type;                                                    \
+        using ::Quillfern::Serializer::Generation;                                             \
+        return ::Quillfern::Serializer::MakeContainer<Type>(containerId, classId, generation,  \
+                                                            #Type __VA_OPT__(, ) __VA_ARGS__); \
     }

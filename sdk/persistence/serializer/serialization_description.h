@@ -59,7 +59,7 @@ struct ReadLimits {
     // Collection elements created plus values skipped; a container read
     // sets it from the input size.
     int64_t ElementBudget = int64_t{1} << 22;
-    int32_t Depth = 0;                         // nested records being read
+    int32_t Depth = 0;  // nested records being read
 };
 
 template <int Generation>

@@ -88,21 +88,21 @@ public:
     }
 
     template <ContainerRecord R>
-        requires(std::is_same_v<R, Roots> || ...)
-    static bool TrySerialize(const R& item, std::vector<uint8_t>& bytes, SerializerError& error) {
+    requires(std::is_same_v<R, Roots> || ...) static bool TrySerialize(const R& item, std::vector<uint8_t>& bytes,
+                                                                       SerializerError& error) {
         return GeneratedContainer<R>::SerializeContainerSafe(item, bytes, error);
     }
     template <ContainerRecord R>
-        requires(std::is_same_v<R, Roots> || ...)
-    static bool TryDeserialize(ReadBuffer bytes, std::optional<R>& item, SerializerError& error) {
+    requires(std::is_same_v<R, Roots> || ...) static bool TryDeserialize(ReadBuffer bytes, std::optional<R>& item,
+                                                                         SerializerError& error) {
         return GeneratedContainer<R>::DeserializeContainerSafe(bytes, item, error);
     }
 
 private:
     template <typename M>
     static SerializerError NotSupported() {
-        return {SerializerErrorKind::General,
-                "Type '" + Internal::ShortTypeName<M>() + "' is not supported by '" + std::string(Derived::FacadeName) + "' facade"};
+        return {SerializerErrorKind::General, "Type '" + Internal::ShortTypeName<M>() + "' is not supported by '" +
+                                                  std::string(Derived::FacadeName) + "' facade"};
     }
 };
 

@@ -17,8 +17,8 @@ std::string_view ToString(GameHandledException reason) {
     return reason == GameHandledException::parse_error ? "parse_error" : "serialize_error";
 }
 
-void SendGameHandledException(std::string_view source, GameHandledException reason, const std::optional<std::string>& object,
-                              const std::optional<std::string>& message) {
+void SendGameHandledException(std::string_view source, GameHandledException reason,
+                              const std::optional<std::string>& object, const std::optional<std::string>& message) {
     // A report is a side channel: when analytics cannot take it (no native
     // module yet), the serializer's own result must not change.
     try {

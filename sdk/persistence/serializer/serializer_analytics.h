@@ -19,8 +19,8 @@ inline constexpr std::string_view ModuleVersion = "1.4.0";
 
 // Sends the event with "module", "version", "source", "reason", then
 // "object" and "message" only when present, without consent parameters.
-void SendGameHandledException(std::string_view source, GameHandledException reason, const std::optional<std::string>& object,
-                              const std::optional<std::string>& message);
+void SendGameHandledException(std::string_view source, GameHandledException reason,
+                              const std::optional<std::string>& object, const std::optional<std::string>& message);
 
 // The current call stack as text, one frame per line.
 [[nodiscard]] std::string CurrentStackTrace();

@@ -25,7 +25,9 @@ std::string Join(const std::vector<std::string>& parts) {
     return out;
 }
 
-std::string Kilobytes(double bytes) { return fmt::format("{:.2f} KB", static_cast<float>(bytes * (1.0 / 1024))); }
+std::string Kilobytes(double bytes) {
+    return fmt::format("{:.2f} KB", static_cast<float>(bytes * (1.0 / 1024)));
+}
 }  // namespace
 
 int64_t VolumeDiskSpace::GetAvailableDiskMemoryBytes() {
@@ -35,14 +37,18 @@ int64_t VolumeDiskSpace::GetAvailableDiskMemoryBytes() {
 
 std::string_view ToString(MigrationFailureReason reason) {
     switch (reason) {
-        case MigrationFailureReason::InvalidMigrationInfo: return "InvalidMigrationInfo";
-        case MigrationFailureReason::DataAlreadyExistsOnDisk: return "DataAlreadyExistsOnDisk";
-        default: return "Undefined";
+        case MigrationFailureReason::InvalidMigrationInfo:
+            return "InvalidMigrationInfo";
+        case MigrationFailureReason::DataAlreadyExistsOnDisk:
+            return "DataAlreadyExistsOnDisk";
+        default:
+            return "Undefined";
     }
 }
 
 AnalyticEvents::AnalyticEvents(LocalStorageServices services) : _services(std::move(services)) {
-    _persistentDataPath = _services.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _services.PersistentDataPath;
+    _persistentDataPath =
+        _services.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _services.PersistentDataPath;
 }
 
 void AnalyticEvents::ResetProcessLimits() {
@@ -101,23 +107,24 @@ void AnalyticEvents::Send(std::optional<std::string> source, std::string reason,
         message = ValidateMessage(std::move(*message));
     }
     // Composed here, sent on the main thread.
-    Core::MainThreadDispatcher::EnqueueStatic([source = std::move(source), reason = std::move(reason), message = std::move(message)] {
-        try {
-            auto& event = Native::QuillFernAnalytics::Create("game_handled_exception")
-                              .AddParam("module", std::string_view("local_data_storage"))
-                              .AddParam("version", std::string_view("1.1.0"));
-            if (source) {
-                event.AddParam("source", *source);
+    Core::MainThreadDispatcher::EnqueueStatic(
+        [source = std::move(source), reason = std::move(reason), message = std::move(message)] {
+            try {
+                auto& event = Native::QuillFernAnalytics::Create("game_handled_exception")
+                                  .AddParam("module", std::string_view("local_data_storage"))
+                                  .AddParam("version", std::string_view("1.1.0"));
+                if (source) {
+                    event.AddParam("source", *source);
+                }
+                event.AddParam("reason", reason);
+                if (message) {
+                    event.AddParamWithValidation("message", std::string_view(*message));
+                }
+                event.Send(false, "SendAsync");
+            } catch (const std::exception&) {
+                // Analytics that cannot take a report must not break the frame.
             }
-            event.AddParam("reason", reason);
-            if (message) {
-                event.AddParamWithValidation("message", std::string_view(*message));
-            }
-            event.Send(false, "SendAsync");
-        } catch (const std::exception&) {
-            // Analytics that cannot take a report must not break the frame.
-        }
-    });
+        });
 }
 
 void AnalyticEvents::SendReadFailure(const ReadResult& result) {
@@ -131,7 +138,8 @@ void AnalyticEvents::SendReadFailure(const ReadResult& result) {
 
 void AnalyticEvents::SendBackupSuccessfullyRestored(const ReadResult& mainResult, const std::string& fullPath) {
     Send(ExtractRelativePath(fullPath), "restore_backup_success",
-         fmt::format("main failure: {0}  | {1}", ToString(mainResult.FailureReason), ExtractExceptionMessage(mainResult.Exception)));
+         fmt::format("main failure: {0}  | {1}", ToString(mainResult.FailureReason),
+                     ExtractExceptionMessage(mainResult.Exception)));
 }
 
 void AnalyticEvents::SendBackupRestoreFailure(const ReadResult& result, const std::string& fullPath) {
@@ -151,7 +159,8 @@ void AnalyticEvents::SendDeleteFailure(const StorageError& error, const std::str
     Send(ExtractRelativePath(filePath), "delete_failure", error.Message);
 }
 
-void AnalyticEvents::SendWriteFailure(const WriteResult& result, const std::string& fullPath, std::optional<size_t> dataSize) {
+void AnalyticEvents::SendWriteFailure(const WriteResult& result, const std::string& fullPath,
+                                      std::optional<size_t> dataSize) {
     if (result.FailureReason == WriteFailureReason::OperationCanceled) {
         return;
     }
@@ -187,14 +196,16 @@ void AnalyticEvents::SendMigrationFailure(const MigrationInfo& info, MigrationFa
         source = Join(relative);
     }
     Send(source, "migration_failure",
-         fmt::format("failure: {0} | target file name: {1} | target directory: {2} | {3}", ToString(reason), info.TargetFileName,
-                     ExtractRelativePath(info.TargetDirectory), error ? error->Message : std::string()));
+         fmt::format("failure: {0} | target file name: {1} | target directory: {2} | {3}", ToString(reason),
+                     info.TargetFileName, ExtractRelativePath(info.TargetDirectory),
+                     error ? error->Message : std::string()));
 }
 
 void AnalyticEvents::SendIncorrectPathOnDataWrapperCreation(const std::string& directory, const std::string& fileName,
                                                             const std::string& wrapperName, const std::string& error) {
     Send(std::nullopt, "incorrect_path_on_data_wrapper_creation",
-         fmt::format("directory: {0} | file name: {1} | wrapper name: {2} | {3}", directory, fileName, wrapperName, error));
+         fmt::format("directory: {0} | file name: {1} | wrapper name: {2} | {3}", directory, fileName, wrapperName,
+                     error));
 }
 
 void AnalyticEvents::SendUnexpectedTaskException(const std::string& error) {

@@ -41,9 +41,10 @@ public:
     // `dataSize` in bytes, or nothing when there was no data.
     void SendWriteFailure(const WriteResult& result, const std::string& fullPath, std::optional<size_t> dataSize);
     void SendIncorrectBackupNamingError(const std::vector<std::string>& paths);
-    void SendMigrationFailure(const MigrationInfo& info, MigrationFailureReason reason, const std::optional<StorageError>& error);
-    void SendIncorrectPathOnDataWrapperCreation(const std::string& directory, const std::string& fileName, const std::string& wrapperName,
-                                                const std::string& error);
+    void SendMigrationFailure(const MigrationInfo& info, MigrationFailureReason reason,
+                              const std::optional<StorageError>& error);
+    void SendIncorrectPathOnDataWrapperCreation(const std::string& directory, const std::string& fileName,
+                                                const std::string& wrapperName, const std::string& error);
     void SendUnexpectedTaskException(const std::string& error);
 
     [[nodiscard]] std::string ValidateMessage(std::string message);

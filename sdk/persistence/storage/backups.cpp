@@ -53,7 +53,8 @@ bool DataRemover::DeleteFilesDurably(const std::vector<std::string>& paths) cons
     bool all = true;
     for (const auto& p : paths) {
         all = DeleteFile(p) && all;
-        if (auto status = FileSystem::SyncDirectory(FileSystem::DirectoryName(p)); !status.Ok() && _analytic != nullptr) {
+        if (auto status = FileSystem::SyncDirectory(FileSystem::DirectoryName(p));
+            !status.Ok() && _analytic != nullptr) {
             _analytic->SendDeleteFailure(StorageError{status.ErrorMessage(), {}}, p);
         }
     }
@@ -191,7 +192,9 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, SortedBackups kno
     _checkedBackups->reserve(_sortedBackups.Count());
 }
 
-std::string Backups::GetBackupName(const std::string& fileName, int id) { return fmt::format("{0}_back{1:02}", fileName, id); }
+std::string Backups::GetBackupName(const std::string& fileName, int id) {
+    return fmt::format("{0}_back{1:02}", fileName, id);
+}
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
     if (pathData.PathToDirectory.empty() && pathData.FileName.empty()) {
@@ -211,8 +214,8 @@ std::vector<std::string> Backups::DeletionOrder(const std::vector<std::string>& 
     return order;
 }
 
-
-SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic) {
+SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount,
+                                        AnalyticEvents* analytic) {
     SortedBackups sorted(found, analytic);
     if (static_cast<int>(sorted.Count()) > saveFilesCount) {
         std::vector<std::string> surplus;
@@ -223,7 +226,8 @@ SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, i
 }
 
 std::string Backups::GetWritePath() const {
-    return FileSystem::Combine(_pathToDirectory, GetBackupName(_fileName, _sortedBackups.GetNextWriteIndex(_saveFilesCount)));
+    return FileSystem::Combine(_pathToDirectory,
+                               GetBackupName(_fileName, _sortedBackups.GetNextWriteIndex(_saveFilesCount)));
 }
 
 std::string Backups::PrepareWrite(const DataRemover& remover) {
@@ -241,7 +245,8 @@ std::string Backups::PrepareWrite(const DataRemover& remover) {
     return writePath;
 }
 
-std::optional<SortedBackups> Backups::DeleteEarliestAfterWrite(const DataRemover& remover, const std::string& writePath) const {
+std::optional<SortedBackups> Backups::DeleteEarliestAfterWrite(const DataRemover& remover,
+                                                               const std::string& writePath) const {
     std::vector<std::string> paths = _sortedBackups.Paths();
     if (static_cast<int>(Count()) == _saveFilesCount && !paths.empty()) {
         if (!remover.DeleteFile(paths.front())) {

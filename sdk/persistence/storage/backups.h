@@ -92,7 +92,8 @@ public:
     // named ones last, so that a process killed between two deletions
     // leaves the newer copies, never an older value as the newest.
     static std::vector<std::string> DeletionOrder(const std::vector<std::string>& found);
-    static SortedBackups GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount, AnalyticEvents* analytic);
+    static SortedBackups GetSortedBackups(const std::vector<std::string>& found, int saveFilesCount,
+                                          AnalyticEvents* analytic);
 
     [[nodiscard]] size_t Count() const { return _sortedBackups.Count(); }
     [[nodiscard]] bool IsEmpty() const { return Count() == 0; }
@@ -114,16 +115,20 @@ public:
     // (as built before the write) held exactly N copies. Answers the ring
     // as it now stands on disk; nullopt when a deletion failed (the ring is
     // then unknown).
-    [[nodiscard]] std::optional<SortedBackups> DeleteEarliestAfterWrite(const DataRemover& remover, const std::string& writePath) const;
+    [[nodiscard]] std::optional<SortedBackups> DeleteEarliestAfterWrite(const DataRemover& remover,
+                                                                        const std::string& writePath) const;
     // The next unchecked copy, newest first; the caller marks it checked.
-    [[nodiscard]] std::optional<std::string> NextUncheckedBackup() const { return _sortedBackups.NextToRead(*_checkedBackups); }
+    [[nodiscard]] std::optional<std::string> NextUncheckedBackup() const {
+        return _sortedBackups.NextToRead(*_checkedBackups);
+    }
     // Shared by every copy of this value.
     void AddChecked(const std::string& path) const { _checkedBackups->push_back(path); }
     [[nodiscard]] const std::vector<std::string>& Checked() const { return *_checkedBackups; }
 
     bool operator==(const Backups& other) const {
-        return _fullPath == other._fullPath && _pathToDirectory == other._pathToDirectory && _saveFilesCount == other._saveFilesCount &&
-               _sortedBackups == other._sortedBackups && _checkedBackups == other._checkedBackups;
+        return _fullPath == other._fullPath && _pathToDirectory == other._pathToDirectory &&
+               _saveFilesCount == other._saveFilesCount && _sortedBackups == other._sortedBackups &&
+               _checkedBackups == other._checkedBackups;
     }
 
 private:

@@ -20,32 +20,61 @@ std::vector<std::string> Names(const std::vector<std::string>& paths) {
 TEST_F(BackupRing, OrderTrimNextWriteAndDeleteAfterWrite) {
     struct Case {
         const char* name;
-        int copies;                         // N
-        std::vector<std::string> present;   // file names in the folder
-        std::vector<std::string> order;     // oldest -> newest after building
+        int copies;                        // N
+        std::vector<std::string> present;  // file names in the folder
+        std::vector<std::string> order;    // oldest -> newest after building
         std::string nextWrite;
         std::vector<std::string> afterWrite;  // folder content after the write and its delete
     };
     const std::vector<Case> cases = {
         {"empty folder", 2, {}, {}, "save_back00", {"save_back00"}},
-        {"three copies after a crash", 2, {"save_back00", "save_back01", "save_back02"}, {"save_back01", "save_back02"}, "save_back00",
+        {"three copies after a crash",
+         2,
+         {"save_back00", "save_back01", "save_back02"},
+         {"save_back01", "save_back02"},
+         "save_back00",
          {"save_back00", "save_back02"}},
-        {"gap 0 and 2", 2, {"save_back00", "save_back02"}, {"save_back02", "save_back00"}, "save_back01", {"save_back00", "save_back01"}},
-        {"one copy kept alternates", 1, {"save_back00"}, {"save_back00"}, "save_back01", {"save_back01"}},
-        {"gap 0 and 2 with N 3", 3, {"save_back00", "save_back02"}, {"save_back02", "save_back00"}, "save_back01",
+        {"gap 0 and 2",
+         2,
+         {"save_back00", "save_back02"},
+         {"save_back02", "save_back00"},
+         "save_back01",
          {"save_back00", "save_back01"}},
-        {"full ring wrapped", 3, {"save_back00", "save_back02", "save_back03"}, {"save_back02", "save_back03", "save_back00"}, "save_back01",
+        {"one copy kept alternates", 1, {"save_back00"}, {"save_back00"}, "save_back01", {"save_back01"}},
+        {"gap 0 and 2 with N 3",
+         3,
+         {"save_back00", "save_back02"},
+         {"save_back02", "save_back00"},
+         "save_back01",
+         {"save_back00", "save_back01"}},
+        {"full ring wrapped",
+         3,
+         {"save_back00", "save_back02", "save_back03"},
+         {"save_back02", "save_back03", "save_back00"},
+         "save_back01",
          {"save_back00", "save_back01", "save_back03"}},
         {"only id 1", 2, {"save_back01"}, {"save_back01"}, "save_back02", {"save_back01", "save_back02"}},
         {"only id 5", 2, {"save_back05"}, {"save_back05"}, "save_back00", {"save_back00", "save_back05"}},
-        {"ids 0..11 with N 3", 3,
-         {"save_back00", "save_back01", "save_back02", "save_back03", "save_back04", "save_back05", "save_back06", "save_back07",
-          "save_back08", "save_back09", "save_back10", "save_back11"},
-         {"save_back09", "save_back10", "save_back11"}, "save_back00", {"save_back00", "save_back10", "save_back11"}},
-        {"wrapped 3 4 0 1", 4, {"save_back00", "save_back01", "save_back03", "save_back04"},
-         {"save_back03", "save_back04", "save_back00", "save_back01"}, "save_back02", {"save_back00", "save_back01", "save_back02", "save_back04"}},
+        {"ids 0..11 with N 3",
+         3,
+         {"save_back00", "save_back01", "save_back02", "save_back03", "save_back04", "save_back05", "save_back06",
+          "save_back07", "save_back08", "save_back09", "save_back10", "save_back11"},
+         {"save_back09", "save_back10", "save_back11"},
+         "save_back00",
+         {"save_back00", "save_back10", "save_back11"}},
+        {"wrapped 3 4 0 1",
+         4,
+         {"save_back00", "save_back01", "save_back03", "save_back04"},
+         {"save_back03", "save_back04", "save_back00", "save_back01"},
+         "save_back02",
+         {"save_back00", "save_back01", "save_back02", "save_back04"}},
         {"badly named only", 2, {"save_backXY"}, {}, "save_back00", {"save_back00", "save_backXY"}},
-        {"one badly named", 2, {"save_back0A", "save_back03"}, {"save_back03"}, "save_back00", {"save_back00", "save_back03", "save_back0A"}},
+        {"one badly named",
+         2,
+         {"save_back0A", "save_back03"},
+         {"save_back03"},
+         "save_back00",
+         {"save_back00", "save_back03", "save_back0A"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,7 +93,9 @@ TEST_F(BackupRing, OrderTrimNextWriteAndDeleteAfterWrite) {
         EXPECT_EQ(std::filesystem::path(writePath).filename().string(), c.nextWrite);
         WriteFile(c.nextWrite, "new");
         // Killed here, before the follow-up delete: the new copy must read as the newest.
-        EXPECT_EQ(std::filesystem::path(SortedBackups(Backups::FindBackups(path), nullptr).GetLatest()).filename().string(), c.nextWrite);
+        EXPECT_EQ(
+            std::filesystem::path(SortedBackups(Backups::FindBackups(path), nullptr).GetLatest()).filename().string(),
+            c.nextWrite);
         const auto after = ring.DeleteEarliestAfterWrite(DataRemover(&analytic), writePath);
         EXPECT_EQ(FilesInData(), c.afterWrite);
         // The ring a storage keeps from here on is the one a new listing finds.

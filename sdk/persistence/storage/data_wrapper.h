@@ -29,7 +29,10 @@ namespace Quillfern::LocalData {
 template <typename T>
 struct DeserializationResult {
     DeserializationResult(const ReadResult& read, std::optional<T> data)
-        : IsSuccess(read.IsSuccess && data.has_value()), Data(std::move(data)), FailureReason(read.FailureReason), Exception(read.Exception) {}
+        : IsSuccess(read.IsSuccess && data.has_value()),
+          Data(std::move(data)),
+          FailureReason(read.FailureReason),
+          Exception(read.Exception) {}
 
     bool IsSuccess;
     std::optional<T> Data;
@@ -44,7 +47,8 @@ public:
 
 protected:
     friend class LocalStorage;
-    virtual void Initialize(std::shared_ptr<LocalStorageIO> io, std::shared_ptr<AnalyticEvents> analytic, std::string fullPath) = 0;
+    virtual void Initialize(std::shared_ptr<LocalStorageIO> io, std::shared_ptr<AnalyticEvents> analytic,
+                            std::string fullPath) = 0;
 };
 
 template <typename T>
@@ -59,7 +63,8 @@ public:
     [[nodiscard]] const std::string& FullPath() const { return _path; }
 
 protected:
-    void Initialize(std::shared_ptr<LocalStorageIO> io, std::shared_ptr<AnalyticEvents> analytic, std::string fullPath) override {
+    void Initialize(std::shared_ptr<LocalStorageIO> io, std::shared_ptr<AnalyticEvents> analytic,
+                    std::string fullPath) override {
         _io = std::move(io);
         _analytic = std::move(analytic);
         _path = std::move(fullPath);
@@ -93,35 +98,36 @@ protected:
         auto done = source.GetTask();
         std::weak_ptr<IDataWrapper> weak = weak_from_this();
         auto analytic = _analytic;
-        _io->WriteAsync(_path, std::move(bytes), token).ContinueWith([weak, source, token, analytic](const Engine::Task<WriteResult>& task) mutable {
-            if (task.IsFaulted()) {
-                const auto error = task.Exception();
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                    analytic->SendUnexpectedTaskException(e.what());
-                } catch (...) {
-                    analytic->SendUnexpectedTaskException("unknown error");
-                }
-                source.TrySetException(error);
-                return;
-            }
-            const WriteResult result = task.Result();
-            if (result.IsSuccess) {
-                source.TrySetResult(result);
-                return;
-            }
-            Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
-                if (token.IsCancellationRequested()) {
-                    source.TrySetCanceled();
+        _io->WriteAsync(_path, std::move(bytes), token)
+            .ContinueWith([weak, source, token, analytic](const Engine::Task<WriteResult>& task) mutable {
+                if (task.IsFaulted()) {
+                    const auto error = task.Exception();
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const std::exception& e) {
+                        analytic->SendUnexpectedTaskException(e.what());
+                    } catch (...) {
+                        analytic->SendUnexpectedTaskException("unknown error");
+                    }
+                    source.TrySetException(error);
                     return;
                 }
-                if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
-                    self->OnWriteFailed(result);
+                const WriteResult result = task.Result();
+                if (result.IsSuccess) {
+                    source.TrySetResult(result);
+                    return;
                 }
-                source.TrySetResult(result);
+                Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
+                    if (token.IsCancellationRequested()) {
+                        source.TrySetCanceled();
+                        return;
+                    }
+                    if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
+                        self->OnWriteFailed(result);
+                    }
+                    source.TrySetResult(result);
+                });
             });
-        });
         return done;
     }
 
@@ -178,7 +184,9 @@ public:
         return *this->_data;
     }
     WriteResult Write() { return DataWrapperBase<T>::Write(Data()); }
-    Engine::Task<WriteResult> WriteAsync(Engine::CancellationToken token = {}) { return DataWrapperBase<T>::WriteAsync(Data(), token); }
+    Engine::Task<WriteResult> WriteAsync(Engine::CancellationToken token = {}) {
+        return DataWrapperBase<T>::WriteAsync(Data(), token);
+    }
 
 private:
     T ReadOrCreate() {

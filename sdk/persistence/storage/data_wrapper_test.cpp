@@ -75,8 +75,8 @@ TEST_F(DataWrapperTest, ThreeCopiesEachFailingDifferently) {
     WriteFile("profile_back02", "");
     auto wrapper = storage.CreateDataWrapper<ProfileWrapper>(Data.string(), "profile");
     EXPECT_EQ(wrapper->Data().Coins, 7);
-    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_success", "deserialization_failure",
-                                                         "restore_backup_success"}));
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_success",
+                                                         "deserialization_failure", "restore_backup_success"}));
 }
 
 TEST_F(DataWrapperTest, NoCopyDeserializesSoOnReadFailedDecides) {
@@ -85,7 +85,8 @@ TEST_F(DataWrapperTest, NoCopyDeserializesSoOnReadFailedDecides) {
     WriteFile("profile_back01", "worse");
     auto wrapper = storage.CreateDataWrapper<ProfileWrapper>(Data.string(), "profile");
     EXPECT_EQ(wrapper->Data().Coins, 10);
-    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_failure",
+                                                         "all_backups_restore_failure"}));
 }
 
 TEST_F(DataWrapperTest, DeleteForgetsTheRecordAndTheCopies) {

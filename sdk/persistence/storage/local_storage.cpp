@@ -20,9 +20,10 @@ LocalStorage::LocalStorage(LocalStorageConfig config, LocalStorageServices servi
     _analytic = std::make_shared<AnalyticEvents>(std::move(services));
     const int count = ExtractAndValidateSaveFilesCount(config);
     _io = std::make_shared<LocalStorageIO>(count, _analytic, std::move(disk));
-    _migration = std::make_unique<LocalData::Migration>(count, _analytic.get(), [io = std::weak_ptr<LocalStorageIO>(_io)](const std::string& path) {
-        if (auto alive = io.lock()) alive->ForgetRing(path);
-    });
+    _migration = std::make_unique<LocalData::Migration>(
+        count, _analytic.get(), [io = std::weak_ptr<LocalStorageIO>(_io)](const std::string& path) {
+            if (auto alive = io.lock()) alive->ForgetRing(path);
+        });
 }
 
 std::string LocalStorage::CombinePath(const std::string& directory, const std::string& fileName) {

@@ -39,8 +39,10 @@ public:
     template <typename TWrapper>
     std::string GetFullPath(const std::string& directory, const std::string& fileName) {
         if (directory.empty() || fileName.empty()) {
-            const std::string message = "directory or file name is null or empty. Dir: " + directory + ", file: " + fileName;
-            _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Persistence::ShortTypeName<TWrapper>(), message);
+            const std::string message =
+                "directory or file name is null or empty. Dir: " + directory + ", file: " + fileName;
+            _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName,
+                                                              Persistence::ShortTypeName<TWrapper>(), message);
             throw Core::ArgumentException(message);
         }
         return CombinePath(directory, fileName);
@@ -49,8 +51,8 @@ public:
     // A new wrapper of the logical file directory/fileName, initialized with
     // this storage's IO and reporter. Nothing is read yet.
     template <typename TWrapper>
-        requires std::is_base_of_v<IDataWrapper, TWrapper>
-    std::shared_ptr<TWrapper> CreateDataWrapper(const std::string& directory, const std::string& fileName) {
+    requires std::is_base_of_v<IDataWrapper, TWrapper> std::shared_ptr<TWrapper> CreateDataWrapper(
+        const std::string& directory, const std::string& fileName) {
         const std::string fullPath = GetFullPath<TWrapper>(directory, fileName);
         auto wrapper = std::make_shared<TWrapper>();
         static_cast<IDataWrapper&>(*wrapper).Initialize(_io, _analytic, fullPath);

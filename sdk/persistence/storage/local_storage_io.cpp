@@ -9,14 +9,20 @@ namespace Quillfern::LocalData {
 
 using Engine::FileSystem;
 
-LocalStorageIO::LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<IAvailableDiskSpace> disk)
-    : _saveFilesCount(saveFilesCount), _analytic(std::move(analytic)), _disk(std::move(disk)), _dataRemover(_analytic.get()) {}
+LocalStorageIO::LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic,
+                               std::shared_ptr<IAvailableDiskSpace> disk)
+    : _saveFilesCount(saveFilesCount),
+      _analytic(std::move(analytic)),
+      _disk(std::move(disk)),
+      _dataRemover(_analytic.get()) {}
 
 // ---- reading --------------------------------------------------------------
 
 // ---- the remembered rings ------------------------------------------------
 
-std::string LocalStorageIO::RingKey(const PathData& path) { return FileSystem::Combine(path.PathToDirectory, path.FileName); }
+std::string LocalStorageIO::RingKey(const PathData& path) {
+    return FileSystem::Combine(path.PathToDirectory, path.FileName);
+}
 
 Backups LocalStorageIO::RingOf(const PathData& path) {
     std::lock_guard lock(_ringsLock);
@@ -72,7 +78,8 @@ ReadResult LocalStorageIO::ReadCopy(const Backups& ring, const std::string& copy
 ReadResult LocalStorageIO::Read(const std::string& fullPath) {
     PathData path;
     if (!PathProcessor::TryCreatePathData(fullPath, path)) {
-        auto result = ReadResult::FromFailure(ReadFailureReason::IncorrectPath, Backups::CreateEmpty(fullPath), std::nullopt);
+        auto result =
+            ReadResult::FromFailure(ReadFailureReason::IncorrectPath, Backups::CreateEmpty(fullPath), std::nullopt);
         _analytic->SendReadFailure(result);
         return result;
     }
@@ -158,7 +165,8 @@ ReadResultSequence LocalStorageIO::GetRestoredBackups(const Backups& ring) {
 
 // ---- writing --------------------------------------------------------------
 
-WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint8_t> bytes, const Engine::CancellationToken* token) {
+WriteResult LocalStorageIO::WriteCopy(const PathData& path, std::span<const uint8_t> bytes,
+                                      const Engine::CancellationToken* token) {
     if (!path.PathToDirectory.empty() && !FileSystem::DirectoryExists(path.PathToDirectory)) {
         if (auto status = FileSystem::CreateDirectories(path.PathToDirectory); !status.Ok()) {
             throw StorageException(status.ErrorMessage());
@@ -206,7 +214,8 @@ WriteResult LocalStorageIO::Write(const std::string& fullPath, std::span<const u
     return result;
 }
 
-Engine::Task<WriteResult> LocalStorageIO::WriteAsync(const std::string& fullPath, std::vector<uint8_t> bytes, Engine::CancellationToken token) {
+Engine::Task<WriteResult> LocalStorageIO::WriteAsync(const std::string& fullPath, std::vector<uint8_t> bytes,
+                                                     Engine::CancellationToken token) {
     PathData path;
     if (!PathProcessor::TryCreatePathData(fullPath, path)) {
         auto result = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath, std::nullopt);

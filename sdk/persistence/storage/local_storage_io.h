@@ -45,11 +45,13 @@ public:
 
 class LocalStorageIO : public std::enable_shared_from_this<LocalStorageIO> {
 public:
-    LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<IAvailableDiskSpace> disk);
+    LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic,
+                   std::shared_ptr<IAvailableDiskSpace> disk);
 
     [[nodiscard]] ReadResult Read(const std::string& fullPath);
     WriteResult Write(const std::string& fullPath, std::span<const uint8_t> bytes);
-    Engine::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<uint8_t> bytes, Engine::CancellationToken token = {});
+    Engine::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<uint8_t> bytes,
+                                         Engine::CancellationToken token = {});
     void DeleteFileWithBackups(const std::string& fullPath);
     [[nodiscard]] bool IsExists(const std::string& fullPath);
 

@@ -56,7 +56,8 @@ TEST_F(LocalStorageIOTest, AllCopiesUnreadableGivesTheLastFailure) {
     const auto read = storage.IO().Read(Logical());
     EXPECT_FALSE(read.IsSuccess);
     EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
-    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+    EXPECT_EQ(ReportReasons(),
+              (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
 }
 
 TEST_F(LocalStorageIOTest, MissingFileAndUnusablePaths) {
@@ -66,7 +67,8 @@ TEST_F(LocalStorageIOTest, MissingFileAndUnusablePaths) {
     EXPECT_FALSE(storage.IO().IsExists(Logical()));
     EXPECT_FALSE(storage.IO().IsExists((Data / "nope" / "save").string()));
     EXPECT_EQ(storage.IO().Read("").FailureReason, ReadFailureReason::IncorrectPath);
-    EXPECT_EQ(storage.IO().Write((Data / "dir/").string(), BytesOf("x")).FailureReason, WriteFailureReason::IncorrectPath);
+    EXPECT_EQ(storage.IO().Write((Data / "dir/").string(), BytesOf("x")).FailureReason,
+              WriteFailureReason::IncorrectPath);
     storage.IO().DeleteFileWithBackups("");
     EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "read_failure", "write_failure"}));
 }
@@ -209,8 +211,8 @@ TEST_F(LocalStorageIOTest, OlderCopiesAfterASuccessfulRead) {
     ASSERT_TRUE(first);
     EXPECT_EQ(TextOf(first->Bytes), "oldest");  // the empty copy is skipped
     EXPECT_FALSE(older());
-    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_failure", "restore_backup_failure",
-                                                         "all_backups_restore_failure"}));
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_failure",
+                                                         "restore_backup_failure", "all_backups_restore_failure"}));
 }
 
 TEST_F(LocalStorageIOTest, CopiesKeptByConfig) {
@@ -235,8 +237,9 @@ TEST_F(LocalStorageIOTest, MigrationAdoptsTheLatestOldFiles) {
     WriteFile("old1", "1");
     WriteFile("old2", "2");
     WriteFile("old3", "3");
-    MigrationInfo info{"save", (Data / "new").string(),
-                       std::vector<std::string>{(Data / "old1").string(), (Data / "old2").string(), (Data / "old3").string()}};
+    MigrationInfo info{
+        "save", (Data / "new").string(),
+        std::vector<std::string>{(Data / "old1").string(), (Data / "old2").string(), (Data / "old3").string()}};
     EXPECT_FALSE(storage.IO().IsExists((Data / "new" / "save").string()));  // the empty ring is remembered
     EXPECT_TRUE(storage.Migration().TryMigrate(info));
     EXPECT_EQ(TextOf(storage.IO().Read((Data / "new" / "save").string()).Bytes), "3");
@@ -250,7 +253,9 @@ TEST_F(LocalStorageIOTest, MigrationAdoptsTheLatestOldFiles) {
     EXPECT_FALSE(storage.Migration().TryMigrate(info));
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0]["message"].get<std::string>().rfind("failure: DataAlreadyExistsOnDisk | target file name: save", 0), 0u);
+    EXPECT_EQ(
+        reports[0]["message"].get<std::string>().rfind("failure: DataAlreadyExistsOnDisk | target file name: save", 0),
+        0u);
     EXPECT_EQ(reports[1]["message"].get<std::string>().rfind("failure: InvalidMigrationInfo", 0), 0u);
 }
 

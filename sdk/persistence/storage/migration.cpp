@@ -12,8 +12,8 @@ namespace Quillfern::LocalData {
 using Engine::FileSystem;
 
 bool MigrationInfo::IsValid() const {
-    return !TargetFileName.empty() && !TargetDirectory.empty() && FileSystem::IsAbsolute(TargetDirectory) && FullPathsFromEarlyToLate &&
-           !FullPathsFromEarlyToLate->empty();
+    return !TargetFileName.empty() && !TargetDirectory.empty() && FileSystem::IsAbsolute(TargetDirectory) &&
+           FullPathsFromEarlyToLate && !FullPathsFromEarlyToLate->empty();
 }
 
 bool Migration::TryMigrate(const MigrationInfo& info) {
@@ -24,7 +24,8 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
     const auto& old = *info.FullPathsFromEarlyToLate;
     const size_t n = std::min(static_cast<size_t>(_saveFilesCount), old.size());
     for (size_t id = 0; id < n; ++id) {
-        if (FileSystem::FileExists(FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(id))))) {
+        if (FileSystem::FileExists(FileSystem::Combine(
+                info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(id))))) {
             _analytic->SendMigrationFailure(info, MigrationFailureReason::DataAlreadyExistsOnDisk, std::nullopt);
             return false;
         }
@@ -46,7 +47,8 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
     } notify{*this, FileSystem::Combine(info.TargetDirectory, info.TargetFileName)};
     const size_t first = old.size() - n;
     for (size_t i = first; i < old.size(); ++i) {
-        const auto target = FileSystem::Combine(info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));
+        const auto target = FileSystem::Combine(
+            info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));
         if (auto status = FileSystem::Move(old[i], target); !status.Ok()) {
             return fail(status.ErrorMessage());
         }

@@ -22,7 +22,8 @@ struct MigrationInfo {
 class Migration {
 public:
     // `adopted` is told the logical file whose copies were placed.
-    Migration(int saveFilesCount, AnalyticEvents* analytic, std::function<void(const std::string& fullPath)> adopted = {})
+    Migration(int saveFilesCount, AnalyticEvents* analytic,
+              std::function<void(const std::string& fullPath)> adopted = {})
         : _saveFilesCount(saveFilesCount), _analytic(analytic), _adopted(std::move(adopted)) {}
 
     // Moves the latest N old files into copies 00.. (latest newest) and

@@ -4,29 +4,42 @@ namespace Quillfern::LocalData {
 
 std::string_view ToString(ReadFailureReason reason) {
     switch (reason) {
-        case ReadFailureReason::None: return "None";
-        case ReadFailureReason::Undefined: return "Undefined";
-        case ReadFailureReason::FileNotFound: return "FileNotFound";
-        case ReadFailureReason::FileIsEmpty: return "FileIsEmpty";
-        case ReadFailureReason::OperationCanceled: return "OperationCanceled";
-        case ReadFailureReason::IncorrectPath: return "IncorrectPath";
+        case ReadFailureReason::None:
+            return "None";
+        case ReadFailureReason::Undefined:
+            return "Undefined";
+        case ReadFailureReason::FileNotFound:
+            return "FileNotFound";
+        case ReadFailureReason::FileIsEmpty:
+            return "FileIsEmpty";
+        case ReadFailureReason::OperationCanceled:
+            return "OperationCanceled";
+        case ReadFailureReason::IncorrectPath:
+            return "IncorrectPath";
     }
     return "Undefined";
 }
 
 std::string_view ToString(WriteFailureReason reason) {
     switch (reason) {
-        case WriteFailureReason::None: return "None";
-        case WriteFailureReason::Undefined: return "Undefined";
-        case WriteFailureReason::OutOfDiskSpace: return "OutOfDiskSpace";
-        case WriteFailureReason::DataIsEmpty: return "DataIsEmpty";
-        case WriteFailureReason::OperationCanceled: return "OperationCanceled";
-        case WriteFailureReason::IncorrectPath: return "IncorrectPath";
+        case WriteFailureReason::None:
+            return "None";
+        case WriteFailureReason::Undefined:
+            return "Undefined";
+        case WriteFailureReason::OutOfDiskSpace:
+            return "OutOfDiskSpace";
+        case WriteFailureReason::DataIsEmpty:
+            return "DataIsEmpty";
+        case WriteFailureReason::OperationCanceled:
+            return "OperationCanceled";
+        case WriteFailureReason::IncorrectPath:
+            return "IncorrectPath";
     }
     return "Undefined";
 }
 
-ReadResult ReadResult::FromSuccess(std::vector<uint8_t> bytes, Backups backups, std::function<ReadResultSequence()> restoreBackups) {
+ReadResult ReadResult::FromSuccess(std::vector<uint8_t> bytes, Backups backups,
+                                   std::function<ReadResultSequence()> restoreBackups) {
     ReadResult r;
     r.IsSuccess = true;
     r.Bytes = std::move(bytes);
@@ -57,7 +70,8 @@ WriteResult WriteResult::FromSuccess(Backups backups) {
     return r;
 }
 
-WriteResult WriteResult::FromFailure(WriteFailureReason reason, Backups backups, std::optional<StorageError> exception) {
+WriteResult WriteResult::FromFailure(WriteFailureReason reason, Backups backups,
+                                     std::optional<StorageError> exception) {
     WriteResult r;
     r.FailureReason = reason;
     r.BackupsRing = std::move(backups);
@@ -65,7 +79,8 @@ WriteResult WriteResult::FromFailure(WriteFailureReason reason, Backups backups,
     return r;
 }
 
-WriteResult WriteResult::FromFailure(WriteFailureReason reason, const std::string& fullPath, std::optional<StorageError> exception) {
+WriteResult WriteResult::FromFailure(WriteFailureReason reason, const std::string& fullPath,
+                                     std::optional<StorageError> exception) {
     return FromFailure(reason, Backups::CreateEmpty(fullPath), std::move(exception));
 }
 

@@ -13,8 +13,22 @@
 
 namespace Quillfern::LocalData {
 
-enum class ReadFailureReason { None = 0, Undefined = 1, FileNotFound = 2, FileIsEmpty = 3, OperationCanceled = 4, IncorrectPath = 5 };
-enum class WriteFailureReason { None = 0, Undefined = 1, OutOfDiskSpace = 2, DataIsEmpty = 3, OperationCanceled = 4, IncorrectPath = 5 };
+enum class ReadFailureReason {
+    None = 0,
+    Undefined = 1,
+    FileNotFound = 2,
+    FileIsEmpty = 3,
+    OperationCanceled = 4,
+    IncorrectPath = 5
+};
+enum class WriteFailureReason {
+    None = 0,
+    Undefined = 1,
+    OutOfDiskSpace = 2,
+    DataIsEmpty = 3,
+    OperationCanceled = 4,
+    IncorrectPath = 5
+};
 
 [[nodiscard]] std::string_view ToString(ReadFailureReason reason);
 [[nodiscard]] std::string_view ToString(WriteFailureReason reason);
@@ -32,7 +46,8 @@ using ReadResultSequence = std::function<std::optional<ReadResult>()>;
 
 class ReadResult {
 public:
-    static ReadResult FromSuccess(std::vector<uint8_t> bytes, Backups backups, std::function<ReadResultSequence()> restoreBackups);
+    static ReadResult FromSuccess(std::vector<uint8_t> bytes, Backups backups,
+                                  std::function<ReadResultSequence()> restoreBackups);
     static ReadResult FromFailure(ReadFailureReason reason, Backups backups, std::optional<StorageError> exception);
 
     bool IsSuccess = false;
@@ -52,7 +67,8 @@ private:
 struct WriteResult {
     static WriteResult FromSuccess(Backups backups);
     static WriteResult FromFailure(WriteFailureReason reason, Backups backups, std::optional<StorageError> exception);
-    static WriteResult FromFailure(WriteFailureReason reason, const std::string& fullPath, std::optional<StorageError> exception);
+    static WriteResult FromFailure(WriteFailureReason reason, const std::string& fullPath,
+                                   std::optional<StorageError> exception);
 
     bool IsSuccess = false;
     WriteFailureReason FailureReason = WriteFailureReason::None;

@@ -39,7 +39,7 @@ private:
 
     std::mutex _lock;
     std::unordered_map<std::string, std::uint64_t> _lastOfPath;  // the last ticket queued for each path
-    Engine::SerialQueue _queue;  // last member: waits for its jobs before the map goes
+    Engine::SerialQueue _queue;                                  // last member: waits for its jobs before the map goes
 };
 
 }  // namespace Quillfern::LocalData

@@ -31,10 +31,14 @@ bool IsSafeStoreKey(const std::string& key) {
 
 std::string FileBinaryDataProvider::GetPathForDataType(FileDataType dataType) {
     switch (dataType) {
-        case FileDataType::GameSave: return Core::ApplicationUtils::SaveDirectory();
-        case FileDataType::GameContent: return Core::ApplicationUtils::GameResources();
-        case FileDataType::OpsSave: return Core::ApplicationUtils::OpsSaveDirectory();
-        case FileDataType::OpsContent: return Core::ApplicationUtils::OpsResources();
+        case FileDataType::GameSave:
+            return Core::ApplicationUtils::SaveDirectory();
+        case FileDataType::GameContent:
+            return Core::ApplicationUtils::GameResources();
+        case FileDataType::OpsSave:
+            return Core::ApplicationUtils::OpsSaveDirectory();
+        case FileDataType::OpsContent:
+            return Core::ApplicationUtils::OpsResources();
     }
     throw std::invalid_argument(fmt::format("There is no save path for type: {0}", static_cast<int>(dataType)));
 }
@@ -42,7 +46,9 @@ std::string FileBinaryDataProvider::GetPathForDataType(FileDataType dataType) {
 FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std::string& subfolder)
     : _path(FileSystem::Combine(GetPathForDataType(dataType), subfolder)) {}
 
-std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) { return FileSystem::Combine(_path, key); }
+std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) {
+    return FileSystem::Combine(_path, key);
+}
 
 bool FileBinaryDataProvider::GetData(const std::string& key, std::optional<std::vector<uint8_t>>& data) {
     data.reset();
@@ -73,9 +79,11 @@ bool FileBinaryDataProvider::RemoveData(const std::string& key) {
 }
 
 EncryptedFileDataProvider::EncryptedFileDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider,
-                                                     std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider, std::string prepath,
-                                                     std::string extension)
-    : _jsonProvider(std::move(jsonProvider)), _cryptoProvider(std::move(cryptoProvider)), _prepath(std::move(prepath)),
+                                                     std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider,
+                                                     std::string prepath, std::string extension)
+    : _jsonProvider(std::move(jsonProvider)),
+      _cryptoProvider(std::move(cryptoProvider)),
+      _prepath(std::move(prepath)),
       _extension(std::move(extension)) {
     if (!_jsonProvider) {
         throw Core::ArgumentNullException("jsonProvider");
@@ -132,7 +140,9 @@ bool EncryptedFileDataProvider::GetStoredValueByFullPath(const std::string& full
     return true;
 }
 
-bool EncryptedFileDataProvider::HasStoredKey(const std::string& key) { return FileSystem::FileExists(GetPath(key)); }
+bool EncryptedFileDataProvider::HasStoredKey(const std::string& key) {
+    return FileSystem::FileExists(GetPath(key));
+}
 
 void EncryptedFileDataProvider::DeleteKey(const std::string& key) {
     if (!_isStreaming) {

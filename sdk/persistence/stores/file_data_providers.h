@@ -73,8 +73,9 @@ class EncryptedFileDataProvider : public IPathDataProvider {
 public:
     // Throws Core::ArgumentNullException naming "jsonProvider",
     // "cryptoProvider" or "prepath", in that order.
-    EncryptedFileDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider, std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider,
-                              std::string prepath, std::string extension);
+    EncryptedFileDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider,
+                              std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider, std::string prepath,
+                              std::string extension);
 
     // Throws Core::ArgumentException for a key that would leave the folder.
     [[nodiscard]] std::string GetPath(const std::string& key) const;
@@ -108,7 +109,9 @@ public:
 
 class GZipCompressDataProvider : public ICompressDataProvider {
 public:
-    std::optional<std::vector<uint8_t>> Compress(const std::optional<std::vector<uint8_t>>& data) override { return GZipUtils::Compress(data); }
+    std::optional<std::vector<uint8_t>> Compress(const std::optional<std::vector<uint8_t>>& data) override {
+        return GZipUtils::Compress(data);
+    }
     std::optional<std::vector<uint8_t>> Decompress(const std::optional<std::vector<uint8_t>>& data) override {
         return GZipUtils::DecompressFile(data);
     }

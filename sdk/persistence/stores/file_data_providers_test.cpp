@@ -40,7 +40,8 @@ protected:
 
 TEST_F(FileStores, KeysThatWouldLeaveTheFolderAreRefused) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"rules", true}, {"sub/rules", true}, {"", false}, {"/etc/passwd", false}, {"../x", false}, {"a/../../x", false}, {"a//b", false}, {"./a", false}};
+        {"rules", true}, {"sub/rules", true},  {"", false},     {"/etc/passwd", false},
+        {"../x", false}, {"a/../../x", false}, {"a//b", false}, {"./a", false}};
     for (const auto& [key, safe] : cases) {
         SCOPED_TRACE(key);
         EXPECT_EQ(IsSafeStoreKey(key), safe);

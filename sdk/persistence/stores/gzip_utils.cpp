@@ -33,7 +33,8 @@ std::optional<std::vector<uint8_t>> GZipUtils::Compress(const std::optional<std:
     return out;
 }
 
-std::optional<std::vector<uint8_t>> GZipUtils::DecompressFile(const std::optional<std::vector<uint8_t>>& data, size_t maxOutput) {
+std::optional<std::vector<uint8_t>> GZipUtils::DecompressFile(const std::optional<std::vector<uint8_t>>& data,
+                                                              size_t maxOutput) {
     if (!data || data->empty()) {
         return std::nullopt;
     }

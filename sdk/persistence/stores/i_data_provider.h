@@ -25,17 +25,24 @@ class StoredValue {
 public:
     template <typename T>
     explicit StoredValue(const T& value)
-        : _type(typeid(T)), _value(&value), _isSimple(IsSimpleType<T>), _toText([](const void* v, const Json::IJsonProvider& json) {
+        : _type(typeid(T)),
+          _value(&value),
+          _isSimple(IsSimpleType<T>),
+          _toText([](const void* v, const Json::IJsonProvider& json) {
               return ValueText::ToText(*static_cast<const T*>(v), json);
           }) {}
 
     [[nodiscard]] std::type_index Type() const { return _type; }
     [[nodiscard]] bool IsSimple() const { return _isSimple; }
     template <typename T>
-    [[nodiscard]] bool Is() const { return _type == typeid(T); }
+    [[nodiscard]] bool Is() const {
+        return _type == typeid(T);
+    }
     // The value itself; only for the type it holds (check with Is<T>).
     template <typename T>
-    [[nodiscard]] const T& Get() const { return *static_cast<const T*>(_value); }
+    [[nodiscard]] const T& Get() const {
+        return *static_cast<const T*>(_value);
+    }
     // Its value text: invariant-culture text of a simple value, else JSON.
     [[nodiscard]] std::string ToText(const Json::IJsonProvider& json) const { return _toText(_value, json); }
 
@@ -51,7 +58,9 @@ class StoredValueOut {
 public:
     template <typename T>
     explicit StoredValueOut(T& target)
-        : _type(typeid(T)), _target(&target), _isSimple(IsSimpleType<T>),
+        : _type(typeid(T)),
+          _target(&target),
+          _isSimple(IsSimpleType<T>),
           _fromText([](void* t, std::string_view text, const Json::IJsonProvider& json) {
               *static_cast<T*>(t) = ValueText::FromText<T>(text, json);
           }) {}
@@ -59,9 +68,13 @@ public:
     [[nodiscard]] std::type_index Type() const { return _type; }
     [[nodiscard]] bool IsSimple() const { return _isSimple; }
     template <typename T>
-    [[nodiscard]] bool Is() const { return _type == typeid(T); }
+    [[nodiscard]] bool Is() const {
+        return _type == typeid(T);
+    }
     template <typename T>
-    [[nodiscard]] T& Get() const { return *static_cast<T*>(_target); }
+    [[nodiscard]] T& Get() const {
+        return *static_cast<T*>(_target);
+    }
     // Converts a value text into the target; throws FormatException,
     // OverflowException or the codec's error when it does not convert.
     void FromText(std::string_view text, const Json::IJsonProvider& json) const { _fromText(_target, text, json); }

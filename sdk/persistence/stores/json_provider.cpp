@@ -40,12 +40,18 @@ nlohmann::json ParseChecked(std::string_view text) {
 
 }  // namespace
 
-std::string StandardJsonProvider::Dump(const nlohmann::json& value) const { return value.dump(); }
-nlohmann::json StandardJsonProvider::Parse(std::string_view text) const { return ParseChecked(text); }
+std::string StandardJsonProvider::Dump(const nlohmann::json& value) const {
+    return value.dump();
+}
+nlohmann::json StandardJsonProvider::Parse(std::string_view text) const {
+    return ParseChecked(text);
+}
 
 std::string EngineJsonProvider::Dump(const nlohmann::json& value) const {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-nlohmann::json EngineJsonProvider::Parse(std::string_view text) const { return ParseChecked(text); }
+nlohmann::json EngineJsonProvider::Parse(std::string_view text) const {
+    return ParseChecked(text);
+}
 
 }  // namespace Quillfern::Json

@@ -22,7 +22,8 @@ TEST(JsonProviders, CompactTextEnumsAsNumbersAndRoundTrips) {
     const StandardJsonProvider standard;
     const EngineJsonProvider engine;
     const Options value{Mode::Draw3, {2, 3}, std::nullopt};
-    for (const IJsonProvider* codec : {static_cast<const IJsonProvider*>(&standard), static_cast<const IJsonProvider*>(&engine)}) {
+    for (const IJsonProvider* codec :
+         {static_cast<const IJsonProvider*>(&standard), static_cast<const IJsonProvider*>(&engine)}) {
         const std::string text = codec->ToJson(value);
         EXPECT_EQ(text, R"({"DrawMode":1,"Note":null,"Sizes":[2,3]})");
         EXPECT_EQ(codec->FromJson<Options>(text), value);
@@ -45,15 +46,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counts, Small, Big, Tiny, Scale)
 TEST(JsonProviders, NumbersOutOfAnyIntegerRangeAndDeepTextsAreRefused) {
     const StandardJsonProvider standard;
     const EngineJsonProvider engine;
-    for (const IJsonProvider* codec : {static_cast<const IJsonProvider*>(&standard), static_cast<const IJsonProvider*>(&engine)}) {
+    for (const IJsonProvider* codec :
+         {static_cast<const IJsonProvider*>(&standard), static_cast<const IJsonProvider*>(&engine)}) {
         const auto read = codec->FromJson<Counts>(R"({"Small":2.0,"Big":1e18,"Tiny":-1.0,"Scale":2.5})");
         EXPECT_EQ(read.Small, 2);
         EXPECT_EQ(read.Big, 1'000'000'000'000'000'000);
         EXPECT_EQ(read.Tiny, 255);  // integer narrowing, as for the integer -1
         EXPECT_EQ(read.Scale, 2.5);
-        const std::vector<std::string> refused = {
-            R"({"Small":1e20})", R"({"Big":-1e19})", R"({"Scale":1e400})", R"({"Small":3844714638.71})",
-            std::string(200, '[') + std::string(200, ']')};
+        const std::vector<std::string> refused = {R"({"Small":1e20})", R"({"Big":-1e19})", R"({"Scale":1e400})",
+                                                  R"({"Small":3844714638.71})",
+                                                  std::string(200, '[') + std::string(200, ']')};
         for (const auto& bad : refused) {
             SCOPED_TRACE(bad.substr(0, 20));
             EXPECT_THROW((void)codec->FromJson<Counts>(bad), nlohmann::json::exception);

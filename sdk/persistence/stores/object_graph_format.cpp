@@ -6,10 +6,27 @@ namespace Quillfern::DataManagement {
 
 namespace {
 
-enum Record : uint8_t { Header = 0, SystemClassWithMembersAndTypes = 4, BinaryObjectString = 6, ObjectNull = 10, MessageEnd = 11,
-                        ArraySinglePrimitive = 15 };
-enum Primitive : uint8_t { Boolean = 1, Byte = 2, Char = 3, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9, Single = 11, UInt16 = 14,
-                           UInt32 = 15, UInt64 = 16 };
+enum Record : uint8_t {
+    Header = 0,
+    SystemClassWithMembersAndTypes = 4,
+    BinaryObjectString = 6,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    ArraySinglePrimitive = 15
+};
+enum Primitive : uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    Single = 11,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16
+};
 
 struct Writer {
     std::vector<uint8_t> out;
@@ -66,9 +83,9 @@ struct Reader {
 
 template <typename T>
 struct BoxName;
-#define HD_BOX(T, name, code) \
-    template <>               \
-    struct BoxName<T> {       \
+#define HD_BOX(T, name, code)                     \
+    template <>                                   \
+    struct BoxName<T> {                           \
         static constexpr const char* Name = name; \
         static constexpr uint8_t Code = code;     \
     }
@@ -114,7 +131,7 @@ std::vector<uint8_t> ObjectGraphFormat::Write(const ObjectGraphValue& value) {
     Writer w;
     w.out.push_back(Header);
     w.Raw<int32_t>(std::holds_alternative<std::monostate>(value) ? 0 : 1);  // root id
-    w.Raw<int32_t>(-1);                                                      // header id
+    w.Raw<int32_t>(-1);                                                     // header id
     w.Raw<int32_t>(1);
     w.Raw<int32_t>(0);
     std::visit(
@@ -164,7 +181,9 @@ ObjectGraphValue ObjectGraphFormat::Read(const std::vector<uint8_t>& bytes) {
     }
     ObjectGraphValue value;
     switch (r.Raw<uint8_t>()) {
-        case ObjectNull: value = std::monostate{}; break;
+        case ObjectNull:
+            value = std::monostate{};
+            break;
         case BinaryObjectString:
             (void)r.Raw<int32_t>();
             value = r.Text();
@@ -187,10 +206,12 @@ ObjectGraphValue ObjectGraphFormat::Read(const std::vector<uint8_t>& bytes) {
             if (r.Raw<int32_t>() != 1 || r.Text() != "m_value") {
                 throw SerializationException("The type '" + name + "' is not accepted.");
             }
-            value = ReadBoxedByName<bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, char>(r, name);
+            value = ReadBoxedByName<bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float,
+                                    double, char>(r, name);
             break;
         }
-        default: throw SerializationException("The input stream holds a record that is not accepted.");
+        default:
+            throw SerializationException("The input stream holds a record that is not accepted.");
     }
     if (r.Raw<uint8_t>() != MessageEnd) {
         throw SerializationException("The record stream does not end where expected.");

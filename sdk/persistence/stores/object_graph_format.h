@@ -21,9 +21,8 @@ public:
 };
 
 // The root value of a record stream.
-using ObjectGraphValue =
-    std::variant<std::monostate, bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, char, std::string,
-                 std::vector<uint8_t>>;
+using ObjectGraphValue = std::variant<std::monostate, bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
+                                      uint64_t, float, double, char, std::string, std::vector<uint8_t>>;
 
 class ObjectGraphFormat {
 public:
@@ -33,11 +32,12 @@ public:
     static ObjectGraphValue Read(const std::vector<uint8_t>& bytes);
 
     template <typename T>
-    static constexpr bool Accepts = std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
-                                    std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
-                                    std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, float> ||
-                                    std::is_same_v<T, double> || std::is_same_v<T, char> || std::is_same_v<T, std::string> ||
-                                    std::is_same_v<T, std::vector<uint8_t>>;
+    static constexpr bool Accepts =
+        std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
+        std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
+        std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, float> ||
+        std::is_same_v<T, double> || std::is_same_v<T, char> || std::is_same_v<T, std::string> ||
+        std::is_same_v<T, std::vector<uint8_t>>;
 };
 
 }  // namespace Quillfern::DataManagement

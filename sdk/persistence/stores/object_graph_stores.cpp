@@ -18,14 +18,15 @@ bool TryFrom(const StoredValue& value, ObjectGraphValue& out) {
 }
 template <typename... T>
 bool TryTo(const ObjectGraphValue& value, const StoredValueOut& out) {
-    return ((out.Is<T>() && std::holds_alternative<T>(value) ? (out.Get<T>() = std::get<T>(value), true) : false) || ...);
+    return ((out.Is<T>() && std::holds_alternative<T>(value) ? (out.Get<T>() = std::get<T>(value), true) : false) ||
+            ...);
 }
 }  // namespace
 
 ObjectGraphValue FromStored(const StoredValue& value) {
     ObjectGraphValue out;
-    if (!TryFrom<bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, char, std::string,
-                 std::vector<uint8_t>>(value, out)) {
+    if (!TryFrom<bool, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, char,
+                 std::string, std::vector<uint8_t>>(value, out)) {
         throw SerializationException("The type is not marked as serializable by the object-graph format.");
     }
     return out;
@@ -43,9 +44,11 @@ void ToStored(const ObjectGraphValue& value, const StoredValueOut& out) {
 
 }  // namespace ObjectGraph
 
-BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath) : BinaryFileDataProvider(std::move(prepath), false) {}
+BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath)
+    : BinaryFileDataProvider(std::move(prepath), false) {}
 
-BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath, bool compressed) : _prepath(std::move(prepath)), _compressed(compressed) {
+BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath, bool compressed)
+    : _prepath(std::move(prepath)), _compressed(compressed) {
     if (_prepath.empty()) {
         throw Core::ArgumentNullException("prepath");
     }
@@ -54,7 +57,8 @@ BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath, bool compres
     }
 }
 
-CompressedBinaryFileDataProvider::CompressedBinaryFileDataProvider(std::string prepath) : BinaryFileDataProvider(std::move(prepath), true) {}
+CompressedBinaryFileDataProvider::CompressedBinaryFileDataProvider(std::string prepath)
+    : BinaryFileDataProvider(std::move(prepath), true) {}
 
 std::string BinaryFileDataProvider::GetPath(const std::string& key) const {
     if (!IsSafeStoreKey(key)) {
@@ -63,7 +67,9 @@ std::string BinaryFileDataProvider::GetPath(const std::string& key) const {
     return FileSystem::Combine(_prepath, key);
 }
 
-void BinaryFileDataProvider::SetStoredValue(const std::string& key, const StoredValue& value) { SetStoredValueByFullPath(GetPath(key), value); }
+void BinaryFileDataProvider::SetStoredValue(const std::string& key, const StoredValue& value) {
+    SetStoredValueByFullPath(GetPath(key), value);
+}
 
 void BinaryFileDataProvider::SetStoredValueByFullPath(const std::string& fullPath, const StoredValue& value) {
     std::vector<uint8_t> bytes;
@@ -99,7 +105,8 @@ bool BinaryFileDataProvider::GetStoredValueByFullPath(const std::string& fullPat
         return true;
     }
     if (_compressed) {
-        bytes = GZipUtils::DecompressFile(bytes).value_or(std::vector<uint8_t>{});  // decompressor errors reach the caller
+        bytes =
+            GZipUtils::DecompressFile(bytes).value_or(std::vector<uint8_t>{});  // decompressor errors reach the caller
     }
     try {
         ObjectGraph::ToStored(ObjectGraphFormat::Read(bytes), out);
@@ -110,8 +117,12 @@ bool BinaryFileDataProvider::GetStoredValueByFullPath(const std::string& fullPat
     return true;
 }
 
-bool BinaryFileDataProvider::HasStoredKey(const std::string& key) { return FileSystem::FileExists(GetPath(key)); }
-void BinaryFileDataProvider::DeleteKey(const std::string& key) { (void)FileSystem::Delete(GetPath(key)); }
+bool BinaryFileDataProvider::HasStoredKey(const std::string& key) {
+    return FileSystem::FileExists(GetPath(key));
+}
+void BinaryFileDataProvider::DeleteKey(const std::string& key) {
+    (void)FileSystem::Delete(GetPath(key));
+}
 
 void BinaryFileDataProvider::DeleteAll() {
     for (const auto& file : FileSystem::ListFiles(_prepath)) {

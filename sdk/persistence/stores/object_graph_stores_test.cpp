@@ -30,8 +30,17 @@ TEST(ObjectGraphFormat, RecordStreamsOfAcceptedValues) {
     EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin()));
     EXPECT_EQ(bytes[17], 4);
     EXPECT_EQ(bytes.back(), 11);
-    const std::vector<ObjectGraphValue> values = {true, uint8_t{3}, int16_t{-4}, int32_t{-5}, uint64_t{6}, 1.5f, 2.25, 'c', std::string("text"),
-                                                  std::vector<uint8_t>{1, 2}, std::monostate{}};
+    const std::vector<ObjectGraphValue> values = {true,
+                                                  uint8_t{3},
+                                                  int16_t{-4},
+                                                  int32_t{-5},
+                                                  uint64_t{6},
+                                                  1.5f,
+                                                  2.25,
+                                                  'c',
+                                                  std::string("text"),
+                                                  std::vector<uint8_t>{1, 2},
+                                                  std::monostate{}};
     for (const auto& v : values) {
         SCOPED_TRACE(v.index());
         EXPECT_EQ(ObjectGraphFormat::Read(ObjectGraphFormat::Write(v)), v);
@@ -42,7 +51,8 @@ TEST(ObjectGraphFormat, DamagedStreamsFailWithSerializationErrors) {
     auto bytes = ObjectGraphFormat::Write(std::string("hello"));
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        EXPECT_THROW(ObjectGraphFormat::Read(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut))),
+        EXPECT_THROW(ObjectGraphFormat::Read(
+                         std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut))),
                      SerializationException);
     }
     bytes[0] = 9;

@@ -5,7 +5,8 @@
 
 namespace Quillfern::DataManagement {
 
-PrefsDataProvider::PrefsDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider) : _jsonProvider(std::move(jsonProvider)) {
+PrefsDataProvider::PrefsDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider)
+    : _jsonProvider(std::move(jsonProvider)) {
     if (!_jsonProvider) {
         throw Core::ArgumentNullException();
     }
@@ -24,10 +25,18 @@ bool PrefsDataProvider::GetStoredValue(const std::string& key, const StoredValue
     return true;
 }
 
-void PrefsDataProvider::DeleteKey(const std::string& key) { _prefs.DeleteKey(key); }
-bool PrefsDataProvider::HasStoredKey(const std::string& key) { return _prefs.HasKey(key); }
-void PrefsDataProvider::DeleteAll() { _prefs.DeleteAll(); }
-void PrefsDataProvider::ForceSave() { (void)_prefs.Flush(); }
+void PrefsDataProvider::DeleteKey(const std::string& key) {
+    _prefs.DeleteKey(key);
+}
+bool PrefsDataProvider::HasStoredKey(const std::string& key) {
+    return _prefs.HasKey(key);
+}
+void PrefsDataProvider::DeleteAll() {
+    _prefs.DeleteAll();
+}
+void PrefsDataProvider::ForceSave() {
+    (void)_prefs.Flush();
+}
 
 EncryptedPrefsDataProvider::EncryptedPrefsDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider,
                                                        std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider)
@@ -63,7 +72,11 @@ bool EncryptedPrefsDataProvider::GetStoredValue(const std::string& key, const St
     return true;
 }
 
-void EncryptedPrefsDataProvider::DeleteKey(const std::string& key) { _prefs.DeleteKey(EncryptKey(key)); }
-bool EncryptedPrefsDataProvider::HasStoredKey(const std::string& key) { return _prefs.HasKey(EncryptKey(key)); }
+void EncryptedPrefsDataProvider::DeleteKey(const std::string& key) {
+    _prefs.DeleteKey(EncryptKey(key));
+}
+bool EncryptedPrefsDataProvider::HasStoredKey(const std::string& key) {
+    return _prefs.HasKey(EncryptKey(key));
+}
 
 }  // namespace Quillfern::DataManagement

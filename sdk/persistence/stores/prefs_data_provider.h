@@ -50,7 +50,8 @@ class EncryptedPrefsDataProvider : public PrefsDataProvider {
 public:
     // Throws Core::ArgumentNullException naming "jsonProvider" or
     // "cryptoProvider" (the codec is checked first).
-    EncryptedPrefsDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider, std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider);
+    EncryptedPrefsDataProvider(std::shared_ptr<Json::IJsonProvider> jsonProvider,
+                               std::shared_ptr<Crypto::ICryptoProvider> cryptoProvider);
 
     // Base64 of the enciphered value text.
     [[nodiscard]] std::string Encrypt(const std::string& text) const;

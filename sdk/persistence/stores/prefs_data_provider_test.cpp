@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <clocale>
 #include <filesystem>
-#include <unistd.h>
 
 #include "sdk/core/exceptions.h"
 #include "sdk/persistence/crypto/base64.h"
@@ -53,7 +53,11 @@ TEST_F(PrefsStores, ValueTextsOfSimpleValuesAndRecords) {
         {"n", [&] { prefs.SetValue("n", std::numeric_limits<float>::quiet_NaN()); }, "NaN"},
         {"s", [&] { prefs.SetValue("s", std::string("text")); }, "text"},
         {"enum", [&] { prefs.SetValue("enum", Suit::Hearts); }, "2"},
-        {"record", [&] { prefs.SetValue("record", Settings{7, "ann", Suit::Diamonds}); }, R"({"Favourite":1,"Name":"ann","Volume":7})"},
+        {"record",
+         [&] {
+             prefs.SetValue("record", Settings{7, "ann", Suit::Diamonds});
+         },
+         R"({"Favourite":1,"Name":"ann","Volume":7})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -58,12 +58,24 @@ std::string FormatFloating(F value) {
 
 }  // namespace
 
-std::string Format(bool value) { return value ? "True" : "False"; }
-std::string Format(char value) { return std::string(1, value); }
-std::string FormatSigned(int64_t value) { return std::to_string(value); }
-std::string FormatUnsigned(uint64_t value) { return std::to_string(value); }
-std::string Format(double value) { return FormatFloating(value); }
-std::string Format(float value) { return FormatFloating(value); }
+std::string Format(bool value) {
+    return value ? "True" : "False";
+}
+std::string Format(char value) {
+    return std::string(1, value);
+}
+std::string FormatSigned(int64_t value) {
+    return std::to_string(value);
+}
+std::string FormatUnsigned(uint64_t value) {
+    return std::to_string(value);
+}
+std::string Format(double value) {
+    return FormatFloating(value);
+}
+std::string Format(float value) {
+    return FormatFloating(value);
+}
 
 bool ParseBool(std::string_view text) {
     const auto t = Trim(text);

@@ -39,9 +39,13 @@ public:
 };
 
 template <typename T>
-concept JsonWritable = requires(nlohmann::json& j, const T& v) { j = v; };
+concept JsonWritable = requires(nlohmann::json& j, const T& v) {
+    j = v;
+};
 template <typename T>
-concept JsonReadable = requires(const nlohmann::json& j, T& v) { j.get_to(v); };
+concept JsonReadable = requires(const nlohmann::json& j, T& v) {
+    j.get_to(v);
+};
 
 namespace ValueText {
 

@@ -15,8 +15,9 @@ bool AdditionalProvidersManager::AddProvider(const Provider& provider) {
     }
     group.emplace_back(name, provider);
     _providers.push_back(provider);
-    std::stable_sort(_providers.begin(), _providers.end(),
-                     [](const Provider& a, const Provider& b) { return a->ProviderPriority() > b->ProviderPriority(); });
+    std::stable_sort(_providers.begin(), _providers.end(), [](const Provider& a, const Provider& b) {
+        return a->ProviderPriority() > b->ProviderPriority();
+    });
     return true;
 }
 
@@ -41,7 +42,9 @@ bool AdditionalProvidersManager::TryRemoveProvider(const std::string& type, cons
     return true;
 }
 
-bool AdditionalProvidersManager::HasProvider(const std::string& type) const { return _additionalProviders.contains(type); }
+bool AdditionalProvidersManager::HasProvider(const std::string& type) const {
+    return _additionalProviders.contains(type);
+}
 
 bool AdditionalProvidersManager::HasProvider(const std::string& type, const std::string& providerName) const {
     auto it = _additionalProviders.find(type);
@@ -62,7 +65,8 @@ bool AdditionalProvidersManager::TryGetValueByKey(const std::string& key, std::s
     return false;
 }
 
-bool AdditionalProvidersManager::TryGetValueByKey(const std::string& key, const std::string& type, std::string& value) const {
+bool AdditionalProvidersManager::TryGetValueByKey(const std::string& key, const std::string& type,
+                                                  std::string& value) const {
     if (auto it = _additionalProviders.find(type); it != _additionalProviders.end()) {
         for (const auto& [_, provider] : it->second) {
             if (provider->TryGetValue(key, value)) return true;

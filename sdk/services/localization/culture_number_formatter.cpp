@@ -1,7 +1,7 @@
 #include "sdk/services/localization/culture_number_formatter.h"
 
-#include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/unistr.h>
 
 #include <cstdlib>
@@ -45,8 +45,10 @@ void CultureNumberFormatter::ConfigureCultureInfo() {
     _group = ",";
     _decimal = ".";
     if (!_provider) return;
-    if (auto group = _provider->GetSeparator(SeparatorType::NumberGroupSeparator); group && !group->empty()) _group = *group;
-    if (auto decimal = _provider->GetSeparator(SeparatorType::NumberDecimalSeparator); decimal && !decimal->empty()) _decimal = *decimal;
+    if (auto group = _provider->GetSeparator(SeparatorType::NumberGroupSeparator); group && !group->empty())
+        _group = *group;
+    if (auto decimal = _provider->GetSeparator(SeparatorType::NumberDecimalSeparator); decimal && !decimal->empty())
+        _decimal = *decimal;
 }
 
 namespace {
@@ -72,14 +74,16 @@ Pattern ParsePattern(const std::string& text) {
 
 }  // namespace
 
-std::string CultureNumberFormatter::Format(double value, bool isInteger, std::int64_t integer, const std::string& pattern) const {
+std::string CultureNumberFormatter::Format(double value, bool isInteger, std::int64_t integer,
+                                           const std::string& pattern) const {
     Pattern p = ParsePattern(pattern);
     if (p.kind == '?') p = {'N', isInteger ? 0 : 2};
     if (p.kind == 'D' && !isInteger) p = {'F', p.precision};
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(icu::Locale("en"), status);
     symbols.setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, icu::UnicodeString::fromUTF8(_group));
-    symbols.setSymbol(icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, icu::UnicodeString::fromUTF8(_group));
+    symbols.setSymbol(icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol,
+                      icu::UnicodeString::fromUTF8(_group));
     symbols.setSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, icu::UnicodeString::fromUTF8(_decimal));
     symbols.setSymbol(icu::DecimalFormatSymbols::kMonetarySeparatorSymbol, icu::UnicodeString::fromUTF8(_decimal));
     icu::DecimalFormat format(p.kind == 'N' ? u"#,##0" : u"0", symbols, status);

@@ -6,7 +6,9 @@
 namespace Quillfern::Localization {
 
 LanguageDetector::LanguageDetector(std::shared_ptr<Native::IQuillUtils> utils)
-    : _source([utils = std::move(utils)] { return utils ? utils->GetDevicePreferredLanguages() : std::vector<Native::Language>{}; }) {}
+    : _source([utils = std::move(utils)] {
+          return utils ? utils->GetDevicePreferredLanguages() : std::vector<Native::Language>{};
+      }) {}
 
 std::vector<std::string> LanguageDetector::GetLocalizationCodes() {
     std::vector<std::string> codes;
@@ -20,7 +22,8 @@ std::vector<std::string> LanguageDetector::GetLocalizationCodes() {
 
 std::vector<LocalizationLanguage> LanguageDetector::GetLanguages() {
     std::vector<LocalizationLanguage> languages;
-    for (const auto& l : _source ? _source() : std::vector<Native::Language>{}) languages.push_back(LocalizationLanguage::FromDevice(l));
+    for (const auto& l : _source ? _source() : std::vector<Native::Language>{})
+        languages.push_back(LocalizationLanguage::FromDevice(l));
     return languages;
 }
 
@@ -115,7 +118,8 @@ std::optional<std::string> LanguageOption::Take(int& argc, char** argv) {
     return code;
 }
 
-LanguageDetector::Source LanguageOption::DeviceLanguages(std::optional<std::string> override, LocaleEnvironment::Getenv getenv) {
+LanguageDetector::Source LanguageOption::DeviceLanguages(std::optional<std::string> override,
+                                                         LocaleEnvironment::Getenv getenv) {
     return [override = std::move(override), getenv = std::move(getenv)]() -> std::vector<Native::Language> {
         if (override) {
             if (auto language = LocaleEnvironment::ParseLocaleName(*override)) return {*language};

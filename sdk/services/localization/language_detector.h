@@ -61,9 +61,13 @@ public:
                                std::shared_ptr<Quillfern::Localization::ILocalizationFiles> files)
         : _detector(std::move(detector)), _localizationFiles(std::move(files)) {}
 
-    [[nodiscard]] const std::shared_ptr<Quillfern::Localization::ILocalizationFiles>& LocalizationFiles() const { return _localizationFiles; }
+    [[nodiscard]] const std::shared_ptr<Quillfern::Localization::ILocalizationFiles>& LocalizationFiles() const {
+        return _localizationFiles;
+    }
     std::vector<std::string> GetLocalizationCodes() override { return _detector->GetLocalizationCodes(); }
-    std::vector<Quillfern::Localization::LocalizationLanguage> GetLanguages() override { return _detector->GetLanguages(); }
+    std::vector<Quillfern::Localization::LocalizationLanguage> GetLanguages() override {
+        return _detector->GetLanguages();
+    }
 
 private:
     std::shared_ptr<Quillfern::Localization::LanguageDetector> _detector;

@@ -11,8 +11,8 @@ const char* LocalizationAnalytics::Name(ExceptionReason reason) {
     return names[static_cast<int>(reason)];
 }
 
-void LocalizationAnalytics::SendHandledException(const std::string& source, ExceptionReason reason, const std::string& subject,
-                                                 const std::string& message) {
+void LocalizationAnalytics::SendHandledException(const std::string& source, ExceptionReason reason,
+                                                 const std::string& subject, const std::string& message) {
     Native::QuillFernAnalytics::Create("game_handled_exception")
         .AddParam("module", Constants::ModuleName)
         .AddParam("version", Constants::Version)

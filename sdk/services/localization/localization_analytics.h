@@ -8,7 +8,15 @@ namespace Quillfern::Localization {
 
 class LocalizationAnalytics {
 public:
-    enum class ExceptionReason { no_data, invalid_value, parse_error, no_file, read_exception, write_exception, download_error };
+    enum class ExceptionReason {
+        no_data,
+        invalid_value,
+        parse_error,
+        no_file,
+        read_exception,
+        write_exception,
+        download_error
+    };
 
     static const char* Name(ExceptionReason reason);
     // "message" is added only when not empty.

@@ -12,8 +12,12 @@ LocalizationControllerBase::~LocalizationControllerBase() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-LocalizationControllerBase* LocalizationControllerBase::Instance() { return gInstance; }
-void LocalizationControllerBase::RegisterInstance(LocalizationControllerBase* controller) { gInstance = controller; }
+LocalizationControllerBase* LocalizationControllerBase::Instance() {
+    return gInstance;
+}
+void LocalizationControllerBase::RegisterInstance(LocalizationControllerBase* controller) {
+    gInstance = controller;
+}
 
 void LocalizationControllerBase::Initialize() {
     if (_isInitialized) return;
@@ -31,14 +35,16 @@ std::string LocalizationControllerBase::GetValueByKey(const std::string& key, bo
     return {};
 }
 
-std::string LocalizationControllerBase::GetValueByKey(const std::string& key, const std::string& type, bool useMainAsFallback) const {
+std::string LocalizationControllerBase::GetValueByKey(const std::string& key, const std::string& type,
+                                                      bool useMainAsFallback) const {
     std::string value;
     if (_providersManager && _providersManager->TryGetValueByKey(key, type, value)) return value;
     if (useMainAsFallback && _provider->TryGetValue(key, value)) return value;
     return {};
 }
 
-bool LocalizationControllerBase::TryAddAdditionalProvider(const std::shared_ptr<IAdditionalLocalizationProvider>& provider) {
+bool LocalizationControllerBase::TryAddAdditionalProvider(
+    const std::shared_ptr<IAdditionalLocalizationProvider>& provider) {
     if (!provider || !provider->HasAnyLanguageFile() || !_providersManager) return false;
     return _providersManager->AddProvider(provider);
 }

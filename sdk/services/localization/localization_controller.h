@@ -50,12 +50,15 @@ class LocalizationControllerBase : public ILocalizationController {
     Core::Event<>& TextComponentsUpdate() { return _textComponentsUpdate; }
     [[nodiscard]] ILocalizationFileProvider& Provider() const override { return *_provider; }
     [[nodiscard]] CultureNumberFormatter* NumberFormatter() const override { return _numberFormatter.get(); }
-    void SetNumberFormatter(std::unique_ptr<CultureNumberFormatter> formatter) { _numberFormatter = std::move(formatter); }
+    void SetNumberFormatter(std::unique_ptr<CultureNumberFormatter> formatter) {
+        _numberFormatter = std::move(formatter);
+    }
     void Initialize() override;
 
     [[nodiscard]] std::string GetValueByKey(const std::string& key) const override { return GetValueByKey(key, true); }
     [[nodiscard]] std::string GetValueByKey(const std::string& key, bool useAdditionalAsFallback) const;
-    [[nodiscard]] std::string GetValueByKey(const std::string& key, const std::string& type, bool useMainAsFallback) const;
+    [[nodiscard]] std::string GetValueByKey(const std::string& key, const std::string& type,
+                                            bool useMainAsFallback) const;
     [[nodiscard]] std::string GetValueByKey(const char* key) const { return GetValueByKey(std::string(key), true); }
     template <typename T>
     [[nodiscard]] std::string GetValueByKeyOf(const T& key, bool useAdditionalAsFallback = true) const {
@@ -74,9 +77,13 @@ class LocalizationControllerBase : public ILocalizationController {
     void UpdateTextComponents() { _textComponentsUpdate.Raise(); }
 
     [[nodiscard]] std::vector<std::string> GetLanguagesList() const override { return _provider->GetLanguagesList(); }
-    [[nodiscard]] std::vector<std::string> GetLanguagesListUnique() const override { return _provider->GetLanguagesListUnique(); }
+    [[nodiscard]] std::vector<std::string> GetLanguagesListUnique() const override {
+        return _provider->GetLanguagesListUnique();
+    }
     [[nodiscard]] std::vector<LocalizationLanguage> GetLanguages() const override { return _provider->GetLanguages(); }
-    [[nodiscard]] std::vector<LocalizationLanguage> GetLanguagesUnique() const override { return _provider->GetLanguagesUnique(); }
+    [[nodiscard]] std::vector<LocalizationLanguage> GetLanguagesUnique() const override {
+        return _provider->GetLanguagesUnique();
+    }
     [[nodiscard]] std::vector<std::string> GetAllFileCodes() const { return _provider->GetAllFileCodes(); }
     [[nodiscard]] std::string GetActual() const override { return _provider->GetActualCode(); }
     [[nodiscard]] std::string GetActualFileCode() const { return _provider->GetActualFileCode(); }

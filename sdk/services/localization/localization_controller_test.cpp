@@ -52,8 +52,9 @@ protected:
         auto culture = std::make_shared<CultureInfoConfig>();
         culture->CulturesInfo = std::vector<CultureInfoData>{
             {std::vector<std::string>{"de"}, std::vector<SeparatorInfo>{{SeparatorType::NumberGroupSeparator, "."}}}};
-        auto provider = std::make_shared<LocalizationTextFileProvider>(std::make_shared<FixedDetector>(), files, culture,
-                                                                       std::make_shared<LocalizationSettingsChecker>(files, fonts));
+        auto provider =
+            std::make_shared<LocalizationTextFileProvider>(std::make_shared<FixedDetector>(), files, culture,
+                                                           std::make_shared<LocalizationSettingsChecker>(files, fonts));
         provider->Initialize();
         Controller = std::make_unique<LocalizationController>(provider);
         Controller->OnLanguageChange().Subscribe([this] {
@@ -95,8 +96,10 @@ TEST_F(LocalizationControllerTest, LanguageSwitchReloadsOncePerRealChangeWithThe
 
 TEST_F(LocalizationControllerTest, AdditionalSourcesByPriorityAndByGroup) {
     Controller->Initialize();
-    auto low = std::make_shared<Source>("liveops", "banner", 1, std::map<std::string, std::string>{{"ev", "low"}, {"only_low", "L"}});
-    auto high = std::make_shared<Source>("Tournaments", "full", 5, std::map<std::string, std::string>{{"ev", "high"}, {"title", "T"}});
+    auto low = std::make_shared<Source>("liveops", "banner", 1,
+                                        std::map<std::string, std::string>{{"ev", "low"}, {"only_low", "L"}});
+    auto high = std::make_shared<Source>("Tournaments", "full", 5,
+                                         std::map<std::string, std::string>{{"ev", "high"}, {"title", "T"}});
     ASSERT_TRUE(Controller->TryAddAdditionalProvider(low));
     ASSERT_TRUE(Controller->TryAddAdditionalProvider(high));
     struct Case {

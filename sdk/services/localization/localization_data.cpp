@@ -12,7 +12,8 @@ std::vector<std::uint8_t> LocalizationDataSerializerFacade::Serialize(const Loca
     return Container::SerializeContainer(data);
 }
 
-bool LocalizationDataSerializerFacade::TryDeserialize(std::span<const std::uint8_t> bytes, std::optional<LocalizationData>& data) {
+bool LocalizationDataSerializerFacade::TryDeserialize(std::span<const std::uint8_t> bytes,
+                                                      std::optional<LocalizationData>& data) {
     Serializer::SerializerError error;
     if (!Container::DeserializeContainerSafe(bytes, data, error)) return false;
     // Values are std::string: an absent one already reads as the empty text.
@@ -40,8 +41,8 @@ bool LocalizationTextFileUtils::BuildDictionary(LocalizationData& data, std::str
     return true;
 }
 
-bool LocalizationTextFileUtils::TryParse(const std::string& text, bool isArabic, bool isDefault, std::optional<LocalizationData>& data,
-                                         std::string& error) {
+bool LocalizationTextFileUtils::TryParse(const std::string& text, bool isArabic, bool isDefault,
+                                         std::optional<LocalizationData>& data, std::string& error) {
     data.reset();
     LocalizationData parsed;
     try {
@@ -62,8 +63,10 @@ bool LocalizationTextFileUtils::TryParse(const std::string& text, bool isArabic,
                     return false;
                 }
                 LocalizationItem item;
-                if (auto key = entry.find("Key"); key != entry.end() && !key->is_null()) item.Key = key->get<std::string>();
-                if (auto value = entry.find("Value"); value != entry.end() && !value->is_null()) item.Value = value->get<std::string>();
+                if (auto key = entry.find("Key"); key != entry.end() && !key->is_null())
+                    item.Key = key->get<std::string>();
+                if (auto value = entry.find("Value"); value != entry.end() && !value->is_null())
+                    item.Value = value->get<std::string>();
                 parsed.LocalizationList->push_back(std::move(item));
             }
         }

@@ -42,8 +42,8 @@ struct LocalizationTextFileUtils {
     static bool TryParse(const std::string& text, bool isArabic, bool isDefault, std::optional<LocalizationData>& data,
                          std::string& error);
     // The binary form (container 1).
-    static bool TryParse(std::span<const std::uint8_t> bytes, bool isArabic, bool isDefault, std::optional<LocalizationData>& data,
-                         std::string& error);
+    static bool TryParse(std::span<const std::uint8_t> bytes, bool isArabic, bool isDefault,
+                         std::optional<LocalizationData>& data, std::string& error);
     // Builds LocalizationDictionary from the list; false on no list, an empty key or a repeated key.
     static bool BuildDictionary(LocalizationData& data, std::string& error);
     // The JSON text the content tools write for a data record.

@@ -51,7 +51,8 @@ void LocalizationTextFileProviderBase::FindDefault() {
 bool LocalizationTextFileProviderBase::TrySelectByLanguages(const std::vector<LocalizationLanguage>& languages) {
     const auto files = FileList();
     for (const auto& language : languages) {
-        auto chosen = std::dynamic_pointer_cast<ILocalizationTextFile>(_localizationFileSelector.SelectPreferredFile(language, files));
+        auto chosen = std::dynamic_pointer_cast<ILocalizationTextFile>(
+            _localizationFileSelector.SelectPreferredFile(language, files));
         if (!chosen) continue;
         const auto codes = chosen->LanguageCodes();
         if (!HasFontForCode(codes.empty() ? std::string() : codes.front())) continue;
@@ -138,9 +139,9 @@ bool LocalizationSettingsChecker::HasFontForCode(const std::string& code) const 
             if (meta && Contains(meta->Languages, code)) return true;
         }
     }
-    LocalizationAnalytics::SendHandledException("LocalizationSettingsChecker", LocalizationAnalytics::ExceptionReason::invalid_value,
-                                                "RichTextFontsControllerSettings",
-                                                "HasFontForCode " + code + " - false. Need to fix settings");
+    LocalizationAnalytics::SendHandledException(
+        "LocalizationSettingsChecker", LocalizationAnalytics::ExceptionReason::invalid_value,
+        "RichTextFontsControllerSettings", "HasFontForCode " + code + " - false. Need to fix settings");
     return false;
 }
 
@@ -174,7 +175,9 @@ bool LocalizationTextFileProvider::IsExist(const std::string& languageCode) cons
     return false;
 }
 
-bool LocalizationTextFileProvider::IsArabic() const { return _actualLocalizationData && _actualLocalizationData->IsArabic; }
+bool LocalizationTextFileProvider::IsArabic() const {
+    return _actualLocalizationData && _actualLocalizationData->IsArabic;
+}
 
 const std::unordered_map<std::string, std::string>& LocalizationTextFileProvider::GetActualLocalization() const {
     return _actualLocalizationData ? _actualLocalizationData->LocalizationDictionary : EmptyMap();
@@ -226,9 +229,12 @@ std::optional<std::string> LocalizationTextFileProvider::GetSeparator(SeparatorT
 
 // ---- additional source --------------------------------------------------------------
 
-AdditionalLocalizationTextFileProvider::AdditionalLocalizationTextFileProvider(std::string type, std::string name,
-                                                                               std::shared_ptr<ILocalizationFiles> files, int priority)
-    : LocalizationTextFileProviderBase(std::move(files)), _type(std::move(type)), _name(std::move(name)), _priority(priority) {}
+AdditionalLocalizationTextFileProvider::AdditionalLocalizationTextFileProvider(
+    std::string type, std::string name, std::shared_ptr<ILocalizationFiles> files, int priority)
+    : LocalizationTextFileProviderBase(std::move(files)),
+      _type(std::move(type)),
+      _name(std::move(name)),
+      _priority(priority) {}
 
 void AdditionalLocalizationTextFileProvider::Initialize(const std::string& actualCode) {
     if (_isInitialized) return;

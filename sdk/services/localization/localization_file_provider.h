@@ -89,7 +89,8 @@ protected:
 // HasFontForCode: some font meta lists the code; otherwise reported.
 class LocalizationSettingsChecker {
 public:
-    LocalizationSettingsChecker(std::shared_ptr<LocalizationRichTextFiles> files, std::shared_ptr<RichTextFontsControllerSettings> fonts)
+    LocalizationSettingsChecker(std::shared_ptr<LocalizationRichTextFiles> files,
+                                std::shared_ptr<RichTextFontsControllerSettings> fonts)
         : _files(std::move(files)), _fonts(std::move(fonts)) {}
     bool HasFontForCode(const std::string& code) const;
 
@@ -119,7 +120,9 @@ public:
     [[nodiscard]] std::vector<LocalizationLanguage> GetLanguagesUnique() const override;
     void SetActualLocalization(const std::string& code) override { FollowCode(code); }
     [[nodiscard]] bool UseHindu() const override { return _localizationFiles && _localizationFiles->UseHindu(); }
-    [[nodiscard]] bool UseHijriCalendar() const override { return _localizationFiles && _localizationFiles->UseHijriCalendar(); }
+    [[nodiscard]] bool UseHijriCalendar() const override {
+        return _localizationFiles && _localizationFiles->UseHijriCalendar();
+    }
     [[nodiscard]] std::optional<std::string> GetSeparator(SeparatorType type) const override;
     bool TryGetValue(const std::string& key, std::string& value) const override {
         return LocalizationTextFileProviderBase::TryGetValue(key, value);
@@ -138,9 +141,11 @@ private:
     std::vector<std::string> _actualCodes;
 };
 
-class AdditionalLocalizationTextFileProvider : public LocalizationTextFileProviderBase, public IAdditionalLocalizationProvider {
+class AdditionalLocalizationTextFileProvider : public LocalizationTextFileProviderBase,
+                                               public IAdditionalLocalizationProvider {
 public:
-    AdditionalLocalizationTextFileProvider(std::string type, std::string name, std::shared_ptr<ILocalizationFiles> files, int priority);
+    AdditionalLocalizationTextFileProvider(std::string type, std::string name,
+                                           std::shared_ptr<ILocalizationFiles> files, int priority);
 
     // Runs once: the default file, then load by the given code.
     void Initialize(const std::string& actualCode);

@@ -80,8 +80,8 @@ protected:
     }
     std::unique_ptr<LocalizationTextFileProvider> Make(std::vector<LocalizationLanguage> device) {
         auto checker = std::make_shared<LocalizationSettingsChecker>(Files, Fonts);
-        auto provider = std::make_unique<LocalizationTextFileProvider>(std::make_shared<FixedDetector>(std::move(device)), Files,
-                                                                       std::make_shared<CultureInfoConfig>(), checker);
+        auto provider = std::make_unique<LocalizationTextFileProvider>(
+            std::make_shared<FixedDetector>(std::move(device)), Files, std::make_shared<CultureInfoConfig>(), checker);
         provider->Initialize();
         return provider;
     }
@@ -126,9 +126,10 @@ TEST_F(LocalizationProviderTest, StartPicksTheFirstDeviceLanguageWithFileFontAnd
     }
     const auto reports = FontReports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0],
-              R"({"module":"localization","version":"2.3.5","source":"LocalizationSettingsChecker","reason":"invalid_value",)"
-              R"("subject":"RichTextFontsControllerSettings","message":"HasFontForCode fr - false. Need to fix settings"})");
+    EXPECT_EQ(
+        reports[0],
+        R"({"module":"localization","version":"2.3.5","source":"LocalizationSettingsChecker","reason":"invalid_value",)"
+        R"("subject":"RichTextFontsControllerSettings","message":"HasFontForCode fr - false. Need to fix settings"})");
 }
 
 TEST_F(LocalizationProviderTest, CodeSwitchNormalisesTheCodeAndFallsBackToTheDefault) {
@@ -173,7 +174,8 @@ TEST_F(LocalizationProviderTest, QueriesOverTheFileSet) {
     EXPECT_EQ(provider->GetLanguagesListUnique(), (std::vector<std::string>{"en", "de", "fr", "zhhant", "ptbr"}));
     EXPECT_EQ(provider->GetLanguagesList(),
               (std::vector<std::string>{"en", "enus", "de", "fr", "zhhant", "zhtw", "ptbr", "pt"}));
-    EXPECT_EQ(provider->GetAllFileCodes(), (std::vector<std::string>{"english", "german", "french", "zh_hant", "brazil"}));
+    EXPECT_EQ(provider->GetAllFileCodes(),
+              (std::vector<std::string>{"english", "german", "french", "zh_hant", "brazil"}));
     EXPECT_EQ(provider->GetActualFileCode(), "english");
     EXPECT_EQ(provider->GetActualCodes(), (std::vector<std::string>{"en", "enus"}));
     EXPECT_TRUE(provider->IsExist("zhtw"));
@@ -191,7 +193,8 @@ TEST_F(LocalizationProviderTest, NoLoadableFileLeavesTheProviderEmpty) {
 }
 
 TEST_F(LocalizationProviderTest, AdditionalSourceLoadsItsDefaultWhenItLacksTheLanguage) {
-    auto files = FileSet({BinaryFile("ev_en", {Lang("en")}, {{"ev", "Event"}}, true), BinaryFile("ev_de", {Lang("de")}, {{"ev", "Ereignis"}})});
+    auto files = FileSet({BinaryFile("ev_en", {Lang("en")}, {{"ev", "Event"}}, true),
+                          BinaryFile("ev_de", {Lang("de")}, {{"ev", "Ereignis"}})});
     AdditionalLocalizationTextFileProvider source("liveops", "full", files, 5);
     source.Initialize("ja");
     std::string value;
@@ -209,15 +212,18 @@ TEST_F(LocalizationProviderTest, AdditionalSourceLoadsItsDefaultWhenItLacksTheLa
 }
 
 TEST_F(LocalizationProviderTest, AFileThatFailsToParseIsSkippedAndReported) {
-    auto broken = std::make_shared<LocalizationTextRichTextFile>(std::vector{Lang("de")}, "de",
-                                                                 TextAsset::FromBytes("german_broken", {1, 2, 3}), false, false);
+    auto broken = std::make_shared<LocalizationTextRichTextFile>(
+        std::vector{Lang("de")}, "de", TextAsset::FromBytes("german_broken", {1, 2, 3}), false, false);
     Files->FilesList[1] = broken;
     const auto provider = Make({Lang("de"), Lang("en")});
     EXPECT_EQ(provider->GetActualCode(), "en");
     bool reported = false;
     for (const auto& [id, json] : Events()) {
-        reported = reported || json == R"({"module":"localization","version":"2.3.5","source":"LocalizationTextRichTextFile",)"
-                                       R"("reason":"parse_error","subject":"german_broken","message":"Can't deserialize bytes with quill serializer"})";
+        reported =
+            reported ||
+            json ==
+                R"({"module":"localization","version":"2.3.5","source":"LocalizationTextRichTextFile",)"
+                R"("reason":"parse_error","subject":"german_broken","message":"Can't deserialize bytes with quill serializer"})";
     }
     EXPECT_TRUE(reported);
 }

@@ -56,7 +56,8 @@ std::vector<std::string> LowerEntries(const std::string& text) {
     std::vector<std::string> entries;
     std::stringstream in(ToLower(text));
     std::string entry;
-    while (std::getline(in, entry, LocalizationFileExtensions::Delimiter)) entries.push_back(LocalizationFileExtensions::Trim(entry));
+    while (std::getline(in, entry, LocalizationFileExtensions::Delimiter))
+        entries.push_back(LocalizationFileExtensions::Trim(entry));
     return entries;
 }
 }  // namespace

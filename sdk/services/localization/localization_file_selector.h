@@ -16,10 +16,11 @@ public:
     using Slots = std::array<std::shared_ptr<ILocalizationFile>, 5>;
 
     // Slot i holds the last file (in set order) with a language matching at tier i + 1.
-    [[nodiscard]] Slots SelectPreferredFiles(LocalizationLanguage device, const std::vector<std::shared_ptr<ILocalizationFile>>& files) const;
+    [[nodiscard]] Slots SelectPreferredFiles(LocalizationLanguage device,
+                                             const std::vector<std::shared_ptr<ILocalizationFile>>& files) const;
     // The file of the lowest filled slot, or null.
-    [[nodiscard]] std::shared_ptr<ILocalizationFile> SelectPreferredFile(const LocalizationLanguage& device,
-                                                                         const std::vector<std::shared_ptr<ILocalizationFile>>& files) const;
+    [[nodiscard]] std::shared_ptr<ILocalizationFile> SelectPreferredFile(
+        const LocalizationLanguage& device, const std::vector<std::shared_ptr<ILocalizationFile>>& files) const;
 };
 
 struct LocalizationFileExtensions {

@@ -22,7 +22,8 @@ void ReportParseError(const char* source, const std::shared_ptr<TextAsset>& asse
                                                 asset ? asset->Name() : std::string(), error);
 }
 
-std::optional<LocalizationData> ParseText(const char* source, const std::shared_ptr<TextAsset>& asset, bool isArabic, bool isDefault) {
+std::optional<LocalizationData> ParseText(const char* source, const std::shared_ptr<TextAsset>& asset, bool isArabic,
+                                          bool isDefault) {
     std::optional<LocalizationData> data;
     std::string error;
     const auto text = asset ? asset->Text() : std::nullopt;
@@ -39,9 +40,13 @@ std::optional<LocalizationData> ParseText(const char* source, const std::shared_
 
 }  // namespace
 
-std::string LocalizationTextFile::LanguageCode() const { return SplitAtCommas(_languageCode).front(); }
+std::string LocalizationTextFile::LanguageCode() const {
+    return SplitAtCommas(_languageCode).front();
+}
 
-std::vector<std::string> LocalizationTextFile::LanguageCodes() const { return SplitAtCommas(_languageCode); }
+std::vector<std::string> LocalizationTextFile::LanguageCodes() const {
+    return SplitAtCommas(_languageCode);
+}
 
 std::optional<LocalizationData> LocalizationTextFile::CreateData() {
     return ParseText("LocalizationTextFile", _file, _isArabic, _isDefault);
@@ -109,8 +114,9 @@ bool LocalizationTextRichTextFile::IsValid(std::string& error) const {
 }
 
 SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider, std::string name,
-                                                       std::string languageCode, std::vector<LocalizationLanguage> languages,
-                                                       bool isArabic, bool isDefault)
+                                                       std::string languageCode,
+                                                       std::vector<LocalizationLanguage> languages, bool isArabic,
+                                                       bool isDefault)
     : _provider(std::move(provider)),
       _name(std::move(name)),
       _languageCode(SplitAtCommas(languageCode).front()),
@@ -120,7 +126,8 @@ SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFile
       _isArabic(isArabic),
       _isDefault(isDefault) {}
 
-SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider, const ILocalizationFile& from)
+SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider,
+                                                       const ILocalizationFile& from)
     : _provider(std::move(provider)),
       _name(from.FileCode()),
       _languageCode(from.LanguageCode()),

@@ -4,7 +4,8 @@ namespace Quillfern::Localization {
 
 LocalizationListener::LocalizationListener() : LocalizationListener(LocalizationControllerBase::Instance()) {}
 
-LocalizationListener::LocalizationListener(LocalizationControllerBase* controller) : _localizationController(controller) {
+LocalizationListener::LocalizationListener(LocalizationControllerBase* controller)
+    : _localizationController(controller) {
     if (_localizationController) {
         _token = _localizationController->OnLanguageChange().Subscribe(
             [this] { _localizationChanged.Raise(_localizationController->Provider().GetActualCode()); });
@@ -21,6 +22,8 @@ std::string LocalizationListener::GetLanguageCode() const {
 std::string LocalizationListener::GetDefaultLanguageCode() const {
     return _localizationController ? _localizationController->Provider().GetDefaultCode() : std::string();
 }
-bool LocalizationListener::IsArabic() const { return _localizationController && _localizationController->Provider().IsArabic(); }
+bool LocalizationListener::IsArabic() const {
+    return _localizationController && _localizationController->Provider().IsArabic();
+}
 
 }  // namespace Quillfern::Localization

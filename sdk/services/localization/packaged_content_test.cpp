@@ -38,7 +38,9 @@ std::vector<std::pair<std::string, std::string>> SourcePairs(const std::string& 
     return pairs;
 }
 
-std::shared_ptr<LocalizationRichTextFiles> Files() { return PackagedSettings::LoadLocalizationFiles(Data / "files.json", Binary); }
+std::shared_ptr<LocalizationRichTextFiles> Files() {
+    return PackagedSettings::LoadLocalizationFiles(Data / "files.json", Binary);
+}
 
 std::shared_ptr<RichTextFontsControllerSettings> Fonts() {
     return PackagedSettings::LoadFontSettings(Data / "fonts.json", Data / "fonts", &PackagedSettings::FindSystemFont);
@@ -98,7 +100,8 @@ std::set<std::string> KeysUsedByCodeAndTemplates() {
             if (path.extension() != ".cpp" && path.extension() != ".h") continue;
             if (path.string().find("sdk/services/localization") != std::string::npos) continue;
             const auto text = ReadText(path);
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) keys.insert((*it)[1]);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
+                keys.insert((*it)[1]);
         }
     }
     const auto templates = Source / "data/templates";
@@ -111,7 +114,8 @@ std::set<std::string> KeysUsedByCodeAndTemplates() {
                 }
                 if (type.find("Localized") != std::string::npos) {
                     for (const char* k : {"Key", "key", "_key"}) {
-                        if (j.contains(k) && j[k].is_string() && !j[k].get<std::string>().empty()) keys.insert(j[k].get<std::string>());
+                        if (j.contains(k) && j[k].is_string() && !j[k].get<std::string>().empty())
+                            keys.insert(j[k].get<std::string>());
                     }
                 }
                 for (const auto& [_, v] : j.items()) walk(v);
@@ -120,7 +124,8 @@ std::set<std::string> KeysUsedByCodeAndTemplates() {
             }
         };
         for (const auto& entry : fs::recursive_directory_iterator(templates)) {
-            if (entry.path().extension() == ".json") walk(nlohmann::json::parse(ReadText(entry.path()), nullptr, false));
+            if (entry.path().extension() == ".json")
+                walk(nlohmann::json::parse(ReadText(entry.path()), nullptr, false));
         }
     }
     return keys;
@@ -175,10 +180,10 @@ TEST_F(PackagedLanguageChoice, LocaleEnvironmentPicksTheLanguageAndItsFonts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         const std::string lang = c.lang;
-        auto detector = std::make_shared<LanguageDetector>(
-            LanguageOption::DeviceLanguages(std::nullopt, [&](const char* name) { return std::string(name) == "LANG" ? lang.c_str() : nullptr; }));
-        auto provider = std::make_shared<LocalizationTextFileProvider>(detector, files, culture,
-                                                                       std::make_shared<LocalizationSettingsChecker>(files, fonts));
+        auto detector = std::make_shared<LanguageDetector>(LanguageOption::DeviceLanguages(
+            std::nullopt, [&](const char* name) { return std::string(name) == "LANG" ? lang.c_str() : nullptr; }));
+        auto provider = std::make_shared<LocalizationTextFileProvider>(
+            detector, files, culture, std::make_shared<LocalizationSettingsChecker>(files, fonts));
         provider->Initialize();
         LocalizationControllerBase controller(provider);
         controller.Initialize();
@@ -188,10 +193,13 @@ TEST_F(PackagedLanguageChoice, LocaleEnvironmentPicksTheLanguageAndItsFonts) {
         EXPECT_EQ(controller.IsArabic(), std::string(c.code) == "ar");
         const RichTextFontFileMeta* meta = nullptr;
         for (const auto& m : fonts->Fonts()) {
-            if (!meta && std::find(m->Languages.begin(), m->Languages.end(), controller.GetActual()) != m->Languages.end()) meta = m.get();
+            if (!meta &&
+                std::find(m->Languages.begin(), m->Languages.end(), controller.GetActual()) != m->Languages.end())
+                meta = m.get();
         }
         ASSERT_NE(meta, nullptr);
-        EXPECT_EQ(const_cast<RichTextFontFileMeta*>(meta)->FontFileReference.Get()->Fonts().front()->Asset()->Name, c.fontFile);
+        EXPECT_EQ(const_cast<RichTextFontFileMeta*>(meta)->FontFileReference.Get()->Fonts().front()->Asset()->Name,
+                  c.fontFile);
     }
     // No language was refused for want of fonts.
     for (const auto& [id, json] : Events()) EXPECT_EQ(json.find("HasFontForCode"), std::string::npos) << json;

@@ -12,20 +12,22 @@ using Reason = LocalizationAnalytics::ExceptionReason;
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     const auto bytes = ReadFileBytes(file);
     if (!bytes) {
-        LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::read_exception, file.filename().string(),
-                                                    "can't read " + file.string());
+        LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::read_exception,
+                                                    file.filename().string(), "can't read " + file.string());
         return std::nullopt;
     }
     try {
         return nlohmann::json::parse(bytes->begin(), bytes->end());
     } catch (const nlohmann::json::exception& e) {
-        LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::parse_error, file.filename().string(), e.what());
+        LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::parse_error, file.filename().string(),
+                                                    e.what());
         return std::nullopt;
     }
 }
 
 void ReportShape(const std::filesystem::path& file, const std::string& what) {
-    LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::parse_error, file.filename().string(), what);
+    LocalizationAnalytics::SendHandledException("PackagedSettings", Reason::parse_error, file.filename().string(),
+                                                what);
 }
 
 }  // namespace
@@ -45,8 +47,8 @@ LocalizationLanguage PackagedSettings::ParseLanguage(const std::string& text) {
     return language;
 }
 
-std::shared_ptr<LocalizationRichTextFiles> PackagedSettings::LoadLocalizationFiles(const std::filesystem::path& manifest,
-                                                                                   const std::filesystem::path& binaryDir) {
+std::shared_ptr<LocalizationRichTextFiles> PackagedSettings::LoadLocalizationFiles(
+    const std::filesystem::path& manifest, const std::filesystem::path& binaryDir) {
     auto set = std::make_shared<LocalizationRichTextFiles>();
     const auto json = ReadJson(manifest);
     if (!json) return set;
@@ -59,7 +61,8 @@ std::shared_ptr<LocalizationRichTextFiles> PackagedSettings::LoadLocalizationFil
             const auto name = entry.at("File").get<std::string>();
             set->FilesList.push_back(std::make_shared<LocalizationTextRichTextFile>(
                 std::move(languages), entry.at("LanguageCode").get<std::string>(),
-                TextAsset::FromFile(binaryDir / (name + ".bytes")), entry.value("IsArabic", false), entry.value("IsDefault", false)));
+                TextAsset::FromFile(binaryDir / (name + ".bytes")), entry.value("IsArabic", false),
+                entry.value("IsDefault", false)));
         }
     } catch (const nlohmann::json::exception& e) {
         ReportShape(manifest, e.what());
@@ -76,7 +79,8 @@ std::shared_ptr<CultureInfoConfig> PackagedSettings::LoadCultureInfoConfig(const
         config->CulturesInfo.emplace();
         for (const auto& entry : json->at("CulturesInfo")) {
             CultureInfoData data;
-            if (entry.contains("languageCodes")) data.languageCodes = entry["languageCodes"].get<std::vector<std::string>>();
+            if (entry.contains("languageCodes"))
+                data.languageCodes = entry["languageCodes"].get<std::vector<std::string>>();
             if (entry.contains("separators")) {
                 data.separators.emplace();
                 for (const auto& s : entry["separators"]) {
@@ -114,8 +118,8 @@ std::shared_ptr<RichTextFontFile> PackagedSettings::ParseFontFile(const std::str
             asset->Name = f.at("Font").get<std::string>();
             asset->Path = findFont ? findFont(asset->Name) : std::filesystem::path(asset->Name);
             asset->FaceIndex = f.value("Face", 0);
-            fonts.push_back(std::make_shared<RichTextFont>(*style, std::move(asset), f.value("FontSize", 0), f.value("LineSpace", 0.0f),
-                                                           f.value("CharSpace", 0.0f)));
+            fonts.push_back(std::make_shared<RichTextFont>(*style, std::move(asset), f.value("FontSize", 0),
+                                                           f.value("LineSpace", 0.0f), f.value("CharSpace", 0.0f)));
         }
         error.clear();
         return std::make_shared<RichTextFontFile>(name, std::move(fonts));
@@ -125,9 +129,8 @@ std::shared_ptr<RichTextFontFile> PackagedSettings::ParseFontFile(const std::str
     }
 }
 
-std::shared_ptr<RichTextFontsControllerSettings> PackagedSettings::LoadFontSettings(const std::filesystem::path& file,
-                                                                                    const std::filesystem::path& fontFilesDir,
-                                                                                    FontFinder findFont) {
+std::shared_ptr<RichTextFontsControllerSettings> PackagedSettings::LoadFontSettings(
+    const std::filesystem::path& file, const std::filesystem::path& fontFilesDir, FontFinder findFont) {
     auto settings = std::make_shared<RichTextFontsControllerSettings>();
     const auto json = ReadJson(file);
     if (!json) return settings;
@@ -161,8 +164,8 @@ std::filesystem::path PackagedSettings::FindSystemFont(const std::string& fileNa
     std::error_code ec;
     for (const char* root : roots) {
         if (!std::filesystem::is_directory(root, ec)) continue;
-        for (auto it = std::filesystem::recursive_directory_iterator(root, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (it->path().filename() == fileName) return it->path();
         }
     }

@@ -33,8 +33,8 @@ struct PackagedSettings {
                                                                              const std::filesystem::path& fontFilesDir,
                                                                              FontFinder findFont);
     // A font file as above, from its JSON text.
-    static std::shared_ptr<RichTextFontFile> ParseFontFile(const std::string& name, const std::string& json, const FontFinder& findFont,
-                                                           std::string& error);
+    static std::shared_ptr<RichTextFontFile> ParseFontFile(const std::string& name, const std::string& json,
+                                                           const FontFinder& findFont, std::string& error);
     // code[-country][-script] with "-" for an empty part.
     static LocalizationLanguage ParseLanguage(const std::string& text);
     // The installed system fonts (Debian's font packages) by file name.

@@ -4,8 +4,8 @@
 // mute, playing) on the engine's unscaled clock without a device, for tests
 // and headless runs; the engine's audio device plugs in the same way.
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Quillfern::SoundEngine {

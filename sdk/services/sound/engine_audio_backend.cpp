@@ -50,7 +50,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IAudioSource> EngineAudioBackend::CreateSource() { return std::make_shared<EngineAudioSource>(_system, *this); }
+std::shared_ptr<IAudioSource> EngineAudioBackend::CreateSource() {
+    return std::make_shared<EngineAudioSource>(_system, *this);
+}
 
 std::shared_ptr<const Engine::AudioClip> EngineAudioBackend::Load(const AudioClip& clip) {
     if (auto it = _clips.find(clip.Path); it != _clips.end()) return it->second;

@@ -17,7 +17,8 @@ TEST(EngineAudioBackend, SourcesPlayTheirClipOnTheEngineSystem) {
     std::filesystem::create_directories(dir);
     const std::vector<std::int16_t> samples(11025, 0);  // 0.5 s at 22050 Hz
     const auto bytes = Engine::EncodeWav(samples, 22050, 1);
-    std::ofstream(dir / "beep.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir / "beep.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     Engine::AudioSystem system(std::make_unique<Engine::SilentAudioBackend>());
     EngineAudioBackend backend(system);

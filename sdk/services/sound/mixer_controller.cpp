@@ -20,8 +20,8 @@ Engine::Routine WatchFinish(std::weak_ptr<ExtendedAudioSource> weak, float delay
     onEnd();
 }
 
-Engine::Routine Ramp(std::weak_ptr<ExtendedAudioSource> weak, float from, float to, float duration, std::function<bool()> stillCurrent,
-                     std::function<void()> callback) {
+Engine::Routine Ramp(std::weak_ptr<ExtendedAudioSource> weak, float from, float to, float duration,
+                     std::function<bool()> stillCurrent, std::function<void()> callback) {
     float elapsed = 0;
     while (elapsed < duration) {
         auto source = weak.lock();
@@ -43,9 +43,9 @@ bool BaseMixerController::IsCurrent(const SourcePtr& source, std::uint64_t gener
     return source && source->_generation == generation && !source->_isFree;
 }
 
-SourcePtr BaseMixerController::Play(const std::string& soundId, const AudioClipModel& clip, bool muted, AudioCategory category,
-                                    float firstDelaySeconds, std::uint32_t repeatTime, std::function<void()> onFinished,
-                                    float fadeInSeconds) {
+SourcePtr BaseMixerController::Play(const std::string& soundId, const AudioClipModel& clip, bool muted,
+                                    AudioCategory category, float firstDelaySeconds, std::uint32_t repeatTime,
+                                    std::function<void()> onFinished, float fadeInSeconds) {
     SourcePtr source;
     if (!_availableAudioSources.empty()) {
         source = _availableAudioSources.back();
@@ -92,7 +92,8 @@ SourcePtr BaseMixerController::Play(const std::string& soundId, const AudioClipM
     return source;
 }
 
-void BaseMixerController::RampVolume(const SourcePtr& source, float from, float to, float duration, std::function<void()> callback) {
+void BaseMixerController::RampVolume(const SourcePtr& source, float from, float to, float duration,
+                                     std::function<void()> callback) {
     if (!source) return;
     if (duration <= 0) {
         source->AudioSource->SetVolume(to);
@@ -134,20 +135,22 @@ void BaseMixerController::StopAll(const std::string& soundId) {
     for (const auto& source : sources) Release(source);
 }
 
-void BaseMixerController::StopAll(const std::string& soundId, float fadeSeconds, const std::function<void()>& callback) {
+void BaseMixerController::StopAll(const std::string& soundId, float fadeSeconds,
+                                  const std::function<void()>& callback) {
     if (soundId.empty()) return;
     auto it = _playingSounds.find(soundId);
     if (it == _playingSounds.end()) return;
     const auto sources = it->second;
     Engine::Handle<BaseMixerController> self(*this);
     for (const auto& source : sources) {
-        RampVolume(source, source->AudioSource->Volume(), 0, fadeSeconds, [self, weak = std::weak_ptr(source), callback] {
-            auto mixer = self.Get();
-            auto s = weak.lock();
-            if (!mixer || !s) return;
-            mixer->Release(s);
-            if (callback) callback();
-        });
+        RampVolume(source, source->AudioSource->Volume(), 0, fadeSeconds,
+                   [self, weak = std::weak_ptr(source), callback] {
+                       auto mixer = self.Get();
+                       auto s = weak.lock();
+                       if (!mixer || !s) return;
+                       mixer->Release(s);
+                       if (callback) callback();
+                   });
     }
 }
 

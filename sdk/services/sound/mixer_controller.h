@@ -36,8 +36,9 @@ public:
     explicit BaseMixerController(std::shared_ptr<IAudioBackend> backend) : _backend(std::move(backend)) {}
 
     // Plays one clip; repeatTime 0 loops without end or callback, any other value plays once.
-    SourcePtr Play(const std::string& soundId, const AudioClipModel& clip, bool muted, AudioCategory category, float firstDelaySeconds,
-                   std::uint32_t repeatTime, std::function<void()> onFinished, float fadeInSeconds);
+    SourcePtr Play(const std::string& soundId, const AudioClipModel& clip, bool muted, AudioCategory category,
+                   float firstDelaySeconds, std::uint32_t repeatTime, std::function<void()> onFinished,
+                   float fadeInSeconds);
     void StopLast(const std::string& soundId);
     void StopAll(const std::string& soundId);
     // Fades each sounding source of the id to silence, then releases it and calls `callback` for it.

@@ -8,7 +8,9 @@ const AudioClipModel& DefaultPlaylistPlayback::Next() {
     return clip;
 }
 
-ShufflePlaylistPlayback::ShufflePlaylistPlayback(std::vector<AudioClipModel> clips) : _models(std::move(clips)) { Refill(); }
+ShufflePlaylistPlayback::ShufflePlaylistPlayback(std::vector<AudioClipModel> clips) : _models(std::move(clips)) {
+    Refill();
+}
 
 void ShufflePlaylistPlayback::Refill() {
     // The copy is shuffled from its current order on every pass.
@@ -25,8 +27,8 @@ const AudioClipModel& ShufflePlaylistPlayback::Next() {
 
 namespace {
 
-Engine::Routine PlayClips(std::shared_ptr<BaseMixerController> mixer, std::shared_ptr<MusicPlaylist> playlist, float fadeIn,
-                          std::function<bool()> muted) {
+Engine::Routine PlayClips(std::shared_ptr<BaseMixerController> mixer, std::shared_ptr<MusicPlaylist> playlist,
+                          float fadeIn, std::function<bool()> muted) {
     std::unique_ptr<IPlaylistPlayback> playback;
     if (playlist->ShuffleClips) {
         playback = std::make_unique<ShufflePlaylistPlayback>(playlist->AudioClipModels);
@@ -36,7 +38,8 @@ Engine::Routine PlayClips(std::shared_ptr<BaseMixerController> mixer, std::share
     auto done = std::make_shared<bool>(false);
     while (true) {
         *done = false;
-        mixer->Play(playlist->Id, playback->Next(), muted(), AudioCategory::Music, 0, 1, [done] { *done = true; }, fadeIn);
+        mixer->Play(
+            playlist->Id, playback->Next(), muted(), AudioCategory::Music, 0, 1, [done] { *done = true; }, fadeIn);
         while (!*done) co_await Engine::Wait::NextFrame();
     }
 }
@@ -54,8 +57,8 @@ void BaseMusicController::StartPlaylist(const MusicPlaylist& playlist, float fad
     const bool* mute = &_mute;
     auto alive = _fadeEpoch;  // lives as long as this controller
     std::weak_ptr<int> weak = alive;
-    _currentMusicPlaylistRoutine = _baseMixerController->StartRoutine(
-        PlayClips(_baseMixerController, _currentMusicPlaylist, fadeIn, [weak, mute] { return weak.lock() ? *mute : false; }));
+    _currentMusicPlaylistRoutine = _baseMixerController->StartRoutine(PlayClips(
+        _baseMixerController, _currentMusicPlaylist, fadeIn, [weak, mute] { return weak.lock() ? *mute : false; }));
 }
 
 void BaseMusicController::StopCurrentMusicPlaylist() {
@@ -95,8 +98,8 @@ void BaseMusicController::FadeOutCurrent(float seconds, std::function<void()> af
     });
 }
 
-void BaseMusicController::PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType type, float fadeInDurationSeconds,
-                                       float fadeOutDurationSeconds) {
+void BaseMusicController::PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType type,
+                                       float fadeInDurationSeconds, float fadeOutDurationSeconds) {
     switch (type) {
         case SwitchPlaylistsTransitionType::Instant:
             _currentMusicFadedOutCallback = nullptr;
@@ -116,7 +119,9 @@ void BaseMusicController::PlayPlaylist(const MusicPlaylist& musicPlaylist, Switc
         case SwitchPlaylistsTransitionType::FadeInFadeOut: {
             auto playlist = std::make_shared<MusicPlaylist>(musicPlaylist);
             // The latest request made before the fade-out ends is the one that starts.
-            _currentMusicFadedOutCallback = [this, playlist, fadeInDurationSeconds] { StartPlaylist(*playlist, fadeInDurationSeconds); };
+            _currentMusicFadedOutCallback = [this, playlist, fadeInDurationSeconds] {
+                StartPlaylist(*playlist, fadeInDurationSeconds);
+            };
             if (!_fadingOutCurrentMusic) {
                 FadeOutCurrent(fadeOutDurationSeconds, [this] {
                     auto action = std::move(_currentMusicFadedOutCallback);

@@ -61,8 +61,8 @@ public:
         : _baseMixerController(std::move(mixer)), _mute(mute) {}
 
     void PlayPlaylist(const MusicPlaylist& musicPlaylist);
-    void PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType type, float fadeInDurationSeconds,
-                      float fadeOutDurationSeconds);
+    void PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType type,
+                      float fadeInDurationSeconds, float fadeOutDurationSeconds);
     void StopCurrentMusicPlaylist();
     void UpdateMute(bool mute);
     [[nodiscard]] const MusicPlaylist* CurrentPlaylist() const { return _currentMusicPlaylist.get(); }

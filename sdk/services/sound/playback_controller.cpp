@@ -74,7 +74,9 @@ void RemoveReason(std::set<std::string>& reasons, const std::string& reason, Cor
 
 }  // namespace
 
-void PlaybackController::SetAudioBackend(std::shared_ptr<IAudioBackend> backend) { Backend() = std::move(backend); }
+void PlaybackController::SetAudioBackend(std::shared_ptr<IAudioBackend> backend) {
+    Backend() = std::move(backend);
+}
 
 void PlaybackController::Shutdown() {
     auto& state = Holder();
@@ -94,8 +96,12 @@ Core::Event<bool>& PlaybackController::OnMusicMuteChanged() {
     return event;
 }
 
-bool PlaybackController::SoundMute() { return !Get().SoundMuteReasons.empty(); }
-bool PlaybackController::MusicMute() { return !Get().MusicMuteReasons.empty(); }
+bool PlaybackController::SoundMute() {
+    return !Get().SoundMuteReasons.empty();
+}
+bool PlaybackController::MusicMute() {
+    return !Get().MusicMuteReasons.empty();
+}
 
 void PlaybackController::AddSettings(const std::shared_ptr<ISoundEngineSettings>& settings) {
     auto& state = Get();
@@ -112,11 +118,15 @@ void PlaybackController::RemoveSettings(const std::shared_ptr<ISoundEngineSettin
     Rebuild(state);
 }
 
-void PlaybackController::AddSoundMuteReason(const std::string& reason) { AddReason(Get().SoundMuteReasons, reason, OnSoundMuteChanged()); }
+void PlaybackController::AddSoundMuteReason(const std::string& reason) {
+    AddReason(Get().SoundMuteReasons, reason, OnSoundMuteChanged());
+}
 void PlaybackController::RemoveSoundMuteReason(const std::string& reason) {
     RemoveReason(Get().SoundMuteReasons, reason, OnSoundMuteChanged());
 }
-void PlaybackController::AddMusicMuteReason(const std::string& reason) { AddReason(Get().MusicMuteReasons, reason, OnMusicMuteChanged()); }
+void PlaybackController::AddMusicMuteReason(const std::string& reason) {
+    AddReason(Get().MusicMuteReasons, reason, OnMusicMuteChanged());
+}
 void PlaybackController::RemoveMusicMuteReason(const std::string& reason) {
     RemoveReason(Get().MusicMuteReasons, reason, OnMusicMuteChanged());
 }
@@ -136,14 +146,22 @@ void PlaybackController::PlaySound(const std::string& id, float firstPlayDelaySe
     const int playing = state.Mixer->GetPlayingSounds(id);
     if (model->MaxCountSameTime != 0 && !(model->MaxCountSameTime > static_cast<float>(playing))) return;
     const auto pick = Engine::Random::Shared().NextInt(static_cast<std::int32_t>(model->AudioClipModels.size()));
-    state.Mixer->Play(id, model->AudioClipModels[static_cast<std::size_t>(pick)], state.Sound->Mute(), AudioCategory::Sound,
-                      firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished), 0);
+    state.Mixer->Play(id, model->AudioClipModels[static_cast<std::size_t>(pick)], state.Sound->Mute(),
+                      AudioCategory::Sound, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished), 0);
 }
 
-void PlaybackController::StopLastSound(const std::string& id) { Get().Mixer->StopLast(id); }
-void PlaybackController::StopAllSounds(const std::string& id) { Get().Mixer->StopAll(id); }
-void PlaybackController::StopAllSounds() { Get().Mixer->StopAll(AudioCategory::Sound); }
-int PlaybackController::GetPlayingSounds(const std::string& id) { return Get().Mixer->GetPlayingSounds(id); }
+void PlaybackController::StopLastSound(const std::string& id) {
+    Get().Mixer->StopLast(id);
+}
+void PlaybackController::StopAllSounds(const std::string& id) {
+    Get().Mixer->StopAll(id);
+}
+void PlaybackController::StopAllSounds() {
+    Get().Mixer->StopAll(AudioCategory::Sound);
+}
+int PlaybackController::GetPlayingSounds(const std::string& id) {
+    return Get().Mixer->GetPlayingSounds(id);
+}
 
 void PlaybackController::PlayPlaylist(const std::string& id) {
     auto& state = Get();
@@ -152,9 +170,15 @@ void PlaybackController::PlayPlaylist(const std::string& id) {
     state.Music->PlayPlaylist(it->second);
 }
 
-void PlaybackController::StopCurrentMusicPlaylist() { Get().Music->StopCurrentMusicPlaylist(); }
+void PlaybackController::StopCurrentMusicPlaylist() {
+    Get().Music->StopCurrentMusicPlaylist();
+}
 
-BaseMixerController& PlaybackController::Mixer() { return *Get().Mixer; }
-BaseMusicController& PlaybackController::Music() { return *Get().Music; }
+BaseMixerController& PlaybackController::Mixer() {
+    return *Get().Mixer;
+}
+BaseMusicController& PlaybackController::Music() {
+    return *Get().Music;
+}
 
 }  // namespace Quillfern::SoundEngine

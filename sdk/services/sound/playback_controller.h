@@ -20,7 +20,8 @@ namespace Quillfern::SoundEngine {
 
 class BaseSoundController {
 public:
-    BaseSoundController(std::shared_ptr<BaseMixerController> mixer, bool mute) : _mixer(std::move(mixer)), _mute(mute) {}
+    BaseSoundController(std::shared_ptr<BaseMixerController> mixer, bool mute)
+        : _mixer(std::move(mixer)), _mute(mute) {}
     void UpdateMute(bool mute) {
         _mute = mute;
         _mixer->SetMute(AudioCategory::Sound, mute);
@@ -55,9 +56,9 @@ public:
     static void PlaySound(const std::string& id, float firstPlayDelaySeconds = 0, std::uint32_t repeatTime = 1,
                           std::function<void()> onPlaySoundFinished = nullptr);
     template <typename Id>
-        requires(!std::is_convertible_v<Id, std::string>)
-    static void PlaySound(const Id& id, float firstPlayDelaySeconds = 0, std::uint32_t repeatTime = 1,
-                          std::function<void()> onPlaySoundFinished = nullptr) {
+    requires(!std::is_convertible_v<Id, std::string>) static void PlaySound(
+        const Id& id, float firstPlayDelaySeconds = 0, std::uint32_t repeatTime = 1,
+        std::function<void()> onPlaySoundFinished = nullptr) {
         PlaySound(Services::KeyText(id), firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished));
     }
     static void StopLastSound(const std::string& id);
@@ -65,13 +66,11 @@ public:
     static void StopAllSounds();
     static int GetPlayingSounds(const std::string& id);
     template <typename Id>
-        requires(!std::is_convertible_v<Id, std::string>)
-    static void StopLastSound(const Id& id) {
+    requires(!std::is_convertible_v<Id, std::string>) static void StopLastSound(const Id& id) {
         StopLastSound(Services::KeyText(id));
     }
     template <typename Id>
-        requires(!std::is_convertible_v<Id, std::string>)
-    static int GetPlayingSounds(const Id& id) {
+    requires(!std::is_convertible_v<Id, std::string>) static int GetPlayingSounds(const Id& id) {
         return GetPlayingSounds(Services::KeyText(id));
     }
 

@@ -8,9 +8,13 @@
 namespace Quillfern::SoundEngine {
 namespace {
 
-AudioClipPtr Clip(const std::string& name, double seconds) { return std::make_shared<AudioClip>(AudioClip{name, seconds, ""}); }
+AudioClipPtr Clip(const std::string& name, double seconds) {
+    return std::make_shared<AudioClip>(AudioClip{name, seconds, ""});
+}
 
-SoundModel Sound(const std::string& id, float maxCount, std::vector<AudioClipModel> clips) { return {id, maxCount, std::move(clips)}; }
+SoundModel Sound(const std::string& id, float maxCount, std::vector<AudioClipModel> clips) {
+    return {id, maxCount, std::move(clips)};
+}
 
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -26,7 +30,8 @@ protected:
 
 TEST_F(PlaybackTest, LimitsOfCopiesSoundingAtOnce) {
     auto settings = std::make_shared<SoundEngineSettingsDynamic>(
-        std::vector<SoundModel>{Sound("click", 2, {{Clip("c", 0.5)}}), Sound("free", 0, {{Clip("f", 0.5)}}), Sound("empty", 0, {})},
+        std::vector<SoundModel>{Sound("click", 2, {{Clip("c", 0.5)}}), Sound("free", 0, {{Clip("f", 0.5)}}),
+                                Sound("empty", 0, {})},
         std::vector<MusicPlaylist>{}, 10);
     PlaybackController::AddSettings(settings);
     struct Case {
@@ -48,10 +53,10 @@ TEST_F(PlaybackTest, LimitsOfCopiesSoundingAtOnce) {
 }
 
 TEST_F(PlaybackTest, HigherPrioritySourceReplacesSharedIdsUntilRemoved) {
-    auto low = std::make_shared<SoundEngineSettingsDynamic>(std::vector<SoundModel>{Sound("click", 0, {{Clip("low", 1)}})},
-                                                            std::vector<MusicPlaylist>{}, 10);
-    auto high = std::make_shared<SoundEngineSettingsScriptable>(std::vector<SoundModel>{Sound("click", 0, {{Clip("high", 1)}})},
-                                                                std::vector<MusicPlaylist>{});
+    auto low = std::make_shared<SoundEngineSettingsDynamic>(
+        std::vector<SoundModel>{Sound("click", 0, {{Clip("low", 1)}})}, std::vector<MusicPlaylist>{}, 10);
+    auto high = std::make_shared<SoundEngineSettingsScriptable>(
+        std::vector<SoundModel>{Sound("click", 0, {{Clip("high", 1)}})}, std::vector<MusicPlaylist>{});
     PlaybackController::AddSettings(high);
     PlaybackController::AddSettings(low);
     PlaybackController::AddSettings(low);
@@ -90,7 +95,8 @@ TEST_F(PlaybackTest, MuteReasonsSilenceSoundingAndLaterSources) {
 
 TEST_F(PlaybackTest, PitchWithinTheClipsRangeAndVolumeFactor) {
     PlaybackController::AddSettings(std::make_shared<SoundEngineSettingsDynamic>(
-        std::vector<SoundModel>{Sound("fixed", 0, {{Clip("a", 5), 1.2f, 0.8f, 0.5f}}), Sound("range", 0, {{Clip("b", 5), 0.9f, 1.1f, 1}})},
+        std::vector<SoundModel>{Sound("fixed", 0, {{Clip("a", 5), 1.2f, 0.8f, 0.5f}}),
+                                Sound("range", 0, {{Clip("b", 5), 0.9f, 1.1f, 1}})},
         std::vector<MusicPlaylist>{}, 1));
     PlaybackController::PlaySound(std::string("fixed"));
     EXPECT_FLOAT_EQ(Source("fixed").Pitch(), 1.2f);  // min not below max: min
@@ -110,8 +116,8 @@ TEST_F(PlaybackTest, PitchWithinTheClipsRangeAndVolumeFactor) {
 
 TEST_F(PlaybackTest, LoopsStopsAndCallbacks) {
     PlaybackController::AddSettings(std::make_shared<SoundEngineSettingsDynamic>(
-        std::vector<SoundModel>{Sound("loop", 0, {{Clip("l", 0.2)}}), Sound("once", 0, {{Clip("o", 0.2)}})}, std::vector<MusicPlaylist>{},
-        1));
+        std::vector<SoundModel>{Sound("loop", 0, {{Clip("l", 0.2)}}), Sound("once", 0, {{Clip("o", 0.2)}})},
+        std::vector<MusicPlaylist>{}, 1));
     int finished = 0;
     PlaybackController::PlaySound(std::string("loop"), 0, 0, [&] { ++finished; });
     Pump.StepFor(2);

@@ -48,7 +48,8 @@ public:
 
 class SoundEngineSettingsDynamic : public ISoundEngineSettings {
 public:
-    SoundEngineSettingsDynamic(std::vector<SoundModel> soundModels, std::vector<MusicPlaylist> playlists, std::uint8_t priority)
+    SoundEngineSettingsDynamic(std::vector<SoundModel> soundModels, std::vector<MusicPlaylist> playlists,
+                               std::uint8_t priority)
         : _soundModels(std::move(soundModels)), _playlists(std::move(playlists)), _priority(priority) {}
     [[nodiscard]] const std::vector<SoundModel>& SoundsModels() const override { return _soundModels; }
     [[nodiscard]] const std::vector<MusicPlaylist>& Playlists() const override { return _playlists; }
@@ -64,7 +65,8 @@ protected:
 class SoundEngineSettingsScriptable : public SoundEngineSettingsDynamic {
 public:
     SoundEngineSettingsScriptable() : SoundEngineSettingsDynamic({}, {}, 127) {}
-    SoundEngineSettingsScriptable(std::vector<SoundModel> soundModels, std::vector<MusicPlaylist> playlists, std::uint8_t priority = 127)
+    SoundEngineSettingsScriptable(std::vector<SoundModel> soundModels, std::vector<MusicPlaylist> playlists,
+                                  std::uint8_t priority = 127)
         : SoundEngineSettingsDynamic(std::move(soundModels), std::move(playlists), priority) {}
 };
 

@@ -28,12 +28,16 @@ std::vector<AudioClipModel> Clips(const nlohmann::json& list, const SoundSetting
     return clips;
 }
 
-std::uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 }  // namespace
 
-std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Parse(const std::string& text, const ClipFinder& findClip,
-                                                                          std::vector<std::string>& missing, std::string& error) {
+std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Parse(const std::string& text,
+                                                                          const ClipFinder& findClip,
+                                                                          std::vector<std::string>& missing,
+                                                                          std::string& error) {
     try {
         const auto json = nlohmann::json::parse(text);
         std::vector<SoundModel> sounds;
@@ -59,15 +63,18 @@ std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Parse(const 
             return nullptr;
         }
         error.clear();
-        return std::make_shared<SoundEngineSettingsScriptable>(std::move(sounds), std::move(playlists), static_cast<std::uint8_t>(priority));
+        return std::make_shared<SoundEngineSettingsScriptable>(std::move(sounds), std::move(playlists),
+                                                               static_cast<std::uint8_t>(priority));
     } catch (const nlohmann::json::exception& e) {
         error = e.what();
         return nullptr;
     }
 }
 
-std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Load(const std::filesystem::path& file, const ClipFinder& findClip,
-                                                                         std::vector<std::string>& missing, std::string& error) {
+std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Load(const std::filesystem::path& file,
+                                                                         const ClipFinder& findClip,
+                                                                         std::vector<std::string>& missing,
+                                                                         std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "can't read " + file.string();
@@ -82,7 +89,8 @@ std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Load(const s
 double SoundSettingsLoader::WavLengthSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) {
+    if (!in.read(reinterpret_cast<char*>(header), 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0) {
         return -1;
     }
     std::uint32_t byteRate = 0;

@@ -24,7 +24,8 @@ struct SoundSettingsLoader {
     // Null with `error` on a file that is not such a settings asset.
     static std::shared_ptr<SoundEngineSettingsScriptable> Parse(const std::string& json, const ClipFinder& findClip,
                                                                 std::vector<std::string>& missing, std::string& error);
-    static std::shared_ptr<SoundEngineSettingsScriptable> Load(const std::filesystem::path& file, const ClipFinder& findClip,
+    static std::shared_ptr<SoundEngineSettingsScriptable> Load(const std::filesystem::path& file,
+                                                               const ClipFinder& findClip,
                                                                std::vector<std::string>& missing, std::string& error);
     // <folder>/<name>.wav with its length from the RIFF header; null when missing or not a PCM WAV file.
     static ClipFinder WavFolder(std::filesystem::path folder);

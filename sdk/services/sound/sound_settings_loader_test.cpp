@@ -43,8 +43,8 @@ TEST(SoundSettingsLoader, PackagedSettingsGiveEverySoundAClip) {
         const auto index = nlohmann::json::parse(in);
         for (const auto& [id, _] : index.at("sounds").items()) EXPECT_TRUE(ids.contains(id)) << id;
         std::vector<std::string> absent;
-        SoundSettingsLoader::Load(fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json", SoundSettingsLoader::WavFolder(sounds),
-                                  absent, error);
+        SoundSettingsLoader::Load(fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json",
+                                  SoundSettingsLoader::WavFolder(sounds), absent, error);
         EXPECT_TRUE(absent.empty()) << absent.front();
     }
 }

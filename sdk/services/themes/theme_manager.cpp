@@ -34,7 +34,8 @@ Core::Event<>& ThemeManager::OnThemeChanged() {
     return event;
 }
 
-void ThemeManager::Init(std::shared_ptr<DataManagement::IDataProvider> dataProvider, std::shared_ptr<ThemesCatalog> catalog) {
+void ThemeManager::Init(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                        std::shared_ptr<ThemesCatalog> catalog) {
     _dataProvider = std::move(dataProvider);
     _data = LoadData();
     _catalog = std::move(catalog);
@@ -50,7 +51,9 @@ void ThemeManager::Save() {
     if (_dataProvider) _dataProvider->SetValue(DATA_KEY, _data);
 }
 
-void ThemeManager::InvokeThemeChange() { OnThemeChanged().Raise(); }
+void ThemeManager::InvokeThemeChange() {
+    OnThemeChanged().Raise();
+}
 
 void ThemeManager::SetTheme(int value) {
     if (value == _data.CurrentTheme) return;
@@ -62,7 +65,8 @@ void ThemeManager::SetTheme(int value) {
         std::string name;
         if (theme) {
             name = theme->ThemeName;
-        } else if (_catalog->DefaultThemeIndex >= 0 && _catalog->DefaultThemeIndex < static_cast<int>(_catalog->Themes.size()) &&
+        } else if (_catalog->DefaultThemeIndex >= 0 &&
+                   _catalog->DefaultThemeIndex < static_cast<int>(_catalog->Themes.size()) &&
                    _catalog->Themes[static_cast<size_t>(_catalog->DefaultThemeIndex)]) {
             name = _catalog->Themes[static_cast<size_t>(_catalog->DefaultThemeIndex)]->ThemeName;
         }
@@ -90,7 +94,9 @@ bool ThemeManager::GetState(const std::string& key, bool& state) const {
     return _catalog && _catalog->GetState(_data.CurrentTheme, key, state);
 }
 
-int ThemeManager::ThemeStatic() { return gInstance ? gInstance->Theme() : -1; }
+int ThemeManager::ThemeStatic() {
+    return gInstance ? gInstance->Theme() : -1;
+}
 void ThemeManager::SetThemeStatic(int value) {
     if (gInstance) gInstance->SetTheme(value);
 }
@@ -99,7 +105,8 @@ std::optional<std::string> ThemeManager::ThemeName() {
     if (!gInstance || !gInstance->_catalog) return std::nullopt;
     const int index = gInstance->Theme();
     const auto& themes = gInstance->_catalog->Themes;
-    if (index < 0 || index >= static_cast<int>(themes.size()) || !themes[static_cast<size_t>(index)]) return std::nullopt;
+    if (index < 0 || index >= static_cast<int>(themes.size()) || !themes[static_cast<size_t>(index)])
+        return std::nullopt;
     return themes[static_cast<size_t>(index)]->ThemeName;
 }
 
@@ -111,7 +118,8 @@ int ThemeManager::ThemeCount() {
 namespace {
 // Catalogue first, then the providers in registration order.
 template <typename Lookup, typename ProviderLookup>
-bool Facade(Lookup&& catalog, ProviderLookup&& provider, const std::vector<std::shared_ptr<IThemeProvider>>& providers) {
+bool Facade(Lookup&& catalog, ProviderLookup&& provider,
+            const std::vector<std::shared_ptr<IThemeProvider>>& providers) {
     if (catalog()) return true;
     const auto snapshot = providers;
     for (const auto& p : snapshot) {
@@ -124,7 +132,8 @@ bool Facade(Lookup&& catalog, ProviderLookup&& provider, const std::vector<std::
 bool ThemeManager::GetColorStatic(const std::string& key, Color& color) {
     color = TransparentBlack;
     if (!gInstance) return false;
-    return Facade([&] { return gInstance->GetColor(key, color); }, [&](IThemeProvider& p) { return p.GetColor(key, color); }, Providers());
+    return Facade([&] { return gInstance->GetColor(key, color); },
+                  [&](IThemeProvider& p) { return p.GetColor(key, color); }, Providers());
 }
 
 bool ThemeManager::GetColorStatic(const char* key, Color& color) {
@@ -138,8 +147,8 @@ bool ThemeManager::GetColorStatic(const char* key, Color& color) {
 bool ThemeManager::GetSpriteStatic(const std::string& key, SpritePtr& sprite) {
     sprite = nullptr;
     if (!gInstance) return false;
-    return Facade([&] { return gInstance->GetSprite(key, sprite); }, [&](IThemeProvider& p) { return p.GetSprite(key, sprite); },
-                  Providers());
+    return Facade([&] { return gInstance->GetSprite(key, sprite); },
+                  [&](IThemeProvider& p) { return p.GetSprite(key, sprite); }, Providers());
 }
 
 bool ThemeManager::GetSpriteStatic(const char* key, SpritePtr& sprite) {
@@ -161,7 +170,8 @@ bool ThemeManager::GetSpriteExtendedStatic(const std::string& key, SpritePtr& sp
 bool ThemeManager::GetStateStatic(const std::string& key, bool& state) {
     state = false;
     if (!gInstance) return false;
-    return Facade([&] { return gInstance->GetState(key, state); }, [&](IThemeProvider& p) { return p.GetState(key, state); }, Providers());
+    return Facade([&] { return gInstance->GetState(key, state); },
+                  [&](IThemeProvider& p) { return p.GetState(key, state); }, Providers());
 }
 
 void ThemeManager::RegisterThemeProvider(const std::shared_ptr<IThemeProvider>& provider) {

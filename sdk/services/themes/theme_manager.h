@@ -13,8 +13,8 @@
 
 #include "sdk/core/event.h"
 #include "sdk/core/type_key.h"
-#include "sdk/services/key_text.h"
 #include "sdk/persistence/stores/i_data_provider.h"
+#include "sdk/services/key_text.h"
 #include "sdk/services/themes/theme_settings.h"
 
 namespace Quillfern::Themes {
@@ -63,15 +63,13 @@ class ThemeManager {
     static bool GetColorStatic(const std::string& key, Color& color);
     static bool GetColorStatic(const char* key, Color& color);  // null key: false
     template <typename K>
-        requires(!std::is_convertible_v<K, std::string>)
-    static bool GetColorStatic(const K& key, Color& color) {
+    requires(!std::is_convertible_v<K, std::string>) static bool GetColorStatic(const K& key, Color& color) {
         return GetColorStatic(Services::KeyText(key), color);
     }
     static bool GetSpriteStatic(const std::string& key, SpritePtr& sprite);
     static bool GetSpriteStatic(const char* key, SpritePtr& sprite);
     template <typename K>
-        requires(!std::is_convertible_v<K, std::string>)
-    static bool GetSpriteStatic(const K& key, SpritePtr& sprite) {
+    requires(!std::is_convertible_v<K, std::string>) static bool GetSpriteStatic(const K& key, SpritePtr& sprite) {
         return GetSpriteStatic(Services::KeyText(key), sprite);
     }
     static bool GetSpriteExtendedStatic(const std::string& key, SpritePtr& sprite, float& ppu);

@@ -37,11 +37,13 @@ std::shared_ptr<ThemesCatalog> MakeCatalog() {
     light->ThemeName = "Light";
     light->CommonColors = {{"Label", Red}, {"only_default", Green}, {"shared", Grey}};
     auto icon = std::make_shared<Sprite>(Sprite{"ui", "icon"});
-    light->Settings = {std::make_shared<ThemeSettingBase>("UIKit", std::vector<ThemeDataColor>{{"shared", Blue}, {"dup", Red}, {"dup", Green}},
-                                                          std::vector<ThemeDataSprite>{{"icon", icon, 1}}),
-                       std::make_shared<ThemeStringKeysSetting>("Widgets", std::vector<ThemeDataColor>{{"shared", Red}},
-                                                                std::vector<ThemeDataSprite>{{"big", icon, 2}},
-                                                                std::vector<ThemeDataBool>{{"show_badge", true}, {"hide", false}})};
+    light->Settings = {
+        std::make_shared<ThemeSettingBase>("UIKit",
+                                           std::vector<ThemeDataColor>{{"shared", Blue}, {"dup", Red}, {"dup", Green}},
+                                           std::vector<ThemeDataSprite>{{"icon", icon, 1}}),
+        std::make_shared<ThemeStringKeysSetting>("Widgets", std::vector<ThemeDataColor>{{"shared", Red}},
+                                                 std::vector<ThemeDataSprite>{{"big", icon, 2}},
+                                                 std::vector<ThemeDataBool>{{"show_badge", true}, {"hide", false}})};
     auto dark = std::make_shared<ThemeSettings>();
     dark->ThemeName = "Dark";
     dark->CommonColors = {{"Label", Grey}};

@@ -26,7 +26,8 @@ void ThemeSettingBase::TryInitializeSprites() {
     if (_spritesPerKey) return;
     _spritesPerKey.emplace();
     _spritesPerKey->reserve(_sprites.size());
-    for (const auto& entry : _sprites) _spritesPerKey->emplace(entry.Key(), std::make_pair(entry.Value, entry.PPUMultiplier));
+    for (const auto& entry : _sprites)
+        _spritesPerKey->emplace(entry.Key(), std::make_pair(entry.Value, entry.PPUMultiplier));
 }
 
 bool ThemeSettingBase::GetColor(const std::string& key, Color& color) {
@@ -139,7 +140,8 @@ ThemeSettings* ThemesCatalog::Pick(int currentTheme, bool& isDefault) {
 }
 
 template <typename T>
-bool ThemesCatalog::GetValue(int currentTheme, const std::string& key, T& value, const T& zero, const ValueDelegate<T>& perTheme) {
+bool ThemesCatalog::GetValue(int currentTheme, const std::string& key, T& value, const T& zero,
+                             const ValueDelegate<T>& perTheme) {
     value = zero;
     bool isDefault = false;
     ThemeSettings* entry = Pick(currentTheme, isDefault);
@@ -165,16 +167,17 @@ bool ThemesCatalog::GetSprite(int currentTheme, const std::string& key, SpritePt
 bool ThemesCatalog::GetSpriteExtended(int currentTheme, const std::string& key, SpritePtr& sprite, float& ppu) {
     using Pair = std::pair<SpritePtr, float>;
     Pair out;
-    const bool found = GetValue<Pair>(currentTheme, key, out, Pair{nullptr, 0.0f}, [](ThemeSettings& t, const std::string& k, Pair& v) {
-        return t.GetSpriteExtended(k, v.first, v.second);
-    });
+    const bool found = GetValue<Pair>(
+        currentTheme, key, out, Pair{nullptr, 0.0f},
+        [](ThemeSettings& t, const std::string& k, Pair& v) { return t.GetSpriteExtended(k, v.first, v.second); });
     sprite = out.first;
     ppu = out.second;
     return found;
 }
 
 bool ThemesCatalog::GetState(int currentTheme, const std::string& key, bool& state) {
-    return GetValue<bool>(currentTheme, key, state, false, [](ThemeSettings& t, const std::string& k, bool& v) { return t.GetState(k, v); });
+    return GetValue<bool>(currentTheme, key, state, false,
+                          [](ThemeSettings& t, const std::string& k, bool& v) { return t.GetState(k, v); });
 }
 
 bool ThemesCatalog::GetStatusBarStyle(int currentTheme, bool useDefault, StatusBarStyle& style) {

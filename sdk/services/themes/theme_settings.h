@@ -65,9 +65,12 @@ private:
 
 class ThemeStringKeysSetting : public AbstractThemeSettingBase, public IThemeSettings<bool> {
 public:
-    ThemeStringKeysSetting(std::string settingName, std::vector<ThemeDataColor> colors, std::vector<ThemeDataSprite> sprites,
-                           std::vector<ThemeDataBool> states)
-        : _settingName(std::move(settingName)), _colors(std::move(colors)), _sprites(std::move(sprites)), _states(std::move(states)) {}
+    ThemeStringKeysSetting(std::string settingName, std::vector<ThemeDataColor> colors,
+                           std::vector<ThemeDataSprite> sprites, std::vector<ThemeDataBool> states)
+        : _settingName(std::move(settingName)),
+          _colors(std::move(colors)),
+          _sprites(std::move(sprites)),
+          _states(std::move(states)) {}
     [[nodiscard]] std::string SettingName() const override { return _settingName; }
     bool GetColor(const std::string& key, Color& color) override;
     bool GetSpriteExtended(const std::string& key, SpritePtr& sprite, float& ppu) override;

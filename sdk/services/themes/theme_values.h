@@ -46,7 +46,8 @@ struct ThemeDataColor : IKeyElement {
 
 struct ThemeDataSprite : IKeyElement {
     ThemeDataSprite() = default;
-    ThemeDataSprite(std::string key, SpritePtr value, float ppu = 1) : IKeyElement(std::move(key)), Value(std::move(value)), PPUMultiplier(ppu) {}
+    ThemeDataSprite(std::string key, SpritePtr value, float ppu = 1)
+        : IKeyElement(std::move(key)), Value(std::move(value)), PPUMultiplier(ppu) {}
     SpritePtr Value;
     float PPUMultiplier = 1;
 };
@@ -93,7 +94,8 @@ enum class CommonThemeSprite : int { None = 0, Background = 30, Background2 = 31
 
 #include "sdk/core/extensions/enum_ext.h"
 
-QF_ENUM_MEMBERS(Quillfern::Themes::CommonThemeColor, None, MainColor, Separator, Background, Background2, Label, Label2, Label3, Label4,
-                CalloutText, QuillBlue, QuillGray, QuillOrange, QuillGreen, QuillRed, QuillPink, QuillIndigo, QuillYellow, QuillGray1,
-                QuillGray2, QuillGray3, QuillGray4, QuillGray5, BackgroundTransparent);
+QF_ENUM_MEMBERS(Quillfern::Themes::CommonThemeColor, None, MainColor, Separator, Background, Background2, Label, Label2,
+                Label3, Label4, CalloutText, QuillBlue, QuillGray, QuillOrange, QuillGreen, QuillRed, QuillPink,
+                QuillIndigo, QuillYellow, QuillGray1, QuillGray2, QuillGray3, QuillGray4, QuillGray5,
+                BackgroundTransparent);
 QF_ENUM_MEMBERS(Quillfern::Themes::CommonThemeSprite, None, Background, Background2);

@@ -53,11 +53,14 @@ protected:
             const float v = name[0] == 'A' ? 0.25f : 0.75f;
             theme->CommonColors = {{"Label", Color{v, v, v, 1}}};
             theme->Settings = {std::make_shared<ThemeStringKeysSetting>(
-                "S", std::vector<ThemeDataColor>{}, std::vector<ThemeDataSprite>{{"zero_ppu", std::make_shared<Sprite>(Sprite{"a", name}), 0}},
+                "S", std::vector<ThemeDataColor>{},
+                std::vector<ThemeDataSprite>{{"zero_ppu", std::make_shared<Sprite>(Sprite{"a", name}), 0}},
                 std::vector<ThemeDataBool>{{"on", name[0] == 'A'}})};
             catalog->Themes.push_back(theme);
         }
-        Manager.Init(std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()), catalog);
+        Manager.Init(
+            std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()),
+            catalog);
     }
     void TearDown() override { std::filesystem::remove(_file); }
 
@@ -131,7 +134,8 @@ TEST_F(ThemedComponentTest, ListsSkipMissingTargetsAndKeysAndAddAppliesOnlyWhenA
     auto graphic = object->AddComponent<GraphicStub>();
     auto properties = object->AddComponent<ThemedColorPropertyList>();
     properties->SetTarget(graphic);
-    properties->Properties() = {{"Label", "missingProperty", true}, {"Label", "outlineColor", false}, {"nothing", "outlineColor", false}};
+    properties->Properties() = {
+        {"Label", "missingProperty", true}, {"Label", "outlineColor", false}, {"nothing", "outlineColor", false}};
     object->SetActive(true);
     EXPECT_FLOAT_EQ(graphic->Outline.r, 0.75f);
 }

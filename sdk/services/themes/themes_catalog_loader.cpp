@@ -23,7 +23,8 @@ std::vector<ThemeDataColor> Colors(const Json& j) {
     if (!j.is_object()) return list;
     for (const auto& [key, value] : j.items()) {
         Color color;
-        if (!ThemesCatalogLoader::ParseColor(value.get<std::string>(), color)) throw std::runtime_error("bad colour for " + key);
+        if (!ThemesCatalogLoader::ParseColor(value.get<std::string>(), color))
+            throw std::runtime_error("bad colour for " + key);
         list.emplace_back(key, color);
     }
     return list;
@@ -33,7 +34,8 @@ std::vector<ThemeDataSprite> Sprites(const Json& j) {
     std::vector<ThemeDataSprite> list;
     if (!j.is_object()) return list;
     for (const auto& [key, value] : j.items()) {
-        auto sprite = std::make_shared<Sprite>(Sprite{value.value("Atlas", std::string()), value.at("Name").get<std::string>()});
+        auto sprite =
+            std::make_shared<Sprite>(Sprite{value.value("Atlas", std::string()), value.at("Name").get<std::string>()});
         list.emplace_back(key, std::move(sprite), value.value("PPU", 1.0f));
     }
     return list;
@@ -84,11 +86,12 @@ std::shared_ptr<ThemesCatalog> ThemesCatalogLoader::Parse(const std::string& tex
                     auto colors = s.contains("Colors") ? Colors(s["Colors"]) : std::vector<ThemeDataColor>{};
                     auto sprites = s.contains("Sprites") ? Sprites(s["Sprites"]) : std::vector<ThemeDataSprite>{};
                     if (kind == "Enum") {
-                        theme->Settings.push_back(std::make_shared<ThemeSettingBase>(name, std::move(colors), std::move(sprites)));
+                        theme->Settings.push_back(
+                            std::make_shared<ThemeSettingBase>(name, std::move(colors), std::move(sprites)));
                     } else if (kind == "Strings") {
                         auto states = s.contains("States") ? States(s["States"]) : std::vector<ThemeDataBool>{};
-                        theme->Settings.push_back(
-                            std::make_shared<ThemeStringKeysSetting>(name, std::move(colors), std::move(sprites), std::move(states)));
+                        theme->Settings.push_back(std::make_shared<ThemeStringKeysSetting>(
+                            name, std::move(colors), std::move(sprites), std::move(states)));
                     } else {
                         throw std::runtime_error("setting " + name + ": unknown kind " + kind);
                     }

@@ -9,14 +9,16 @@ namespace {
 
 TEST(ThemesCatalogLoader, PackagedCatalogueHasTheDefaultThemeAndEveryCommonKey) {
     std::string error;
-    const auto catalog = ThemesCatalogLoader::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/themes/catalog.json", error);
+    const auto catalog =
+        ThemesCatalogLoader::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/themes/catalog.json", error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_FALSE(catalog->Themes.empty());
     EXPECT_EQ(catalog->DefaultThemeIndex, 0);
     EXPECT_EQ(catalog->Themes[0]->ThemeName, "Default");
     for (auto key : Extensions::SystemEnumExt::GetEnumValues<CommonThemeColor>()) {
         Color color;
-        EXPECT_TRUE(catalog->GetColor(0, Extensions::SystemEnumExt::Name(key), color)) << Extensions::SystemEnumExt::Name(key);
+        EXPECT_TRUE(catalog->GetColor(0, Extensions::SystemEnumExt::Name(key), color))
+            << Extensions::SystemEnumExt::Name(key);
     }
     for (const char* key : {"Background", "Background2"}) {
         SpritePtr sprite;
@@ -25,7 +27,9 @@ TEST(ThemesCatalogLoader, PackagedCatalogueHasTheDefaultThemeAndEveryCommonKey) 
     struct Case {
         const char* key;
         Color color;
-    } cases[] = {{"um_ev_core_popup_title", {0, 0, 0, 1}}, {"toast_title_text", {1, 1, 1, 1}}, {"WidgetsBaseButtonText", {1, 1, 1, 1}}};
+    } cases[] = {{"um_ev_core_popup_title", {0, 0, 0, 1}},
+                 {"toast_title_text", {1, 1, 1, 1}},
+                 {"WidgetsBaseButtonText", {1, 1, 1, 1}}};
     for (const auto& c : cases) {
         Color color;
         EXPECT_TRUE(catalog->GetColor(0, c.key, color)) << c.key;

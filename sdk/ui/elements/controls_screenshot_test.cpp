@@ -6,8 +6,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -32,7 +32,8 @@ Engine::Vector2 Centre(const Engine::Transform& t) {
 // A panel with a three-way tab switch (first tab selected, one badge) and
 // an off toggle under it, in the middle of the screen.
 struct ControlsScreen : ::testing::Test, UiFixture {
-    std::shared_ptr<Engine::GameObject> panel = MakeTarget<Engine::UI::Image>("Panel", *canvasObject, {0, 0}, {330, 200});
+    std::shared_ptr<Engine::GameObject> panel =
+        MakeTarget<Engine::UI::Image>("Panel", *canvasObject, {0, 0}, {330, 200});
     std::shared_ptr<SegmentedControlsV2> tabs;
     std::shared_ptr<QuillToggleButton> toggle;
 
@@ -84,7 +85,8 @@ struct ControlsScreen : ::testing::Test, UiFixture {
         toggle->BadgeTextOff = text("Off", *badge, {0, 0}, {30, 20});
         toggle->BadgeTextOn->SetText("ON");
         toggle->BadgeTextOff->SetText("OFF");
-        toggle->ColorsDescriptions = {{QuillToggleButton::ButtonLayout::Normal, "accent", "bg", "text", "badge", "off"}};
+        toggle->ColorsDescriptions = {
+            {QuillToggleButton::ButtonLayout::Normal, "accent", "bg", "text", "badge", "off"}};
         toggle->Theme = [](const std::string& key) {
             if (key == "bg") return kToggleBg;
             if (key == "accent") return kAccent;
@@ -146,8 +148,8 @@ TEST_F(ControlsScreen, TheTabSwitchAndTheToggleAreDrawnInPlaceOnPhoneAndTablet) 
         // The hidden one sits on the plate's right edge: just inside it is plate, not separator.
         expectColour(Centre(separators[0]->GetTransform()) + Engine::Vector2{-3, -down}, kPlate, "hidden separator");
         expectColour(Centre(toggle->Icon->GetTransform()), kAccent, "toggle icon");
-        expectColour(Centre(toggle->Background->GetTransform()) + Engine::Vector2{0, -22 * canvas->ScaleFactor()}, kToggleBg,
-                     "toggle background");
+        expectColour(Centre(toggle->Background->GetTransform()) + Engine::Vector2{0, -22 * canvas->ScaleFactor()},
+                     kToggleBg, "toggle background");
         // Both controls fit inside the safe area.
         for (const auto* t : {&panel->GetTransform()}) {
             const auto c = static_cast<const Engine::UI::RectTransform&>(*t).GetWorldCorners();

@@ -13,10 +13,12 @@ namespace Quillfern::UI {
 
 namespace {
 
-using Engine::UI::RectTransform;
 using Engine::UI::Axis;
+using Engine::UI::RectTransform;
 
-RectTransform& RectOf(Engine::Component& c) { return static_cast<RectTransform&>(c.GetGameObject().GetTransform()); }
+RectTransform& RectOf(Engine::Component& c) {
+    return static_cast<RectTransform&>(c.GetGameObject().GetTransform());
+}
 
 void SetAlpha(Engine::UI::Graphic& g, float a) {
     auto c = g.GetColor();
@@ -64,7 +66,9 @@ void QuillToggleButton::OnThemeChanged() {
     UpdateStyle();
 }
 
-void QuillToggleButton::UpdateStyle() { UpdateStyle(_layout); }
+void QuillToggleButton::UpdateStyle() {
+    UpdateStyle(_layout);
+}
 
 void QuillToggleButton::UpdateStyle(ButtonLayout layout) {
     Initialize(_state);
@@ -147,7 +151,8 @@ std::optional<Engine::Anim::Tween> QuillToggleButton::UpdateColors(ButtonLayout 
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.Join(Curved(Engine::UI::Tweens::Color(*Background, colors.BackgroundColor, duration)))
         .Join(Curved(Engine::UI::Tweens::Color(*Icon, colors.AccentColor, duration)))
-        .Join(Curved(Engine::UI::Tweens::Color(*BadgeBackground, _state ? colors.AccentColor : colors.DisableColor, duration)))
+        .Join(Curved(
+            Engine::UI::Tweens::Color(*BadgeBackground, _state ? colors.AccentColor : colors.DisableColor, duration)))
         .Join(Curved(Engine::UI::Tweens::Color(*Text, _state ? colors.AccentColor : colors.Text, duration)));
     sequence.SetId(GetGameObject()).SetLink(GetGameObject()).OnKill([this, colors] {
         if (Alive()) UpdateStyle(colors, _state);
@@ -205,7 +210,9 @@ void QuillToggleButton::UpdateStateInstant(bool on, float onPosition, float offP
     SetAlpha(*BackgroundOutline, on ? 1 : 0);
 }
 
-void QuillToggleButton::KillAllAnimations() { Engine::Anim::Kill(GetGameObject()); }
+void QuillToggleButton::KillAllAnimations() {
+    Engine::Anim::Kill(GetGameObject());
+}
 
 void QuillToggleButton::OnPointerDown(Engine::UI::PointerEventData& eventData) {
     if (!IsInteractable()) return;
@@ -246,7 +253,8 @@ void QuillToggleButton::DoStateTransition(Engine::UI::SelectionState state, bool
                 _layout = ButtonLayout::Pressed;
             }
             break;
-        case SelectionState::Selected: break;
+        case SelectionState::Selected:
+            break;
         case SelectionState::Disabled:
             TransitionToDisabled(instant);
             _layout = ButtonLayout::Disabled;

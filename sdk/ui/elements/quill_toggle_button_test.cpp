@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/text.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -29,19 +29,26 @@ struct ToggleTest : ::testing::Test, UiFixture {
         auto& anim = *MakeRect("Anim", *object, {0, 0}, {160, 60});
         toggle->Root = &RectOf(*object);
         toggle->AnimationRect = &RectOf(anim);
-        toggle->Background = MakeTarget<Engine::UI::Image>("Bg", anim, {0, 0}, {160, 60})->GetComponent<Engine::UI::Image>().get();
-        toggle->BackgroundOutline = MakeTarget<Engine::UI::Image>("Outline", anim, {0, 0}, {164, 64})->GetComponent<Engine::UI::Image>().get();
-        toggle->Icon = MakeTarget<Engine::UI::Image>("Icon", anim, {-50, 0}, {30, 30})->GetComponent<Engine::UI::Image>().get();
-        toggle->Text = MakeTarget<Engine::UI::Text>("Label", anim, {10, 0}, {60, 20})->GetComponent<Engine::UI::Text>().get();
+        toggle->Background =
+            MakeTarget<Engine::UI::Image>("Bg", anim, {0, 0}, {160, 60})->GetComponent<Engine::UI::Image>().get();
+        toggle->BackgroundOutline =
+            MakeTarget<Engine::UI::Image>("Outline", anim, {0, 0}, {164, 64})->GetComponent<Engine::UI::Image>().get();
+        toggle->Icon =
+            MakeTarget<Engine::UI::Image>("Icon", anim, {-50, 0}, {30, 30})->GetComponent<Engine::UI::Image>().get();
+        toggle->Text =
+            MakeTarget<Engine::UI::Text>("Label", anim, {10, 0}, {60, 20})->GetComponent<Engine::UI::Text>().get();
         auto badge = MakeRect("Badge", anim, {60, 25}, {40, 20});
         toggle->BadgeRect = &RectOf(*badge);
         toggle->BadgeBackground = badge->AddComponent<Engine::UI::Image>().get();
-        toggle->BadgeTextOn = MakeTarget<Engine::UI::Text>("On", *badge, {0, 0}, {30, 20})->GetComponent<Engine::UI::Text>().get();
-        toggle->BadgeTextOff = MakeTarget<Engine::UI::Text>("Off", *badge, {0, 0}, {30, 20})->GetComponent<Engine::UI::Text>().get();
+        toggle->BadgeTextOn =
+            MakeTarget<Engine::UI::Text>("On", *badge, {0, 0}, {30, 20})->GetComponent<Engine::UI::Text>().get();
+        toggle->BadgeTextOff =
+            MakeTarget<Engine::UI::Text>("Off", *badge, {0, 0}, {30, 20})->GetComponent<Engine::UI::Text>().get();
         toggle->BadgeTextOn->SetText("ON");
         toggle->BadgeTextOff->SetText("OFF");
-        for (auto* g : std::initializer_list<Engine::UI::Graphic*>{toggle->Background, toggle->Icon, toggle->Text, toggle->BadgeBackground,
-                                                                   toggle->BadgeTextOn, toggle->BadgeTextOff})
+        for (auto* g : std::initializer_list<Engine::UI::Graphic*>{toggle->Background, toggle->Icon, toggle->Text,
+                                                                   toggle->BadgeBackground, toggle->BadgeTextOn,
+                                                                   toggle->BadgeTextOff})
             g->raycastTarget = false;
         toggle->BackgroundOutline->raycastTarget = false;
         toggle->ColorsDescriptions = {{Layout::Normal, "accent", "bg", "text", "badge_text", "disabled"},

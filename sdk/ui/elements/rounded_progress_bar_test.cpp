@@ -14,7 +14,8 @@ struct ProgressBarTest : ::testing::Test, UiFixture {
     std::shared_ptr<Engine::GameObject> object = MakeRect("Bar", *canvasObject, {0, 0}, {100, 100});
     std::shared_ptr<RoundedProgressBar> bar = object->AddComponent<RoundedProgressBar>();
     std::shared_ptr<ProgressBarAnimation> animation = object->AddComponent<ProgressBarAnimation>();
-    std::shared_ptr<Engine::UI::Image> ring = MakeRect("Ring", *object, {0, 0}, {100, 100})->AddComponent<Engine::UI::Image>();
+    std::shared_ptr<Engine::UI::Image> ring =
+        MakeRect("Ring", *object, {0, 0}, {100, 100})->AddComponent<Engine::UI::Image>();
     Engine::UI::RectTransform& cap = RectOf(*MakeRect("Cap", *object, {0, 0}, {9, 9}));
 
     ProgressBarTest() {

@@ -23,8 +23,8 @@ struct SegmentedControlsSetupV2 {
     std::int32_t Selection = 0;
 
     SegmentedControlsSetupV2() = default;
-    SegmentedControlsSetupV2(std::vector<SegmentedControlsSetupItemV2> segments, std::function<void(std::int32_t)> onClick,
-                             std::int32_t selection, bool subscribed)
+    SegmentedControlsSetupV2(std::vector<SegmentedControlsSetupItemV2> segments,
+                             std::function<void(std::int32_t)> onClick, std::int32_t selection, bool subscribed)
         : Segments(std::move(segments)), OnClick(std::move(onClick)), Subscribed(subscribed), Selection(selection) {}
     // One segment per title, none with a badge.
     SegmentedControlsSetupV2(const std::vector<std::string>& titles, std::function<void(std::int32_t)> onClick,

@@ -17,12 +17,13 @@ void SegmentedControlsV2::Init(SegmentedControlsSetupV2 setup) {
     const auto count = static_cast<std::int32_t>(_settings.Segments.size());
 
     if (!_separatorsController)
-        _separatorsController = std::make_unique<SegmentedControlsV2Separators>(*_separatorParent, _changeSelectionDuration);
+        _separatorsController =
+            std::make_unique<SegmentedControlsV2Separators>(*_separatorParent, _changeSelectionDuration);
     _separatorsController->Build(count, _settings.Selection, _colorSetup.SeparatorColor, rebuild);
 
     if (!_itemsController)
         _itemsController = std::make_unique<SegmentedControlsV2Items>(*_itemParent, _changeSelectionDuration,
-                                                                       _changeSelectionDurationIn);
+                                                                      _changeSelectionDurationIn);
     _itemsController->Build(
         _settings.Segments, _settings.Selection, [this](std::int32_t i) { OnClick(i); }, _colorSetup, rebuild,
         _enableScaleAnimation);

@@ -50,7 +50,8 @@ void SegmentedControlsV2Badge::Configure(const SegmentedControlsColorSetup& colo
     if (_background) _background->SetColor(colors.BadgeColor);
 }
 
-void SegmentedControlsV2Badge::Configure(const std::optional<std::string>& text, const SegmentedControlsColorSetup& colors) {
+void SegmentedControlsV2Badge::Configure(const std::optional<std::string>& text,
+                                         const SegmentedControlsColorSetup& colors) {
     Configure(colors);
     Setup(text);
 }

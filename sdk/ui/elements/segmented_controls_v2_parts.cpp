@@ -11,7 +11,9 @@ namespace Quillfern::UI {
 
 namespace {
 
-float Width(const Engine::UI::RectTransform& rect) { return rect.GetRect().width; }
+float Width(const Engine::UI::RectTransform& rect) {
+    return rect.GetRect().width;
+}
 
 Engine::UI::RectTransform& RectOf(Engine::Component& component) {
     return static_cast<Engine::UI::RectTransform&>(component.GetGameObject().GetTransform());
@@ -45,7 +47,8 @@ void Resize(std::vector<std::shared_ptr<T>>& active, std::vector<std::shared_ptr
 
 void SegmentedControlsV2Items::Build(const std::vector<SegmentedControlsSetupItemV2>& segments, std::int32_t current,
                                      std::function<void(std::int32_t)> callback,
-                                     const SegmentedControlsColorSetup& colors, bool rebuild, bool enableScaleAnimation) {
+                                     const SegmentedControlsColorSetup& colors, bool rebuild,
+                                     bool enableScaleAnimation) {
     _current = current;
     _onClickCallback = std::move(callback);
     _colors = colors;

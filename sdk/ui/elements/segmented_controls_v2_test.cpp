@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/text.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(SegmentedTest, SeparatorsHideNextToTheSelectionAfterEveryMove) {
         for (int from = 0; from < n; ++from)
             for (int to = 0; to < n; ++to)
                 for (bool animated : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << n << " segments " << from << " -> " << to << " animated " << animated);
+                    SCOPED_TRACE(testing::Message()
+                                 << n << " segments " << from << " -> " << to << " animated " << animated);
                     Init(n, from);
                     control->SelectControl(to, animated);
                     Seconds(0.5f);

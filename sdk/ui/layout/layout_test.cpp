@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/platform/screen.h"
-#include "nativesdk/native_sdk.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "nativesdk/native_sdk.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/anim/animation_utils.h"

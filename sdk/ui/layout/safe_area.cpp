@@ -50,8 +50,10 @@ void SafeAreaContent::Apply() {
     TopSafeAreaSize = height - s.height - BottomSafeAreaSize;
     const float inset = ignoreBottom ? 0 : BottomSafeAreaSize;
     float size = s.height;
-    if (ignoreTop) size = height - inset;
-    else if (ignoreBottom) size = s.height + BottomSafeAreaSize;
+    if (ignoreTop)
+        size = height - inset;
+    else if (ignoreBottom)
+        size = s.height + BottomSafeAreaSize;
     rect->SetInsetAndSizeFromParentEdge(Engine::UI::Edge::Bottom, inset, size);
     MarkApplied();
 }

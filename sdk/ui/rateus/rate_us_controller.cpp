@@ -37,11 +37,14 @@ void RateUsController::RateLow(A::Placement placement, RateUsConfig::RateUsNoBut
                        std::string("feedback"));
     _windows.Back();
     switch (noButtonMode) {
-        case RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup: OpenFeedbackWindow(); break;
+        case RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup:
+            OpenFeedbackWindow();
+            break;
         case RateUsConfig::RateUsNoButtonMode::OpenZendesk:
             if (_support) _support->StartNewRequestWithAdditionalKeys(0, {{FeedbackFieldId, "true"}});
             break;
-        case RateUsConfig::RateUsNoButtonMode::Default: break;
+        case RateUsConfig::RateUsNoButtonMode::Default:
+            break;
     }
 }
 
@@ -64,6 +67,8 @@ void RateUsController::CancelFeedback() {
     _windows.Back();
 }
 
-void RateUsController::CloseThanks() { _windows.Back(); }
+void RateUsController::CloseThanks() {
+    _windows.Back();
+}
 
 }  // namespace Quillfern::RateUs

@@ -164,7 +164,8 @@ void ThanksWindowView::Subscribe(std::function<void()> onOk) {
 }
 
 void ThanksWindowController::OnSubscribe() {
-    if (auto* view = View()) view->Subscribe([this] {
+    if (auto* view = View())
+        view->Subscribe([this] {
             if (_manager) _manager->Back();
         });
 }

@@ -6,19 +6,19 @@
 #include "engine/platform/screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/ui_draw_submitter.h"
-#include "sdk/core/screen/safe_area_detector.h"
-#include "sdk/core/screen/screen_utils.h"
-#include "sdk/ui/layout/canvas_scaler_util.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "sdk/core/screen/safe_area_detector.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/rateus/rate_us_data.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
 
 namespace Quillfern::RateUs {
@@ -63,8 +63,10 @@ protected:
         screen = std::make_unique<UiFixture>(400, 300);
         Engine::PreferenceStore::UseFile((Folder / "prefs.json").string());
         Engine::PreferenceStore().DeleteAll();
-        Settings.Config = {{"config_app_version", "1.0.0"}, {"rate_us_days_after_rate", 0},
-                           {"rate_us_days_after_crash", 0}, {"rate_us_days_after_anr", 0}};
+        Settings.Config = {{"config_app_version", "1.0.0"},
+                           {"rate_us_days_after_rate", 0},
+                           {"rate_us_days_after_crash", 0},
+                           {"rate_us_days_after_anr", 0}};
         Install("1.0.0");
         Config = Native::QuillConfig::Create("1.0.0");
         Config->Initialize();
@@ -113,7 +115,8 @@ protected:
     std::shared_ptr<UI::AbstractWindowView> MakeStars() {
         auto view = Template<RateUsFilteredWindowView>("RateUsFiltered", {0.95f, 0.91f, 0.84f, 1});
         for (int i = 0; i < 5; ++i)
-            AddButton(view->GetGameObject(), "Star" + std::to_string(i + 1), StarAt(i), {44, 44}, {0.5f, 0.5f, 0.5f, 1});
+            AddButton(view->GetGameObject(), "Star" + std::to_string(i + 1), StarAt(i), {44, 44},
+                      {0.5f, 0.5f, 0.5f, 1});
         AddButton(view->GetGameObject(), "Close", CloseAt, {40, 40}, CloseColor);
         return view;
     }
@@ -182,8 +185,8 @@ TEST_F(RatePromptTest, FiveStarsRateTheAppAndAskForTheStoreReview) {
 }
 
 TEST_F(RatePromptTest, TwoStarsOpenTheFeedbackWindowWhoseTextIsSentThenThanks) {
-    ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::dc,
-                                         RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup));
+    ASSERT_TRUE(
+        controller->ShowFiltered(RateUsAnalytics::Placement::dc, RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup));
     screen->Step();
     screen->Click(OnScreen(StarAt(1)));
     screen->Step();
@@ -191,7 +194,7 @@ TEST_F(RatePromptTest, TwoStarsOpenTheFeedbackWindowWhoseTextIsSentThenThanks) {
     EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_feedback");
     auto* feedback = manager->GetController<FeedbackWindowController>()->View();
     EXPECT_FALSE(feedback->Send->Interactable());  // nothing typed yet
-    screen->Click(OnScreen({80, -90}));             // a disabled send does nothing
+    screen->Click(OnScreen({80, -90}));            // a disabled send does nothing
     EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_feedback");
 
     screen->Click(OnScreen({0, 40}));  // focus the text
@@ -221,8 +224,7 @@ TEST_F(RatePromptTest, TwoStarsOpenTheFeedbackWindowWhoseTextIsSentThenThanks) {
 }
 
 TEST_F(RatePromptTest, TheBackKeyLeavesThePromptOpen) {
-    ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core,
-                                         RateUsConfig::RateUsNoButtonMode::Default));
+    ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
     screen->Step();
     manager->BackKey();
     screen->Step();
@@ -246,7 +248,8 @@ TEST_F(RatePromptTest, TheStarWindowIsDrawnInPlaceOnPhoneAndTablet) {
         Core::ScreenUtils::Reset();
         Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
         util->ApplyDefaultReferenceResolution();
-        ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
+        ASSERT_TRUE(
+            controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
         screen->Step();
         screen->Step();
 
@@ -287,7 +290,8 @@ TEST_F(RatePromptTest, TheStarWindowIsDrawnInPlaceOnPhoneAndTablet) {
         EXPECT_NEAR(gap.r, 242, 2);
         EXPECT_NEAR(gap.b, 214, 2);
         // The stars are as wide on screen as the canvas scale makes them.
-        const auto corners = static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find("Star1")).GetWorldCorners();
+        const auto corners =
+            static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find("Star1")).GetWorldCorners();
         EXPECT_NEAR(corners[2].x - corners[0].x, 44 * screen->canvas->ScaleFactor(), 0.5);
         manager->CloseAll();
         screen->Step();

@@ -16,10 +16,14 @@ Engine::UI::RectTransform* RectOf(Engine::GameObject* window) {
 Engine::Vector2 Offset(QSwipeAnimationType type, Engine::Vector2 size, bool back) {
     const float s = back ? -1.0f : 1.0f;
     switch (type) {
-        case QSwipeAnimationType::FromLeftToRight: return {-size.x * s, 0};
-        case QSwipeAnimationType::FromRightToLeft: return {size.x * s, 0};
-        case QSwipeAnimationType::Down: return {0, -size.y * s};
-        case QSwipeAnimationType::DownUp: return {0, size.y * s};
+        case QSwipeAnimationType::FromLeftToRight:
+            return {-size.x * s, 0};
+        case QSwipeAnimationType::FromRightToLeft:
+            return {size.x * s, 0};
+        case QSwipeAnimationType::Down:
+            return {0, -size.y * s};
+        case QSwipeAnimationType::DownUp:
+            return {0, size.y * s};
     }
     return {0, 0};
 }

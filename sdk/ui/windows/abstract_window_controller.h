@@ -83,8 +83,8 @@ public:
         }
         _isShown = true;
         if (_manager && _orientationToken == 0)
-            _orientationToken = _manager->OrientationChanged().Subscribe(
-                [this](QuillScreenOrientation o) { OrientationChanged(o); });
+            _orientationToken =
+                _manager->OrientationChanged().Subscribe([this](QuillScreenOrientation o) { OrientationChanged(o); });
         if (_localization) {
             if (_localizationToken == 0)
                 _localizationToken = _localization->LocalizationChanged().Subscribe(
@@ -138,14 +138,18 @@ protected:
     virtual void OnUnsubscribe() {}
     virtual void OnLanguageChanged(const std::string& /*languageCode*/) {}
     virtual void OnShow(bool playAnimation, Callback onComplete) {
-        if (_view) _view->Show(playAnimation, std::move(onComplete));
-        else Run(onComplete);
+        if (_view)
+            _view->Show(playAnimation, std::move(onComplete));
+        else
+            Run(onComplete);
     }
     virtual void OnOrientationChanged(QuillScreenOrientation /*orientation*/) {}
     virtual void OnViewChange(T* /*oldView*/, T* /*newView*/) {}
     virtual void OnHide(bool playAnimation, Callback onComplete) {
-        if (_view) _view->Hide(playAnimation, std::move(onComplete));
-        else Run(onComplete);
+        if (_view)
+            _view->Hide(playAnimation, std::move(onComplete));
+        else
+            Run(onComplete);
     }
     virtual void OnFinalize() {}
 
@@ -182,7 +186,8 @@ protected:
 private:
     void DetachAll() {
         if (_manager && _orientationToken != 0) _manager->OrientationChanged().Unsubscribe(_orientationToken);
-        if (_localization && _localizationToken != 0) _localization->LocalizationChanged().Unsubscribe(_localizationToken);
+        if (_localization && _localizationToken != 0)
+            _localization->LocalizationChanged().Unsubscribe(_localizationToken);
         _orientationToken = _localizationToken = 0;
     }
 

@@ -51,12 +51,12 @@ void AbstractWindowViewController::Show(bool playAnimation, Callback onComplete)
     _isShown = true;
     if (safeArea && !safeArea->IsApplied()) safeArea->Apply();
     if (_localization && _localizationToken == 0) {
-        _localizationToken =
-            _localization->LocalizationChanged().Subscribe([this](const std::string& code) { ApplyLocalization(code); });
+        _localizationToken = _localization->LocalizationChanged().Subscribe(
+            [this](const std::string& code) { ApplyLocalization(code); });
     }
     if (_manager && _orientationToken == 0) {
-        _orientationToken = _manager->OrientationChanged().Subscribe(
-            [this](QuillScreenOrientation o) { OnOrientationChanged(o); });
+        _orientationToken =
+            _manager->OrientationChanged().Subscribe([this](QuillScreenOrientation o) { OnOrientationChanged(o); });
     }
     if (playAnimation && ShowAnimation) {
         ShowAnimation->PlayShow([this] { ShowLogic([this] { AfterShownLogic(nullptr); }); }, std::move(onComplete));
@@ -134,7 +134,9 @@ void AbstractWindowViewController::Unload() {
     DestroyOnce(GameObjectOrNull());
 }
 
-void AbstractWindowViewController::OnDestroyed() { DetachLocalization(); }
+void AbstractWindowViewController::OnDestroyed() {
+    DetachLocalization();
+}
 
 void AbstractWindowViewController::DetachLocalization() {
     if (_localization && _localizationToken != 0) _localization->LocalizationChanged().Unsubscribe(_localizationToken);

@@ -12,16 +12,22 @@ namespace {
 constexpr const char* Tag = "[NavigationStack]";
 }
 
-IWindowController* NavigationStack::GetTop() const { return _top ? _top->controller.get() : nullptr; }
+IWindowController* NavigationStack::GetTop() const {
+    return _top ? _top->controller.get() : nullptr;
+}
 
-bool NavigationStack::IsTopPopup() const { return _top && _top->isPopup; }
+bool NavigationStack::IsTopPopup() const {
+    return _top && _top->isPopup;
+}
 
 NavigationStack::ControllerPtr NavigationStack::GetCurrentOrNew(Entry& entry) {
     if (!entry.controller) entry.controller = _factory.GetController(entry.type);
     return entry.controller;
 }
 
-void NavigationStack::RemoveEntry(const EntryPtr& entry) { std::erase(_list, entry); }
+void NavigationStack::RemoveEntry(const EntryPtr& entry) {
+    std::erase(_list, entry);
+}
 
 void NavigationStack::OnWindowClosed(const EntryPtr& entry) {
     const auto controller = entry->controller;
@@ -54,8 +60,7 @@ void NavigationStack::ShowNavigationObject(const EntryPtr& entry, bool playAnima
 }
 
 void NavigationStack::RunTransition(const EntryPtr& old, const ControllerPtr& oldController,
-                                    const ControllerPtr& newController, IWindowTransition& transition,
-                                    bool overPopup) {
+                                    const ControllerPtr& newController, IWindowTransition& transition, bool overPopup) {
     newController->Show(false, nullptr);
     transition.Transition(ViewOf(oldController), ViewOf(newController),
                           Guard([this, old, oldController, newController, overPopup] {

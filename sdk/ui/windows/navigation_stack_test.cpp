@@ -7,9 +7,9 @@ namespace {
 
 using Testing::HeldAnimation;
 using Testing::HeldTransition;
+using Testing::PopupC;
 using Testing::WindowA;
 using Testing::WindowB;
-using Testing::PopupC;
 using Lines = std::vector<std::string>;
 
 class WindowD : public Testing::LoggedWindow {};  // one-off
@@ -18,8 +18,10 @@ class WindowE : public Testing::LoggedWindow {};  // no template
 struct StackTest : ::testing::Test, Testing::WindowScreen {
     StackTest() {
         AddTemplate<WindowD>("D", true);
-        manager->WindowClosed().Subscribe([](IWindowController* w) { Testing::Log().push_back("closed " + w->ScreenId()); });
-        manager->OpenWindow().Subscribe([](IWindowController* w) { Testing::Log().push_back("opened " + w->ScreenId()); });
+        manager->WindowClosed().Subscribe(
+            [](IWindowController* w) { Testing::Log().push_back("closed " + w->ScreenId()); });
+        manager->OpenWindow().Subscribe(
+            [](IWindowController* w) { Testing::Log().push_back("opened " + w->ScreenId()); });
     }
     void OpenAReleased() {
         manager->Open<WindowA>();

@@ -32,8 +32,12 @@ AbstractWindowViewController* DeviceTemplates::GetViewController(std::type_index
     return i < 0 ? nullptr : ViewControllers[static_cast<std::size_t>(i)].get();
 }
 
-int DeviceTemplates::FindViewIndex(std::type_index type) const { return FindIndex(Windows, type); }
-int DeviceTemplates::FindViewControllerIndex(std::type_index type) const { return FindIndex(ViewControllers, type); }
+int DeviceTemplates::FindViewIndex(std::type_index type) const {
+    return FindIndex(Windows, type);
+}
+int DeviceTemplates::FindViewControllerIndex(std::type_index type) const {
+    return FindIndex(ViewControllers, type);
+}
 
 AbstractWindowViewController* UiSceneSettings::GetViewController(std::type_index type, bool isTablet) const {
     if (auto* own = (isTablet ? tablet : phone).GetViewController(type)) return own;

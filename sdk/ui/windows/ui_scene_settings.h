@@ -16,7 +16,8 @@ namespace Quillfern::UI {
 class UiSceneSettingsBase {
 public:
     virtual ~UiSceneSettingsBase() = default;
-    [[nodiscard]] virtual AbstractWindowViewController* GetViewController(std::type_index type, bool isTablet) const = 0;
+    [[nodiscard]] virtual AbstractWindowViewController* GetViewController(std::type_index type,
+                                                                          bool isTablet) const = 0;
     [[nodiscard]] virtual AbstractWindowView* GetView(std::type_index type, bool isTablet,
                                                       QuillScreenOrientation orientation) const = 0;
 };

@@ -28,7 +28,9 @@ WindowsManager::~WindowsManager() {
     _windowControllers.clear();
 }
 
-void WindowsManager::OnDestroy() { Unload(); }
+void WindowsManager::OnDestroy() {
+    Unload();
+}
 
 Core::Event<IWindowController*, IWindowsManager*>& WindowsManager::OpenWindowStatic() {
     static Core::Event<IWindowController*, IWindowsManager*> event;
@@ -64,7 +66,9 @@ void WindowsManager::Initialize(SettingsList settings, std::shared_ptr<Core::IDe
     _isInitialized = true;
 }
 
-bool WindowsManager::IsTablet() const { return _deviceType && _deviceType->IsTablet(); }
+bool WindowsManager::IsTablet() const {
+    return _deviceType && _deviceType->IsTablet();
+}
 
 IWindowController* WindowsManager::Back(TransitionPtr transition) {
     _onEscape = nullptr;
@@ -145,8 +149,8 @@ AbstractWindowView* WindowsManager::FindViewTemplate(std::type_index type) {
             return found;
         }
     }
-    Core::QDebug::LogE(Tag, std::string(Tag) + " no template for view " + NameOf(type) + " in " +
-                                OrientationName(_orientation));
+    Core::QDebug::LogE(
+        Tag, std::string(Tag) + " no template for view " + NameOf(type) + " in " + OrientationName(_orientation));
     return nullptr;
 }
 

@@ -65,12 +65,10 @@ TEST_F(ManagerTest, TheTemplateFollowsTheDeviceKindAndOrientation) {
         const char* expected;
     };
     const Case cases[] = {
-        {false, 300, 400, false, "phone-portrait(Clone)"},
-        {false, 400, 300, false, "phone-landscape(Clone)"},
-        {true, 300, 400, false, "tablet-any(Clone)"},
-        {true, 400, 300, false, "tablet-any(Clone)"},
+        {false, 300, 400, false, "phone-portrait(Clone)"}, {false, 400, 300, false, "phone-landscape(Clone)"},
+        {true, 300, 400, false, "tablet-any(Clone)"},      {true, 400, 300, false, "tablet-any(Clone)"},
         {false, 300, 300, false, "phone-portrait(Clone)"},  // square counts as portrait
-        {false, 400, 300, true, "phone-landscape(Clone)"},   // an aggregate passes the orientation on
+        {false, 400, 300, true, "phone-landscape(Clone)"},  // an aggregate passes the orientation on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected + std::string(c.tablet ? " tablet" : " phone") + (c.throughAggregate ? " agg" : ""));

@@ -52,16 +52,15 @@ struct SentEvent {
 class RecordingAnalytics final : public IQNetworkAnalyticsSender {
 public:
     std::vector<SentEvent> events;
-    void SendEvent(const std::string& name, const AnalyticsParameters& parameters,
-                   const std::string& caller) override {
+    void SendEvent(const std::string& name, const AnalyticsParameters& parameters, const std::string& caller) override {
         events.push_back({name, parameters, caller});
     }
 };
 
 // Ticks the helper with `delta` seconds of frame time, waiting briefly for
 // network activity between frames, until done() or a few seconds of real time.
-inline bool PumpUntil(::Engine::HttpClient& client, QNetworkRequestHelper& helper,
-                      const std::function<bool()>& done, float delta = 0.016f) {
+inline bool PumpUntil(::Engine::HttpClient& client, QNetworkRequestHelper& helper, const std::function<bool()>& done,
+                      float delta = 0.016f) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {

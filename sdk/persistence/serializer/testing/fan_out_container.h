@@ -23,12 +23,24 @@ inline std::vector<uint8_t> FanOutContainer(uint16_t containerId, uint8_t rootCl
     const auto length = static_cast<uint16_t>(description.size());
     const uint32_t content = 19 + length;
     std::vector<uint8_t> bytes = {1,
-                                  static_cast<uint8_t>(containerId), static_cast<uint8_t>(containerId >> 8),
-                                  0, 0,
-                                  19, 0, 0, 0,
-                                  static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                                  static_cast<uint8_t>(content), static_cast<uint8_t>(content >> 8), 0, 0,
-                                  1, 0, 0, 0};
+                                  static_cast<uint8_t>(containerId),
+                                  static_cast<uint8_t>(containerId >> 8),
+                                  0,
+                                  0,
+                                  19,
+                                  0,
+                                  0,
+                                  0,
+                                  static_cast<uint8_t>(length),
+                                  static_cast<uint8_t>(length >> 8),
+                                  static_cast<uint8_t>(content),
+                                  static_cast<uint8_t>(content >> 8),
+                                  0,
+                                  0,
+                                  1,
+                                  0,
+                                  0,
+                                  0};
     bytes.insert(bytes.end(), description.begin(), description.end());
     bytes.push_back(rootClassId);  // marker; the root record itself holds no bytes
     return bytes;

@@ -35,7 +35,9 @@ void LocalizedRectTransform::Awake() {
     _token = Follow(_controller, *this, &LocalizedRectTransform::Apply);
 }
 
-void LocalizedRectTransform::OnDestroy() { Stop(_controller, _token); }
+void LocalizedRectTransform::OnDestroy() {
+    Stop(_controller, _token);
+}
 
 void LocalizedRectTransform::Apply() {
     if (!NeedArabicScaleInverse) return;
@@ -46,7 +48,8 @@ void LocalizedRectTransform::Apply() {
     if (!_rect) return;
     if (rtl) {
         _rect->SetPivot({1 - _initialPivot.x, _initialPivot.y});
-        _rect->SetAnchoredPosition({NeedInversePosition ? -_initialPosition.x : _initialPosition.x, _initialPosition.y});
+        _rect->SetAnchoredPosition(
+            {NeedInversePosition ? -_initialPosition.x : _initialPosition.x, _initialPosition.y});
     } else {
         _rect->SetPivot(_initialPivot);
         _rect->SetAnchoredPosition(_initialPosition);
@@ -61,7 +64,9 @@ void TransformArabicFixer::Awake() {
     Check();
 }
 
-void TransformArabicFixer::OnDestroy() { Stop(_controller, _token); }
+void TransformArabicFixer::OnDestroy() {
+    Stop(_controller, _token);
+}
 
 void TransformArabicFixer::Check() {
     const bool rtl = _controller && _controller->IsArabic();
@@ -102,14 +107,17 @@ void RichTextArabicFixer::Start() {
     _isInitialized = true;
     _controller = LocalizationControllerBase::Instance();
     _text = GetComponent<IRichText>();
-    if (!_text && !GetGameObject().ActiveInHierarchy()) _text = GetGameObject().GetComponentInChildren<IRichText>(Engine::IncludeInactive::Yes);
+    if (!_text && !GetGameObject().ActiveInHierarchy())
+        _text = GetGameObject().GetComponentInChildren<IRichText>(Engine::IncludeInactive::Yes);
     _initialScale = GetTransform().LocalScale();
     if (_text) _initialAlignment = _text->Alignment();
     if (AutomaticFirstUpdate) UpdateTextValue();
     _token = Follow(_controller, *this, &RichTextArabicFixer::UpdateTextValue);
 }
 
-void RichTextArabicFixer::OnDestroy() { Stop(_controller, _token); }
+void RichTextArabicFixer::OnDestroy() {
+    Stop(_controller, _token);
+}
 
 void RichTextArabicFixer::UpdateTextValue() {
     if (!_text) return;

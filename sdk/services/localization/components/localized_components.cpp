@@ -87,7 +87,8 @@ void LocalizedRichTextComponent::SetInversed(bool needInversePosition) {
     GetTransform().SetLocalScale(scale);
     if (_rect) {
         _rect->SetPivot({1 - _pivots.x, _pivots.y});
-        _rect->SetAnchoredPosition({needInversePosition ? -_anchoredPosition.x : _anchoredPosition.x, _anchoredPosition.y});
+        _rect->SetAnchoredPosition(
+            {needInversePosition ? -_anchoredPosition.x : _anchoredPosition.x, _anchoredPosition.y});
     }
 }
 

@@ -29,7 +29,9 @@ public:
     void InvokeChanged() { _changed.Raise(); }
 
 protected:
-    virtual LocalizationControllerBase* CreateLocalizationController() { return LocalizationControllerBase::Instance(); }
+    virtual LocalizationControllerBase* CreateLocalizationController() {
+        return LocalizationControllerBase::Instance();
+    }
     virtual RichTextFontsControllerBase* CreateFontsController() { return RichTextFontsControllerBase::Instance(); }
     virtual void OnLanguageChange() = 0;
     virtual void OnTextComponentsUpdate() = 0;

@@ -24,19 +24,26 @@ protected:
         auto latin = std::make_shared<RichTextFontFileMeta>();
         latin->Languages = {"en"};
         latin->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
-            "latin", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"latin", "", 0, ""}), 34, 2, 1),
-                                 std::make_shared<RichTextFont>(ProjectFontStyle::Title1Bold, std::make_shared<FontAsset>(FontAsset{"latin_bold", "", 0, ""}), 56, 0, 0)}));
+            "latin", std::vector{std::make_shared<RichTextFont>(
+                                     ProjectFontStyle::BodyDefault,
+                                     std::make_shared<FontAsset>(FontAsset{"latin", "", 0, ""}), 34, 2, 1),
+                                 std::make_shared<RichTextFont>(
+                                     ProjectFontStyle::Title1Bold,
+                                     std::make_shared<FontAsset>(FontAsset{"latin_bold", "", 0, ""}), 56, 0, 0)}));
         auto arabic = std::make_shared<RichTextFontFileMeta>();
         arabic->Languages = {"ar"};
         arabic->FontFileReference = LazyFontFile(std::make_shared<RichTextFontFile>(
-            "arabic", std::vector{std::make_shared<RichTextFont>(ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"arabic", "", 0, ""}), 36, 8, 0)}));
+            "arabic", std::vector{std::make_shared<RichTextFont>(
+                          ProjectFontStyle::BodyDefault, std::make_shared<FontAsset>(FontAsset{"arabic", "", 0, ""}),
+                          36, 8, 0)}));
         fonts->_fonts = {latin, arabic};
         auto files = Testing::FileSet(
             {BinaryFile("en", {Lang("en")}, {{"title", "Score 12"}, {"long", "aaabbbcc"}, {"other", "Other"}}, true),
-             BinaryFile("ar", {Lang("ar")}, {{"title", "\u0628 12"}, {"long", "aaabbbcc"}, {"other", "\u0633"}}, false, true)});
+             BinaryFile("ar", {Lang("ar")}, {{"title", "\u0628 12"}, {"long", "aaabbbcc"}, {"other", "\u0633"}}, false,
+                        true)});
         files->UseHinduFlag = true;
-        auto provider = std::make_shared<LocalizationTextFileProvider>(nullptr, files, nullptr,
-                                                                       std::make_shared<LocalizationSettingsChecker>(files, fonts));
+        auto provider = std::make_shared<LocalizationTextFileProvider>(
+            nullptr, files, nullptr, std::make_shared<LocalizationSettingsChecker>(files, fonts));
         provider->Initialize();
         Controller = std::make_unique<LocalizationController>(provider);
         Controller->Initialize();

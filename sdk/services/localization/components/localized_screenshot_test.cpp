@@ -37,16 +37,21 @@ protected:
     }
 
     // Draws `key` (or, with `raw`, that text as is) in `language` and returns the picture and the glyph ids.
-    Shot Draw(Engine::UI::Testing::UiFixture& ui, const std::string& language, const std::string& key, const std::string& raw = {}) {
-        auto files = PackagedSettings::LoadLocalizationFiles(Data / "files.json", fs::path(HD_BUILD_DIR) / "data/localization/Binary");
-        auto fonts = PackagedSettings::LoadFontSettings(Data / "fonts.json", Data / "fonts", &PackagedSettings::FindSystemFont);
+    Shot Draw(Engine::UI::Testing::UiFixture& ui, const std::string& language, const std::string& key,
+              const std::string& raw = {}) {
+        auto files = PackagedSettings::LoadLocalizationFiles(Data / "files.json",
+                                                             fs::path(HD_BUILD_DIR) / "data/localization/Binary");
+        auto fonts =
+            PackagedSettings::LoadFontSettings(Data / "fonts.json", Data / "fonts", &PackagedSettings::FindSystemFont);
         auto provider = std::make_shared<LocalizationTextFileProvider>(
             std::make_shared<LanguageDetector>(LanguageOption::DeviceLanguages(language)), files,
-            PackagedSettings::LoadCultureInfoConfig(Data / "culture.json"), std::make_shared<LocalizationSettingsChecker>(files, fonts));
+            PackagedSettings::LoadCultureInfoConfig(Data / "culture.json"),
+            std::make_shared<LocalizationSettingsChecker>(files, fonts));
         provider->Initialize();
         auto controller = std::make_unique<LocalizationController>(provider);
         controller->Initialize();
-        auto fontsController = std::make_unique<RichTextFontsController>(controller.get(), fonts, RichTextFontsControllerSetup{});
+        auto fontsController =
+            std::make_unique<RichTextFontsController>(controller.get(), fonts, RichTextFontsControllerSetup{});
         fontsController->Initialize();
 
         auto object = Engine::UI::Testing::UiFixture::MakeRect("Sample", *ui.canvasObject, {0, 0}, {380, 90});
@@ -106,7 +111,8 @@ TEST_F(LocalizedScreenshotTest, SampleTextInFourScriptsHasNoMissingGlyphs) {
         const auto shot = Draw(ui, language, "second_chance_popup_title");
         ASSERT_TRUE(shot.image);
         std::string error;
-        ASSERT_TRUE(shot.image->WritePng((dir / (std::string("LocalizedText-") + language + ".png")).string(), error)) << error;
+        ASSERT_TRUE(shot.image->WritePng((dir / (std::string("LocalizedText-") + language + ".png")).string(), error))
+            << error;
         ASSERT_FALSE(shot.glyphs.empty());
         for (const auto glyph : shot.glyphs) EXPECT_NE(glyph, 0u) << "a missing glyph";
         const int ink = Ink(*shot.image);

@@ -13,7 +13,9 @@ Engine::UI::RectTransform* RectOf(const Engine::Component& c) {
 
 }  // namespace
 
-std::shared_ptr<Engine::UI::Text> UiRichText::UiText() const { return GetComponent<Engine::UI::Text>(); }
+std::shared_ptr<Engine::UI::Text> UiRichText::UiText() const {
+    return GetComponent<Engine::UI::Text>();
+}
 
 void UiRichText::Change(const std::function<void(Engine::TextSettings&)>& edit) {
     auto text = UiText();
@@ -36,7 +38,9 @@ TextAlignmentOptions UiRichText::Alignment() const {
     auto text = UiText();
     if (!text) return TextAlignmentOptions::TopLeft;
     const auto& s = text->Settings();
-    const int row = s.vertical == Engine::VerticalAlignment::Top ? 256 : s.vertical == Engine::VerticalAlignment::Middle ? 512 : 1024;
+    const int row = s.vertical == Engine::VerticalAlignment::Top      ? 256
+                    : s.vertical == Engine::VerticalAlignment::Middle ? 512
+                                                                      : 1024;
     const int column = s.horizontal == Engine::HorizontalAlignment::Left     ? 1
                        : s.horizontal == Engine::HorizontalAlignment::Center ? 2
                        : s.horizontal == Engine::HorizontalAlignment::Right  ? 4
@@ -49,8 +53,8 @@ void UiRichText::SetAlignment(TextAlignmentOptions alignment) {
     Change([&](Engine::TextSettings& s) {
         const int row = value & ~0xFF, column = value & 0xFF;
         s.vertical = row == 256 || row == 8192 ? Engine::VerticalAlignment::Top
-                     : row == 1024              ? Engine::VerticalAlignment::Bottom
-                                                : Engine::VerticalAlignment::Middle;
+                     : row == 1024             ? Engine::VerticalAlignment::Bottom
+                                               : Engine::VerticalAlignment::Middle;
         s.horizontal = column == 1   ? Engine::HorizontalAlignment::Left
                        : column == 4 ? Engine::HorizontalAlignment::Right
                        : column == 8 ? Engine::HorizontalAlignment::Justified
@@ -60,12 +64,14 @@ void UiRichText::SetAlignment(TextAlignmentOptions alignment) {
 
 TextOverflowModes UiRichText::OverflowMode() const {
     auto text = UiText();
-    return text && text->Settings().overflow == Engine::TextOverflow::Truncate ? TextOverflowModes::Truncate : TextOverflowModes::Overflow;
+    return text && text->Settings().overflow == Engine::TextOverflow::Truncate ? TextOverflowModes::Truncate
+                                                                               : TextOverflowModes::Overflow;
 }
 
 void UiRichText::SetOverflowMode(TextOverflowModes mode) {
     Change([&](Engine::TextSettings& s) {
-        s.overflow = mode == TextOverflowModes::Overflow ? Engine::TextOverflow::Overflow : Engine::TextOverflow::Truncate;
+        s.overflow =
+            mode == TextOverflowModes::Overflow ? Engine::TextOverflow::Overflow : Engine::TextOverflow::Truncate;
     });
 }
 
@@ -78,7 +84,8 @@ std::vector<TextLineInfo> UiRichText::LayoutLines(const std::string& value) {
     if (const auto* layout = text->Layout()) {
         const float scale = text->PixelScale() > 0 ? text->PixelScale() : 1;
         for (const auto& line : layout->Lines()) {
-            lines.push_back({static_cast<int>(line.firstCharacterIndex), static_cast<int>(line.characterCount), line.lineHeight / scale});
+            lines.push_back({static_cast<int>(line.firstCharacterIndex), static_cast<int>(line.characterCount),
+                             line.lineHeight / scale});
         }
     }
     text->SetText(previous);

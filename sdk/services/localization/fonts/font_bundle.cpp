@@ -18,14 +18,14 @@ std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool PlainName(const std::string& name) {
-    return !name.empty() && name.size() <= 128 && name.find_first_of("/\\") == std::string::npos && name != "." && name != ".." &&
-           name.find('\0') == std::string::npos;
+    return !name.empty() && name.size() <= 128 && name.find_first_of("/\\") == std::string::npos && name != "." &&
+           name != ".." && name.find('\0') == std::string::npos;
 }
 
 }  // namespace
 
-std::shared_ptr<RichTextFontFile> FontBundle::Load(const std::filesystem::path& bundle, const std::filesystem::path& extractDir,
-                                                   std::string& error) {
+std::shared_ptr<RichTextFontFile> FontBundle::Load(const std::filesystem::path& bundle,
+                                                   const std::filesystem::path& extractDir, std::string& error) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(bundle, ec);
     if (ec) {

@@ -31,8 +31,8 @@ struct FontBundle {
     static constexpr const char* ShaderName = "TextMeshPro/Mobile/Distance Field";
 
     // The bundle's font file with its fonts' files under `extractDir`, or null with `error`.
-    static std::shared_ptr<RichTextFontFile> Load(const std::filesystem::path& bundle, const std::filesystem::path& extractDir,
-                                                  std::string& error);
+    static std::shared_ptr<RichTextFontFile> Load(const std::filesystem::path& bundle,
+                                                  const std::filesystem::path& extractDir, std::string& error);
     // The bundle bytes for a font set (content tools and tests).
     static std::vector<std::uint8_t> Build(const std::string& fontFileName, const std::string& fontsJson,
                                            const std::map<std::string, std::vector<std::uint8_t>>& files);

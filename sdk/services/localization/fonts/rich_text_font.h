@@ -42,7 +42,8 @@ public:
 class RichTextFont : public IRichTextFont {
 public:
     RichTextFont() = default;
-    RichTextFont(ProjectFontStyle style, std::shared_ptr<FontAsset> asset, int fontSize, float lineSpace, float charSpace)
+    RichTextFont(ProjectFontStyle style, std::shared_ptr<FontAsset> asset, int fontSize, float lineSpace,
+                 float charSpace)
         : _style(style), _asset(std::move(asset)), _fontSize(fontSize), _lineSpace(lineSpace), _charSpace(charSpace) {}
     // Copies everything; the sampling size only from another RichTextFont.
     explicit RichTextFont(const IRichTextFont& other);
@@ -83,7 +84,8 @@ public:
 class RichTextFontFile : public RichTextFontFileAbstract {
 public:
     RichTextFontFile() = default;
-    RichTextFontFile(std::string name, std::vector<std::shared_ptr<RichTextFont>> fonts) : _name(std::move(name)), _fonts(std::move(fonts)) {}
+    RichTextFontFile(std::string name, std::vector<std::shared_ptr<RichTextFont>> fonts)
+        : _name(std::move(name)), _fonts(std::move(fonts)) {}
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] const std::vector<std::shared_ptr<RichTextFont>>& RichTextFonts() const { return _fonts; }
     // The cached list, built from the fonts when missing or empty.

@@ -27,7 +27,8 @@ bool RichTextFontsProviderExternal::IsFontDownloaded(const RichTextFontFileMeta&
     auto downloaded = [weak, key](const std::string&) {
         if (auto self = weak.lock()) self->_fontDownloaded.Raise(key);
     };
-    _resourcesProvider->GetResourcePathAsync(meta.VexaLink, downloaded, [] {}, downloaded, 0);
+    _resourcesProvider->GetResourcePathAsync(
+        meta.VexaLink, downloaded, [] {}, downloaded, 0);
     return false;
 }
 
@@ -37,7 +38,8 @@ std::shared_ptr<RichTextFontFile> RichTextFontsProviderExternal::GetFontFile(con
     return LoadFont(meta, *path);
 }
 
-std::shared_ptr<RichTextFontFile> RichTextFontsProviderExternal::LoadFont(const RichTextFontFileMeta& meta, const std::string& path) {
+std::shared_ptr<RichTextFontFile> RichTextFontsProviderExternal::LoadFont(const RichTextFontFileMeta& meta,
+                                                                          const std::string& path) {
     if (auto it = _loadedBundles.find(&meta); it != _loadedBundles.end()) return it->second;
     std::string error;
     auto file = FontBundle::Load(path, path + ".fonts", error);
@@ -51,11 +53,14 @@ std::shared_ptr<RichTextFontFile> RichTextFontsProviderExternal::LoadFont(const 
 
 void RichTextFontsProviderExternal::InvalidateFontAndSendException(const RichTextFontFileMeta& meta) {
     if (_resourcesProvider) _resourcesProvider->InvalidateResource(meta.VexaLink);
-    LocalizationAnalytics::SendHandledException("RichTextFontsProviderExternal", LocalizationAnalytics::ExceptionReason::parse_error,
+    LocalizationAnalytics::SendHandledException("RichTextFontsProviderExternal",
+                                                LocalizationAnalytics::ExceptionReason::parse_error,
                                                 "Can't parse font bundle with VEXA id: " + meta.VexaLink, "");
 }
 
-void RichTextFontsProviderExternal::UnloadFont(const RichTextFontFileMeta& meta) { _loadedBundles.erase(&meta); }
+void RichTextFontsProviderExternal::UnloadFont(const RichTextFontFileMeta& meta) {
+    _loadedBundles.erase(&meta);
+}
 
 // ---- provider -----------------------------------------------------------------
 
@@ -70,7 +75,8 @@ void RichTextFontsProvider::Initialize() {
     for (const auto& meta : _fontsMetas) {
         if (meta && !meta->isDynamic) _fontsMetasExternal.push_back(meta);
     }
-    _downloadedToken = _providerExternal->FontDownloaded().Subscribe([this](const RichTextFontFileMeta* meta) { _fontsUpdated.Raise(meta); });
+    _downloadedToken = _providerExternal->FontDownloaded().Subscribe(
+        [this](const RichTextFontFileMeta* meta) { _fontsUpdated.Raise(meta); });
 }
 
 std::shared_ptr<RichTextFontFileMeta> RichTextFontsProvider::SelectFontFileMeta(const std::string& code) const {
@@ -84,7 +90,8 @@ bool RichTextFontsProvider::IsExternal(const std::shared_ptr<RichTextFontFileMet
     return meta && std::find(_fontsMetasExternal.begin(), _fontsMetasExternal.end(), meta) != _fontsMetasExternal.end();
 }
 
-std::shared_ptr<RichTextFontFile> RichTextFontsProvider::GetFontFile(const std::shared_ptr<RichTextFontFileMeta>& meta) {
+std::shared_ptr<RichTextFontFile> RichTextFontsProvider::GetFontFile(
+    const std::shared_ptr<RichTextFontFileMeta>& meta) {
     if (!meta) return nullptr;
     if (IsExternal(meta) && _providerExternal->IsFontDownloaded(*meta)) return _providerExternal->GetFontFile(*meta);
     return meta->FontFileReference.Get();
@@ -110,13 +117,18 @@ bool RichTextFontsProvider::IsSameFonts(const std::string& code1, const std::str
 RichTextFontsControllerBase::~RichTextFontsControllerBase() {
     if (gInstance == this) gInstance = nullptr;
 }
-RichTextFontsControllerBase* RichTextFontsControllerBase::Instance() { return gInstance; }
-void RichTextFontsControllerBase::RegisterInstance(RichTextFontsControllerBase* controller) { gInstance = controller; }
+RichTextFontsControllerBase* RichTextFontsControllerBase::Instance() {
+    return gInstance;
+}
+void RichTextFontsControllerBase::RegisterInstance(RichTextFontsControllerBase* controller) {
+    gInstance = controller;
+}
 
 RichTextFontsController::RichTextFontsController(LocalizationControllerBase* localization,
                                                  std::shared_ptr<RichTextFontsControllerSettings> settings,
                                                  const RichTextFontsControllerSetup& setup)
-    : _localization(localization), _fontsProvider(std::make_unique<RichTextFontsProvider>(std::move(settings), setup)) {}
+    : _localization(localization),
+      _fontsProvider(std::make_unique<RichTextFontsProvider>(std::move(settings), setup)) {}
 
 RichTextFontsController::~RichTextFontsController() {
     if (_localization && _languageToken) _localization->OnLanguageChange().Unsubscribe(_languageToken);
@@ -126,7 +138,8 @@ RichTextFontsController::~RichTextFontsController() {
 void RichTextFontsController::Initialize() {
     RegisterInstance(this);
     _fontsProvider->Initialize();
-    _updatedToken = _fontsProvider->FontsUpdated().Subscribe([this](const RichTextFontFileMeta* meta) { OnFontUpdated(meta); });
+    _updatedToken =
+        _fontsProvider->FontsUpdated().Subscribe([this](const RichTextFontFileMeta* meta) { OnFontUpdated(meta); });
     if (_localization) _languageToken = _localization->OnLanguageChange().Subscribe([this] { OnLanguageChanged(); });
     OnLanguageChanged();
 }

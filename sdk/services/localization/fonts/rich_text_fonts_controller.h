@@ -36,7 +36,8 @@ struct RichTextFontsControllerSetup {
 
 class RichTextFontsProviderExternal : public std::enable_shared_from_this<RichTextFontsProviderExternal> {
 public:
-    explicit RichTextFontsProviderExternal(std::shared_ptr<IFontResourcesProvider> resources) : _resourcesProvider(std::move(resources)) {}
+    explicit RichTextFontsProviderExternal(std::shared_ptr<IFontResourcesProvider> resources)
+        : _resourcesProvider(std::move(resources)) {}
     Core::Event<const RichTextFontFileMeta*>& FontDownloaded() { return _fontDownloaded; }
     // Cached: yes. Otherwise a download starts (priority 0) and the answer is no.
     bool IsFontDownloaded(const RichTextFontFileMeta& meta);
@@ -54,10 +55,13 @@ private:
 
 class RichTextFontsProvider {
 public:
-    RichTextFontsProvider(std::shared_ptr<RichTextFontsControllerSettings> settings, const RichTextFontsControllerSetup& setup);
+    RichTextFontsProvider(std::shared_ptr<RichTextFontsControllerSettings> settings,
+                          const RichTextFontsControllerSetup& setup);
     void Initialize();
     [[nodiscard]] std::shared_ptr<RichTextFontFileMeta> SelectFontFileMeta(const std::string& code) const;
-    [[nodiscard]] std::shared_ptr<RichTextFontFileMeta> GetFontFileMeta(const std::string& code) const { return SelectFontFileMeta(code); }
+    [[nodiscard]] std::shared_ptr<RichTextFontFileMeta> GetFontFileMeta(const std::string& code) const {
+        return SelectFontFileMeta(code);
+    }
     std::shared_ptr<RichTextFontFile> GetFontFile(const std::shared_ptr<RichTextFontFileMeta>& meta);
     void UnloadFont(const std::shared_ptr<RichTextFontFileMeta>& meta);
     [[nodiscard]] bool IsSameFonts(const std::string& code1, const std::string& code2) const;
@@ -90,7 +94,8 @@ private:
 
 class RichTextFontsController final : public RichTextFontsControllerBase {
     QF_TYPE(RichTextFontsController, RichTextFontsControllerBase);
-    RichTextFontsController(LocalizationControllerBase* localization, std::shared_ptr<RichTextFontsControllerSettings> settings,
+    RichTextFontsController(LocalizationControllerBase* localization,
+                            std::shared_ptr<RichTextFontsControllerSettings> settings,
                             const RichTextFontsControllerSetup& setup);
     ~RichTextFontsController() override;
     void Initialize();

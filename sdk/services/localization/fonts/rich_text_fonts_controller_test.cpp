@@ -26,7 +26,8 @@ public:
         path = Paths.at(id);
         return true;
     }
-    void GetResourcePathAsync(const std::string& id, PathCallback onSuccess, std::function<void()>, PathCallback, int priority) override {
+    void GetResourcePathAsync(const std::string& id, PathCallback onSuccess, std::function<void()>, PathCallback,
+                              int priority) override {
         Requests.emplace_back(id, onSuccess);
         EXPECT_EQ(priority, 0);
     }
@@ -48,7 +49,9 @@ public:
 
 std::shared_ptr<RichTextFontFile> FontFile(const std::string& name, std::vector<ProjectFontStyle> styles) {
     std::vector<std::shared_ptr<RichTextFont>> fonts;
-    for (auto s : styles) fonts.push_back(std::make_shared<RichTextFont>(s, std::make_shared<FontAsset>(FontAsset{name, name, 0, ""}), 30, 0, 0));
+    for (auto s : styles)
+        fonts.push_back(
+            std::make_shared<RichTextFont>(s, std::make_shared<FontAsset>(FontAsset{name, name, 0, ""}), 30, 0, 0));
     return std::make_shared<RichTextFontFile>(name, std::move(fonts));
 }
 
@@ -66,14 +69,16 @@ protected:
         cjk->VexaLink = "fonts_cjk";
         cjk->FontFileReference = LazyFontFile(FontFile("cjk_fallback", {ProjectFontStyle::BodyDefault}));
         Settings->_fonts = {latin, cjk};
-        auto files = Testing::FileSet({BinaryFile("en", {Lang("en")}, {{"k", "v"}}, true), BinaryFile("de", {Lang("de")}, {{"k", "v"}}),
+        auto files = Testing::FileSet({BinaryFile("en", {Lang("en")}, {{"k", "v"}}, true),
+                                       BinaryFile("de", {Lang("de")}, {{"k", "v"}}),
                                        BinaryFile("ja", {Lang("ja")}, {{"k", "v"}})});
-        auto provider = std::make_shared<LocalizationTextFileProvider>(nullptr, files, nullptr,
-                                                                       std::make_shared<LocalizationSettingsChecker>(files, Settings));
+        auto provider = std::make_shared<LocalizationTextFileProvider>(
+            nullptr, files, nullptr, std::make_shared<LocalizationSettingsChecker>(files, Settings));
         provider->Initialize();
         Localization = std::make_unique<LocalizationControllerBase>(provider);
         Localization->Initialize();
-        Fonts = std::make_unique<RichTextFontsController>(Localization.get(), Settings, RichTextFontsControllerSetup{Service});
+        Fonts = std::make_unique<RichTextFontsController>(Localization.get(), Settings,
+                                                          RichTextFontsControllerSetup{Service});
         Fonts->FontsUpdated().Subscribe([this] { ++Updates; });
         Fonts->Initialize();
     }
@@ -84,7 +89,8 @@ protected:
     std::string Current() { return Fonts->CurrentFontFile() ? Fonts->CurrentFontFile()->Name() : std::string(); }
     fs::path WriteBundle(std::vector<std::uint8_t> bytes) {
         const auto path = Folder / "bundle.qfr";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::vector<std::uint8_t> GoodBundle() {
@@ -150,8 +156,9 @@ TEST_F(FontsTest, ADamagedBundleIsInvalidatedAndReported) {
     EXPECT_EQ(Service->Invalidated, (std::vector<std::string>{"fonts_cjk"}));
     bool reported = false;
     for (const auto& [id, json] : Events()) {
-        reported = reported || json == R"({"module":"localization","version":"2.3.5","source":"RichTextFontsProviderExternal",)"
-                                       R"("reason":"parse_error","subject":"Can't parse font bundle with VEXA id: fonts_cjk"})";
+        reported = reported ||
+                   json == R"({"module":"localization","version":"2.3.5","source":"RichTextFontsProviderExternal",)"
+                           R"("reason":"parse_error","subject":"Can't parse font bundle with VEXA id: fonts_cjk"})";
     }
     EXPECT_TRUE(reported);
 }
@@ -169,9 +176,11 @@ TEST(FontBundle, OnlyWellFormedBundlesLoad) {
         {"well formed", FontBundle::Build("set", fonts, {{"a.ttf", face}}), true},
         {"not a package", std::vector<std::uint8_t>(200, 0x41), false},
         {"font names a missing file", FontBundle::Build("set", fonts, {{"b.ttf", face}}), false},
-        {"path in a file name", FontBundle::Build("set", R"({"Fonts":[{"Style":"BodyBold","Font":"../a.ttf"}]})", {{"../a.ttf", face}}),
+        {"path in a file name",
+         FontBundle::Build("set", R"({"Fonts":[{"Style":"BodyBold","Font":"../a.ttf"}]})", {{"../a.ttf", face}}),
          false},
-        {"unknown style", FontBundle::Build("set", R"({"Fonts":[{"Style":"Huge","Font":"a.ttf"}]})", {{"a.ttf", face}}), false},
+        {"unknown style", FontBundle::Build("set", R"({"Fonts":[{"Style":"Huge","Font":"a.ttf"}]})", {{"a.ttf", face}}),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,9 @@
 namespace Quillfern::Localization {
 namespace {
 
-bool IsTashkeel(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+bool IsTashkeel(char32_t c) {
+    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
+}
 
 std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDigits, bool reverse) {
     if (!keepTashkeel) std::erase_if(text, IsTashkeel);
@@ -48,18 +50,21 @@ std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDig
 
 std::u32string ArabicShaper::ToUtf32(const std::string& text) {
     std::vector<FriBidiChar> out(text.size() + 1);
-    const auto n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), out.data());
+    const auto n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
+                                              static_cast<FriBidiStrIndex>(text.size()), out.data());
     return {out.begin(), out.begin() + n};
 }
 
 std::string ArabicShaper::ToUtf8(const std::u32string& text) {
     std::vector<FriBidiChar> in(text.begin(), text.end());
     std::vector<char> out(text.size() * 4 + 1);
-    const auto n = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, in.data(), static_cast<FriBidiStrIndex>(in.size()), out.data());
+    const auto n = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, in.data(), static_cast<FriBidiStrIndex>(in.size()),
+                                              out.data());
     return {out.data(), static_cast<size_t>(n)};
 }
 
-std::string ArabicShaper::Shape(const std::string& text, bool keepTashkeel, bool useHinduDigits, bool reverse, bool keepTags) {
+std::string ArabicShaper::Shape(const std::string& text, bool keepTashkeel, bool useHinduDigits, bool reverse,
+                                bool keepTags) {
     const auto wide = ToUtf32(text);
     if (!keepTags) return ToUtf8(ShapeRun(wide, keepTashkeel, useHinduDigits, reverse));
     std::u32string out, run;

@@ -14,11 +14,14 @@ int ArabicTaggedStringPart::GetMaxSubstringCount(int index, int length) const {
 std::u32string ArabicTaggedStringPart::Substring(int index, int length, bool addTags) const {
     const int inner = CalculateInnerStartIndex(index);
     const int count = std::max(0, GetMaxSubstringCount(index, length));
-    std::u32string text = inner < Length() ? Value.substr(static_cast<size_t>(inner), static_cast<size_t>(count)) : std::u32string();
+    std::u32string text =
+        inner < Length() ? Value.substr(static_cast<size_t>(inner), static_cast<size_t>(count)) : std::u32string();
     return addTags ? OpenTag + text + CloseTag : text;
 }
 
-ArabicTaggedString::ArabicTaggedString(const std::string& text) { SplitByTags(text); }
+ArabicTaggedString::ArabicTaggedString(const std::string& text) {
+    SplitByTags(text);
+}
 
 ArabicTaggedString::ArabicTaggedString(const std::string& text, std::vector<std::string> tags) {
     _tags.emplace();
@@ -35,7 +38,8 @@ void ArabicTaggedString::SplitByTags(const std::string& utf8) {
     auto endsTag = [&](char32_t c) {
         if (c != U'>') return false;
         if (!_tags || _tags->empty()) return true;
-        return std::any_of(_tags->begin(), _tags->end(), [&](const std::u32string& t) { return buffer.find(t) != std::u32string::npos; });
+        return std::any_of(_tags->begin(), _tags->end(),
+                           [&](const std::u32string& t) { return buffer.find(t) != std::u32string::npos; });
     };
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
@@ -60,7 +64,8 @@ void ArabicTaggedString::SplitByTags(const std::string& utf8) {
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].IsTag) continue;
         if (i > 0 && parts[i - 1].IsTag && !parts[i - 1].IsCloseTag) parts[i].OpenTag = parts[i - 1].Value;
-        if (i + 1 < parts.size() && parts[i + 1].IsTag && parts[i + 1].IsCloseTag) parts[i].CloseTag = parts[i + 1].Value;
+        if (i + 1 < parts.size() && parts[i + 1].IsTag && parts[i + 1].IsCloseTag)
+            parts[i].CloseTag = parts[i + 1].Value;
     }
     std::erase_if(parts, [](const ArabicTaggedStringPart& p) { return p.IsTag; });
     _parts = std::move(parts);
@@ -81,8 +86,12 @@ std::string ArabicTaggedString::Construct(bool ltr) const {
     return out;
 }
 
-std::string ArabicTaggedString::ConstructLtr() { return _constructedLtr ? *_constructedLtr : Construct(true); }
-std::string ArabicTaggedString::ConstructRtl() { return _constructedRtl ? *_constructedRtl : Construct(false); }
+std::string ArabicTaggedString::ConstructLtr() {
+    return _constructedLtr ? *_constructedLtr : Construct(true);
+}
+std::string ArabicTaggedString::ConstructRtl() {
+    return _constructedRtl ? *_constructedRtl : Construct(false);
+}
 
 std::string ArabicTaggedString::ApplyAndSplitLtr() {
     _constructedLtr = Construct(true);

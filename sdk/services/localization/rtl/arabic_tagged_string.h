@@ -20,7 +20,9 @@ struct ArabicTaggedStringPart {
 
     [[nodiscard]] int Length() const { return static_cast<int>(Value.size()); }
     // The part overlaps [start, start + length].
-    [[nodiscard]] bool IsInInterval(int start, int length) const { return start + length >= StartIndex && EndIndex >= start; }
+    [[nodiscard]] bool IsInInterval(int start, int length) const {
+        return start + length >= StartIndex && EndIndex >= start;
+    }
     [[nodiscard]] int CalculateInnerStartIndex(int index) const { return index > StartIndex ? index - StartIndex : 0; }
     [[nodiscard]] int GetMaxSubstringCount(int index, int length) const;
     [[nodiscard]] std::u32string Substring(int index, int length, bool addTags) const;

@@ -20,13 +20,20 @@ TextAlignmentOptions ArabicRichTextHelper::InvertHorizontalTextAlignment(TextAli
 
 TextAnchor ArabicTextHelper::InvertHorizontalTextAnchor(TextAnchor anchor) {
     switch (anchor) {
-        case TextAnchor::UpperLeft: return TextAnchor::UpperRight;
-        case TextAnchor::UpperRight: return TextAnchor::UpperLeft;
-        case TextAnchor::MiddleLeft: return TextAnchor::MiddleRight;
-        case TextAnchor::MiddleRight: return TextAnchor::MiddleLeft;
-        case TextAnchor::LowerLeft: return TextAnchor::LowerRight;
-        case TextAnchor::LowerRight: return TextAnchor::LowerLeft;
-        default: return anchor;
+        case TextAnchor::UpperLeft:
+            return TextAnchor::UpperRight;
+        case TextAnchor::UpperRight:
+            return TextAnchor::UpperLeft;
+        case TextAnchor::MiddleLeft:
+            return TextAnchor::MiddleRight;
+        case TextAnchor::MiddleRight:
+            return TextAnchor::MiddleLeft;
+        case TextAnchor::LowerLeft:
+            return TextAnchor::LowerRight;
+        case TextAnchor::LowerRight:
+            return TextAnchor::LowerLeft;
+        default:
+            return anchor;
     }
 }
 
@@ -36,7 +43,8 @@ namespace {
 template <typename Take>
 std::optional<std::string> Reversed(IRichText& component, const std::string& text, Take&& take) {
     const auto lines = component.LayoutLines(text);
-    if (lines.size() < 2 || std::fabs(lines.front().LineHeight - component.PreferredHeight()) <= 0.01f) return std::nullopt;
+    if (lines.size() < 2 || std::fabs(lines.front().LineHeight - component.PreferredHeight()) <= 0.01f)
+        return std::nullopt;
     std::string out;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         out += take(*it);

@@ -8,7 +8,9 @@
 namespace Quillfern::Localization {
 namespace {
 
-std::string U8(const std::u32string& s) { return ArabicShaper::ToUtf8(s); }
+std::string U8(const std::u32string& s) {
+    return ArabicShaper::ToUtf8(s);
+}
 
 TEST(ArabicTaggedString, SplitsTextPartsWithTheTagsAroundThem) {
     struct Part {
@@ -63,23 +65,29 @@ TEST(ArabicTaggedString, VisualFormReversesPartsAndLettersAndSubstringsKeepTags)
 TEST(ArabicShaper, JoiningFormsDigitsAndVisualOrder) {
     const std::string salam = "\u0633\u0644\u0627\u0645";  // سلام
     const auto logical = ArabicShaper::ToUtf32(ArabicShaper::Shape(salam, false, false, false, false));
-    ASSERT_EQ(logical.size(), 3u);  // lam-alef becomes one ligature
+    ASSERT_EQ(logical.size(), 3u);   // lam-alef becomes one ligature
     EXPECT_EQ(logical[0], 0xFEB3u);  // seen, initial form
     const auto visual = ArabicShaper::ToUtf32(ArabicShaper::Shape(salam, false, false, true, false));
     EXPECT_EQ(visual.front(), 0xFEE1u);  // meem, final form, now leftmost
     EXPECT_EQ(visual.back(), 0xFEB3u);
     EXPECT_EQ(ArabicShaper::Shape("12", false, true, false, false), "\u0661\u0662");
-    EXPECT_EQ(ArabicShaper::Shape("12", false, false, true, false), "12");  // numbers keep their order
+    EXPECT_EQ(ArabicShaper::Shape("12", false, false, true, false), "12");                 // numbers keep their order
     EXPECT_EQ(ArabicShaper::Shape("\u0628\u064E", false, false, false, false), "\uFE8F");  // vowel mark dropped
     EXPECT_EQ(ArabicShaper::Shape("<b>\u0628</b>", false, false, false, true), "<b>\uFE8F</b>");
 }
 
 TEST(ArabicRichTextHelper, LeftAndRightSwapInEveryRow) {
     using A = TextAlignmentOptions;
-    const std::pair<A, A> cases[] = {{A::TopLeft, A::TopRight},           {A::CaplineRight, A::CaplineLeft}, {A::Center, A::Center},
-                                     {A::BaselineLeft, A::BaselineRight}, {A::MidlineRight, A::MidlineLeft}, {A::Justified, A::Justified},
-                                     {A::BottomFlush, A::BottomFlush},    {A::Left, A::Right}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(ArabicRichTextHelper::InvertHorizontalTextAlignment(in), out) << static_cast<int>(in);
+    const std::pair<A, A> cases[] = {{A::TopLeft, A::TopRight},
+                                     {A::CaplineRight, A::CaplineLeft},
+                                     {A::Center, A::Center},
+                                     {A::BaselineLeft, A::BaselineRight},
+                                     {A::MidlineRight, A::MidlineLeft},
+                                     {A::Justified, A::Justified},
+                                     {A::BottomFlush, A::BottomFlush},
+                                     {A::Left, A::Right}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ArabicRichTextHelper::InvertHorizontalTextAlignment(in), out) << static_cast<int>(in);
     EXPECT_EQ(ArabicTextHelper::InvertHorizontalTextAnchor(TextAnchor::UpperLeft), TextAnchor::UpperRight);
     EXPECT_EQ(ArabicTextHelper::InvertHorizontalTextAnchor(TextAnchor::LowerRight), TextAnchor::LowerLeft);
     EXPECT_EQ(ArabicTextHelper::InvertHorizontalTextAnchor(TextAnchor::MiddleCenter), TextAnchor::MiddleCenter);

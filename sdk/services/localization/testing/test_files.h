@@ -22,14 +22,17 @@ inline std::vector<std::uint8_t> Pack(const Pairs& pairs) {
 }
 
 // A binary entry named `name` serving `languages`; its texts are `pairs`.
-inline std::shared_ptr<LocalizationTextRichTextFile> BinaryFile(const std::string& name, std::vector<LocalizationLanguage> languages,
-                                                                const Pairs& pairs, bool isDefault = false, bool isArabic = false) {
+inline std::shared_ptr<LocalizationTextRichTextFile> BinaryFile(const std::string& name,
+                                                                std::vector<LocalizationLanguage> languages,
+                                                                const Pairs& pairs, bool isDefault = false,
+                                                                bool isArabic = false) {
     const std::string code = languages.empty() ? std::string() : languages.front().ToString();
-    return std::make_shared<LocalizationTextRichTextFile>(std::move(languages), code, TextAsset::FromBytes(name, Pack(pairs)), isArabic,
-                                                          isDefault);
+    return std::make_shared<LocalizationTextRichTextFile>(std::move(languages), code,
+                                                          TextAsset::FromBytes(name, Pack(pairs)), isArabic, isDefault);
 }
 
-inline std::shared_ptr<LocalizationRichTextFiles> FileSet(std::vector<std::shared_ptr<LocalizationTextRichTextFile>> files) {
+inline std::shared_ptr<LocalizationRichTextFiles> FileSet(
+    std::vector<std::shared_ptr<LocalizationTextRichTextFile>> files) {
     auto set = std::make_shared<LocalizationRichTextFiles>();
     set->FilesList = std::move(files);
     return set;
