@@ -21,7 +21,8 @@ void WindowDriver::PumpEvents() {
     for (const WindowEvent& event : _window.PollEvents()) {
         switch (event.kind) {
             case WindowEvent::Kind::CloseRequested:
-                _world.RequestQuit();
+                InputEvents.Raise(event);
+                if (!onCloseRequested || !onCloseRequested()) _world.RequestQuit();
                 break;
             case WindowEvent::Kind::FocusGained:
             case WindowEvent::Kind::FocusLost:

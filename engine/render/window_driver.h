@@ -27,6 +27,10 @@ public:
 
     // Called with the new size after the window was resized.
     std::function<void(int width, int height)> onResized;
+    // A close request first reaches InputEvents (where it is the back key),
+    // then this; the app quits unless it is set and answers true (the request
+    // was taken as a back step, e.g. a popup closed).
+    std::function<bool()> onCloseRequested;
     // Pointer, wheel, key and text events, in arrival order, during the
     // frame's input phase.
     CallbackList<const WindowEvent&> InputEvents;

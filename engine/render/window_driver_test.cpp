@@ -43,8 +43,19 @@ TEST(WindowDriverTest, EventsReachTheWorldAndEveryFramePresentsTheTable) {
     EXPECT_EQ(window.FramesPresented(), 1);
     EXPECT_EQ(window.LastClear(), TableColor);
 
+    int closesSeen = 0;
+    driver.InputEvents.Add([&](const WindowEvent& e) { closesSeen += e.kind == WindowEvent::Kind::CloseRequested; });
+    // Taken as a back step: the app goes on.
+    driver.onCloseRequested = [] { return true; };
+    window.Inject({WindowEvent::Kind::CloseRequested});
+    pump.Step();
+    EXPECT_EQ(closesSeen, 1) << "the close request reaches the input as the back key";
+    EXPECT_EQ(window.FramesPresented(), 2);
+    // Not taken: the loop ends after that frame.
+    driver.onCloseRequested = [] { return false; };
     window.Inject({WindowEvent::Kind::CloseRequested});
     EXPECT_EQ(FrameLoop(pump.GetWorld()).Run(100), 1) << "a close request ends the loop after that frame";
+    EXPECT_EQ(closesSeen, 2);
 }
 
 TEST(WindowDriverTest, InputEventsAreHandedOnAndEachFrameIsBuiltAtTheWindowSize) {
