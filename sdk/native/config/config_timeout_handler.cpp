@@ -4,6 +4,7 @@
 
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/hosts/routine_manager.h"
+#include "sdk/core/main_thread_dispatcher.h"
 
 namespace Quillfern::Native {
 
@@ -29,11 +30,16 @@ void ConfigTimeoutHandler::SetRealTimeDelay(RealTimeDelay delay) {
 
 namespace {
 
-// A real-time step on the process-wide routine host.
+// A real-time step on the process-wide routine host. A stop may come from
+// the native SDK's thread (a config arriving), so it is handed to the main
+// thread, which owns the routines; the time-out itself is already ignored
+// once the handler is finished.
 class RoutineStep final : public Core::IStoppable {
 public:
     explicit RoutineStep(Engine::RoutineHandle handle) : _handle(std::move(handle)) {}
-    void Stop() override { _handle.Stop(); }
+    void Stop() override {
+        Core::MainThreadDispatcher::EnqueueStatic([handle = _handle] { handle.Stop(); });
+    }
 
 private:
     Engine::RoutineHandle _handle;
