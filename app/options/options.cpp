@@ -48,7 +48,7 @@ bool ApplyLanguage(std::string_view value, Options& options, std::string& why) {
 }
 
 // One row per option; the usage text lists them in this order.
-constexpr OptionSpec Table[] = {
+constexpr OptionRow Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
     {"--device", "PROFILE", "the screen to pretend to be", ApplyDevice},
     {"--data-dir", "DIR", "the folder for saves and preferences",
@@ -63,21 +63,21 @@ constexpr OptionSpec Table[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() {
+std::span<const OptionRow> OptionTable() {
     return Table;
 }
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const OptionSpec* spec = nullptr;
+        const OptionRow* row = nullptr;
         for (const auto& s : Table) {
-            if (s.name == arg) spec = &s;
+            if (s.name == arg) row = &s;
         }
-        if (!spec) return "unknown option \"" + std::string(arg) + "\"";
-        if (i + 1 >= argc) return std::string(arg) + " needs a value " + std::string(spec->value);
+        if (!row) return "unknown option \"" + std::string(arg) + "\"";
+        if (i + 1 >= argc) return std::string(arg) + " needs a value " + std::string(row->value);
         std::string why;
-        if (!spec->apply(argv[++i], options, why)) return std::string(arg) + ": " + why;
+        if (!row->apply(argv[++i], options, why)) return std::string(arg) + ": " + why;
     }
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ struct Options {
 // The largest --frames value (about two days at 60 frames a second).
 inline constexpr long MaxFrames = 10'000'000;
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;   // "--frames"
     std::string_view value;  // "N"
     std::string_view help;
@@ -33,7 +33,7 @@ struct OptionSpec {
     bool (*apply)(std::string_view value, Options& options, std::string& why);
 };
 
-[[nodiscard]] std::span<const OptionSpec> OptionTable();
+[[nodiscard]] std::span<const OptionRow> OptionTable();
 
 // Reads argv[1..argc); empty on success, else the error, naming the option.
 [[nodiscard]] std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& options);

@@ -65,7 +65,7 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
     EXPECT_FALSE(options.language);
     ASSERT_FALSE(Parse({"--language", "de"}, options));
     EXPECT_EQ(options.language, "de");
-    for (const auto& spec : OptionTable()) EXPECT_NE(UsageText().find(spec.name), std::string::npos);
+    for (const auto& row : OptionTable()) EXPECT_NE(UsageText().find(row.name), std::string::npos);
 }
 
 // Runs the built game headless and gives its exit status and error output.
