@@ -13,6 +13,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/ui_draw_submitter.h"
 
 namespace Engine::Assets {
@@ -86,10 +87,7 @@ TEST_F(ScreenTemplateTest, WindowTemplateForPhoneAndTablet) {
         auto shot = renderer.Capture();
         ASSERT_TRUE(shot);
         std::string error;
-        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(shot->WritePng((dir / (std::string("ConfirmWindow-") + c.profile + ".png")).string(), error))
-            << error;
+        ASSERT_TRUE(UI::Testing::SaveScreenshot(*shot, std::string("ConfirmWindow-") + c.profile, error)) << error;
         auto probe = [&](const std::string& path) {
             const auto corners = RectAt(root, path).GetWorldCorners();
             const int x = static_cast<int>(corners[0].x) + 3;

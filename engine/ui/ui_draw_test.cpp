@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
 
 namespace Engine::UI {
 namespace {
@@ -30,10 +31,8 @@ protected:
         renderer.BuildFrame(400, 300);
         shot = renderer.Capture();
         ASSERT_TRUE(shot);
-        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
-        std::filesystem::create_directories(dir);
         std::string error;
-        ASSERT_TRUE(shot->WritePng((dir / (name + ".png")).string(), error)) << error;
+        ASSERT_TRUE(Testing::SaveScreenshot(*shot, name, error)) << error;
     }
     // Canvas-centred coordinates.
     Color32 At(float x, float y) const {

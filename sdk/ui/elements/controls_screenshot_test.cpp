@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/ui/testing/ui_screenshot.h"
 
 #include <filesystem>
 
@@ -113,16 +114,11 @@ TEST_F(ControlsScreen, TheTabSwitchAndTheToggleAreDrawnInPlaceOnPhoneAndTablet) 
         tabs->OnRotate();
         Step();
 
-        Engine::FrameRenderer renderer;
-        Engine::UI::AttachCanvases(renderer);
         const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
-        renderer.BuildFrame(w, h);
-        auto shot = renderer.Capture();
+        auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
         ASSERT_TRUE(shot);
-        const auto dir = std::filesystem::temp_directory_path() / "hd_ui_screens";
-        std::filesystem::create_directories(dir);
         std::string error;
-        ASSERT_TRUE(shot->WritePng((dir / (std::string("Controls-") + name + ".png")).string(), error)) << error;
+        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("Controls-") + name, error)) << error;
 
         const auto safe = Engine::Screen::SafeArea();
         auto expectColour = [&](Engine::Vector2 at, Color want, const char* what) {
