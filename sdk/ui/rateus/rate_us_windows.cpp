@@ -42,16 +42,6 @@ void ThanksWindowView::Init() {
     Ok = Part<Engine::UI::Button>(*this, "Ok");
 }
 
-void ButtonLinks::Add(Engine::UI::Button* button, std::function<void()> onClick) {
-    if (!button) return;
-    _links.emplace_back(button, button->onClick.Add(std::move(onClick)));
-}
-
-void ButtonLinks::Clear() {
-    for (auto& [button, token] : _links) button->onClick.Remove(token);
-    _links.clear();
-}
-
 void RateUsFilteredWindowView::Subscribe(std::function<void(int)> onStars, std::function<void()> onClose) {
     AbstractWindowView::Subscribe();
     _links.Clear();

@@ -11,6 +11,7 @@
 #include "engine/core/callback_list.h"
 #include "sdk/native/rateus/rate_us_analytics.h"
 #include "sdk/native/rateus/rate_us_config.h"
+#include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_controller.h"
 
 namespace Engine::UI {
@@ -34,15 +35,7 @@ struct FeedbackWindowSettings {
     std::int32_t SortingOrder = 0;
 };
 
-// Adds click handlers to buttons and removes them all at once.
-class ButtonLinks {
-public:
-    void Add(Engine::UI::Button* button, std::function<void()> onClick);
-    void Clear();
-
-private:
-    std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
-};
+using UI::ButtonLinks;
 
 class RateUsFilteredWindowView : public UI::AbstractWindowView {
 public:

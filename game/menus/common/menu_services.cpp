@@ -1,0 +1,42 @@
+#include "game/menus/common/menu_services.h"
+
+#include "game/save/services/audio_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+
+MenuServices MenuServices::Find() {
+    MenuServices services;
+    services.audio = ProjectContext::GetInstance<Core::Data::AudioManager>();
+    services.analytics = ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
+    services.localization = ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
+    services.navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
+    return services;
+}
+
+void MenuServices::Click() const {
+    if (audio) audio->PlaySound(Core::Data::SoundType::ButtonClick);
+}
+
+void MenuServices::ScreenAction(const std::string& screenId, const std::string& action) const {
+    if (analytics) analytics->SendScreenAction(screenId, action);
+}
+
+void MenuServices::ScreenDisplay(const std::string& screen, const std::string& placement) const {
+    if (analytics) analytics->SendScreenDisplay(screen, placement);
+}
+
+std::string MenuServices::Text(const std::string& key) const {
+    return localization ? localization->GetValueByKey(key) : key;
+}
+
+void MenuServices::SetCurrentUIPlacement(const std::string& placement) const {
+    if (navigator) navigator->SetCurrentUIPlacement(placement);
+}
+
+}  // namespace Harrowdeck::Menus

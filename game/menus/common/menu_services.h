@@ -1,0 +1,45 @@
+#pragma once
+// The services the menu windows take from the service container when they
+// are created. Each may be absent (a window still works without sound,
+// analytics or texts); the helpers below do nothing then.
+
+#include <memory>
+#include <string>
+
+namespace Harrowdeck::Core::Data {
+class AudioManager;
+}
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+}
+namespace Harrowdeck::Session {
+class IMenuNavigator;
+}
+namespace Quillfern::Localization {
+class ILocalizationController;
+}
+
+namespace Harrowdeck::Menus {
+
+struct MenuServices {
+    std::shared_ptr<Core::Data::AudioManager> audio;
+    std::shared_ptr<Events::EventManagerHarrowdeck> analytics;
+    std::shared_ptr<Quillfern::Localization::ILocalizationController> localization;
+    std::shared_ptr<Session::IMenuNavigator> navigator;
+
+    // Looks every service up in the process-wide container.
+    [[nodiscard]] static MenuServices Find();
+
+    // The button-click sound.
+    void Click() const;
+    // "g_screen_action" with the screen id as placement.
+    void ScreenAction(const std::string& screenId, const std::string& action) const;
+    // "g_screen" for a shown screen.
+    void ScreenDisplay(const std::string& screen, const std::string& placement) const;
+    // The text of `key` in the current language; the key itself without a controller.
+    [[nodiscard]] std::string Text(const std::string& key) const;
+    // The app-wide placement of the last acted-on screen.
+    void SetCurrentUIPlacement(const std::string& placement) const;
+};
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,193 @@
+#include "game/menus/statistics/statistics_vc.h"
+
+#include <utility>
+
+#include "engine/core/scene_manager.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/menus/common/template_parts.h"
+#include "game/menus/dialogs/dialog_window.h"
+#include "game/menus/statistics/statistics_format.h"
+#include "game/rules/model/stats_controller.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/transitions/window_swipe_transition.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::UI::QSwipeAnimationType;
+using Scripts::Klondike::Statistics::StatsController;
+
+namespace {
+
+// Part names of the nine value texts, in the order they are written.
+constexpr std::array<const char*, 9> ValueNames{
+    "TotalGamesValue",        "WinsValue",           "BestTimeValue",      "FewestMovesValue",  "WinsWithoutUndoValue",
+    "BestStandardScoreValue", "BestVegasScoreValue", "CurrentStreakValue", "LongestStreakValue"};
+
+struct HostBacks {
+    StatisticsVc::BackToHost inGameScene, elsewhere;
+};
+HostBacks& Hosts() {
+    static HostBacks hosts;
+    return hosts;
+}
+
+}  // namespace
+
+void StatisticsTopButton::Init() {
+    _btnImage = GetComponent<Engine::UI::Image>().get();
+    _btnText = FindPart<Engine::UI::Text>(*this, "Text");
+}
+
+void StatisticsTopButton::UpdateColorsAndText(bool isActive) {
+    if (_btnImage) _btnImage->SetColor(isActive ? _activeImageColor : _inactiveImageColor);
+    if (_btnText) _btnText->SetColor(isActive ? _activeTextColor : _inactiveTextColor);
+}
+
+void StatisticsContent::OnEnable() {
+    _token = StatisticsVc::OnValuesSet().Add([this] { StartRoutine(Relayout()); });
+}
+
+void StatisticsContent::OnDisable() {
+    StatisticsVc::OnValuesSet().Remove(_token);
+    _token = 0;
+}
+
+Engine::Routine StatisticsContent::Relayout() {
+    co_await Engine::Wait::EndOfFrame();
+    if (_cell) {
+        const float width = _cell->GetRect().width;
+        for (const auto& cell : _cells) {
+            if (!cell.name || !cell.value) continue;
+            cell.name->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal,
+                                                 width - PaddingX - PaddingY - cell.value->GetRect().width - Spacing);
+        }
+    }
+    co_await Engine::Wait::EndOfFrame();
+    for (const auto& cell : _cells) {
+        if (cell.nameText) cell.nameText->SetText(Localize ? Localize(cell.key) : cell.key);
+    }
+}
+
+Engine::CallbackList<>& StatisticsVc::OnValuesSet() {
+    static Engine::CallbackList<> event;
+    return event;
+}
+
+void StatisticsVc::SetBackToHost(BackToHost inGameScene, BackToHost elsewhere) {
+    Hosts() = {std::move(inGameScene), std::move(elsewhere)};
+}
+
+void StatisticsVc::OnInit() {
+    _services = MenuServices::Find();
+    _stats = Quillfern::Core::ProjectContext::GetInstance<StatsController>();
+    _draw1Button = FindPart<Engine::UI::Button>(*this, "Draw1Button");
+    _draw3Button = FindPart<Engine::UI::Button>(*this, "Draw3Button");
+    _draw1TopButton = FindPart<StatisticsTopButton>(*this, "Draw1Button");
+    _draw3TopButton = FindPart<StatisticsTopButton>(*this, "Draw3Button");
+    _backButton = FindPart<Engine::UI::Button>(*this, "BackButton");
+    _doneButtons = FindParts<Engine::UI::Button>(*this, "DoneButton");
+    _resetValuesButton = FindPart<Engine::UI::Button>(*this, "ResetValuesButton");
+    _resetValuesButtonText = FindPart<Engine::UI::Text>(*this, "ResetValuesButtonText");
+    for (std::size_t i = 0; i < ValueNames.size(); ++i) _values[i] = FindPart<Engine::UI::Text>(*this, ValueNames[i]);
+    if (auto* content = FindPart<StatisticsContent>(*this, "Content")) {
+        content->Localize = [services = _services](const std::string& key) { return services.Text(key); };
+    }
+    if (_draw1TopButton) _draw1TopButton->Init();
+    if (_draw3TopButton) _draw3TopButton->Init();
+    TabClick(true);
+}
+
+void StatisticsVc::OnSubscribe() {
+    if (_manager) _manager->SetOnEscape([this] { Back(false); });
+    for (auto* done : _doneButtons) _links.Add(done, [this] { Done(); });
+    _links.Add(_backButton, [this] { Back(true); });
+    _links.Add(_resetValuesButton, [this] { Reset(); });
+    _links.Add(_draw1Button, [this] { TabClick(true); });
+    _links.Add(_draw3Button, [this] { TabClick(false); });
+}
+
+void StatisticsVc::OnUnsubscribe() {
+    if (_manager) _manager->SetOnEscape(nullptr);
+    _links.Clear();
+}
+
+void StatisticsVc::TabClick(bool draw1) {
+    _services.Click();
+    _draw1 = draw1;
+    if (_draw1TopButton) _draw1TopButton->UpdateColorsAndText(draw1);
+    if (_draw3TopButton) _draw3TopButton->UpdateColorsAndText(!draw1);
+    if (_resetValuesButtonText) _resetValuesButtonText->SetText(_services.Text(draw1 ? ResetDraw1Key : ResetDraw3Key));
+    SetValues();
+    _services.ScreenDisplay(draw1 ? "draw1" : "draw3", ScreenName);
+}
+
+void StatisticsVc::SetValues() {
+    const auto mode = _draw1 ? Core::DrawMode::Draw1 : Core::DrawMode::Draw3;
+    const auto stats = _stats ? _stats->GetStats(mode) : Core::Data::StatsModel{};
+    const std::array<std::string, 9> texts{
+        std::to_string(stats.TotalGames),      WinRateText(stats.Wins, stats.TotalGames),
+        BestTimeText(stats.BestTime),          std::to_string(stats.FewestMoves),
+        std::to_string(stats.WinsWithoutUndo), std::to_string(stats.BestStandardScore),
+        std::to_string(stats.BestVegasScore),  std::to_string(stats.CurrentStreak),
+        std::to_string(stats.LongestStreak)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (_values[i]) _values[i]->SetText(texts[i]);
+    }
+    OnValuesSet().Raise();
+}
+
+std::shared_ptr<Quillfern::UI::IWindowTransition> StatisticsVc::PhoneTransition(int swipeType) const {
+    if (_manager && _manager->IsTablet()) return nullptr;
+    return std::make_shared<Quillfern::UI::WindowSwipeTransitionBack>(static_cast<QSwipeAnimationType>(swipeType),
+                                                                      0.4f);
+}
+
+void StatisticsVc::Back(bool fromButton) {
+    _services.Click();
+    if (fromButton) _services.ScreenAction(ScreenName, "back");
+    Unsubscribe();
+    _services.SetCurrentUIPlacement(ScreenName);
+    if (_manager) _manager->Back(PhoneTransition(static_cast<int>(QSwipeAnimationType::FromLeftToRight)));
+}
+
+void StatisticsVc::Done() {
+    _services.Click();
+    _services.ScreenAction(ScreenName, "done");
+    _services.SetCurrentUIPlacement(ScreenName);
+    if (!_manager) return;
+    auto transition = PhoneTransition(static_cast<int>(QSwipeAnimationType::DownUp));
+    const bool inGame = Engine::SceneManager::GetActiveScene().name == "GameScene";
+    const auto& host = inGame ? Hosts().inGameScene : Hosts().elsewhere;
+    if (host) {
+        host(*_manager, std::move(transition));
+    } else {
+        _manager->Back(std::move(transition));
+    }
+}
+
+void StatisticsVc::Reset() {
+    _services.Click();
+    _services.ScreenAction(ScreenName, "reset");
+    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
+    if (!manager) return;
+    auto* dialog = manager->Open<DialogResetStatisticsVc, std::string>(ScreenName, true);
+    if (!dialog) return;
+    dialog->SetTitleText(_draw1);
+    // A handler left from a reset whose dialog closed after another window.
+    dialog->OnReset.Remove(_resetToken);
+    _resetToken = dialog->OnReset.Add([this] {
+        if (_stats) _stats->DeleteStats(_draw1 ? Core::DrawMode::Draw1 : Core::DrawMode::Draw3);
+        SetValues();
+    });
+    _closedToken = manager->WindowClosed().Subscribe([this, manager, dialog](Quillfern::UI::IWindowController* closed) {
+        manager->WindowClosed().Unsubscribe(_closedToken);
+        _closedToken = 0;
+        if (closed == dialog) dialog->OnReset.Remove(_resetToken);
+    });
+}
+
+}  // namespace Harrowdeck::Menus

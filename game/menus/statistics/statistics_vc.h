@@ -1,0 +1,126 @@
+#pragma once
+// The statistics window: lifetime Klondike statistics, one page per draw
+// mode, with a reset of the page shown after a confirmation. Values are read
+// when the window is created, on a tab click and after a reset; opening the
+// window again re-reads nothing. Parts are found by name in its template.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
+#include "engine/ui/color.h"
+#include "game/menus/common/menu_services.h"
+#include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace Harrowdeck::Scripts::Klondike::Statistics {
+class StatsController;
+}
+
+namespace Harrowdeck::Menus {
+
+class DialogResetStatisticsVc;
+
+// One of the two page tabs.
+class StatisticsTopButton : public Engine::Behaviour {
+public:
+    Engine::Color _activeImageColor{1, 1, 1, 1};
+    Engine::Color _inactiveImageColor{1, 1, 1, 0};
+    Engine::Color _activeTextColor{0.1f, 0.1f, 0.1f, 1};
+    Engine::Color _inactiveTextColor{0.45f, 0.45f, 0.45f, 1};
+
+    // Finds its image (on its object) and its text ("Text" below it).
+    void Init();
+    void UpdateColorsAndText(bool isActive);
+
+private:
+    Engine::UI::Image* _btnImage = nullptr;
+    Engine::UI::Text* _btnText = nullptr;
+};
+
+// Lays the rows out again after the values were written: at the end of the
+// frame each label gets the reference row's width less the padding, its
+// value's width and the spacing; at the end of the next frame the labels
+// get their texts.
+class StatisticsContent : public Engine::Behaviour {
+public:
+    static constexpr float Spacing = 10;
+    struct Cell {
+        Engine::UI::RectTransform* name = nullptr;
+        Engine::UI::Text* nameText = nullptr;
+        Engine::UI::RectTransform* value = nullptr;
+        std::string key;
+    };
+    Engine::UI::RectTransform* _cell = nullptr;
+    std::vector<Cell> _cells;
+    float PaddingX = 16, PaddingY = 16;
+    std::function<std::string(const std::string&)> Localize;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine Relayout();
+    Engine::CallbackList<>::Token _token = 0;
+};
+
+class StatisticsVc : public Quillfern::UI::AbstractWindowViewController, public Quillfern::UI::IOpen<std::string> {
+public:
+    static constexpr const char* ScreenName = "statistics_screen";
+    static constexpr const char* ResetDraw1Key = "stats_reset_draw_1_stats";
+    static constexpr const char* ResetDraw3Key = "stats_reset_draw_3_stats";
+    // Goes back to the window the Done buttons return to (the game screen in
+    // the game scene, else the main screen); set by the module that owns them.
+    using BackToHost =
+        std::function<void(Quillfern::UI::IWindowsManager&, std::shared_ptr<Quillfern::UI::IWindowTransition>)>;
+
+    // Raised after the nine values were written (one event for all windows).
+    static Engine::CallbackList<>& OnValuesSet();
+    static void SetBackToHost(BackToHost inGameScene, BackToHost elsewhere);
+
+    [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
+    void Open(const std::string& placement) override { _placement = placement; }
+    [[nodiscard]] bool ShowsDraw1() const { return _draw1; }
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    void TabClick(bool draw1);
+    void SetValues();
+    void Back(bool fromButton);
+    void Done();
+    void Reset();
+    [[nodiscard]] std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneTransition(int swipeType) const;
+
+    MenuServices _services;
+    std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
+    Quillfern::UI::ButtonLinks _links;
+    Engine::UI::Button* _draw1Button = nullptr;
+    Engine::UI::Button* _draw3Button = nullptr;
+    StatisticsTopButton* _draw1TopButton = nullptr;
+    StatisticsTopButton* _draw3TopButton = nullptr;
+    Engine::UI::Button* _backButton = nullptr;
+    std::vector<Engine::UI::Button*> _doneButtons;
+    Engine::UI::Button* _resetValuesButton = nullptr;
+    Engine::UI::Text* _resetValuesButtonText = nullptr;
+    std::array<Engine::UI::Text*, 9> _values{};
+    bool _draw1 = true;
+    std::string _placement;
+    Engine::CallbackList<>::Token _resetToken = 0;
+    std::uint64_t _closedToken = 0;
+};
+
+}  // namespace Harrowdeck::Menus

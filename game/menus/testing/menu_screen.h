@@ -1,0 +1,178 @@
+#pragma once
+// A test screen for the menu windows: a windows manager on a UI canvas, the
+// services the windows look up (statistics on memory stores, the analytics
+// hub recording what it sends, a navigator recording the placement) bound
+// in a project context, and helpers that build window templates in code.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/menus/animation/window_animation_controller.h"
+#include "game/rules/model/stats_controller.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/testing/memory_stores.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/testing/window_fixture.h"
+
+namespace Harrowdeck::Menus::Testing {
+
+using Scripts::Klondike::Statistics::IStatsStore;
+using Scripts::Klondike::Statistics::StatsController;
+
+class MemoryStats final : public IStatsStore {
+public:
+    [[nodiscard]] std::optional<Core::Data::StatsModel> Load(const std::string& key) const override {
+        auto it = records.find(key);
+        return it == records.end() ? std::nullopt : std::optional(it->second);
+    }
+    void Save(const std::string& key, const Core::Data::StatsModel& s) override { records[key] = s; }
+    void Delete(const std::string& key) override { records.erase(key); }
+    [[nodiscard]] std::string LoadLegacyText(const std::string&) const override { return ""; }
+    std::map<std::string, Core::Data::StatsModel> records;
+};
+
+class RecordingNavigator final : public Session::IMenuNavigator {
+public:
+    void GoToMenu(std::optional<int>, const std::string&) override {}
+    void SetBlockWaste(bool) override {}
+    void SetCurrentUIPlacement(const std::string& placement) override { Placement = placement; }
+    std::string Placement;
+};
+
+struct MenuServicesData {
+    MemoryStats statsStore;
+    Session::Testing::MemoryValueStore values;
+    Session::Testing::RecordingAnalyticsSink sink;
+    Session::Testing::FixedClock clock;
+    std::shared_ptr<StatsController> stats = std::make_shared<StatsController>(statsStore, values);
+    std::shared_ptr<Events::EventManagerHarrowdeck> hub = std::make_shared<Events::EventManagerHarrowdeck>(sink, clock);
+    std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
+
+    // The (action, placement) pairs of the "g_screen_action" events sent.
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> Actions() const {
+        std::vector<std::pair<std::string, std::string>> actions;
+        for (const auto& e : sink.Events) {
+            if (e.Name != "g_screen_action") continue;
+            std::string action, placement;
+            for (const auto& [key, value] : e.Params) {
+                if (const auto* text = std::get_if<std::string>(&value)) {
+                    if (key == "action") action = *text;
+                    if (key == "placement") placement = *text;
+                }
+            }
+            actions.emplace_back(action, placement);
+        }
+        return actions;
+    }
+};
+
+class MenuTestRoot final : public Quillfern::Core::ProjectContext {
+    QF_TYPE(MenuTestRoot, ProjectContext);
+
+public:
+    MenuServicesData* data = nullptr;
+
+protected:
+    void InitContainer() override {
+        Bind<StatsController>(data->stats);
+        Bind<Events::EventManagerHarrowdeck>(data->hub);
+        Bind<Session::IMenuNavigator>(data->navigator);
+    }
+};
+
+class MenuTestHost final : public Quillfern::Core::IProjectContextHost {
+public:
+    explicit MenuTestHost(MenuServicesData& data) : _data(data) {}
+    Quillfern::Core::ProjectContext* FindProjectContext() override { return _root.get(); }
+    Quillfern::Core::ProjectContext* InstantiateTemplate(const std::string&) override {
+        _root = std::make_shared<MenuTestRoot>();
+        _root->data = &_data;
+        _root->InitializeContext();
+        return _root.get();
+    }
+    void KeepAcrossScenes(Quillfern::Core::ProjectContext&) override {}
+    void DestroySceneObject(Quillfern::Core::ProjectContext&) override {}
+
+private:
+    MenuServicesData& _data;
+    std::shared_ptr<MenuTestRoot> _root;
+};
+
+// A screen whose windows manager knows the templates a test adds.
+struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
+    MenuServicesData data;
+    MenuTestHost host{data};
+
+    int width, height;
+
+    explicit MenuScreen(int w = 400, int h = 700) : WindowScreen(w, h), width(w), height(h) {
+        Quillfern::Core::ProjectContext::ResetStatic();
+        Quillfern::Core::ProjectContext::SetHost(&host);
+        data.stats->Init();
+    }
+    ~MenuScreen() {
+        manager->Unload();
+        Quillfern::Core::ProjectContext::ResetStatic();
+        Quillfern::Core::ProjectContext::SetHost(nullptr);
+    }
+
+    // A point given in centred canvas coordinates, on the screen.
+    [[nodiscard]] Engine::Vector2 At(Engine::Vector2 centred) const {
+        return {static_cast<float>(width) / 2 + centred.x, static_cast<float>(height) / 2 + centred.y};
+    }
+    void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Step();
+    }
+
+    // An empty full-screen template carrying window W; the caller adds parts.
+    template <typename W>
+    std::pair<std::shared_ptr<W>, Engine::GameObject*> Template(const std::string& name) {
+        auto window = AddTemplate<W>(name, false, false);
+        auto* object = templates.back().get();
+        auto& rect = RectOf(*object);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
+        return {window, object};
+    }
+
+    static Engine::UI::Text* Label(Engine::GameObject& parent, const std::string& name, Engine::Vector2 at,
+                                   Engine::Vector2 size, const std::string& text,
+                                   Engine::Color color = {0.1f, 0.1f, 0.12f, 1}) {
+        auto o = MakeTarget<Engine::UI::Text>(name, parent, at, size);
+        auto* t = o->GetComponent<Engine::UI::Text>().get();
+        t->SetText(text);
+        t->SetColor(color);
+        return t;
+    }
+    static Engine::UI::Text& Centre(Engine::UI::Text& text) {
+        auto settings = text.Settings();
+        settings.horizontal = Engine::HorizontalAlignment::Center;
+        settings.vertical = Engine::VerticalAlignment::Middle;
+        text.SetSettings(settings);
+        return text;
+    }
+    static Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Engine::Vector2 at,
+                                     Engine::Vector2 size, Engine::Color color) {
+        auto o = MakeTarget<Engine::UI::Image>(name, parent, at, size);
+        o->GetComponent<Engine::UI::Image>()->SetColor(color);
+        return *o;
+    }
+    // A coloured button with a centred label.
+    static Engine::GameObject& Button(Engine::GameObject& parent, const std::string& name, Engine::Vector2 at,
+                                      Engine::Vector2 size, const std::string& text, Engine::Color color) {
+        auto& o = Panel(parent, name, at, size, color);
+        o.AddComponent<Engine::UI::Button>();
+        Centre(*Label(o, "Text", {0, 0}, size, text, {1, 1, 1, 1}));
+        return o;
+    }
+};
+
+}  // namespace Harrowdeck::Menus::Testing
