@@ -86,6 +86,12 @@ Vector2 Canvas::ScreenToLocalPointInRectangle(const RectTransform& rect, Vector2
 }
 
 bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) const {
+    // A rect scaled to nothing along an axis covers no point (the inverse
+    // mapping would put every point at its origin).
+    for (const Transform* t = &rect; t; t = t->Parent()) {
+        const Vector3 s = t->LocalScale();
+        if (s.x == 0 || s.y == 0) return false;
+    }
     const Vector2 p = ScreenToLocalPointInRectangle(rect, screen);
     const auto r = rect.GetRect();
     return p.x >= r.x && p.x <= r.XMax() && p.y >= r.y && p.y <= r.YMax();

@@ -73,3 +73,21 @@ TEST_F(CanvasTest, NestedCanvasesDrawInTheirRootsOrderUnlessTheyOverride) {
 
 }  // namespace
 }  // namespace Engine::UI
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(CanvasTest, ARectScaledToNothingCoversNoPoint) {
+    auto parent = MakeRect("parent", *canvasObject, {0, 0}, {200, 200});
+    auto target = MakeTarget<Image>("target", *parent, {0, 0}, {100, 100});
+    EXPECT_TRUE(canvas->RectangleContainsScreenPoint(RectOf(*target), {200, 150}));
+    for (Vector3 scale : {Vector3{0, 0, 1}, Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+        SCOPED_TRACE(scale.x + 2 * scale.y);
+        RectOf(*parent).SetLocalScale(scale);
+        EXPECT_FALSE(canvas->RectangleContainsScreenPoint(RectOf(*target), {200, 150}));
+        EXPECT_FALSE(canvas->RectangleContainsScreenPoint(RectOf(*target), {10, 10}));
+    }
+}
+
+}  // namespace
+}  // namespace Engine::UI

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/menus/common/template_parts.h"
 
 namespace Harrowdeck::Menus {
 
@@ -18,13 +19,8 @@ void Replace(Engine::CallbackList<>& event, std::function<void()> handler) {
     if (handler) event.Add(std::move(handler));
 }
 
-Anim::Tween FadeTo(const std::shared_ptr<Engine::UI::CanvasGroup>& group, float alpha, float seconds) {
-    std::weak_ptr<Engine::UI::CanvasGroup> weak = group;
-    return Anim::To<float>([weak] { return weak.expired() ? 0.0f : weak.lock()->alpha; },
-                           [weak](float a) {
-                               if (auto g = weak.lock()) g->alpha = a;
-                           },
-                           alpha, seconds);
+Anim::Tween FadeTo(Engine::UI::CanvasGroup* group, float alpha, float seconds) {
+    return Anim::To<float>([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, seconds);
 }
 
 Anim::Tween ScaleTo(Engine::UI::RectTransform* panel, Engine::Vector3 scale, float seconds, Anim::Ease ease) {
@@ -75,6 +71,10 @@ void EmptyWindowAnimationController::RunCloseAnimation() {
 }
 
 void MoveWindowAnimationController::Awake() {
+    RebindPart(*this, _canvasGroup);
+    RebindPart(*this, _movedPanel);
+    RebindPart(*this, _hidePositionAnchor);
+    RebindPart(*this, _showPositionAnchor);
     const int height = Engine::Screen::Height();
     _isLongPhone = height > 0 && static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height) < 0.56f;
     ResetView();
@@ -152,6 +152,8 @@ void MoveWindowAnimationController::Close() {
 }
 
 void PopupWindowAnimationController::Awake() {
+    RebindPart(*this, _canvasGroup);
+    RebindPart(*this, _scaledPanel);
     if (_canvasGroup) _canvasGroup->alpha = 0;
     if (_scaledPanel) _scaledPanel->SetLocalScale(_minScale);
 }

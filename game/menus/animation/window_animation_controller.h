@@ -66,7 +66,7 @@ public:
     static constexpr float PhoneOffset = 16;
     static constexpr float LongPhoneOffset = 34;
 
-    std::shared_ptr<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     Engine::UI::RectTransform* _movedPanel = nullptr;
     Engine::UI::RectTransform* _hidePositionAnchor = nullptr;
     Engine::UI::RectTransform* _showPositionAnchor = nullptr;
@@ -104,7 +104,7 @@ private:
 // Fades a background in and scales a panel up from a hidden scale.
 class PopupWindowAnimationController final : public WindowAnimationControllerBase {
 public:
-    std::shared_ptr<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     Engine::UI::RectTransform* _scaledPanel = nullptr;
     Engine::Vector3 _minScale{0.8f, 0.8f, 1};
     Engine::Anim::Ease _scaleEase = Engine::Anim::Ease::OutBack;

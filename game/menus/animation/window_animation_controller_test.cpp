@@ -34,7 +34,7 @@ struct Controllers : ::testing::Test, UiFixture {
         auto hidden = MakeRect("Hidden", *window, {0, -300}, {10, 10});
         window->SetActive(false);
         auto c = window->AddComponent<T>();
-        c->_canvasGroup = group;
+        c->_canvasGroup = group.get();
         if constexpr (std::is_same_v<T, PopupWindowAnimationController>) {
             c->_scaledPanel = &RectOf(*panel);
         } else {

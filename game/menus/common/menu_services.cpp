@@ -1,7 +1,9 @@
 #include "game/menus/common/menu_services.h"
 
+#include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/ports/app_services.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -16,11 +18,29 @@ MenuServices MenuServices::Find() {
     services.analytics = ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
     services.localization = ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
     services.navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
+    services.abTests = ProjectContext::GetInstance<Session::IAbTests>();
+    services.profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
     return services;
 }
 
 void MenuServices::Click() const {
     if (audio) audio->PlaySound(Core::Data::SoundType::ButtonClick);
+}
+
+void MenuServices::ClickThen(std::function<void()> then) const {
+    if (audio) {
+        audio->PlaySound(Core::Data::SoundType::ButtonClick, std::move(then));
+    } else if (then) {
+        then();
+    }
+}
+
+void MenuServices::SettingsAction(const std::string& action) const {
+    if (analytics) analytics->SendSettingsAction(action);
+}
+
+bool MenuServices::NewLoopOn() const {
+    return abTests && abTests->NewLoopOn();
 }
 
 void MenuServices::ScreenAction(const std::string& screenId, const std::string& action) const {

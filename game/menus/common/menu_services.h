@@ -3,6 +3,7 @@
 // are created. Each may be absent (a window still works without sound,
 // analytics or texts); the helpers below do nothing then.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,13 @@ class AudioManager;
 namespace Harrowdeck::Events {
 class EventManagerHarrowdeck;
 }
-namespace Harrowdeck::Session {
-class IMenuNavigator;
+namespace Harrowdeck::Core::Data {
+class PlayerProfile;
 }
+namespace Harrowdeck::Session {
+class IAbTests;
+class IMenuNavigator;
+}  // namespace Harrowdeck::Session
 namespace Quillfern::Localization {
 class ILocalizationController;
 }
@@ -26,12 +31,20 @@ struct MenuServices {
     std::shared_ptr<Events::EventManagerHarrowdeck> analytics;
     std::shared_ptr<Quillfern::Localization::ILocalizationController> localization;
     std::shared_ptr<Session::IMenuNavigator> navigator;
+    std::shared_ptr<Session::IAbTests> abTests;
+    std::shared_ptr<Core::Data::PlayerProfile> profile;
 
     // Looks every service up in the process-wide container.
     [[nodiscard]] static MenuServices Find();
 
     // The button-click sound.
     void Click() const;
+    // The click sound, then `then` when it has finished (at once without sound).
+    void ClickThen(std::function<void()> then) const;
+    // "g_settings_action".
+    void SettingsAction(const std::string& action) const;
+    // The player's new-loop A/B group is on.
+    [[nodiscard]] bool NewLoopOn() const;
     // "g_screen_action" with the screen id as placement.
     void ScreenAction(const std::string& screenId, const std::string& action) const;
     // "g_screen" for a shown screen.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -41,6 +42,39 @@ template <typename T>
         }
     }
     return parts;
+}
+
+}  // namespace Harrowdeck::Menus
+
+namespace Harrowdeck::Menus {
+
+// True when `part` lies in `owner`'s object or below it.
+[[nodiscard]] inline bool IsInside(const Engine::Component& owner, const Engine::Component& part) {
+    for (const Engine::Transform* at = &part.GetTransform(); at; at = at->Parent()) {
+        if (at == &owner.GetTransform()) return true;
+    }
+    return false;
+}
+
+// A window made from a template copies the template's fields, so a part
+// field still points into the template. Points it at the part of the same
+// name inside `owner` instead (null when there is none).
+template <typename T>
+void RebindPart(const Engine::Component& owner, T*& part) {
+    if (!part || IsInside(owner, *part)) return;
+    const auto& name = part->GetGameObject().Name();
+    const auto& ownerName = owner.GetGameObject().Name();
+    Engine::Transform* found = nullptr;
+    if (ownerName == name || ownerName == name + "(Clone)") {
+        found = &owner.GetTransform();
+    } else {
+        found = FindDescendant(owner.GetTransform(), name);
+    }
+    if constexpr (std::is_base_of_v<Engine::Transform, T>) {
+        part = found ? static_cast<T*>(found) : nullptr;
+    } else {
+        part = found ? found->GetGameObject().template GetComponent<T>().get() : nullptr;
+    }
 }
 
 }  // namespace Harrowdeck::Menus

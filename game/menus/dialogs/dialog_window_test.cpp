@@ -28,7 +28,7 @@ struct Dialogs : ::testing::Test, MenuScreen {
         Button(panel, first, {-70, -40}, {120, 44}, first, kYes);
         if (!second.empty()) Button(panel, second, {70, -40}, {120, 44}, second, kNo);
         auto popup = object->AddComponent<PopupWindowAnimationController>();
-        popup->_canvasGroup = group;
+        popup->_canvasGroup = group.get();
         popup->_scaledPanel = &RectOf(panel);
         popup->_showPopupTime = popup->_backgroundFadeTime = 0.3f;
         popup->_hidePopupTime = 0.15f;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/scene_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -12,12 +11,10 @@
 #include "game/menus/statistics/statistics_format.h"
 #include "game/rules/model/stats_controller.h"
 #include "sdk/core/project_context.h"
-#include "sdk/ui/transitions/window_swipe_transition.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::UI::QSwipeAnimationType;
 using Scripts::Klondike::Statistics::StatsController;
 
 namespace {
@@ -26,14 +23,6 @@ namespace {
 constexpr std::array<const char*, 9> ValueNames{
     "TotalGamesValue",        "WinsValue",           "BestTimeValue",      "FewestMovesValue",  "WinsWithoutUndoValue",
     "BestStandardScoreValue", "BestVegasScoreValue", "CurrentStreakValue", "LongestStreakValue"};
-
-struct HostBacks {
-    StatisticsVc::BackToHost inGameScene, elsewhere;
-};
-HostBacks& Hosts() {
-    static HostBacks hosts;
-    return hosts;
-}
 
 }  // namespace
 
@@ -77,19 +66,13 @@ Engine::CallbackList<>& StatisticsVc::OnValuesSet() {
     return event;
 }
 
-void StatisticsVc::SetBackToHost(BackToHost inGameScene, BackToHost elsewhere) {
-    Hosts() = {std::move(inGameScene), std::move(elsewhere)};
-}
-
 void StatisticsVc::OnInit() {
-    _services = MenuServices::Find();
+    SettingsSubWindow::OnInit();
     _stats = Quillfern::Core::ProjectContext::GetInstance<StatsController>();
     _draw1Button = FindPart<Engine::UI::Button>(*this, "Draw1Button");
     _draw3Button = FindPart<Engine::UI::Button>(*this, "Draw3Button");
     _draw1TopButton = FindPart<StatisticsTopButton>(*this, "Draw1Button");
     _draw3TopButton = FindPart<StatisticsTopButton>(*this, "Draw3Button");
-    _backButton = FindPart<Engine::UI::Button>(*this, "BackButton");
-    _doneButtons = FindParts<Engine::UI::Button>(*this, "DoneButton");
     _resetValuesButton = FindPart<Engine::UI::Button>(*this, "ResetValuesButton");
     _resetValuesButtonText = FindPart<Engine::UI::Text>(*this, "ResetValuesButtonText");
     for (std::size_t i = 0; i < ValueNames.size(); ++i) _values[i] = FindPart<Engine::UI::Text>(*this, ValueNames[i]);
@@ -101,18 +84,10 @@ void StatisticsVc::OnInit() {
     TabClick(true);
 }
 
-void StatisticsVc::OnSubscribe() {
-    if (_manager) _manager->SetOnEscape([this] { Back(false); });
-    for (auto* done : _doneButtons) _links.Add(done, [this] { Done(); });
-    _links.Add(_backButton, [this] { Back(true); });
+void StatisticsVc::SubscribeParts() {
     _links.Add(_resetValuesButton, [this] { Reset(); });
     _links.Add(_draw1Button, [this] { TabClick(true); });
     _links.Add(_draw3Button, [this] { TabClick(false); });
-}
-
-void StatisticsVc::OnUnsubscribe() {
-    if (_manager) _manager->SetOnEscape(nullptr);
-    _links.Clear();
 }
 
 void StatisticsVc::TabClick(bool draw1) {
@@ -138,35 +113,6 @@ void StatisticsVc::SetValues() {
         if (_values[i]) _values[i]->SetText(texts[i]);
     }
     OnValuesSet().Raise();
-}
-
-std::shared_ptr<Quillfern::UI::IWindowTransition> StatisticsVc::PhoneTransition(int swipeType) const {
-    if (_manager && _manager->IsTablet()) return nullptr;
-    return std::make_shared<Quillfern::UI::WindowSwipeTransitionBack>(static_cast<QSwipeAnimationType>(swipeType),
-                                                                      0.4f);
-}
-
-void StatisticsVc::Back(bool fromButton) {
-    _services.Click();
-    if (fromButton) _services.ScreenAction(ScreenName, "back");
-    Unsubscribe();
-    _services.SetCurrentUIPlacement(ScreenName);
-    if (_manager) _manager->Back(PhoneTransition(static_cast<int>(QSwipeAnimationType::FromLeftToRight)));
-}
-
-void StatisticsVc::Done() {
-    _services.Click();
-    _services.ScreenAction(ScreenName, "done");
-    _services.SetCurrentUIPlacement(ScreenName);
-    if (!_manager) return;
-    auto transition = PhoneTransition(static_cast<int>(QSwipeAnimationType::DownUp));
-    const bool inGame = Engine::SceneManager::GetActiveScene().name == "GameScene";
-    const auto& host = inGame ? Hosts().inGameScene : Hosts().elsewhere;
-    if (host) {
-        host(*_manager, std::move(transition));
-    } else {
-        _manager->Back(std::move(transition));
-    }
 }
 
 void StatisticsVc::Reset() {

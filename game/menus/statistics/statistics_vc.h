@@ -12,9 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
 #include "engine/ui/color.h"
-#include "game/menus/common/menu_services.h"
-#include "sdk/ui/elements/button_links.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "game/menus/settings/settings_sub_window.h"
 
 namespace Engine::UI {
 class Button;
@@ -74,51 +72,36 @@ private:
     Engine::CallbackList<>::Token _token = 0;
 };
 
-class StatisticsVc : public Quillfern::UI::AbstractWindowViewController, public Quillfern::UI::IOpen<std::string> {
+class StatisticsVc : public SettingsSubWindow {
 public:
     static constexpr const char* ScreenName = "statistics_screen";
     static constexpr const char* ResetDraw1Key = "stats_reset_draw_1_stats";
     static constexpr const char* ResetDraw3Key = "stats_reset_draw_3_stats";
-    // Goes back to the window the Done buttons return to (the game screen in
-    // the game scene, else the main screen); set by the module that owns them.
-    using BackToHost =
-        std::function<void(Quillfern::UI::IWindowsManager&, std::shared_ptr<Quillfern::UI::IWindowTransition>)>;
 
     // Raised after the nine values were written (one event for all windows).
     static Engine::CallbackList<>& OnValuesSet();
-    static void SetBackToHost(BackToHost inGameScene, BackToHost elsewhere);
 
     [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
-    void Open(const std::string& placement) override { _placement = placement; }
     [[nodiscard]] bool ShowsDraw1() const { return _draw1; }
 
 protected:
     void OnInit() override;
-    void OnSubscribe() override;
-    void OnUnsubscribe() override;
+    void SubscribeParts() override;
 
 private:
     void TabClick(bool draw1);
     void SetValues();
-    void Back(bool fromButton);
-    void Done();
     void Reset();
-    [[nodiscard]] std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneTransition(int swipeType) const;
 
-    MenuServices _services;
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
-    Quillfern::UI::ButtonLinks _links;
     Engine::UI::Button* _draw1Button = nullptr;
     Engine::UI::Button* _draw3Button = nullptr;
     StatisticsTopButton* _draw1TopButton = nullptr;
     StatisticsTopButton* _draw3TopButton = nullptr;
-    Engine::UI::Button* _backButton = nullptr;
-    std::vector<Engine::UI::Button*> _doneButtons;
     Engine::UI::Button* _resetValuesButton = nullptr;
     Engine::UI::Text* _resetValuesButtonText = nullptr;
     std::array<Engine::UI::Text*, 9> _values{};
     bool _draw1 = true;
-    std::string _placement;
     Engine::CallbackList<>::Token _resetToken = 0;
     std::uint64_t _closedToken = 0;
 };

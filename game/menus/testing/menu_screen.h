@@ -15,6 +15,10 @@
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/save/player_profile.h"
+#include "game/save/services/audio_manager.h"
+#include "game/save/testing/memory_save_files.h"
+#include "game/save/testing/preferences_sandbox.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/testing/memory_stores.h"
 #include "game/session/tutorial/tutorial_exit.h"
@@ -46,7 +50,34 @@ public:
     std::string Placement;
 };
 
+// Records the sounds played; a sound ends when the test says so.
+class RecordingPlayback final : public Core::Data::ISoundPlayback {
+public:
+    void PlaySound(const std::string& id, float, int, std::function<void()> onFinished) override {
+        Played.push_back(id);
+        if (onFinished) Pending.push_back(std::move(onFinished));
+    }
+    void StopLastSound(const std::string&) override {}
+    void AddSoundMuteReason(const std::string&) override {}
+    void RemoveSoundMuteReason(const std::string&) override {}
+    // Ends every playing sound (their completions run).
+    void FinishAll() {
+        auto pending = std::move(Pending);
+        Pending.clear();
+        for (auto& done : pending) done();
+    }
+    std::vector<std::string> Played;
+    std::vector<std::function<void()>> Pending;
+};
+
 struct MenuServicesData {
+    Core::Data::Testing::MemorySaveFiles files;
+    Core::Data::Testing::PreferencesSandbox prefs;
+    Core::Data::DataProviderWrapper provider{files, "/save"};
+    std::shared_ptr<Core::Data::PlayerProfile> profile = std::make_shared<Core::Data::PlayerProfile>(provider);
+    RecordingPlayback playback;
+    std::shared_ptr<Core::Data::AudioManager> audio =
+        std::make_shared<Core::Data::AudioManager>(profile->Settings, playback);
     MemoryStats statsStore;
     Session::Testing::MemoryValueStore values;
     Session::Testing::RecordingAnalyticsSink sink;
@@ -55,6 +86,17 @@ struct MenuServicesData {
     std::shared_ptr<Events::EventManagerHarrowdeck> hub = std::make_shared<Events::EventManagerHarrowdeck>(sink, clock);
     std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
 
+    // The values of `key` in the events named `name`, in order.
+    [[nodiscard]] std::vector<std::string> Sent(const std::string& name, const std::string& key) const {
+        std::vector<std::string> values;
+        for (const auto& e : sink.Events) {
+            if (e.Name != name) continue;
+            for (const auto& [k, value] : e.Params) {
+                if (const auto* text = std::get_if<std::string>(&value); text && k == key) values.push_back(*text);
+            }
+        }
+        return values;
+    }
     // The (action, placement) pairs of the "g_screen_action" events sent.
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> Actions() const {
         std::vector<std::pair<std::string, std::string>> actions;
@@ -84,6 +126,8 @@ protected:
         Bind<StatsController>(data->stats);
         Bind<Events::EventManagerHarrowdeck>(data->hub);
         Bind<Session::IMenuNavigator>(data->navigator);
+        Bind<Core::Data::PlayerProfile>(data->profile);
+        Bind<Core::Data::AudioManager>(data->audio);
     }
 };
 

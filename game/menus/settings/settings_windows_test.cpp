@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "game/menus/common/template_parts.h"
+#include "game/menus/dialogs/dialog_window.h"
+#include "game/menus/settings/about_links.h"
+#include "game/menus/settings/about_vc.h"
+#include "game/menus/settings/mode_screens.h"
+#include "game/menus/settings/tooltip.h"
+#include "game/menus/testing/menu_screen.h"
+#include "sdk/core/app/application_utils.h"
+
+namespace Harrowdeck::Menus {
+namespace {
+
+using Core::DrawMode;
+using Core::SuitsMode;
+using Testing::MenuScreen;
+
+const Engine::Color kBack{0.93f, 0.94f, 0.96f, 1}, kRow{1, 1, 1, 1}, kBlue{0.2f, 0.45f, 0.85f, 1},
+    kBubble{0.15f, 0.15f, 0.2f, 1};
+
+// The draw-mode, suits-mode and about windows on a 400 x 700 phone screen,
+// with the change-suits dialog.
+struct SettingsWindows : ::testing::Test, MenuScreen {
+    SettingsWindows() {
+        BuildDrawMode();
+        BuildSuitsMode();
+        BuildAbout();
+        auto [dialog, object] = Template<DialogChangeSuitsModeVc>("ChangeSuits");
+        auto& panel = Panel(*object, "Panel", {0, 0}, {300, 160}, kRow);
+        Button(panel, "YesButton", {-70, -40}, {120, 44}, "Yes", kBlue);
+        Button(panel, "NoButton", {70, -40}, {120, 44}, "No", kBlue);
+        object->AddComponent<EmptyWindowAnimationController>();
+    }
+    void Frame(Engine::GameObject& object, const char* title) {
+        Panel(object, "Background", {0, 0}, {400, 700}, kBack);
+        Button(object, "BackButton", {-150, 310}, {80, 40}, "Back", kBlue);
+        Label(object, "Title", {40, 310}, {240, 40}, title);
+        Button(object, "DoneButton", {0, -300}, {300, 44}, "Done", kBlue);
+    }
+    void Choice(Engine::GameObject& parent, const std::string& name, float y, const std::string& text) {
+        auto& row = Button(parent, name + "Button", {0, y}, {360, 48}, "", kRow);
+        Label(row, "Label", {-40, 0}, {260, 32}, text);
+        Panel(row, name + "Chevron", {150, 0}, {24, 24}, kBlue);
+    }
+    void BuildDrawMode() {
+        auto [window, object] = Template<DrawModeScreenVc>("DrawMode");
+        Frame(*object, "Draw mode");
+        Choice(*object, "Draw1", 200, "Draw 1");
+        Choice(*object, "Draw3", 150, "Draw 3");
+        Label(*object, "Draw3Description", {0, 100}, {360, 40}, "");
+        auto holder = MakeRect("Tooltip", *object, {0, 0}, {400, 700});
+        auto& bubble = Panel(*holder, "Bubble", {0, 0}, {220, 70}, kBubble);
+        RectOf(bubble).SetLocalScale({0, 0, 1});
+        Centre(*Label(bubble, "Text", {0, 0}, {200, 60}, "Three cards at a time", {1, 1, 1, 1}));
+        auto tooltip = holder->AddComponent<Tooltip>();
+        tooltip->_bubble = &RectOf(bubble);
+        tooltip->_closeButton = bubble.AddComponent<Engine::UI::Button>().get();
+    }
+    void BuildSuitsMode() {
+        auto [window, object] = Template<SuitsModeScreenVc>("SuitsMode");
+        Frame(*object, "Suits");
+        Choice(*object, "Suits1", 200, "1 suit");
+        Choice(*object, "Suits2", 150, "2 suits");
+        Choice(*object, "Suits4", 100, "4 suits");
+    }
+    void BuildAbout() {
+        auto [window, object] = Template<AboutVc>("About");
+        Frame(*object, "About");
+        Centre(*Label(*object, "AppName", {0, 220}, {360, 40}, ""));
+        Centre(*Label(*object, "AppVersion", {0, 180}, {360, 32}, ""));
+        Centre(*Label(*object, "Copyright", {0, 140}, {360, 32}, ""));
+        const char* links[] = {"GamesButton", "SiteButton",    "SocialButton",
+                               "TermsButton", "PrivacyButton", "LicensesButton"};
+        for (int i = 0; i < 6; ++i) Button(*object, links[i], {0, 80.0f - i * 54.0f}, {300, 44}, links[i], kBlue);
+        window->AppVersion = "1.4.0";
+        window->Links = {"https://store/dev", "https://site",   "https://social",  "social://app",
+                         "https://terms",     "https://policy", "https://licenses"};
+    }
+    template <typename W>
+    W* OpenWindow() {
+        auto* w = manager->template Open<W, std::string>("settings", false);
+        Step();
+        return w;
+    }
+    std::vector<std::string> SettingsActions() const { return data.Sent("g_settings_action", "action"); }
+};
+
+TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBackKeyHidesItFirst) {
+    auto* window = OpenWindow<DrawModeScreenVc>();
+    ASSERT_NE(window, nullptr);
+    auto* tooltip = window->GetTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    const auto draw1 = At({0, 200}), draw3 = At({0, 150});
+
+    Click(draw1);  // the mode already set: reported, nothing else
+    Click(draw3);
+    EXPECT_TRUE(tooltip->Shown());
+    EXPECT_EQ(data.profile->Settings.CurrentDrawMode(), DrawMode::Draw3);
+    RunFor(0.5f);
+    Click(draw1);
+    RunFor(0.5f);
+    Click(draw3);
+    RunFor(0.5f);
+    EXPECT_FALSE(tooltip->Shown()) << "only the first change of an opening shows it";
+    EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"draw3_off", "draw3_on", "draw3_off", "draw3_on"}));
+
+    // Open again: the next first change shows it; the back key hides it, a
+    // second press goes back.
+    manager->BackKey();
+    RunFor(0.5f);
+    window = OpenWindow<DrawModeScreenVc>();
+    Click(draw1);
+    RunFor(0.5f);
+    EXPECT_TRUE(tooltip->Shown());
+    manager->BackKey();
+    RunFor(0.5f);
+    EXPECT_FALSE(tooltip->Shown());
+    EXPECT_EQ(manager->GetTop(), window);
+    manager->BackKey();
+    RunFor(0.5f);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+}
+
+TEST_F(SettingsWindows, ASuitsChangeAsksOnceAndYesStoresTheMode) {
+    OpenWindow<SuitsModeScreenVc>();
+    Click(At({0, 200}));  // the current mode (one suit)
+    EXPECT_FALSE(manager->IsTopPopup());
+    Click(At({0, 150}));
+    ASSERT_TRUE(manager->IsTopPopup());
+    auto* dialog = dynamic_cast<DialogChangeSuitsModeVc*>(manager->GetTop());
+    ASSERT_NE(dialog, nullptr);
+    // No closes the dialog; a new choice asks again.
+    Click(At({70, -40}));
+    RunFor(0.2f);
+    EXPECT_FALSE(manager->IsTopPopup());
+    EXPECT_EQ(data.profile->Settings.SuitsMode(), SuitsMode::Suits1);
+    Click(At({0, 100}));
+    ASSERT_TRUE(manager->IsTopPopup());
+    Click(At({-70, -40}));
+    EXPECT_EQ(data.profile->Settings.SuitsMode(), SuitsMode::Suits4);
+    EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"suits_4_selected"}));
+    EXPECT_EQ(data.navigator->Placement, "settings_suits");
+}
+
+TEST_F(SettingsWindows, TheTooltipHidesItselfAfterItsShowTimeOrNever) {
+    auto* window = OpenWindow<DrawModeScreenVc>();
+    auto* tooltip = window->GetTooltip();
+    for (float showTime : {3.0f, -1.0f}) {
+        SCOPED_TRACE(showTime);
+        tooltip->_showTime = showTime;
+        tooltip->Show(false);
+        RunFor(0.3f + 2.9f);
+        EXPECT_TRUE(tooltip->Shown());
+        RunFor(0.2f + 0.4f);
+        EXPECT_EQ(tooltip->Shown(), showTime < 0);
+        tooltip->Hide(true);
+        RunFor(0.1f);
+    }
+}
+
+TEST_F(SettingsWindows, AboutLinksOpenWhenTheClickSoundEnds) {
+    std::vector<std::string> opened;
+    Quillfern::Core::ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    auto* about = OpenWindow<AboutVc>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "settings_about_version");
+    Click(At({0, 80 - 2 * 54}));  // the social page: its web link
+    Click(At({0, 80 - 5 * 54}));
+    EXPECT_TRUE(opened.empty());
+    data.playback.FinishAll();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://social", "https://licenses"}));
+    EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"simpleMenu_Facebook", "about_license"}));
+    Quillfern::Core::ApplicationUtils::SetUrlOpener(nullptr);
+
+    auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "About-phone", error)) << error;
+}
+
+TEST(AboutLinksFile, BadFilesAreRefusedNamingTheFileAndTheMember) {
+    const auto dir = std::filesystem::temp_directory_path() / "hd_about_links";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[1]", "not a JSON object"},
+        {R"({"store":"https://a"})", "\"site\" is missing"},
+        {R"({"store":"javascript:x","site":"https://b","social":"https://c","socialApp":"x://d","terms":"https://e","policy":"https://f","licenses":"https://g"})",
+         "\"store\" is no http(s) address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "about_links.json") << c.text;
+        std::string error;
+        EXPECT_FALSE(AboutLinks::Load(dir / "about_links.json", error));
+        EXPECT_NE(error.find("about_links.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(AboutLinks::Load(dir / "missing.json", error));
+    const auto packaged =
+        AboutLinks::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/configs/about_links.json", error);
+    ASSERT_TRUE(packaged) << error;
+    EXPECT_TRUE(packaged->TERMS_LINK.starts_with("https://"));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Menus
