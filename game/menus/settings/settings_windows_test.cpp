@@ -9,6 +9,7 @@
 #include "game/menus/settings/about_links.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/mode_screens.h"
+#include "game/menus/settings/scoring_mode_vc.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/menus/testing/menu_screen.h"
 #include "sdk/core/app/application_utils.h"
@@ -30,6 +31,16 @@ struct SettingsWindows : ::testing::Test, MenuScreen {
         BuildDrawMode();
         BuildSuitsMode();
         BuildAbout();
+        BuildScoringMode();
+        for (auto [name, yes] : {std::pair{"ChangeMode", "OkButton"}, std::pair{"ResetScore", "YesButton"}}) {
+            Engine::GameObject* object = std::string(name) == "ChangeMode" ? Template<DialogChangeModeVC>(name).second
+                                                                           : Template<DialogResetScoreVc>(name).second;
+            auto& panel = Panel(*object, "Panel", {0, 0}, {300, 160}, kRow);
+            Label(panel, "Title", {0, 40}, {260, 40}, name);
+            Button(panel, yes, {-70, -40}, {120, 44}, yes, kBlue);
+            Button(panel, "NoButton", {70, -40}, {120, 44}, "No", kBlue);
+            object->AddComponent<EmptyWindowAnimationController>();
+        }
         auto [dialog, object] = Template<DialogChangeSuitsModeVc>("ChangeSuits");
         auto& panel = Panel(*object, "Panel", {0, 0}, {300, 160}, kRow);
         Button(panel, "YesButton", {-70, -40}, {120, 44}, "Yes", kBlue);
@@ -80,6 +91,17 @@ struct SettingsWindows : ::testing::Test, MenuScreen {
         window->AppVersion = "1.4.0";
         window->Links = {"https://store/dev", "https://site",   "https://social",  "social://app",
                          "https://terms",     "https://policy", "https://licenses"};
+    }
+    void BuildScoringMode() {
+        auto [window, object] = Template<ScoringModeVc>("ScoringMode");
+        Frame(*object, "Scoring");
+        Choice(*object, "Standard", 200, "Standard");
+        Choice(*object, "Vegas", 150, "Vegas");
+        Choice(*object, "Prank", 100, "Prank");
+        auto& cumulative = Button(*object, "VegasCumulativeButton", {0, 20}, {360, 48}, "", kRow);
+        Label(cumulative, "VegasCumulativeButtonText", {0, 0}, {300, 32}, "");
+        auto& income = Panel(*object, "VegasCurrentIncome", {0, -50}, {360, 60}, kRow);
+        Button(income, "VegasCurrentIncomeResetButton", {120, 0}, {100, 40}, "Reset", kBlue);
     }
     template <typename W>
     W* OpenWindow() {
@@ -145,6 +167,39 @@ TEST_F(SettingsWindows, ASuitsChangeAsksOnceAndYesStoresTheMode) {
     EXPECT_EQ(data.profile->Settings.SuitsMode(), SuitsMode::Suits4);
     EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"suits_4_selected"}));
     EXPECT_EQ(data.navigator->Placement, "settings_suits");
+}
+
+TEST_F(SettingsWindows, TheScoringModeNoticeShowsOnceAndTheCumulativeSwitchShowsTheBalance) {
+    OpenWindow<ScoringModeVc>();
+    Click(At({0, 150}));  // Vegas: the notice opens over the window
+    ASSERT_TRUE(manager->IsTopPopup());
+    EXPECT_EQ(manager->GetTop()->ScreenId(), "dialog_mode_screen");
+    Click(At({-70, -40}));  // OK
+    RunFor(0.2f);
+    EXPECT_FALSE(manager->IsTopPopup());
+    Click(At({0, 100}));  // Prank: no second notice
+    EXPECT_FALSE(manager->IsTopPopup());
+    EXPECT_EQ(data.scoring.Mode, Core::ETypeScore::Prank);
+    EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"vegas_on", "prank_off", "vegas_off", "prank_on"}));
+
+    auto* income =
+        FindDescendant(manager->GetTop() ? dynamic_cast<Engine::Component*>(manager->GetTop())->GetTransform()
+                                         : canvasObject->GetTransform(),
+                       "VegasCurrentIncome");
+    ASSERT_NE(income, nullptr);
+    EXPECT_FALSE(income->GetGameObject().ActiveSelf());
+    EXPECT_EQ(
+        FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(manager->GetTop()), "VegasCumulativeButtonText")
+            ->GetText(),
+        "enable");
+    Click(At({0, 20}));
+    EXPECT_TRUE(data.values.GetBool("vegas_cummulative_relaunch", false));
+    EXPECT_TRUE(income->GetGameObject().ActiveSelf());
+
+    // The reset asks first; No changes nothing.
+    Click(At({120, -50}));
+    ASSERT_TRUE(manager->IsTopPopup());
+    EXPECT_EQ(manager->GetTop()->ScreenId(), "dialog_reset_score");
 }
 
 TEST_F(SettingsWindows, TheTooltipHidesItselfAfterItsShowTimeOrNever) {

@@ -15,11 +15,13 @@
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/rules/scoring/score_accumulator.h"
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/save/testing/memory_save_files.h"
 #include "game/save/testing/preferences_sandbox.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/high_scores_game_session.h"
 #include "game/session/testing/memory_stores.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
@@ -70,6 +72,15 @@ public:
     std::vector<std::function<void()>> Pending;
 };
 
+class ScoringSettings final : public Core::Score::IPlayerSettings {
+public:
+    [[nodiscard]] Core::ETypeScore ScoringMode() const override { return Mode; }
+    void SetScoringMode(Core::ETypeScore mode) override { Mode = mode; }
+    void Save() override { ++Saves; }
+    Core::ETypeScore Mode = Core::ETypeScore::Standard;
+    int Saves = 0;
+};
+
 struct MenuServicesData {
     Core::Data::Testing::MemorySaveFiles files;
     Core::Data::Testing::PreferencesSandbox prefs;
@@ -85,6 +96,11 @@ struct MenuServicesData {
     std::shared_ptr<StatsController> stats = std::make_shared<StatsController>(statsStore, values);
     std::shared_ptr<Events::EventManagerHarrowdeck> hub = std::make_shared<Events::EventManagerHarrowdeck>(sink, clock);
     std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
+    ScoringSettings scoring;
+    std::shared_ptr<Core::Score::ScoringModeProvider> scoringMode =
+        std::make_shared<Core::Score::ScoringModeProvider>(scoring);
+    std::shared_ptr<Session::VegasCumulativeEnabledProvider> vegasEnabled =
+        std::make_shared<Session::VegasCumulativeEnabledProvider>(values);
 
     // The values of `key` in the events named `name`, in order.
     [[nodiscard]] std::vector<std::string> Sent(const std::string& name, const std::string& key) const {
@@ -128,6 +144,8 @@ protected:
         Bind<Session::IMenuNavigator>(data->navigator);
         Bind<Core::Data::PlayerProfile>(data->profile);
         Bind<Core::Data::AudioManager>(data->audio);
+        Bind<Core::Score::ScoringModeProvider>(data->scoringMode);
+        Bind<Session::VegasCumulativeEnabledProvider>(data->vegasEnabled);
     }
 };
 

@@ -1,0 +1,176 @@
+#include "game/menus/settings/scoring_mode_vc.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/menus/common/template_parts.h"
+#include "game/menus/dialogs/dialog_window.h"
+#include "game/rules/scoring/score_accumulator.h"
+#include "game/rules/scoring/score_provider.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/stages/high_scores_game_session.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Core::ETypeScore;
+using Quillfern::Core::ProjectContext;
+
+namespace {
+constexpr std::array<ETypeScore, 3> kModes{ETypeScore::Standard, ETypeScore::Vegas, ETypeScore::Prank};
+constexpr std::array<const char*, 3> kModeNames{"Standard", "Vegas", "Prank"};
+constexpr const char* ResetPlacement = "vegas_reset_new";
+
+// The menu's first window after a reset in a feature's game (ScreenType).
+std::optional<int> MenuScreenAfterReset(Core::GameMode mode) {
+    switch (mode) {
+        case Core::GameMode::DailyChallenge:
+            return 1;
+        case Core::GameMode::LiveOps:
+            return 3;
+        case Core::GameMode::PreparationEvent:
+            return 7;
+        case Core::GameMode::Bramble:
+            return 8;
+        case Core::GameMode::StoryBook:
+            return 9;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+void ScoringModeVc::OnInit() {
+    SettingsSubWindow::OnInit();
+    _scoringMode = ProjectContext::GetInstance<Core::Score::ScoringModeProvider>();
+    _vegasScore = ProjectContext::GetInstance<Core::Score::VegasCumulativeScoreProvider>();
+    _vegasEnabled = ProjectContext::GetInstance<Session::VegasCumulativeEnabledProvider>();
+    _gameMode = ProjectContext::GetInstance<Session::GameModeProvider>();
+    _games = ProjectContext::GetInstance<Session::GamesManager>();
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        _modeButtons[i] = FindPart<Engine::UI::Button>(*this, std::string(kModeNames[i]) + "Button");
+        auto* chevron = FindDescendant(GetTransform(), std::string(kModeNames[i]) + "Chevron");
+        _chevrons[i] = chevron ? &chevron->GetGameObject() : nullptr;
+    }
+    _vegasCumulitiveScoreButton = FindPart<Engine::UI::Button>(*this, "VegasCumulativeButton");
+    _vegasCumulitiveScoreButtonText = FindPart<Engine::UI::Text>(*this, "VegasCumulativeButtonText");
+    auto* income = FindDescendant(GetTransform(), "VegasCurrentIncome");
+    _vegasCurrentIncome = income ? &income->GetGameObject() : nullptr;
+    _vegasCurrentIncomeResetButton = FindPart<Engine::UI::Button>(*this, "VegasCurrentIncomeResetButton");
+    UpdateChevron();
+}
+
+void ScoringModeVc::Open(const std::string& placement) {
+    SettingsSubWindow::Open(placement);
+    _isDialog = false;
+}
+
+void ScoringModeVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    SettingsSubWindow::ShowLogic(std::move(onComplete));
+    OnVegasCumulativeStateUpdated();
+}
+
+void ScoringModeVc::SubscribeParts() {
+    if (_services.localization) {
+        _languageToken =
+            _services.localization->OnLanguageChange().Subscribe([this] { OnVegasCumulativeStateUpdated(); });
+    }
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const auto mode = kModes[i];
+        _links.Add(_modeButtons[i], [this, mode] { Choose(mode); });
+    }
+    _links.Add(_vegasCumulitiveScoreButton, [this] { OnClickVegasCumulativeScore(); });
+    _links.Add(_vegasCurrentIncomeResetButton, [this] { OnClickVegasCurrentIncomeReset(); });
+}
+
+void ScoringModeVc::OnUnsubscribe() {
+    if (_services.localization && _languageToken != 0) {
+        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
+    }
+    _languageToken = 0;
+    SettingsSubWindow::OnUnsubscribe();
+}
+
+ETypeScore ScoringModeVc::Selected() const {
+    return _scoringMode ? _scoringMode->SelectedScoringMode() : ETypeScore::Standard;
+}
+
+void ScoringModeVc::UpdateChevron() {
+    for (auto* chevron : _chevrons) {
+        if (chevron) chevron->SetActive(false);
+    }
+    const auto mode = Selected();
+    const std::size_t shown = mode == ETypeScore::Vegas ? 1 : mode == ETypeScore::Prank ? 2 : 0;
+    if (_chevrons[shown]) _chevrons[shown]->SetActive(true);
+}
+
+void ScoringModeVc::Choose(ETypeScore mode) {
+    _services.Click();
+    if (mode != ETypeScore::Vegas) {
+        _services.SettingsAction("vegas_off");
+        _services.SettingsAction(mode == ETypeScore::Prank ? "prank_on" : "prank_off");
+    }
+    CheckDialog(mode);
+    if (_scoringMode) _scoringMode->SelectScoringMode(mode);
+    UpdateChevron();
+    if (mode == ETypeScore::Vegas) {
+        _services.SettingsAction("vegas_on");
+        _services.SettingsAction("prank_off");
+    }
+}
+
+void ScoringModeVc::CheckDialog(ETypeScore mode) {
+    if (_isDialog || mode == Selected()) return;
+    _isDialog = true;
+    if (auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager)) {
+        manager->Open<DialogChangeModeVC, std::string>(_placement, true);
+    }
+}
+
+void ScoringModeVc::OnVegasCumulativeStateUpdated() {
+    _isVegasCumulativeScoreEnabled = _vegasEnabled && _vegasEnabled->Enabled();
+    if (_vegasCumulitiveScoreButtonText) {
+        _vegasCumulitiveScoreButtonText->SetText(
+            _services.Text(_isVegasCumulativeScoreEnabled ? DisableKey : EnableKey));
+    }
+    if (_vegasCurrentIncome) _vegasCurrentIncome->SetActive(_isVegasCumulativeScoreEnabled);
+}
+
+void ScoringModeVc::OnClickVegasCumulativeScore() {
+    _services.Click();
+    if (_vegasEnabled) _vegasEnabled->SetEnabled(!_isVegasCumulativeScoreEnabled);
+    OnVegasCumulativeStateUpdated();
+}
+
+void ScoringModeVc::OnClickVegasCurrentIncomeReset() {
+    _services.Click();
+    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
+    if (!manager) return;
+    if (auto* dialog = manager->Open<DialogResetScoreVc, std::string>(_placement, true)) {
+        dialog->OnYesClick = [this] { ResetVegasBalance(); };
+    }
+}
+
+void ScoringModeVc::ResetVegasBalance() {
+    if (_vegasScore) _vegasScore->Reset();
+    const auto mode = _gameMode ? _gameMode->CurrentGameMode() : Core::GameMode::Random;
+    if (Engine::SceneManager::GetActiveScene().name != "GameScene") {
+        _services.SetCurrentUIPlacement(ScreenId());
+        if (_games && _gameMode) {
+            _games->StartDifficultyGame(_gameMode->DefaultGameMode(), Session::DifficultGame::None, ResetPlacement);
+        }
+        return;
+    }
+    if (mode == Core::GameMode::Random || mode == Core::GameMode::HighScore) {
+        if (_games) _games->StartNewRandom(ResetPlacement, Session::DifficultGame::None);
+    } else if (const auto screen = MenuScreenAfterReset(mode); screen && _services.navigator) {
+        _services.navigator->GoToMenu(screen, "game_screen");
+    }
+}
+
+}  // namespace Harrowdeck::Menus
