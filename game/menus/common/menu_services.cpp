@@ -1,5 +1,6 @@
 #include "game/menus/common/menu_services.h"
 
+#include "game/core/update/update_manager.h"
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -20,6 +21,7 @@ MenuServices MenuServices::Find() {
     services.navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
     services.abTests = ProjectContext::GetInstance<Session::IAbTests>();
     services.profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    services.updates = ProjectContext::GetInstance<Update::IUpdateManager>();
     return services;
 }
 
@@ -37,6 +39,14 @@ void MenuServices::ClickThen(std::function<void()> then) const {
 
 void MenuServices::SettingsAction(const std::string& action) const {
     if (analytics) analytics->SendSettingsAction(action);
+}
+
+void MenuServices::PauseUpdates() const {
+    if (updates) updates->SetPauseState(true);
+}
+
+void MenuServices::ResumeUpdates() const {
+    if (updates) updates->SetPauseState(false);
 }
 
 bool MenuServices::NewLoopOn() const {

@@ -20,6 +20,9 @@ namespace Harrowdeck::Session {
 class IAbTests;
 class IMenuNavigator;
 }  // namespace Harrowdeck::Session
+namespace Harrowdeck::Update {
+class IUpdateManager;
+}
 namespace Quillfern::Localization {
 class ILocalizationController;
 }
@@ -33,6 +36,8 @@ struct MenuServices {
     std::shared_ptr<Session::IMenuNavigator> navigator;
     std::shared_ptr<Session::IAbTests> abTests;
     std::shared_ptr<Core::Data::PlayerProfile> profile;
+    // The game's once-a-second update service, paused while a window covers the game.
+    std::shared_ptr<Update::IUpdateManager> updates;
 
     // Looks every service up in the process-wide container.
     [[nodiscard]] static MenuServices Find();
@@ -43,6 +48,8 @@ struct MenuServices {
     void ClickThen(std::function<void()> then) const;
     // "g_settings_action".
     void SettingsAction(const std::string& action) const;
+    void PauseUpdates() const;
+    void ResumeUpdates() const;
     // The player's new-loop A/B group is on.
     [[nodiscard]] bool NewLoopOn() const;
     // "g_screen_action" with the screen id as placement.

@@ -77,6 +77,7 @@ void SettingsSubWindow::Done() {
     _services.Click();
     _services.ScreenAction(ScreenId(), "done");
     _services.SetCurrentUIPlacement(ScreenId());
+    _services.ResumeUpdates();
     BeforeLeaving();
     if (_manager) MenuHosts::GoTo(*_manager, PhoneTransition(static_cast<int>(QSwipeAnimationType::DownUp)));
 }

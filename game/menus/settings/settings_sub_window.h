@@ -5,7 +5,8 @@
 // scene, else the main screen). On phones Back swipes from left to right and
 // Done from the bottom up, 0.4 s; tablets use no transition. Both set the
 // app's placement to the window's screen id; only the back button (not the
-// back key) reports "back".
+// back key) reports "back". Done also resumes the game's update service,
+// which the settings screen paused.
 
 #include <functional>
 #include <memory>

@@ -166,7 +166,7 @@ TEST_F(Statistics, PagesShowTheirDrawModeAndResetDeletesOnlyThePageShown) {
     EXPECT_EQ(data.Actions(), actions);
 }
 
-TEST_F(Statistics, TheBackKeySendsNoBackActionButTheButtonDoes) {
+TEST_F(Statistics, TheBackKeySendsNoBackActionButTheButtonDoesAndDoneResumesTheGame) {
     for (bool key : {true, false}) {
         SCOPED_TRACE(key ? "back key" : "back button");
         data.sink.Events.clear();
@@ -183,6 +183,15 @@ TEST_F(Statistics, TheBackKeySendsNoBackActionButTheButtonDoes) {
         const auto actions = data.Actions();
         EXPECT_EQ(actions.size(), key ? 0u : 1u);
     }
+    // Done goes back too and resumes the game's update service.
+    data.updates->SetPauseState(true);
+    OpenWindow();
+    Step();
+    Click(At({0, -300}));
+    RunFor(0.5f);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_FALSE(data.updates->IsPaused());
+    EXPECT_EQ(data.Actions().back(), (std::pair<std::string, std::string>{"done", "statistics_screen"}));
 }
 
 TEST_F(Statistics, TheWindowIsDrawnReadablyOnAPhone) {
