@@ -48,32 +48,42 @@ template <typename T>
 
 namespace Harrowdeck::Menus {
 
-// True when `part` lies in `owner`'s object or below it.
-[[nodiscard]] inline bool IsInside(const Engine::Component& owner, const Engine::Component& part) {
-    for (const Engine::Transform* at = &part.GetTransform(); at; at = at->Parent()) {
-        if (at == &owner.GetTransform()) return true;
-    }
-    return false;
+// The topmost transform above `t` (itself when it has no parent).
+[[nodiscard]] inline const Engine::Transform& TopOf(const Engine::Transform& t) {
+    const Engine::Transform* at = &t;
+    while (at->Parent()) at = at->Parent();
+    return *at;
 }
 
-// A window made from a template copies the template's fields, so a part
-// field still points into the template. Points it at the part of the same
-// name inside `owner` instead (null when there is none).
+// A window made from a template copies the template's field values, so a
+// part field of a component in the window still points into the template.
+// Points it at the matching part of the window instead: the part at the
+// same path below the window's copy of the template's root (a name with or
+// without "(Clone)"). A field that points into the component's own
+// hierarchy, or to an object outside any such template, is kept.
 template <typename T>
 void RebindPart(const Engine::Component& owner, T*& part) {
-    if (!part || IsInside(owner, *part)) return;
-    const auto& name = part->GetGameObject().Name();
-    const auto& ownerName = owner.GetGameObject().Name();
-    Engine::Transform* found = nullptr;
-    if (ownerName == name || ownerName == name + "(Clone)") {
-        found = &owner.GetTransform();
-    } else {
-        found = FindDescendant(owner.GetTransform(), name);
+    if (!part) return;
+    const Engine::Transform& partTop = TopOf(part->GetTransform());
+    if (&partTop == &TopOf(owner.GetTransform())) return;
+    // The names from below the template's root down to the part.
+    std::vector<const std::string*> path;
+    for (const Engine::Transform* at = &part->GetTransform(); at != &partTop; at = at->Parent())
+        path.push_back(&at->GetGameObject().Name());
+    const auto& rootName = partTop.GetGameObject().Name();
+    const Engine::Transform* copy = &owner.GetTransform();
+    while (copy && copy->GetGameObject().Name() != rootName && copy->GetGameObject().Name() != rootName + "(Clone)")
+        copy = copy->Parent();
+    if (!copy) return;
+    for (auto it = path.rbegin(); it != path.rend() && copy; ++it) copy = copy->Find(**it);
+    if (!copy) {
+        part = nullptr;
+        return;
     }
     if constexpr (std::is_base_of_v<Engine::Transform, T>) {
-        part = found ? static_cast<T*>(found) : nullptr;
+        part = const_cast<T*>(static_cast<const T*>(copy));
     } else {
-        part = found ? found->GetGameObject().template GetComponent<T>().get() : nullptr;
+        part = copy->GetGameObject().template GetComponent<T>().get();
     }
 }
 
