@@ -8,6 +8,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "game/menus/win/nhs_win_screen_animation.h"
 #include "game/menus/win/win_screen_layout.h"
 
 namespace Harrowdeck::Menus {
@@ -164,6 +165,49 @@ TEST_F(Pieces, TheShadowHalvesAndTheBorderInsetFollowThePicture) {
     layout.shown = true;
     drag->OnEndDrag(data);
     EXPECT_EQ(layout.reachTests, 1);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Menus
+
+namespace Harrowdeck::Menus {
+namespace {
+
+TEST_F(Pieces, ThePictureReachesItsSlotTwoSecondsAfterTheStartWithParticlesFromOnePointEight) {
+    Layout layout;
+    auto window = MakeRect("Window", *canvasObject, {0, 0}, {400, 300});
+    auto slot = MakeRect("Slot", *window, {0, 80}, {210, 210});
+    auto realShadow = MakeRect("RealShadow", *window, {0, 80}, {250, 250});
+    auto fake = MakeRect("Fake", *window, {0, 0}, {120, 120});
+    window->SetActive(false);
+    auto fly = window->AddComponent<NHSWinScreenAnimation>();
+    fly->_gameViewFake = &RectOf(*fake);
+    fly->_canvasGroup = window->AddComponent<Engine::UI::CanvasGroup>().get();
+    window->SetActive(true);
+    fly->Init(nullptr, 300, {{200, 150}, {200, 150}}, layout, &RectOf(*slot), realShadow.get(), {});
+
+    float firstParticle = -1, elapsed = 0;
+    int finished = 0;
+    fly->PlayParticle.Add([&] {
+        if (firstParticle < 0) firstParticle = elapsed;
+    });
+    fly->Finished.Add([&] { ++finished; });
+    fly->Play();
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        elapsed += 1.0f / 60;
+        if (frame == 90) {
+            EXPECT_FALSE(slot->ActiveSelf()) << "the real picture hides while the copy flies";
+        }
+    }
+    EXPECT_NEAR(firstParticle, 1.8f, 2.5f / 60);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(slot->ActiveSelf());
+    EXPECT_TRUE(realShadow->ActiveSelf());
+    EXPECT_FALSE(fake->ActiveSelf());
+    EXPECT_FLOAT_EQ(RectOf(*fake).GetRect().height, 210);
+    EXPECT_NEAR(RectOf(*fake).Position().y, RectOf(*slot).Position().y, 1e-3);
+    EXPECT_FLOAT_EQ(fly->_canvasGroup->alpha, 1);
 }
 
 }  // namespace
