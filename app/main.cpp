@@ -15,6 +15,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/window_input.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
@@ -45,6 +46,13 @@ std::filesystem::path LocalizationBinaryDir() {
     return std::filesystem::path(HD_BUILD_DIR) / "data" / "localization" / "Binary";
 }
 
+// The card art made at build time: next to the installed data, else in the build tree.
+std::filesystem::path ArtDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "art";
+    if (std::filesystem::exists(installed / "cards")) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "art";
+}
+
 Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     Harrowdeck::App::RootSettings settings;
     settings.AppVersion = HD_APP_VERSION;
@@ -52,6 +60,8 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.LocalizationDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization";
     settings.LocalizationBinaryDir = LocalizationBinaryDir();
     settings.Language = options.language;
+    settings.RulesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules";
+    settings.ArtDir = ArtDir();
     return settings;
 }
 
@@ -92,6 +102,8 @@ int main(int argc, char** argv) {
         // The window fits the display: the engine's screen is its drawing size.
         Engine::Screen::SetSize(window.Width(), window.Height());
         Engine::WindowDriver driver(world, window);
+        // The window's pointer and key events reach the engine's input in the same frame.
+        Engine::Input::ConnectWindow(driver, world);
         driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
         auto relay = Engine::GameObject::Create("NativeFocusRelay");
         relay->AddComponent<NativeFocusRelay>(nativeSdk);

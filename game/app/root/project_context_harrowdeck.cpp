@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/scene_manager.h"
 #include "engine/platform/app_paths.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
 #include "game/save/player_profile.h"
@@ -126,6 +128,18 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     InitLocalization();
     _secondPhaseDone = true;
     Note("phase two done");
+    OpenFirstScene();
+}
+
+void ProjectContextHarrowdeck::OpenFirstScene() {
+    if (_settings.RulesDir.empty()) return;
+    GameSceneSettings scene;
+    scene.RulesFile = _settings.RulesDir / "klondike.json";
+    scene.ArtDir = _settings.ArtDir;
+    scene.InstalledVersion = _settings.AppVersion;
+    GameSceneContext::Register(std::move(scene));
+    Note("open GameScene");
+    Engine::SceneManager::LoadScene(GameSceneContext::SceneName);
 }
 
 void ProjectContextHarrowdeck::InitLocalization() {

@@ -55,6 +55,9 @@ struct RootSettings {
     std::filesystem::path LocalizationBinaryDir;
     // The language the player asked for; none: the device languages.
     std::optional<std::string> Language;
+    // The packaged rule data (klondike.json...) and card art; an empty rules folder opens no table.
+    std::filesystem::path RulesDir;
+    std::filesystem::path ArtDir;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -91,6 +94,9 @@ private:
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
     void InitLocalization();
+    // Opens the first scene after the second phase: the dealt Klondike table, until the
+    // loading and menu scenes take over the choice.
+    void OpenFirstScene();
 
     RootSettings _settings;
     std::vector<std::string> _steps;

@@ -1,5 +1,8 @@
 #include "game/table/views/card_table_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/rules/model/card_provider.h"
 #include "game/rules/model/column_provider.h"
 
@@ -16,12 +19,12 @@ std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool land
     return index < variants ? index : 0;
 }
 
-CardTableView::CardTableView(const Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin)
+CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin)
     : _game(game), _view(std::move(view)), _skin(std::move(skin)) {
     _root = Engine::GameObject::Create("Card table");
-    for (const Core::ICardsColumn* column : _game.ColumnProvider->GetColumns()) {
-        _columns.push_back(
-            std::make_unique<ColumnView>(*column, _view.GetColumnViewData(*column), *_skin, &_root->GetTransform()));
+    for (Core::ICardsColumn* column : _game.ColumnProvider->GetColumns()) {
+        _columns.push_back(std::make_unique<ColumnView>(*column, _view.GetColumnViewData(*column), *_skin,
+                                                        &_root->GetTransform(), &_byCard));
     }
     for (int i = 0; i < _game.CardProvider->CardsCount(); ++i) {
         const Core::Card* card = _game.CardProvider->GetCardAt(i);
@@ -32,6 +35,9 @@ CardTableView::CardTableView(const Core::GameBase& game, Core::GameViewData view
 }
 
 CardTableView::~CardTableView() {
+    // The views leave the registry and the piles' events before their objects go.
+    _columns.clear();
+    _cards.clear();
     Engine::DestroyImmediate(*_root);
 }
 
@@ -41,6 +47,19 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
     if (_view.CameraOrthographicSize >= 1) {
         camera.SetOrthographicSize(fitter.GetCameraSize(width, height, tablet));
         camera.GetTransform().SetPosition({_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
+    }
+    // The top edge of the card area lines up with the line below the game screen's status
+    // strip: the top of the safe area less TopStripShare of the screen height.
+    float topY = -1e9f;
+    for (const Core::Vector3& p : _view.ColumnPositions) topY = std::max(topY, p.y + CardHalfHeight);
+    if (!_view.ColumnPositions.empty()) {
+        const float anchorY =
+            camera.ScreenToWorldPoint({0, safeArea.YMax() - TopStripShare * static_cast<float>(height), 0}).y;
+        const float shift = topY - anchorY;
+        if (std::fabs(shift) > 0.001f) {
+            const Engine::Vector3 p = camera.GetTransform().Position();
+            camera.GetTransform().SetPosition({p.x, p.y + shift, p.z});
+        }
     }
     // Piles may grow down to the bottom of the safe area.
     const float bottomY = camera.ScreenToWorldPoint({0, safeArea.y, 0}).y + CardHalfHeight;
@@ -63,7 +82,14 @@ CardView* CardTableView::ViewOf(const Core::Card* card) const {
     return it == _byCard.end() ? nullptr : it->second;
 }
 
-const ColumnView* CardTableView::ColumnViewOf(const Core::ICardsColumn* column) const {
+ColumnView* CardTableView::ColumnViewOf(int id) const {
+    for (const auto& view : _columns) {
+        if (view->Column().Id() == id) return view.get();
+    }
+    return nullptr;
+}
+
+ColumnView* CardTableView::ColumnViewOf(const Core::ICardsColumn* column) const {
     for (const auto& view : _columns) {
         if (&view->Column() == column) return view.get();
     }

@@ -27,7 +27,10 @@ namespace Harrowdeck::GameView {
 
 class CardTableView {
 public:
-    CardTableView(const Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin);
+    // The share of the screen height kept above the cards for the game screen's status strip.
+    static constexpr float TopStripShare = 0.09f;
+
+    CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin);
     CardTableView(const CardTableView&) = delete;
     CardTableView& operator=(const CardTableView&) = delete;
     // Takes the table's objects out of the scene.
@@ -42,18 +45,23 @@ public:
     void ApplySkin(std::shared_ptr<const CardSkin> skin);
 
     [[nodiscard]] const std::vector<std::unique_ptr<ColumnView>>& Columns() const { return _columns; }
+    [[nodiscard]] const std::vector<std::unique_ptr<CardView>>& Cards() const { return _cards; }
     [[nodiscard]] CardView* ViewOf(const Core::Card* card) const;
-    [[nodiscard]] const ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
+    [[nodiscard]] ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
+    // The view of the pile with id `id`, or null.
+    [[nodiscard]] ColumnView* ColumnViewOf(int id) const;
+    [[nodiscard]] Engine::GameObject& Root() const { return *_root; }
+    [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
     [[nodiscard]] const Core::GameViewData& ViewData() const { return _view; }
 
 private:
-    const Core::GameBase& _game;
+    Core::GameBase& _game;
     Core::GameViewData _view;
     std::shared_ptr<const CardSkin> _skin;
     std::shared_ptr<Engine::GameObject> _root;
     std::vector<std::unique_ptr<ColumnView>> _columns;
     std::vector<std::unique_ptr<CardView>> _cards;
-    std::unordered_map<const Core::Card*, CardView*> _byCard;
+    CardViewMap _byCard;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -2,11 +2,16 @@
 // CardView: one card on the table, drawn from the model card it shows. Its
 // face and back are two sprite renderers; the one matching the model card's
 // side is shown. A card draws in the band of sorting orders given by its pile
-// and place, so that a card above lies over the cards below it.
+// and place, so that a card above lies over the cards below it; while it is
+// dragged or flies it draws on the selection layer, above every card at rest.
+// Its box collider is what the table's pointer hits.
 
+#include <functional>
 #include <memory>
 
+#include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
+#include "engine/render/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/rules/model/card.h"
 #include "game/rules/model/game_view_data.h"
@@ -14,15 +19,30 @@
 
 namespace Harrowdeck::GameView {
 
-class CardView {
+// What the table's pointer can hit: a card view or a pile view.
+class IInteractive2D {
+public:
+    virtual ~IInteractive2D() = default;
+    [[nodiscard]] virtual bool IsInteractive() const = 0;
+    virtual void SetInteractive(bool interactive) = 0;
+};
+
+class CardView final : public IInteractive2D {
 public:
     // The world size of a card view relative to its art (the art is 2×2.8 units).
     static constexpr float CardScale = 0.5f;
     // Sorting orders per pile: pile order × OrdersPerPile + place.
     static constexpr int OrdersPerPile = 1000;
     static constexpr const char* SortingLayer = "Card";
+    static constexpr const char* SelectionSortingLayer = "CardSelection";
+    // Physics layers of card and pile colliders.
+    static constexpr int CardLayer = 8;
+    static constexpr int ColumnLayer = 9;
 
     CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent);
+    ~CardView() override;
+    CardView(const CardView&) = delete;
+    CardView& operator=(const CardView&) = delete;
 
     [[nodiscard]] const Core::Card& Card() const { return _card; }
     // Shows the side the model card has now.
@@ -30,16 +50,61 @@ public:
     void ApplySkin(const CardSkin& skin);
     void SetPosition(Core::Vector3 world);
     [[nodiscard]] Core::Vector3 Position() const;
+
+    // The resting order; also applied now.
     void SetSortingOrder(int order);
     [[nodiscard]] int SortingOrder() const { return _face->SortingOrder(); }
+    [[nodiscard]] int BaseSortingOrder() const { return _baseSortingOrder; }
+    void ResetSortingOrder() { ApplySortingOrder(_baseSortingOrder); }
+    void SetSortingLayer(const char* layer);
+    [[nodiscard]] const std::string& SortingLayerName() const { return _face->SortingLayerName(); }
+
     [[nodiscard]] bool ShowsFace() const { return _face->Enabled(); }
     [[nodiscard]] Engine::GameObject& Object() const { return *_object; }
+    [[nodiscard]] Engine::BoxCollider2D& Collider() const { return *_collider; }
+
+    // A hidden card (covered by the card above it) is not drawn.
+    [[nodiscard]] bool IsActive() const { return _object->ActiveSelf(); }
+    void SetActive(bool active) { _object->SetActive(active); }
+    [[nodiscard]] bool IsInteractive() const override { return _collider->Enabled(); }
+    void SetInteractive(bool interactive) override { _collider->SetEnabled(interactive); }
+
+    // Full brightness when the model card may be taken, dimmed otherwise.
+    void UpdateCanMoveCard();
+    [[nodiscard]] bool IsDimmed() const { return _dimmed; }
+
+    // Dragging: the offset from the pointer is kept while the card follows it.
+    void SetMoveOffset(Core::Vector3 pointer);
+    void Move(Core::Vector3 pointer);
+
+    // Flies to `target` over `duration` seconds after `delay`, on `curve`;
+    // `onComplete` runs when it lands (not when stopped without completing).
+    void DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicBezier curve, float delay,
+                std::function<void()> onComplete);
+    // Ends a running flight, at its end when `complete`.
+    void StopMove(bool complete);
+    // The refused-move shake.
+    void OnMoveFailed(float duration);
+
+    // A flight runs (set by the card mover).
+    bool IsMoving = false;
+    // Target of the last flight.
+    Core::Vector3 TargetPosition2;
+    Core::ColumnType CurrentColumn = Core::ColumnType::None;
 
 private:
+    void ApplySortingOrder(int order);
+
     const Core::Card& _card;
     std::shared_ptr<Engine::GameObject> _object;
     std::shared_ptr<Engine::SpriteRenderer> _face;
     std::shared_ptr<Engine::SpriteRenderer> _back;
+    std::shared_ptr<Engine::BoxCollider2D> _collider;
+    Engine::Anim::Tween _move;
+    Engine::Anim::Tween _shake;
+    Core::Vector3 _moveOffset;
+    int _baseSortingOrder = 0;
+    bool _dimmed = false;
 };
 
 }  // namespace Harrowdeck::GameView

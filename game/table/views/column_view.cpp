@@ -1,14 +1,27 @@
 #include "game/table/views/column_view.h"
 
+#include <cmath>
+
 #include "game/rules/model/card.h"
+#include "game/table/views/component_interactive_2d.h"
 
 namespace Harrowdeck::GameView {
+namespace {
 
-ColumnView::ColumnView(const Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData,
-                       const CardSkin& skin, Engine::Transform* parent)
+constexpr float Tolerance = 0.00001f;
+
+bool SameSpot(Core::Vector3 a, Core::Vector3 b) {
+    return std::fabs(a.x - b.x) < Tolerance && std::fabs(a.y - b.y) < Tolerance;
+}
+
+}  // namespace
+
+ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData, const CardSkin& skin,
+                       Engine::Transform* parent, const CardViewMap* views)
     : _column(column),
       _viewData(viewData),
-      _calculator(std::move(viewData), column, column.ColumnType() == Core::ColumnType::Tableau) {
+      _calculator(std::move(viewData), column, column.ColumnType() == Core::ColumnType::Tableau),
+      _views(views) {
     _object = Engine::GameObject::Create("Pile " + std::to_string(column.Id()), parent);
     const Core::Vector3 p = Position();
     _object->GetTransform().SetPosition({p.x, p.y, p.z});
@@ -17,7 +30,19 @@ ColumnView::ColumnView(const Core::ICardsColumn& column, std::optional<Core::Col
     _outline->SetSortingLayerName(CardView::SortingLayer);
     _outline->SetSortingOrder(CardSortingOrder(0) - 1);
     _outline->SetEnabled(HasLayout());
+    _collider = _object->AddComponent<Engine::BoxCollider2D>();
+    _collider->SetSize({2.0f, 2.8f});
+    _collider->SetLayer(CardView::ColumnLayer);
+    _collider->SetEnabled(HasLayout());
+    ComponentInteractive2D::Register(_collider.get(), this);
+    _countToken = _column.OnCardsCountChanged.Subscribe([this](int change) { OnCardsCountChanged(change); });
     ApplySkin(skin);
+}
+
+ColumnView::~ColumnView() {
+    _relayout.Kill();
+    _column.OnCardsCountChanged.Unsubscribe(_countToken);
+    ComponentInteractive2D::Unregister(_collider.get());
 }
 
 void ColumnView::ApplySkin(const CardSkin& skin) {
@@ -26,12 +51,23 @@ void ColumnView::ApplySkin(const CardSkin& skin) {
 
 int ColumnView::CardSortingOrder(int place) const {
     const int pileOrder = _viewData ? _viewData->SortingOrder() : 0;
-    return pileOrder * CardView::OrdersPerPile + place;
+    int rank = place;
+    if (_column.ColumnType() == Core::ColumnType::Waste && place >= 0 && place < _column.CardsCount() &&
+        _column.Cards()[static_cast<std::size_t>(place)]->IsOpened()) {
+        rank = _column.CardsCount() - place;
+    }
+    return pileOrder * CardView::OrdersPerPile + rank;
 }
 
 void ColumnView::Layout(float bottomY, float extraSpace) {
+    _bottomY = bottomY;
+    _extraSpace = extraSpace;
+    RecalculatePositions();
+}
+
+void ColumnView::RecalculatePositions() {
     const Core::Vector3 start = Position();
-    _calculator.CalculateCardsPositions(start, start.y - bottomY, extraSpace);
+    _calculator.CalculateCardsPositions(start, start.y - _bottomY, _extraSpace);
 }
 
 Core::Vector3 ColumnView::CardPosition(int place) const {
@@ -39,10 +75,14 @@ Core::Vector3 ColumnView::CardPosition(int place) const {
     if (place >= 0 && place < static_cast<int>(positions.size())) return positions[static_cast<std::size_t>(place)];
     if (!_viewData || place < 0 || place >= _column.CardsCount()) return Position();
     const Core::Card* card = _column.Cards()[static_cast<std::size_t>(place)];
-    return _viewData->GetCardPosition(_column, card->IsOpened(), place);
+    int rulePlace = place;
+    // Face-up waste cards are laid out from the top card (the lowest face-up place).
+    if (_column.ColumnType() == Core::ColumnType::Waste && card->IsOpened() && _column.TopCard() != nullptr)
+        rulePlace = place - _column.TopCard()->Place();
+    return _viewData->GetCardPosition(_column, card->IsOpened(), rulePlace);
 }
 
-void ColumnView::PlaceCards(const std::unordered_map<const Core::Card*, CardView*>& views) const {
+void ColumnView::PlaceCards(const CardViewMap& views) const {
     const auto& cards = _column.Cards();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         auto it = views.find(cards[i]);
@@ -50,6 +90,67 @@ void ColumnView::PlaceCards(const std::unordered_map<const Core::Card*, CardView
         it->second->UpdateSide();
         it->second->SetPosition(CardPosition(static_cast<int>(i)));
         it->second->SetSortingOrder(CardSortingOrder(static_cast<int>(i)));
+        it->second->SetActive(true);
+    }
+}
+
+void ColumnView::OnCardsCountChanged(int change) {
+    RecalculatePositions();
+    if (_column.ColumnType() == Core::ColumnType::Tableau) MoveCardsToTheirPositions(change, false);
+}
+
+void ColumnView::MoveCardsToTheirPositions(int arriving, bool instant) {
+    if (_views == nullptr) return;
+    _relayout.Kill(instant ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    _relayout = {};
+    const auto& cards = _column.Cards();
+    const int settled = static_cast<int>(cards.size()) - std::max(arriving, 0);
+    std::optional<Engine::Anim::Sequence> sequence;
+    for (int i = 0; i < settled; ++i) {
+        auto it = _views->find(cards[static_cast<std::size_t>(i)]);
+        if (it == _views->end()) continue;
+        CardView& view = *it->second;
+        if (view.IsMoving) continue;
+        const Core::Vector3 target = CardPosition(i);
+        if (instant) {
+            view.SetPosition(target);
+            continue;
+        }
+        const Core::Vector3 now = view.Position();
+        if (std::fabs(now.x - target.x) < Tolerance && std::fabs(now.y - target.y) < Tolerance) continue;
+        if (!sequence) sequence = Engine::Anim::Sequence::Create();
+        view.SetActive(true);
+        Engine::Transform* transform = &view.Object().GetTransform();
+        sequence->Join(Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
+                                                         [transform](Engine::Vector3 v) { transform->SetPosition(v); },
+                                                         {target.x, target.y, target.z}, RelayoutDuration)
+                           .SetLink(view.Object()));
+    }
+    if (sequence) {
+        sequence->SetLink(*_object).OnComplete([this] { HideInvisibleCards(); });
+        _relayout = *sequence;
+    } else {
+        HideInvisibleCards();
+    }
+}
+
+void ColumnView::HideInvisibleCards() {
+    if (_views == nullptr || _column.ColumnType() == Core::ColumnType::Waste) return;
+    const auto& cards = _column.Cards();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        auto it = _views->find(cards[k]);
+        if (it == _views->end()) continue;
+        CardView& view = *it->second;
+        if (k + 1 == cards.size() || view.IsMoving) {
+            view.SetActive(true);
+            continue;
+        }
+        auto next = _views->find(cards[k + 1]);
+        if (next == _views->end()) {
+            view.SetActive(true);
+            continue;
+        }
+        view.SetActive(next->second->IsMoving || !SameSpot(view.Position(), next->second->Position()));
     }
 }
 

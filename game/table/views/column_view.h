@@ -1,13 +1,16 @@
 #pragma once
 // ColumnView: the view of one model pile. It owns the pile's position
-// calculator, lays its cards out when the card count or the table fit
-// changes, and puts each card view of the pile at its place.
+// calculator, lays its cards out again when the card count or the table fit
+// changes, and puts each card view of the pile at its place. Its collider is
+// what a drop or a tap on the pile (also an empty one) hits.
 
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
+#include "engine/render/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/rules/model/cards_column.h"
 #include "game/table/views/card_skin.h"
@@ -16,35 +19,66 @@
 
 namespace Harrowdeck::GameView {
 
-class ColumnView {
-public:
-    ColumnView(const Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData, const CardSkin& skin,
-               Engine::Transform* parent);
+using CardViewMap = std::unordered_map<const Core::Card*, CardView*>;
 
-    [[nodiscard]] const Core::ICardsColumn& Column() const { return _column; }
+class ColumnView final : public IInteractive2D {
+public:
+    // Seconds of the slide of cards already on a pile to their new places.
+    static constexpr float RelayoutDuration = 0.2f;
+
+    // `views` finds the card views of the table (kept by the table, outlives this view).
+    ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData, const CardSkin& skin,
+               Engine::Transform* parent, const CardViewMap* views = nullptr);
+    ~ColumnView() override;
+    ColumnView(const ColumnView&) = delete;
+    ColumnView& operator=(const ColumnView&) = delete;
+
+    [[nodiscard]] Core::ICardsColumn& Column() const { return _column; }
     [[nodiscard]] bool HasLayout() const { return _viewData.has_value(); }
     [[nodiscard]] Core::Vector3 Position() const { return _viewData ? _viewData->GetPosition() : Core::Vector3{}; }
-    // Pile order × CardView::OrdersPerPile + place.
+    // The resting order of the card at `place`: pile order × CardView::OrdersPerPile plus its
+    // rank in the pile; in the waste, among the face-up cards the lowest place is drawn on top.
     [[nodiscard]] int CardSortingOrder(int place) const;
+    void SetCardSortingOrder(CardView& view) const { view.SetSortingOrder(CardSortingOrder(view.Card().Place())); }
 
     // Lays the pile out; `bottomY` is the lowest world y a card's centre may
     // take, `extraSpace` what face-up cards may still use below it.
     void Layout(float bottomY, float extraSpace);
+    // Lays the pile out again with the room of the last Layout.
+    void RecalculatePositions();
     // Where the card at `place` stands: the squeezed/default layout when it
     // covers the place, else the position the pile's rules give.
     [[nodiscard]] Core::Vector3 CardPosition(int place) const;
+    [[nodiscard]] Core::Vector3 GetCardPosition(const Core::Card& card) const { return CardPosition(card.Place()); }
     [[nodiscard]] bool IsSqueezed() const { return _calculator.IsSqueezed(); }
 
     // Puts every card view of this pile at its place and band.
-    void PlaceCards(const std::unordered_map<const Core::Card*, CardView*>& views) const;
+    void PlaceCards(const CardViewMap& views) const;
+    // Slides the pile's resting cards to their places (at once when `instant`),
+    // leaving the top max(arriving, 0) cards to their own flights.
+    void MoveCardsToTheirPositions(int arriving, bool instant);
+    // Deactivates card views lying exactly under the card above them (not in the waste).
+    void HideInvisibleCards();
     void ApplySkin(const CardSkin& skin);
 
+    [[nodiscard]] bool IsInteractive() const override { return _collider->Enabled(); }
+    void SetInteractive(bool interactive) override { _collider->SetEnabled(interactive); }
+    [[nodiscard]] Engine::GameObject& Object() const { return *_object; }
+
 private:
-    const Core::ICardsColumn& _column;
+    void OnCardsCountChanged(int change);
+
+    Core::ICardsColumn& _column;
     std::optional<Core::ColumnViewData> _viewData;
     CardsPositionCalculator _calculator;
+    const CardViewMap* _views;
     std::shared_ptr<Engine::GameObject> _object;
     std::shared_ptr<Engine::SpriteRenderer> _outline;
+    std::shared_ptr<Engine::BoxCollider2D> _collider;
+    Engine::Anim::Tween _relayout;
+    Quillfern::Core::EventToken _countToken{};
+    float _bottomY = -1e6f;
+    float _extraSpace = 0;
 };
 
 }  // namespace Harrowdeck::GameView

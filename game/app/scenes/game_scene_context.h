@@ -1,0 +1,103 @@
+#pragma once
+// GameSceneContext: the composition of the game scene "GameScene". When the
+// scene loads it reads the rule data, prepares a game, builds the rules
+// engine's controller, the card table (camera, pile and card views, the
+// table input) and the card table controller, fits the table to the screen
+// and starts the game; it refits when the screen changes and, when the scene
+// goes, disposes what it made in the reverse order of making it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/camera.h"
+#include "game/rules/hints/hint_provider.h"
+#include "game/rules/model/input_locker.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/session/harrowdeck_game.h"
+#include "game/table/controller/game_controller.h"
+#include "game/table/input/gameplay_input.h"
+#include "game/table/mover/animation_switches.h"
+#include "game/table/mover/card_animation_settings.h"
+#include "game/table/views/card_table_view.h"
+
+namespace Harrowdeck::App {
+
+// What the game scene plays and where its packaged data lies.
+struct GameSceneSettings {
+    std::filesystem::path RulesFile;  // the rule data (data/rules/<game>.json)
+    std::filesystem::path ArtDir;     // the packaged art (cards/ atlases)
+    Core::DrawMode DrawMode = Core::DrawMode::Draw1;
+    // The deck of the deal: decks and suit mask (2 decks for Spider, suit mask 1 for one suit).
+    int Decks = 1;
+    int Suits = 15;
+    // The deal's seed; 0 picks one at random.
+    std::uint64_t Seed = 0;
+    // The version first installed, which decides the animation switches' default.
+    std::string InstalledVersion = "4.0.0";
+    bool LeftHanded = false;
+};
+
+class GameSceneContext final : public Engine::Behaviour {
+public:
+    static constexpr const char* SceneName = "GameScene";
+    static constexpr const char* Tag = "[game scene]";
+
+    explicit GameSceneContext(GameSceneSettings settings);
+    ~GameSceneContext() override;
+
+    // Registers the scene's builder with the engine's scene manager.
+    static void Register(GameSceneSettings settings);
+    // The game scene's context while one is loaded, else null.
+    static GameSceneContext* Current();
+
+    // Null until composed, and when the rule data could not be read.
+    [[nodiscard]] GameView::GameController* GameController() const { return _gameController.get(); }
+    [[nodiscard]] Session::HarrowdeckGame* Game() const { return _game.get(); }
+    [[nodiscard]] Core::CoreGameController* CoreGameController() const { return _coreGameController.get(); }
+    [[nodiscard]] Gameplay::GameplayInput* Input() const { return _input.get(); }
+    [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
+    [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
+    [[nodiscard]] const std::string& Error() const { return _error; }
+
+    // Fits the table to the screen and safe area now.
+    void FitTable();
+    // Leaves the scene: disposes what it made, in the reverse order of making it.
+    void Dispose();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { Dispose(); }
+
+private:
+    void InitContainer();
+    void CheckWin();
+
+    GameSceneSettings _settings;
+    std::string _error;
+    bool _disposed = false;
+    int _fittedWidth = 0, _fittedHeight = 0;
+    Engine::Rect _fittedSafeArea{};
+
+    Core::InputLocker _inputLocker;
+    GameView::CardAnimationSettings _animationSettings;
+    std::unique_ptr<GameView::CardMoveTimeProvider> _moveTime;
+    Scripts::GameView::AnimationNewProvider _animations;
+    Scripts::GameView::AutoFoundationProvider _autoFoundation;
+
+    std::shared_ptr<Engine::GameObject> _cameraObject;
+    std::shared_ptr<Engine::Camera> _camera;
+    std::shared_ptr<Session::HarrowdeckGame> _game;
+    std::unique_ptr<Core::CoreGameController> _coreGameController;
+    std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
+    std::unique_ptr<GameView::CardTableView> _table;
+    std::shared_ptr<Engine::GameObject> _tableObject;
+    std::shared_ptr<Gameplay::GameplayInput> _input;
+    std::shared_ptr<GameView::GameController> _gameController;
+    Quillfern::Core::EventToken _moveFinishedToken = 0;
+};
+
+}  // namespace Harrowdeck::App

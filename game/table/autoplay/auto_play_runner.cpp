@@ -1,0 +1,105 @@
+#include "game/table/autoplay/auto_play_runner.h"
+
+#include "game/rules/model/cards_column.h"
+
+namespace Harrowdeck::GameView {
+
+using Scripts::Klondike::Hint::HintType;
+
+AutoPlayRunner::AutoPlayRunner(Engine::Behaviour& host, Core::GameBase& game, CardsMover& mover, CardTableView& table,
+                               const CardAnimationSettings& settings, const ICardMoveTimeProvider& moveTime,
+                               Core::InputLocker* locker)
+    : _host(host),
+      _game(game),
+      _mover(mover),
+      _table(table),
+      _settings(settings),
+      _moveTime(moveTime),
+      _locker(locker) {}
+
+AutoPlayRunner::~AutoPlayRunner() {
+    Stop();
+    AutoSolveStarted.Clear();
+}
+
+void AutoPlayRunner::RunAutoSolve(IHintController& hints) {
+    if (_routine.IsRunning()) return;
+    _routine = _host.StartRoutine(AutoSolveRoutineKlondike(hints));
+}
+
+void AutoPlayRunner::Stop() {
+    _routine.Stop();
+    if (_lock) _lock->Unlock();
+    _lock.reset();
+}
+
+HintModel AutoPlayRunner::Refresh(IHintController& hints) {
+    if (ForceAutoSolve) return hints.UpdateHintsForceAutosolve();
+    HintModel model = hints.UpdateHintsAutosolve();
+    if (model.HintType == HintType::NoMoves) {
+        ForceAutoSolve = true;
+        model = hints.UpdateHintsForceAutosolve();
+    }
+    return model;
+}
+
+Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints) {
+    if (_locker != nullptr) _lock = _locker->LockInput(true);
+    AutoSolveStarted.Raise(true);
+    ForceAutoSolve = false;
+    HintModel model = hints.UpdateHintsAutosolve();
+    bool completed = model.Hints.empty();
+    while (true) {
+        if (completed) {
+            if (_lock) _lock->Unlock();
+            _lock.reset();
+            if (_game.Result != Core::GameResult::Won) co_return;
+            co_await Engine::Wait::Seconds(_settings.AutoMoveDelay);
+            AutoSolveStarted.Raise(false);
+            co_return;
+        }
+        if (!model.Hints.empty()) {
+            const auto hint = model.Hints.front();
+            const Core::Card* first = hint.Move.FirstCard();
+            if (first == nullptr || !first->IsJoker()) {
+                co_await _mover.WaitAutoMove(hint.Move, Core::MoveType::AutoMove);
+                _mover.InvokeMoveFinished();
+            }
+        }
+        co_await Engine::Wait::EndOfFrame();
+        co_await SweepJokers();
+        model = Refresh(hints);
+        if (model.Hints.empty()) {
+            completed = true;
+            ForceAutoSolve = false;
+        }
+    }
+}
+
+Engine::Routine AutoPlayRunner::SweepJokers() {
+    Core::Waste* waste = _game.FirstWaste();
+    const ColumnView* wasteView = _table.ColumnViewOf(waste);
+    if (wasteView == nullptr) co_return;
+    for (Core::ICardsColumn* tableau : _game.Tableaux()) {
+        while (tableau->TopCard() != nullptr && tableau->TopCard()->IsJoker()) {
+            Core::Card* joker = tableau->TopCard();
+            CardView* view = _table.ViewOf(joker);
+            if (view == nullptr) break;
+            view->SetSortingLayer(CardView::SelectionSortingLayer);
+            const Core::Vector3 target = wasteView->Position();
+            const float duration = _moveTime.GetMoveTime(Core::MoveType::AutoMove, view->Position(), target);
+            view->CurrentColumn = tableau->ColumnType();
+            view->DoMove(target, duration, _settings.GetCurve(true), 0, {});
+            co_await Engine::Wait::Seconds(duration);
+            joker->SetOpened(false);
+            view->UpdateSide();
+            view->StopMove(false);
+            view->SetPosition(target);
+            view->SetSortingLayer(CardView::SortingLayer);
+            view->SetSortingOrder(0);
+            tableau->Remove(joker);
+        }
+    }
+}
+
+}  // namespace Harrowdeck::GameView

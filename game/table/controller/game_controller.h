@@ -1,0 +1,133 @@
+#pragma once
+// GameController: the behaviour at the root of the card table. It deals a
+// new game out of the waste pile, turns the table's pointer events into
+// drags, drops and taps judged by the rules engine, gives the game screen
+// undo and auto-solve, chains the automatic moves to the foundations after a
+// tap, and runs the end of the game. It owns the card mover and the
+// auto-play runner.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/physics_2d.h"
+#include "game/rules/model/game_base.h"
+#include "game/rules/model/input_locker.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/table/autoplay/auto_play_runner.h"
+#include "game/table/autoplay/hint_controller.h"
+#include "game/table/controller/table_services.h"
+#include "game/table/input/gameplay_input.h"
+#include "game/table/mover/cards_mover.h"
+#include "game/table/views/card_table_view.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::GameView {
+
+// What the controller is started with; every pointer outlives the controller's Dispose.
+struct GameControllerServices {
+    Core::GameBase* Game = nullptr;
+    Core::CoreGameController* Controller = nullptr;
+    CardTableView* Table = nullptr;
+    Gameplay::GameplayInput* Input = nullptr;
+    Core::InputLocker* InputLocker = nullptr;                        // may be null
+    Scripts::Klondike::Hint::IHintProvider* HintProvider = nullptr;  // may be null
+    const CardAnimationSettings* Settings = nullptr;
+    const ICardMoveTimeProvider* MoveTime = nullptr;
+    const AnimationNewProvider* Animations = nullptr;
+    const AutoFoundationProvider* AutoFoundation = nullptr;
+    bool IsNewGame = true;
+    bool IsTutorial = false;
+};
+
+class GameController final : public Engine::Behaviour, public ICardsMoverHost {
+public:
+    static constexpr std::size_t HitsCount = 100;
+    static constexpr float CardDealtDelay = 3.0f;
+
+    GameController();
+    ~GameController() override;
+
+    Quillfern::Core::Event<> CardsDealFinished;
+    Quillfern::Core::Event<Core::Vector3, bool> MissTap;
+    // The game was won; a win animation subscribed here calls OnWinAnimationEnded when done.
+    Quillfern::Core::Event<> GameWon;
+
+    void Init(GameControllerServices services);
+    void StartGame();
+    void Dispose();
+
+    // Hooks of other screens (null: none).
+    void SetHintController(IHintController* hints) { _hintController = hints; }
+    void SetSounds(ITableSounds* sounds) { _sounds = sounds; }
+    void SetWinScreens(IWinScreens* screens) { _winScreens = screens; }
+    void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
+
+    // The game screen's operations.
+    bool Undo();
+    void AutoSolve();
+    void SetBlockWaste(bool block) { _isBlockWaste = block; }
+    void OnWinAnimationEnded(bool skipped);
+    // Cancels a drag in progress.
+    void DropDragMove();
+
+    // Pointer handlers (subscribed to the table input in Init).
+    void OnPointerDown(Core::Vector3 position);
+    void OnPointerMoved(Core::Vector3 position);
+    void OnPointerUp(Core::Vector3 position);
+    void OnPointerClick(Core::Vector3 position);
+
+    [[nodiscard]] GameView::CardsMover& CardsMover() { return *_cardsMover; }
+    [[nodiscard]] AutoPlayRunner& Runner() { return *_autoPlayRunner; }
+    [[nodiscard]] CardTableView& Table() { return *_s.Table; }
+    [[nodiscard]] Quillfern::Core::Event<bool>& AutoSolveStarted() { return _autoPlayRunner->AutoSolveStarted; }
+    [[nodiscard]] bool CardDealt() const { return _cardDealt; }
+    [[nodiscard]] bool AutoFoundationStarted() const { return _autoFoundationStarted; }
+    [[nodiscard]] bool HasDrag() const { return _dragMove.has_value(); }
+
+    // ICardsMoverHost.
+    Engine::Behaviour& RoutineHost() override { return *this; }
+    void PlayMoveSound(Core::MoveType type, float delay) override;
+    void PlaySoundMoveToFoundation() override { Play(SoundType::MoveToFoundation); }
+    void PlayFailSound() override { Play(SoundType::Fail); }
+    void StartAutoMoveToFoundationRoutine(std::function<void()> afterEachMove, std::function<void()> atEnd) override;
+    void SetIsAutoFoundationInput(bool value) override { _isAutoFoundationInput = value; }
+    void UpdateHints() override;
+
+private:
+    void StartNewGame();
+    void CreateCards(bool isNewGame);
+    void CheckAutoMove();
+    void TryColumnClick(Core::Vector3 position);
+    void OnGameStateChanged(Core::GameState state);
+    void ShowWinScreen();
+    [[nodiscard]] CardView* GetCardView();
+    [[nodiscard]] ColumnView* GetColumn(CardView* view);
+    Engine::Routine AutoMoveToFoundationRoutine(std::function<void()> afterEachMove, std::function<void()> atEnd);
+    void Play(SoundType sound, float delay = 0);
+    void Log(const std::string& text) const;
+
+    GameControllerServices _s;
+    std::unique_ptr<GameView::CardsMover> _cardsMover;
+    std::unique_ptr<FoundationAutoSolveHints> _defaultHints;
+    std::unique_ptr<AutoPlayRunner> _autoPlayRunner;
+    IHintController* _hintController = nullptr;
+    ITableSounds* _sounds = nullptr;
+    IWinScreens* _winScreens = nullptr;
+    // The drag in progress (the card mover's move while the pointer is down).
+    std::optional<GameMove> _dragMove;
+    std::vector<Engine::RaycastHit2D> _hits;
+    std::vector<Quillfern::Core::EventToken> _inputTokens;
+    Quillfern::Core::EventToken _stateToken = 0;
+    Engine::RoutineHandle _autoFoundationRoutine;
+    bool _initialized = false;
+    bool _isBlockWaste = false;
+    bool _cardDealt = false;
+    bool _autoFoundationStarted = false;
+    bool _isAutoFoundationInput = false;
+    bool _winHandled = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Harrowdeck::GameView

@@ -1,0 +1,148 @@
+#pragma once
+// CardsMover: turns moves of the rules engine into card motion. It applies
+// each move to the model first and then flies every card view of the move to
+// the slot the model now gives it; it counts running flights, raises
+// MoveFinished once a move is fully handled, plays the deal, waste and undo
+// motion, and chains the automatic moves that follow a move.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
+#include "game/rules/model/game_base.h"
+#include "game/rules/model/input_locker.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/table/mover/animation_switches.h"
+#include "game/table/mover/card_animation_settings.h"
+#include "game/table/mover/game_move.h"
+#include "game/table/views/card_table_view.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::Scripts::Klondike::Hint {
+class IHintProvider;
+}
+
+namespace Harrowdeck::GameView {
+
+using Scripts::GameView::AnimationNewProvider;
+using Scripts::GameView::AutoFoundationProvider;
+
+// What the mover asks of the table controller that owns it.
+class ICardsMoverHost {
+public:
+    virtual ~ICardsMoverHost() = default;
+    // The behaviour that runs the mover's routines and owns its deferred steps.
+    virtual Engine::Behaviour& RoutineHost() = 0;
+    virtual void PlayMoveSound(Core::MoveType type, float delay) = 0;
+    virtual void PlaySoundMoveToFoundation() = 0;
+    virtual void PlayFailSound() = 0;
+    // Starts the tap-driven run of automatic foundation moves.
+    virtual void StartAutoMoveToFoundationRoutine(std::function<void()> afterEachMove, std::function<void()> atEnd) = 0;
+    virtual void SetIsAutoFoundationInput(bool value) = 0;
+    virtual void UpdateHints() = 0;
+};
+
+// The services the mover works with; the pointers outlive the mover.
+struct CardsMoverServices {
+    Core::GameBase* Game = nullptr;
+    Core::CoreGameController* Controller = nullptr;
+    CardTableView* Table = nullptr;
+    const CardAnimationSettings* Settings = nullptr;
+    const ICardMoveTimeProvider* MoveTime = nullptr;
+    const AnimationNewProvider* Animations = nullptr;
+    const AutoFoundationProvider* AutoFoundation = nullptr;
+    Core::InputLocker* InputLocker = nullptr;                        // may be null
+    Scripts::Klondike::Hint::IHintProvider* HintProvider = nullptr;  // may be null
+    bool IsTutorial = false;
+};
+
+class CardsMover {
+public:
+    static constexpr int WasteId = 11;
+    static constexpr float MoveCardEpsilon = 0.001f;
+    static constexpr float WasteEpsilon = 0.1f;
+    static constexpr float CardWidth = 1.55f;
+    static constexpr int WasteIndexes[] = {3, 8, 12, 18, 23};
+
+    CardsMover(ICardsMoverHost& host, CardsMoverServices services);
+    ~CardsMover();
+    CardsMover(const CardsMover&) = delete;
+    CardsMover& operator=(const CardsMover&) = delete;
+
+    Quillfern::Core::Event<> MoveFinished;
+    Quillfern::Core::Event<const Core::Move*, ColumnView*> MoveFailed;
+
+    // The move being prepared or applied.
+    std::optional<GameView::GameMove> GameMove;
+    bool IsMoving = false;
+    bool IsAnimating = false;
+    bool IsDeferredEvents = false;
+    [[nodiscard]] int AnimationsCount() const { return _animationsCount; }
+    [[nodiscard]] const std::optional<Core::Move>& CurrentMove() const { return _currentMove; }
+
+    // Preparing: the move of `view`'s card and the cards above it, when it may be taken.
+    void CreateCardMove(CardView& view, Core::Vector3 pointer);
+    void CreateGameMove(Core::Vector3 pointer, Core::Move move);
+
+    void ApplyMove();
+    // A tap on a card: the rules engine picks the target, or the card shakes in place.
+    void TryAutoMove(const std::function<void()>& onSuccess);
+    // Flies every view of GameMove to the slot the model gives it.
+    void MoveBack(Core::MoveType type, const Core::Move* move, bool instant);
+    void UndoMove(Core::Move move);
+
+    void OnStartMove();
+    void OnMoveFinished(const Core::Move* move, bool firstMove);
+    void InvokeMoveFailed(const Core::Move* move, ColumnView* view) { MoveFailed.Raise(move, view); }
+    void InvokeMoveFinished() { MoveFinished.Raise(); }
+
+    // Places or flies one card view to its slot.
+    void SetCardPosition(Core::MoveType type, Core::ColumnType targetType, CardView& view, bool toFoundation,
+                         bool isUndo, bool shake, float delay, float timeScale, bool instant, bool wasteTurnBack);
+    void CheckAnimationFinished();
+    void UpdateCardsCanMove(const Core::Move& move);
+    [[nodiscard]] static bool IsMoveToFoundation(const Core::Move* move);
+
+    // Automatic moves: the full-run move after `move` (true when one was scheduled), the
+    // same for a loaded game's tableaux, and one automatic move flown and applied.
+    bool GetAndApplyAutoMove(const Core::Move& move);
+    void ApplyAutoMoveWithMaxMoveDelay(std::optional<Core::Move> autoMove);
+    Engine::Routine WaitAutoMove(Core::Move move, Core::MoveType type);
+    void FinishMove(bool isMoveToFoundation);
+
+    // Table helpers shared with the controller.
+    void HideInvisibleCards(const Core::ICardsColumn* column);
+    void UpdateCardsCanMove(Core::ICardsColumn* column);
+    void ActivateCurrentAndPreviousCard(CardView& view);
+    [[nodiscard]] ColumnView* ViewOfPile(int pileId) const;
+
+private:
+    void ApplyMoveInternal();
+    void StartMovingCard(Core::MoveType type, CardView& view, Core::Vector3 target, bool shake, bool toFoundation,
+                         float delay, float timeScale, std::function<void()> onCompleted);
+    void OnCardMoved(CardView& view, Core::MoveType type, bool playFoundationSound, bool shake, bool toFoundation);
+    void OnMovedToFoundation(CardView& view, bool playSound);
+    void WasteReposition(const Core::Move& move);
+    [[nodiscard]] bool TurnBackJumps(Core::MoveType type, const CardView& view, Core::Vector3 slot) const;
+    void TryForceCompleteWasteMovingCard(Core::MoveType type, CardView& view, Core::Vector3 slot);
+    void CheckWasteCards(Core::MoveType type, const CardView& view);
+    void FixCardsInterCrossWhenDistribute(const Core::Move& move);
+    void MakeAutoMove(const Core::Move& move, ColumnView* target, Core::MoveType type);
+    void ApplyAutoMove(Core::Move& move);
+    void SetAndApplyAutoMove(std::optional<Core::Move> autoMove, int overrideIndex);
+    // Runs `step` after `seconds` of game time (at once for 0) unless the mover is gone.
+    void Defer(float seconds, std::function<void()> step);
+    [[nodiscard]] std::vector<CardView*> ViewsOf(const std::vector<Core::Card*>& cards) const;
+    [[nodiscard]] bool IsPassesLimitReached() const;
+
+    ICardsMoverHost& _host;
+    CardsMoverServices _s;
+    std::optional<Core::Move> _currentMove;
+    int _animationsCount = 0;
+    int _autoMoveOffset = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Harrowdeck::GameView
