@@ -45,6 +45,10 @@ public:
     [[nodiscard]] CardView* ViewOf(const Core::Card* card) const;
     [[nodiscard]] const ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
     [[nodiscard]] const Core::GameViewData& ViewData() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
+    // The object every pile and card view of the table hangs under.
+    [[nodiscard]] Engine::GameObject& Root() const { return *_root; }
+    [[nodiscard]] const Core::GameBase& Game() const { return _game; }
 
 private:
     const Core::GameBase& _game;

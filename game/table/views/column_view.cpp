@@ -1,5 +1,7 @@
 #include "game/table/views/column_view.h"
 
+#include <algorithm>
+
 #include "game/rules/model/card.h"
 
 namespace Harrowdeck::GameView {
@@ -30,14 +32,29 @@ int ColumnView::CardSortingOrder(int place) const {
 }
 
 void ColumnView::Layout(float bottomY, float extraSpace) {
+    _bottomY = bottomY;
+    _extraSpace = extraSpace;
     const Core::Vector3 start = Position();
     _calculator.CalculateCardsPositions(start, start.y - bottomY, extraSpace);
+}
+
+void ColumnView::AddHintCardsCount(int count) {
+    _hintCardsCount = std::max(_hintCardsCount + count, 0);
+    _calculator.SetHintCardsCount(_hintCardsCount);
 }
 
 Core::Vector3 ColumnView::CardPosition(int place) const {
     const auto& positions = _calculator.CardsPositions();
     if (place >= 0 && place < static_cast<int>(positions.size())) return positions[static_cast<std::size_t>(place)];
-    if (!_viewData || place < 0 || place >= _column.CardsCount()) return Position();
+    if (!_viewData || place < 0) return Position();
+    const int count = _column.CardsCount();
+    if (place >= count) {
+        // Places above the top card (kept for hint cards): one face-up step each.
+        const Core::Vector3 step =
+            _viewData->OpenedRules() ? _viewData->OpenedRules()->GetOffset(false) : Core::Vector3{};
+        if (count == 0) return Position() + step * static_cast<float>(place);
+        return CardPosition(count - 1) + step * static_cast<float>(place - count + 1);
+    }
     const Core::Card* card = _column.Cards()[static_cast<std::size_t>(place)];
     return _viewData->GetCardPosition(_column, card->IsOpened(), place);
 }

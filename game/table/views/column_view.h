@@ -31,9 +31,18 @@ public:
     // take, `extraSpace` what face-up cards may still use below it.
     void Layout(float bottomY, float extraSpace);
     // Where the card at `place` stands: the squeezed/default layout when it
-    // covers the place, else the position the pile's rules give.
+    // covers the place, else the position the pile's rules give; places above
+    // the top card follow it one face-up step each.
     [[nodiscard]] Core::Vector3 CardPosition(int place) const;
     [[nodiscard]] bool IsSqueezed() const { return _calculator.IsSqueezed(); }
+
+    // Places kept free on top of the pile for cards a hint shows flying in;
+    // the count never goes below 0. Takes effect at the next layout.
+    void AddHintCardsCount(int count);
+    void ClearHintCards() { AddHintCardsCount(-_hintCardsCount); }
+    [[nodiscard]] int HintCardsCount() const { return _hintCardsCount; }
+    // Lays the pile out again within the bounds of the last Layout.
+    void RecalculatePositions() { Layout(_bottomY, _extraSpace); }
 
     // Puts every card view of this pile at its place and band.
     void PlaceCards(const std::unordered_map<const Core::Card*, CardView*>& views) const;
@@ -45,6 +54,9 @@ private:
     CardsPositionCalculator _calculator;
     std::shared_ptr<Engine::GameObject> _object;
     std::shared_ptr<Engine::SpriteRenderer> _outline;
+    int _hintCardsCount = 0;
+    float _bottomY = -1e9f;
+    float _extraSpace = 0;
 };
 
 }  // namespace Harrowdeck::GameView
