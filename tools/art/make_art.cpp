@@ -6,6 +6,7 @@
 //                                marks "number_<rank>", "suit_<suit>", and "preview"
 //   cards/backs.png|json         "back_<1..24>"
 //   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
+//   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
 //   backgrounds/background_<1..9>.png and background_<1..9>_preview.png
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "tools/art/backs_and_tables.h"
 #include "tools/art/card_faces.h"
+#include "tools/art/effects.h"
 
 int main(int argc, char** argv) {
     std::string fonts, out;
@@ -65,6 +67,12 @@ int main(int argc, char** argv) {
         Art::AtlasWriter atlas(2048);
         for (Art::SkinSprite& s : Art::DrawSkin()) atlas.Add(s.name, s.image, s.border);
         ok &= atlas.Write(cards, "skin", 100);
+    }
+    {
+        fs::create_directories(fs::path(out) / "effects");
+        Art::AtlasWriter atlas(1024);
+        for (Art::SkinSprite& s : Art::DrawEffects()) atlas.Add(s.name, s.image, s.border);
+        ok &= atlas.Write((fs::path(out) / "effects").string(), "effects", 100);
     }
     const std::string backgrounds = (fs::path(out) / "backgrounds").string();
     for (int n = 1; n <= 9; ++n) {
