@@ -34,6 +34,18 @@ Engine::Anim::Tween RotateTo(Engine::GameObject& object, float degrees, float se
                   object);
 }
 
+Engine::Anim::Tween TurnBy(Engine::GameObject& object, float degrees, float seconds) {
+    Engine::Transform* t = &object.GetTransform();
+    auto start = std::make_shared<float>(0);
+    auto tween = Engine::Anim::Float(0, 1, seconds, [t, start, degrees](float p) {
+        Engine::Vector3 e = t->LocalEulerAngles();
+        e.z = *start + degrees * p;
+        t->SetLocalEulerAngles(e);
+    });
+    tween.OnStart([t, start] { *start = t->LocalEulerAngles().z; });
+    return Linked(tween, object);
+}
+
 Engine::Anim::Tween ScaleTo(Engine::GameObject& object, Engine::Vector3 end, float seconds) {
     Engine::Transform* t = &object.GetTransform();
     return Linked(Engine::Anim::To<Engine::Vector3>([t] { return t->LocalScale(); },

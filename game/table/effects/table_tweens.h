@@ -14,6 +14,9 @@ namespace Harrowdeck::GameView {
 Engine::Anim::Tween MoveTo(Engine::GameObject& object, Engine::Vector3 end, float seconds);
 // Turns the object's local z rotation to `degrees`.
 Engine::Anim::Tween RotateTo(Engine::GameObject& object, float degrees, float seconds);
+// Turns the object about its local z axis by `degrees` added to its
+// rotation when the tween starts.
+Engine::Anim::Tween TurnBy(Engine::GameObject& object, float degrees, float seconds);
 // Scales the object's local scale to `end`.
 Engine::Anim::Tween ScaleTo(Engine::GameObject& object, Engine::Vector3 end, float seconds);
 // Fades a renderer's alpha to `alpha`, keeping its colour; the tween is

@@ -16,24 +16,6 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-// Turns `holder` about its z axis by `degrees` added to its rotation.
-Engine::Anim::Tween TurnBy(Engine::Transform& holder, float degrees, float seconds) {
-    Engine::Transform* t = &holder;
-    auto start = std::make_shared<float>(0);
-    auto tween = Engine::Anim::Float(0, 1, seconds, [t, start, degrees](float p) {
-        Engine::Vector3 e = t->LocalEulerAngles();
-        e.z = *start + degrees * p;
-        t->SetLocalEulerAngles(e);
-    });
-    tween.OnStart([t, start] { *start = t->LocalEulerAngles().z; });
-    return tween;
-}
-
-Engine::Vector3 Bezier(Engine::Vector3 p0, Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 p3, float t) {
-    const float u = 1 - t;
-    return p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t);
-}
-
 std::shared_ptr<Engine::Anim::ParticleSystem> Stream(const EffectSprites& sprites, Engine::Transform* parent,
                                                      const char* name, float angle) {
     auto child = Engine::GameObject::Create(name, parent);
@@ -57,6 +39,16 @@ std::shared_ptr<Engine::Anim::ParticleSystem> Stream(const EffectSprites& sprite
 }
 
 }  // namespace
+
+Engine::Vector3 Bezier(Engine::Vector3 p0, Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 p3, float t) {
+    const float u = 1 - t;
+    return p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t);
+}
+
+std::array<Engine::Vector3, 3> WinPath::GetWaypoint(Engine::Vector3 finish, bool isLeftHand) const {
+    if (isLeftHand) return {finish, FirstControlLeft, Engine::Vector3{finish.x + SideOffset, finish.y, 0}};
+    return {finish, FirstControlRight, Engine::Vector3{finish.x - SideOffset, finish.y, 0}};
+}
 
 WinGlow::WinGlow(const EffectSprites& sprites, Engine::Transform* parent) : EffectObject("WinGlow", parent) {
     auto child = Engine::GameObject::Create("Trail", &Transform());
@@ -105,7 +97,8 @@ void WinGlow::PlayTrail(const WinAnimationSettings& s, Engine::Transform& parent
     Engine::Transform* turn = &parent;
     Engine::Transform* rest = &gcParent;
     seq.AppendCallback([self, turn] { self->SetParent(turn, Engine::WorldPositionStays::Yes); });
-    seq.Append(TurnBy(parent, angle, s.TrailGlowAroundCenterDuration).SetEase(s.TrailGlowAroundCenterCurve));
+    seq.Append(
+        TurnBy(parent.GetGameObject(), angle, s.TrailGlowAroundCenterDuration).SetEase(s.TrailGlowAroundCenterCurve));
     seq.AppendCallback([self, rest] { self->SetParent(rest, Engine::WorldPositionStays::Yes); });
     seq.Append(Engine::Anim::To<float>([trail] { return trail->startLifetime; },
                                        [trail](float v) { trail->startLifetime = v; }, 1.0f, s.TrailGlowFadeDuration)
@@ -162,11 +155,6 @@ void WinParticles::ShowAll(bool shown) {
     _sprite->SetEnabled(shown);
 }
 
-std::array<Engine::Vector3, 3> WinParticles::GetWaypoint(Engine::Vector3 finish, bool isLeftHand) {
-    if (isLeftHand) return {finish, Engine::Vector3{10.6f, 23.6f, 0}, Engine::Vector3{finish.x + 4.5f, finish.y, 0}};
-    return {finish, Engine::Vector3{5.27f, 23.27f, 0}, Engine::Vector3{finish.x - 4.5f, finish.y, 0}};
-}
-
 void WinParticles::PlayParticles(const WinAnimationSettings& s, Engine::Transform& parent, Engine::Transform& parentGC,
                                  bool isLeftHand, Engine::Vector3 waste, std::function<void()> onComplete) {
     KillTween(false);
@@ -185,7 +173,8 @@ void WinParticles::PlayParticles(const WinAnimationSettings& s, Engine::Transfor
         self->SetParent(turn, Engine::WorldPositionStays::Yes);
         isParticleStarting = true;
     });
-    seq.Append(TurnBy(parent, angle, s.ParticleRotateAroundCenterDuration).SetEase(s.ParticleRotateAroundCenterCurve));
+    seq.Append(TurnBy(parent.GetGameObject(), angle, s.ParticleRotateAroundCenterDuration)
+                   .SetEase(s.ParticleRotateAroundCenterCurve));
     seq.AppendCallback([self, rest] { self->SetParent(rest, Engine::WorldPositionStays::Yes); });
     auto from = std::make_shared<Engine::Vector3>();
     auto fromAngle = std::make_shared<float>(0);
@@ -249,7 +238,11 @@ CardsGlowWinAnimation::CardsGlowWinAnimation(const EffectSprites& sprites, Engin
     _glowIn = AddRenderer("GlowIn", nullptr, sprites.Get("glow"));
     _glowIn->GetTransform().SetLocalScale({2, 1.5f, 1});
     _glowIn->SetColor({1, 1, 0.85f, 0});
-    for (auto* r : {_glowOut.get(), _glowIn.get()}) r->SetSortingLayerName("Effect");
+    // Under every card of the table, over the background.
+    for (auto* r : {_glowOut.get(), _glowIn.get()}) {
+        r->SetSortingLayerName("Card");
+        r->SetSortingOrder(-100);
+    }
 }
 
 void CardsGlowWinAnimation::PlayAnimation(const WinAnimationSettings& s, std::function<void()> onComplete) {

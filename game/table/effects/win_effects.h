@@ -17,6 +17,21 @@
 
 namespace Harrowdeck::GameView {
 
+// The curve from the middle of the table to the waste pile: its first
+// control point lies above the table (per hand), its second beside the
+// waste. The defaults are the original table's world points; the win
+// animation sets them from the table it plays on.
+struct WinPath {
+    Engine::Vector3 FirstControlRight{5.27f, 23.27f, 0};
+    Engine::Vector3 FirstControlLeft{10.6f, 23.6f, 0};
+    float SideOffset = 4.5f;
+    // The path's end followed by its two control points.
+    [[nodiscard]] std::array<Engine::Vector3, 3> GetWaypoint(Engine::Vector3 finishPosition, bool isLeftHand) const;
+};
+// A point of a cubic Bézier curve at t in [0, 1].
+[[nodiscard]] Engine::Vector3 Bezier(Engine::Vector3 p0, Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 p3,
+                                     float t);
+
 class WinGlow final : public EffectObject {
 public:
     WinGlow(const EffectSprites& sprites, Engine::Transform* parent);
@@ -52,8 +67,10 @@ public:
     // turns, then fly along a curve to `waste` and just past it.
     void PlayParticles(const WinAnimationSettings& settings, Engine::Transform& parent, Engine::Transform& parentGC,
                        bool isLeftHand, Engine::Vector3 waste, std::function<void()> onComplete);
-    // The path's end followed by its two control points.
-    [[nodiscard]] static std::array<Engine::Vector3, 3> GetWaypoint(Engine::Vector3 finishPosition, bool isLeftHand);
+    [[nodiscard]] std::array<Engine::Vector3, 3> GetWaypoint(Engine::Vector3 finishPosition, bool isLeftHand) const {
+        return Path.GetWaypoint(finishPosition, isLeftHand);
+    }
+    WinPath Path;
     void Complete();
     // Pauses the streams (only when started) and the sequence.
     void Pause();

@@ -119,7 +119,7 @@ void VisualHintController::ShowHint(int columnFromId, int columnToId, int numOfC
     RunKlondikeHintAnimation2(hint);
 }
 
-HintCardView* VisualHintController::GetCardView() {
+CardCloneView* VisualHintController::GetCardView() {
     for (auto& clone : _pool) {
         if (std::find(_active.begin(), _active.end(), clone.get()) == _active.end()) {
             _active.push_back(clone.get());
@@ -127,13 +127,13 @@ HintCardView* VisualHintController::GetCardView() {
             return clone.get();
         }
     }
-    _pool.push_back(std::make_unique<HintCardView>(&_object->GetTransform(), _hintSortingLayer));
+    _pool.push_back(std::make_unique<CardCloneView>(&_object->GetTransform(), _hintSortingLayer));
     _active.push_back(_pool.back().get());
     return _pool.back().get();
 }
 
 void VisualHintController::ReturnToPool() {
-    for (HintCardView* clone : _active) {
+    for (CardCloneView* clone : _active) {
         Engine::Anim::Kill(clone->Object());
         clone->SetVisible(false);
         clone->Object().SetActive(false);
@@ -166,7 +166,7 @@ void VisualHintController::PutCardsAtTheirPositions(ColumnView& view) const {
     }
 }
 
-Engine::Anim::Tween VisualHintController::FlyClone(HintCardView& clone) const {
+Engine::Anim::Tween VisualHintController::FlyClone(CardCloneView& clone) const {
     return MoveTo(clone.Object(), ToEngine(clone.TargetPosition), _settings.SingleHintDurationKlondike);
 }
 
@@ -185,9 +185,9 @@ void VisualHintController::RunKlondikeHintAnimation2(const HintModel& hint) {
         const int n = move.Count();
         const bool tableau = target->ColumnType() == Core::ColumnType::Tableau;
         const auto reals = GetRealCardViews(move.Cards());
-        std::vector<HintCardView*> clones;
+        std::vector<CardCloneView*> clones;
         for (std::size_t j = 0; j < reals.size(); ++j) {
-            HintCardView* clone = GetCardView();
+            CardCloneView* clone = GetCardView();
             clone->CopyViewFrom(reals[j]->Card(), skin);
             clone->SetSortingOrder(static_cast<int>(j));
             clone->StartPosition = reals[j]->Position();
@@ -209,7 +209,7 @@ void VisualHintController::RunKlondikeHintAnimation2(const HintModel& hint) {
             view->RecalculatePositions();
         }
         auto step = Engine::Anim::Sequence::Create();
-        for (HintCardView* clone : clones) step.Join(FlyClone(*clone));
+        for (CardCloneView* clone : clones) step.Join(FlyClone(*clone));
         step.OnStart([this, i, count, view, clones, tableau, n] {
             if (_stopping) return;
             HintChanged.Raise(i, count);
@@ -217,11 +217,11 @@ void VisualHintController::RunKlondikeHintAnimation2(const HintModel& hint) {
                 view->AddHintCardsCount(n);
                 view->RecalculatePositions();
             }
-            for (HintCardView* clone : clones) clone->SetVisible(true);
+            for (CardCloneView* clone : clones) clone->SetVisible(true);
             if (tableau) PutCardsAtTheirPositions(*view);
         });
         step.OnComplete([this, view, clones, tableau] {
-            for (HintCardView* clone : clones) clone->SetVisible(false);
+            for (CardCloneView* clone : clones) clone->SetVisible(false);
             if (!tableau) return;
             view->ClearHintCards();
             view->RecalculatePositions();
@@ -241,7 +241,7 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
     const auto& skin = *_table.Skin();
     const auto& columns = *_table.Game().ColumnProvider;
     int order = 0;
-    std::map<const Card*, HintCardView*> cloneOf;
+    std::map<const Card*, CardCloneView*> cloneOf;
     std::map<int, int> counts;  // pile id -> cards it holds at this point of the chain
     auto countOf = [&counts, &columns](int id) {
         auto it = counts.find(id);
@@ -251,7 +251,7 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
     };
     auto movedReal = std::make_shared<std::vector<CardView*>>();
     // Where each clone rests once its step ended: (pile id, place).
-    auto records = std::make_shared<std::map<HintCardView*, std::pair<int, int>>>();
+    auto records = std::make_shared<std::map<CardCloneView*, std::pair<int, int>>>();
     std::vector<ColumnView*> tableauViews;
     for (const auto& view : _table.Columns()) {
         if (view->Column().ColumnType() == Core::ColumnType::Tableau) tableauViews.push_back(view.get());
@@ -273,12 +273,12 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
         }
         auto step = Engine::Anim::Sequence::Create();
         std::vector<CardView*> stepReal;
-        std::vector<HintCardView*> stepClones;
+        std::vector<CardCloneView*> stepClones;
         std::vector<CardView*> foundationViews;
         for (Card* card : move.Cards()) {
             CardView* real = _table.ViewOf(card);
             if (real == nullptr) continue;
-            HintCardView*& clone = cloneOf[card];
+            CardCloneView*& clone = cloneOf[card];
             if (clone == nullptr) {
                 ++order;
                 clone = GetCardView();
@@ -324,7 +324,7 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
             if (_stopping) return;
             HintChanged.Raise(i, count);
             for (CardView* real : stepReal) SetViewVisible(*real, !hideReal);
-            for (HintCardView* clone : stepClones) clone->SetVisible(true);
+            for (CardCloneView* clone : stepClones) clone->SetVisible(true);
             for (CardView* beneath : foundationViews) {
                 shown->emplace_back(beneath, beneath->Object().ActiveSelf());
                 SetViewVisible(*beneath, true);
@@ -340,7 +340,7 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
             }
         });
         step.OnComplete([stepClones, shown, keepClones] {
-            for (HintCardView* clone : stepClones) clone->SetVisible(keepClones);
+            for (CardCloneView* clone : stepClones) clone->SetVisible(keepClones);
             for (auto& [beneath, wasActive] : *shown) SetViewVisible(*beneath, keepClones || wasActive);
             shown->clear();
         });

@@ -22,8 +22,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/table/hints/hint_animation_settings.h"
-#include "game/table/hints/hint_card_view.h"
 #include "game/table/hints/hint_controller.h"
+#include "game/table/views/card_clone_view.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/event.h"
 
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] const HintAnimationSettings& Settings() const { return _settings; }
     // The clones the pool holds (visible or not) and those taken now.
     [[nodiscard]] std::size_t PooledClones() const { return _pool.size(); }
-    [[nodiscard]] const std::vector<HintCardView*>& ActiveClones() const { return _active; }
+    [[nodiscard]] const std::vector<CardCloneView*>& ActiveClones() const { return _active; }
 
     void Dispose();
 
@@ -84,13 +84,13 @@ private:
     void RunKlondikeHintAnimation(const HintModel& hint);
     void StopRunning();
     void Finish();
-    HintCardView* GetCardView();
+    CardCloneView* GetCardView();
     void ReturnToPool();
     std::vector<CardView*> GetRealCardViews(const std::vector<Core::Card*>& cards) const;
     [[nodiscard]] ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
     // Slides the pile's real cards to their places (not at once).
     void PutCardsAtTheirPositions(ColumnView& view) const;
-    Engine::Anim::Tween FlyClone(HintCardView& clone) const;
+    Engine::Anim::Tween FlyClone(CardCloneView& clone) const;
 
     CardTableView& _table;
     Scripts::Klondike::Hint::IHintProvider& _hintProvider;
@@ -98,8 +98,8 @@ private:
     HintAnimationSettings _settings;
     std::string _hintSortingLayer;
     std::shared_ptr<Engine::GameObject> _object;
-    std::vector<std::unique_ptr<HintCardView>> _pool;
-    std::vector<HintCardView*> _active;
+    std::vector<std::unique_ptr<CardCloneView>> _pool;
+    std::vector<CardCloneView*> _active;
     Engine::Anim::Tween _hintAnimationSequence;
     std::shared_ptr<Engine::GameObject> _ripple;
     std::shared_ptr<Engine::SpriteRenderer> _rippleRenderer;

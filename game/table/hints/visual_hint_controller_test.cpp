@@ -45,11 +45,11 @@ protected:
     }
     int VisibleClones() const {
         int n = 0;
-        for (const HintCardView* clone : hints->ActiveClones()) n += clone->Visible() ? 1 : 0;
+        for (const CardCloneView* clone : hints->ActiveClones()) n += clone->Visible() ? 1 : 0;
         return n;
     }
-    const HintCardView* CloneOf(const Card* card) const {
-        for (const HintCardView* clone : hints->ActiveClones()) {
+    const CardCloneView* CloneOf(const Card* card) const {
+        for (const CardCloneView* clone : hints->ActiveClones()) {
             if (clone->Card() == card) return clone;
         }
         return nullptr;
@@ -74,7 +74,7 @@ TEST_F(VisualHints, OneMoveFliesACloneFromTheCardToThePlaceAboveTheTargetInOneSe
     hints->ShowOrStopHint(HintOf({MoveOf(4, 7)}));
     EXPECT_TRUE(hints->IsAnimating());
     pump.Step(0.001);
-    const HintCardView* clone = CloneOf(card);
+    const CardCloneView* clone = CloneOf(card);
     ASSERT_NE(clone, nullptr);
     EXPECT_TRUE(clone->Visible());
     ExpectAt(clone->StartPosition, start);
@@ -170,7 +170,7 @@ TEST_F(VisualHints, ACardMovedTwiceInAChainKeepsOneCloneAndItsRealCardHides) {
     second.Target = game->Pile(9);
     hints->ShowOrStopHint(HintOf({MoveOf(4, 8), second}, true));
     pump.StepFor(1.05);
-    const HintCardView* clone = CloneOf(card);
+    const CardCloneView* clone = CloneOf(card);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(hints->ActiveClones().size(), 1u);
     EXPECT_FALSE(table->ViewOf(card)->Object().ActiveSelf()) << "the chain emptied pile 4: its card hides";
@@ -193,7 +193,7 @@ TEST_F(VisualHints, AChainHidesAStepsClonesWhenTheNextMoveSharesNoPile) {
     Build();
     hints->ShowOrStopHint(HintOf({MoveOf(5, 8), MoveOf(6, 9)}, true));
     pump.StepFor(1.05);
-    const HintCardView* firstClone = CloneOf(game->Pile(5)->TopCard());
+    const CardCloneView* firstClone = CloneOf(game->Pile(5)->TopCard());
     ASSERT_NE(firstClone, nullptr);
     EXPECT_FALSE(firstClone->Visible());
     EXPECT_TRUE(table->ViewOf(game->Pile(5)->TopCard())->Object().ActiveSelf());
@@ -228,7 +228,7 @@ TEST_F(VisualHints, ScreenshotsOfAHintInFlight) {
         const Card* card = game->Pile(6)->TopCard();
         hints->ShowOrStopHint(HintOf({MoveOf(6, 10)}));
         pump.StepFor(0.5);
-        const HintCardView* clone = CloneOf(card);
+        const CardCloneView* clone = CloneOf(card);
         ASSERT_NE(clone, nullptr);
         auto shot = Shoot(std::string("visual_hint_in_flight_") + profile);
         // Just above the middle of the clone's bottom edge shows card paper.

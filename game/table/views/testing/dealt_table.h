@@ -35,7 +35,7 @@ protected:
         std::string error;
         skin = CardSkin::Load(HD_ART_DIR, 1, 1, error);
         ASSERT_TRUE(skin) << error;
-        Engine::SortingLayers::Define({"Default", "Background", "Card", "Selection", "Hint", "Effect"});
+        Engine::SortingLayers::Define({"Default", "Background", "Card", "CardSelection", "Hint", "Effect"});
         camObject = Engine::GameObject::Create("Main Camera");
         camera = camObject->AddComponent<Engine::Camera>();
         camera->SetMain(true);

@@ -1,7 +1,7 @@
 #pragma once
-// HintCardView: the look-alike of a card that a hint flies over the table.
-// It draws the card's face on the hint sorting layer, at the card's size, and
-// never touches the model.
+// CardCloneView: a look-alike of a card view that hints and win animations
+// fly over the table. It draws a card's face (or the back) on its own sorting
+// layer at the card's size, and never touches the model.
 
 #include <memory>
 #include <string>
@@ -14,15 +14,18 @@
 
 namespace Harrowdeck::GameView {
 
-class HintCardView {
+class CardCloneView {
 public:
-    HintCardView(Engine::Transform* parent, const std::string& sortingLayer);
-    HintCardView(const HintCardView&) = delete;
-    HintCardView& operator=(const HintCardView&) = delete;
-    ~HintCardView();
+    CardCloneView(Engine::Transform* parent, const std::string& sortingLayer);
+    CardCloneView(const CardCloneView&) = delete;
+    CardCloneView& operator=(const CardCloneView&) = delete;
+    ~CardCloneView();
 
-    // Takes the look of `card`'s face from `skin` and shows it face up.
+    // Takes the look of `card` from `skin` and shows it face up.
     void CopyViewFrom(const Core::Card& card, const CardSkin& skin);
+    // Shows the back of the skin instead of the face.
+    void ShowBack(const CardSkin& skin);
+    void SetSortingLayer(const std::string& layer) { _face->SetSortingLayerName(layer); }
     [[nodiscard]] const Core::Card* Card() const { return _card; }
     void SetVisible(bool visible) { _face->SetEnabled(visible); }
     [[nodiscard]] bool Visible() const { return _face->Enabled(); }
@@ -33,7 +36,7 @@ public:
     [[nodiscard]] Engine::GameObject& Object() const { return *_object; }
     [[nodiscard]] const Engine::SpriteRenderer& Renderer() const { return *_face; }
 
-    // Where the real card lay when the hint started, and where the hint takes it.
+    // Where the real card lay when the flight started, and where it goes.
     Core::Vector3 StartPosition;
     Core::Vector3 TargetPosition;
 

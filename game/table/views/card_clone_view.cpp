@@ -1,31 +1,35 @@
-#include "game/table/hints/hint_card_view.h"
+#include "game/table/views/card_clone_view.h"
 
 #include "game/table/views/card_view.h"
 
 namespace Harrowdeck::GameView {
 
-HintCardView::HintCardView(Engine::Transform* parent, const std::string& sortingLayer) {
+CardCloneView::CardCloneView(Engine::Transform* parent, const std::string& sortingLayer) {
     _object = Engine::GameObject::Create("HintCard", parent);
     _object->GetTransform().SetLocalScale({CardView::CardScale, CardView::CardScale, 1});
     _face = _object->AddComponent<Engine::SpriteRenderer>();
     _face->SetSortingLayerName(sortingLayer);
 }
 
-HintCardView::~HintCardView() {
+CardCloneView::~CardCloneView() {
     Engine::DestroyImmediate(*_object);
 }
 
-void HintCardView::CopyViewFrom(const Core::Card& card, const CardSkin& skin) {
+void CardCloneView::CopyViewFrom(const Core::Card& card, const CardSkin& skin) {
     _card = &card;
     _object->SetName("HintCard" + CardSkin::FaceName(card.Suit(), card.Rank()));
     _face->SetSprite(skin.Face(card.Suit(), card.Rank()));
 }
 
-void HintCardView::SetPosition(Core::Vector3 world) {
+void CardCloneView::ShowBack(const CardSkin& skin) {
+    _face->SetSprite(skin.Back());
+}
+
+void CardCloneView::SetPosition(Core::Vector3 world) {
     _object->GetTransform().SetPosition({world.x, world.y, world.z});
 }
 
-Core::Vector3 HintCardView::Position() const {
+Core::Vector3 CardCloneView::Position() const {
     const Engine::Vector3 p = _object->GetTransform().Position();
     return {p.x, p.y, p.z};
 }
