@@ -101,4 +101,39 @@ std::vector<SkinSprite> DrawEffects() {
     return out;
 }
 
+cairo_surface_t* DrawBackgroundElement(int number) {
+    // Both are centred on the card area's upper left corner: they are drawn in
+    // the quarter above and to the right of their middle.
+    cairo_t* cr = nullptr;
+    cairo_surface_t* s = Canvas(320, 320, &cr);
+    cairo_set_source_rgba(cr, 0.95, 0.78, 0.35, 0.85);
+    if (number == 1) {
+        cairo_set_line_width(cr, 5);
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(cr, 160, 160, 150 - i * 40, 1.5 * M_PI, 2 * M_PI);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const double a = 1.5 * M_PI + (i + 0.5) * (M_PI / 2) / 5;
+            cairo_arc(cr, 160 + 150 * std::cos(a), 160 + 150 * std::sin(a), 7, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    } else {
+        cairo_move_to(cr, 200, 40);
+        cairo_line_to(cr, 280, 40);
+        cairo_line_to(cr, 280, 90);
+        cairo_curve_to(cr, 280, 120, 240, 140, 240, 140);
+        cairo_curve_to(cr, 240, 140, 200, 120, 200, 90);
+        cairo_close_path(cr);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 0.45, 0.08, 0.08, 0.6);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 0.95, 0.78, 0.35, 0.9);
+        Pip(cr, Suit::Hearts, 240, 84, 40);
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
 }  // namespace Art

@@ -12,4 +12,8 @@ namespace Art {
 // "tap_ring", "tap_glow", "vignette" (dark edges, transparent middle).
 std::vector<SkinSprite> DrawEffects();
 
+// The extra pictures of background 3, laid near the upper left corner of the
+// card area: 1 a gold corner flourish, 2 a small crest above it.
+cairo_surface_t* DrawBackgroundElement(int number);
+
 }  // namespace Art

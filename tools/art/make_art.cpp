@@ -7,7 +7,8 @@
 //   cards/backs.png|json         "back_<1..24>"
 //   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
 //   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
-//   backgrounds/background_<1..9>.png and background_<1..9>_preview.png
+//   backgrounds/background_<1..9>.png and background_<1..9>_preview.png,
+//   backgrounds/AdditionalElements/background_3/<1..2>.png (its extra pictures)
 
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +83,15 @@ int main(int argc, char** argv) {
         ok &= Art::WritePng(preview, backgrounds + "/background_" + std::to_string(n) + "_preview.png");
         cairo_surface_destroy(full);
         cairo_surface_destroy(preview);
+    }
+    {
+        const fs::path extras = fs::path(out) / "backgrounds" / "AdditionalElements" / "background_3";
+        fs::create_directories(extras);
+        for (int i = 1; i <= 2; ++i) {
+            cairo_surface_t* element = Art::DrawBackgroundElement(i);
+            ok &= Art::WritePng(element, (extras / (std::to_string(i) + ".png")).string());
+            cairo_surface_destroy(element);
+        }
     }
     if (!ok) {
         std::fprintf(stderr, "make_art: cannot write under %s\n", out.c_str());
