@@ -7,10 +7,8 @@
 #include "game/table/views/camera_size_fitter.h"
 
 namespace Harrowdeck::Core {
-namespace {
 
-// The modes whose win screens show the picture taken before the win animation.
-bool KeepsPicture(GameMode mode) {
+bool ScreenshotMaker::KeepsPicture(GameMode mode) {
     switch (mode) {
         case GameMode::Random:
         case GameMode::LiveOps:
@@ -22,8 +20,6 @@ bool KeepsPicture(GameMode mode) {
             return false;
     }
 }
-
-}  // namespace
 
 ScreenshotRect ScreenshotRect::FromCardArea(Engine::Vector3 left, float rightX, int screenWidth, int screenHeight) {
     const int w = std::max(static_cast<int>(std::floor(rightX - left.x)), 0);

@@ -48,6 +48,10 @@ public:
     ScreenshotMaker(const ScreenshotMaker&) = delete;
     ScreenshotMaker& operator=(const ScreenshotMaker&) = delete;
 
+    // Whether games of `mode` keep the picture taken before the win animation
+    // (random, live-ops, preparation, bramble and story-book games).
+    [[nodiscard]] static bool KeepsPicture(GameMode mode);
+
     // A new square picture of the table (phones: the camera fitted with the
     // wider margin; tablets: the main camera's size).
     std::shared_ptr<Engine::Texture> CaptureGameViewAsTexture(bool tablet);

@@ -6,6 +6,7 @@
 
 #include "game/rules/model/card_provider.h"
 #include "game/table/effects/table_tweens.h"
+#include "game/table/screenshot/screenshot_maker.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -23,20 +24,6 @@ bool IsRed(const Card* card) {
 }
 bool IsBlack(const Card* card) {
     return card != nullptr && (card->Suit() == Core::CardSuit::Spades || card->Suit() == Core::CardSuit::Clubs);
-}
-
-// The modes whose win screens show the picture taken before the animation.
-bool KeepsPreWinPicture(Core::GameMode mode) {
-    switch (mode) {
-        case Core::GameMode::Random:
-        case Core::GameMode::LiveOps:
-        case Core::GameMode::PreparationEvent:
-        case Core::GameMode::Bramble:
-        case Core::GameMode::StoryBook:
-            return true;
-        default:
-            return false;
-    }
 }
 
 const ColumnView* FirstFoundationWithTop(const std::vector<const ColumnView*>& foundations,
@@ -186,7 +173,7 @@ void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mo
     Path.SideOffset = 2;
     auto routine = Engine::Anim::Sequence::Create();
     routine.SetLink(*_object);
-    const bool capture = KeepsPreWinPicture(mode);
+    const bool capture = Core::ScreenshotMaker::KeepsPicture(mode);
     if (capture) {
         auto lock = std::make_shared<std::shared_ptr<Core::InputLock>>();
         routine.AppendCallback([this, lock] {
