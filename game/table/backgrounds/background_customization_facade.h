@@ -11,8 +11,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/color.h"
-#include "game/table/backgrounds/background_style.h"
 #include "game/table/backgrounds/game_background.h"
+#include "game/table/styles/background_style.h"
 #include "sdk/core/event.h"
 
 namespace Harrowdeck::Scripts::GameView::Background::Implementations {

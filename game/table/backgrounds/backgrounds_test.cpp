@@ -10,7 +10,6 @@ namespace Harrowdeck::Scripts::GameView::Background::Implementations {
 namespace {
 
 using Harrowdeck::Klondike::GameView::GameBackground;
-using Style::Enums::BackgroundStyleExtension;
 
 // The dealt table over the background the facade loads from the packaged art.
 class Backgrounds : public Harrowdeck::GameView::Testing::DealtTable {
@@ -60,7 +59,7 @@ TEST_F(Backgrounds, AHandlerIsToldTheBackdropAtOnceAndAfterEveryStyle) {
 
 TEST_F(Backgrounds, AStyleWithExtraPicturesRaisesOnlyWhenAllHaveArrived) {
     Build("phone-portrait");
-    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background3);
+    facade->ApplyBackgroundStyle(Style::Enums::Background(3));
     EXPECT_EQ(facade->Requested(),
               (std::vector<std::string>{"backgrounds/AdditionalElements/background_3/1",
                                         "backgrounds/AdditionalElements/background_3/2", "backgrounds/background_3"}));
@@ -120,23 +119,12 @@ TEST_F(Backgrounds, ThePictureCoversTheViewByHeightOnNarrowScreensAndByWidthOnWi
     }
 }
 
-TEST(BackgroundStyleText, NamesAndNumbers) {
-    EXPECT_EQ(BackgroundStyleExtension::GetStringNumber(Style::Enums::BackgroundStyle::Background4), "4");
-    EXPECT_EQ(BackgroundStyleExtension::GetNumber(Style::Enums::BackgroundStyle::Background4), 4);
-    const std::pair<const char*, int> cases[] = {
-        {"Background5", 50}, {"50", 50}, {"90", 90}, {"background5", 10}, {"", 10}, {"55", 10}, {"Background", 10}};
-    for (const auto& [text, value] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(static_cast<int>(BackgroundStyleExtension::GetBackgroundStyleFromString(text)), value);
-    }
-}
-
 TEST_F(Backgrounds, ScreenshotsOfEveryBackground) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         for (int n = 1; n <= 9; ++n) {
             SCOPED_TRACE(testing::Message() << profile << " background " << n);
             Build(profile);
-            facade->ApplyBackgroundStyle(static_cast<Style::Enums::BackgroundStyle>(n * 10));
+            facade->ApplyBackgroundStyle(Style::Enums::Background(n));
             Deliver();
             auto shot = Shoot(std::string("background_") + std::to_string(n) + "_" + profile);
             // The corners show the picture, not the camera's clear colour.

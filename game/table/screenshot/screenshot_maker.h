@@ -15,7 +15,7 @@
 #include "engine/render/texture.h"
 #include "game/rules/model/card_enums.h"
 #include "game/rules/model/game_view_data.h"
-#include "game/table/backgrounds/background_style.h"
+#include "game/table/styles/background_style.h"
 
 namespace Harrowdeck::Core {
 

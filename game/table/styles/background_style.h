@@ -1,23 +1,18 @@
 #pragma once
-// BackgroundStyle: the nine table backgrounds, stored by value in the
-// player's customization record.
+// BackgroundStyle: the nine table backgrounds and their text forms.
 
 #include <cstdint>
 #include <string>
 
+#include "game/save/records/customization_styles.h"
+
 namespace Harrowdeck::Scripts::GameView::Style::Enums {
 
-enum class BackgroundStyle : std::int32_t {
-    Background1 = 10,
-    Background2 = 20,
-    Background3 = 30,
-    Background4 = 40,
-    Background5 = 50,
-    Background6 = 60,
-    Background7 = 70,
-    Background8 = 80,
-    Background9 = 90,
-};
+// The customization record's styles: Background1 = 10 … Background9 = 90.
+using BackgroundStyle = Core::Data::BackgroundStyle;
+inline constexpr BackgroundStyle Background(int number) {
+    return static_cast<BackgroundStyle>(number * 10);
+}
 
 struct BackgroundStyleExtension {
     // "1" … "9": the member name without "Background".
