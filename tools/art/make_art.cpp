@@ -6,7 +6,9 @@
 //                                marks "number_<rank>", "suit_<suit>", and "preview"
 //   cards/backs.png|json         "back_<1..24>"
 //   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
-//   backgrounds/background_<1..9>.png and background_<1..9>_preview.png
+//   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
+//   backgrounds/background_<1..9>.png and background_<1..9>_preview.png,
+//   backgrounds/AdditionalElements/background_3/<1..2>.png (its extra pictures)
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "tools/art/backs_and_tables.h"
 #include "tools/art/card_faces.h"
+#include "tools/art/effects.h"
 
 int main(int argc, char** argv) {
     std::string fonts, out;
@@ -66,6 +69,12 @@ int main(int argc, char** argv) {
         for (Art::SkinSprite& s : Art::DrawSkin()) atlas.Add(s.name, s.image, s.border);
         ok &= atlas.Write(cards, "skin", 100);
     }
+    {
+        fs::create_directories(fs::path(out) / "effects");
+        Art::AtlasWriter atlas(1024);
+        for (Art::SkinSprite& s : Art::DrawEffects()) atlas.Add(s.name, s.image, s.border);
+        ok &= atlas.Write((fs::path(out) / "effects").string(), "effects", 100);
+    }
     const std::string backgrounds = (fs::path(out) / "backgrounds").string();
     for (int n = 1; n <= 9; ++n) {
         cairo_surface_t* full = Art::DrawBackground(n, 1080, 1920);
@@ -74,6 +83,15 @@ int main(int argc, char** argv) {
         ok &= Art::WritePng(preview, backgrounds + "/background_" + std::to_string(n) + "_preview.png");
         cairo_surface_destroy(full);
         cairo_surface_destroy(preview);
+    }
+    {
+        const fs::path extras = fs::path(out) / "backgrounds" / "AdditionalElements" / "background_3";
+        fs::create_directories(extras);
+        for (int i = 1; i <= 2; ++i) {
+            cairo_surface_t* element = Art::DrawBackgroundElement(i);
+            ok &= Art::WritePng(element, (extras / (std::to_string(i) + ".png")).string());
+            cairo_surface_destroy(element);
+        }
     }
     if (!ok) {
         std::fprintf(stderr, "make_art: cannot write under %s\n", out.c_str());

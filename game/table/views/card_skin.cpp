@@ -45,8 +45,10 @@ std::string CardSkin::FaceName(Core::CardSuit suit, Core::CardRank rank) {
             s = "spades";
             break;
         default:
-            return {};
+            if (rank != Core::CardRank::Joker) return {};
+            s = "spades";  // a joker of no suit wears the spades joker
     }
+    if (rank == Core::CardRank::Joker) return "joker_" + s;
     const auto bits = static_cast<std::uint16_t>(rank);
     if (bits == 0 || !std::has_single_bit(bits) || bits > (1u << 12)) return {};
     const int n = std::countr_zero(bits) + 1;  // A = 1 ... K = 13

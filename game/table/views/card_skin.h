@@ -17,7 +17,8 @@ public:
     // damaged atlas or an unknown back.
     static std::shared_ptr<CardSkin> Load(const std::string& artDir, int faceStyle, int back, std::string& error);
 
-    // "<suit>_<rank>", e.g. "hearts_10"; empty for a suit or rank without art.
+    // "<suit>_<rank>", e.g. "hearts_10", or "joker_<suit>" (a joker of no
+    // suit: "joker_spades"); empty for a suit or rank without art.
     [[nodiscard]] static std::string FaceName(Core::CardSuit suit, Core::CardRank rank);
 
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> Face(Core::CardSuit suit, Core::CardRank rank) const;

@@ -53,6 +53,10 @@ public:
     [[nodiscard]] Engine::GameObject& Root() const { return *_root; }
     [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
     [[nodiscard]] const Core::GameViewData& ViewData() const { return _view; }
+    [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
+    // The object every pile and card view of the table hangs under.
+    [[nodiscard]] Engine::GameObject& Root() const { return *_root; }
+    [[nodiscard]] const Core::GameBase& Game() const { return _game; }
 
 private:
     Core::GameBase& _game;

@@ -1,6 +1,7 @@
 #include "game/table/views/column_view.h"
 
 #include <cmath>
+#include <algorithm>
 
 #include "game/rules/model/card.h"
 #include "game/table/views/component_interactive_2d.h"
@@ -70,10 +71,23 @@ void ColumnView::RecalculatePositions() {
     _calculator.CalculateCardsPositions(start, start.y - _bottomY, _extraSpace);
 }
 
+void ColumnView::AddHintCardsCount(int count) {
+    _hintCardsCount = std::max(_hintCardsCount + count, 0);
+    _calculator.SetHintCardsCount(_hintCardsCount);
+}
+
 Core::Vector3 ColumnView::CardPosition(int place) const {
     const auto& positions = _calculator.CardsPositions();
     if (place >= 0 && place < static_cast<int>(positions.size())) return positions[static_cast<std::size_t>(place)];
-    if (!_viewData || place < 0 || place >= _column.CardsCount()) return Position();
+    if (!_viewData || place < 0) return Position();
+    const int count = _column.CardsCount();
+    if (place >= count) {
+        // Places above the top card (kept for hint cards): one face-up step each.
+        const Core::Vector3 step =
+            _viewData->OpenedRules() ? _viewData->OpenedRules()->GetOffset(false) : Core::Vector3{};
+        if (count == 0) return Position() + step * static_cast<float>(place);
+        return CardPosition(count - 1) + step * static_cast<float>(place - count + 1);
+    }
     const Core::Card* card = _column.Cards()[static_cast<std::size_t>(place)];
     int rulePlace = place;
     // Face-up waste cards are laid out from the top card (the lowest face-up place).

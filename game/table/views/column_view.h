@@ -47,10 +47,17 @@ public:
     // Lays the pile out again with the room of the last Layout.
     void RecalculatePositions();
     // Where the card at `place` stands: the squeezed/default layout when it
-    // covers the place, else the position the pile's rules give.
+    // covers the place, else the position the pile's rules give; places above
+    // the top card follow it one face-up step each.
     [[nodiscard]] Core::Vector3 CardPosition(int place) const;
     [[nodiscard]] Core::Vector3 GetCardPosition(const Core::Card& card) const { return CardPosition(card.Place()); }
     [[nodiscard]] bool IsSqueezed() const { return _calculator.IsSqueezed(); }
+
+    // Places kept free on top of the pile for cards a hint shows flying in;
+    // the count never goes below 0. Takes effect at the next layout.
+    void AddHintCardsCount(int count);
+    void ClearHintCards() { AddHintCardsCount(-_hintCardsCount); }
+    [[nodiscard]] int HintCardsCount() const { return _hintCardsCount; }
 
     // Puts every card view of this pile at its place and band.
     void PlaceCards(const CardViewMap& views) const;
@@ -77,6 +84,7 @@ private:
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
     Quillfern::Core::EventToken _countToken{};
+    int _hintCardsCount = 0;
     float _bottomY = -1e6f;
     float _extraSpace = 0;
 };

@@ -1,0 +1,100 @@
+#include "game/table/backgrounds/background_customization_facade.h"
+
+#include "engine/render/sprite.h"
+
+namespace Harrowdeck::Scripts::GameView::Background::Implementations {
+
+BackgroundStylesConfig BackgroundStylesConfig::Packaged() {
+    BackgroundStylesConfig config;
+    // Banner backdrops: the edge colour of each packaged background.
+    const std::uint32_t wafers[9] = {0x0F3D24, 0x0E2748, 0x4A1010, 0x2A1745, 0x0A3B3B,
+                                     0x1E2024, 0x4A2A12, 0x0A1230, 0x33091D};
+    for (int n = 1; n <= 9; ++n) {
+        BackgroundStyleModel model;
+        model.Style = static_cast<BackgroundStyle>(n * 10);
+        model.BackgroundName = "background_" + std::to_string(n);
+        model.AdditionalElementsCount = n == 3 ? 2 : 0;
+        model.LocalizationKey = "background_" + std::to_string(n);
+        const std::uint32_t rgb = wafers[n - 1];
+        model.BannerWaferColor = {static_cast<float>((rgb >> 16) & 0xFF) / 255,
+                                  static_cast<float>((rgb >> 8) & 0xFF) / 255, static_cast<float>(rgb & 0xFF) / 255, 1};
+        config.BackgroundStylesModels.push_back(model);
+    }
+    config.DefaultBackgroundStyle = config.BackgroundStylesModels.front();
+    return config;
+}
+
+BackgroundCustomizationFacade::BackgroundCustomizationFacade(BackgroundStylesConfig config,
+                                                             Engine::Assets::Resources& resources, std::string folder)
+    : _backgroundStylesConfig(std::move(config)), _resourcesLoader(resources), _folder(std::move(folder)) {}
+
+BackgroundCustomizationFacade::~BackgroundCustomizationFacade() {
+    *_alive = false;
+}
+
+Quillfern::Core::EventToken BackgroundCustomizationFacade::BackgroundAppliedAdd(
+    std::function<void(Engine::Color)> handler) {
+    handler(_bannerWaferColor);
+    return _backgroundApplied.Subscribe(std::move(handler));
+}
+
+void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) {
+    const BackgroundStyleModel* model = &_backgroundStylesConfig.DefaultBackgroundStyle;
+    for (const auto& m : _backgroundStylesConfig.BackgroundStylesModels) {
+        if (m.Style == style) {
+            model = &m;
+            break;
+        }
+    }
+    const std::uint64_t generation = ++_generation;
+    _loadedSpritesCount = 0;
+    _spritesCount = 1;
+    _requested.clear();
+    _loaded.clear();
+    if (_gameBackground != nullptr) _gameBackground->RemoveAdditionalElements();
+    std::weak_ptr<bool> alive = _alive;
+    auto stillWanted = [this, alive, generation] {
+        const auto a = alive.lock();
+        return a && *a && generation == _generation;
+    };
+    for (int i = 0; i < model->AdditionalElementsCount; ++i) {
+        const std::string path = _folder + AdditionalElements + model->BackgroundName + "/" + std::to_string(i + 1);
+        ++_spritesCount;
+        _requested.push_back(path);
+        _resourcesLoader.LoadAsync<Engine::Sprite>(
+            path,
+            [this, stillWanted, generation, i, path](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
+                if (!stillWanted()) return;
+                if (!error.empty()) _lastError = error;
+                if (sprite) _loaded.push_back(path);
+                if (_gameBackground != nullptr && sprite) {
+                    _gameBackground->UpdateBackground();
+                    _gameBackground->AddAdditionalElement(std::move(sprite), i + 1);
+                }
+                OnLoaded(generation);
+            });
+    }
+    _bannerWaferColor = model->BannerWaferColor;
+    const std::string main = _folder + model->BackgroundName;
+    _requested.push_back(main);
+    _resourcesLoader.LoadAsync<Engine::Sprite>(
+        main, [this, stillWanted, generation, main](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
+            if (!stillWanted()) return;
+            if (!error.empty()) _lastError = error;
+            if (sprite) _loaded.push_back(main);
+            // A picture that did not load keeps the one shown before.
+            if (_gameBackground != nullptr && sprite) _gameBackground->SetSprite(std::move(sprite));
+            OnLoaded(generation);
+        });
+}
+
+void BackgroundCustomizationFacade::OnLoaded(std::uint64_t generation) {
+    if (generation != _generation) return;
+    ++_loadedSpritesCount;
+    if (_loadedSpritesCount != _spritesCount) return;
+    for (const auto& name : _held) _resourcesLoader.Release<Engine::Sprite>(name);
+    _held = _loaded;
+    _backgroundApplied.Raise(_bannerWaferColor);
+}
+
+}  // namespace Harrowdeck::Scripts::GameView::Background::Implementations

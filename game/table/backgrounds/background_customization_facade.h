@@ -1,0 +1,95 @@
+#pragma once
+// BackgroundCustomizationFacade: loads the pictures of the chosen background
+// style, shows them on the game scene's background and tells the game screen
+// the backdrop colour of the banner area once every picture is in place.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/render/color.h"
+#include "game/table/backgrounds/game_background.h"
+#include "game/table/styles/background_style.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::Scripts::GameView::Background::Implementations {
+
+using Style::Enums::BackgroundStyle;
+
+struct BackgroundStyleModel {
+    BackgroundStyle Style = BackgroundStyle::Background1;
+    // The main picture's name, also the folder of the extra pictures.
+    std::string BackgroundName;
+    int AdditionalElementsCount = 0;
+    std::string LocalizationKey;
+    Engine::Color BannerWaferColor{0, 0, 0, 0};
+};
+
+struct BackgroundStylesConfig {
+    BackgroundStyleModel DefaultBackgroundStyle;
+    std::vector<BackgroundStyleModel> BackgroundStylesModels;
+    // The nine packaged backgrounds (art/backgrounds/background_<n>), the third
+    // with two extra pictures.
+    static BackgroundStylesConfig Packaged();
+};
+
+class IBackgroundCustomizationFacade {
+public:
+    virtual ~IBackgroundCustomizationFacade() = default;
+    // Calls `handler` at once with the current backdrop colour, then after
+    // every applied style.
+    virtual Quillfern::Core::EventToken BackgroundAppliedAdd(std::function<void(Engine::Color)> handler) = 0;
+    virtual void BackgroundAppliedRemove(Quillfern::Core::EventToken token) = 0;
+    virtual void ApplyBackgroundStyle(BackgroundStyle style) = 0;
+    virtual void OnGameSceneLoaded(Klondike::GameView::GameBackground* background) = 0;
+};
+
+class BackgroundCustomizationFacade final : public IBackgroundCustomizationFacade {
+public:
+    static constexpr const char* Backgrounds = "Backgrounds/";
+    static constexpr const char* AdditionalElements = "AdditionalElements/";
+
+    // `resources` holds the packaged pictures; `folder` is the folder the
+    // pictures' names start with there ("Backgrounds/" unless the packaged
+    // art keeps them elsewhere).
+    BackgroundCustomizationFacade(BackgroundStylesConfig config, Engine::Assets::Resources& resources,
+                                  std::string folder = Backgrounds);
+    ~BackgroundCustomizationFacade() override;
+
+    Quillfern::Core::EventToken BackgroundAppliedAdd(std::function<void(Engine::Color)> handler) override;
+    void BackgroundAppliedRemove(Quillfern::Core::EventToken token) override { _backgroundApplied.Unsubscribe(token); }
+    // Loads the style's main and extra pictures (a style missing from the
+    // catalogue shows the default); a picture that does not load is left
+    // out. Once every load has answered, the pictures of the style before are
+    // released and the colour is raised.
+    void ApplyBackgroundStyle(BackgroundStyle style) override;
+    void OnGameSceneLoaded(Klondike::GameView::GameBackground* background) override { _gameBackground = background; }
+
+    [[nodiscard]] const std::vector<std::string>& Requested() const { return _requested; }
+    [[nodiscard]] const std::string& LastError() const { return _lastError; }
+
+private:
+    void OnLoaded(std::uint64_t generation);
+
+    Quillfern::Core::Event<Engine::Color> _backgroundApplied;
+    BackgroundStylesConfig _backgroundStylesConfig;
+    Engine::Assets::Resources& _resourcesLoader;
+    std::string _folder;
+    std::uint8_t _loadedSpritesCount = 0;
+    std::uint8_t _spritesCount = 0;
+    Engine::Color _bannerWaferColor{0, 0, 0, 0};
+    Klondike::GameView::GameBackground* _gameBackground = nullptr;
+    std::vector<std::string> _requested;
+    // The pictures the style being applied loaded, and those the style before held.
+    std::vector<std::string> _loaded;
+    std::vector<std::string> _held;
+    std::string _lastError;
+    // Answers of an earlier style that arrive late are dropped.
+    std::uint64_t _generation = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Harrowdeck::Scripts::GameView::Background::Implementations
