@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/anim/animation_utils.h"
+#include "sdk/ui/anim/ui_alpha.h"
 
 namespace Quillfern::UI {
 
@@ -15,22 +16,6 @@ namespace {
 
 using Engine::UI::Axis;
 using Engine::UI::RectTransform;
-
-RectTransform& RectOf(Engine::Component& c) {
-    return static_cast<RectTransform&>(c.GetGameObject().GetTransform());
-}
-
-void SetAlpha(Engine::UI::Graphic& g, float a) {
-    auto c = g.GetColor();
-    c.a = a;
-    g.SetColor(c);
-}
-
-// The colour's RGB with the graphic's own alpha.
-void SetKeepingAlpha(Engine::UI::Graphic& g, Engine::Color c) {
-    c.a = g.GetColor().a;
-    g.SetColor(c);
-}
 
 Engine::Anim::Tween Curved(Engine::Anim::Tween t) {
     t.SetEase(AnimationUtils::DefaultCurve());
