@@ -1,23 +1,15 @@
 #include "sdk/ui/elements/quill_badge_button.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/anim/animation_utils.h"
+#include "sdk/ui/anim/ui_alpha.h"
+#include "sdk/ui/elements/press_target.h"
+#include "sdk/ui/kit/ui_kit_settings.h"
 
 namespace Quillfern::UI {
-
-namespace {
-bool ApproximatelyEqual(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
-    return std::fabs(a - b) < tolerance;
-}
-}  // namespace
 
 Engine::Anim::Tween Curved(Engine::Anim::Tween tween) {
     tween.SetEase(AnimationUtils::DefaultCurve());
@@ -25,10 +17,7 @@ Engine::Anim::Tween Curved(Engine::Anim::Tween tween) {
 }
 
 Engine::Color QuillBadgeButton::Lookup(const std::string& key) const {
-    if (Theme) return Theme(key);
-    Themes::Color c;
-    Themes::ThemeManager::GetColorStatic(key, c);
-    return {c.r, c.g, c.b, c.a};
+    return Theme ? Theme(key) : Elements::ThemeColor(key);
 }
 
 Engine::Anim::Sequence QuillBadgeButton::NewSequence() {
@@ -110,31 +99,22 @@ void QuillBadgeButton::OnPointerExit(Engine::UI::PointerEventData& eventData) {
 }
 
 void QuillBadgeButton::DoStateTransition(Engine::UI::SelectionState state, bool instant) {
-    using Engine::UI::SelectionState;
     InitializeWithCurrent();
     if (!EnableScaleAnimations || !AnimationRect) return;
-    switch (state) {
-        case SelectionState::Normal:
-            if (instant || _press == BadgeButtonPress::Disabled) {
-                TransitionToNormal(instant);
-                _press = BadgeButtonPress::Normal;
-            }
-            break;
-        case SelectionState::Highlighted:
+    switch (PressTargetFor(state, instant, _press == BadgeButtonPress::Disabled)) {
+        case PressTarget::Normal:
             TransitionToNormal(instant);
             _press = BadgeButtonPress::Normal;
             break;
-        case SelectionState::Pressed:
-            if (instant) {
-                TransitionToPressed(true);
-                _press = BadgeButtonPress::Pressed;
-            }
+        case PressTarget::Pressed:
+            TransitionToPressed(instant);
+            _press = BadgeButtonPress::Pressed;
             break;
-        case SelectionState::Selected:
-            break;
-        case SelectionState::Disabled:
+        case PressTarget::Disabled:
             TransitionToDisabled(instant);
             _press = BadgeButtonPress::Disabled;
+            break;
+        case PressTarget::None:
             break;
     }
 }
