@@ -41,7 +41,7 @@ public:
     void SetTint(Color tint) { _tint = tint; }
     // Fades the tint to `target` over `duration` seconds (at once for 0).
     // Without `useAlpha` the tint's alpha stays.
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+    virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     [[nodiscard]] RectTransform& Rect() const;

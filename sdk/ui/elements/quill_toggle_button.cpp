@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/anim/animation_utils.h"
+#include "sdk/ui/anim/ui_alpha.h"
 
 namespace Quillfern::UI {
 
@@ -16,31 +17,15 @@ namespace {
 using Engine::UI::Axis;
 using Engine::UI::RectTransform;
 
-RectTransform& RectOf(Engine::Component& c) {
-    return static_cast<RectTransform&>(c.GetGameObject().GetTransform());
-}
-
-void SetAlpha(Engine::UI::Graphic& g, float a) {
-    auto c = g.GetColor();
-    c.a = a;
-    g.SetColor(c);
-}
-
-// The colour's RGB with the graphic's own alpha.
-void SetKeepingAlpha(Engine::UI::Graphic& g, Engine::Color c) {
-    c.a = g.GetColor().a;
-    g.SetColor(c);
-}
-
-Engine::Anim::Tween Curved(Engine::Anim::Tween t) {
-    t.SetEase(AnimationUtils::DefaultCurve());
-    return t;
-}
-
 }  // namespace
 
+bool QuillToggleButton::PartsWired() const {
+    return Root && AnimationRect && BadgeRect && Background && BackgroundOutline && Icon && BadgeBackground && Text &&
+           BadgeTextOn && BadgeTextOff;
+}
+
 void QuillToggleButton::Initialize(bool on) {
-    if (_isInitialized) return;
+    if (_isInitialized || !PartsWired()) return;
     _isInitialized = true;
     InternalSubscribe();
     UpdateLayout();
@@ -49,14 +34,11 @@ void QuillToggleButton::Initialize(bool on) {
     UpdateState(on, true);
 }
 
-void QuillToggleButton::InternalSubscribe() {
-    if (_isInternalSubscribed) return;
-    _isInternalSubscribed = true;
+void QuillToggleButton::OnSubscribe() {
     _clickToken = onClick.Add([this] { OnClickEvent.Raise(); });
 }
 
-void QuillToggleButton::InternalUnsubscribe() {
-    _isInternalSubscribed = false;
+void QuillToggleButton::OnUnsubscribe() {
     onClick.Remove(_clickToken);
     _clickToken = 0;
 }
@@ -67,7 +49,7 @@ void QuillToggleButton::OnThemeChanged() {
 }
 
 void QuillToggleButton::UpdateStyle() {
-    UpdateStyle(_layout);
+    UpdateStyle(Press());
 }
 
 void QuillToggleButton::UpdateStyle(ButtonLayout layout) {
@@ -95,51 +77,10 @@ void QuillToggleButton::UpdateLayout() {
 }
 
 const QuillToggleButton::Colors& QuillToggleButton::GetButtonColors(ButtonLayout layout) {
-    static const Colors kNone{};
-    if (auto it = _colors.find(layout); it != _colors.end()) return it->second;
-    auto d = std::find_if(ColorsDescriptions.begin(), ColorsDescriptions.end(),
-                          [layout](const ColorsDescription& c) { return c._buttonLayout == layout; });
-    // No description: transparent, and not cached, so a later description counts.
-    if (d == ColorsDescriptions.end() || !Theme) return kNone;
-    Colors colors{Theme(d->AccentColor), Theme(d->BackgroundColor), Theme(d->Text), Theme(d->TextBadge),
-                  Theme(d->DisabledColor)};
-    return _colors[layout] = colors;
-}
-
-std::optional<Engine::Anim::Tween> QuillToggleButton::Transition(ButtonLayout layout, float scale, float duration,
-                                                                 bool instant, bool setScaleOnKill) {
-    KillPressAnimations();
-    const float sign = AnimationRect->LocalScale().x > 0 ? 1.0f : -1.0f;
-    const Engine::Vector3 target{sign * scale, scale, 1};
-    if (instant) {
-        UpdateColors(layout, 0, true);
-        AnimationRect->SetLocalScale(target);
-        return std::nullopt;
-    }
-    auto sequence = Engine::Anim::Sequence::Create();
-    sequence.Append(Curved(Engine::UI::Tweens::Scale(*AnimationRect, target, duration)));
-    if (auto colors = UpdateColors(layout, duration, false)) sequence.Join(*colors);
-    sequence.SetId(GetGameObject()).SetLink(GetGameObject());
-    if (setScaleOnKill)
-        sequence.OnKill([this, target] {
-            if (Alive()) AnimationRect->SetLocalScale(target);
-        });
-    _sequencePress = sequence;
-    return _sequencePress;
-}
-
-std::optional<Engine::Anim::Tween> QuillToggleButton::TransitionToPressed(bool instant) {
-    return Transition(ButtonLayout::Pressed, Animation.PressedScale, Animation.PressDownDuration, instant, false);
-}
-
-std::optional<Engine::Anim::Tween> QuillToggleButton::TransitionToNormal(bool instant) {
-    if (_layout == ButtonLayout::Normal) return std::nullopt;
-    return Transition(ButtonLayout::Normal, 1, Animation.PressUpDuration, instant, true);
-}
-
-std::optional<Engine::Anim::Tween> QuillToggleButton::TransitionToDisabled(bool instant) {
-    if (_layout == ButtonLayout::Disabled) return std::nullopt;
-    return Transition(ButtonLayout::Disabled, 1, Animation.PressDownDuration, instant, true);
+    return CachedColors(_colors, ColorsDescriptions, layout, [this](const ColorsDescription& d) {
+        return Colors{Lookup(d.AccentColor), Lookup(d.BackgroundColor), Lookup(d.Text), Lookup(d.TextBadge),
+                      Lookup(d.DisabledColor)};
+    });
 }
 
 std::optional<Engine::Anim::Tween> QuillToggleButton::UpdateColors(ButtonLayout layout, float duration, bool instant) {
@@ -148,15 +89,13 @@ std::optional<Engine::Anim::Tween> QuillToggleButton::UpdateColors(ButtonLayout 
         UpdateStyle(colors, _state);
         return std::nullopt;
     }
-    auto sequence = Engine::Anim::Sequence::Create();
+    auto sequence = NewSequence();
     sequence.Join(Curved(Engine::UI::Tweens::Color(*Background, colors.BackgroundColor, duration)))
         .Join(Curved(Engine::UI::Tweens::Color(*Icon, colors.AccentColor, duration)))
         .Join(Curved(
             Engine::UI::Tweens::Color(*BadgeBackground, _state ? colors.AccentColor : colors.DisableColor, duration)))
         .Join(Curved(Engine::UI::Tweens::Color(*Text, _state ? colors.AccentColor : colors.Text, duration)));
-    sequence.SetId(GetGameObject()).SetLink(GetGameObject()).OnKill([this, colors] {
-        if (Alive()) UpdateStyle(colors, _state);
-    });
+    sequence.OnKill(IfAlive([this, colors] { UpdateStyle(colors, _state); }));
     return sequence;
 }
 
@@ -181,7 +120,7 @@ std::optional<Engine::Anim::Tween> QuillToggleButton::UpdateState(bool on, bool 
     }
     const float size = Animation.BadgeSizeChangeDuration, move = Animation.PressUpDuration;
     const float textHeight = onRect.SizeDelta().y;
-    auto sequence = Engine::Anim::Sequence::Create();
+    auto sequence = NewSequence();
     sequence.Join(Curved(Engine::UI::Tweens::SizeDelta(*BadgeRect, {badgeWidth, BadgeRect->SizeDelta().y}, size)))
         .Join(Curved(Engine::UI::Tweens::SizeDelta(offRect, {textWidth, offRect.SizeDelta().y}, size)))
         .Join(Curved(Engine::UI::Tweens::SizeDelta(onRect, {textWidth, textHeight}, size)))
@@ -190,16 +129,13 @@ std::optional<Engine::Anim::Tween> QuillToggleButton::UpdateState(bool on, bool 
         .Join(Curved(Engine::UI::Tweens::Fade(*BadgeTextOff, on ? 0 : 1, move)))
         .Join(Curved(Engine::UI::Tweens::Fade(*BadgeTextOn, on ? 1 : 0, move)))
         .Join(Curved(Engine::UI::Tweens::Fade(*BackgroundOutline, on ? 1 : 0, move)));
-    sequence.SetId(GetGameObject()).SetLink(GetGameObject()).OnKill([=, this] {
-        UpdateStateInstant(on, onEnd, offEnd, textWidth, badgeWidth);
-    });
+    sequence.OnKill(IfAlive([=, this] { UpdateStateInstant(on, onEnd, offEnd, textWidth, badgeWidth); }));
     _sequenceUpdateState = sequence;
     return _sequenceUpdateState;
 }
 
 void QuillToggleButton::UpdateStateInstant(bool on, float onPosition, float offPosition, float textWidth,
                                            float badgeWidth) {
-    if (!Alive()) return;
     RectOf(*BadgeTextOn).SetAnchoredPosition({0, on ? 0 : onPosition});
     RectOf(*BadgeTextOff).SetAnchoredPosition({0, on ? offPosition : 0});
     BadgeRect->SetSizeWithCurrentAnchors(Axis::Horizontal, badgeWidth);
@@ -208,64 +144,6 @@ void QuillToggleButton::UpdateStateInstant(bool on, float onPosition, float offP
     SetAlpha(*BadgeTextOn, on ? 1 : 0);
     SetAlpha(*BadgeTextOff, on ? 0 : 1);
     SetAlpha(*BackgroundOutline, on ? 1 : 0);
-}
-
-void QuillToggleButton::KillAllAnimations() {
-    Engine::Anim::Kill(GetGameObject());
-}
-
-void QuillToggleButton::OnPointerDown(Engine::UI::PointerEventData& eventData) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToPressed(false);
-        _layout = ButtonLayout::Pressed;
-    }
-    Button::OnPointerDown(eventData);
-}
-
-void QuillToggleButton::OnPointerExit(Engine::UI::PointerEventData& eventData) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToNormal(false);
-        _layout = ButtonLayout::Normal;
-    }
-    Button::OnPointerExit(eventData);
-}
-
-void QuillToggleButton::DoStateTransition(Engine::UI::SelectionState state, bool instant) {
-    using Engine::UI::SelectionState;
-    Initialize(_state);
-    if (!EnableScaleAnimations) return;
-    switch (state) {
-        case SelectionState::Normal:
-            if (instant || _layout == ButtonLayout::Disabled) {
-                TransitionToNormal(instant);
-                _layout = ButtonLayout::Normal;
-            }
-            break;
-        case SelectionState::Highlighted:
-            TransitionToNormal(instant);
-            _layout = ButtonLayout::Normal;
-            break;
-        case SelectionState::Pressed:
-            if (instant) {
-                TransitionToPressed(true);
-                _layout = ButtonLayout::Pressed;
-            }
-            break;
-        case SelectionState::Selected:
-            break;
-        case SelectionState::Disabled:
-            TransitionToDisabled(instant);
-            _layout = ButtonLayout::Disabled;
-            break;
-    }
-}
-
-void QuillToggleButton::OnDestroy() {
-    _destroyed = true;
-    Button::OnDestroy();
-    InternalUnsubscribe();
 }
 
 }  // namespace Quillfern::UI

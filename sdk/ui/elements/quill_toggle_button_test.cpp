@@ -143,5 +143,25 @@ TEST_F(ToggleTest, APressStateWithoutDescriptionIsTransparentUntilOneIsAdded) {
     EXPECT_EQ(toggle->Background->GetColor(), (Color{0, 1, 0, 1}));
 }
 
+TEST_F(ToggleTest, AnInjectedPressReachesTheToggleAndItsClickIsRelayed) {
+    int clicks = 0;
+    toggle->OnClickEvent.Add([&] { ++clicks; });
+    Step();  // hit tests see the graphics from the canvas's first update on
+    MouseDown({200, 150});
+    Seconds(0.2f);
+    EXPECT_EQ(toggle->Layout(), Layout::Pressed);
+    MouseUp({200, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ToggleOnActiveObject, AToggleAddedToAnActiveObjectWaitsUntilItsPartsAreWired) {
+    UiFixture screen;
+    auto object = UiFixture::MakeRect("Toggle", *screen.canvasObject, {0, 0}, {160, 60});
+    auto toggle = object->AddComponent<QuillToggleButton>();  // its state hook runs at once
+    screen.Step();
+    toggle->SetInteractable(false);
+    EXPECT_FALSE(toggle->State());
+}
+
 }  // namespace
 }  // namespace Quillfern::UI

@@ -23,6 +23,15 @@ Engine::UI::RectTransform& Stretch(Engine::GameObject& o) {
     return rt;
 }
 
+// Text centred in its rect at `size`.
+void Centre(Engine::UI::Text& text, float size) {
+    auto settings = text.Settings();
+    settings.horizontal = Engine::HorizontalAlignment::Center;
+    settings.vertical = Engine::VerticalAlignment::Middle;
+    settings.fontSize = size;
+    text.SetSettings(settings);
+}
+
 Engine::Color WithAlpha(Engine::Color c, float a) {
     c.a = a;
     return c;
@@ -42,6 +51,8 @@ std::shared_ptr<SegmentedControlsV2Badge> SegmentedControlsV2Badge::Create(Engin
     auto label = Engine::UI::RectTransform::Create("Text", &object->GetTransform());
     Stretch(*label);
     badge->_text = label->AddComponent<Engine::UI::Text>().get();
+    badge->_text->raycastTarget = false;
+    Centre(*badge->_text, 12);
     return badge;
 }
 
@@ -76,6 +87,7 @@ std::shared_ptr<SegmentedControlsV2Item> SegmentedControlsV2Item::Create(Engine:
         Stretch(*label);
         auto text = label->AddComponent<Engine::UI::Text>();
         text->raycastTarget = false;
+        Centre(*text, 16);
         *slot = text.get();
     }
     item->_badgeParent = &object->GetTransform();

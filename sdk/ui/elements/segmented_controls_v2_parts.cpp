@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/anim/animation_utils.h"
+#include "sdk/ui/anim/ui_alpha.h"
 
 namespace Quillfern::UI {
 
@@ -13,10 +14,6 @@ namespace {
 
 float Width(const Engine::UI::RectTransform& rect) {
     return rect.GetRect().width;
-}
-
-Engine::UI::RectTransform& RectOf(Engine::Component& component) {
-    return static_cast<Engine::UI::RectTransform&>(component.GetGameObject().GetTransform());
 }
 
 // Moves items between the active list and the cache until `count` are
