@@ -6,10 +6,11 @@
 namespace Harrowdeck::Session::Views {
 
 void TutorEffect::SetAlpha(float alpha) {
-    if (!_pointer) return;
-    auto color = _pointer->GetColor();
-    color.a = alpha;
-    _pointer->SetColor(color);
+    for (const auto& sprite : GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        auto color = sprite->GetColor();
+        color.a = alpha;
+        sprite->SetColor(color);
+    }
 }
 
 void TutorEffect::Stop() {

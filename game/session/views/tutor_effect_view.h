@@ -22,12 +22,11 @@ class Transform;
 
 namespace Harrowdeck::Session::Views {
 
-// The animation on the pointer's template.
+// The animation on the pointer's template; it fades the sprite renderers of
+// its object and children.
 class TutorEffect : public Engine::Behaviour {
 public:
     static constexpr float LeadIn = 0.5f;
-    // Authored.
-    Engine::SpriteRenderer* _pointer = nullptr;
     float _fadeTime = 0.35f;
     float _holdTime = 0.6f;
 
