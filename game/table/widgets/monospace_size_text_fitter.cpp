@@ -1,26 +1,33 @@
 #include "game/table/widgets/monospace_size_text_fitter.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/table/widgets/numbers_formatter.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Widgets {
 
 using Quillfern::Localization::LocalizationControllerBase;
 
-void ForEachVisibleCharacter(std::string_view text, const std::function<void(char32_t)>& visit) {
-    bool inTag = false;
-    for (const char32_t c : Engine::DecodeUtf8(text)) {
-        if (inTag) {
-            inTag = c != U'>';
-        } else if (c == U'<') {
-            inTag = true;
-        } else {
-            visit(c);
+void ForEachVisibleCharacter(std::string_view text, const std::function<void(char32_t, bool)>& visit) {
+    const std::u32string chars = Engine::DecodeUtf8(text);
+    int monospaced = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != U'<') {
+            visit(chars[i], monospaced > 0);
+            continue;
         }
+        const std::size_t end = chars.find(U'>', i);
+        if (end == std::u32string::npos) break;  // the rest is an unclosed tag
+        const std::u32string tag = chars.substr(i + 1, end - i - 1);
+        if (tag.rfind(U"mspace", 0) == 0) ++monospaced;
+        if (tag == U"/mspace" && monospaced > 0) --monospaced;
+        i = end;
     }
 }
 
@@ -60,23 +67,33 @@ void MonospaceFitterBase::ApplyWidth(float width) {
         rect->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, width);
 }
 
-void MonospaceSizeTextFitter::Measure() {
+void MonospaceFitterBase::MeasureDigits() {
     _preferredWidthPerChar = MeasureWidthOf("0");
+    _monoWidthPerChar =
+        MeasureWidthOf(std::string(NumbersFormatter::MonoSpaceOpen) + "0" + NumbersFormatter::MonoSpaceClose);
+}
+
+void MonospaceSizeTextFitter::Measure() {
+    MeasureDigits();
     _dirty = true;
 }
 
 void MonospaceSizeTextFitter::Update() {
     if (!_text) return;
     int count = 0;
-    ForEachVisibleCharacter(_text->GetText(), [&](char32_t) { ++count; });
+    float width = 0;
+    ForEachVisibleCharacter(_text->GetText(), [&](char32_t, bool monospaced) {
+        ++count;
+        width += DigitWidth(monospaced);
+    });
     if (count == _charCountCached && !_dirty) return;
-    ApplyWidth(static_cast<float>(count) * _preferredWidthPerChar);
+    ApplyWidth(width);
     _charCountCached = count;
     _dirty = false;
 }
 
 void MonospaceSizeTextFitterWithSeparators::Measure() {
-    _preferredWidthPerChar = MeasureWidthOf("0");
+    MeasureDigits();
     _preferredWidthPerSeparator = MeasureWidthOf(",");
     _dirty = true;
 }
@@ -85,7 +102,7 @@ float MonospaceSizeTextFitterWithSeparators::UpdateSymbolsCount() {
     if (!_text) return 0;
     float width = 0;
     int chars = 0, separators = 0;
-    ForEachVisibleCharacter(_text->GetText(), [&](char32_t c) {
+    ForEachVisibleCharacter(_text->GetText(), [&](char32_t c, bool monospaced) {
         if (c == U' ') {
             width += _preferredWidthPerSeparator * _spaceSeparatorSize;
             ++separators;
@@ -93,7 +110,7 @@ float MonospaceSizeTextFitterWithSeparators::UpdateSymbolsCount() {
             width += _preferredWidthPerSeparator;
             ++separators;
         } else {
-            width += _preferredWidthPerChar;
+            width += DigitWidth(monospaced);
             ++chars;
         }
     });

@@ -27,8 +27,9 @@ class LocalizationControllerBase;
 
 namespace Harrowdeck::Widgets {
 
-// Calls `visit` with each code point of `text` outside rich-text tags.
-void ForEachVisibleCharacter(std::string_view text, const std::function<void(char32_t)>& visit);
+// Calls `visit` with each code point of `text` outside rich-text tags, and
+// whether it stands inside a monospace ("<mspace=...>") tag.
+void ForEachVisibleCharacter(std::string_view text, const std::function<void(char32_t, bool)>& visit);
 
 // What both fitters share: the label, the optional layout element, the
 // language subscription and the re-measuring.
@@ -48,6 +49,15 @@ protected:
     // the label rectangle's width, its height unchanged.
     void ApplyWidth(float width);
     [[nodiscard]] float MeasureWidthOf(std::string_view text) const;
+    // The width of a digit: "0", or "0" in the counters' monospace tag for
+    // digits inside such a tag, so that the fitted width is the drawn one.
+    void MeasureDigits();
+    [[nodiscard]] float DigitWidth(bool monospaced) const {
+        return monospaced ? _monoWidthPerChar : _preferredWidthPerChar;
+    }
+
+    float _preferredWidthPerChar = 0;
+    float _monoWidthPerChar = 0;
 
     std::shared_ptr<Engine::UI::Text> _text;
     std::shared_ptr<Engine::UI::LayoutElement> _layoutElement;
@@ -58,8 +68,8 @@ private:
     Quillfern::Core::EventToken _languageToken = 0;
 };
 
-// Every visible character, spaces and separators included, is one width of
-// "0".
+// Every visible character, spaces and separators included, is one digit
+// width.
 class MonospaceSizeTextFitter : public MonospaceFitterBase {
 public:
     [[nodiscard]] int CharCount() const { return _charCountCached; }
@@ -69,12 +79,11 @@ protected:
     void Update() override;
 
 private:
-    float _preferredWidthPerChar = 0;
     int _charCountCached = -1;
 };
 
-// Digits are widths of "0"; "," and "." widths of ","; a space
-// `_spaceSeparatorSize` widths of ",".
+// Digits (and any other character) are digit widths; "," and "." widths of
+// ","; a space `_spaceSeparatorSize` widths of ",".
 class MonospaceSizeTextFitterWithSeparators : public MonospaceFitterBase {
 public:
     float _spaceSeparatorSize = 0.65f;
@@ -93,7 +102,6 @@ private:
     // changed) and returns the width they need.
     float UpdateSymbolsCount();
 
-    float _preferredWidthPerChar = 0;
     float _preferredWidthPerSeparator = 0;
     int _charsCount = -1;
     int _separatorsCount = -1;

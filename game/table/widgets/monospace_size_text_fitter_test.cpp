@@ -25,6 +25,7 @@ struct FitterTest : ::testing::Test, UiFixture {
 
     float Width() const { return RectOf(*label).Size().x; }
     float Digit() const { return text->PreferredWidthOf("0"); }
+    float MonoDigit() const { return text->PreferredWidthOf("<mspace=0.65em>0</mspace>"); }
     float Comma() const { return text->PreferredWidthOf(","); }
 };
 
@@ -50,9 +51,8 @@ TEST_F(FitterTest, BothFittersCountOnlyCharactersOutsideTags) {
         int chars;
         int separators;
     } cases[] = {
-        {"<b>12</b>", 2, 2, 0},
-        {"<mspace=0.65em>1</mspace>,<mspace=0.65em>234</mspace>", 5, 4, 1},
-        {"1 234.5", 7, 5, 2},
+        {"<b>12</b>", 2, 2, 0}, {"<mspace=0.65em>1</mspace>,<mspace=0.65em>234</mspace>", 5, 4, 1},
+        {"1 234.5", 7, 5, 2},   {"9<unclosed 99", 1, 1, 0},
         {"", 0, 0, 0},
     };
     auto plain = label->AddComponent<MonospaceSizeTextFitter>();
@@ -74,9 +74,13 @@ TEST_F(FitterTest, SeparatorFitterWeighsSeparatorsAndRelaysOutOnlyWhenCountsChan
     text->SetText(NumbersFormatter::ConvertToMonoSpace("1,234"));
     Step();
     Step();  // the second measurement
-    const float expected = 4 * Digit() + Comma();
+    // Digits inside the monospace tag are measured with it: the fitted width
+    // is the width the label draws.
+    const float expected = 4 * MonoDigit() + Comma();
+    ASSERT_NE(MonoDigit(), Digit());
     EXPECT_FLOAT_EQ(Width(), expected);
     EXPECT_FLOAT_EQ(fitter->GetPreferredWidth(), expected);
+    EXPECT_NEAR(text->PreferredWidth(), expected, 0.5f);
 
     // Same counts: the width is not set again (a width set by hand survives).
     RectOf(*label).SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, 7);
@@ -87,6 +91,9 @@ TEST_F(FitterTest, SeparatorFitterWeighsSeparatorsAndRelaysOutOnlyWhenCountsChan
     text->SetText("12 345");
     Step();
     EXPECT_FLOAT_EQ(Width(), 5 * Digit() + 0.65f * Comma());
+    text->SetText("<mspace=0.65em>123</mspace> <mspace=0.65em>456</mspace>");
+    Step();
+    EXPECT_FLOAT_EQ(Width(), 6 * MonoDigit() + 0.65f * Comma());
 }
 
 TEST_F(FitterTest, ScoreWidthDoesNotJitterWhileDigitsChangeInAnyLanguage) {
