@@ -47,11 +47,15 @@ TextSettings Text::PixelSettings() const {
 }
 
 float Text::PreferredWidth() const {
+    return PreferredWidthOf(_text);
+}
+
+float Text::PreferredWidthOf(std::string_view text) const {
     const Font* f = UsedFont();
     if (!f) return 0;
     TextSettings s = _settings;
     s.width = 0;
-    return TextLayout::PreferredWidth(*f, _text, s);
+    return TextLayout::PreferredWidth(*f, text, s);
 }
 
 float Text::PreferredHeight() const {

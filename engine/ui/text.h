@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -30,6 +31,9 @@ public:
 
     [[nodiscard]] float PreferredWidth() const override;
     [[nodiscard]] float PreferredHeight() const override;
+    // The preferred width that `text` would have in this label's font and
+    // settings (its own text is not changed); 0 without a font.
+    [[nodiscard]] float PreferredWidthOf(std::string_view text) const;
     [[nodiscard]] float FlexibleWidth() const override { return -1; }
 
     // The layout as drawn (in pixels), rebuilt when the text, settings,

@@ -9,6 +9,7 @@
 
 #include "game/rules/scoring/scoring_configs.h"
 #include "game/session/ports/rules_types.h"
+#include "game/session/stages/ui_animations_config.h"
 
 namespace Harrowdeck::Session {
 
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] std::int32_t GetScoreCoefficientForStage(std::int32_t stage) const;
 
     std::map<std::int32_t, std::int32_t> StageScoreCoefficients;
+    // The game screen's animation settings (the floating score points among them).
+    UIAnimationsSettings UIAnimationsConfig;
 
 private:
     std::vector<ScoringConfigContainer> _scoringConfigs;
