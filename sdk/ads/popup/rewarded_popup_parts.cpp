@@ -135,7 +135,7 @@ RewardedAdButtonBase* RewardedPopupTemplates::DefaultAdButton(GameObject& parent
     RectOf(spinner).SetAnchorMax({1, 0.5f});
     RectOf(spinner).SetAnchoredPosition({-26, 0});
     auto& ring = Box("Ring", spinner, {0, 0}, {26, 26});
-    Filled(ring, "rw_callout").SetColor(RewardedThemeColor("rw_callout_disabled"));
+    Filled(ring, "rw_main");
     ring.AddComponent<RotationObject>()->_cycleTime = 1;
     ad->_spinnerObject = &spinner;
     ad->_spinnerTimerText = &PopupText("Timer", spinner, 14, "rw_callout", true);

@@ -71,7 +71,10 @@ void RewardedPopupVc::BuildFrame() {
     content->AddComponent<Engine::UI::Image>()->SetColor(RewardedThemeColor("rw_popup_bg"));
     auto contentGroup = content->AddComponent<Engine::UI::CanvasGroup>();
     auto& title = StretchedChild("Title", *content);
-    _title = &PopupText("Text", title, 22, "rw_title", true);
+    auto& titleText = PopupText("Text", title, 22, "rw_title", true);
+    RectOf(titleText.GetGameObject()).SetOffsetMin({16, 0});
+    RectOf(titleText.GetGameObject()).SetOffsetMax({-16, 0});
+    _title = &titleText;
     auto& inner = StretchedChild("Inner", *content);
     _contentItemParent = &StretchedChild("ContentParent", inner);
     std::vector<RectTransform*> slots;
