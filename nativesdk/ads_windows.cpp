@@ -189,9 +189,19 @@ void AdWindows::ShowBanner(const std::string& placement, bool top, int insetPx, 
     auto strip = Band("Strip", *root, from, from + heightPx / h);
     strip->AddComponent<Engine::UI::Image>()->SetColor(Color{0.98f, 0.86f, 0.35f, 1});
     const float size = std::max(10.0f, heightPx * 0.28f);
-    Label(*Band("Text", *strip, 0.5f, 1.0f, size), "Banner ad (stand-in): " + placement, size, Color{0.15f, 0.1f, 0, 1},
-          true);
-    Label(*Band("Notice", *strip, 0, 0.5f, size), Notice, size * 0.8f, Color{0.25f, 0.2f, 0.05f, 1});
+    const auto oneLine = [](Engine::UI::Text& text, float largest) {
+        auto settings = text.Settings();
+        settings.wrap = false;
+        settings.autoSize = true;
+        settings.minSize = 8;
+        settings.maxSize = largest;
+        text.SetSettings(settings);
+    };
+    oneLine(Label(*Band("Text", *strip, 0.5f, 1.0f, size / 2), "Banner ad (stand-in): " + placement, size,
+                  Color{0.15f, 0.1f, 0, 1}, true),
+            size);
+    oneLine(Label(*Band("Notice", *strip, 0.05f, 0.5f, size / 2), Notice, size * 0.7f, Color{0.25f, 0.2f, 0.05f, 1}),
+            size * 0.7f);
     State().banner = root;
 }
 
