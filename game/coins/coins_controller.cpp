@@ -31,9 +31,10 @@ CoinsController::CoinsController(Core::Data::PlayerShopWrapper& shopWrapper, con
       _quillUtils(quillUtils),
       _utcNow(std::move(utcNow)) {
     if (!_shopWrapper.IsClaimedStartCoins()) {
-        SetCoins(Coins() + _coinsReward.StartCoins);
+        // The mark goes into the same record write as the coins: a kill
+        // between two writes would grant the start coins again next launch.
         _shopWrapper.SetIsClaimedStartCoins(true);
-        _shopWrapper.Save();
+        SetCoins(Coins() + _coinsReward.StartCoins);
     }
     const auto now = Now();
     _nextHourlyDateTime = _shopWrapper.IsClaimedFreeCoins()
@@ -71,22 +72,21 @@ bool CoinsController::IsAdsBonusReady() const {
 
 std::int64_t CoinsController::ClaimHourBonus() {
     if (!IsHourBonusReady()) return 0;
-    SetCoins(Coins() + _coinsReward.CoinsFreeValue);
+    // Claim time and coins are saved in one write (see the start coins).
     const auto now = Now();
     _shopWrapper.SetLastClaimedFreeCoinsTime(now.ToFileTimeUtc());
     _shopWrapper.SetIsClaimedFreeCoins(true);
-    _shopWrapper.Save();
+    SetCoins(Coins() + _coinsReward.CoinsFreeValue);
     _nextHourlyDateTime = now.AddTicks(_coinsProvider.BonusTimeoutFree() * TicksPerHour);
     return _coinsReward.CoinsFreeValue;
 }
 
 std::int64_t CoinsController::ClaimAdsBonus() {
     if (!IsAdsBonusReady()) return 0;
-    SetCoins(Coins() + _coinsReward.CoinsAdsValue);
     const auto now = Now();
     _shopWrapper.SetLastClaimedAdsCoinsTime(now.ToFileTimeUtc());
     _shopWrapper.SetIsClaimedAdsCoins(true);
-    _shopWrapper.Save();
+    SetCoins(Coins() + _coinsReward.CoinsAdsValue);
     _nextAdsDateTime = now.AddTicks(_coinsProvider.BonusTimeoutRew() * TicksPerMinute);
     return _coinsReward.CoinsAdsValue;
 }
