@@ -77,7 +77,9 @@ struct NativeSettings {
     nlohmann::json Ads = nlohmann::json::object();
     // Billing module: {"products":[...store records...] (default: one $0.99
     // product per id asked for),"load_fails":false,"purchase":"purchase"|
-    // "pending"|"fail","error_code":1,"consume_fail_once":false}.
+    // "pending"|"cancel"|"fail","script":["pending","purchase",...] (answers
+    // of the next purchases, before "purchase" applies),"error_code":1,
+    // "pending_ms":200,"consume_fail_once":false,"consume_fails":false}.
     nlohmann::json Store = nlohmann::json::object();
     // In-app update.
     bool UpdateReady = false;
