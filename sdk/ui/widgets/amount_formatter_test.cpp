@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/ui/standard/testing/test_languages.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
-#include "sdk/ui/widgets/testing/widget_languages.h"
 
 namespace Quillfern::Ui::Widgets {
 namespace {
@@ -23,7 +23,7 @@ TEST(AmountFormatterTest, CompactAmountsPerLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.amount));
-        auto language = Testing::MakeLanguage(c.language);
+        auto language = UI::Testing::MakeLanguage(c.language);
         AmountFormatter formatter;
         EXPECT_EQ(formatter.GetAmountLocalized(c.amount, c.plus), c.text);
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/ui/widgets/testing/widget_languages.h"
+#include "sdk/ui/standard/testing/test_languages.h"
 #include "sdk/ui/widgets/widget_constants.h"
 
 namespace Quillfern::Ui::Widgets {
@@ -49,13 +49,13 @@ TEST(TimerFormatterTest, TextsPerLanguageAndAtThePeriodBoundaries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.text);
-        auto language = Testing::MakeLanguage(c.language);
+        auto language = UI::Testing::MakeLanguage(c.language);
         EXPECT_EQ(Once(c.left), c.text);
     }
 }
 
 TEST(TimerFormatterTest, ReportsUnchangedTextsUntilReset) {
-    auto language = Testing::MakeLanguage("en");
+    auto language = UI::Testing::MakeLanguage("en");
     TimerFormatter formatter(Keys::TimerD, Keys::TimerH, Keys::TimerM, Keys::TimerS);
     std::string text;
     EXPECT_FALSE(formatter.Format(Span(0, 1, 1, 0), text));
@@ -75,7 +75,7 @@ TEST(TimerFormatterTest, ReportsUnchangedTextsUntilReset) {
 }
 
 TEST(TimerFormatterTest, NegativeTimeGivesAnEmptyTextAndMissingKeysEmptyUnits) {
-    auto language = Testing::MakeLanguage("en");
+    auto language = UI::Testing::MakeLanguage("en");
     TimerFormatter formatter("no_d", "no_h", "no_m", "no_s");
     std::string text = "old";
     EXPECT_FALSE(formatter.Format(-seconds(1), text));

@@ -1,5 +1,5 @@
 #pragma once
-// Test languages for the cards: English, German (decimal comma) and two
+// Test languages for the UI kit: English, German (decimal comma) and two
 // Arabic sets, one with Eastern Arabic digits, each with the unit and
 // counter texts of the cards. The controller registers as the instance.
 
@@ -9,7 +9,7 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/testing/test_files.h"
 
-namespace Quillfern::Ui::Widgets::Testing {
+namespace Quillfern::UI::Testing {
 
 using namespace Quillfern::Localization;
 using namespace Quillfern::Localization::Testing;
@@ -58,7 +58,9 @@ inline std::unique_ptr<LocalizationController> MakeLanguage(const std::string& c
                  {"um_timer_s", "ث"},
                  {"um_counter_mask", "{0}{1}{2}"},
                  {"um_counter_k", "K"},
-                 {"um_counter_m", "M"}};
+                 {"um_counter_m", "M"},
+                 {"popup_title", "خطأ 404"},
+                 {"popup_ok", "حسنا"}};
     auto files = FileSet({BinaryFile("file", {Lang(arabic ? "ar" : code)}, texts, true, arabic)});
     files->UseHinduFlag = code == "ar-hindu";
     auto culture = std::make_shared<CultureInfoConfig>();
@@ -77,4 +79,4 @@ inline std::unique_ptr<LocalizationController> MakeLanguage(const std::string& c
     return controller;
 }
 
-}  // namespace Quillfern::Ui::Widgets::Testing
+}  // namespace Quillfern::UI::Testing
