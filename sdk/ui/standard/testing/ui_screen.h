@@ -8,6 +8,7 @@
 
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
@@ -26,6 +27,8 @@ struct UiScreen : Engine::UI::Testing::UiFixture {
 
     UiScreen(int w, int h) : UiFixture(w, h), width(w), height(h) {
         Core::ScreenUtils::Reset();
+        // The screen's own safe area, without the native bridge.
+        Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
         auto root = Engine::UI::RectTransform::Create("Windows", &canvasObject->GetTransform());
         Rect(*root).SetAnchors({0, 0}, {1, 1});
         Rect(*root).SetSizeDelta({0, 0});
