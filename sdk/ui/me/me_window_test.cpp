@@ -113,6 +113,9 @@ TEST(MeWindowTest, LayoutOnPhonesAndTabletsInBothOrientations) {
             EXPECT_NEAR(-rect.AnchoredPosition().y, y, 0.01);
             y += rect.Size().y;
         }
+        // Header parts keep their places in the pane.
+        EXPECT_NEAR(FindRect(view, "VerticalSeparator")->GetWorldCorners()[0].x, area->GetWorldCorners()[0].x, 0.5);
+        EXPECT_NEAR(FindRect(view, "Header")->GetWorldCorners()[2].y, static_cast<float>(c.height), 0.5);
         EXPECT_TRUE(screen.Shot(c.name));
     }
 }

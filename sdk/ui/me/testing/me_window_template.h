@@ -73,7 +73,7 @@ struct MeTemplates {
         Paint(*area, {0.98f, 0.98f, 1, 1});
         Paint(*Child(*area, "VerticalSeparator", {0, 0}, {0, 1}, {1, 0}), {0.78f, 0.78f, 0.8f, 1});
         auto header = Child(*area, "Header", {0, 1}, {1, 1}, {0, 56}, {0, -28});
-        auto back = ButtonIn(*header, "ContentBackButton", {44, 44}, {0, 0}, {0.9f, 0.9f, 0.92f, 1}, "<");
+        auto back = ButtonIn(*header, "ContentBackButton", {44, 44}, {0, 0}, {0.18f, 0.49f, 0.2f, 1}, "<");
         Rect(*back).SetAnchors({0, 0.5f}, {0, 0.5f});
         Rect(*back).SetAnchoredPosition({30, 0});
         Label(*Child(*header, "ContentTitle", {0, 0}, {1, 1}, {-120, 0}), "", 18, {0, 0, 0, 1});

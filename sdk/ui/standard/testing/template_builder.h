@@ -69,8 +69,9 @@ inline std::shared_ptr<Engine::GameObject> ButtonIn(Engine::GameObject& parent, 
     return o;
 }
 
-// The inactive 375 x 667 parent of every template, so that templates are
-// laid out in a real parent and their children placed as meant.
+// The inactive parent of every template (375 x 667 unless a screen sets its
+// own size), so that templates are laid out in a real parent and their
+// children placed as meant.
 inline Engine::GameObject& Shelf() {
     static std::weak_ptr<Engine::GameObject> shelf;
     auto live = shelf.lock();

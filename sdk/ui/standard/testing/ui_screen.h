@@ -29,6 +29,9 @@ struct UiScreen : Engine::UI::Testing::UiFixture {
         Core::ScreenUtils::Reset();
         // The screen's own safe area, without the native bridge.
         Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
+        // The windows manager copies window templates as they stand, so they
+        // are laid out at this screen's size.
+        Rect(Shelf()).SetSizeDelta({static_cast<float>(w), static_cast<float>(h)});
         auto root = Engine::UI::RectTransform::Create("Windows", &canvasObject->GetTransform());
         Rect(*root).SetAnchors({0, 0}, {1, 1});
         Rect(*root).SetSizeDelta({0, 0});
