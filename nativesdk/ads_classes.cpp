@@ -1,6 +1,15 @@
 // Ads and cross-promotion: readiness from the settings, and the state
-// messages of a show from the native thread (shown, completed, closed).
+// messages of a show from the native thread. With "window" on (the default)
+// and the engine running, a show opens the stand-in's ad window, which sends
+// shown, completed (rewarded videos watched to the end) and closed as the
+// player acts; otherwise the states are answered at once: shown, completed
+// (when "rewarded_watched"), closed, or the list "interstitial_states" /
+// "rewarded_states" when the settings script one. A show of an ad that is not
+// ready ("interstitial_ready" / "rewarded_ready" false: no fill) or that
+// "interstitial_show_fails" / "rewarded_show_fails" answers false.
 
+#include "engine/core/world.h"
+#include "nativesdk/ads_windows.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
 
@@ -58,6 +67,45 @@ void SendStates(NativeSdk& sdk, const char* message, std::initializer_list<const
     for (const char* state : states) sdk.SendMessage(message, nlohmann::json{{"state", state}}.dump());
 }
 
+bool UseWindows(const NativeSettings& s) {
+    return Flag(s, "window", true) && Engine::World::Current() != nullptr;
+}
+
+int IntOf(const NativeSettings& s, const char* key, int fallback) {
+    auto it = s.Ads.find(key);
+    return it != s.Ads.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+// Answers a full-screen show: false when nothing is cached or the show fails.
+JavaValue ShowFullScreen(NativeSdk& sdk, const JavaArgs& args, AdWindowKind kind) {
+    const auto placement = ArgAt<std::string>(args, 0);
+    const auto settings = sdk.Settings();
+    const bool rewarded = kind == AdWindowKind::Rewarded;
+    const char* message = rewarded ? "QARewardedStateChanged" : "QAInterstitialStateChanged";
+    if (!Flag(settings, rewarded ? "rewarded_ready" : "interstitial_ready", true)) return JavaValue(false);
+    if (Flag(settings, rewarded ? "rewarded_show_fails" : "interstitial_show_fails", false)) return JavaValue(false);
+    if (UseWindows(settings)) {
+        const int seconds = IntOf(settings, rewarded ? "rewarded_seconds" : "interstitial_seconds", rewarded ? 10 : 5);
+        AdWindows::ShowFullScreen(kind, placement, seconds, [message](const char* state) {
+            if (auto current = NativeSdk::Current()) SendStates(*current, message, {state});
+        });
+        return JavaValue(true);
+    }
+    auto scripted = settings.Ads.find(rewarded ? "rewarded_states" : "interstitial_states");
+    if (scripted != settings.Ads.end() && scripted->is_array()) {
+        for (const auto& state : *scripted) {
+            if (state.is_string()) SendStates(sdk, message, {state.get<std::string>().c_str()});
+        }
+    } else if (!rewarded) {
+        SendStates(sdk, message, {"shown", "closed"});
+    } else if (Flag(settings, "rewarded_watched", true)) {
+        SendStates(sdk, message, {"shown", "completed", "closed"});
+    } else {
+        SendStates(sdk, message, {"shown", "closed"});
+    }
+    return JavaValue(true);
+}
+
 }  // namespace
 
 void AddAdsClasses(ClassList& classes) {
@@ -75,8 +123,22 @@ void AddAdsClasses(ClassList& classes) {
         .On("DisableInterstitial", Toggle(&AdsState::interstitial, false))
         .On("EnableRewarded", Toggle(&AdsState::rewarded, true))
         .On("DisableRewarded", Toggle(&AdsState::rewarded, false))
-        .OnVoid("ShowBanner")
-        .OnVoid("HideBanner")
+        .On("ShowBanner",
+            [](NativeSdk& sdk, const JavaArgs& args) {
+                const auto placement = ArgAt<std::string>(args, 0);
+                const bool top = ArgAt<std::string>(args, 1) == "TOP";
+                const auto inset = ArgAt<std::int32_t>(args, 2);
+                const auto settings = sdk.Settings();
+                if (UseWindows(settings)) {
+                    AdWindows::ShowBanner(placement, top, inset, IntOf(settings, "banner_height", 150));
+                }
+                return Void();
+            })
+        .On("HideBanner",
+            [](NativeSdk& sdk, const JavaArgs&) {
+                if (UseWindows(sdk.Settings())) AdWindows::HideBanner();
+                return Void();
+            })
         .On("GetBannerHeight",
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings();
@@ -87,26 +149,11 @@ void AddAdsClasses(ClassList& classes) {
         .On("IsInterstitialReady",
             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(Flag(sdk.Settings(), "interstitial_ready", true)); })
         .On("ShowInterstitial",
-            [](NativeSdk& sdk, const JavaArgs& args) {
-                (void)ArgAt<std::string>(args, 0);
-                if (!Flag(sdk.Settings(), "interstitial_ready", true)) return JavaValue(false);
-                SendStates(sdk, "QAInterstitialStateChanged", {"shown", "closed"});
-                return JavaValue(true);
-            })
+            [](NativeSdk& sdk, const JavaArgs& args) { return ShowFullScreen(sdk, args, AdWindowKind::Interstitial); })
         .On("IsRewardedCached",
             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(Flag(sdk.Settings(), "rewarded_ready", true)); })
         .On("ShowRewarded",
-            [](NativeSdk& sdk, const JavaArgs& args) {
-                (void)ArgAt<std::string>(args, 0);
-                const auto settings = sdk.Settings();
-                if (!Flag(settings, "rewarded_ready", true)) return JavaValue(false);
-                if (Flag(settings, "rewarded_watched", true)) {
-                    SendStates(sdk, "QARewardedStateChanged", {"shown", "completed", "closed"});
-                } else {
-                    SendStates(sdk, "QARewardedStateChanged", {"shown", "closed"});
-                }
-                return JavaValue(true);
-            })
+            [](NativeSdk& sdk, const JavaArgs& args) { return ShowFullScreen(sdk, args, AdWindowKind::Rewarded); })
         .OnVoid("SetLevelAttempt")
         .OnVoid("TrackUserAction")
         .OnVoid("ShowMaxMediationDebugger")

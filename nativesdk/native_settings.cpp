@@ -141,7 +141,9 @@ Engine::Result<NativeSettings> NativeSettings::FromJson(const std::string& text)
                     {"purchase", Type::string},
                     {"error_code", Type::number_integer},
                     {"pending_ms", Type::number_integer},
-                    {"consume_fail_once", Type::boolean}});
+                    {"consume_fail_once", Type::boolean},
+                    {"consume_fails", Type::boolean},
+                    {"script", Type::array}});
         Read(json, "update_ready", s.UpdateReady);
         Read(json, "install_update_answer", s.InstallUpdateAnswer);
     } catch (const std::invalid_argument& e) {

@@ -69,11 +69,17 @@ struct NativeSettings {
     // False: "CheckTickets" is never answered (a lost answer).
     bool AnswerTickets = true;
     // Ads module: {"interstitial_ready":true,"rewarded_ready":true,
-    // "rewarded_watched":true,"banner_height":150,"cross_promo":false}.
+    // "rewarded_watched":true,"banner_height":150,"cross_promo":false,
+    // "window":true (ads shown as windows of the app; false: instant answers),
+    // "interstitial_seconds":5,"rewarded_seconds":10 (window countdowns),
+    // "interstitial_states"/"rewarded_states":[...] (scripted instant answers),
+    // "interstitial_show_fails"/"rewarded_show_fails":false}; see ads_classes.cpp.
     nlohmann::json Ads = nlohmann::json::object();
     // Billing module: {"products":[...store records...] (default: one $0.99
     // product per id asked for),"load_fails":false,"purchase":"purchase"|
-    // "pending"|"fail","error_code":1,"consume_fail_once":false}.
+    // "pending"|"cancel"|"fail","script":["pending","purchase",...] (answers
+    // of the next purchases, before "purchase" applies),"error_code":1,
+    // "pending_ms":200,"consume_fail_once":false,"consume_fails":false}.
     nlohmann::json Store = nlohmann::json::object();
     // In-app update.
     bool UpdateReady = false;

@@ -1,8 +1,11 @@
-// Billing: products, purchases and consumption, answered from the
-// settings by messages from the native thread.
+// Billing: products, purchases and consumption, answered from the settings
+// by messages from the native thread. Purchases are kept in the stand-in's
+// books (billing_ledger.h) until consumed, and reported again on every
+// "QuillStoreInit", as a store account reports what it still owns.
 
 #include <atomic>
 
+#include "nativesdk/billing_ledger.h"
 #include "nativesdk/internal/json_checks.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
@@ -24,6 +27,12 @@ nlohmann::json Request(const JavaArgs& args) {
     return json && json->is_object() ? std::move(*json) : nlohmann::json::object();
 }
 
+std::string RequestedId(const JavaArgs& args) {
+    const auto request = Request(args);
+    const auto it = request.find("productId");
+    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 nlohmann::json DefaultProduct(const std::string& id) {
     return {{"productId", id},
             {"type", "inapp"},
@@ -35,16 +44,45 @@ nlohmann::json DefaultProduct(const std::string& id) {
              {{"priceAmountMicros", 990000}, {"priceCurrencyCode", "USD"}, {"formattedPrice", "$0.99"}}}};
 }
 
-nlohmann::json Purchase(const NativeSdk& sdk, const std::string& id, int state) {
-    static std::atomic<long long> order{0};
-    const auto n = ++order;
-    return {{"packageName", sdk.Options().PackageId},           {"productId", id},
-            {"purchaseTime", 1'700'000'000'000LL + n},          {"developerPayload", ""},
-            {"orderId", "GPA.desktop-" + std::to_string(n)},    {"purchaseState", state},
-            {"purchaseToken", "purchase-" + std::to_string(n)}, {"quantity", 1}};
+BillingLedger Ledger(const NativeSdk& sdk) {
+    return BillingLedger(sdk.Options().DataFolder);
 }
 
+// Sends every purchase still owned as one transaction report.
+void ReportOwned(NativeSdk& sdk, std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+    const auto owned = Ledger(sdk).Owned();
+    if (owned.empty()) return;
+    sdk.SendMessage("QSUpdateTransactionsFinished", nlohmann::json{{"purchases", owned}}.dump(), delay);
+}
+
+// A pending purchase clears after "pending_ms"; the module then reports what it owns.
+void CompleteLater(NativeSdk& sdk, const std::string& token) {
+    const auto delay = std::chrono::milliseconds(sdk.Settings().Store.value("pending_ms", 200));
+    const auto folder = sdk.Options().DataFolder;
+    sdk.Looper().PostDelayed(delay, [folder, token] {
+        const auto sdk = NativeSdk::Current();
+        if (!sdk || sdk->Options().DataFolder != folder) return;
+        if (Ledger(*sdk).Complete(token).is_null()) return;
+        ReportOwned(*sdk);
+    });
+}
+
+// The answer to the next purchase: the next entry of "script" when there is
+// one, else "purchase" of the settings ("purchase", "pending", "cancel", "fail").
+std::atomic<std::size_t> ScriptIndex{0};
 std::atomic<bool> ConsumeFailed{false};
+
+std::string NextOutcome(const nlohmann::json& settings) {
+    if (const auto it = settings.find("script"); it != settings.end() && it->is_array()) {
+        const auto i = ScriptIndex++;
+        if (i < it->size() && (*it)[i].is_string()) return (*it)[i].get<std::string>();
+    }
+    return settings.value("purchase", std::string("purchase"));
+}
+
+void SendError(NativeSdk& sdk, const char* message, int code, const char* text) {
+    sdk.SendMessage(message, nlohmann::json{{"errorCode", code}, {"errorDescription", text}}.dump());
+}
 
 }  // namespace
 
@@ -52,18 +90,20 @@ void AddStoreClasses(ClassList& classes) {
     auto store = std::make_shared<StandInClass>("com.quillfern.billing.engine.BillingPlugin");
     store
         ->On("QuillStoreInit",
-             [](NativeSdk&, const JavaArgs&) {
+             [](NativeSdk& sdk, const JavaArgs&) {
                  ConsumeFailed = false;
+                 ScriptIndex = 0;
+                 for (const auto& p : Ledger(sdk).Owned()) {
+                     if (p.value("purchaseState", 0) == 2) CompleteLater(sdk, p.value("purchaseToken", ""));
+                 }
+                 ReportOwned(sdk);
                  return Void();
              })
         .On("QuillStoreLoad",
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings().Store;
                 if (settings.value("load_fails", false)) {
-                    sdk.SendMessage("QSProductsRequestFailed",
-                                    nlohmann::json{{"errorCode", settings.value("error_code", 1)},
-                                                   {"errorDescription", "products unavailable"}}
-                                        .dump());
+                    SendError(sdk, "QSProductsRequestFailed", settings.value("error_code", 1), "products unavailable");
                     return Void();
                 }
                 nlohmann::json products = nlohmann::json::array();
@@ -83,33 +123,30 @@ void AddStoreClasses(ClassList& classes) {
         .On("QuillStoreBuy",
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings().Store;
-                const auto request = Request(args);
-                const auto it = request.find("productId");
-                const auto id = it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
-                const auto mode = settings.value("purchase", std::string("purchase"));
-                if (mode == "fail") {
-                    sdk.SendMessage("QSPaymentTransactionFailed",
-                                    nlohmann::json{{"errorCode", settings.value("error_code", 1)},
-                                                   {"errorDescription", "purchase failed"}}
-                                        .dump());
-                } else if (mode == "pending") {
-                    sdk.SendMessage("QSPaymentTransactionFinished",
-                                    nlohmann::json{{"purchases", {Purchase(sdk, id, 2)}}}.dump());
-                    sdk.SendMessage("QSUpdateTransactionsFinished",
-                                    nlohmann::json{{"purchases", {Purchase(sdk, id, 0)}}}.dump(),
-                                    std::chrono::milliseconds(settings.value("pending_ms", 200)));
+                const auto id = RequestedId(args);
+                const auto outcome = NextOutcome(settings);
+                if (outcome == "fail") {
+                    SendError(sdk, "QSPaymentTransactionFailed", settings.value("error_code", 6), "purchase failed");
+                } else if (outcome == "cancel") {
+                    SendError(sdk, "QSPaymentTransactionFailed", 1, "user canceled");
+                } else if (outcome == "pending") {
+                    const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 2);
+                    sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
+                    CompleteLater(sdk, purchase["purchaseToken"].get<std::string>());
                 } else {
-                    sdk.SendMessage("QSPaymentTransactionFinished",
-                                    nlohmann::json{{"purchases", {Purchase(sdk, id, 0)}}}.dump());
+                    const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 1);
+                    sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
                 }
                 return Void();
             })
         .On("QuillStoreConsume", [](NativeSdk& sdk, const JavaArgs& args) {
-            (void)Request(args);
-            if (sdk.Settings().Store.value("consume_fail_once", false) && !ConsumeFailed.exchange(true)) {
-                sdk.SendMessage("QSConsumeTransactionFailed", "{}");
-            } else {
+            const auto settings = sdk.Settings().Store;
+            const bool failNow = settings.value("consume_fails", false) ||
+                                 (settings.value("consume_fail_once", false) && !ConsumeFailed.exchange(true));
+            if (!failNow && Ledger(sdk).Consume(RequestedId(args))) {
                 sdk.SendMessage("QSConsumeTransactionFinished", "{}");
+            } else {
+                sdk.SendMessage("QSConsumeTransactionFailed", "{}");
             }
             return Void();
         });

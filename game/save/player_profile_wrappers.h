@@ -149,6 +149,12 @@ public:
     HD_RECORD_PROPERTY(bool, IsSpecialOfferUnlock)
     HD_RECORD_PROPERTY(std::int64_t, SpecialOfferUnlockTime)
     HD_RECORD_PROPERTY(std::int32_t, SpecialOfferBoughtDay)
+    HD_RECORD_PROPERTY(bool, IsSpecialOfferPurchased)
+    // The store's purchase lists; changed in place, saved with `Save`.
+    [[nodiscard]] std::vector<std::string>& PurchasedProducts() { return _data.PurchasedProducts; }
+    [[nodiscard]] std::vector<PendingProduct>& PendingProducts() { return _data.PendingProducts; }
+    [[nodiscard]] std::vector<std::string>& CompleteProducts() { return _data.CompleteProducts; }
+    [[nodiscard]] std::vector<std::string>& CreditedPurchases() { return _data.CreditedPurchases; }
 };
 
 }  // namespace Harrowdeck::Core::Data

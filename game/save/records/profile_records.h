@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/save/records/after_serialization_validate.h"
 
@@ -139,6 +141,15 @@ struct PlayerDifficultyData : IAfterSerializationValidate {
     }
 };
 
+// A purchase moved from pending to purchased by a payment report: the
+// purchase token and the product id.
+struct PendingProduct {
+    std::string Item1;
+    std::string Item2;
+
+    bool operator==(const PendingProduct&) const = default;
+};
+
 struct PlayerShopData : IAfterSerializationValidate {
     std::int64_t CoinsCount = 0;
     bool IsClaimedStartCoins = false;
@@ -147,8 +158,13 @@ struct PlayerShopData : IAfterSerializationValidate {
     std::int64_t LastClaimedAdsCoinsTime = 0;  // UTC file time
     bool IsClaimedAdsCoins = false;
     bool IsSpecialOfferUnlock = false;
-    std::int64_t SpecialOfferUnlockTime = 0;  // Unix seconds
-    std::int32_t SpecialOfferBoughtDay = -1;  // -1: never
+    std::int64_t SpecialOfferUnlockTime = 0;      // Unix seconds
+    std::int32_t SpecialOfferBoughtDay = -1;      // -1: never
+    std::vector<std::string> PurchasedProducts;   // product ids, one per credited unit
+    std::vector<PendingProduct> PendingProducts;  // tokens still to credit at the next start
+    std::vector<std::string> CompleteProducts;    // remote-grant tokens already applied
+    bool IsSpecialOfferPurchased = false;
+    std::vector<std::string> CreditedPurchases;  // purchase tokens already credited
 
     void Validate() override {
         CoinsCount = std::max<std::int64_t>(CoinsCount, 0);
@@ -159,7 +175,9 @@ struct PlayerShopData : IAfterSerializationValidate {
                LastClaimedFreeCoinsTime == o.LastClaimedFreeCoinsTime && IsClaimedFreeCoins == o.IsClaimedFreeCoins &&
                LastClaimedAdsCoinsTime == o.LastClaimedAdsCoinsTime && IsClaimedAdsCoins == o.IsClaimedAdsCoins &&
                IsSpecialOfferUnlock == o.IsSpecialOfferUnlock && SpecialOfferUnlockTime == o.SpecialOfferUnlockTime &&
-               SpecialOfferBoughtDay == o.SpecialOfferBoughtDay;
+               SpecialOfferBoughtDay == o.SpecialOfferBoughtDay && PurchasedProducts == o.PurchasedProducts &&
+               PendingProducts == o.PendingProducts && CompleteProducts == o.CompleteProducts &&
+               IsSpecialOfferPurchased == o.IsSpecialOfferPurchased && CreditedPurchases == o.CreditedPurchases;
     }
 };
 

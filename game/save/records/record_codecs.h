@@ -138,10 +138,15 @@ QUILL_CONTAINER(PlayerDifficultyData, 210, 210, Generation::StrictV1, QUILL_FIEL
                 QUILL_FIELD(7, MediumUnlocked), QUILL_FIELD(8, HardUnlocked), QUILL_FIELD(9, ExpertUnlocked),
                 QUILL_FIELD(10, FirstValueSet), QUILL_FIELD(11, LastPlayedDifficult),
                 QUILL_FIELD(12, IsWinScreenOpenedPopup), QUILL_FIELD(13, IsTryWinScreenOpenPopup));
+QUILL_CLASS(PendingProduct, 231, QUILL_FIELD(0, Item1), QUILL_FIELD(1, Item2));
+// Fields 20 on were added for the store's purchase lists; 6 to 8 are left to
+// the readers of newer records, which may keep other data there.
 QUILL_CONTAINER(PlayerShopData, 230, 230, Generation::StrictV1, QUILL_FIELD(0, CoinsCount),
                 QUILL_FIELD(1, IsClaimedStartCoins), QUILL_FIELD(2, LastClaimedFreeCoinsTime),
                 QUILL_FIELD(3, IsClaimedFreeCoins), QUILL_FIELD(4, LastClaimedAdsCoinsTime),
                 QUILL_FIELD(5, IsClaimedAdsCoins), QUILL_FIELD(9, IsSpecialOfferUnlock),
-                QUILL_FIELD(10, SpecialOfferUnlockTime), QUILL_FIELD(11, SpecialOfferBoughtDay));
+                QUILL_FIELD(10, SpecialOfferUnlockTime), QUILL_FIELD(11, SpecialOfferBoughtDay),
+                QUILL_FIELD(20, PurchasedProducts), QUILL_FIELD(21, PendingProducts), QUILL_FIELD(22, CompleteProducts),
+                QUILL_FIELD(23, IsSpecialOfferPurchased), QUILL_FIELD(24, CreditedPurchases));
 
 }  // namespace Harrowdeck::Core::Data

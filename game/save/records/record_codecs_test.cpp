@@ -80,7 +80,7 @@ TEST(RecordCodecs, EveryRecordHasItsClassIdAndDescriptionSize) {
         {"HarrowdeckDCLevel", Write(HarrowdeckDCLevel{}), 200, 7, 6},
         {"PlayerDifficultyData", Write(PlayerDifficultyData{}), 210, 30, 32},
         {"BrambleWinrateData", Write(BrambleWinrateData{}), 220, 7, 2},
-        {"PlayerShopData", Write(PlayerShopData{}), 230, 20, 40},
+        {"PlayerShopData", Write(PlayerShopData{}), 230, 40, 49},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

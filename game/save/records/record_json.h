@@ -86,8 +86,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerDifficultyData, EasyGamePl
                                                 HardUnlockPopupShowed, ExpertUnlockPopupShowed, MediumUnlocked,
                                                 HardUnlocked, ExpertUnlocked, FirstValueSet, LastPlayedDifficult,
                                                 IsWinScreenOpenedPopup, IsTryWinScreenOpenPopup)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PendingProduct, Item1, Item2)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerShopData, CoinsCount, IsClaimedStartCoins,
                                                 LastClaimedFreeCoinsTime, IsClaimedFreeCoins, LastClaimedAdsCoinsTime,
                                                 IsClaimedAdsCoins, IsSpecialOfferUnlock, SpecialOfferUnlockTime,
-                                                SpecialOfferBoughtDay)
+                                                SpecialOfferBoughtDay, PurchasedProducts, PendingProducts,
+                                                CompleteProducts, IsSpecialOfferPurchased, CreditedPurchases)
 }  // namespace Harrowdeck::Core::Data

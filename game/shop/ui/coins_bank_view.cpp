@@ -1,0 +1,99 @@
+#include "game/shop/ui/coins_bank_view.h"
+
+#include "engine/core/game_object.h"
+#include "game/shop/ui/count_up.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+void SetTextColor(Engine::UI::Text* text, Engine::Color32 color) {
+    if (text == nullptr) return;
+    auto settings = text->Settings();
+    settings.color = color;
+    text->SetSettings(settings);
+}
+
+}  // namespace
+
+void CoinsBankView::Awake() {
+    if (_back != nullptr) _defaultColor = _back->GetColor();
+    if (_badge != nullptr) _badge->GetGameObject().SetActive(false);
+}
+
+void CoinsBankView::Bind(Coins::CoinsController& coins, std::function<void(const std::string&)> openShop) {
+    _coins = &coins;
+    _openShop = std::move(openShop);
+    if (!IsShopCopy()) coins.SetBankView(this);
+    _valueToken = coins.CoinsValueChanged.Subscribe([this](float, float) { UpdateValue(); });
+    Subscribe();
+    UpdateValue();
+}
+
+void CoinsBankView::OnDestroy() {
+    Unsubscribe();
+    if (_coins != nullptr) {
+        _coins->CoinsValueChanged.Unsubscribe(_valueToken);
+        if (_coins->BankView() == this) _coins->SetBankView(nullptr);
+    }
+    ForceCompleteAnimation();
+}
+
+void CoinsBankView::UpdateValue() {
+    if (_text != nullptr && _coins != nullptr) _text->SetText(Coins::CoinsController::CoinsToStr(GetBankValue()));
+}
+
+const std::string& CoinsBankView::AmountText() const {
+    static const std::string none;
+    return _text != nullptr ? _text->GetText() : none;
+}
+
+void CoinsBankView::LateUpdate() {
+    if (IsShopCopy() || _badge == nullptr) return;
+    const bool show = ShowBadge();
+    if (show == _badgeShown) return;
+    _badgeShown = show;
+    _badge->GetGameObject().SetActive(show);
+}
+
+void CoinsBankView::AddCurrencyAnimated(std::int64_t count, std::function<void()> onComplete) {
+    if (count == 0 || _coins == nullptr) return;
+    const auto plan = PlanCountUp(count, _CoinsAddDuration, _CounterMaxDuration, _CountStepFactor);
+    auto* coins = _coins;
+    _tweener = StartCountUp(
+        count, plan, GetGameObject(),
+        // Lowered by the coins actually counted, so the shown value never
+        // passes the balance when the last step is shorter.
+        [coins](std::int64_t increment) { coins->SetTemporaryChangeCoins(coins->TemporaryChangeCoins() - increment); },
+        [coins, onComplete = std::move(onComplete)] {
+            if (coins->TemporaryChangeCoins() != 0) coins->SetTemporaryChangeCoins(0);
+            if (onComplete) onComplete();
+        });
+}
+
+void CoinsBankView::ForceCompleteAnimation() {
+    if (_tweener.IsActive()) _tweener.CompleteNow();
+}
+
+void CoinsBankView::SetShowOnTop(bool value) {
+    if (_back != nullptr) _back->SetColor(value ? Engine::Color{1, 1, 1, 1} : _defaultColor);
+    SetTextColor(_text, value ? Engine::Color32{0, 0, 0, 255} : Engine::Color32{255, 255, 255, 255});
+}
+
+void CoinsBankView::Subscribe() {
+    if (IsShopCopy() || _bankButton == nullptr || _clickToken != 0) return;
+    _clickToken = _bankButton->onClick.Add([this] { OnClick(); });
+}
+
+void CoinsBankView::Unsubscribe() {
+    if (_bankButton == nullptr || _clickToken == 0) return;
+    _bankButton->onClick.Remove(_clickToken);
+    _clickToken = 0;
+}
+
+void CoinsBankView::OnClick() {
+    // A second tap does nothing while the shop opens; the shop's close subscribes again.
+    Unsubscribe();
+    if (_openShop) _openShop(_placement);
+}
+
+}  // namespace Harrowdeck::Shop

@@ -1,0 +1,84 @@
+#pragma once
+// CoinsBankView: the coin balance widget of the top bars. It shows the
+// balance service's display value, counts it up as flying coins land
+// (lowering the display offset, never past it), opens the coin shop from its
+// plus button and shows a gift badge while free coins are ready. The shop's
+// own copy (`ShopCoinsBankView`) only shows and counts.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/coins/coins_controller.h"
+#include "sdk/core/event.h"
+
+namespace Harrowdeck::Shop {
+
+class CoinsBankView : public Engine::Behaviour {
+public:
+    static constexpr float _CoinsAddDuration = 0.02f;
+    static constexpr float _CounterMaxDuration = 0.45f;
+    static constexpr float _CountStepFactor = 0.044444446f;
+
+    // Template parts (set before the object is activated).
+    Engine::UI::Text* _text = nullptr;
+    Engine::UI::Button* _bankButton = nullptr;
+    Engine::UI::Image* _back = nullptr;
+    Engine::UI::Image* _badge = nullptr;  // optional
+
+    // Binds the balance service (and registers as its BankView) and the
+    // plus button's action (opening the shop with a placement).
+    void Bind(Coins::CoinsController& coins, std::function<void(const std::string& placement)> openShop);
+
+    void UpdateValue();
+    [[nodiscard]] std::int64_t GetBankValue() const { return _coins ? _coins->DisplayCoins() : 0; }
+    [[nodiscard]] const std::string& AmountText() const;
+    // Counts the shown value up by `count` landed coins; `onComplete` runs
+    // once at the end (also when cut short). Nothing for 0.
+    void AddCurrencyAnimated(std::int64_t count, std::function<void()> onComplete = {});
+    void ForceCompleteAnimation();
+    [[nodiscard]] bool IsCounting() const { return _tweener.IsActive(); }
+    // Raised above a popup: white background and black text; back to the
+    // colours of creation when false.
+    void SetShowOnTop(bool value);
+    [[nodiscard]] bool ShowBadge() const { return _coins && _coins->IsHourBonusReady(); }
+    [[nodiscard]] bool BadgeShown() const { return _badgeShown; }
+    void SetPlacement(std::string placement) { _placement = std::move(placement); }
+    void Subscribe();
+    void Unsubscribe();
+    // Called by the shop when it closes: the plus button listens again.
+    void OnShopScreenClosed() { Subscribe(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override { UpdateValue(); }
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    // The shop's copy has no button, badge or registration.
+    virtual bool IsShopCopy() const { return false; }
+
+private:
+    void OnClick();
+
+    Coins::CoinsController* _coins = nullptr;
+    std::function<void(const std::string&)> _openShop;
+    Quillfern::Core::EventToken _valueToken = 0;
+    Engine::CallbackList<>::Token _clickToken = 0;
+    Engine::Anim::Tween _tweener;
+    Engine::Color _defaultColor{1, 1, 1, 1};
+    std::string _placement;
+    bool _badgeShown = false;
+};
+
+class ShopCoinsBankView final : public CoinsBankView {
+protected:
+    bool IsShopCopy() const override { return true; }
+};
+
+}  // namespace Harrowdeck::Shop

@@ -1,0 +1,135 @@
+#include "game/shop/ui/coins_bank_view.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/testing/ui_fixture.h"
+#include "game/boosters/testing/player_stores.h"
+#include "game/shop/ui/currency_shop_item.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+using Engine::UI::Testing::UiFixture;
+
+// The app-wide services, which outlive every screen object.
+struct CoinServices {
+    CoinServices() {
+        abTests.Group = Session::NewLoopGroup::ab_newloop_on;
+        config.Values = {{"shop_variant", "1"}};
+        provider.Init();
+        coins =
+            std::make_unique<Coins::CoinsController>(stores.profile->Shop, provider, Coins::CoinsRewardDataContainer{},
+                                                     Coins::BoostersPerCoinsBalance{}, nullptr, &stores.hub);
+    }
+    Boosters::Testing::PlayerStores stores;
+    Session::Testing::MemoryRemoteConfig config;
+    Session::ConfigWrapper wrapper{config, &stores.hub};
+    Session::Testing::FixedAbTests abTests;
+    Coins::CoinsProvider provider{wrapper, abTests};
+    std::unique_ptr<Coins::CoinsController> coins;
+};
+
+class BankViewTest : public ::testing::Test, protected CoinServices, public UiFixture {
+protected:
+    BankViewTest() {
+        widget = MakeRect("Bank", *canvasObject, {0, 0}, {160, 40});
+        widget->SetActive(false);
+        auto text = MakeTarget<Engine::UI::Text>("Amount", *widget, {0, 0}, {120, 40});
+        auto plus = MakeTarget<Engine::UI::Image>("Plus", *widget, {70, 0}, {30, 30});
+        view = widget->AddComponent<CoinsBankView>();
+        view->_text = text->GetComponent<Engine::UI::Text>().get();
+        view->_bankButton = plus->AddComponent<Engine::UI::Button>().get();
+        widget->SetActive(true);
+        view->Bind(*coins, [this](const std::string& placement) { opened.push_back(placement); });
+    }
+    // Runs frames until the count-up ends; the shown value may never pass the balance.
+    int RunCount() {
+        int frames = 0;
+        while (view->IsCounting() && frames < 600) {
+            Step();
+            ++frames;
+            EXPECT_LE(coins->DisplayCoins(), coins->Coins());
+            EXPECT_GE(coins->TemporaryChangeCoins(), 0);
+        }
+        return frames;
+    }
+
+    std::shared_ptr<Engine::GameObject> widget;
+    std::shared_ptr<CoinsBankView> view;
+    std::vector<std::string> opened;
+};
+
+TEST_F(BankViewTest, LandingCoinsCountTheShownValueUpToTheBalanceAndCompleteOnce) {
+    struct Case {
+        std::int64_t count;
+        int steps;  // value changes of the shown amount while counting
+        float seconds;
+    };
+    const Case cases[] = {{10, 10, 0.2f}, {100, 25, 0.45f}, {35, 18, 0.45f}, {1, 1, 0.02f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        // A won game's reward: credited at once, shown later.
+        coins->SetCoins(coins->Coins() + c.count);
+        coins->SetTemporaryChangeCoins(c.count);
+        const auto before = coins->DisplayCoins();
+        EXPECT_EQ(view->AmountText(), Coins::CoinsController::CoinsToStr(before));
+        int changes = 0;
+        const auto token = coins->CoinsValueChanged.Subscribe([&](float, float) { ++changes; });
+        int completed = 0;
+        view->AddCurrencyAnimated(c.count, [&] { ++completed; });
+        const int frames = RunCount();
+        coins->CoinsValueChanged.Unsubscribe(token);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(coins->TemporaryChangeCoins(), 0);
+        EXPECT_EQ(view->AmountText(), Coins::CoinsController::CoinsToStr(coins->Coins()));
+        EXPECT_GE(changes, c.steps);
+        EXPECT_LE(changes, c.steps + 1);  // the closing correction, when the steps fell short
+        EXPECT_NEAR(frames / 60.0F, c.seconds, 2.0F / 60);
+    }
+    int completed = 0;
+    view->AddCurrencyAnimated(0, [&] { ++completed; });
+    EXPECT_FALSE(view->IsCounting());
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(BankViewTest, ACutShortCountShowsTheBalanceAndThePlusButtonOpensTheShopOnce) {
+    coins->SetCoins(coins->Coins() + 500);
+    coins->SetTemporaryChangeCoins(500);
+    int completed = 0;
+    view->AddCurrencyAnimated(500, [&] { ++completed; });
+    Step();
+    Step();
+    view->ForceCompleteAnimation();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(coins->DisplayCoins(), coins->Coins());
+
+    view->SetPlacement("main_screen");
+    const auto at = Engine::Vector2{200 + 70, 150};
+    Click(at);
+    Click(at);  // ignored until the shop closes
+    EXPECT_EQ(opened, (std::vector<std::string>{"main_screen"}));
+    view->OnShopScreenClosed();
+    Click(at);
+    EXPECT_EQ(opened.size(), 2U);
+    EXPECT_EQ(coins->BankView(), view.get());
+}
+
+TEST_F(BankViewTest, BoosterCountersCountUpAndEndOnTheTarget) {
+    auto object = MakeTarget<Engine::UI::Text>("Hints", *canvasObject, {0, -60}, {80, 30});
+    auto item = object->AddComponent<CurrencyShopItem>();
+    item->_text = object->GetComponent<Engine::UI::Text>().get();
+    item->Show(7);
+    std::vector<std::string> shown;
+    item->AddCurrencyAnimated(3);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        if (shown.empty() || shown.back() != item->_text->GetText()) shown.push_back(item->_text->GetText());
+    }
+    EXPECT_EQ(item->Amount(), 10);
+    std::vector<std::string> expected;
+    for (int v = 7; v <= 10; ++v) expected.push_back(CurrencyShopItem::GetCountString(v));
+    EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Shop

@@ -1,0 +1,163 @@
+#include "nativesdk/ads_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "engine/android/android_java_class.h"
+#include "engine/android/android_jni.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "nativesdk/native_sdk.h"
+
+namespace NativeSdk {
+namespace {
+
+using Engine::Android::AndroidJavaClass;
+using Engine::Android::AndroidJavaProxy;
+using Engine::Android::JavaArgs;
+using Engine::Android::JavaValue;
+
+// The message handler the game registers: notes every callback message.
+struct Messages : AndroidJavaProxy {
+    Messages() : AndroidJavaProxy("com.quillfern.wrappers.JavaMessageHandler") {}
+    JavaValue Invoke(std::string_view, const JavaArgs& args) override {
+        std::lock_guard lock(mutex);
+        if (args.size() >= 2) {
+            heard.push_back(Engine::Android::ToDebugString(args[0]) + " " + Engine::Android::ToDebugString(args[1]));
+        }
+        return JavaValue{};
+    }
+    std::vector<std::string> Take() {
+        std::lock_guard lock(mutex);
+        auto out = std::move(heard);
+        heard.clear();
+        return out;
+    }
+    std::mutex mutex;
+    std::vector<std::string> heard;
+};
+
+// The stand-in's ads as windows of the app, on a phone-sized test screen.
+class AdWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("nativesdk_ads_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        NativeSettings settings;
+        settings.Ads["interstitial_seconds"] = 3;
+        settings.Ads["rewarded_seconds"] = 4;
+        settings.Ads["banner_height"] = 100;
+        auto result = NativeSdk::Install({.DataFolder = folder, .Settings = settings, .AppVersion = "1.0.0"});
+        ASSERT_TRUE(result.Ok());
+        sdk = result.Value();
+        NativeSdk::SetMessageHandler(messages);
+    }
+    void TearDown() override {
+        AdWindows::HideBanner();
+        AdWindows::PressClose();
+        screen.Step();
+        sdk->WaitIdle();
+        NativeSdk::SetMessageHandler(nullptr);
+        sdk.reset();
+        AdWindows::Reset();
+        std::filesystem::remove_all(folder);
+    }
+    bool Show(const char* method, const char* placement) {
+        AndroidJavaClass ads("com.quillfern.ads.engine.AdsPlugin");
+        return Engine::Android::FromJava<bool>(
+            ads.CallStaticRaw(method, Engine::Android::MakeArgs(std::string(placement))));
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) screen.Step();
+    }
+    std::vector<std::string> Heard() {
+        sdk->WaitIdle();
+        return messages->Take();
+    }
+    void Shoot(const char* name) {
+        auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+        ASSERT_TRUE(shot);
+        std::string error;
+        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
+    }
+    void PressCloseButton() {
+        auto panel = AdWindows::FullScreenObject();
+        ASSERT_TRUE(panel);
+        Engine::UI::Button* close = nullptr;
+        for (auto& b : panel->GetComponentsInChildren<Engine::UI::Button>()) close = b.get();
+        ASSERT_NE(close, nullptr);
+        const auto c = static_cast<Engine::UI::RectTransform&>(close->GetTransform()).GetWorldCorners();
+        screen.Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    }
+
+    Engine::UI::Testing::UiFixture screen{360, 640};
+    std::filesystem::path folder;
+    std::shared_ptr<NativeSdk> sdk;
+    std::shared_ptr<Messages> messages = std::make_shared<Messages>();
+};
+
+const char* const Shown = R"(QAInterstitialStateChanged {"state":"shown"})";
+const char* const Closed = R"(QAInterstitialStateChanged {"state":"closed"})";
+
+TEST_F(AdWindowsTest, AnInterstitialIsAPanelWithACountdownThatTheCloseButtonEnds) {
+    ASSERT_TRUE(Show("ShowInterstitial", "level_start"));
+    EXPECT_TRUE(AdWindows::IsFullScreenOpen());
+    EXPECT_EQ(Heard(), (std::vector<std::string>{Shown}));
+    Run(1.0);
+    Shoot("StandInInterstitial");
+    PressCloseButton();
+    screen.Step();
+    EXPECT_FALSE(AdWindows::IsFullScreenOpen());
+    EXPECT_EQ(Heard(), (std::vector<std::string>{Closed}));
+}
+
+TEST_F(AdWindowsTest, ARewardedVideoCompletesAtTheEndOfItsCountdownOrClosesEarly) {
+    struct Case {
+        const char* name;
+        double watch;
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {
+        {"watched", 4.1, {"shown", "completed", "closed"}},
+        {"closed early", 2.0, {"shown", "closed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Show("ShowRewarded", "game_hint"));
+        Run(c.watch);
+        PressCloseButton();
+        screen.Step();
+        std::vector<std::string> want;
+        for (const auto& s : c.states) want.push_back(std::string("QARewardedStateChanged {\"state\":\"") + s + "\"}");
+        EXPECT_EQ(Heard(), want);
+    }
+}
+
+TEST_F(AdWindowsTest, NoFillAndFailedShowsOpenNothing) {
+    sdk->UpdateSettings([](NativeSettings& s) { s.Ads["interstitial_ready"] = false; });
+    EXPECT_FALSE(Show("ShowInterstitial", "gamescreen_progress_is_ready_false"));
+    sdk->UpdateSettings([](NativeSettings& s) {
+        s.Ads["interstitial_ready"] = true;
+        s.Ads["interstitial_show_fails"] = true;
+    });
+    EXPECT_FALSE(Show("ShowInterstitial", "level_start"));
+    EXPECT_FALSE(AdWindows::IsFullScreenOpen());
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(AdWindowsTest, TheBannerIsAStripAboveTheInset) {
+    AndroidJavaClass ads("com.quillfern.ads.engine.AdsPlugin");
+    ads.CallStaticRaw("ShowBanner", Engine::Android::MakeArgs(std::string("bottom"), std::string("BOTTOM"), 20));
+    EXPECT_TRUE(AdWindows::IsBannerShown());
+    screen.Step();
+    Shoot("StandInBanner");
+    ads.CallStaticRaw("HideBanner", {});
+    screen.Step();
+    EXPECT_FALSE(AdWindows::IsBannerShown());
+}
+
+}  // namespace
+}  // namespace NativeSdk

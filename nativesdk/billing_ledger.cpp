@@ -1,0 +1,91 @@
+#include "nativesdk/billing_ledger.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace NativeSdk {
+namespace {
+
+std::mutex& LedgerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+nlohmann::json BillingLedger::Read() const {
+    std::ifstream in(_file);
+    if (!in) return {{"next_order", 1}, {"owned", nlohmann::json::array()}};
+    std::stringstream text;
+    text << in.rdbuf();
+    auto books = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!books.is_object() || !books.contains("owned") || !books["owned"].is_array()) {
+        return {{"next_order", 1}, {"owned", nlohmann::json::array()}};
+    }
+    return books;
+}
+
+void BillingLedger::Write(const nlohmann::json& books) const {
+    // Written aside and renamed, so a process killed mid-write keeps the old books.
+    const auto temp = _file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << books.dump(1);
+        out.flush();
+    }
+    std::filesystem::rename(temp, _file);
+}
+
+nlohmann::json BillingLedger::Add(const std::string& packageName, const std::string& storeId, int state) {
+    std::lock_guard lock(LedgerMutex());
+    auto books = Read();
+    const std::int64_t n = books.value("next_order", std::int64_t{1});
+    books["next_order"] = n + 1;
+    nlohmann::json purchase = {{"packageName", packageName},
+                               {"productId", storeId},
+                               {"purchaseTime", 1'700'000'000'000LL + n},
+                               {"developerPayload", ""},
+                               {"orderId", "GPA.desktop-" + std::to_string(n)},
+                               {"purchaseState", state},
+                               {"purchaseToken", "purchase-" + std::to_string(n)},
+                               {"quantity", 1}};
+    books["owned"].push_back(purchase);
+    Write(books);
+    return purchase;
+}
+
+nlohmann::json BillingLedger::Complete(const std::string& token) {
+    std::lock_guard lock(LedgerMutex());
+    auto books = Read();
+    for (auto& p : books["owned"]) {
+        if (p.value("purchaseToken", "") == token && p.value("purchaseState", 0) == 2) {
+            p["purchaseState"] = 1;
+            Write(books);
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+bool BillingLedger::Consume(const std::string& storeId) {
+    std::lock_guard lock(LedgerMutex());
+    auto books = Read();
+    auto& owned = books["owned"];
+    for (auto it = owned.begin(); it != owned.end(); ++it) {
+        if (it->value("productId", "") == storeId && it->value("purchaseState", 0) != 2) {
+            owned.erase(it);
+            Write(books);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<nlohmann::json> BillingLedger::Owned() const {
+    std::lock_guard lock(LedgerMutex());
+    const auto books = Read();
+    return {books["owned"].begin(), books["owned"].end()};
+}
+
+}  // namespace NativeSdk

@@ -1,0 +1,152 @@
+#include "sdk/ads/popup/rewarded_contents.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/ads/rewarded/rewarded_manager.h"
+
+namespace Quillfern::Ads {
+
+namespace {
+
+Engine::UI::RectTransform* RectOf(const Engine::Component& c) {
+    return static_cast<Engine::UI::RectTransform*>(&const_cast<Engine::Component&>(c).GetTransform());
+}
+
+void SetActive(Engine::Component* c, bool active) {
+    if (c) c->GetGameObject().SetActive(active);
+}
+
+std::string CountText(RewardedManager& manager) {
+    return manager.UseCountRewardsFormatted
+               ? manager.CountRewardsFormatted
+               : manager.GetTextLocalized(RewardedLocalizationKeys::rewarded_rewards_count_mask,
+                                          std::to_string(manager.CountRewards));
+}
+
+}  // namespace
+
+// --- base ---------------------------------------------------------------------
+
+Engine::UI::RectTransform* RewardedPopupContentBase::Rt() const {
+    return RectOf(*this);
+}
+
+void RewardedPopupContentBase::Setup(const RewardedItem& item, RewardedManager& manager) {
+    _rewardedItem = &item;
+    _rewardedManager = &manager;
+    ConfigureUi();
+}
+
+void RewardedPopupContentBase::SetRtHeight(float height) {
+    Rt()->SetSizeDelta({0, height});
+}
+
+Engine::UI::RectTransform* RewardedPopupContentPart::Rt() const {
+    return RectOf(*this);
+}
+
+void RewardedPopupContentPart::Setup(const RewardedItem& item, RewardedManager& manager, bool isBottom) {
+    _rewardedItem = &item;
+    _rewardedManager = &manager;
+    _isBottom = isBottom;
+    ConfigureUi();
+}
+
+void RewardedPopupContentPart::SetRtHeight(float height) {
+    _height = height;
+    Rt()->SetSizeDelta({0, height});
+}
+
+// --- picture part -------------------------------------------------------------
+
+void RewardedPopupContentPartSprite::ConfigureUi() {
+    const auto& item = *_rewardedItem;
+    const bool counted = item.ShowGraphicBackground || (item.WithCounter && !_isBottom);
+    SetActive(_countedBackground, counted);
+    if (_counterRoot) _counterRoot->GetGameObject().SetActive(false);
+    if (_counterRootBottomContent) _counterRootBottomContent->GetGameObject().SetActive(false);
+    auto* root = _isBottom ? _counterRootBottomContent : _counterRoot;
+    auto* text = _isBottom ? _counterTextBottomContent : _counterText;
+    if (root) root->GetGameObject().SetActive(item.WithCounter);
+    if (item.WithCounter && text) {
+        text->SetText(CountText(*_rewardedManager));
+        if (!_isBottom && root) {
+            root->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal,
+                                            std::max(text->PreferredWidth() + _counterOffsets, _counterMinWidth));
+        }
+    }
+    if (_icon && _isBottom) {
+        auto pos = RectOf(*_icon)->AnchoredPosition();
+        RectOf(*_icon)->SetAnchoredPosition({pos.x, _iconPositionYBottomContent});
+    }
+    const float iconHeight = _icon ? RectOf(*_icon)->SizeDelta().y : 0;
+    SetRtHeight(_isBottom || (!item.ShowGraphicBackground && !item.WithCounter) ? iconHeight : _countedHeight);
+}
+
+// --- text part ----------------------------------------------------------------
+
+void RewardedPopupContentPartText::ConfigureUi() {
+    _text->SetText(_rewardedManager->GetTextLocalized(_rewardedItem->DescriptionLocalizationKey));
+    SetRtHeight(_text->PreferredHeight());
+}
+
+// --- composite ----------------------------------------------------------------
+
+void RewardedPopupContentComposite::Setup(const RewardedItem& item, RewardedManager& manager,
+                                          std::vector<RewardedPopupContentPart*> parts) {
+    _parts = std::move(parts);
+    for (auto* part : _parts) part->Setup(item, manager, IsBottomPopup);
+    RewardedPopupContentBase::Setup(item, manager);
+}
+
+float RewardedPopupContentComposite::GetHeight() const {
+    if (_parts.empty()) return 0;
+    float h = _parts.front()->GetOffsetTop();
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        h += _parts[i]->GetHeight();
+        h += i + 1 < _parts.size() ? Gap() : _parts[i]->GetOffsetBottom();
+    }
+    return h;
+}
+
+void RewardedPopupContentComposite::ConfigureUi() {
+    for (auto* part : _parts) part->ConfigureUi();
+    SetRtHeight(GetHeight());
+    if (_parts.empty()) return;
+    float y = _parts.front()->GetOffsetTop();
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        auto* rt = RectOf(*_parts[i]);
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetAnchoredPosition({0, -y});
+        y += _parts[i]->GetHeight() + (i + 1 < _parts.size() ? Gap() : _parts[i]->GetOffsetBottom());
+    }
+}
+
+// --- no video -----------------------------------------------------------------
+
+void RewardedPopupContentNoAds::ConfigureUi() {
+    if (_text) _text->GetGameObject().SetActive(IsBottomPopup);
+    if (IsBottomPopup) {
+        _iconContainer->SetAnchoredPosition({0, -_bottomContentIconTopOffset});
+        _text->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_title));
+        RectOf(*_text)->SetAnchoredPosition({0, _bottomContentTextOffsets});
+        _textHeight = std::max(_minTextHeight, _text->PreferredHeight());
+        RectOf(*_text)->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, _textHeight);
+    } else {
+        _iconContainer->SetAnchoredPosition({0, -_defaultIconOffsets});
+    }
+    SetRtHeight(GetHeight());
+}
+
+float RewardedPopupContentNoAds::GetHeight() const {
+    if (!IsBottomPopup) return _iconHeight + 2 * _defaultIconOffsets;
+    return _iconHeight + _bottomContentIconTopOffset + _textHeight + 2 * _bottomContentTextOffsets;
+}
+
+}  // namespace Quillfern::Ads

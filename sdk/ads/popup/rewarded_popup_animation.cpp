@@ -1,0 +1,106 @@
+#include "sdk/ads/popup/rewarded_popup_animation.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/ui/anim/animation_utils.h"
+
+namespace Quillfern::Ads {
+
+namespace Tw = Engine::UI::Tweens;
+using Engine::Anim::Ease;
+using Engine::Anim::UpdateTime;
+
+namespace {
+
+Engine::Anim::CubicBezier CurveA() {
+    return UI::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1.0f);
+}
+Engine::Anim::CubicBezier CurveB() {
+    return UI::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
+}
+
+void Run(const UI::Callback& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+void RewardedPopupAnimation::PlayShow(UI::Callback showLogic, UI::Callback onComplete) {
+    Kill();
+    auto s = Engine::Anim::Sequence::Create();
+    s.SetUpdate(UpdateTime::Unscaled).SetLink(GetGameObject());
+    if (!_isBottomPopup) {
+        _background->alpha = 0;
+        _content->alpha = 0;
+        _contentRt->SetLocalScale({0.785f, 0.785f, 1});
+        Run(showLogic);
+        _contentRt->SetAnchorMin({0.5f, 0.5f});
+        _contentRt->SetAnchorMax({0.5f, 0.5f});
+        _contentRt->SetPivot({0.5f, 0.5f});
+        _contentRt->SetAnchoredPosition({0, 0});
+        s.Append(Tw::Fade(*_background, 1, 0.3f).SetEase(Ease::InOutCirc));
+        s.Join(Tw::Fade(*_content, 1, 0.4f).SetEase(Ease::OutBack, 2));
+        s.Join(Tw::Scale(*_contentRt, 1.0f, 0.4f).SetEase(Ease::OutBack, 2));
+    } else {
+        Run(showLogic);
+        _background->alpha = 0;
+        _content->alpha = 0;
+        _contentRt->SetLocalScale({1, 1, 1});
+        _contentRt->SetAnchorMin({0.5f, 0});
+        _contentRt->SetAnchorMax({0.5f, 0});
+        _contentRt->SetPivot({0.5f, 0});
+        const float height = _contentRt->GetRect().height;
+        const float safeBottom = Core::ScreenUtils::ScaledSafeArea(_fullRt->GetRect()).y;
+        _contentRt->SetAnchoredPosition({0, -height / 2});
+        s.Append(Tw::Fade(*_background, 1, 0.3f).SetEase(CurveA()));
+        s.Join(Tw::Fade(*_content, 1, 0.2f).SetEase(CurveA()));
+        s.Join(Tw::AnchorPos(*_contentRt, {0, safeBottom + _bottomOffsetForBottomContent}, 0.35f).SetEase(CurveB()));
+    }
+    s.OnComplete([onComplete] { Run(onComplete); });
+    _sequence = s;
+}
+
+void RewardedPopupAnimation::PlayHide(UI::Callback hideLogic, UI::Callback onComplete) {
+    Kill();
+    auto s = Engine::Anim::Sequence::Create();
+    s.SetUpdate(UpdateTime::Unscaled).SetLink(GetGameObject());
+    if (!_isBottomPopup) {
+        s.Append(Tw::Fade(*_background, 0, 0.2f).SetEase(Ease::OutCubic));
+        s.Join(Tw::Fade(*_content, 0, 0.2f).SetEase(Ease::OutCubic));
+        s.Join(Tw::Scale(*_contentRt, 0.785f, 0.2f).SetEase(Ease::OutCubic));
+        auto* content = _content;
+        auto* rt = _contentRt;
+        s.OnComplete([content, rt, hideLogic, onComplete] {
+            content->alpha = 1;
+            rt->SetLocalScale({1, 1, 1});
+            Run(hideLogic);
+            Run(onComplete);
+        });
+    } else {
+        const float height = _contentRt->GetRect().height;
+        s.Append(Tw::Fade(*_background, 0, 0.2f).SetEase(CurveA()));
+        s.Join(Tw::Fade(*_content, 0, 0.2f).SetEase(CurveA()));
+        s.Join(Tw::AnchorPosY(*_contentRt, -height / 2, 0.4f).SetEase(CurveA()));
+        s.OnComplete([hideLogic, onComplete] {
+            Run(hideLogic);
+            Run(onComplete);
+        });
+    }
+    _sequence = s;
+}
+
+void RotationObject::OnEnable() {
+    if (_sequence) _sequence->Kill();
+    auto& t = GetTransform();
+    t.SetLocalEulerAngles({0, 0, 0});
+    auto s = Engine::Anim::Sequence::Create();
+    s.Append(Tw::RotateZ(t, -180, _cycleTime / 2).SetEase(Ease::Linear));
+    s.Append(Tw::RotateZ(t, -360, _cycleTime / 2).SetEase(Ease::Linear));
+    s.SetLoops(-1).SetUpdate(UpdateTime::Unscaled).SetLink(GetGameObject());
+    _sequence = s;
+}
+
+}  // namespace Quillfern::Ads

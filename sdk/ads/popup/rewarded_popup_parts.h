@@ -1,0 +1,59 @@
+#pragma once
+// Builders of the reward popup's parts: the window's frame (background with
+// its mask, the panel, title, content parent and button slots) and the
+// default content blocks and buttons. Items name custom contents and buttons
+// by template name; RewardedPopupTemplates holds a builder per name (the
+// game registers its own).
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+namespace Engine::UI {
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Quillfern::Ads {
+
+class RewardedPopupContentBase;
+class RewardedAdButtonBase;
+class RewardedCancelButton;
+class RewardedSpecialButtonBase;
+class RewardedPopupContentComposite;
+class RewardedPopupContentNoAds;
+class RewardedPopupContentPartSprite;
+class RewardedPopupContentPartText;
+
+// A stretched child rectangle.
+Engine::GameObject& StretchedChild(const char* name, Engine::GameObject& parent);
+// A text child with the popup's text look.
+Engine::UI::Text& PopupText(const char* name, Engine::GameObject& parent, float size, const char* colorKey,
+                            bool bold = false);
+
+struct RewardedPopupTemplates {
+    using ContentBuilder = std::function<RewardedPopupContentBase*(Engine::GameObject& parent)>;
+    using AdButtonBuilder = std::function<RewardedAdButtonBase*(Engine::GameObject& parent)>;
+    using CancelButtonBuilder = std::function<RewardedCancelButton*(Engine::GameObject& parent)>;
+    using SpecialButtonBuilder = std::function<RewardedSpecialButtonBase*(Engine::GameObject& parent)>;
+
+    static std::map<std::string, ContentBuilder>& Contents();
+    static std::map<std::string, AdButtonBuilder>& AdButtons();
+    static std::map<std::string, CancelButtonBuilder>& CancelButtons();
+    static std::map<std::string, SpecialButtonBuilder>& SpecialButtons();
+
+    // The defaults.
+    static RewardedAdButtonBase* DefaultAdButton(Engine::GameObject& parent);
+    static RewardedCancelButton* DefaultCancelButton(Engine::GameObject& parent);
+    static RewardedPopupContentComposite* Composite(Engine::GameObject& parent);
+    static RewardedPopupContentNoAds* NoAds(Engine::GameObject& parent);
+    static RewardedPopupContentPartSprite* PartSprite(Engine::GameObject& parent);
+    static RewardedPopupContentPartText* PartText(Engine::GameObject& parent);
+    // The sample special button ("Price: {0} for {1}"), registered as "sample".
+    static RewardedSpecialButtonBase* SampleSpecialButton(Engine::GameObject& parent);
+};
+
+}  // namespace Quillfern::Ads

@@ -1,0 +1,146 @@
+#include "sdk/ads/popup/rewarded_popup_vc.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "sdk/ads/popup/rewarded_buttons.h"
+#include "sdk/ads/popup/testing/popup_fixture.h"
+
+namespace Quillfern::Ads {
+namespace {
+
+RewardedItem JokerOffer() {
+    RewardedItem item;
+    item.Key = "game_joker_popup";
+    item.Placement = "game_joker_popup";
+    item.IsGraphicPopup = true;
+    item.WithCounter = true;
+    item.WithDescription = true;
+    item.DescriptionLocalizationKey = "second_chance_popup_caption";
+    item.TitleKey = "second_chance_popup_title";
+    item.ButtonOkKey = "no_more_moves_joker_button";
+    item.ButtonCancelKey = "noads_cancel_button";
+    return item;
+}
+
+RewardedItem HintDirect() {
+    RewardedItem item;
+    item.Key = "game_hint";
+    item.Placement = "game_hint";
+    item.ShowPopup = false;
+    item.FreeAfter = 2;
+    item.CountRewards = 2;
+    item.ButtonOkKey = "no_more_moves_joker_button";
+    return item;
+}
+
+class RewardedPopupTest : public Testing::PopupFixture {
+protected:
+    void Request(const std::string& key) {
+        heard.clear();
+        manager->GetReward(key, [this](RewardedState s, int n, auto, std::optional<RewardedAdditionalData> d) {
+            std::string line = RewardedStateName(s);
+            if (s == RewardedState::CompletedAd) line += " " + std::to_string(n) + (d && d->IsFreeAfter ? " free" : "");
+            heard.push_back(line);
+        });
+        Run(0.6);  // the show animation
+    }
+    RewardedAdButton& AdButton() { return *dynamic_cast<RewardedAdButton*>(Popup()->AdButton()); }
+    std::vector<std::string> Actions() const {
+        std::vector<std::string> out;
+        for (const auto& [id, json] : Events()) {
+            if (id == "rewarded_popup_action" || id == "rewarded_popup_status") out.push_back(id + " " + json);
+        }
+        return out;
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(RewardedPopupTest, TheOfferIsWatchedFromThePopupAndThePopupClosesItself) {
+    Init({JokerOffer()});
+    Request("game_joker_popup");
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown"}));
+    EXPECT_EQ(Popup()->Title()->GetText(), look->Texts->GetValueByKey("second_chance_popup_title"));
+    EXPECT_EQ(AdButton().State(), RewardedButtonAdState::good);
+    Shoot("RewardedOfferPopup");
+
+    Press(AdButton()._button);
+    Run(0.6);  // the hide animation
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ShownAd", "CompletedAd 1", "ClosedAd", "ClosedPopup",
+                                               "FinallyDone"}));
+    EXPECT_EQ(Popup(), nullptr);
+    const auto actions = Actions();
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_NE(actions[0].find("\"action\":\"action\""), std::string::npos) << actions[0];
+    EXPECT_NE(actions[1].find("\"state\":1"), std::string::npos) << actions[1];
+}
+
+TEST_F(RewardedPopupTest, CancelClosesWithoutAGrant) {
+    Init({JokerOffer()});
+    Request("game_joker_popup");
+    ASSERT_NE(Popup(), nullptr);
+    Press(dynamic_cast<Engine::UI::Button*>(Popup()->CancelButton()->_button));
+    Run(0.6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ClosedPopup", "FinallyDone"}));
+    const auto actions = Actions();
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_NE(actions[0].find("\"action\":\"close\""), std::string::npos) << actions[0];
+    EXPECT_NE(actions[1].find("\"state\":0"), std::string::npos) << actions[1];
+}
+
+TEST_F(RewardedPopupTest, AVideoClosedEarlyReturnsTheOfferToItsButtons) {
+    Init({JokerOffer()});
+    ChangeAds([](nlohmann::json& a) { a["rewarded_watched"] = false; });
+    Request("game_joker_popup");
+    Press(AdButton()._button);
+    Run(0.2);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ShownAd", "ClosedAd"}));
+    EXPECT_EQ(AdButton().State(), RewardedButtonAdState::good);
+}
+
+TEST_F(RewardedPopupTest, WithoutAVideoTheNoAdsPopupCountsDownAndGrantsAtFreeAfter) {
+    Init({HintDirect()});
+    ChangeAds([](nlohmann::json& a) { a["rewarded_ready"] = false; });
+    Request("game_hint");
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->TriesUsed(), 1);
+    EXPECT_EQ(Popup()->Title()->GetText(), look->Texts->GetValueByKey("noads_title"));
+    EXPECT_EQ(look->Texts->GetValueByKey("noads_title"), "No video available right now");
+    EXPECT_EQ(AdButton().State(), RewardedButtonAdState::loading_no_ad);
+    Run(2.0);
+    EXPECT_EQ(AdButton().Seconds(), 7 - 2);
+    Shoot("RewardedNoAdsPopup");
+    Run(5.5);  // the countdown ends: the second failed try reaches FreeAfter 2
+    Run(0.6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "CompletedAd 2 free", "ClosedPopup", "FinallyDone"}));
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(RewardedPopupTest, AVideoThatTurnsReadyDuringTheCountdownStartsAtOnce) {
+    Init({JokerOffer()});
+    ChangeAds([](nlohmann::json& a) { a["rewarded_ready"] = false; });
+    Request("game_joker_popup");
+    Press(AdButton()._button);
+    EXPECT_EQ(AdButton().State(), RewardedButtonAdState::loading);
+    Run(3.0);
+    EXPECT_EQ(AdButton().Seconds(), 4);
+    ChangeAds([](nlohmann::json& a) { a["rewarded_ready"] = true; });
+    Run(1.0);
+    Run(0.6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ShownAd", "CompletedAd 1", "ClosedAd", "ClosedPopup",
+                                               "FinallyDone"}));
+}
+
+TEST_F(RewardedPopupTest, AbortClosesThePopupAndReportsNothingMore) {
+    Init({JokerOffer()});
+    Request("game_joker_popup");
+    manager->Abort();
+    Run(0.6);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown"}));
+}
+
+}  // namespace
+}  // namespace Quillfern::Ads

@@ -1,0 +1,111 @@
+#pragma once
+// RewardedPopupVc: the window the reward flow opens through the host's UI
+// adapter, in the offer variant (watch a video for the reward) or the
+// no-video variant (try again). It drives the flow's video calls through its
+// ad, cancel and special buttons and ends the flow by closing itself
+// (ClosedPopup, then FinallyDone, when it is hidden). Made for each opening
+// (one-off) and destroyed when closed. Screen id "rewarded_popup".
+
+#include <cstdint>
+#include <memory>
+
+#include "sdk/ads/ad_types.h"
+#include "sdk/ads/rewarded/rewarded_types.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+
+namespace Engine::UI {
+class Button;
+class Canvas;
+class Text;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Quillfern::Ads {
+
+class RewardedManager;
+class RewardedUiConfigurator;
+class RewardedMask;
+class RewardedPopupAnimation;
+class RewardedPopupContentBase;
+class RewardedAdButtonBase;
+class RewardedCancelButton;
+class RewardedSpecialButtonBase;
+
+class RewardedPopupVc : public UI::AbstractWindowViewController, public UI::IOpen<RewardedPopupVcSettings> {
+public:
+    static constexpr const char* ScreenIdText = "rewarded_popup";
+    [[nodiscard]] std::string ScreenId() const override { return ScreenIdText; }
+    void Open(const RewardedPopupVcSettings& settings) override;
+
+    // The built parts (tests and the game's contents read them).
+    [[nodiscard]] RewardedAdButtonBase* AdButton() const { return _adButton; }
+    [[nodiscard]] RewardedCancelButton* CancelButton() const { return _cancelButton; }
+    [[nodiscard]] RewardedSpecialButtonBase* SpecialButton() const { return _specialButton; }
+    [[nodiscard]] RewardedPopupContentBase* Content() const { return _contentItem; }
+    [[nodiscard]] Engine::UI::Text* Title() const { return _title; }
+    [[nodiscard]] Engine::UI::Button* BackgroundCloseButton() const { return _backgroundCloseButton; }
+    [[nodiscard]] std::int32_t TriesUsed() const { return _triesUsed; }
+
+protected:
+    void OnInit() override;
+    void ShowLogic(UI::Callback onComplete) override;
+    void HideLogic(UI::Callback onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
+    void OnDestroyed() override;
+    void Update() override;
+
+private:
+    void BuildFrame();
+    void BuildUi();
+    void BuildOfferContent();
+    void BuildNoAdsContent();
+    void BuildButtons(bool isNoAd);
+    void ConfigureBackground();
+    void RunClose();
+
+    void OnAdClicked();
+    void OnTryUsed();
+    void OnCancelClick();
+    void OnCancelCrossClick();
+    void OnAdCallback(AdState state);
+    void OnRewardedAcceptedBySpecial();
+    void OnAborted();
+
+    std::shared_ptr<RewardedManager> _rewardedManager;
+    const RewardedItem* _rewardedItem = nullptr;
+    OpenReason _openReason = OpenReason::show_popup;
+    RewardedPopupVcSettings _settings;
+    std::int32_t _triesUsed = 0;
+    bool _forceAttempt = false;
+    bool _isCompleted = false;
+    bool _isNoAd = false;
+    bool _isAborted = false;
+    std::uint64_t _abortToken = 0;
+    int _maskRefreshFrames = -1;
+
+    // The frame, built at creation.
+    Engine::UI::Text* _title = nullptr;
+    Engine::GameObject* _contentItemParent = nullptr;
+    Engine::GameObject* _adButtonParent = nullptr;
+    Engine::GameObject* _cancelButtonParent = nullptr;
+    Engine::GameObject* _specialButtonParent = nullptr;
+    RewardedCancelButton* _cancelButtonBottom = nullptr;
+    Engine::UI::Button* _backgroundCloseButton = nullptr;
+    RewardedUiConfigurator* _uiConfigurator = nullptr;
+    RewardedMask* _mask = nullptr;
+    RewardedPopupAnimation* _animation = nullptr;
+    Engine::UI::Canvas* _canvas = nullptr;
+
+    // Per opening.
+    RewardedPopupContentBase* _contentItem = nullptr;
+    RewardedAdButtonBase* _adButton = nullptr;
+    RewardedCancelButton* _cancelButton = nullptr;
+    RewardedSpecialButtonBase* _specialButton = nullptr;
+    std::uint64_t _backgroundToken = 0;
+    Core::EventToken _specialAcceptedToken = 0, _specialRequestToken = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Quillfern::Ads
