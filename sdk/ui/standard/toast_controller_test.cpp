@@ -1,0 +1,143 @@
+#include "sdk/ui/standard/toast_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/packaged_theme.h"
+#include "sdk/ui/standard/testing/toast_template.h"
+#include "sdk/ui/standard/theme_colors.h"
+
+namespace Quillfern::UI {
+namespace {
+
+using Engine::UI::Testing::UiFixture;
+
+struct ToastScreen : UiFixture {
+    Testing::PackagedTheme theme;
+    std::shared_ptr<Engine::GameObject> source = Testing::MakeToastTemplate();
+    ToastController* toast = nullptr;
+    std::vector<std::string> log;
+
+    explicit ToastScreen(int width = 375, int height = 667) : UiFixture(width, height) {
+        Core::ScreenUtils::Reset();
+        auto object = Spawn(*source, &canvasObject->GetTransform());
+        toast = object->GetComponent<ToastController>().get();
+        toast->Rect().SetAnchoredPosition({0, -10});
+        toast->OnInit({"No connection", "Check your internet connection and try again.",
+                       [this] { log.push_back("clicked"); }, true});
+        toast->OnSubscribe();
+        object->SetActive(false);
+    }
+    ~ToastScreen() { Core::ScreenUtils::Reset(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
+    float Alpha() { return toast->GetGameObject().GetComponent<Engine::UI::CanvasGroup>()->alpha; }
+};
+
+TEST(ToastTest, SlidesDownFadingInAndBackUpFadingOut) {
+    ToastScreen screen;
+    screen.toast->PlayShow([&] { screen.log.push_back("shown"); }, true);
+    EXPECT_TRUE(screen.toast->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(screen.toast->Rect().AnchoredPosition().y, -10 + 142);
+    screen.Frames(2);
+    EXPECT_LT(screen.Alpha(), 1);
+    screen.Frames(20);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"shown"}));
+    EXPECT_FLOAT_EQ(screen.toast->Rect().AnchoredPosition().y, -10);
+    EXPECT_FLOAT_EQ(screen.Alpha(), 1);
+    screen.toast->PlayHide([&] { screen.log.push_back("hidden"); }, true);
+    screen.Frames(22);
+    EXPECT_EQ(screen.log.back(), "hidden");
+    EXPECT_FALSE(screen.toast->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(screen.Alpha(), 0);
+}
+
+TEST(ToastTest, ASecondShowRestartsWithoutCompletingTheFirst) {
+    ToastScreen screen;
+    screen.toast->PlayShow([&] { screen.log.push_back("first"); }, true);
+    screen.Frames(8);
+    screen.toast->PlayShow([&] { screen.log.push_back("second"); }, true);
+    EXPECT_FLOAT_EQ(screen.toast->Rect().AnchoredPosition().y, -10 + 142);
+    screen.Frames(25);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"second"}));
+    // Without animation it is placed at once.
+    screen.toast->PlayHide([&] { screen.log.push_back("hidden"); }, false);
+    EXPECT_EQ(screen.log.back(), "hidden");
+    EXPECT_FALSE(screen.toast->GetGameObject().ActiveSelf());
+}
+
+TEST(ToastTest, HeightFollowsTheTextsAndTabletsUseTheTopCentre) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::string description;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"phone short", 375, 667, "Short.", false},
+        {"phone long", 375, 667,
+         "A long description that wraps over several lines of the card, so that the card has to grow by the "
+         "height of its text to hold all of it.",
+         true},
+        {"tablet", 1024, 768, "Short.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToastScreen screen(c.width, c.height);
+        screen.toast->OnLanguageChange("Title", c.description);
+        screen.toast->PlayShow(nullptr, false);
+        const auto size = screen.toast->Rect().Size();
+        if (c.grows)
+            EXPECT_GT(size.y, 90);
+        else
+            EXPECT_FLOAT_EQ(size.y, 90);
+        if (Core::ScreenUtils::IsTablet()) {
+            EXPECT_FLOAT_EQ(size.x, 355);
+            EXPECT_EQ(screen.toast->Rect().AnchorMin(), (Engine::Vector2{0.5f, 1}));
+        } else {
+            EXPECT_FLOAT_EQ(size.x, static_cast<float>(c.width) - 32);
+        }
+    }
+}
+
+TEST(ToastTest, ThemeColoursOnlyWithTheOverride) {
+    ToastScreen screen;
+    auto* background = FindPart<Engine::UI::Image>(*screen.toast, ".");
+    const auto templateColor = background->GetColor();
+    screen.toast->OnInit({"T", "D", nullptr, false});
+    screen.toast->PlayShow(nullptr, false);
+    EXPECT_EQ(background->GetColor(), templateColor);
+    screen.toast->OnInit({"T", "D", nullptr, true});
+    screen.toast->PlayShow(nullptr, false);
+    EXPECT_EQ(background->GetColor(), *ThemeColor("toast_background"));
+    auto* close = FindPart<Engine::UI::Button>(*screen.toast, "CloseBackground");
+    EXPECT_FLOAT_EQ(close->Colors().normalColor.a, 0);
+    EXPECT_EQ(close->Colors().pressedColor, *ThemeColor("toast_cross_icon_background"));
+}
+
+TEST(ToastTest, TheCloseButtonRunsTheOwnersActionOnly) {
+    ToastScreen screen;
+    screen.toast->PlayShow(nullptr, true);
+    screen.Frames(25);
+    auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "toast_phone", error)) << error;
+    // The close button sits 26 in from the card's top-right corner.
+    const auto corners = FindRect(*screen.toast, "CloseBackground")->GetWorldCorners();
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    screen.Click(centre);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"clicked"}));
+    EXPECT_TRUE(screen.toast->GetGameObject().ActiveSelf());
+    screen.toast->OnUnsubscribe();
+    screen.Click(centre);
+    EXPECT_EQ(screen.log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Quillfern::UI
