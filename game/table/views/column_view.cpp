@@ -1,7 +1,7 @@
 #include "game/table/views/column_view.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "game/rules/model/card.h"
 #include "game/table/views/component_interactive_2d.h"
