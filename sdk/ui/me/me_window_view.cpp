@@ -29,9 +29,6 @@ Engine::Routine AfterFrames(int frames, std::weak_ptr<Engine::Object> host, std:
     co_await Engine::Wait::Frames(frames);
     if (auto live = host.lock(); live && !live->IsDestroyed()) action();
 }
-RectTransform* RectOf(Engine::Component* c) {
-    return c ? dynamic_cast<RectTransform*>(&c->GetTransform()) : nullptr;
-}
 }  // namespace
 
 // ---- layout configurator -----------------------------------------------------------
