@@ -50,8 +50,6 @@ public:
     [[nodiscard]] ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
     // The view of the pile with id `id`, or null.
     [[nodiscard]] ColumnView* ColumnViewOf(int id) const;
-    [[nodiscard]] Engine::GameObject& Root() const { return *_root; }
-    [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
     [[nodiscard]] const Core::GameViewData& ViewData() const { return _view; }
     [[nodiscard]] const std::shared_ptr<const CardSkin>& Skin() const { return _skin; }
     // The object every pile and card view of the table hangs under.
