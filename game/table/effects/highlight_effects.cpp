@@ -27,6 +27,10 @@ CardOutlineAnimation::CardOutlineAnimation(const EffectSprites& sprites, Engine:
     _card = AddRenderer("Card", &_root->GetTransform(), sprites.Get("card_flash"));
     _outline = AddRenderer("Outline", &_root->GetTransform(), sprites.Get("card_outline"));
     _outline->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    // The outline's sizes are in units of a card 3.1 wide: shrink the effect to
+    // our card (2 wide) and keep the glow and the flash at the card's size.
+    Transform().SetLocalScale({OutlineScale, OutlineScale, 1});
+    for (auto* r : {_glow.get(), _card.get()}) r->GetTransform().SetLocalScale({1 / OutlineScale, 1 / OutlineScale, 1});
 }
 
 void CardOutlineAnimation::SetSorting(const std::string& sortingLayerName, int outlineSortingOrder) {

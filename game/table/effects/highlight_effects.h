@@ -33,6 +33,7 @@ enum class PoolObjectType : int {
 class CardOutlineAnimation final : public EffectObject {
 public:
     static constexpr float Duration = 0.3f;
+    static constexpr float OutlineScale = 0.65f;
     CardOutlineAnimation(const EffectSprites& sprites, Engine::Transform* parent);
 
     // The flash: the root grows from nothing in 0.05 s, then glow, outline

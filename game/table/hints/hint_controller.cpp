@@ -31,6 +31,13 @@ HintController::HintController(Core::GameBase& game, Scripts::Klondike::Hint::IH
 
 HintController::~HintController() = default;
 
+Scripts::Klondike::Hint::HintModel HintController::CurrentHint() const {
+    Scripts::Klondike::Hint::HintModel hint;
+    hint.HintType = _hintType;
+    hint.Hints = _hints;
+    return hint;
+}
+
 Quillfern::Core::Event<>& HintController::NoMoreMovesStage() {
     static Quillfern::Core::Event<> stage;
     return stage;

@@ -35,15 +35,9 @@ public:
     [[nodiscard]] virtual int WinscreenOldGroup() const = 0;
 };
 
-class IHintController {
-public:
-    virtual ~IHintController() = default;
-    [[nodiscard]] virtual const std::vector<HintItem>& Hints() const = 0;
-    [[nodiscard]] virtual Scripts::Klondike::Hint::HintType HintType() const = 0;
-    virtual void UpdateHints() = 0;
-};
-
-class HintController : public IHintController {
+// The table's card controller reaches it through its own IHintController
+// (UpdateHints, AutoSolve, the auto-solve lists as a HintModel: CurrentHint).
+class HintController {
 public:
     // Keeps the collaborators; `tutorEffects` may be null (no pointers shown).
     // Copies the game's tableaux and foundations and takes its first waste.
@@ -52,14 +46,16 @@ public:
                    const IWinscreenAbGroups& abGroups, const Session::GameModeProvider& gameModeProvider);
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
-    ~HintController() override;
+    virtual ~HintController();
 
-    [[nodiscard]] const std::vector<HintItem>& Hints() const override { return _hints; }
-    [[nodiscard]] Scripts::Klondike::Hint::HintType HintType() const override { return _hintType; }
+    [[nodiscard]] const std::vector<HintItem>& Hints() const { return _hints; }
+    [[nodiscard]] Scripts::Klondike::Hint::HintType HintType() const { return _hintType; }
+    // The current list and type as one hint.
+    [[nodiscard]] Scripts::Klondike::Hint::HintModel CurrentHint() const;
 
     // Adopts a fresh answer of the hint search; in high-score mode a stuck,
     // unfinished game raises the no-more-moves stage.
-    void UpdateHints() override;
+    virtual void UpdateHints();
     // The safe moves auto-solve plays: tableau to tableau (only runs that turn
     // a card, uncover a joker or empty their pile onto another), tableau and
     // waste to a foundation, waste to a tableau, else a card still in the stock.

@@ -49,6 +49,15 @@ void VisualHintController::Dispose() {
     _hintAnimationSequence.Kill();
     _hintAnimationSequence = {};
     ReturnToPool();
+    // A hint killed halfway leaves the table as it was.
+    for (CardView* real : _hiddenReal) SetViewVisible(*real, true);
+    _hiddenReal.clear();
+    for (const auto& view : _table.Columns()) {
+        if (view->HintCardsCount() == 0) continue;
+        view->ClearHintCards();
+        view->RecalculatePositions();
+        PutCardsAtTheirPositions(*view);
+    }
     _isAnimating = false;
     HintChanged.Clear();
     HintAnimationsFinished.Clear();
@@ -323,7 +332,10 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
                       targetId] {
             if (_stopping) return;
             HintChanged.Raise(i, count);
-            for (CardView* real : stepReal) SetViewVisible(*real, !hideReal);
+            for (CardView* real : stepReal) {
+                SetViewVisible(*real, !hideReal);
+                if (hideReal) _hiddenReal.push_back(real);
+            }
             for (CardCloneView* clone : stepClones) clone->SetVisible(true);
             for (CardView* beneath : foundationViews) {
                 shown->emplace_back(beneath, beneath->Object().ActiveSelf());
@@ -357,6 +369,7 @@ void VisualHintController::RunKlondikeHintAnimation(const HintModel& hint) {
     });
     master.OnComplete([this, movedReal, tableauViews] {
         for (CardView* real : *movedReal) SetViewVisible(*real, true);
+        _hiddenReal.clear();
         for (ColumnView* view : tableauViews) {
             view->ClearHintCards();
             view->RecalculatePositions();

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] std::size_t PooledClones() const { return _pool.size(); }
     [[nodiscard]] const std::vector<CardCloneView*>& ActiveClones() const { return _active; }
 
+    // Kills a running hint without completing it, gives the piles back their
+    // reserved places and shows the real cards the hint hid.
     void Dispose();
 
 private:
@@ -103,6 +105,8 @@ private:
     Engine::Anim::Tween _hintAnimationSequence;
     std::shared_ptr<Engine::GameObject> _ripple;
     std::shared_ptr<Engine::SpriteRenderer> _rippleRenderer;
+    // Real card views a chain hid until its end.
+    std::vector<CardView*> _hiddenReal;
     bool _isAnimating = false;
     // Set while a stopped hint's completion runs: steps that had not started
     // show nothing.

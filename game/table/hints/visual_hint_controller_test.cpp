@@ -221,6 +221,16 @@ TEST_F(VisualHints, TheStockCueShakesTheNextStockCardAlongXOnly) {
     EXPECT_FALSE(hints->IsAnimating());
 }
 
+TEST_F(VisualHints, AControllerDestroyedMidHintLeavesNothingRunning) {
+    Build();
+    hints->ShowOrStopHint(HintOf({MoveOf(4, 8), MoveOf(5, 9)}, true));
+    pump.StepFor(0.6);
+    hints.reset();
+    pump.StepFor(3);  // no step of the killed hint may run
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(ViewOfPile(8).HintCardsCount(), 0);
+}
+
 TEST_F(VisualHints, ScreenshotsOfAHintInFlight) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);

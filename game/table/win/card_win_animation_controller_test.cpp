@@ -211,6 +211,17 @@ TEST_F(WinAnimation, PictureAndLocksFollowTheGameMode) {
     }
 }
 
+TEST_F(WinAnimation, AControllerDestroyedMidAnimationLeavesNothingRunning) {
+    Build();
+    win->StartWinAnimation(true, Core::GameMode::Random, false);
+    pump.StepFor(2);
+    win.reset();
+    pump.StepFor(10);
+    EXPECT_EQ(ended, 0);
+    for (auto type : {PoolObjectType::WinGlow, PoolObjectType::WinParticles, PoolObjectType::CardsGlowWinAnimation})
+        EXPECT_EQ(pool->Taken(type), 0u);
+}
+
 TEST_F(WinAnimation, ScreenshotsOfAWinAnimationFrame) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
