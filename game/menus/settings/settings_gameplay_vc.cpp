@@ -1,0 +1,91 @@
+#include "game/menus/settings/settings_gameplay_vc.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/menus/common/template_parts.h"
+#include "game/menus/settings/mode_screens.h"
+#include "game/save/player_profile.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/table/widgets/settings_toggle.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/transitions/window_swipe_transition.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+namespace {
+Engine::GameObject* PartObject(const Engine::Component& owner, std::string_view name) {
+    auto* part = FindDescendant(owner.GetTransform(), name);
+    return part ? &part->GetGameObject() : nullptr;
+}
+}  // namespace
+
+void SettingsGameplayVc::OnInit() {
+    SettingsSubWindow::OnInit();
+    _switches.emplace(_services);
+    _gameMode = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
+    for (std::size_t i = 0; i < _toggles.size(); ++i)
+        _toggles[i] = FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
+    _drawModeButton = FindPart<Engine::UI::Button>(*this, "DrawModeButton");
+    _suitsModeRow = PartObject(*this, "SuitsModeButton");
+    _drawModeText = FindPart<Engine::UI::Text>(*this, "DrawModeText");
+    _vibrationCell = PartObject(*this, "VibrationCell");
+    _leftHandLine = PartObject(*this, "LeftHandLine");
+}
+
+void SettingsGameplayVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    SettingsSubWindow::ShowLogic(std::move(onComplete));
+    if (_vibrationCell) _vibrationCell->SetActive(_switches->VibrationSupported());
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
+    }
+    if (_suitsModeRow) _suitsModeRow->SetActive(false);
+    const bool inMenu = Engine::SceneManager::GetActiveScene().name == "MenuScene";
+    const bool drawRow =
+        inMenu ? _services.NewLoopOn() : !(_gameMode && _gameMode->CurrentGameMode() == Core::GameMode::Bramble);
+    if (_drawModeButton) _drawModeButton->GetGameObject().SetActive(drawRow);
+    if (drawRow) {
+        if (_drawModeText && _services.profile) {
+            const auto mode = _services.profile->Settings.CurrentDrawMode();
+            if (mode == Core::DrawMode::Draw1) _drawModeText->SetText(_services.Text(_keyDraw1));
+            if (mode == Core::DrawMode::Draw3) _drawModeText->SetText(_services.Text(_keyDraw3));
+        }
+    } else if (_leftHandLine) {
+        _leftHandLine->SetActive(false);
+    }
+}
+
+void SettingsGameplayVc::SubscribeParts() {
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        if (!_toggles[i]) continue;
+        const auto which = AllSettingsSwitches[i];
+        _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
+    }
+    _links.Add(_drawModeButton, [this] { OpenDrawMode(); });
+}
+
+void SettingsGameplayVc::OnUnsubscribe() {
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        if (_toggles[i] && _toggleTokens[i] != 0) _toggles[i]->OnSet().Unsubscribe(_toggleTokens[i]);
+        _toggleTokens[i] = 0;
+    }
+    SettingsSubWindow::OnUnsubscribe();
+}
+
+void SettingsGameplayVc::OpenDrawMode() {
+    _services.Click();
+    _services.ScreenAction(ScreenId(), "draw_mode");
+    _services.SetCurrentUIPlacement(ScreenId());
+    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
+    if (!manager) return;
+    std::shared_ptr<Quillfern::UI::IWindowTransition> forward;
+    if (!IsTablet()) {
+        forward = std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(
+            Quillfern::UI::QSwipeAnimationType::FromRightToLeft, 0.4f);
+    }
+    manager->Open<DrawModeScreenVc, std::string>(_placement, false, forward);
+}
+
+}  // namespace Harrowdeck::Menus
