@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/menus/common/template_parts.h"
 
 namespace Harrowdeck::Menus {
 
@@ -71,10 +71,10 @@ void EmptyWindowAnimationController::RunCloseAnimation() {
 }
 
 void MoveWindowAnimationController::Awake() {
-    RebindPart(*this, _canvasGroup);
-    RebindPart(*this, _movedPanel);
-    RebindPart(*this, _hidePositionAnchor);
-    RebindPart(*this, _showPositionAnchor);
+    Engine::RebindPart(*this, _canvasGroup);
+    Engine::RebindPart(*this, _movedPanel);
+    Engine::RebindPart(*this, _hidePositionAnchor);
+    Engine::RebindPart(*this, _showPositionAnchor);
     const int height = Engine::Screen::Height();
     _isLongPhone = height > 0 && static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height) < 0.56f;
     ResetView();
@@ -152,8 +152,8 @@ void MoveWindowAnimationController::Close() {
 }
 
 void PopupWindowAnimationController::Awake() {
-    RebindPart(*this, _canvasGroup);
-    RebindPart(*this, _scaledPanel);
+    Engine::RebindPart(*this, _canvasGroup);
+    Engine::RebindPart(*this, _scaledPanel);
     if (_canvasGroup) _canvasGroup->alpha = 0;
     if (_scaledPanel) _scaledPanel->SetLocalScale(_minScale);
 }

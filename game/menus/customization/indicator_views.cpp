@@ -1,10 +1,10 @@
 #include "game/menus/customization/indicator_views.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "sdk/services/localization/components/localized_components.h"
 
 namespace Harrowdeck::Menus {
@@ -26,7 +26,7 @@ bool Pick(IndicatorState state, const T& on, const T& off, T& out) {
 }  // namespace
 
 void ColorIndicatorView::Awake() {
-    RebindPart(*this, _graphic);
+    Engine::RebindPart(*this, _graphic);
 }
 
 void ColorIndicatorView::SetState(IndicatorState state) {
@@ -40,7 +40,7 @@ void ObjectVisibilityIndicator::SetState(IndicatorState state) {
 }
 
 void PressedButtonIndicatorView::Awake() {
-    RebindPart(*this, _image);
+    Engine::RebindPart(*this, _image);
     if (!_image) _image = GetComponent<Engine::UI::Image>().get();
 }
 
@@ -50,7 +50,7 @@ void PressedButtonIndicatorView::SetState(IndicatorState state) {
 }
 
 void TextFontIndicatorView::Awake() {
-    RebindPart(*this, _text);
+    Engine::RebindPart(*this, _text);
 }
 
 void TextFontIndicatorView::SetState(IndicatorState state) {
@@ -59,7 +59,7 @@ void TextFontIndicatorView::SetState(IndicatorState state) {
 }
 
 void TextMaxSizeIndicatorView::Awake() {
-    RebindPart(*this, _text);
+    Engine::RebindPart(*this, _text);
 }
 
 void TextMaxSizeIndicatorView::SetState(IndicatorState state) {
@@ -71,7 +71,7 @@ void TextMaxSizeIndicatorView::SetState(IndicatorState state) {
 }
 
 void IndicatorViewComposite::Awake() {
-    for (auto*& view : _indicators) RebindPart(*this, view);
+    for (auto*& view : _indicators) Engine::RebindPart(*this, view);
     std::erase(_indicators, nullptr);
 }
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
-#include "game/menus/common/template_parts.h"
 
 namespace Harrowdeck::Menus {
 
@@ -18,7 +18,7 @@ void SetInteractable(Engine::UI::Button* button, bool active) {
 }  // namespace
 
 Engine::UI::Button* DialogWindow::FindButton(const std::string& name) const {
-    return FindPart<Engine::UI::Button>(*this, name);
+    return Engine::FindPart<Engine::UI::Button>(*this, name);
 }
 
 void DialogWindow::OnInit() {
@@ -118,7 +118,7 @@ void DialogResetStatisticsVc::OnInit() {
     DialogWindow::OnInit();
     _resetButton = FindButton("ResetButton");
     _cancelButton = FindButton("CancelButton");
-    _titleText = FindPart<Engine::UI::Text>(*this, "Title");
+    _titleText = Engine::FindPart<Engine::UI::Text>(*this, "Title");
 }
 
 void DialogResetStatisticsVc::SetTitleText(bool draw1) {

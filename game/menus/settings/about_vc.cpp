@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/services/localization/localization_controller.h"
 
@@ -33,9 +33,9 @@ void SetText(Engine::UI::Text* text, const std::string& value) {
 
 void AboutVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _appName = FindPart<Engine::UI::Text>(*this, "AppName");
-    _appVersionText = FindPart<Engine::UI::Text>(*this, "AppVersion");
-    _copyrightText = FindPart<Engine::UI::Text>(*this, "Copyright");
+    _appName = Engine::FindPart<Engine::UI::Text>(*this, "AppName");
+    _appVersionText = Engine::FindPart<Engine::UI::Text>(*this, "AppVersion");
+    _copyrightText = Engine::FindPart<Engine::UI::Text>(*this, "Copyright");
     WriteVersion();
     SetText(_appName, AppNameText());
     // The copyright line's {0} is the current year.
@@ -70,7 +70,7 @@ void AboutVc::SubscribeParts() {
                    {"PrivacyButton", "simpleMenu_policy", &AboutLinks::POLICY_LINK, nullptr},
                    {"LicensesButton", "about_license", &AboutLinks::LICENSES_LINK, nullptr}};
     for (const auto& b : buttons) {
-        _links.Add(FindPart<Engine::UI::Button>(*this, b.part),
+        _links.Add(Engine::FindPart<Engine::UI::Button>(*this, b.part),
                    [this, b] { OpenLink(b.action, b.appLink ? Links.*b.appLink : "", Links.*b.link); });
     }
 }

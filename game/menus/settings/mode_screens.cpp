@@ -1,9 +1,9 @@
 #include "game/menus/settings/mode_screens.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/save/player_profile.h"
@@ -18,7 +18,7 @@ using Quillfern::Core::ProjectContext;
 
 namespace {
 Engine::GameObject* PartObject(const Engine::Component& owner, std::string_view name) {
-    auto* part = FindDescendant(owner.GetTransform(), name);
+    auto* part = Engine::FindDescendant(owner.GetTransform(), name);
     return part ? &part->GetGameObject() : nullptr;
 }
 void SetShown(Engine::GameObject* object, bool shown) {
@@ -30,12 +30,12 @@ void SetShown(Engine::GameObject* object, bool shown) {
 
 void DrawModeScreenVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _draw1Button = FindPart<Engine::UI::Button>(*this, "Draw1Button");
-    _draw3Button = FindPart<Engine::UI::Button>(*this, "Draw3Button");
+    _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
+    _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
     _draw1Chevron = PartObject(*this, "Draw1Chevron");
     _draw3Chevron = PartObject(*this, "Draw3Chevron");
-    _tooltip = FindPart<Tooltip>(*this, "Tooltip");
-    _draw3Description = FindPart<Engine::UI::Text>(*this, "Draw3Description");
+    _tooltip = Engine::FindPart<Tooltip>(*this, "Tooltip");
+    _draw3Description = Engine::FindPart<Engine::UI::Text>(*this, "Draw3Description");
     UpdateChevrons();
 }
 
@@ -110,7 +110,7 @@ void SuitsModeScreenVc::OnInit() {
     _highScores = ProjectContext::GetInstance<Session::HighScoreProvider>();
     _games = ProjectContext::GetInstance<Session::GamesManager>();
     for (std::size_t i = 0; i < kSuits.size(); ++i) {
-        _buttons[i] = FindPart<Engine::UI::Button>(*this, std::string(kSuitsNames[i]) + "Button");
+        _buttons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kSuitsNames[i]) + "Button");
         _chevrons[i] = PartObject(*this, std::string(kSuitsNames[i]) + "Chevron");
     }
     UpdateChevrons();

@@ -1,18 +1,18 @@
 #include "game/menus/settings/option_buttons.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 
 namespace Harrowdeck::Menus {
 
 void DifficultyButtonView::Awake() {
-    RebindPart(*this, _button);
-    RebindPart(*this, _desc);
-    RebindPart(*this, _buttonText);
-    RebindPart(*this, _lockImage);
+    Engine::RebindPart(*this, _button);
+    Engine::RebindPart(*this, _desc);
+    Engine::RebindPart(*this, _buttonText);
+    Engine::RebindPart(*this, _lockImage);
     // Tokens of a template's copy belong to the template's button.
     _tokens.clear();
 }
@@ -47,8 +47,8 @@ void DifficultyButtonView::Unsubscribe() {
 }
 
 void ColoredButton::Awake() {
-    RebindPart(*this, _button);
-    for (auto*& graphic : _graphics) RebindPart(*this, graphic);
+    Engine::RebindPart(*this, _button);
+    for (auto*& graphic : _graphics) Engine::RebindPart(*this, graphic);
     std::erase(_graphics, nullptr);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/rules/scoring/score_accumulator.h"
 #include "game/rules/scoring/score_provider.h"
@@ -53,15 +53,15 @@ void ScoringModeVc::OnInit() {
     _gameMode = ProjectContext::GetInstance<Session::GameModeProvider>();
     _games = ProjectContext::GetInstance<Session::GamesManager>();
     for (std::size_t i = 0; i < kModes.size(); ++i) {
-        _modeButtons[i] = FindPart<Engine::UI::Button>(*this, std::string(kModeNames[i]) + "Button");
-        auto* chevron = FindDescendant(GetTransform(), std::string(kModeNames[i]) + "Chevron");
+        _modeButtons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kModeNames[i]) + "Button");
+        auto* chevron = Engine::FindDescendant(GetTransform(), std::string(kModeNames[i]) + "Chevron");
         _chevrons[i] = chevron ? &chevron->GetGameObject() : nullptr;
     }
-    _vegasCumulitiveScoreButton = FindPart<Engine::UI::Button>(*this, "VegasCumulativeButton");
-    _vegasCumulitiveScoreButtonText = FindPart<Engine::UI::Text>(*this, "VegasCumulativeButtonText");
-    auto* income = FindDescendant(GetTransform(), "VegasCurrentIncome");
+    _vegasCumulitiveScoreButton = Engine::FindPart<Engine::UI::Button>(*this, "VegasCumulativeButton");
+    _vegasCumulitiveScoreButtonText = Engine::FindPart<Engine::UI::Text>(*this, "VegasCumulativeButtonText");
+    auto* income = Engine::FindDescendant(GetTransform(), "VegasCurrentIncome");
     _vegasCurrentIncome = income ? &income->GetGameObject() : nullptr;
-    _vegasCurrentIncomeResetButton = FindPart<Engine::UI::Button>(*this, "VegasCurrentIncomeResetButton");
+    _vegasCurrentIncomeResetButton = Engine::FindPart<Engine::UI::Button>(*this, "VegasCurrentIncomeResetButton");
     UpdateChevron();
 }
 

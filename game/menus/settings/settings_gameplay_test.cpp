@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/testing/menu_screen.h"
 #include "game/table/widgets/settings_toggle.h"
@@ -53,7 +53,7 @@ struct Gameplay : ::testing::Test, MenuScreen {
         return w;
     }
     ::UI::SettingsToggle* Toggle(SettingsGameplayVc& w, std::size_t i) {
-        return FindPart<::UI::SettingsToggle>(w, SettingsToggleNames[i]);
+        return Engine::FindPart<::UI::SettingsToggle>(w, SettingsToggleNames[i]);
     }
     Engine::Vector2 ToggleAt(std::size_t i) const { return At({140, 220 - static_cast<float>(i) * 56}); }
 };
@@ -66,9 +66,9 @@ TEST_F(Gameplay, SwitchesShowTheRecordAndStoreWhatThePlayerFlips) {
     EXPECT_TRUE(Toggle(*window, 0)->IsOn());   // sound on by default
     EXPECT_TRUE(Toggle(*window, 3)->IsOn());   // left hand as stored
     EXPECT_FALSE(Toggle(*window, 4)->IsOn());  // auto-foundation as stored
-    EXPECT_FALSE(FindDescendant(window->GetTransform(), "VibrationCell")->GetGameObject().ActiveSelf())
+    EXPECT_FALSE(Engine::FindDescendant(window->GetTransform(), "VibrationCell")->GetGameObject().ActiveSelf())
         << "no vibration row without a vibrator";
-    EXPECT_FALSE(FindDescendant(window->GetTransform(), "SuitsModeButton")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Engine::FindDescendant(window->GetTransform(), "SuitsModeButton")->GetGameObject().ActiveSelf());
 
     const auto writes = data.files.Writes;
     Click(ToggleAt(4));
@@ -93,7 +93,7 @@ TEST_F(Gameplay, TheDrawModeRowOpensTheDrawModeWindowAndDoneResumesTheGame) {
     data.profile->Settings.SetCurrentDrawMode(Core::DrawMode::Draw3);
     data.updates->SetPauseState(true);
     auto* window = OpenWindow();
-    EXPECT_EQ(FindPart<Engine::UI::Text>(*window, "DrawModeText")->GetText(), "settings_drawmode_draw3");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*window, "DrawModeText")->GetText(), "settings_drawmode_draw3");
 
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);

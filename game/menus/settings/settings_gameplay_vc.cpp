@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_mode_provider.h"
@@ -17,7 +17,7 @@ namespace Harrowdeck::Menus {
 
 namespace {
 Engine::GameObject* PartObject(const Engine::Component& owner, std::string_view name) {
-    auto* part = FindDescendant(owner.GetTransform(), name);
+    auto* part = Engine::FindDescendant(owner.GetTransform(), name);
     return part ? &part->GetGameObject() : nullptr;
 }
 }  // namespace
@@ -27,10 +27,10 @@ void SettingsGameplayVc::OnInit() {
     _switches.emplace(_services);
     _gameMode = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
     for (std::size_t i = 0; i < _toggles.size(); ++i)
-        _toggles[i] = FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
-    _drawModeButton = FindPart<Engine::UI::Button>(*this, "DrawModeButton");
+        _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
+    _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
     _suitsModeRow = PartObject(*this, "SuitsModeButton");
-    _drawModeText = FindPart<Engine::UI::Text>(*this, "DrawModeText");
+    _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
     _vibrationCell = PartObject(*this, "VibrationCell");
     _leftHandLine = PartObject(*this, "LeftHandLine");
 }

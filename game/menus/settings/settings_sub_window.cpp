@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
-#include "game/menus/common/template_parts.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 
 namespace Harrowdeck::Menus {
@@ -38,8 +38,8 @@ void MenuHosts::GoTo(Quillfern::UI::IWindowsManager& manager,
 
 void SettingsSubWindow::OnInit() {
     _services = MenuServices::Find();
-    _backButton = FindPart<Engine::UI::Button>(*this, "BackButton");
-    _doneButtons = FindParts<Engine::UI::Button>(*this, "DoneButton");
+    _backButton = Engine::FindPart<Engine::UI::Button>(*this, "BackButton");
+    _doneButtons = Engine::FindParts<Engine::UI::Button>(*this, "DoneButton");
 }
 
 void SettingsSubWindow::OnSubscribe() {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/settings/about_links.h"
 #include "game/menus/settings/about_vc.h"
@@ -183,15 +183,15 @@ TEST_F(SettingsWindows, TheScoringModeNoticeShowsOnceAndTheCumulativeSwitchShows
     EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"vegas_on", "prank_off", "vegas_off", "prank_on"}));
 
     auto* income =
-        FindDescendant(manager->GetTop() ? dynamic_cast<Engine::Component*>(manager->GetTop())->GetTransform()
-                                         : canvasObject->GetTransform(),
-                       "VegasCurrentIncome");
+        Engine::FindDescendant(manager->GetTop() ? dynamic_cast<Engine::Component*>(manager->GetTop())->GetTransform()
+                                                 : canvasObject->GetTransform(),
+                               "VegasCurrentIncome");
     ASSERT_NE(income, nullptr);
     EXPECT_FALSE(income->GetGameObject().ActiveSelf());
-    EXPECT_EQ(
-        FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(manager->GetTop()), "VegasCumulativeButtonText")
-            ->GetText(),
-        "enable");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(manager->GetTop()),
+                                                 "VegasCumulativeButtonText")
+                  ->GetText(),
+              "enable");
     Click(At({0, 20}));
     EXPECT_TRUE(data.values.GetBool("vegas_cummulative_relaunch", false));
     EXPECT_TRUE(income->GetGameObject().ActiveSelf());
@@ -223,7 +223,7 @@ TEST_F(SettingsWindows, AboutLinksOpenWhenTheClickSoundEnds) {
     Quillfern::Core::ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     auto* about = OpenWindow<AboutVc>();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "settings_about_version");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "settings_about_version");
     Click(At({0, 80 - 2 * 54}));  // the social page: its web link
     Click(At({0, 80 - 5 * 54}));
     EXPECT_TRUE(opened.empty());

@@ -3,18 +3,18 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/menus/common/template_parts.h"
 
 namespace Harrowdeck::Menus {
 
 void Tooltip::Awake() {
-    RebindPart(*this, _bubble);
-    RebindPart(*this, _closeButton);
-    RebindPart(*this, _graphic);
+    Engine::RebindPart(*this, _bubble);
+    Engine::RebindPart(*this, _closeButton);
+    Engine::RebindPart(*this, _graphic);
     if (_closeButton) _closeButton->SetInteractable(false);
     if (_graphic) _graphic->raycastTarget = false;
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/animation/window_animation_controller.h"
-#include "game/menus/common/template_parts.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 
 namespace Harrowdeck::Menus {
@@ -22,11 +22,11 @@ void SetInteractable(Engine::UI::Button* button, bool state) {
 
 void ActionSheetVc::OnInit() {
     _services = MenuServices::Find();
-    _cancelButtons = FindParts<Engine::UI::Button>(*this, "CancelButton");
+    _cancelButtons = Engine::FindParts<Engine::UI::Button>(*this, "CancelButton");
     _animationController = GetComponent<WindowAnimationControllerBase>().get();
     if (!_animationController)
         _animationController = GetGameObject().AddComponent<EmptyWindowAnimationController>().get();
-    auto* content = FindDescendant(GetTransform(), "Content");
+    auto* content = Engine::FindDescendant(GetTransform(), "Content");
     _content = content ? static_cast<Engine::UI::RectTransform*>(content) : nullptr;
 }
 
@@ -103,9 +103,9 @@ void ActionSheetVc::SendActionSheetAction(const std::string& action) const {
 
 void ActionSheetWinScreenVc::OnInit() {
     ActionSheetVc::OnInit();
-    _startNewGameButton = FindPart<Engine::UI::Button>(*this, "StartNewGameButton");
-    _restartThisGameButton = FindPart<Engine::UI::Button>(*this, "RestartThisGameButton");
-    _dailyGameButton = FindPart<Engine::UI::Button>(*this, "DailyGameButton");
+    _startNewGameButton = Engine::FindPart<Engine::UI::Button>(*this, "StartNewGameButton");
+    _restartThisGameButton = Engine::FindPart<Engine::UI::Button>(*this, "RestartThisGameButton");
+    _dailyGameButton = Engine::FindPart<Engine::UI::Button>(*this, "DailyGameButton");
 }
 
 void ActionSheetWinScreenVc::SetControlsActiveState(bool state) {
@@ -144,9 +144,9 @@ void ActionSheetWinScreenVc::DestroyLogic() {
 
 void ActionSheetEventVc::OnInit() {
     ActionSheetVc::OnInit();
-    _continueButton = FindPart<Engine::UI::Button>(*this, "ContinueButton");
-    _restartButton = FindPart<Engine::UI::Button>(*this, "RestartButton");
-    for (auto* t : FindParts<Engine::UI::Image>(*this, "Scaled"))
+    _continueButton = Engine::FindPart<Engine::UI::Button>(*this, "ContinueButton");
+    _restartButton = Engine::FindPart<Engine::UI::Button>(*this, "RestartButton");
+    for (auto* t : Engine::FindParts<Engine::UI::Image>(*this, "Scaled"))
         _scaledObjects.push_back(static_cast<Engine::UI::RectTransform*>(&t->GetTransform()));
 }
 

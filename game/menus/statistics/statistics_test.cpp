@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/testing/menu_screen.h"
@@ -96,7 +96,7 @@ struct Statistics : ::testing::Test, MenuScreen {
             Label(row, kRows[i].second, {130, 0}, {90, 32}, "-");
         }
         Button(*object, "ResetValuesButton", {0, -240}, {300, 44}, "", kDanger);
-        Centre(*Label(FindDescendant(object->GetTransform(), "ResetValuesButton")->GetGameObject(),
+        Centre(*Label(Engine::FindDescendant(object->GetTransform(), "ResetValuesButton")->GetGameObject(),
                       "ResetValuesButtonText", {0, 0}, {280, 40}, "", {1, 1, 1, 1}));
         Button(*object, "DoneButton", {0, -300}, {300, 44}, "Done", kButton);
     }
@@ -115,7 +115,7 @@ struct Statistics : ::testing::Test, MenuScreen {
     }
     StatisticsVc* OpenWindow() { return manager->Open<StatisticsVc, std::string>("settings", false); }
     std::string Value(const char* name) const {
-        auto* part = FindDescendant(templatesRoot(), name);
+        auto* part = Engine::FindDescendant(templatesRoot(), name);
         return part ? part->GetGameObject().GetComponent<Engine::UI::Text>()->GetText() : "";
     }
     // The opened window's tree (the manager works on a copy of the template).

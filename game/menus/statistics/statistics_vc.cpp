@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/rules/model/stats_controller.h"
@@ -28,7 +28,7 @@ constexpr std::array<const char*, 9> ValueNames{
 
 void StatisticsTopButton::Init() {
     _btnImage = GetComponent<Engine::UI::Image>().get();
-    _btnText = FindPart<Engine::UI::Text>(*this, "Text");
+    _btnText = Engine::FindPart<Engine::UI::Text>(*this, "Text");
 }
 
 void StatisticsTopButton::UpdateColorsAndText(bool isActive) {
@@ -69,14 +69,15 @@ Engine::CallbackList<>& StatisticsVc::OnValuesSet() {
 void StatisticsVc::OnInit() {
     SettingsSubWindow::OnInit();
     _stats = Quillfern::Core::ProjectContext::GetInstance<StatsController>();
-    _draw1Button = FindPart<Engine::UI::Button>(*this, "Draw1Button");
-    _draw3Button = FindPart<Engine::UI::Button>(*this, "Draw3Button");
-    _draw1TopButton = FindPart<StatisticsTopButton>(*this, "Draw1Button");
-    _draw3TopButton = FindPart<StatisticsTopButton>(*this, "Draw3Button");
-    _resetValuesButton = FindPart<Engine::UI::Button>(*this, "ResetValuesButton");
-    _resetValuesButtonText = FindPart<Engine::UI::Text>(*this, "ResetValuesButtonText");
-    for (std::size_t i = 0; i < ValueNames.size(); ++i) _values[i] = FindPart<Engine::UI::Text>(*this, ValueNames[i]);
-    if (auto* content = FindPart<StatisticsContent>(*this, "Content")) {
+    _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
+    _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
+    _draw1TopButton = Engine::FindPart<StatisticsTopButton>(*this, "Draw1Button");
+    _draw3TopButton = Engine::FindPart<StatisticsTopButton>(*this, "Draw3Button");
+    _resetValuesButton = Engine::FindPart<Engine::UI::Button>(*this, "ResetValuesButton");
+    _resetValuesButtonText = Engine::FindPart<Engine::UI::Text>(*this, "ResetValuesButtonText");
+    for (std::size_t i = 0; i < ValueNames.size(); ++i)
+        _values[i] = Engine::FindPart<Engine::UI::Text>(*this, ValueNames[i]);
+    if (auto* content = Engine::FindPart<StatisticsContent>(*this, "Content")) {
         content->Localize = [services = _services](const std::string& key) { return services.Text(key); };
     }
     if (_draw1TopButton) _draw1TopButton->Init();

@@ -3,24 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/win/win_screen_layout.h"
 #include "game/menus/win/win_screen_pieces.h"
 
 namespace Harrowdeck::Menus {
 
 void NHSWinScreenAnimation::Awake() {
-    RebindPart(*this, _gameView);
-    RebindPart(*this, _gameViewFake);
-    RebindPart(*this, _shadow);
-    RebindPart(*this, _gameViewBorder);
-    RebindPart(*this, _canvasGroup);
-    RebindPart(*this, _randomDealText);
+    Engine::RebindPart(*this, _gameView);
+    Engine::RebindPart(*this, _gameViewFake);
+    Engine::RebindPart(*this, _shadow);
+    Engine::RebindPart(*this, _gameViewBorder);
+    Engine::RebindPart(*this, _canvasGroup);
+    Engine::RebindPart(*this, _randomDealText);
 }
 
 void NHSWinScreenAnimation::Init(std::shared_ptr<const Engine::Texture> picture, float windowHeight,

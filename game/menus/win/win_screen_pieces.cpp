@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
-#include "game/menus/common/template_parts.h"
 #include "game/menus/win/win_screen_layout.h"
 
 namespace Harrowdeck::Menus {
@@ -27,9 +27,9 @@ Anim::Tween FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, A
 // ---- shadow and border ----------------------------------------------------
 
 void NHSShadow::Awake() {
-    RebindPart(*this, _root);
-    RebindPart(*this, _left);
-    RebindPart(*this, _right);
+    Engine::RebindPart(*this, _root);
+    Engine::RebindPart(*this, _left);
+    Engine::RebindPart(*this, _right);
 }
 
 Engine::Vector2 NHSShadow::ShadowSize() const {
@@ -51,7 +51,7 @@ void NHSShadow::SetSize() {
 }
 
 void GameViewBorder::Awake() {
-    RebindPart(*this, _gameView);
+    Engine::RebindPart(*this, _gameView);
 }
 
 void GameViewBorder::SetSize(float inset) {
@@ -63,7 +63,7 @@ void GameViewBorder::SetSize(float inset) {
 // ---- spacing --------------------------------------------------------------
 
 void SpacingElement::Awake() {
-    RebindPart(*this, _layoutElement);
+    Engine::RebindPart(*this, _layoutElement);
     if (!_layoutElement) _layoutElement = GetComponent<Engine::UI::LayoutElement>().get();
 }
 
@@ -85,8 +85,8 @@ void SpacingElement::ApplyHeight(float aspectRatio, bool isTablet, Quillfern::UI
 }
 
 void DailyWinScreenShadow::Awake() {
-    RebindPart(*this, _rectTransform);
-    RebindPart(*this, _spacingElement);
+    Engine::RebindPart(*this, _rectTransform);
+    Engine::RebindPart(*this, _spacingElement);
 }
 
 void DailyWinScreenShadow::OnEnable() {
@@ -105,8 +105,8 @@ void DailyWinScreenShadow::OnDisable() {
 
 void WinScreenScrollAnimation::Awake() {
     for (auto& node : _scrollNodes) {
-        RebindPart(*this, node.rectTransform);
-        RebindPart(*this, node.canvasGroup);
+        Engine::RebindPart(*this, node.rectTransform);
+        Engine::RebindPart(*this, node.canvasGroup);
     }
 }
 
@@ -156,9 +156,9 @@ void WinScreenScrollAnimation::OnDestroy() {
 // ---- transition -----------------------------------------------------------
 
 void WinScreenTransitionAnimation::Awake() {
-    RebindPart(*this, _background);
-    RebindPart(*this, _gameViewFakeCanvasGroup);
-    RebindPart(*this, _winLayerCanvasGroup);
+    Engine::RebindPart(*this, _background);
+    Engine::RebindPart(*this, _gameViewFakeCanvasGroup);
+    Engine::RebindPart(*this, _winLayerCanvasGroup);
 }
 
 void WinScreenTransitionAnimation::Init(const Core::Data::WinScreenTransitionAnimationConfig& config) {

@@ -1,6 +1,7 @@
 #include "game/table/widgets/settings_toggle.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
@@ -8,6 +9,9 @@
 namespace Quillfern::Gui {
 
 void ButtonAsToggleAnimated::Awake() {
+    // A copy made from a template still points at the template's parts.
+    Engine::RebindPart(*this, _button);
+    Engine::RebindPart(*this, _checkMarkObject);
     if (!_button) _button = GetGameObject().GetComponent<Engine::UI::Button>().get();
     if (!_button) return;
     _listenedButton = _button;
@@ -64,6 +68,11 @@ namespace Tweens = Engine::UI::Tweens;
 void SettingsToggle::SetOnValue(bool state) {
     _isOn = state;
     OnSetIsOn(state, true);
+}
+
+void SettingsToggle::Awake() {
+    Engine::RebindPart(*this, _thumb);
+    ButtonAsToggleAnimated::Awake();
 }
 
 void SettingsToggle::OnDestroy() {

@@ -22,6 +22,16 @@ namespace Quillfern::Gui {
 
 class ButtonAsToggleAnimated : public Engine::Behaviour {
 public:
+    ButtonAsToggleAnimated() = default;
+    // A copy (a window made from its template) takes the authored fields;
+    // listeners and the listened button stay with the original.
+    ButtonAsToggleAnimated(const ButtonAsToggleAnimated& other)
+        : Engine::Behaviour(other),
+          _isOn(other._isOn),
+          _button(other._button),
+          _checkMarkObject(other._checkMarkObject),
+          _animateTime(other._animateTime) {}
+
     // Authored.
     bool _isOn = false;
     // The button whose click toggles; the one on the same object when unset.
@@ -64,6 +74,9 @@ namespace UI {
 
 class SettingsToggle : public Quillfern::Gui::ButtonAsToggleAnimated {
 public:
+    SettingsToggle() = default;
+    SettingsToggle(const SettingsToggle& other) : ButtonAsToggleAnimated(other), _thumb(other._thumb) {}
+
     // Authored: anchored x > 0 on, < 0 off; the switch only mirrors it.
     Engine::UI::RectTransform* _thumb = nullptr;
 
@@ -72,6 +85,7 @@ public:
     Quillfern::Core::Event<bool>& OnSet() { return _onSet; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
     void OnSetIsOn(bool value, bool withNotify) override;
     void Animate() override;

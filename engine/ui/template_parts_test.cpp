@@ -1,4 +1,4 @@
-#include "game/menus/common/template_parts.h"
+#include "engine/core/template_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 
-namespace Harrowdeck::Menus {
+namespace Engine::UI {
 namespace {
 
 using Engine::UI::Testing::UiFixture;
@@ -53,4 +53,4 @@ TEST_F(Parts, ACopiedWindowsFieldsPointIntoTheCopyAndOutsideReferencesStay) {
 }
 
 }  // namespace
-}  // namespace Harrowdeck::Menus
+}  // namespace Engine::UI

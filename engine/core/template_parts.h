@@ -1,6 +1,7 @@
 #pragma once
 // Looks up a window template's parts by object name, anywhere below the
-// window (the first match in depth-first order).
+// window (the first match in depth-first order), and points a copied
+// component's part fields at the parts of its own copy.
 
 #include <memory>
 #include <string_view>
@@ -11,9 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
-namespace Harrowdeck::Menus {
+namespace Engine {
 
-[[nodiscard]] inline Engine::Transform* FindDescendant(const Engine::Transform& root, std::string_view name) {
+[[nodiscard]] inline Transform* FindDescendant(const Transform& root, std::string_view name) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         auto& child = root.GetChild(i);
         if (child.GetGameObject().Name() == name) return &child;
@@ -23,16 +24,16 @@ namespace Harrowdeck::Menus {
 }
 
 template <typename T>
-[[nodiscard]] T* FindPart(const Engine::Component& owner, std::string_view name) {
+[[nodiscard]] T* FindPart(const Component& owner, std::string_view name) {
     auto* part = FindDescendant(owner.GetTransform(), name);
     return part ? part->GetGameObject().template GetComponent<T>().get() : nullptr;
 }
 
 // Every part with this name (for repeated buttons such as the Done buttons).
 template <typename T>
-[[nodiscard]] std::vector<T*> FindParts(const Engine::Component& owner, std::string_view name) {
+[[nodiscard]] std::vector<T*> FindParts(const Component& owner, std::string_view name) {
     std::vector<T*> parts;
-    std::vector<const Engine::Transform*> open{&owner.GetTransform()};
+    std::vector<const Transform*> open{&owner.GetTransform()};
     while (!open.empty()) {
         const auto* at = open.back();
         open.pop_back();
@@ -44,13 +45,13 @@ template <typename T>
     return parts;
 }
 
-}  // namespace Harrowdeck::Menus
+}  // namespace Engine
 
-namespace Harrowdeck::Menus {
+namespace Engine {
 
 // The topmost transform above `t` (itself when it has no parent).
-[[nodiscard]] inline const Engine::Transform& TopOf(const Engine::Transform& t) {
-    const Engine::Transform* at = &t;
+[[nodiscard]] inline const Transform& TopOf(const Transform& t) {
+    const Transform* at = &t;
     while (at->Parent()) at = at->Parent();
     return *at;
 }
@@ -62,16 +63,16 @@ namespace Harrowdeck::Menus {
 // without "(Clone)"). A field that points into the component's own
 // hierarchy, or to an object outside any such template, is kept.
 template <typename T>
-void RebindPart(const Engine::Component& owner, T*& part) {
+void RebindPart(const Component& owner, T*& part) {
     if (!part) return;
-    const Engine::Transform& partTop = TopOf(part->GetTransform());
+    const Transform& partTop = TopOf(part->GetTransform());
     if (&partTop == &TopOf(owner.GetTransform())) return;
     // The names from below the template's root down to the part.
     std::vector<const std::string*> path;
-    for (const Engine::Transform* at = &part->GetTransform(); at != &partTop; at = at->Parent())
+    for (const Transform* at = &part->GetTransform(); at != &partTop; at = at->Parent())
         path.push_back(&at->GetGameObject().Name());
     const auto& rootName = partTop.GetGameObject().Name();
-    const Engine::Transform* copy = &owner.GetTransform();
+    const Transform* copy = &owner.GetTransform();
     while (copy && copy->GetGameObject().Name() != rootName && copy->GetGameObject().Name() != rootName + "(Clone)")
         copy = copy->Parent();
     if (!copy) return;
@@ -80,11 +81,19 @@ void RebindPart(const Engine::Component& owner, T*& part) {
         part = nullptr;
         return;
     }
-    if constexpr (std::is_base_of_v<Engine::Transform, T>) {
+    if constexpr (std::is_base_of_v<Transform, T>) {
         part = const_cast<T*>(static_cast<const T*>(copy));
     } else {
         part = copy->GetGameObject().template GetComponent<T>().get();
     }
 }
 
-}  // namespace Harrowdeck::Menus
+// The same for a part object.
+inline void RebindPart(const Component& owner, GameObject*& part) {
+    if (!part) return;
+    Transform* t = &part->GetTransform();
+    RebindPart(owner, t);
+    part = t ? &t->GetGameObject() : nullptr;
+}
+
+}  // namespace Engine
