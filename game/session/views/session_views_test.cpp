@@ -52,19 +52,22 @@ TEST_F(SessionViewsTest, ScoreViewShowsTheKeepersTotalThroughAWholeHighScoreGame
     EXPECT_GT(score->PreferredWidth(), 30);
 }
 
-// Piles 1 and 2 of the tableau stand at x = 1 and x = 2; card 7 at (5, 5).
+// Piles 1 and 2 of the tableau stand at x = 1 and x = 2, their top cards
+// half a unit lower; card 7 is at (5, 5) on its own view.
 class FixedPlaces final : public ITutorEffectPlaces {
 public:
-    std::optional<Engine::Vector3> TopCardOrColumn(ColumnType type, std::int32_t id) const override {
+    Engine::Transform* cardView = nullptr;
+    std::optional<TutorEffectPlace> TopCardOrColumn(ColumnType type, std::int32_t id) const override {
         if (type != ColumnType::Tableau || id < 1 || id > 2) return std::nullopt;
-        return Engine::Vector3{static_cast<float>(id), -0.5f, 0};
+        return TutorEffectPlace{{static_cast<float>(id), -0.5f, 0}};
     }
-    std::optional<Engine::Vector3> Column(ColumnType type, std::int32_t id) const override {
+    std::optional<TutorEffectPlace> Column(ColumnType type, std::int32_t id) const override {
         if (type != ColumnType::Tableau || id < 1 || id > 2) return std::nullopt;
-        return Engine::Vector3{static_cast<float>(id), 0, 0};
+        return TutorEffectPlace{{static_cast<float>(id), 0, 0}};
     }
-    std::optional<Engine::Vector3> Card(std::int32_t index) const override {
-        return index == 7 ? std::optional<Engine::Vector3>(Engine::Vector3{5, 5, 0}) : std::nullopt;
+    std::optional<TutorEffectPlace> Card(std::int32_t index) const override {
+        if (index != 7) return std::nullopt;
+        return TutorEffectPlace{{5, 5, 0}, cardView};
     }
 };
 
@@ -74,7 +77,10 @@ TEST_F(SessionViewsTest, TutorPointersStandOverTheirPlacesAndFadeInAndOut) {
     pointerTemplate->AddComponent<Engine::SpriteRenderer>();
     pointerTemplate->AddComponent<TutorEffect>();
     auto table = Engine::GameObject::Create("Table");
+    auto card7 = Engine::GameObject::Create("Card7", &table->GetTransform());
+    card7->GetTransform().SetPosition({5, 5, 0});
     FixedPlaces places;
+    places.cardView = &card7->GetTransform();
     TutorEffectView view(pointerTemplate, table->GetTransform(), places);
 
     const int first = view.CreateTutorEffect(ColumnType::Tableau, 2, true);
@@ -88,6 +94,10 @@ TEST_F(SessionViewsTest, TutorPointersStandOverTheirPlacesAndFadeInAndOut) {
     EXPECT_EQ(view.Pointer(empty)->GetTransform().Position(), (Engine::Vector3{1, 0, 0}));
     EXPECT_EQ(view.Pointer(card)->GetTransform().Position(), (Engine::Vector3{5, 5, 0}));
     EXPECT_EQ(view.Pointer(plain)->GetTransform().Parent(), &table->GetTransform());
+    // A pointer on a card follows the card's view.
+    EXPECT_EQ(view.Pointer(card)->GetTransform().Parent(), &card7->GetTransform());
+    card7->GetTransform().SetPosition({6, 5, 0});
+    EXPECT_EQ(view.Pointer(card)->GetTransform().Position(), (Engine::Vector3{6, 5, 0}));
 
     auto alpha = [&](int handle) { return view.Pointer(handle)->GetComponent<Engine::SpriteRenderer>()->GetColor().a; };
     for (int i = 0; i < 24; ++i) Step();  // 0.4 s

@@ -42,11 +42,11 @@ TutorEffectView::~TutorEffectView() {
     }
 }
 
-int TutorEffectView::Make(std::optional<Engine::Vector3> at, bool isFirst) {
-    if (!at || !_template) return 0;
-    auto pointer = Engine::Instantiate(*_template, &_parent);
+int TutorEffectView::Make(const std::optional<TutorEffectPlace>& place, bool isFirst) {
+    if (!place || !_template) return 0;
+    auto pointer = Engine::Instantiate(*_template, place->parent ? place->parent : &_parent);
     pointer->SetActive(true);
-    pointer->GetTransform().SetPosition(*at);
+    pointer->GetTransform().SetPosition(place->position);
     if (auto effect = pointer->GetComponent<TutorEffect>()) effect->Play(isFirst);
     const int handle = _next++;
     _live.emplace(handle, std::move(pointer));

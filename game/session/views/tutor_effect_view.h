@@ -40,20 +40,27 @@ private:
     Engine::Anim::Tween _sequence;
 };
 
-// Where the table's piles and cards stand, in world units.
+// Where a pointer goes: a world position, and the view it follows (a pile's
+// or a card's), or none for the pointer view's own parent.
+struct TutorEffectPlace {
+    Engine::Vector3 position{};
+    Engine::Transform* parent = nullptr;
+};
+
+// Where the table's piles and cards stand.
 class ITutorEffectPlaces {
 public:
     virtual ~ITutorEffectPlaces() = default;
-    // The pile's top card, or the pile itself when it is empty; none for an
-    // unknown pile.
-    [[nodiscard]] virtual std::optional<Engine::Vector3> TopCardOrColumn(ColumnType type, std::int32_t id) const = 0;
-    [[nodiscard]] virtual std::optional<Engine::Vector3> Column(ColumnType type, std::int32_t id) const = 0;
-    // A card by its index in the game's card list.
-    [[nodiscard]] virtual std::optional<Engine::Vector3> Card(std::int32_t cardIndex) const = 0;
+    // Over the pile's top card, or the pile itself when it is empty; none for
+    // an unknown pile.
+    [[nodiscard]] virtual std::optional<TutorEffectPlace> TopCardOrColumn(ColumnType type, std::int32_t id) const = 0;
+    [[nodiscard]] virtual std::optional<TutorEffectPlace> Column(ColumnType type, std::int32_t id) const = 0;
+    // Over a card, by its index in the game's card list.
+    [[nodiscard]] virtual std::optional<TutorEffectPlace> Card(std::int32_t cardIndex) const = 0;
 };
 
-// Makes pointers from a template under `parent`; handles start at 1, and 0
-// means no pointer was made (unknown place).
+// Makes pointers from a template under the place's view (else `parent`);
+// handles start at 1, and 0 means no pointer was made (unknown place).
 class TutorEffectView final : public ITutorEffectView {
 public:
     TutorEffectView(std::shared_ptr<Engine::GameObject> pointerTemplate, Engine::Transform& parent,
@@ -69,7 +76,7 @@ public:
     [[nodiscard]] Engine::GameObject* Pointer(int handle) const;
 
 private:
-    int Make(std::optional<Engine::Vector3> at, bool isFirst);
+    int Make(const std::optional<TutorEffectPlace>& place, bool isFirst);
 
     std::shared_ptr<Engine::GameObject> _template;
     Engine::Transform& _parent;

@@ -102,11 +102,11 @@ TEST_F(ViewsGallery, ScorePanelCelebrationPointsAndComponentsOnPhoneAndTablet) {
         sprite->SetColor(kPointer);
         pointerTemplate->AddComponent<TutorEffect>();
         struct Places final : ITutorEffectPlaces {
-            std::optional<Engine::Vector3> TopCardOrColumn(ColumnType, std::int32_t) const override {
-                return Engine::Vector3{0, -1, 0};
+            std::optional<TutorEffectPlace> TopCardOrColumn(ColumnType, std::int32_t) const override {
+                return TutorEffectPlace{{0, -1, 0}};
             }
-            std::optional<Engine::Vector3> Column(ColumnType, std::int32_t) const override { return std::nullopt; }
-            std::optional<Engine::Vector3> Card(std::int32_t) const override { return std::nullopt; }
+            std::optional<TutorEffectPlace> Column(ColumnType, std::int32_t) const override { return std::nullopt; }
+            std::optional<TutorEffectPlace> Card(std::int32_t) const override { return std::nullopt; }
         } places;
         auto pointers = Engine::GameObject::Create("Pointers");
         TutorEffectView pointerView(pointerTemplate, pointers->GetTransform(), places);

@@ -83,10 +83,16 @@ void NewHintMessage::ShowMessage(const std::string& text, bool autoHide) {
     if (_background) _background->SetColor(WithAlpha(_backgroundColor, 0));
     if (_text) _text->SetColor(WithAlpha(_text->GetColor(), 0));
     GetGameObject().SetActive(true);
-    StartRoutine([](Engine::Handle<NewHintMessage> self) -> Engine::Routine {
-        co_await Engine::Wait::NextFrame();
-        if (auto message = self.Get()) message->RebuildBackground();
-    }(Engine::Handle<NewHintMessage>(*this)));
+    // The backdrop fits the new text next frame; a caption under an inactive
+    // parent cannot run a routine, so it fits at once.
+    if (IsActiveAndEnabled()) {
+        StartRoutine([](Engine::Handle<NewHintMessage> self) -> Engine::Routine {
+            co_await Engine::Wait::NextFrame();
+            if (auto message = self.Get()) message->RebuildBackground();
+        }(Engine::Handle<NewHintMessage>(*this)));
+    } else {
+        RebuildBackground();
+    }
 
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.AppendInterval(_hintAnimationSettings.StartHintDelayKlondike);

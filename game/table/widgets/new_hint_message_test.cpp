@@ -143,6 +143,20 @@ TEST_F(HintMessageTest, SettingTheStateToNonePutsTheCaptionAtTheEndOfItsMove) {
     EXPECT_FLOAT_EQ(Y(), 100);
 }
 
+TEST_F(HintMessageTest, ACaptionUnderAnInactiveParentShowsWithoutErrorsOnceThePanelOpens) {
+    std::vector<std::string> errors;
+    pump.GetWorld().SetErrorHandler([&](std::exception_ptr, std::string_view where) { errors.emplace_back(where); });
+    message->Init();
+    canvasObject->SetActive(false);
+    message->ShowMessage("while hidden", false);
+    EXPECT_TRUE(errors.empty());
+    canvasObject->SetActive(true);
+    RunTo(5.5);
+    EXPECT_TRUE(Active());
+    EXPECT_FLOAT_EQ(Y(), 108);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(HintMessageTest, OwnCanvasDrawsTheCaptionAboveTheWindows) {
     message->ShowAboveUI();
     auto canvas = root->GetComponent<Engine::UI::Canvas>();
