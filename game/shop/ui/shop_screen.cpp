@@ -9,23 +9,13 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/internal/template_parts.h"
 
 namespace Harrowdeck::Shop {
 namespace {
 
-Engine::Transform* FindDeep(const Engine::Transform& root, const std::string& name) {
-    if (auto* direct = root.Find(name)) return direct;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (auto* found = FindDeep(root.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* Part(const Engine::Transform& root, const std::string& name) {
-    auto* t = FindDeep(root, name);
-    return t ? t->GetGameObject().GetComponent<T>().get() : nullptr;
-}
+using Internal::FindDeep;
+using Internal::Part;
 
 ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
     ShopCell cell;
@@ -235,25 +225,7 @@ void ShopScreen::SetPrices() {
 }
 
 std::string ShopScreen::TimerText(double seconds) const {
-    // Minutes and two-digit seconds below an hour; hours and minutes, or days and hours, above.
-    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
-    const auto days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, secs = total % 60;
-    const auto unit = [this](const char* key) { return Services->Localize(key); };
-    char buffer[64];
-    if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(days),
-                      unit("liveops_active_timer_d").c_str(), static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str());
-    } else if (hours > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str(), static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str());
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %02lld%s", static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str(), static_cast<long long>(secs),
-                      unit("liveops_active_timer_s").c_str());
-    }
-    return buffer;
+    return Services->TimeSpanText(seconds);
 }
 
 void ShopScreen::Update() {

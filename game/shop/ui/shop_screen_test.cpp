@@ -12,6 +12,7 @@
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
 #include "game/shop/ui/shop_screen_template.h"
+#include "game/shop/ui/starter_pack_offer_popup.h"
 #include "nativesdk/billing_ledger.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -50,13 +51,16 @@ protected:
         UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
         manager = root->AddComponent<Quillfern::UI::WindowsManager>();
         shopTemplate = MakeShopScreenTemplate(shopSettings.Shop, &services);
-        settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>()};
+        popupTemplate = MakeStarterPackPopupTemplate(&services);
+        settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>(),
+                                           popupTemplate->GetComponent<StarterPackOfferPopup>()};
         manager->Initialize({settings}, nullptr, nullptr);
     }
     ~ShopScreenTest() override {
         manager->Unload();
         screen.reset();
         shopTemplate.reset();
+        popupTemplate.reset();
         starter.reset();
         world.reset();
         std::filesystem::remove_all(folder);
@@ -89,7 +93,7 @@ protected:
     ShopServices services;
     std::unique_ptr<UiFixture> screen;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
-    std::shared_ptr<Engine::GameObject> shopTemplate;
+    std::shared_ptr<Engine::GameObject> shopTemplate, popupTemplate;
     std::shared_ptr<Quillfern::UI::WindowsManager> manager;
     int closed = 0;
 };
@@ -163,6 +167,34 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     ASSERT_TRUE(shot);
     std::string error;
     ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop", error)) << error;
+}
+
+TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
+    int completed = 0, bought = 0;
+    ASSERT_TRUE(TryShowStarterPackPopup(
+        *starter, *manager, &world->hub, [&] { ++completed; }, [&] { ++bought; }));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("Coins")->GetText(), "4,000");
+    EXPECT_EQ(popup->PartText("Joker")->GetText(), "2");
+    EXPECT_EQ(popup->PartText("Profit")->GetText(), "+70% more");
+    EXPECT_EQ(popup->PartText("Price")->GetText(), "$0.99");
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "StarterPackOffer", error)) << error;
+
+    manager->BackKey();  // ignored: only the buttons close it
+    EXPECT_EQ(manager->GetTop(), popup);
+    Tap(popup->BuyButton()->GetGameObject());
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_TRUE(world->store->IsStarterPackPurchased());
+    EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
+    // Shown today already: not again.
+    EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
 }
 
 }  // namespace
