@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_screen.h"
 
@@ -84,6 +86,26 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         Label("Sale", *badge, {0, 0}, {100, 22}, "", 13, Light);
         BuyButton(*cell, {112, -14}, {100, 34});
     }
+
+    // The reward animation over everything: a dim backdrop that lets touches
+    // through, the coin item in the middle and the three booster items under it.
+    auto fly = Rect("CurrencyAnimation", *root, {0, 0}, {360, 640});
+    auto* back = fly->AddComponent<Engine::UI::Image>().get();
+    back->SetColor(Color{0, 0, 0, 0.6f});
+    back->raycastTarget = false;
+    const auto flyItem = [&](const char* name, Engine::Vector2 at, Color iconColor, const std::string& caption) {
+        auto item = Rect(name, *fly, at, {80, 80});
+        item->AddComponent<Engine::UI::CanvasGroup>();
+        auto icon = Panel("Icon", *item, {0, 10}, {44, 44}, iconColor);
+        icon->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        Label("Caption", *icon, {0, 0}, {44, 44}, caption, 14, Dark);
+        Label("Counter", *item, {0, -30}, {80, 24}, "", 18, Light);
+    };
+    flyItem("FlyCoins", {0, 60}, Color{0.98f, 0.78f, 0.18f, 1}, "");
+    flyItem("FlyJoker", {-100, -60}, Color{0.85f, 0.85f, 0.95f, 1}, "J");
+    flyItem("FlyHint", {0, -60}, Color{0.95f, 0.9f, 0.6f, 1}, "H");
+    flyItem("FlyUndo", {100, -60}, Color{0.8f, 0.92f, 0.85f, 1}, "U");
+    fly->AddComponent<CurrencyAnimation>();
 
     root->AddComponent<ShopScreen>()->Services = services;
     return root;

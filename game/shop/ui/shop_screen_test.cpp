@@ -108,7 +108,7 @@ TEST_F(ShopScreenTest, ACoinPackBoughtThroughTheStandInLandsInTheShopsBalance) {
     // Credited at once, shown as the coins land.
     EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
     EXPECT_EQ(shop.Bank()->AmountText(), "5,000");
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Bank()->AmountText(), "10,500");
     EXPECT_FALSE(shop.IsAnimationPlaying());
     EXPECT_EQ(NativeSdk::BillingLedger(folder).Owned().size(), 1U);  // consumed at the module's next report
@@ -122,7 +122,7 @@ TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
     EXPECT_EQ(world->hints->HintsCount(), 5);
     EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 0);
     EXPECT_EQ(Shown(), "5,000");
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 5);
     EXPECT_EQ(shop.Counter(BundleRewardType::Undo)->Amount(), 5);
     EXPECT_EQ(Shown(), "8,000");
@@ -133,7 +133,7 @@ TEST_F(ShopScreenTest, FreeCoinsThenACountdownAndDoneReportsTheReturn) {
     ASSERT_TRUE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
     Tap(shop.FreeCell().Button->GetGameObject());
     EXPECT_EQ(world->coins->Coins(), 5200);
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Bank()->AmountText(), "5,200");
     EXPECT_FALSE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
     EXPECT_TRUE(shop.FreeCell().Timer->GetGameObject().ActiveSelf());
@@ -167,6 +167,17 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     ASSERT_TRUE(shot);
     std::string error;
     ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop", error)) << error;
+
+    // A bundle's reward over the shop, its items popped in before they fly.
+    Tap(shop.BundleCells()[1].Button->GetGameObject());
+    ASSERT_TRUE(shop.IsAnimationPlaying());
+    Frames(60);
+    shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShopReward", error)) << error;
+    Frames(300);
+    EXPECT_FALSE(shop.IsAnimationPlaying());
+    EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
 }
 
 TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
