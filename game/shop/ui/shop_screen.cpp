@@ -208,8 +208,10 @@ void ShopScreen::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
     auto* store = Services->Store;
-    store->PurchaseComplete.Unsubscribe(_storeTokens.at(0));
-    store->ProductsLoaded.Unsubscribe(_storeTokens.at(1));
+    if (_storeTokens.size() == 2) {
+        store->PurchaseComplete.Unsubscribe(_storeTokens[0]);
+        store->ProductsLoaded.Unsubscribe(_storeTokens[1]);
+    }
     _storeTokens.clear();
     // The purchase this window asked for is not kept waiting once it is gone.
     store->CancelProductToBuy();
