@@ -4,28 +4,20 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/internal/template_parts.h"
 
 namespace Harrowdeck::Shop {
 namespace {
 
-Engine::Transform* FindDeep(const Engine::Transform& root, const std::string& name) {
-    if (auto* direct = root.Find(name)) return direct;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (auto* found = FindDeep(root.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* Part(const Engine::Transform& root, const std::string& name) {
-    auto* t = FindDeep(root, name);
-    return t ? t->GetGameObject().GetComponent<T>().get() : nullptr;
-}
+using Internal::FindDeep;
+using Internal::Part;
 
 ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
     ShopCell cell;
@@ -90,6 +82,48 @@ void ShopScreen::OnInit() {
         _bundles.push_back(cell);
     }
     if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) _bank->Bind(*Services->Coins, {});
+    InitCurrencyAnimation();
+}
+
+void ShopScreen::InitCurrencyAnimation() {
+    const auto& root = GetTransform();
+    auto* t = FindDeep(root, "CurrencyAnimation");
+    if (t == nullptr) return;
+    _currencyAnimation = t->GetGameObject().GetComponent<CurrencyAnimation>().get();
+    if (_currencyAnimation == nullptr) return;
+    _currencyAnimation->_back = t->GetGameObject().GetComponent<Engine::UI::Image>().get();
+    const auto rectOf = [&](const std::string& name) {
+        auto* part = FindDeep(root, name);
+        return part != nullptr ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
+    };
+    const auto center = [](const Engine::UI::RectTransform* r) {
+        const auto c = r->GetWorldCorners();
+        return Engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    const std::tuple<BundleRewardType, const char*, const char*> kinds[] = {
+        {BundleRewardType::Coins, "FlyCoins", "CoinIcon"},
+        {BundleRewardType::Joker, "FlyJoker", "JokersBox"},
+        {BundleRewardType::Hint, "FlyHint", "HintsBox"},
+        {BundleRewardType::Undo, "FlyUndo", "UndosBox"}};
+    _currencyAnimation->_currencyContainers.clear();
+    for (const auto& [type, itemName, targetName] : kinds) {
+        CurrencyAnimationContainer c;
+        c.RewardType = type;
+        auto* item = FindDeep(*t, itemName);
+        if (item == nullptr) continue;
+        c.Item.Root = &item->GetGameObject();
+        c.Item.Group = item->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+        c.Item.Counter = Part<Engine::UI::Text>(*item, "Counter");
+        c.Item.Icon = static_cast<Engine::UI::RectTransform*>(FindDeep(*item, "Icon"));
+        c.Target = rectOf(targetName);
+        c.SingleMediumTarget = center(static_cast<Engine::UI::RectTransform*>(item));
+        c.DoubleMediumTarget = c.SingleMediumTarget;
+        if (type != BundleRewardType::Coins && c.Target != nullptr) {
+            c.CanvasGroupTarget = c.Target->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+        }
+        _currencyAnimation->_currencyContainers.push_back(c);
+    }
+    _currencyAnimation->Init();
 }
 
 CurrencyShopItem* ShopScreen::Counter(BundleRewardType type) const {
@@ -174,8 +208,10 @@ void ShopScreen::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
     auto* store = Services->Store;
-    store->PurchaseComplete.Unsubscribe(_storeTokens.at(0));
-    store->ProductsLoaded.Unsubscribe(_storeTokens.at(1));
+    if (_storeTokens.size() == 2) {
+        store->PurchaseComplete.Unsubscribe(_storeTokens[0]);
+        store->ProductsLoaded.Unsubscribe(_storeTokens[1]);
+    }
     _storeTokens.clear();
     // The purchase this window asked for is not kept waiting once it is gone.
     store->CancelProductToBuy();
@@ -235,25 +271,7 @@ void ShopScreen::SetPrices() {
 }
 
 std::string ShopScreen::TimerText(double seconds) const {
-    // Minutes and two-digit seconds below an hour; hours and minutes, or days and hours, above.
-    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
-    const auto days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, secs = total % 60;
-    const auto unit = [this](const char* key) { return Services->Localize(key); };
-    char buffer[64];
-    if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(days),
-                      unit("liveops_active_timer_d").c_str(), static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str());
-    } else if (hours > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str(), static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str());
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %02lld%s", static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str(), static_cast<long long>(secs),
-                      unit("liveops_active_timer_s").c_str());
-    }
-    return buffer;
+    return Services->TimeSpanText(seconds);
 }
 
 void ShopScreen::Update() {
@@ -356,24 +374,56 @@ void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductI
 
 void ShopScreen::AnimatePack(const BundlePackData& pack) {
     std::int64_t coinsAmount = 0;
+    std::map<BundleRewardType, std::int32_t> boosters;
     for (const auto& r : pack.Rewards) {
         if (r.RewardType == BundleRewardType::Coins) {
             coinsAmount += r.Amount;
-            continue;
-        }
-        if (auto* counter = Counter(r.RewardType)) {
-            // The store has credited the boosters already: show the old count, then count up.
-            const std::int32_t now = r.RewardType == BundleRewardType::Joker  ? Services->Jokers->JokersBoosterCount()
-                                     : r.RewardType == BundleRewardType::Hint ? Services->Hints->HintsCount()
-                                                                              : Services->Undos->UndoCount();
-            counter->Show(now - r.Amount);
-            counter->AddCurrencyAnimated(r.Amount);
+        } else if (r.RewardType != BundleRewardType::None) {
+            boosters[r.RewardType] += r.Amount;
         }
     }
-    if (coinsAmount > 0) {
-        Services->Coins->SetTemporaryChangeCoins(Services->Coins->TemporaryChangeCoins() + coinsAmount);
-        AnimateCoins(coinsAmount);
+    // The store has credited everything already: the counters show the old
+    // counts and the balance holds the coins back until they land.
+    for (const auto& [type, amount] : boosters) {
+        if (auto* counter = Counter(type)) {
+            const std::int32_t now = type == BundleRewardType::Joker  ? Services->Jokers->JokersBoosterCount()
+                                     : type == BundleRewardType::Hint ? Services->Hints->HintsCount()
+                                                                      : Services->Undos->UndoCount();
+            counter->Show(now - amount);
+        }
     }
+    auto& coins = *Services->Coins;
+    coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + coinsAmount);
+    const auto landCoins = [this, coinsAmount] {
+        if (_bank != nullptr) _bank->AddCurrencyAnimated(coinsAmount);
+    };
+    const auto landBooster = [this, boosters](BundleRewardType type) {
+        return [this, boosters, type] {
+            const auto it = boosters.find(type);
+            if (auto* counter = Counter(type); counter != nullptr && it != boosters.end()) {
+                counter->AddCurrencyAnimated(it->second);
+            }
+        };
+    };
+    if (_currencyAnimation == nullptr || _isAnimationPlaying) {
+        landCoins();
+        for (const auto type : {BundleRewardType::Joker, BundleRewardType::Hint, BundleRewardType::Undo}) {
+            landBooster(type)();
+        }
+        return;
+    }
+    const auto amountOf = [&](BundleRewardType type) {
+        const auto it = boosters.find(type);
+        return std::to_string(it == boosters.end() ? 0 : it->second);
+    };
+    _isAnimationPlaying = true;
+    _currencyAnimation->Prepare({{BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(coinsAmount)},
+                                 {BundleRewardType::Joker, amountOf(BundleRewardType::Joker)},
+                                 {BundleRewardType::Hint, amountOf(BundleRewardType::Hint)},
+                                 {BundleRewardType::Undo, amountOf(BundleRewardType::Undo)}});
+    _currencyAnimation->Play({landCoins, landBooster(BundleRewardType::Joker), landBooster(BundleRewardType::Hint),
+                              landBooster(BundleRewardType::Undo)},
+                             [this] { _isAnimationPlaying = false; });
 }
 
 void ShopScreen::AnimateCoins(std::int64_t amount, std::function<void()> onComplete) {
@@ -381,11 +431,17 @@ void ShopScreen::AnimateCoins(std::int64_t amount, std::function<void()> onCompl
         if (onComplete) onComplete();
         return;
     }
-    _isAnimationPlaying = true;
-    ++_runningCounts;
-    _bank->AddCurrencyAnimated(amount, [this, onComplete = std::move(onComplete)] {
-        if (--_runningCounts == 0) _isAnimationPlaying = false;
+    const auto land = [this, amount] { _bank->AddCurrencyAnimated(amount); };
+    if (_currencyAnimation == nullptr || _isAnimationPlaying) {
+        land();
         if (onComplete) onComplete();
+        return;
+    }
+    _isAnimationPlaying = true;
+    _currencyAnimation->Prepare({{BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(amount)}});
+    _currencyAnimation->Play({land}, [this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        _isAnimationPlaying = false;
     });
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/shop/store/shop_data.h"
 #include "game/shop/ui/coins_bank_view.h"
+#include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -65,6 +66,7 @@ public:
     [[nodiscard]] const std::vector<ShopCell>& PackCells() const { return _packs; }
     [[nodiscard]] const std::vector<ShopCell>& BundleCells() const { return _bundles; }
     [[nodiscard]] Engine::UI::Button* DoneButton() const { return _done; }
+    [[nodiscard]] CurrencyAnimation* FlyAnimation() const { return _currencyAnimation; }
 
 protected:
     void OnInit() override;
@@ -89,7 +91,10 @@ private:
     [[nodiscard]] std::string TimerText(double seconds) const;
 
     ShopScreenSettings _settings;
+    void InitCurrencyAnimation();
+
     CoinsBankView* _bank = nullptr;
+    CurrencyAnimation* _currencyAnimation = nullptr;
     CurrencyShopItem* _joker = nullptr;
     CurrencyShopItem* _hint = nullptr;
     CurrencyShopItem* _undo = nullptr;
@@ -99,7 +104,6 @@ private:
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
     std::vector<Quillfern::Core::EventToken> _storeTokens;
     bool _isAnimationPlaying = false;
-    int _runningCounts = 0;
 };
 
 }  // namespace Harrowdeck::Shop

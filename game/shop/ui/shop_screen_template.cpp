@@ -2,64 +2,21 @@
 
 #include <string>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shop/ui/currency_animation.h"
+#include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_screen.h"
 
 namespace Harrowdeck::Shop {
 namespace {
 
+using namespace Internal;
 using Engine::Color;
 using Engine::GameObject;
-using Engine::Vector2;
-using Engine::UI::RectTransform;
-
-const Color Backdrop{0.11f, 0.23f, 0.17f, 1};
-const Color CellColor{0.96f, 0.93f, 0.86f, 1};
-const Color BarColor{0.07f, 0.15f, 0.11f, 1};
-const Color BuyColor{0.16f, 0.55f, 0.29f, 1};
-const Color SaleColor{0.85f, 0.22f, 0.18f, 1};
-const Color Dark{0.16f, 0.14f, 0.12f, 1};
-const Color Light{1, 1, 1, 1};
-
-std::shared_ptr<GameObject> Rect(const std::string& name, GameObject& parent, Vector2 center, Vector2 size) {
-    auto o = RectTransform::Create(name, &parent.GetTransform());
-    auto& rt = static_cast<RectTransform&>(o->GetTransform());
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(center);
-    return o;
-}
-
-std::shared_ptr<GameObject> Panel(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
-                                  Color color) {
-    auto o = Rect(name, parent, center, size);
-    o->AddComponent<Engine::UI::Image>()->SetColor(color);
-    return o;
-}
-
-Engine::UI::Text* Label(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
-                        const std::string& text, float fontSize, Color color,
-                        Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Center) {
-    auto o = Rect(name, parent, center, size);
-    auto label = o->AddComponent<Engine::UI::Text>();
-    auto settings = label->Settings();
-    settings.fontSize = fontSize;
-    settings.horizontal = align;
-    settings.vertical = Engine::VerticalAlignment::Middle;
-    label->SetSettings(settings);
-    label->SetColor(color);
-    label->SetText(text);
-    return label.get();
-}
-
-// A button named "Buy" with its label "Price".
-void BuyButton(GameObject& cell, Vector2 center, Vector2 size) {
-    auto button = Panel("Buy", cell, center, size, BuyColor);
-    button->AddComponent<Engine::UI::Button>();
-    Label("Price", *button, {0, 0}, size, "", 15, Light);
-}
 
 void Counter(GameObject& parent, const std::string& name, const std::string& caption, float x) {
     auto box = Panel(name + "Box", parent, {x, 255}, {104, 30}, BarColor);
@@ -71,12 +28,7 @@ void Counter(GameObject& parent, const std::string& name, const std::string& cap
 }  // namespace
 
 std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop, ShopServices* services) {
-    auto root = RectTransform::Create("ShopScreen");
-    root->SetActive(false);
-    auto& rt = static_cast<RectTransform&>(root->GetTransform());
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    root->AddComponent<Engine::UI::Image>()->SetColor(Backdrop);
+    auto root = TemplateRoot("ShopScreen", Backdrop);
 
     // Top bar: the shop's balance, the title and Done.
     auto bar = Panel("Bar", *root, {0, 295}, {360, 50}, BarColor);
@@ -134,6 +86,26 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         Label("Sale", *badge, {0, 0}, {100, 22}, "", 13, Light);
         BuyButton(*cell, {112, -14}, {100, 34});
     }
+
+    // The reward animation over everything: a dim backdrop that lets touches
+    // through, the coin item in the middle and the three booster items under it.
+    auto fly = Rect("CurrencyAnimation", *root, {0, 0}, {360, 640});
+    auto* back = fly->AddComponent<Engine::UI::Image>().get();
+    back->SetColor(Color{0, 0, 0, 0.6f});
+    back->raycastTarget = false;
+    const auto flyItem = [&](const char* name, Engine::Vector2 at, Color iconColor, const std::string& caption) {
+        auto item = Rect(name, *fly, at, {80, 80});
+        item->AddComponent<Engine::UI::CanvasGroup>();
+        auto icon = Panel("Icon", *item, {0, 10}, {44, 44}, iconColor);
+        icon->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        Label("Caption", *icon, {0, 0}, {44, 44}, caption, 14, Dark);
+        Label("Counter", *item, {0, -30}, {80, 24}, "", 18, Light);
+    };
+    flyItem("FlyCoins", {0, 60}, Color{0.98f, 0.78f, 0.18f, 1}, "");
+    flyItem("FlyJoker", {-100, -60}, Color{0.85f, 0.85f, 0.95f, 1}, "J");
+    flyItem("FlyHint", {0, -60}, Color{0.95f, 0.9f, 0.6f, 1}, "H");
+    flyItem("FlyUndo", {100, -60}, Color{0.8f, 0.92f, 0.85f, 1}, "U");
+    fly->AddComponent<CurrencyAnimation>();
 
     root->AddComponent<ShopScreen>()->Services = services;
     return root;

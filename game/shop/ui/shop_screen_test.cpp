@@ -12,6 +12,7 @@
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
 #include "game/shop/ui/shop_screen_template.h"
+#include "game/shop/ui/starter_pack_offer_popup.h"
 #include "nativesdk/billing_ledger.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -50,13 +51,16 @@ protected:
         UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
         manager = root->AddComponent<Quillfern::UI::WindowsManager>();
         shopTemplate = MakeShopScreenTemplate(shopSettings.Shop, &services);
-        settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>()};
+        popupTemplate = MakeStarterPackPopupTemplate(&services);
+        settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>(),
+                                           popupTemplate->GetComponent<StarterPackOfferPopup>()};
         manager->Initialize({settings}, nullptr, nullptr);
     }
     ~ShopScreenTest() override {
         manager->Unload();
         screen.reset();
         shopTemplate.reset();
+        popupTemplate.reset();
         starter.reset();
         world.reset();
         std::filesystem::remove_all(folder);
@@ -89,7 +93,7 @@ protected:
     ShopServices services;
     std::unique_ptr<UiFixture> screen;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
-    std::shared_ptr<Engine::GameObject> shopTemplate;
+    std::shared_ptr<Engine::GameObject> shopTemplate, popupTemplate;
     std::shared_ptr<Quillfern::UI::WindowsManager> manager;
     int closed = 0;
 };
@@ -104,7 +108,7 @@ TEST_F(ShopScreenTest, ACoinPackBoughtThroughTheStandInLandsInTheShopsBalance) {
     // Credited at once, shown as the coins land.
     EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
     EXPECT_EQ(shop.Bank()->AmountText(), "5,000");
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Bank()->AmountText(), "10,500");
     EXPECT_FALSE(shop.IsAnimationPlaying());
     EXPECT_EQ(NativeSdk::BillingLedger(folder).Owned().size(), 1U);  // consumed at the module's next report
@@ -118,7 +122,7 @@ TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
     EXPECT_EQ(world->hints->HintsCount(), 5);
     EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 0);
     EXPECT_EQ(Shown(), "5,000");
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 5);
     EXPECT_EQ(shop.Counter(BundleRewardType::Undo)->Amount(), 5);
     EXPECT_EQ(Shown(), "8,000");
@@ -129,7 +133,7 @@ TEST_F(ShopScreenTest, FreeCoinsThenACountdownAndDoneReportsTheReturn) {
     ASSERT_TRUE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
     Tap(shop.FreeCell().Button->GetGameObject());
     EXPECT_EQ(world->coins->Coins(), 5200);
-    Frames(40);
+    Frames(200);
     EXPECT_EQ(shop.Bank()->AmountText(), "5,200");
     EXPECT_FALSE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
     EXPECT_TRUE(shop.FreeCell().Timer->GetGameObject().ActiveSelf());
@@ -163,6 +167,45 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     ASSERT_TRUE(shot);
     std::string error;
     ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop", error)) << error;
+
+    // A bundle's reward over the shop, its items popped in before they fly.
+    Tap(shop.BundleCells()[1].Button->GetGameObject());
+    ASSERT_TRUE(shop.IsAnimationPlaying());
+    Frames(60);
+    shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShopReward", error)) << error;
+    Frames(300);
+    EXPECT_FALSE(shop.IsAnimationPlaying());
+    EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
+}
+
+TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
+    int completed = 0, bought = 0;
+    ASSERT_TRUE(TryShowStarterPackPopup(
+        *starter, *manager, &world->hub, [&] { ++completed; }, [&] { ++bought; }));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("Coins")->GetText(), "4,000");
+    EXPECT_EQ(popup->PartText("Joker")->GetText(), "2");
+    EXPECT_EQ(popup->PartText("Profit")->GetText(), "+70% more");
+    EXPECT_EQ(popup->PartText("Price")->GetText(), "$0.99");
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "StarterPackOffer", error)) << error;
+
+    manager->BackKey();  // ignored: only the buttons close it
+    EXPECT_EQ(manager->GetTop(), popup);
+    Tap(popup->BuyButton()->GetGameObject());
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_TRUE(world->store->IsStarterPackPurchased());
+    EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
+    // Shown today already: not again.
+    EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
 }
 
 }  // namespace

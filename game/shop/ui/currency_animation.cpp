@@ -1,0 +1,209 @@
+#include "game/shop/ui/currency_animation.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/game_object.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+using Engine::Vector2;
+const Engine::Anim::CubicBezier DefaultCurve{0.25f, 0.1f, 0.25f, 1};
+
+Vector2 WorldCenter(const Engine::UI::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+void SetScale(Engine::GameObject& object, float s) {
+    object.GetTransform().SetLocalScale({s, s, 1});
+}
+
+void MoveTo(Engine::GameObject& object, Vector2 world) {
+    object.GetTransform().SetPosition({world.x, world.y, 0});
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace
+
+float CurrencyAnimation::GetElasticEaseValue(float t) {
+    return 1 - (1 - t) * (1 - t) * (std::cos(5 * t) + 0.4f * std::sin(5 * t));
+}
+
+Vector2 CurrencyAnimation::CalculateBezierPoint(float t, Vector2 p0, Vector2 h1, Vector2 h2, Vector2 p3) {
+    const float u = 1 - t;
+    const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * p0.x + b * h1.x + c * h2.x + d * p3.x, a * p0.y + b * h1.y + c * h2.y + d * p3.y};
+}
+
+void CurrencyAnimation::GetBezierArcHandles(Vector2 start, Vector2 end, Vector2& h1, Vector2& h2, bool direction,
+                                            float radius) {
+    const Vector2 chord{end.x - start.x, end.y - start.y};
+    const float length = std::sqrt(chord.x * chord.x + chord.y * chord.y);
+    if (length <= 0) {
+        h1 = start;
+        h2 = end;
+        return;
+    }
+    const float r = std::max(radius < 0 ? length : radius, length / 2);
+    // The arc's angle, and the handle length of the standard cubic arc 4/3 · tan(θ/4) · r.
+    const float theta = 2 * std::asin(std::min(1.0f, length / (2 * r)));
+    const float k = 4.0f / 3.0f * std::tan(theta / 4) * r;
+    const float side = direction ? 1.0f : -1.0f;
+    const Vector2 along{chord.x / length, chord.y / length};
+    const Vector2 normal{-along.y * side, along.x * side};
+    // Tangents at the ends lean off the chord by half the arc's angle.
+    const float cs = std::cos(theta / 2), sn = std::sin(theta / 2);
+    const Vector2 t1{along.x * cs + normal.x * sn, along.y * cs + normal.y * sn};
+    const Vector2 t2{along.x * cs - normal.x * sn, along.y * cs - normal.y * sn};
+    h1 = {start.x + t1.x * k, start.y + t1.y * k};
+    h2 = {end.x - t2.x * k, end.y - t2.y * k};
+}
+
+void CurrencyAnimation::Init() {
+    if (_back != nullptr) _startBackAlpha = _back->GetColor().a;
+    for (auto& c : _currencyContainers) {
+        if (c.Item.Root != nullptr) c.Item.Root->SetActive(false);
+        if (c.CanvasGroupTarget != nullptr) c.CanvasGroupTarget->alpha = 0;
+    }
+    _finalIconScales.clear();
+}
+
+void CurrencyAnimation::Prepare(const std::vector<std::pair<BundleRewardType, std::string>>& items) {
+    _items.clear();
+    _points1.clear();
+    for (std::size_t i = 0; i < _currencyContainers.size(); ++i) {
+        auto& c = _currencyContainers[i];
+        for (const auto& [type, text] : items) {
+            if (type != c.RewardType || c.Item.Root == nullptr) continue;
+            if (c.Item.Counter != nullptr) c.Item.Counter->SetText("+" + text);
+            c.Item.Root->SetActive(true);
+            _items.push_back(i);
+        }
+    }
+    for (const auto i : _items) {
+        auto& c = _currencyContainers[i];
+        _points1.push_back(_items.size() == 1 ? c.SingleMediumTarget : c.DoubleMediumTarget);
+        SetScale(*c.Item.Root, 0);
+    }
+    if (_finalIconScales.empty()) {
+        for (const auto& c : _currencyContainers) {
+            const float icon = c.Item.Icon != nullptr ? c.Item.Icon->GetRect().width : 1;
+            _finalIconScales.push_back(c.Target != nullptr && icon > 0 ? c.Target->GetRect().width / icon : 1);
+        }
+    }
+}
+
+void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurrency, std::function<void()> onComplete) {
+    namespace A = Engine::Anim;
+    const auto n = static_cast<float>(_items.size());
+    auto seq = A::Sequence::Create();
+    const auto backAlpha = [this](float a) {
+        if (_back == nullptr) return;
+        auto color = _back->GetColor();
+        color.a = a;
+        _back->SetColor(color);
+    };
+    seq.Insert(0, A::Float(0, _startBackAlpha, 0.4f, backAlpha).SetEase(DefaultCurve));
+    for (std::size_t k = 0; k < _items.size(); ++k) {
+        auto& c = _currencyContainers[_items[k]];
+        auto* item = c.Item.Root;
+        const float at = 0.2f + 0.1f * static_cast<float>(k);
+        if (c.Item.Group != nullptr) {
+            seq.Insert(at, A::Float(0, 1, 0.1f, [g = c.Item.Group](float v) { g->alpha = v; }).SetEase(DefaultCurve));
+        }
+        seq.Insert(at, A::Float(0, 1, 0.3f, [item](float p) {
+                           SetScale(*item, GetElasticEaseValue(p));
+                       }).SetEase(A::Ease::Linear));
+        if (k >= 1 && c.CanvasGroupTarget != nullptr) {
+            seq.Insert(at, A::Float(0, 1, 0.1f, [g = c.CanvasGroupTarget](float v) { g->alpha = v; }));
+        }
+    }
+    const float labels = 0.1f * (n - 1) + 1.0f;
+    for (const auto i : _items) {
+        auto& c = _currencyContainers[i];
+        auto* item = c.Item.Root;
+        seq.Insert(labels, A::Float(0, 1, 0.3f, [item, counter = c.Item.Counter](float p) {
+                               SetScale(*item, 1 + 0.3f * p);
+                               if (counter != nullptr) {
+                                   counter->GetTransform().SetLocalScale({1 - 0.5f * p, 1 - 0.5f * p, 1});
+                                   auto color = counter->GetColor();
+                                   color.a = 1 - p;
+                                   counter->SetColor(color);
+                               }
+                           }).SetEase(DefaultCurve));
+    }
+    for (std::size_t k = 0; k < _items.size(); ++k) {
+        auto& c = _currencyContainers[_items[k]];
+        auto* item = c.Item.Root;
+        const float start = labels + 0.3f + 0.1f * static_cast<float>(k);
+        const Vector2 stop = _points1[k];
+        const float finalScale = _finalIconScales[_items[k]];
+        auto from = std::make_shared<Vector2>();
+        seq.InsertCallback(start, [item, from] {
+            const auto p = item->GetTransform().Position();
+            *from = {p.x, p.y};
+        });
+        seq.Insert(start, A::Float(0, 1, 0.15f, [item, from, stop](float p) {
+                              MoveTo(*item, Lerp(*from, stop, p));
+                              SetScale(*item, 1.3f + (1.56f - 1.3f) * p);
+                          }).SetEase(A::Ease::Linear));
+        auto* target = c.Target;
+        seq.Insert(start + 0.15f, A::Float(0, 1, 0.35f, [item, stop, target, finalScale](float u) {
+                                      const Vector2 end = target != nullptr ? WorldCenter(*target) : stop;
+                                      Vector2 h1, h2;
+                                      GetBezierArcHandles(stop, end, h1, h2, true, -1);
+                                      MoveTo(*item, CalculateBezierPoint(u, stop, h1, h2, end));
+                                      SetScale(*item, 1.56f + (finalScale - 1.56f) * u);
+                                  }).SetEase(A::Ease::Linear));
+        std::function<void()> landed = k < onCompleteCurrency.size() ? onCompleteCurrency[k] : nullptr;
+        seq.InsertCallback(start + 0.5f, [icon = c.Item.Icon, landed] {
+            if (icon != nullptr) icon->GetGameObject().SetActive(false);
+            if (landed) landed();
+        });
+    }
+    const float fade = 0.2f * (n - 1) + 2.2f;
+    for (std::size_t k = 1; k < _items.size(); ++k) {
+        auto& c = _currencyContainers[_items[k]];
+        seq.Insert(fade, A::Float(1, 0, 0.3f, [root = c.TargetRoot, group = c.CanvasGroupTarget](float v) {
+                             if (root != nullptr) root->SetLocalScale({v, v, 1});
+                             if (group != nullptr) group->alpha = v;
+                         }).SetEase(DefaultCurve));
+    }
+    seq.Insert(fade + 0.13f, A::Float(_startBackAlpha, 0, 0.45f, backAlpha).SetEase(DefaultCurve));
+    seq.AppendCallback([this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        Reset();
+    });
+    seq.SetLink(GetGameObject());
+    _sequence = seq;
+}
+
+void CurrencyAnimation::Reset() {
+    for (std::size_t i = 0; i < _currencyContainers.size(); ++i) {
+        auto& c = _currencyContainers[i];
+        if (c.Item.Root == nullptr) continue;
+        SetScale(*c.Item.Root, 1);
+        if (c.Item.Group != nullptr) c.Item.Group->alpha = 1;
+        if (c.Item.Counter != nullptr) {
+            c.Item.Counter->GetTransform().SetLocalScale({1, 1, 1});
+            auto color = c.Item.Counter->GetColor();
+            color.a = 1;
+            c.Item.Counter->SetColor(color);
+        }
+        if (c.Item.Icon != nullptr) c.Item.Icon->GetGameObject().SetActive(true);
+        c.Item.Root->SetActive(false);
+        if (i >= 1) {
+            if (c.CanvasGroupTarget != nullptr) c.CanvasGroupTarget->alpha = 0;
+            if (c.TargetRoot != nullptr) c.TargetRoot->SetLocalScale({1, 1, 1});
+        }
+    }
+    _items.clear();
+    _points1.clear();
+}
+
+}  // namespace Harrowdeck::Shop

@@ -1,0 +1,76 @@
+#pragma once
+// CurrencyAnimation: a reward shown over a dimmed backdrop; its items (the
+// coins alone, or coins, jokers, hints and undos) pop in one after another,
+// then each flies along an arc into its target counter. The caller hears
+// each landing (to start that counter's count-up) and the end.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/shop/store/shop_data.h"
+
+namespace Harrowdeck::Shop {
+
+// One flying item: its group, the "+amount" label and the icon.
+struct CurrencyAnimationItem {
+    Engine::GameObject* Root = nullptr;
+    Engine::UI::CanvasGroup* Group = nullptr;
+    Engine::UI::Text* Counter = nullptr;
+    Engine::UI::RectTransform* Icon = nullptr;
+};
+
+struct CurrencyAnimationContainer {
+    BundleRewardType RewardType = BundleRewardType::None;
+    CurrencyAnimationItem Item;
+    Engine::UI::RectTransform* Target = nullptr;           // where the item lands; its width sets the final scale
+    Engine::Vector2 SingleMediumTarget;                    // first stop with one item (world position)
+    Engine::Vector2 DoubleMediumTarget;                    // first stop with several items
+    Engine::UI::CanvasGroup* CanvasGroupTarget = nullptr;  // booster counters: hidden outside the animation
+    Engine::UI::RectTransform* TargetRoot = nullptr;
+};
+
+class CurrencyAnimation final : public Engine::Behaviour {
+public:
+    // Ordered coins, joker, hint, undo; set before Init.
+    std::vector<CurrencyAnimationContainer> _currencyContainers;
+    Engine::UI::Image* _back = nullptr;
+
+    void Init();
+    // Shows the items of the given (type, amount text) pairs.
+    void Prepare(const std::vector<std::pair<BundleRewardType, std::string>>& items);
+    // Runs the animation; `onCompleteCurrency[i]` runs when shown item i lands.
+    void Play(std::vector<std::function<void()>> onCompleteCurrency, std::function<void()> onComplete);
+    [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
+    [[nodiscard]] float FinalIconScale(std::size_t container) const { return _finalIconScales.at(container); }
+
+    // 1 − (1 − t)² × (cos 5t + 0.4 sin 5t): 0 at 0, 1 at 1, springing past 1 between.
+    [[nodiscard]] static float GetElasticEaseValue(float t);
+    // The cubic Bezier at t.
+    [[nodiscard]] static Engine::Vector2 CalculateBezierPoint(float t, Engine::Vector2 p0, Engine::Vector2 h1,
+                                                              Engine::Vector2 h2, Engine::Vector2 p3);
+    // Handles of the cubic that approximates the circular arc from `start` to
+    // `end` with `radius` (below 0: their distance), on the side `direction` picks.
+    static void GetBezierArcHandles(Engine::Vector2 start, Engine::Vector2 end, Engine::Vector2& h1,
+                                    Engine::Vector2& h2, bool direction, float radius);
+
+private:
+    void Reset();
+
+    float _startBackAlpha = 1;
+    std::vector<float> _finalIconScales;
+    std::vector<std::size_t> _items;  // shown containers, in order
+    std::vector<Engine::Vector2> _points1;
+    Engine::Anim::Tween _sequence;
+};
+
+}  // namespace Harrowdeck::Shop
