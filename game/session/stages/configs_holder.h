@@ -9,7 +9,7 @@
 
 #include "game/rules/scoring/scoring_configs.h"
 #include "game/session/ports/rules_types.h"
-#include "game/session/stages/ui_animations_config.h"
+#include "game/save/animations/animation_configs.h"
 
 namespace Harrowdeck::Session {
 
@@ -36,7 +36,7 @@ public:
 
     std::map<std::int32_t, std::int32_t> StageScoreCoefficients;
     // The game screen's animation settings (the floating score points among them).
-    UIAnimationsSettings UIAnimationsConfig;
+    Core::Data::UIAnimationsConfig UIAnimationsConfig;
 
 private:
     std::vector<ScoringConfigContainer> _scoringConfigs;

@@ -10,7 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
-#include "game/session/stages/ui_animations_config.h"
+#include "game/save/animations/animation_configs.h"
 
 namespace Engine::UI {
 class Text;
@@ -49,7 +49,7 @@ public:
     // the transform idle views wait under.
     std::vector<ScoreView*> _scoresInPool;
     Engine::Transform* _poolRoot = nullptr;
-    ScoreVisualizeAnimationConfig _animationConfig;
+    Core::Data::ScoreVisualizeAnimationConfig _animationConfig;
 
     // Shows "+numOfPoints" at a world position; nothing for points below 1
     // or when every view is in flight.
