@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/rules/scoring/scoring_configs.h"
-#include "game/session/ports/rules_types.h"
 #include "game/save/animations/animation_configs.h"
+#include "game/session/ports/rules_types.h"
 
 namespace Harrowdeck::Session {
 
