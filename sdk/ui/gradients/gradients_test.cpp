@@ -173,7 +173,9 @@ TEST_F(GradientTest, StopLinesCutTheTrianglesAndTheVerticesTakeTheGradientColour
             const float y = mesh.Vertices()[i].position.y;
             above |= y > 1e-3f;
             below |= y < -1e-3f;
-            if (std::fabs(y) < 1e-3f) EXPECT_EQ(mesh.Vertices()[i].color, C32(kGreen));
+            if (std::fabs(y) < 1e-3f) {
+                EXPECT_EQ(mesh.Vertices()[i].color, C32(kGreen));
+            }
         }
         EXPECT_FALSE(above && below) << "triangle " << t / 3;
     }
