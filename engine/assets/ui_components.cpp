@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/component_registry.h"
+#include "engine/assets/template_fields.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -19,61 +20,16 @@ namespace Engine::Assets {
 namespace {
 
 using nlohmann::json;
-using Error = std::optional<std::string>;
-
-Error ReadFloat(const json& j, float& out) {
-    if (!j.is_number()) return "a number is expected";
-    out = j.get<float>();
-    return std::nullopt;
-}
-
-Error ReadBool(const json& j, bool& out) {
-    if (!j.is_boolean()) return "true or false is expected";
-    out = j.get<bool>();
-    return std::nullopt;
-}
-
-Error ReadInt(const json& j, int& out) {
-    if (!j.is_number_integer()) return "an integer is expected";
-    out = j.get<int>();
-    return std::nullopt;
-}
-
-Error ReadVector2(const json& j, Vector2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return "[x, y] is expected";
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return std::nullopt;
-}
-
-Error ReadColor(const json& j, UI::Color& out) {
-    if (!j.is_string()) return "a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected";
-    auto c = UI::ColorFromHex(j.get<std::string>());
-    if (!c) return "a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected";
-    out = *c;
-    return std::nullopt;
-}
-
-template <typename E, std::size_t N>
-Error ReadEnum(const json& j, const char* const (&names)[N], E& out) {
-    if (!j.is_string()) return "a name is expected";
-    const auto s = j.get<std::string>();
-    for (std::size_t i = 0; i < N; ++i) {
-        if (s == names[i]) {
-            out = static_cast<E>(i);
-            return std::nullopt;
-        }
-    }
-    return "unknown value \"" + s + "\"";
-}
+using Error = FieldError;
 
 template <typename T>
 void Add(ComponentRegistry::Entry& e, const std::string& field, std::function<Error(T&, const json&)> set) {
-    e.fields[field] = [set](Component& c, const json& j, const ObjectLookup&) { return set(static_cast<T&>(c), j); };
+    Field<T>(e, field, std::move(set));
 }
 
 template <typename T>
 ComponentRegistry::Entry& Type(ComponentRegistry& r, const std::string& name) {
-    return r.Register(name, [](GameObject& o) -> std::shared_ptr<Component> { return o.AddComponent<T>(); });
+    return RegisterType<T>(r, name);
 }
 
 template <typename T>

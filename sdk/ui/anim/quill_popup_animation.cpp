@@ -16,13 +16,13 @@ Engine::Transform& TransformOf(Engine::UI::CanvasGroup& group) {
 }  // namespace
 
 Engine::Anim::Sequence QuillPopupAnimation::NewSequence() {
-    Engine::Anim::Kill(GetGameObject());
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.SetId(GetGameObject()).SetLink(GetGameObject()).SetUpdate(Engine::Anim::UpdateTime::Unscaled);
     return sequence;
 }
 
 void QuillPopupAnimation::PlayShow(Callback showLogic, Callback onComplete) {
+    _sequence.Kill();  // a running hide puts the popup back at rest first
     const float backAlpha = _back ? _back->GetColor().a : 0;
     if (_back) SetAlpha(*_back, 0);
     if (_content) {
@@ -39,9 +39,11 @@ void QuillPopupAnimation::PlayShow(Callback showLogic, Callback onComplete) {
                 .SetEase(_ScaleEase, _ScaleFactor));
     }
     sequence.OnComplete([onComplete] { Run(onComplete); });
+    _sequence = sequence;
 }
 
 void QuillPopupAnimation::PlayHide(Callback hideLogic, Callback onComplete) {
+    _sequence.Kill();
     const float backAlpha = _back ? _back->GetColor().a : 0;
     auto sequence = NewSequence();
     if (_back) sequence.Join(Engine::UI::Tweens::Fade(*_back, 0, _HideAnimationDuration).SetEase(_HideEase));
@@ -66,6 +68,7 @@ void QuillPopupAnimation::PlayHide(Callback hideLogic, Callback onComplete) {
             TransformOf(*popup->_content).SetLocalScale({1, 1, 1});
         }
     });
+    _sequence = sequence;
 }
 
 }  // namespace Quillfern::UI

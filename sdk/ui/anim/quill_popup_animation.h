@@ -36,6 +36,7 @@ public:
 
 private:
     Engine::Anim::Sequence NewSequence();
+    Engine::Anim::Tween _sequence;
 };
 
 }  // namespace Quillfern::UI

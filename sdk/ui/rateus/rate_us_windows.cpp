@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
 
 namespace Quillfern::RateUs {
@@ -35,6 +36,7 @@ void FeedbackWindowView::Init() {
     Cancel = Part<Engine::UI::Button>(*this, "Cancel");
     Close = Part<Engine::UI::Button>(*this, "Close");
     Input = Part<Engine::UI::Button>(*this, "Input");
+    Message = Input ? Part<Engine::UI::Text>(*Input, "Message") : nullptr;
 }
 
 void ThanksWindowView::Init() {
@@ -127,6 +129,7 @@ void FeedbackWindowView::Update() {
 void FeedbackWindowView::Refresh() {
     // An empty message cannot be sent.
     if (Send) Send->SetInteractable(!_text.empty());
+    if (Message) Message->SetText(_text);
 }
 
 void FeedbackWindowController::OnSubscribe() {

@@ -17,6 +17,7 @@
 namespace Engine::UI {
 class Button;
 class Image;
+class Text;
 }  // namespace Engine::UI
 
 namespace Quillfern::RateUs {
@@ -84,8 +85,10 @@ public:
     Engine::UI::Button* Cancel = nullptr;
     Engine::UI::Button* Close = nullptr;
     Engine::UI::Button* Input = nullptr;  // the text area; a tap focuses it
+    Engine::UI::Text* Message = nullptr;  // shows the typed text, when present
 
-    // Finds "Send", "Cancel", "Close" and "Input" among its children.
+    // Finds "Send", "Cancel", "Close" and "Input" among its children, and
+    // "Message" inside "Input".
     void Init() override;
     void Subscribe(std::function<void()> onSend, std::function<void()> onCancel);
     [[nodiscard]] const std::string& Text() const { return _text; }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/screen_template.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame_renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -21,6 +23,8 @@
 #include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
+#include "sdk/ui/rateus/rate_us_templates.h"
+#include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::RateUs {
 namespace {
@@ -96,43 +100,26 @@ protected:
         Native::WrapperContext::Reset();
     }
 
+    // A window view from its packaged template, kept inactive as a template is.
     template <typename V>
-    std::shared_ptr<V> Template(const std::string& name, Engine::Color panel) {
-        auto object = Engine::UI::RectTransform::Create(name);
-        object->SetActive(false);
-        auto& rect = UiFixture::RectOf(*object);
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        object->AddComponent<Engine::UI::Image>()->SetColor(panel);
-        templates.push_back(object);
-        return object->AddComponent<V>();
+    std::shared_ptr<UI::AbstractWindowView> Template(const std::string& name) {
+        static const bool registered = [] {
+            UI::RegisterWindowComponents(Engine::Assets::ComponentRegistry::Shared());
+            RegisterRateUsComponents(Engine::Assets::ComponentRegistry::Shared());
+            return true;
+        }();
+        (void)registered;
+        Engine::Assets::TemplateStore store(std::string(HD_SOURCE_DIR) + "/data/templates");
+        auto made = store.InstantiateForScreen(name);
+        EXPECT_TRUE(made.object) << made.error;
+        if (!made.object) return nullptr;
+        made.object->SetActive(false);
+        templates.push_back(made.object);
+        return made.object->GetComponent<V>();
     }
-    static void AddButton(Engine::GameObject& parent, const std::string& name, Engine::Vector2 at, Engine::Vector2 size,
-                          Engine::Color color) {
-        auto o = UiFixture::MakeRect(name, parent, at, size);
-        o->AddComponent<Engine::UI::Image>()->SetColor(color);
-        o->AddComponent<Engine::UI::Button>();
-    }
-    std::shared_ptr<UI::AbstractWindowView> MakeStars() {
-        auto view = Template<RateUsFilteredWindowView>("RateUsFiltered", {0.95f, 0.91f, 0.84f, 1});
-        for (int i = 0; i < 5; ++i)
-            AddButton(view->GetGameObject(), "Star" + std::to_string(i + 1), StarAt(i), {44, 44},
-                      {0.5f, 0.5f, 0.5f, 1});
-        AddButton(view->GetGameObject(), "Close", CloseAt, {40, 40}, CloseColor);
-        return view;
-    }
-    std::shared_ptr<UI::AbstractWindowView> MakeFeedback() {
-        auto view = Template<FeedbackWindowView>("RateUsFeedback", {0.95f, 0.91f, 0.84f, 1});
-        AddButton(view->GetGameObject(), "Input", {0, 40}, {320, 120}, {1, 1, 1, 1});
-        AddButton(view->GetGameObject(), "Send", {80, -90}, {140, 44}, {0.18f, 0.49f, 0.29f, 1});
-        AddButton(view->GetGameObject(), "Cancel", {-80, -90}, {140, 44}, {0.64f, 0.23f, 0.16f, 1});
-        return view;
-    }
-    std::shared_ptr<UI::AbstractWindowView> MakeThanks() {
-        auto view = Template<ThanksWindowView>("RateUsThanks", {0.84f, 0.91f, 0.95f, 1});
-        AddButton(view->GetGameObject(), "Ok", {0, -90}, {140, 44}, {0.18f, 0.49f, 0.29f, 1});
-        return view;
-    }
+    std::shared_ptr<UI::AbstractWindowView> MakeStars() { return Template<RateUsFilteredWindowView>("RateUsFiltered"); }
+    std::shared_ptr<UI::AbstractWindowView> MakeFeedback() { return Template<FeedbackWindowView>("RateUsFeedback"); }
+    std::shared_ptr<UI::AbstractWindowView> MakeThanks() { return Template<ThanksWindowView>("RateUsThanks"); }
     static constexpr Engine::Vector2 CloseAt{140, 100};
     static constexpr Engine::Color CloseColor{0.3f, 0.2f, 0.15f, 1};
     static Engine::Vector2 StarAt(int i) { return {-120.0f + 60.0f * static_cast<float>(i), 0}; }
@@ -201,6 +188,8 @@ TEST_F(RatePromptTest, TwoStarsOpenTheFeedbackWindowWhoseTextIsSentThenThanks) {
     screen->Click(OnScreen({0, 40}));  // focus the text
     Type("Too hard");
     EXPECT_EQ(feedback->Text(), "Too hard");
+    ASSERT_NE(feedback->Message, nullptr);
+    EXPECT_EQ(feedback->Message->GetText(), "Too hard");  // shown in the text area
     EXPECT_TRUE(feedback->Send->Interactable());
     screen->Click(OnScreen({80, -90}));
     screen->Step();
@@ -278,7 +267,9 @@ TEST_F(RatePromptTest, TheStarWindowIsDrawnInPlaceOnPhoneAndTablet) {
             EXPECT_NEAR(c.g, starOff.g, 2);
             EXPECT_NEAR(c.b, starOff.b, 2);
         }
-        const auto close = probe(centre("Close"));
+        // The close button's plate, beside its "X".
+        const float scale = screen->canvas->ScaleFactor();
+        const auto close = probe(centre("Close") + Engine::Vector2{-17 * scale, -17 * scale});
         EXPECT_NEAR(close.r, 77, 2);
         EXPECT_NEAR(close.g, 51, 2);
         // Between the stars: the panel.

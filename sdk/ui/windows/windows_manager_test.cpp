@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/testing/window_fixture.h"
+#include "sdk/ui/windows/ui_scene_settings_lazy.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -80,6 +81,46 @@ TEST_F(ManagerTest, TheTemplateFollowsTheDeviceKindAndOrientation) {
         EXPECT_EQ(manager->Open<PanelController>()->Template(), c.expected);
         manager->CloseAll();
     }
+}
+
+TEST_F(ManagerTest, ALazyAssetLoadsOnlyTheChosenTemplateAndPrefersTheAskedOrientation) {
+    Engine::Screen::SetSize(400, 300);
+    DeviceTemplates plain;
+    AddView(plain, "phone-portrait", QuillScreenOrientation::Portrait);
+    AddView(plain, "phone-landscape", QuillScreenOrientation::Landscape);
+    UiSceneSettings source;
+    source.phone = plain;
+    auto lazy = std::make_shared<UiSceneSettingsLazy>();
+    lazy->CopyFrom(&source);
+    ASSERT_EQ(lazy->phone.Views.size(), 2u);
+    EXPECT_EQ(lazy->phone.Views[1].Orientation, QuillScreenOrientation::Landscape);
+    WindowTypeRegistry::Register<PanelView>();
+    EXPECT_TRUE(lazy->phone.Views[0].IsSuitable(typeid(PanelView)));
+    EXPECT_FALSE(lazy->phone.Views[0].IsSuitable(typeid(WindowA)));
+
+    // Entries that load on first access: only the landscape one is loaded.
+    int loads = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto view = plain.Windows[i];
+        lazy->phone.Views[i].SetView([view, &loads] {
+            ++loads;
+            return view;
+        });
+    }
+    manager->Initialize({lazy}, std::make_shared<FixedDevice>(false), nullptr);
+    auto* panel = manager->Open<PanelController>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Template(), "phone-landscape(Clone)");
+    EXPECT_EQ(loads, 1);
+    manager->CloseAll();
+
+    // A replaced entry keeps its recorded type and orientations; a type without an entry replaces nothing.
+    EXPECT_TRUE(lazy->ReplaceView(
+        typeid(PanelView), [view = plain.Windows[1]] { return view; }, false));
+    EXPECT_EQ(lazy->phone.Views[0].Orientation, QuillScreenOrientation::Portrait);
+    EXPECT_FALSE(lazy->ReplaceView(
+        typeid(WindowA), [] { return nullptr; }, false));
+    EXPECT_EQ(lazy->tablet.GetAllViews().size(), 0u);
 }
 
 TEST_F(ManagerTest, ATabletFallsBackToThePhoneTemplate) {

@@ -1,0 +1,12 @@
+#pragma once
+// The rate prompt's window views under the names its screen templates use
+// ("RateUsFilteredWindowView", "FeedbackWindowView", "ThanksWindowView";
+// templates "RateUsFiltered", "RateUsFeedback", "RateUsThanks").
+
+#include "engine/assets/component_registry.h"
+
+namespace Quillfern::RateUs {
+
+void RegisterRateUsComponents(Engine::Assets::ComponentRegistry& registry);
+
+}  // namespace Quillfern::RateUs
