@@ -120,9 +120,9 @@ protected:
 
 TEST_P(RandomInputTest, NeverBreaksThePilesAndEndsWithViewsOnTheModel) {
     StartApp();
-    for (std::uint64_t seed : {11u, 12u}) {
+    for (std::uint64_t seed : {13u, 11u}) {
         SCOPED_TRACE(testing::Message() << GetParam().rules << " seed " << seed);
-        PlayRandomly(seed, 70);
+        PlayRandomly(seed, 80);
         if (HasFatalFailure()) return;
     }
 }

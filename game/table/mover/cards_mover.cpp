@@ -98,6 +98,8 @@ void CardsMover::CreateCardMove(CardView& view, Core::Vector3 pointer) {
 void CardsMover::CreateGameMove(Core::Vector3 pointer, Core::Move move) {
     std::vector<CardView*> views;
     for (CardView* view : ViewsOf(move.Cards())) {
+        // A card still sliding to its slot gets there before it is taken.
+        if (!view->IsMoving) view->StopMove(true);
         OnCardMoved(*view, MoveType::Undefined, false, false, false);
         views.push_back(view);
     }
