@@ -83,7 +83,9 @@ TEST_F(GameSceneTest, ADragOntoALegalPileMovesTheCardInTheModel) {
     EXPECT_EQ(c.card->ParentId(), c.target->Id());
     EXPECT_EQ(source->CardsCount(), sourceCount - 1);
     // The card it uncovered is turned face up.
-    if (source->TopCard() != nullptr) EXPECT_TRUE(source->TopCard()->IsOpened());
+    if (source->TopCard() != nullptr) {
+        EXPECT_TRUE(source->TopCard()->IsOpened());
+    }
     ExpectViewsAgreeWithModel();
 
     // Undo (the game screen's button) takes the move back, views and all.

@@ -88,7 +88,9 @@ TEST_F(GameplayInputTest, APressEndsInAClickOrAnUpByItsTimeAndTravel) {
         EXPECT_EQ(Ends(), (std::vector<std::string>{"down", c.end}));
         // The pointer follows to within the 0.2-pixel threshold (0.02 world units).
         EXPECT_NEAR(last.x, c.travelPixels * 0.1f, 0.02f);
-        if (c.travelPixels >= 30) EXPECT_TRUE(Moved());
+        if (c.travelPixels >= 30) {
+            EXPECT_TRUE(Moved());
+        }
     }
 }
 
