@@ -61,7 +61,8 @@ void TweenCore::Goto(float fullTime) {
     int loop = 0;
     float pos = 0;
     bool complete = false;
-    if (loops >= 0 && (duration <= 0 || t >= duration * static_cast<float>(loops))) {
+    // At the end of the full time it is complete, whatever (delay + duration) - delay rounds to.
+    if (loops >= 0 && (duration <= 0 || t >= duration * static_cast<float>(loops) || fullTime >= end)) {
         complete = true;
         loop = loops > 0 ? loops - 1 : 0;
         pos = duration;

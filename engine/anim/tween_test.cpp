@@ -56,6 +56,24 @@ TEST_F(TweenTest, CompletionFiresCompleteThenKillOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.complete", "t.kill"}));
 }
 
+TEST_F(TweenTest, DelayedTweensCompleteWhenTheirFullTimeIsReachedDespiteRounding) {
+    // (0.2 + 0.12) - 0.2 rounds below 0.12 in float: the tween must still complete.
+    struct Case {
+        float delay, duration;
+    };
+    for (const Case c : {Case{0.2f, 0.12f}, Case{0.1f, 0.12f}, Case{0.3f, 0.07f}, Case{0.7f, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.delay << " duration " << c.duration);
+        x = 0;
+        log.clear();
+        auto t = MoveX(1, c.duration).SetDelay(c.delay);
+        Record(t, "t");
+        pump.StepFor(c.delay + c.duration + 0.1, 1.0 / 60);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_FLOAT_EQ(x, 1);
+        EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.complete", "t.kill"}));
+    }
+}
+
 TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     auto a = MoveX(4, 1).SetEase(Ease::Linear);
     Record(a, "a");

@@ -76,6 +76,41 @@ def klondike_variant(left_handed, wide):
     }
 
 
+TABLEAU_RULES = {"ColumnType": TABLEAU, "CardRules": [
+    card_rule(0, 511, NO, vec(0, -0.15), PREVIOUS, compact=vec(0, -0.08)),
+    card_rule(0, 511, YES, vec(0, -0.35), PREVIOUS, compact=vec(0, -0.2)),
+]}
+PILE_RULES = [card_rule(0, 511, 0, vec(0, 0), EQUALS)]
+
+
+def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, extra_rules, sorting):
+    """A layout of `columns` tableaux in one row under a top row: `top_left` slots from the
+    left edge and `top_right` slots from the right edge (mirrored for left-handed players).
+    Positions are listed by pile id: foundations, tableaux, wastes, free cells."""
+    step = 1.2 if wide else 1.1
+    xs = [(i - (columns - 1) / 2) * step for i in range(columns)]
+    top = 1.6
+    left, right = top_left(xs), top_right(xs)
+    if left_handed:
+        left, right = [-x for x in left], [-x for x in right]
+    by_kind = {"left": [vec(x, top) for x in left], "right": [vec(x, top) for x in right],
+               "tableaux": [vec(x, 0) for x in xs]}
+    return {
+        "_cameraPosition": vec(0, -1.5, -10),
+        "_cameraOrthographicSize": camera_size * (0.88 if wide else 1.0),
+        "_deviceType": 15,
+        "_isLandscape": NO,
+        "_columnPositions": [p for kind in sorting["order"] for p in by_kind[kind]],
+        "_sortingOrders": sorting["orders"],
+        "_cardsWinAnimTarget": vec(0, -12),
+        "_columnTypeRules": [{"ColumnType": FOUNDATION, "CardRules": PILE_RULES}, TABLEAU_RULES] + extra_rules,
+    }
+
+
+def four_variants(make):
+    return [make(False, False), make(True, False), make(False, True), make(True, True)]
+
+
 def klondike():
     rules = {
         "Suits": 15, "DecksCount": 1,
@@ -110,7 +145,12 @@ def spider(suits_mask, decks):
         "SingleCardMatrix": matrix({TABLEAU: TABLEAU}),
         "StackMatrix": matrix({TABLEAU: TABLEAU}),
     }
-    return {"GameRules": rules, "Variants": []}
+    # Eight foundations from the left, the stock at the right end of the top row.
+    waste = {"ColumnType": WASTE, "CardRules": [card_rule(0, 511, 0, vec(0, 0), EQUALS)]}
+    sorting = {"order": ["left", "tableaux", "right"], "orders": [0] * 8 + [10] * 10 + [20]}
+    variants = four_variants(lambda lh, wide: row_variant(
+        10, 10.5, lambda xs: xs[0:8], lambda xs: [xs[9]], lh, wide, [waste], sorting))
+    return {"GameRules": rules, "Variants": variants}
 
 
 def freecell():
@@ -127,7 +167,12 @@ def freecell():
         "SingleCardMatrix": matrix({TABLEAU: 3, FOUNDATION: 3, FREECELL: 11}),
         "StackMatrix": matrix({TABLEAU: TABLEAU}),
     }
-    return {"GameRules": rules, "Variants": []}
+    # Free cells on the left of the top row, foundations on the right.
+    cells = {"ColumnType": FREECELL, "CardRules": PILE_RULES}
+    sorting = {"order": ["right", "tableaux", "left"], "orders": [0] * 4 + [10] * 8 + [30] * 4}
+    variants = four_variants(lambda lh, wide: row_variant(
+        8, 9.0, lambda xs: xs[0:4], lambda xs: xs[4:8], lh, wide, [cells], sorting))
+    return {"GameRules": rules, "Variants": variants}
 
 
 def main():

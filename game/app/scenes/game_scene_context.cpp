@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -16,6 +17,11 @@ namespace Harrowdeck::App {
 namespace {
 
 GameSceneContext* g_current = nullptr;
+
+GameSceneSettings& NextSettings() {
+    static GameSceneSettings settings;
+    return settings;
+}
 
 // The deal of one seed: the game scene's level source until the games manager is bound.
 class SeededDeal final : public Core::ILevelDataProvider {
@@ -46,9 +52,14 @@ GameSceneContext::~GameSceneContext() {
 }
 
 void GameSceneContext::Register(GameSceneSettings settings) {
-    Engine::SceneManager::RegisterScene(SceneName, [settings] {
-        Engine::GameObject::Create("GameSceneContext")->AddComponent<GameSceneContext>(settings);
-    });
+    NextSettings() = std::move(settings);
+    try {
+        Engine::SceneManager::RegisterScene(SceneName, [] {
+            Engine::GameObject::Create("GameSceneContext")->AddComponent<GameSceneContext>(NextSettings());
+        });
+    } catch (const std::invalid_argument&) {
+        // Registered before in this world: the new settings serve the next load.
+    }
 }
 
 GameSceneContext* GameSceneContext::Current() {

@@ -48,7 +48,8 @@ public:
     explicit GameSceneContext(GameSceneSettings settings);
     ~GameSceneContext() override;
 
-    // Registers the scene's builder with the engine's scene manager.
+    // Registers the scene's builder with the engine's scene manager; a later call in the
+    // same world changes the settings of the next load.
     static void Register(GameSceneSettings settings);
     // The game scene's context while one is loaded, else null.
     static GameSceneContext* Current();

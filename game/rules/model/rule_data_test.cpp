@@ -18,9 +18,9 @@ TEST(RuleData, PackagedRuleFilesParseWithTheirPiles) {
         int cards, foundations, tableaux, wastes, freeCells, variants;
     };
     const Case cases[] = {
-        {"klondike.json", 52, 4, 7, 1, 0, 4},        {"spider_1suit.json", 104, 8, 10, 1, 0, 0},
-        {"spider_2suits.json", 104, 8, 10, 1, 0, 0}, {"spider_4suits.json", 104, 8, 10, 1, 0, 0},
-        {"freecell.json", 52, 4, 8, 0, 4, 0},
+        {"klondike.json", 52, 4, 7, 1, 0, 4},        {"spider_1suit.json", 104, 8, 10, 1, 0, 4},
+        {"spider_2suits.json", 104, 8, 10, 1, 0, 4}, {"spider_4suits.json", 104, 8, 10, 1, 0, 4},
+        {"freecell.json", 52, 4, 8, 0, 4, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -98,6 +98,8 @@ void CardsMover::CreateCardMove(CardView& view, Core::Vector3 pointer) {
 void CardsMover::CreateGameMove(Core::Vector3 pointer, Core::Move move) {
     std::vector<CardView*> views;
     for (CardView* view : ViewsOf(move.Cards())) {
+        // A card still sliding to its slot gets there before it is taken.
+        if (!view->IsMoving) view->StopMove(true);
         OnCardMoved(*view, MoveType::Undefined, false, false, false);
         views.push_back(view);
     }
@@ -344,8 +346,11 @@ void CardsMover::WasteReposition(const Core::Move& move) {
 
 bool CardsMover::TurnBackJumps(MoveType type, const CardView& view, Core::Vector3 slot) const {
     if (type != MoveType::TurnBack || _s.Animations->WasteAnimationEnabled()) return false;
+    // Only the cards of a waste turn-back jump, not refused cards flying back to the waste,
+    // and the new top of the stock stays in sight.
+    if (!GameMove || GameMove->Move().MoveType() != MoveType::TurnBack) return false;
     const Core::ICardsColumn* column = _s.Game->ColumnProvider->GetColumn(view.Card().ParentId());
-    if (TypeOf(column) != ColumnType::Waste) return false;
+    if (TypeOf(column) != ColumnType::Waste || view.Card().Place() == column->CardsCount() - 1) return false;
     const ColumnView* pile = _s.Table->ColumnViewOf(column);
     if (pile == nullptr || !Approximately(slot.x, pile->Position().x)) return false;
     const int place = view.Card().Place();

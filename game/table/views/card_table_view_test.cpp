@@ -108,10 +108,10 @@ TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {
 }
 
 TEST_F(DealtKlondike, ALongPileIsSqueezedIntoTheSafeArea) {
-    // 6 face-down and 21 face-up cards: too long for the low tablet table only.
+    // 6 face-down and 21 face-up cards: too long for the low tables (tablet and sideways phone).
     for (int i = 0; i < 20; ++i) game->Put(10, Core::CardSuit::Hearts, Core::CardRank::R5);
     const std::pair<const char*, bool> cases[] = {
-        {"phone-portrait", false}, {"phone-landscape", false}, {"tablet-landscape", true}};
+        {"phone-portrait", false}, {"phone-landscape", true}, {"tablet-landscape", true}};
     for (const auto& [profile, squeezed] : cases) {
         SCOPED_TRACE(profile);
         auto table = TableOn(profile);

@@ -27,6 +27,7 @@ CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transfo
 }
 
 CardView::~CardView() {
+    _slide.Kill();
     _move.Kill();
     _shake.Kill();
     ComponentInteractive2D::Unregister(_collider.get());
@@ -104,9 +105,20 @@ void CardView::DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicB
 }
 
 void CardView::StopMove(bool complete) {
+    _slide.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    _slide = {};
     _shake.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
     _move.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
     _move = {};
+}
+
+void CardView::SlideTo(Core::Vector3 target, float duration) {
+    _slide.Kill();
+    Engine::Transform* transform = &_object->GetTransform();
+    _slide = Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
+                                               [transform](Engine::Vector3 v) { transform->SetPosition(v); },
+                                               {target.x, target.y, target.z}, duration)
+                 .SetLink(*_object);
 }
 
 void CardView::OnMoveFailed(float duration) {

@@ -81,8 +81,10 @@ public:
     // `onComplete` runs when it lands (not when stopped without completing).
     void DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicBezier curve, float delay,
                 std::function<void()> onComplete);
-    // Ends a running flight, at its end when `complete`.
+    // Ends a running flight or slide, at its end when `complete`.
     void StopMove(bool complete);
+    // Slides to a new slot in the same pile (the pile lays its cards out again).
+    void SlideTo(Core::Vector3 target, float duration);
     // The refused-move shake.
     void OnMoveFailed(float duration);
 
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _move;
     Engine::Anim::Tween _shake;
+    Engine::Anim::Tween _slide;
     Core::Vector3 _moveOffset;
     int _baseSortingOrder = 0;
     bool _dimmed = false;

@@ -119,7 +119,7 @@ void ColumnView::MoveCardsToTheirPositions(int arriving, bool instant) {
     _relayout = {};
     const auto& cards = _column.Cards();
     const int settled = static_cast<int>(cards.size()) - std::max(arriving, 0);
-    std::optional<Engine::Anim::Sequence> sequence;
+    bool any = false;
     for (int i = 0; i < settled; ++i) {
         auto it = _views->find(cards[static_cast<std::size_t>(i)]);
         if (it == _views->end()) continue;
@@ -127,22 +127,19 @@ void ColumnView::MoveCardsToTheirPositions(int arriving, bool instant) {
         if (view.IsMoving) continue;
         const Core::Vector3 target = CardPosition(i);
         if (instant) {
+            view.StopMove(false);
             view.SetPosition(target);
             continue;
         }
         const Core::Vector3 now = view.Position();
         if (std::fabs(now.x - target.x) < Tolerance && std::fabs(now.y - target.y) < Tolerance) continue;
-        if (!sequence) sequence = Engine::Anim::Sequence::Create();
+        any = true;
         view.SetActive(true);
-        Engine::Transform* transform = &view.Object().GetTransform();
-        sequence->Join(Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
-                                                         [transform](Engine::Vector3 v) { transform->SetPosition(v); },
-                                                         {target.x, target.y, target.z}, RelayoutDuration)
-                           .SetLink(view.Object()));
+        // Each card's slide is its own, so that a flight or a drag that takes the card ends it.
+        view.SlideTo(target, RelayoutDuration);
     }
-    if (sequence) {
-        sequence->SetLink(*_object).OnComplete([this] { HideInvisibleCards(); });
-        _relayout = *sequence;
+    if (any) {
+        _relayout = Engine::Anim::DelayedCall(RelayoutDuration, [this] { HideInvisibleCards(); }).SetLink(*_object);
     } else {
         HideInvisibleCards();
     }

@@ -1,0 +1,198 @@
+#pragma once
+// The whole app on a headless window for table tests: the native SDK
+// stand-in, real storage in a temporary folder, the composition root, and
+// the game scene it opens. Tests drive it only through window events
+// (pointer, resize, focus) and frames of a chosen length.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/window_input.h"
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
+#include "engine/render/headless_window_backend.h"
+#include "engine/render/window_driver.h"
+#include "game/app/root/start_application.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/core/project_context.h"
+#include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/native/testing/native_sdk_fixture.h"
+
+namespace Harrowdeck::App::Testing {
+
+namespace fs = std::filesystem;
+using Core::Vector3;
+
+inline fs::path RulesDir() {
+    return fs::path(HD_SOURCE_DIR) / "data/rules";
+}
+inline fs::path ArtDir() {
+    return fs::path(HD_BUILD_DIR) / "data/art";
+}
+
+class TableApp : public Quillfern::Native::Testing::NativeSdkFixture {
+protected:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    void SetUp() override {
+        NativeSdkFixture::SetUp();
+        Quillfern::Native::WrapperContext::Reset();
+        Quillfern::Core::ProjectContext::ResetStatic();
+        Quillfern::Core::ProjectContext::SetHost(nullptr);
+        UseProfile("phone-portrait");
+        std::string error;
+        ASSERT_TRUE(window.Open({"test", Engine::Screen::Width(), Engine::Screen::Height()}, error)) << error;
+        driver = std::make_unique<Engine::WindowDriver>(pump.GetWorld(), window);
+        driver->onResized = [](int w, int h) { Engine::Screen::SetSize(w, h); };
+        Engine::Input::ConnectWindow(*driver, pump.GetWorld());
+    }
+    void TearDown() override {
+        Quillfern::Core::ProjectContext::ResetStatic();
+        if (root) Engine::Destroy(root->GetGameObject());
+        pump.Step();
+        root.reset();
+        driver.reset();
+        Quillfern::Core::MainThreadDispatcher::Clear();
+        NativeSdkFixture::TearDown();
+        Quillfern::Native::WrapperContext::Reset();
+    }
+
+    static void UseProfile(const std::string& name) { Engine::Screen::SetProfile(*Engine::FindDeviceProfile(name)); }
+
+    // Starts the app and runs frames until its table is dealt.
+    void StartApp() {
+        Install();
+        RootSettings s;
+        s.PersistentDataPath = (Folder / "data").string();
+        s.LocalizationDir = fs::path(HD_SOURCE_DIR) / "data/localization";
+        s.LocalizationBinaryDir = fs::path(HD_BUILD_DIR) / "data/localization/Binary";
+        s.RulesDir = RulesDir();
+        s.ArtDir = ArtDir();
+        s.AppVersion = "4.1.0";
+        root = StartApplication(s);
+        ASSERT_TRUE(pump.StepUntil(
+            [&] {
+                if (Sdk) Sdk->WaitIdle();
+                return GameSceneContext::Current() != nullptr;
+            },
+            600));
+        Settle();
+    }
+
+    // Opens the game scene again with `settings` (a chosen game and deal) and waits for the deal.
+    void OpenTable(GameSceneSettings settings) {
+        if (settings.ArtDir.empty()) settings.ArtDir = ArtDir();
+        GameSceneContext::Register(settings);
+        Engine::SceneManager::LoadScene(GameSceneContext::SceneName);
+        pump.Step(Frame);
+        pump.Step(Frame);
+        ASSERT_NE(Scene(), nullptr);
+        Settle();
+    }
+    static GameSceneSettings Klondike(std::uint64_t seed) {
+        GameSceneSettings s;
+        s.RulesFile = RulesDir() / "klondike.json";
+        s.Seed = seed;
+        return s;
+    }
+
+    GameSceneContext* Scene() const { return GameSceneContext::Current(); }
+    GameView::GameController& Table() const { return *Scene()->GameController(); }
+    Core::GameBase& Game() const { return *Scene()->Game(); }
+    GameView::CardView& ViewOf(const Core::Card* card) const { return *Table().Table().ViewOf(card); }
+
+    // ---- window events ----
+    Engine::Vector2 ToScreen(Vector3 world) const {
+        const Engine::Vector3 p = Scene()->Camera()->WorldToScreenPoint({world.x, world.y, 0});
+        return {p.x, p.y};
+    }
+    void Send(Engine::WindowEvent::Kind kind, Vector3 world, double frame = Frame) {
+        const Engine::Vector2 p = ToScreen(world);
+        Engine::WindowEvent e{kind};
+        e.x = p.x;
+        e.y = p.y;
+        window.Inject(e);
+        pump.Step(frame);
+    }
+    void Tap(Vector3 world) {
+        Send(Engine::WindowEvent::Kind::PointerDown, world);
+        Send(Engine::WindowEvent::Kind::PointerUp, world);
+    }
+    // Presses at `from`, slides to `to` over half a second and lets go there.
+    void Drag(Vector3 from, Vector3 to) {
+        Send(Engine::WindowEvent::Kind::PointerDown, from);
+        constexpr int Steps = 30;
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            Send(Engine::WindowEvent::Kind::PointerMove,
+                 {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0});
+        }
+        Send(Engine::WindowEvent::Kind::PointerUp, to);
+    }
+    void Resize(int width, int height) {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::Resized};
+        e.width = width;
+        e.height = height;
+        window.Inject(e);
+        pump.Step(Frame);
+    }
+    void LoseFocus() {
+        window.Inject(Engine::WindowEvent{Engine::WindowEvent::Kind::FocusLost});
+        pump.Step(Frame);
+        window.Inject(Engine::WindowEvent{Engine::WindowEvent::Kind::FocusGained});
+        pump.Step(Frame);
+    }
+
+    // ---- waiting and checking ----
+    [[nodiscard]] bool Busy() const {
+        auto& table = Table();
+        if (table.CardsMover().IsAnimating || table.CardsMover().IsMoving || table.Runner().IsRunning() ||
+            table.AutoFoundationStarted())
+            return true;
+        for (const auto& view : table.Table().Cards()) {
+            if (view->IsMoving) return true;
+        }
+        return false;
+    }
+    // Runs frames until every card has landed and the piles' slides are over.
+    void Settle() {
+        ASSERT_TRUE(pump.StepUntil([&] { return !Busy(); }, 3000)) << "the table never came to rest";
+        pump.StepFor(0.5);
+        ASSERT_FALSE(Busy());
+    }
+
+    // Every card view stands where its model pile and place put it and shows its side.
+    void ExpectViewsAgreeWithModel() const {
+        auto& table = Table().Table();
+        for (const Core::ICardsColumn* column : Game().ColumnProvider->GetColumns()) {
+            const GameView::ColumnView* pile = table.ColumnViewOf(column);
+            ASSERT_NE(pile, nullptr);
+            for (const Core::Card* card : column->Cards()) {
+                SCOPED_TRACE(testing::Message() << "pile " << column->Id() << " place " << card->Place());
+                const GameView::CardView* view = table.ViewOf(card);
+                ASSERT_NE(view, nullptr);
+                const Vector3 slot = pile->GetCardPosition(*card);
+                EXPECT_NEAR(view->Position().x, slot.x, 1e-3);
+                EXPECT_NEAR(view->Position().y, slot.y, 1e-3);
+                EXPECT_EQ(view->ShowsFace(), card->IsOpened());
+                EXPECT_EQ(view->SortingLayerName(), GameView::CardView::SortingLayer);
+                EXPECT_FALSE(view->IsMoving);
+            }
+        }
+    }
+
+    Engine::FramePump pump;
+    Engine::HeadlessWindowBackend window;
+    std::unique_ptr<Engine::WindowDriver> driver;
+    std::shared_ptr<ProjectContextHarrowdeck> root;
+};
+
+}  // namespace Harrowdeck::App::Testing
