@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/boosters/testing/player_stores.h"
+#include "game/coins/win_coins.h"
 
 namespace Harrowdeck::Coins {
 namespace {
@@ -199,6 +200,37 @@ TEST_F(CoinsTest, TheMultiplierVideoPaysOnlyWhenCompletedAndKeepsTheShownValue) 
         coins.SetTemporaryChangeCoins(0);
     }
     EXPECT_EQ(video.keys.front(), "game_mult_rew");
+}
+
+TEST_F(CoinsTest, AWonGameCreditsItsCoinsAndHoldsThemBackForTheLanding) {
+    CoinsRewardDataContainer reward;
+    reward.CoinsRewardForStage = {100, 200};
+    config.Values = {{"shop_variant", "1"}};
+    struct Case {
+        Core::GameMode mode;
+        std::int32_t stage;
+        bool coinsOn;
+        std::int64_t amount;
+    };
+    const Case cases[] = {{Core::GameMode::Random, 0, true, 400},    {Core::GameMode::DailyChallenge, 0, true, 400},
+                          {Core::GameMode::HighScore, 3, true, 300}, {Core::GameMode::HighScore, 1, true, 0},
+                          {Core::GameMode::Tutorial, 0, true, 0},    {Core::GameMode::Random, 0, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        abTests.Group = c.coinsOn ? Session::NewLoopGroup::ab_newloop_on : Session::NewLoopGroup::ab_newloop_off;
+        auto& coins = Make(reward);
+        coins.SetTemporaryChangeCoins(0);
+        const auto before = coins.Coins();
+        stores.sink.Events.clear();
+        EXPECT_EQ(CreditWinCoins(coins, c.mode, c.stage, &stores.hub), c.amount);
+        EXPECT_EQ(coins.Coins(), before + c.amount);
+        EXPECT_EQ(coins.DisplayCoins(), before);
+        const auto gains = stores.Sent("got_game_currency");
+        ASSERT_EQ(gains.size(), c.amount > 0 ? 1U : 0U);
+        if (c.amount > 0) {
+            EXPECT_EQ(Stores::Param<std::string>(gains[0], "type"), "game_finish");
+        }
+    }
 }
 
 TEST_F(CoinsTest, ChangesAnnounceBalanceAndShownValue) {

@@ -6,24 +6,19 @@
 #include <set>
 #include <sstream>
 
+#include "game/shop/store/testing/store_world.h"
 #include "sdk/store/store_json.h"
 
 namespace Harrowdeck::Shop {
 namespace {
 
-std::string ReadData(const std::string& name) {
-    std::ifstream in(std::string(HD_SOURCE_DIR) + "/data/configs/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The shipped packs only name products the product file sells, and coin
 // packs (credited by store id) have equal game and store ids.
 TEST(ShopDataTest, TheShippedPacksAgreeWithTheProductFile) {
-    const auto shop = ParseShopSettings(ReadData("shop_settings.json"), "shop_settings.json");
+    const auto shop = ParseShopSettings(Testing::ReadShippedConfig("shop_settings.json"), "shop_settings.json");
     ASSERT_TRUE(shop.Ok()) << shop.ErrorMessage();
-    const auto products = Quillfern::Store::ParseStoreConfig(ReadData("IAPs_GP.json"), "IAPs_GP.json");
+    const auto products =
+        Quillfern::Store::ParseStoreConfig(Testing::ReadShippedConfig("IAPs_GP.json"), "IAPs_GP.json");
     ASSERT_TRUE(products.Ok()) << products.ErrorMessage();
     std::set<std::string> ids;
     for (const auto& p : products->Products) {

@@ -6,11 +6,8 @@
 namespace Harrowdeck::Shop {
 namespace {
 
-void SetTextColor(Engine::UI::Text* text, Engine::Color32 color) {
-    if (text == nullptr) return;
-    auto settings = text->Settings();
-    settings.color = color;
-    text->SetSettings(settings);
+void SetTextColor(Engine::UI::Text* text, Engine::Color color) {
+    if (text != nullptr) text->SetColor(color);
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ void CoinsBankView::ForceCompleteAnimation() {
 
 void CoinsBankView::SetShowOnTop(bool value) {
     if (_back != nullptr) _back->SetColor(value ? Engine::Color{1, 1, 1, 1} : _defaultColor);
-    SetTextColor(_text, value ? Engine::Color32{0, 0, 0, 255} : Engine::Color32{255, 255, 255, 255});
+    SetTextColor(_text, value ? Engine::Color{0, 0, 0, 1} : Engine::Color{1, 1, 1, 1});
 }
 
 void CoinsBankView::Subscribe() {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "game/boosters/testing/player_stores.h"
+#include "game/coins/win_coins.h"
 #include "game/shop/ui/currency_shop_item.h"
 
 namespace Harrowdeck::Shop {
@@ -32,13 +34,35 @@ struct CoinServices {
 class BankViewTest : public ::testing::Test, protected CoinServices, public UiFixture {
 protected:
     BankViewTest() {
-        widget = MakeRect("Bank", *canvasObject, {0, 0}, {160, 40});
+        auto bar = MakeTarget<Engine::UI::Image>("TopBar", *canvasObject, {0, 125}, {400, 50});
+        bar->GetComponent<Engine::UI::Image>()->SetColor({0.07f, 0.15f, 0.11f, 1});
+        widget = MakeTarget<Engine::UI::Image>("Bank", *canvasObject, {0, 0}, {160, 40});
+        widget->GetComponent<Engine::UI::Image>()->SetColor({0.22f, 0.18f, 0.10f, 1});
         widget->SetActive(false);
-        auto text = MakeTarget<Engine::UI::Text>("Amount", *widget, {0, 0}, {120, 40});
+        MakeTarget<Engine::UI::Image>("Coin", *widget, {-62, 0}, {24, 24})
+            ->GetComponent<Engine::UI::Image>()
+            ->SetColor({0.98f, 0.78f, 0.18f, 1});
+        auto text = MakeTarget<Engine::UI::Text>("Amount", *widget, {0, 0}, {90, 40});
         auto plus = MakeTarget<Engine::UI::Image>("Plus", *widget, {70, 0}, {30, 30});
+        plus->GetComponent<Engine::UI::Image>()->SetColor({0.16f, 0.55f, 0.29f, 1});
+        auto plusLabel = MakeTarget<Engine::UI::Text>("PlusLabel", *plus, {0, 0}, {30, 30});
+        auto badge = MakeTarget<Engine::UI::Image>("Badge", *widget, {84, 16}, {14, 14});
+        badge->GetComponent<Engine::UI::Image>()->SetColor({0.85f, 0.22f, 0.18f, 1});
         view = widget->AddComponent<CoinsBankView>();
         view->_text = text->GetComponent<Engine::UI::Text>().get();
+        view->_back = widget->GetComponent<Engine::UI::Image>().get();
+        view->_badge = badge->GetComponent<Engine::UI::Image>().get();
         view->_bankButton = plus->AddComponent<Engine::UI::Button>().get();
+        auto* label = plusLabel->GetComponent<Engine::UI::Text>().get();
+        auto settings = label->Settings();
+        settings.horizontal = Engine::HorizontalAlignment::Center;
+        settings.vertical = Engine::VerticalAlignment::Middle;
+        label->SetSettings(settings);
+        label->SetText("+");
+        auto amountSettings = view->_text->Settings();
+        amountSettings.vertical = Engine::VerticalAlignment::Middle;
+        amountSettings.fontSize = 20;
+        view->_text->SetSettings(amountSettings);
         widget->SetActive(true);
         view->Bind(*coins, [this](const std::string& placement) { opened.push_back(placement); });
     }
@@ -112,6 +136,25 @@ TEST_F(BankViewTest, ACutShortCountShowsTheBalanceAndThePlusButtonOpensTheShopOn
     Click(at);
     EXPECT_EQ(opened.size(), 2U);
     EXPECT_EQ(coins->BankView(), view.get());
+}
+
+TEST_F(BankViewTest, AWonGamesCoinsLandInTheWidgetWhoseBadgeShowsFreeCoins) {
+    Step();  // the badge follows the free coins on the next late frame
+    EXPECT_TRUE(view->BadgeShown());
+    const auto amount = Coins::CreditWinCoins(*coins, Core::GameMode::Random, 0, &stores.hub);
+    ASSERT_EQ(amount, 400);
+    EXPECT_EQ(view->AmountText(), "5,000");
+    view->AddCurrencyAnimated(amount);
+    RunCount();
+    EXPECT_EQ(view->AmountText(), "5,400");
+    Step();
+    auto shot = Engine::UI::Testing::CaptureCanvases(400, 300);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinBalanceWidget", error)) << error;
+    coins->ClaimHourBonus();
+    Step();
+    EXPECT_FALSE(view->BadgeShown());
 }
 
 TEST_F(BankViewTest, BoosterCountersCountUpAndEndOnTheTarget) {

@@ -1,5 +1,9 @@
 #include "game/shop/ui/shop_services.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 
 namespace Harrowdeck::Shop {
@@ -11,14 +15,38 @@ std::string ShopServices::Localize(const std::string& key) const {
     }
     // The English texts, for builds without the localization files.
     static const std::map<std::string, std::string> English = {
-        {"shop_button_buy", "Buy"},          {"shop_more", "+{0}% more"},    {"shop_off", "{0}% off"},
-        {"shop_more_percents", "+{0}%"},     {"shop_title", "Coin shop"},    {"shop_free", "Free"},
-        {"shop_watch", "Watch"},             {"shop_no_video", "No video"},  {"shop_done", "Done"},
-        {"liveops_active_timer_d", "d"},     {"liveops_active_timer_h", "h"}, {"liveops_active_timer_m", "m"},
-        {"liveops_active_timer_s", "s"},     {"special_offer_title", "Starter pack"},
+        {"shop_button_buy", "Buy"},      {"shop_more", "+{0}% more"},
+        {"shop_off", "{0}% off"},        {"shop_more_percents", "+{0}%"},
+        {"shop_title", "Coin shop"},     {"shop_free", "Free"},
+        {"shop_watch", "Watch"},         {"shop_no_video", "No video"},
+        {"shop_done", "Done"},           {"liveops_active_timer_d", "d"},
+        {"liveops_active_timer_h", "h"}, {"liveops_active_timer_m", "m"},
+        {"liveops_active_timer_s", "s"}, {"special_offer_title", "Starter pack"},
     };
     const auto it = English.find(key);
     return it == English.end() ? key : it->second;
+}
+
+std::string ShopServices::TimeSpanText(double seconds) const {
+    // Minutes and two-digit seconds below an hour; hours and minutes, or days and hours, above.
+    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
+    const auto days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, secs = total % 60;
+    const auto unit = [this](const char* key) { return Localize(key); };
+    char buffer[64];
+    if (days > 0) {
+        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(days),
+                      unit("liveops_active_timer_d").c_str(), static_cast<long long>(hours),
+                      unit("liveops_active_timer_h").c_str());
+    } else if (hours > 0) {
+        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(hours),
+                      unit("liveops_active_timer_h").c_str(), static_cast<long long>(minutes),
+                      unit("liveops_active_timer_m").c_str());
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%lld%s %02lld%s", static_cast<long long>(minutes),
+                      unit("liveops_active_timer_m").c_str(), static_cast<long long>(secs),
+                      unit("liveops_active_timer_s").c_str());
+    }
+    return buffer;
 }
 
 }  // namespace Harrowdeck::Shop

@@ -31,6 +31,9 @@ struct ShopServices {
     std::function<std::string(const std::string&)> Text;
 
     [[nodiscard]] std::string Localize(const std::string& key) const;
+    // A time left: days and hours, hours and minutes, or minutes and two-digit
+    // seconds, with the localized unit letters; below 0 counts as 0.
+    [[nodiscard]] std::string TimeSpanText(double seconds) const;
 };
 
 }  // namespace Harrowdeck::Shop

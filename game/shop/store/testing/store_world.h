@@ -6,7 +6,9 @@
 // folders to restart the app, in the same process or in a forked child.
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/preference_store.h"
@@ -25,6 +27,14 @@
 #include "sdk/native/storage/wrapper_save_helper.h"
 
 namespace Harrowdeck::Shop::Testing {
+
+// The text of a shipped file of data/configs.
+inline std::string ReadShippedConfig(const std::string& name) {
+    std::ifstream in(std::string(HD_SOURCE_DIR) + "/data/configs/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline const char* TestProductFile = R"({"Products":[
   {"ProductId":"coins_1","StoreProductType":0,"ProductAmount":1000,"GooglePlayProductID":"coins_1"},
@@ -45,7 +55,8 @@ inline ShopSettings TestShopSettings() {
 struct StoreWorld {
     // `folder` holds the stand-in's data, the save files and the preferences.
     explicit StoreWorld(const std::filesystem::path& folder, nlohmann::json billing = nlohmann::json::object(),
-                        int killAtWrite = 0, const std::string& productFile = TestProductFile)
+                        int killAtWrite = 0, const std::string& productFile = TestProductFile,
+                        const ShopSettings& shop = TestShopSettings())
         : files(folder / "save") {
         files.KillAtWrite = killAtWrite;
         Engine::PreferenceStore::UseFile((folder / "prefs.json").string());
@@ -72,7 +83,6 @@ struct StoreWorld {
         jokers = std::make_unique<Boosters::JokersCountProvider>(*profile, hub);
         hints = std::make_unique<Boosters::HintCountProvider>(*profile, hub);
         undos = std::make_unique<Boosters::UndoCountProvider>(*profile, hub);
-        const auto shop = TestShopSettings();
         store = std::make_unique<HarrowdeckStoreController>(
             StoreServices{*provider, *profile, *coins, *jokers, *hints, *undos, hub, config}, shop.Shop,
             shop.StarterPack, productFile);

@@ -1,0 +1,37 @@
+#pragma once
+// Building blocks of the shop screens' code-built templates, and finding a
+// made window's parts again by name.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/color.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
+
+namespace Harrowdeck::Shop::Internal {
+
+extern const Engine::Color Backdrop, CellColor, BarColor, BuyColor, SaleColor, Dark, Light;
+
+std::shared_ptr<Engine::GameObject> Rect(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
+                                         Engine::Vector2 size);
+std::shared_ptr<Engine::GameObject> Panel(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
+                                          Engine::Vector2 size, Engine::Color color);
+Engine::UI::Text* Label(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
+                        Engine::Vector2 size, const std::string& text, float fontSize, Engine::Color color,
+                        Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Center);
+// A button named "Buy" with its label "Price".
+void BuyButton(Engine::GameObject& cell, Engine::Vector2 center, Engine::Vector2 size);
+// A full-screen, inactive template root with a backdrop.
+std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Color backdrop);
+
+// The first part named `name` anywhere below `root`, or null.
+Engine::Transform* FindDeep(const Engine::Transform& root, const std::string& name);
+template <typename T>
+T* Part(const Engine::Transform& root, const std::string& name) {
+    auto* t = FindDeep(root, name);
+    return t ? t->GetGameObject().template GetComponent<T>().get() : nullptr;
+}
+
+}  // namespace Harrowdeck::Shop::Internal

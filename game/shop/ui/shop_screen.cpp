@@ -1,0 +1,364 @@
+#include "game/shop/ui/shop_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/internal/template_parts.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+using Internal::FindDeep;
+using Internal::Part;
+
+ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
+    ShopCell cell;
+    auto* t = FindDeep(root, name);
+    if (t == nullptr) return cell;
+    cell.Root = &t->GetGameObject();
+    cell.Amount = Part<Engine::UI::Text>(*t, "Amount");
+    cell.Sale = Part<Engine::UI::Text>(*t, "Sale");
+    cell.Price = Part<Engine::UI::Text>(*t, "Price");
+    cell.Timer = Part<Engine::UI::Text>(*t, "Timer");
+    cell.Button = Part<Engine::UI::Button>(*t, "Buy");
+    return cell;
+}
+
+void SetText(Engine::UI::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+std::string Upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Fill(std::string pattern, const std::string& value) {
+    const auto at = pattern.find("{0}");
+    if (at != std::string::npos) pattern.replace(at, 3, value);
+    return pattern;
+}
+
+}  // namespace
+
+void ShopScreen::Open(const ShopScreenSettings& settings) {
+    _settings = settings;
+}
+
+void ShopScreen::OnInit() {
+    const auto& root = GetTransform();
+    // A made window is a copy of the template: its widgets' parts are found again in the copy.
+    if (auto* t = FindDeep(root, "Bank")) {
+        _bank = t->GetGameObject().GetComponent<ShopCoinsBankView>().get();
+        if (_bank != nullptr) {
+            _bank->_text = Part<Engine::UI::Text>(*t, "Amount");
+            _bank->_back = t->GetGameObject().GetComponent<Engine::UI::Image>().get();
+        }
+    }
+    for (auto [item, name] : {std::pair{&_joker, "Jokers"}, std::pair{&_hint, "Hints"}, std::pair{&_undo, "Undos"}}) {
+        *item = Part<CurrencyShopItem>(root, name);
+        if (*item != nullptr) (*item)->_text = Part<Engine::UI::Text>(root, name);
+    }
+    _done = Part<Engine::UI::Button>(root, "Done");
+    _starter = FindCell(root, "Starter");
+    _free = FindCell(root, "Free");
+    _video = FindCell(root, "Video");
+    for (std::size_t i = 0;; ++i) {
+        auto cell = FindCell(root, "Pack" + std::to_string(i));
+        if (cell.Root == nullptr) break;
+        _packs.push_back(cell);
+    }
+    for (std::size_t i = 0;; ++i) {
+        auto cell = FindCell(root, "Bundle" + std::to_string(i));
+        if (cell.Root == nullptr) break;
+        _bundles.push_back(cell);
+    }
+    if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) _bank->Bind(*Services->Coins, {});
+}
+
+CurrencyShopItem* ShopScreen::Counter(BundleRewardType type) const {
+    switch (type) {
+        case BundleRewardType::Joker:
+            return _joker;
+        case BundleRewardType::Hint:
+            return _hint;
+        case BundleRewardType::Undo:
+            return _undo;
+        default:
+            return nullptr;
+    }
+}
+
+bool ShopScreen::HasActiveOffer() const {
+    const auto* starter = Services != nullptr ? Services->StarterPack : nullptr;
+    return starter != nullptr && starter->IsCurrentOfferAvailable() && starter->CurrentOffer()->Active();
+}
+
+std::string ShopScreen::PriceText(const Quillfern::Store::ProductInfoPtr& product) const {
+    auto* store = Services->Store;
+    if (product && store->IsInitialized() && store->IsProductsLoaded()) {
+        if (const auto price = store->GetPrice(product, true); price && !price->empty()) return *price;
+    }
+    return Upper(Services->Localize("shop_button_buy"));
+}
+
+std::string ShopScreen::RewardsText(const BundlePackData& pack) {
+    std::string text;
+    for (const auto& r : pack.Rewards) {
+        const char* what = nullptr;
+        switch (r.RewardType) {
+            case BundleRewardType::Coins:
+                what = " coins";
+                break;
+            case BundleRewardType::Undo:
+                what = " undos";
+                break;
+            case BundleRewardType::Joker:
+                what = " jokers";
+                break;
+            case BundleRewardType::Hint:
+                what = " hints";
+                break;
+            case BundleRewardType::None:
+                continue;
+        }
+        if (!text.empty()) text += "  ";
+        text += (r.RewardType == BundleRewardType::Coins ? Coins::CoinsController::CoinsToStr(r.Amount)
+                                                         : std::to_string(r.Amount)) +
+                what;
+    }
+    return text;
+}
+
+void ShopScreen::OnSubscribe() {
+    const auto link = [this](Engine::UI::Button* button, std::function<void()> action) {
+        if (button != nullptr) _links.emplace_back(button, button->onClick.Add(std::move(action)));
+    };
+    link(_done, [this] { OnDoneClicked(); });
+    link(_free.Button, [this] { OnFreeCellClicked(); });
+    link(_video.Button, [this] { OnRewardedCellClicked(); });
+    const auto& shop = Services->Store->ShopData();
+    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
+        link(_packs[i].Button, [this, id = shop.CoinsIds[i]] { BuyProduct(id); });
+    }
+    for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
+        link(_bundles[i].Button, [this, id = shop.BundlePacks[i].Id] { BuyProduct(id); });
+    }
+    link(_starter.Button, [this] {
+        if (HasActiveOffer()) BuyProduct(Services->StarterPack->CurrentOffer()->Data().Id);
+    });
+    auto* store = Services->Store;
+    _storeTokens.push_back(store->PurchaseComplete.Subscribe(
+        [this](const std::vector<Quillfern::Store::ProductInfoPtr>& products) { OnPurchaseComplete(products); }));
+    _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { SetPrices(); }));
+    if (!store->IsProductsLoaded()) store->LoadProducts();
+}
+
+void ShopScreen::OnUnsubscribe() {
+    for (auto& [button, token] : _links) button->onClick.Remove(token);
+    _links.clear();
+    auto* store = Services->Store;
+    store->PurchaseComplete.Unsubscribe(_storeTokens.at(0));
+    store->ProductsLoaded.Unsubscribe(_storeTokens.at(1));
+    _storeTokens.clear();
+    // The purchase this window asked for is not kept waiting once it is gone.
+    store->CancelProductToBuy();
+    if (_bank != nullptr) _bank->ForceCompleteAnimation();
+    Services->Coins->SetTemporaryChangeCoins(0);
+}
+
+void ShopScreen::ShowLogic(Quillfern::UI::Callback onComplete) {
+    Services->Store->TryCompletePendingProducts();
+    Fill();
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void ShopScreen::Fill() {
+    auto& coins = *Services->Coins;
+    if (_starter.Root != nullptr) {
+        const bool offer = HasActiveOffer();
+        _starter.Root->SetActive(offer);
+        if (offer) {
+            const auto& pack = Services->StarterPack->CurrentOffer()->Data();
+            SetText(_starter.Amount, RewardsText(pack));
+            SetText(_starter.Sale,
+                    ::Harrowdeck::Shop::Fill(Services->Localize(_OfferSaleKey), std::to_string(pack.Profit)));
+        }
+    }
+    SetText(_free.Amount, Coins::CoinsController::CoinsToStr(coins.CoinsFreeValue()));
+    SetText(_video.Amount, Coins::CoinsController::CoinsToStr(coins.CoinsAdsValue()));
+    const auto& shop = Services->Store->ShopData();
+    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
+        const auto product = Services->Store->GetProductInfo(shop.CoinsIds[i]);
+        SetText(_packs[i].Amount, Coins::CoinsController::CoinsToStr(product ? product->ProductAmount : 10000));
+    }
+    for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
+        SetText(_bundles[i].Amount, RewardsText(shop.BundlePacks[i]));
+        SetText(_bundles[i].Sale, ::Harrowdeck::Shop::Fill(Services->Localize(_BundleSaleKey),
+                                                           std::to_string(shop.BundlePacks[i].Profit)));
+    }
+    if (_joker) _joker->Show(Services->Jokers->JokersBoosterCount());
+    if (_hint) _hint->Show(Services->Hints->HintsCount());
+    if (_undo) _undo->Show(Services->Undos->UndoCount());
+    SetPrices();
+    UpdateTimers();
+}
+
+void ShopScreen::SetPrices() {
+    auto* store = Services->Store;
+    const auto& shop = store->ShopData();
+    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
+        SetText(_packs[i].Price, PriceText(store->GetProductInfo(shop.CoinsIds[i])));
+    }
+    for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
+        SetText(_bundles[i].Price, PriceText(store->GetProductInfo(shop.BundlePacks[i].Id)));
+    }
+    if (HasActiveOffer()) {
+        SetText(_starter.Price, PriceText(store->GetProductInfo(Services->StarterPack->CurrentOffer()->Data().Id)));
+    }
+}
+
+std::string ShopScreen::TimerText(double seconds) const {
+    return Services->TimeSpanText(seconds);
+}
+
+void ShopScreen::Update() {
+    if (IsShown()) UpdateTimers();
+}
+
+void ShopScreen::UpdateTimers() {
+    auto& coins = *Services->Coins;
+    const auto now = Engine::DateTime::UtcNow();
+    const auto countdown = [&](ShopCell& cell, bool ready, Engine::DateTime next, const std::string& label) {
+        if (cell.Button != nullptr) cell.Button->GetGameObject().SetActive(ready);
+        if (cell.Timer == nullptr) return;
+        cell.Timer->GetGameObject().SetActive(!ready);
+        if (!ready) {
+            cell.Timer->SetText(TimerText(static_cast<double>((next.Ticks() - now.Ticks())) / 1e7));
+        }
+        SetText(cell.Price, label);
+    };
+    countdown(_free, coins.IsHourBonusReady(), coins.NextHourlyDateTime(), Upper(Services->Localize("shop_free")));
+    countdown(_video, coins.IsAdsBonusReady(), coins.NextAdsDateTime(),
+              Upper(Services->Localize(Services->Rewarded != nullptr ? "shop_watch" : "shop_no_video")));
+    if (HasActiveOffer() && _starter.Timer != nullptr) {
+        _starter.Timer->SetText(TimerText(Services->StarterPack->CurrentOffer()->RemainingTime()));
+    }
+}
+
+void ShopScreen::SendTapAction(const std::string& itemName) {
+    if (Services->Analytics != nullptr) Services->Analytics->SendScreenAction("coin_shop", itemName);
+}
+
+void ShopScreen::OnDoneClicked() {
+    SendTapAction("done");
+    if (Services->Analytics != nullptr && _settings.Placement != "main_screen" &&
+        _settings.Placement != "game_screen") {
+        Services->Analytics->SendScreenDisplay(_settings.Placement, std::string("coin_shop"));
+    }
+    auto onClose = _settings.OnClose;
+    if (_manager != nullptr) _manager->Back();
+    if (onClose) onClose();
+}
+
+void ShopScreen::OnFreeCellClicked() {
+    auto& coins = *Services->Coins;
+    const auto amount = coins.ClaimHourBonus();
+    if (amount > 0) {
+        coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + amount);
+        AnimateCoins(amount, [this] { UpdateTimers(); });
+        if (Services->Analytics != nullptr)
+            Services->Analytics->SendGotGameCoins(amount, Events::GotCurrencyType::daily_bonus);
+    }
+    UpdateTimers();
+    SendTapAction("free_Coins");
+}
+
+void ShopScreen::OnRewardedCellClicked() {
+    auto& coins = *Services->Coins;
+    if (!coins.IsAdsBonusReady()) return;
+    SendTapAction("rewarded_Coins");
+    if (Services->Rewarded == nullptr) return;  // no rewarded video on this build: the cell says so
+    auto amount = std::make_shared<std::int64_t>(0);
+    Services->Rewarded->GetReward("get_bonus", [this, amount, &coins](Coins::RewardedState state) {
+        if (state == Coins::RewardedState::CompletedAd) {
+            *amount = coins.ClaimAdsBonus();
+            coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + *amount);
+        } else if (state == Coins::RewardedState::FinallyDone) {
+            if (*amount > 0 && Services->Analytics != nullptr) {
+                Services->Analytics->SendGotGameCoins(*amount, Events::GotCurrencyType::rewarded);
+            }
+            AnimateCoins(*amount, [this] { UpdateTimers(); });
+        }
+    });
+}
+
+void ShopScreen::BuyProduct(const std::string& productId) {
+    SendTapAction(productId);
+    if (Services->IsInternet && !Services->IsInternet()) return;
+    if (!Services->Store->BuyProductHarrowdeck(productId)) Services->Store->LoadProducts();
+}
+
+void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
+    auto* store = Services->Store;
+    const auto& shop = store->ShopData();
+    for (const auto& product : products) {
+        if (!product) continue;
+        const auto& id = product->ProductId;
+        const auto packs = [&](const std::vector<BundlePackData>& list) {
+            for (const auto& pack : list) {
+                if (pack.Id == id) AnimatePack(pack);
+            }
+        };
+        packs(shop.BundlePacks);
+        packs(store->StarterPacks().StarterPackData);
+        if (std::find(shop.CoinsIds.begin(), shop.CoinsIds.end(), id) != shop.CoinsIds.end()) {
+            Services->Coins->SetTemporaryChangeCoins(Services->Coins->TemporaryChangeCoins() + product->ProductAmount);
+            AnimateCoins(product->ProductAmount);
+        }
+        store->TryRemovePendingPurchasedProduct(id);
+    }
+}
+
+void ShopScreen::AnimatePack(const BundlePackData& pack) {
+    std::int64_t coinsAmount = 0;
+    for (const auto& r : pack.Rewards) {
+        if (r.RewardType == BundleRewardType::Coins) {
+            coinsAmount += r.Amount;
+            continue;
+        }
+        if (auto* counter = Counter(r.RewardType)) {
+            // The store has credited the boosters already: show the old count, then count up.
+            const std::int32_t now = r.RewardType == BundleRewardType::Joker  ? Services->Jokers->JokersBoosterCount()
+                                     : r.RewardType == BundleRewardType::Hint ? Services->Hints->HintsCount()
+                                                                              : Services->Undos->UndoCount();
+            counter->Show(now - r.Amount);
+            counter->AddCurrencyAnimated(r.Amount);
+        }
+    }
+    if (coinsAmount > 0) {
+        Services->Coins->SetTemporaryChangeCoins(Services->Coins->TemporaryChangeCoins() + coinsAmount);
+        AnimateCoins(coinsAmount);
+    }
+}
+
+void ShopScreen::AnimateCoins(std::int64_t amount, std::function<void()> onComplete) {
+    if (amount <= 0 || _bank == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    _isAnimationPlaying = true;
+    ++_runningCounts;
+    _bank->AddCurrencyAnimated(amount, [this, onComplete = std::move(onComplete)] {
+        if (--_runningCounts == 0) _isAnimationPlaying = false;
+        if (onComplete) onComplete();
+    });
+}
+
+}  // namespace Harrowdeck::Shop

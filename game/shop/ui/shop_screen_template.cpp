@@ -1,0 +1,92 @@
+#include "game/shop/ui/shop_screen_template.h"
+
+#include <string>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_screen.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+using namespace Internal;
+using Engine::Color;
+using Engine::GameObject;
+
+void Counter(GameObject& parent, const std::string& name, const std::string& caption, float x) {
+    auto box = Panel(name + "Box", parent, {x, 255}, {104, 30}, BarColor);
+    Label(name + "Caption", *box, {-18, 0}, {56, 30}, caption, 13, Light, Engine::HorizontalAlignment::Right);
+    auto* count = Label(name, *box, {36, 0}, {40, 30}, "0", 15, Light, Engine::HorizontalAlignment::Left);
+    count->GetGameObject().AddComponent<CurrencyShopItem>()->_text = count;
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop, ShopServices* services) {
+    auto root = TemplateRoot("ShopScreen", Backdrop);
+
+    // Top bar: the shop's balance, the title and Done.
+    auto bar = Panel("Bar", *root, {0, 295}, {360, 50}, BarColor);
+    auto bank = Panel("Bank", *bar, {-110, 0}, {120, 34}, Color{0.22f, 0.18f, 0.10f, 1});
+    Panel("CoinIcon", *bank, {-44, 0}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
+    auto* amount = Label("Amount", *bank, {12, 0}, {86, 34}, "0", 17, Light, Engine::HorizontalAlignment::Left);
+    auto bankView = bank->AddComponent<ShopCoinsBankView>();
+    bankView->_text = amount;
+    bankView->_back = bank->GetComponent<Engine::UI::Image>().get();
+    Label("Title", *bar, {20, 0}, {120, 34}, services->Localize("shop_title"), 18, Light);
+    auto done = Panel("Done", *bar, {135, 0}, {76, 34}, BuyColor);
+    done->AddComponent<Engine::UI::Button>();
+    Label("DoneLabel", *done, {0, 0}, {76, 34}, services->Localize("shop_done"), 15, Light);
+
+    Counter(*root, "Jokers", "Jokers", -115);
+    Counter(*root, "Hints", "Hints", 0);
+    Counter(*root, "Undos", "Undos", 115);
+
+    // The starter pack, shown while an offer runs.
+    auto starter = Panel("Starter", *root, {0, 192}, {344, 84}, Color{1.0f, 0.89f, 0.62f, 1});
+    Label("Title", *starter, {-58, 27}, {200, 22}, services->Localize("special_offer_title"), 17, Dark,
+          Engine::HorizontalAlignment::Left);
+    Label("Amount", *starter, {-58, 0}, {200, 32}, "", 12, Dark, Engine::HorizontalAlignment::Left);
+    Label("Timer", *starter, {-58, -29}, {200, 20}, "", 13, Color{0.6f, 0.24f, 0.12f, 1},
+          Engine::HorizontalAlignment::Left);
+    auto sale = Panel("SaleBadge", *starter, {112, 26}, {100, 22}, SaleColor);
+    Label("Sale", *sale, {0, 0}, {100, 22}, "", 13, Light);
+    BuyButton(*starter, {112, -14}, {100, 36});
+
+    // The coin grid: free coins, video coins, then the coin packs two by two.
+    const auto bonusCell = [&](const std::string& name, float x, const std::string& caption) {
+        auto cell = Panel(name, *root, {x, 110}, {168, 66}, CellColor);
+        Label("Caption", *cell, {0, 21}, {160, 18}, caption, 12, Dark);
+        Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
+        BuyButton(*cell, {0, -20}, {110, 24});
+        Label("Timer", *cell, {0, -20}, {150, 24}, "", 13, Dark);
+    };
+    bonusCell("Free", -88, "Free coins");
+    bonusCell("Video", 88, "Coins for a video");
+    for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
+        const float x = i % 2 == 0 ? -88.0f : 88.0f;
+        const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
+        auto cell = Panel("Pack" + std::to_string(i), *root, {x, y}, {168, 66}, CellColor);
+        Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
+        Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
+        BuyButton(*cell, {0, -16}, {120, 26});
+    }
+    const float bundlesTop = 36.0f - 74.0f * static_cast<float>((shop.CoinsIds.size() + 1) / 2);
+    for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
+        const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;
+        auto cell = Panel("Bundle" + std::to_string(i), *root, {0, y}, {344, 76}, CellColor);
+        Label("Title", *cell, {-58, 22}, {200, 22}, "Bundle", 16, Dark, Engine::HorizontalAlignment::Left);
+        Label("Amount", *cell, {-58, -10}, {200, 36}, "", 12, Dark, Engine::HorizontalAlignment::Left);
+        auto badge = Panel("SaleBadge", *cell, {112, 22}, {100, 22}, SaleColor);
+        Label("Sale", *badge, {0, 0}, {100, 22}, "", 13, Light);
+        BuyButton(*cell, {112, -14}, {100, 34});
+    }
+
+    root->AddComponent<ShopScreen>()->Services = services;
+    return root;
+}
+
+}  // namespace Harrowdeck::Shop

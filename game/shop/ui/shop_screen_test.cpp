@@ -1,0 +1,201 @@
+#include "game/shop/ui/shop_screen.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/store/testing/store_world.h"
+#include "game/shop/ui/shop_screen_template.h"
+#include "game/shop/ui/starter_pack_offer_popup.h"
+#include "nativesdk/billing_ledger.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Shop {
+namespace {
+
+using Engine::UI::Testing::UiFixture;
+using Testing::StoreWorld;
+
+// The app's store side over the shipped product file and packs, and a
+// 360 x 640 phone screen whose windows manager holds the shop's template.
+class ShopScreenTest : public ::testing::Test {
+protected:
+    ShopScreenTest() {
+        folder =
+            std::filesystem::temp_directory_path() / ("hd_shop_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        auto parsed = ParseShopSettings(Testing::ReadShippedConfig("shop_settings.json"), "shop_settings.json");
+        shopSettings = parsed.Value();
+        world = std::make_unique<StoreWorld>(folder, nlohmann::json::object(), 0,
+                                             Testing::ReadShippedConfig("IAPs_GP.json"), shopSettings);
+        starter =
+            std::make_unique<StarterPackController>(*world->store, *world->provider, world->store->StarterPacks(),
+                                                    world->profile->Shop, [] { return std::int64_t{1'800'000'000}; });
+        starter->OnLevelCompleted(2);
+        services.Coins = world->coins.get();
+        services.Store = world->store.get();
+        services.Jokers = world->jokers.get();
+        services.Hints = world->hints.get();
+        services.Undos = world->undos.get();
+        services.Analytics = &world->hub;
+        services.StarterPack = starter.get();
+        screen = std::make_unique<UiFixture>(360, 640);
+        auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {0, 0});
+        UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
+        manager = root->AddComponent<Quillfern::UI::WindowsManager>();
+        shopTemplate = MakeShopScreenTemplate(shopSettings.Shop, &services);
+        popupTemplate = MakeStarterPackPopupTemplate(&services);
+        settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>(),
+                                           popupTemplate->GetComponent<StarterPackOfferPopup>()};
+        manager->Initialize({settings}, nullptr, nullptr);
+    }
+    ~ShopScreenTest() override {
+        manager->Unload();
+        screen.reset();
+        shopTemplate.reset();
+        popupTemplate.reset();
+        starter.reset();
+        world.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    ShopScreen& OpenShop(const std::string& placement) {
+        auto* shop = manager->Open<ShopScreen, ShopScreenSettings>({[this] { ++closed; }, placement});
+        EXPECT_NE(shop, nullptr);
+        Frames(2);
+        return *shop;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world->Pump();
+            screen->Step();
+        }
+    }
+    // Taps the centre of a part on the 360 x 640 screen.
+    void Tap(const Engine::GameObject& part) {
+        const auto c = static_cast<const Engine::UI::RectTransform&>(part.GetTransform()).GetWorldCorners();
+        screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        world->Pump();
+    }
+    std::string Shown() const { return services.Coins->CoinsToStr(services.Coins->DisplayCoins()); }
+
+    std::filesystem::path folder;
+    ShopSettings shopSettings;
+    std::unique_ptr<StoreWorld> world;
+    std::unique_ptr<StarterPackController> starter;
+    ShopServices services;
+    std::unique_ptr<UiFixture> screen;
+    std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+    std::shared_ptr<Engine::GameObject> shopTemplate, popupTemplate;
+    std::shared_ptr<Quillfern::UI::WindowsManager> manager;
+    int closed = 0;
+};
+
+TEST_F(ShopScreenTest, ACoinPackBoughtThroughTheStandInLandsInTheShopsBalance) {
+    auto& shop = OpenShop("main_screen");
+    ASSERT_EQ(shop.PackCells().size(), 4U);
+    EXPECT_EQ(shop.PackCells()[0].Amount->GetText(), "1,000");
+    EXPECT_EQ(shop.PackCells()[0].Price->GetText(), "$0.99");  // the stand-in's price
+    EXPECT_EQ(shop.Bank()->AmountText(), "5,000");
+    Tap(shop.PackCells()[1].Button->GetGameObject());
+    // Credited at once, shown as the coins land.
+    EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
+    EXPECT_EQ(shop.Bank()->AmountText(), "5,000");
+    Frames(40);
+    EXPECT_EQ(shop.Bank()->AmountText(), "10,500");
+    EXPECT_FALSE(shop.IsAnimationPlaying());
+    EXPECT_EQ(NativeSdk::BillingLedger(folder).Owned().size(), 1U);  // consumed at the module's next report
+}
+
+TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
+    auto& shop = OpenShop("game_screen");
+    ASSERT_FALSE(shop.BundleCells().empty());
+    EXPECT_EQ(shop.BundleCells()[0].Amount->GetText(), "3,000 coins  5 undos  5 hints");
+    Tap(shop.BundleCells()[0].Button->GetGameObject());
+    EXPECT_EQ(world->hints->HintsCount(), 5);
+    EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 0);
+    EXPECT_EQ(Shown(), "5,000");
+    Frames(40);
+    EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 5);
+    EXPECT_EQ(shop.Counter(BundleRewardType::Undo)->Amount(), 5);
+    EXPECT_EQ(Shown(), "8,000");
+}
+
+TEST_F(ShopScreenTest, FreeCoinsThenACountdownAndDoneReportsTheReturn) {
+    auto& shop = OpenShop("win_screen");
+    ASSERT_TRUE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
+    Tap(shop.FreeCell().Button->GetGameObject());
+    EXPECT_EQ(world->coins->Coins(), 5200);
+    Frames(40);
+    EXPECT_EQ(shop.Bank()->AmountText(), "5,200");
+    EXPECT_FALSE(shop.FreeCell().Button->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(shop.FreeCell().Timer->GetGameObject().ActiveSelf());
+    // No rewarded video on this build: the cell says so and a tap grants nothing.
+    EXPECT_EQ(shop.VideoCell().Price->GetText(), "NO VIDEO");
+    Tap(shop.VideoCell().Button->GetGameObject());
+    EXPECT_EQ(world->coins->Coins(), 5200);
+
+    world->sink.Events.clear();
+    world->coins->SetTemporaryChangeCoins(300);  // a lagging display does not survive the shop
+    Tap(shop.DoneButton()->GetGameObject());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(world->coins->TemporaryChangeCoins(), 0);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    std::vector<std::pair<std::string, std::string>> displays;
+    for (const auto& e : world->sink.Events) {
+        if (e.Name == "g_screen") {
+            displays.emplace_back(std::get<std::string>(e.Params.at(0).second),
+                                  std::get<std::string>(e.Params.at(1).second));
+        }
+    }
+    EXPECT_EQ(displays, (std::vector<std::pair<std::string, std::string>>{{"win_screen", "coin_shop"}}));
+}
+
+TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
+    auto& shop = OpenShop("main_screen");
+    ASSERT_TRUE(shop.StarterCell().Root->ActiveSelf());
+    EXPECT_EQ(shop.StarterCell().Amount->GetText(), "4,000 coins  5 undos  2 jokers  5 hints");
+    Frames(2);
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop", error)) << error;
+}
+
+TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
+    int completed = 0, bought = 0;
+    ASSERT_TRUE(TryShowStarterPackPopup(
+        *starter, *manager, &world->hub, [&] { ++completed; }, [&] { ++bought; }));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("Coins")->GetText(), "4,000");
+    EXPECT_EQ(popup->PartText("Joker")->GetText(), "2");
+    EXPECT_EQ(popup->PartText("Profit")->GetText(), "+70% more");
+    EXPECT_EQ(popup->PartText("Price")->GetText(), "$0.99");
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "StarterPackOffer", error)) << error;
+
+    manager->BackKey();  // ignored: only the buttons close it
+    EXPECT_EQ(manager->GetTop(), popup);
+    Tap(popup->BuyButton()->GetGameObject());
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_TRUE(world->store->IsStarterPackPurchased());
+    EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
+    // Shown today already: not again.
+    EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Shop

@@ -1,0 +1,158 @@
+#include "game/shop/ui/starter_pack_offer_popup.h"
+
+#include "engine/ui/image.h"
+#include "game/shop/ui/internal/template_parts.h"
+
+namespace Harrowdeck::Shop {
+
+using namespace Internal;
+
+void StarterPackOfferPopup::Open(const StarterPackPopupSettings& settings) {
+    _settings = settings;
+    // The day's popup comes once.
+    if (_settings.Offer != nullptr) _settings.Offer->SetShown(true);
+}
+
+void StarterPackOfferPopup::OnInit() {
+    _close = Part<Engine::UI::Button>(GetTransform(), "Close");
+    _buy = Part<Engine::UI::Button>(GetTransform(), "Buy");
+}
+
+Engine::UI::Text* StarterPackOfferPopup::PartText(const std::string& name) const {
+    return Part<Engine::UI::Text>(GetTransform(), name);
+}
+
+void StarterPackOfferPopup::OnSubscribe() {
+    if (_close != nullptr) _links.emplace_back(_close, _close->onClick.Add([this] { OnClose(); }));
+    if (_buy != nullptr) _links.emplace_back(_buy, _buy->onClick.Add([this] { OnBuy(); }));
+    // Only the two buttons close the popup.
+    if (_manager != nullptr) _manager->SetOnEscape([] {});
+    Fill();
+}
+
+void StarterPackOfferPopup::OnUnsubscribe() {
+    for (auto& [button, token] : _links) button->onClick.Remove(token);
+    _links.clear();
+    if (_purchaseToken != 0) {
+        Services->Store->PurchaseComplete.Unsubscribe(_purchaseToken);
+        _purchaseToken = 0;
+    }
+    Services->Store->CancelProductToBuy();
+}
+
+void StarterPackOfferPopup::Fill() {
+    if (_settings.Offer == nullptr) return;
+    const auto& pack = _settings.Offer->Data();
+    const auto set = [this](const char* name, const std::string& text) {
+        if (auto* t = PartText(name)) t->SetText(text);
+    };
+    set("Coins", "0");
+    set("Undo", "0");
+    set("Joker", "0");
+    set("Hint", "0");
+    for (const auto& r : pack.Rewards) {
+        switch (r.RewardType) {
+            case BundleRewardType::Coins:
+                set("Coins", Coins::CoinsController::CoinsToStrWithoutAbb(r.Amount));
+                break;
+            case BundleRewardType::Undo:
+                set("Undo", std::to_string(r.Amount));
+                break;
+            case BundleRewardType::Joker:
+                set("Joker", std::to_string(r.Amount));
+                break;
+            case BundleRewardType::Hint:
+                set("Hint", std::to_string(r.Amount));
+                break;
+            case BundleRewardType::None:
+                break;
+        }
+    }
+    auto profit = Services->Localize(_OfferSaleKey);
+    if (const auto at = profit.find("{0}"); at != std::string::npos) profit.replace(at, 3, std::to_string(pack.Profit));
+    set("Profit", profit);
+    auto* store = Services->Store;
+    const auto product = store->GetProductInfo(pack.Id);
+    std::string price;
+    if (product && store->IsProductsLoaded()) price = store->GetPrice(product, true).value_or("");
+    if (price.empty()) {
+        price = Services->Localize("shop_button_buy");
+        for (auto& c : price) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    set("Price", price);
+    set("Timer", Services->TimeSpanText(_settings.Offer->RemainingTime()));
+}
+
+void StarterPackOfferPopup::Update() {
+    if (!IsShown() || _settings.Offer == nullptr || _settings.Offer->RemainingTime() <= 0) return;
+    if (auto* t = PartText("Timer")) t->SetText(Services->TimeSpanText(_settings.Offer->RemainingTime()));
+}
+
+void StarterPackOfferPopup::OnClose() {
+    if (Services->Analytics != nullptr && _settings.Offer != nullptr) {
+        Services->Analytics->SendScreenActionOffer(ScreenId(), "close", _settings.Offer->Data().Id);
+    }
+    auto onComplete = _settings.OnComplete;
+    if (_manager != nullptr) _manager->Back();
+    if (onComplete) onComplete();
+}
+
+void StarterPackOfferPopup::OnBuy() {
+    if (_settings.Offer == nullptr) return;
+    const auto id = _settings.Offer->Data().Id;
+    if (Services->Analytics != nullptr) Services->Analytics->SendScreenActionOffer(ScreenId(), "claim", id);
+    if (Services->IsInternet && !Services->IsInternet()) return;
+    auto* store = Services->Store;
+    if (_purchaseToken == 0) {
+        _purchaseToken = store->PurchaseComplete.Subscribe(
+            [this, id](const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
+                for (const auto& p : products) {
+                    if (!p || p->ProductId != id) continue;
+                    Services->Store->TryRemovePendingPurchasedProduct(id);
+                    auto onBuy = _settings.OnBuyProduct;
+                    if (_manager != nullptr) _manager->Back();
+                    if (onBuy) onBuy();
+                    return;
+                }
+            });
+    }
+    if (!store->BuyProductHarrowdeck(id)) store->LoadProducts();
+}
+
+bool TryShowStarterPackPopup(StarterPackController& controller, Quillfern::UI::WindowsManager& manager,
+                             Events::EventManagerHarrowdeck* analytics, std::function<void()> onComplete,
+                             std::function<void()> onBuyProduct) {
+    auto* offer = controller.CurrentOffer();
+    if (offer == nullptr || offer->RemainingTime() <= 0 || offer->Shown()) return false;
+    manager.Open<StarterPackOfferPopup, StarterPackPopupSettings>(
+        {"main_screen", offer, std::move(onComplete), std::move(onBuyProduct)}, true);
+    if (analytics != nullptr) analytics->SendScreenDisplay("special_offer_popup", std::string("main_screen"));
+    return true;
+}
+
+std::shared_ptr<Engine::GameObject> MakeStarterPackPopupTemplate(ShopServices* services) {
+    auto root = TemplateRoot("StarterPackOfferPopup", Engine::Color{0, 0, 0, 0.6f});
+    auto card = Panel("Card", *root, {0, 10}, {320, 420}, Engine::Color{1.0f, 0.89f, 0.62f, 1});
+    Label("Title", *card, {0, 180}, {280, 34}, services->Localize("special_offer_title"), 24, Dark);
+    auto badge = Panel("ProfitBadge", *card, {0, 140}, {150, 28}, SaleColor);
+    Label("Profit", *badge, {0, 0}, {150, 28}, "", 16, Light);
+    const auto row = [&](const char* name, const char* caption, float y) {
+        auto line = Panel(std::string(name) + "Row", *card, {0, y}, {260, 40}, CellColor);
+        Label(std::string(name) + "Caption", *line, {-60, 0}, {130, 40}, caption, 16, Dark,
+              Engine::HorizontalAlignment::Left);
+        Label(name, *line, {70, 0}, {110, 40}, "0", 20, Dark, Engine::HorizontalAlignment::Right);
+    };
+    row("Coins", "Coins", 90);
+    row("Joker", "Jokers", 44);
+    row("Hint", "Hints", -2);
+    row("Undo", "Undos", -48);
+    Label("Timer", *card, {0, -90}, {260, 24}, "", 16, Engine::Color{0.6f, 0.24f, 0.12f, 1});
+    BuyButton(*card, {0, -140}, {200, 48});
+    auto close = Panel("Close", *card, {140, 190}, {32, 32}, BarColor);
+    close->AddComponent<Engine::UI::Button>();
+    Label("CloseLabel", *close, {0, 0}, {32, 32}, "X", 16, Light);
+    root->AddComponent<StarterPackOfferPopup>()->Services = services;
+    return root;
+}
+
+}  // namespace Harrowdeck::Shop
