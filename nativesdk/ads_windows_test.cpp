@@ -50,7 +50,11 @@ protected:
         settings.Ads["interstitial_seconds"] = 3;
         settings.Ads["rewarded_seconds"] = 4;
         settings.Ads["banner_height"] = 100;
-        auto result = NativeSdk::Install({.DataFolder = folder, .Settings = settings, .AppVersion = "1.0.0"});
+        NativeSdkOptions options;
+        options.DataFolder = folder;
+        options.Settings = settings;
+        options.AppVersion = "1.0.0";
+        auto result = NativeSdk::Install(options);
         ASSERT_TRUE(result.Ok());
         sdk = result.Value();
         NativeSdk::SetMessageHandler(messages);

@@ -105,6 +105,12 @@ std::map<std::string, RewardedPopupTemplates::SpecialButtonBuilder>& RewardedPop
 
 RewardedAdButtonBase* RewardedPopupTemplates::DefaultAdButton(GameObject& parent) {
     auto& root = StretchedChild("AdButton", parent);
+    auto ad = root.AddComponent<RewardedAdButton>();
+    DressAdButton(root, *ad);
+    return ad.get();
+}
+
+void RewardedPopupTemplates::DressAdButton(GameObject& root, RewardedAdButton& ad) {
     auto& shadow = StretchedChild("Shadow", root);
     RectOf(shadow).SetOffsetMin({0, -3});
     RectOf(shadow).SetOffsetMax({0, -3});
@@ -112,24 +118,23 @@ RewardedAdButtonBase* RewardedPopupTemplates::DefaultAdButton(GameObject& parent
     auto& bg = StretchedChild("Background", root);
     auto& bgImage = Filled(bg, "rw_main");
     auto button = root.AddComponent<Engine::UI::Button>();
-    auto ad = root.AddComponent<RewardedAdButton>();
-    ad->_button = button.get();
-    ad->_buttonBg = &bgImage;
-    ad->_buttonShadow = &shadowImage;
-    ad->_buttonText = &PopupText("Label", bg, 18, "rw_callout", true);
+    ad._button = button.get();
+    ad._buttonBg = &bgImage;
+    ad._buttonShadow = &shadowImage;
+    ad._buttonText = &PopupText("Label", bg, 18, "rw_callout", true);
     // The video icon: a small play mark left of the label.
     auto& icon = Box("VideoIcon", bg, {0, 0}, {22, 16});
     RectOf(icon).SetAnchorMin({0, 0.5f});
     RectOf(icon).SetAnchorMax({0, 0.5f});
     RectOf(icon).SetAnchoredPosition({24, 0});
     Filled(icon, "rw_callout");
-    ad->_adsObject = &icon;
+    ad._adsObject = &icon;
     auto& wifi = Box("NoNetwork", bg, {0, 0}, {18, 18});
     RectOf(wifi).SetAnchorMin({0, 0.5f});
     RectOf(wifi).SetAnchorMax({0, 0.5f});
     RectOf(wifi).SetAnchoredPosition({24, 0});
     Filled(wifi, "rw_callout_disabled");
-    ad->_wifiIcon = &wifi;
+    ad._wifiIcon = &wifi;
     auto& spinner = Box("Spinner", bg, {0, 0}, {26, 26});
     RectOf(spinner).SetAnchorMin({1, 0.5f});
     RectOf(spinner).SetAnchorMax({1, 0.5f});
@@ -137,18 +142,21 @@ RewardedAdButtonBase* RewardedPopupTemplates::DefaultAdButton(GameObject& parent
     auto& ring = Box("Ring", spinner, {0, 0}, {26, 26});
     Filled(ring, "rw_main");
     ring.AddComponent<RotationObject>()->_cycleTime = 1;
-    ad->_spinnerObject = &spinner;
-    ad->_spinnerTimerText = &PopupText("Timer", spinner, 14, "rw_callout", true);
-    return ad.get();
+    ad._spinnerObject = &spinner;
+    ad._spinnerTimerText = &PopupText("Timer", spinner, 14, "rw_callout", true);
 }
 
 RewardedCancelButton* RewardedPopupTemplates::DefaultCancelButton(GameObject& parent) {
     auto& root = StretchedChild("CancelButton", parent);
-    Filled(root, "rw_btn_cancel_highlighted");
     auto cancel = root.AddComponent<RewardedCancelButton>();
-    cancel->_button = root.AddComponent<Engine::UI::Button>().get();
-    cancel->_text = &PopupText("Label", root, 17, "rw_title");
+    DressCancelButton(root, *cancel);
     return cancel.get();
+}
+
+void RewardedPopupTemplates::DressCancelButton(GameObject& root, RewardedCancelButton& cancel) {
+    Filled(root, "rw_btn_cancel_highlighted");
+    cancel._button = root.AddComponent<Engine::UI::Button>().get();
+    cancel._text = &PopupText("Label", root, 17, "rw_title");
 }
 
 RewardedPopupContentComposite* RewardedPopupTemplates::Composite(GameObject& parent) {

@@ -21,6 +21,7 @@ namespace Quillfern::Ads {
 
 class RewardedPopupContentBase;
 class RewardedAdButtonBase;
+class RewardedAdButton;
 class RewardedCancelButton;
 class RewardedSpecialButtonBase;
 class RewardedPopupContentComposite;
@@ -48,6 +49,10 @@ struct RewardedPopupTemplates {
     // The defaults.
     static RewardedAdButtonBase* DefaultAdButton(Engine::GameObject& parent);
     static RewardedCancelButton* DefaultCancelButton(Engine::GameObject& parent);
+    // The default looks on a button component made by the caller (a derived
+    // button of the game): `root` is the button's object, stretched over its slot.
+    static void DressAdButton(Engine::GameObject& root, RewardedAdButton& ad);
+    static void DressCancelButton(Engine::GameObject& root, RewardedCancelButton& cancel);
     static RewardedPopupContentComposite* Composite(Engine::GameObject& parent);
     static RewardedPopupContentNoAds* NoAds(Engine::GameObject& parent);
     static RewardedPopupContentPartSprite* PartSprite(Engine::GameObject& parent);

@@ -1,0 +1,241 @@
+#include "game/shop/rewarded/game_rewarded_contents.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/coins/coins_controller.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/ads/popup/rewarded_buttons.h"
+#include "sdk/ads/popup/rewarded_contents.h"
+#include "sdk/ads/popup/rewarded_popup_parts.h"
+#include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::Shop {
+
+using Core::GameMode;
+using Engine::GameObject;
+using Quillfern::Ads::PopupText;
+using Quillfern::Ads::RewardedPopupTemplates;
+using Quillfern::Ads::StretchedChild;
+
+namespace {
+
+std::string Format(const std::string& format, const std::string& argument) {
+    try {
+        return fmt::format(fmt::runtime(format), argument);
+    } catch (const fmt::format_error&) {
+        return format;
+    }
+}
+
+std::string Text(const GameRewardedServices& s, const std::string& key) {
+    return s.Texts ? s.Texts->GetValueByKey(key) : std::string();
+}
+
+// A picture content with a counter in its corner.
+class CountedPictureContent : public Quillfern::Ads::RewardedPopupContentSprite {
+public:
+    Engine::UI::Text* _counterText = nullptr;
+    Engine::GameObject* _counter = nullptr;
+    std::function<std::string()> CounterText;
+    void ConfigureUi() override {
+        if (_counter) _counter->SetActive(true);
+        if (_counterText && CounterText) _counterText->SetText(CounterText());
+        RewardedPopupContentSprite::ConfigureUi();
+    }
+};
+
+CountedPictureContent& Picture(GameObject& parent, const char* name, float height) {
+    auto& root = StretchedChild(name, parent);
+    auto content = root.AddComponent<CountedPictureContent>();
+    content->_height = height;
+    auto icon = Engine::UI::RectTransform::Create("Icon", &root.GetTransform());
+    auto& iconRt = static_cast<Engine::UI::RectTransform&>(icon->GetTransform());
+    iconRt.SetSizeDelta({110, 110});
+    iconRt.SetAnchoredPosition({0, 10});
+    icon->AddComponent<Engine::UI::Image>()->SetColor(Quillfern::Ads::RewardedThemeColor("rw_gift_circle_bg"));
+    auto counter = Engine::UI::RectTransform::Create("Counter", &root.GetTransform());
+    auto& counterRt = static_cast<Engine::UI::RectTransform&>(counter->GetTransform());
+    counterRt.SetSizeDelta({120, 36});
+    counterRt.SetAnchoredPosition({0, -64});
+    counter->AddComponent<Engine::UI::Image>()->SetColor(Quillfern::Ads::RewardedThemeColor("rw_gift_counter_outline"));
+    content->_counterText = &PopupText("Count", *counter, 22, "rw_callout", true);
+    content->_counter = counter.get();
+    return *content;
+}
+
+// An ad button whose label is set by the game.
+class GameAdButton final : public Quillfern::Ads::RewardedAdButton {
+public:
+    std::function<std::string(bool isNoAd)> Label;
+    void ChooseButtonText() override {
+        if (_buttonText && Label) _buttonText->SetText(Label(IsNoAd));
+    }
+};
+
+class GameCancelButton final : public Quillfern::Ads::RewardedCancelButton {
+public:
+    std::string Label;
+    std::function<void()> AfterPress;
+    void ConfigureText() override {
+        if (_text) _text->SetText(Label);
+    }
+    void OnClick() override {
+        RewardedCancelButton::OnClick();
+        if (AfterPress) AfterPress();
+    }
+};
+
+GameAdButton* AdButton(GameObject& parent, std::function<std::string(bool)> label, std::function<void()> analytics) {
+    auto& root = StretchedChild("AdButton", parent);
+    auto game = root.AddComponent<GameAdButton>();
+    RewardedPopupTemplates::DressAdButton(root, *game);
+    game->Label = std::move(label);
+    game->PressAnalytics = std::move(analytics);
+    return game.get();
+}
+
+GameCancelButton* CancelButton(GameObject& parent, std::string label, std::function<void()> afterPress) {
+    auto& root = StretchedChild("CancelButton", parent);
+    auto game = root.AddComponent<GameCancelButton>();
+    RewardedPopupTemplates::DressCancelButton(root, *game);
+    game->Label = std::move(label);
+    game->AfterPress = std::move(afterPress);
+    return game.get();
+}
+
+}  // namespace
+
+const char* JokerCancelKey(GameMode mode) {
+    switch (mode) {
+        case GameMode::HighScore:
+            return "second_chance_popup_button_finish";
+        case GameMode::DailyChallenge:
+            return "dc_section_title";
+        case GameMode::LiveOps:
+        case GameMode::PreparationEvent:
+        case GameMode::StoryBook:
+            return "no_moves_popup_event_level";
+        case GameMode::Bramble:
+            return "ftc_game_over_popup_button_to_event";
+        default:
+            return "game_newgame";
+    }
+}
+
+JokerDealLine MakeJokerDealLine(const RewardedGameInfo& game, const TextLookup& text,
+                                const std::string& defaultDescriptionKey, const std::string& brambleDescriptionKey) {
+    JokerDealLine line;
+    line.DescriptionKey = defaultDescriptionKey;
+    switch (game.Mode) {
+        case GameMode::HighScore:
+            line.Text = text("second_chance_popup_caption") + " " + std::to_string(game.Stage);
+            break;
+        case GameMode::DailyChallenge: {
+            const std::string monthKey = fmt::format("month_{:02d}_day", game.DailyMonth);
+            line.Text = text("daily_deal") + ",\n" + Format(text(monthKey), std::to_string(game.DailyDay));
+            line.MinHeight = 40;
+            break;
+        }
+        case GameMode::Bramble:
+            line.Hidden = true;
+            line.DescriptionKey = brambleDescriptionKey;
+            break;
+        case GameMode::LiveOps:
+        case GameMode::PreparationEvent:
+        case GameMode::StoryBook:
+            line.Text = text("no_moves_popup_event_level");
+            break;
+        default:
+            line.Text = Format(text("deal_number"), std::to_string(game.LevelNumber));
+            break;
+    }
+    return line;
+}
+
+void RegisterGameRewardedContents(GameRewardedServices s) {
+    auto game = [s] { return s.Game ? s.Game() : RewardedGameInfo{}; };
+    auto& contents = RewardedPopupTemplates::Contents();
+    auto& ads = RewardedPopupTemplates::AdButtons();
+    auto& cancels = RewardedPopupTemplates::CancelButtons();
+
+    contents["DoubleCoinsPopupContent"] = [s, game](GameObject& parent) {
+        auto& content = Picture(parent, "DoubleCoinsPopupContent", 189);
+        content.CounterText = [s, game] {
+            const auto info = game();
+            std::int64_t coins = 0;
+            if (s.Coins) {
+                coins = info.Mode == GameMode::HighScore ? s.Coins->GetCoinsForGame(info.Stage - 1)
+                                                         : s.Coins->GetCoinsForGame(info.Mode);
+            }
+            return "+" + std::to_string(coins);
+        };
+        return &content;
+    };
+    ads["DoubleCoinsAdButton"] = [s](GameObject& parent) {
+        return AdButton(
+            parent, [s](bool) { return Format(Text(s, "win_screen_well_done_popup_button_coins_x2"), "2"); },
+            [s] {
+                if (s.Analytics) s.Analytics->SendScreenAction("double_coins_popup", "rewarded");
+            });
+    };
+    cancels["DoubleCoinsCancelButton"] = [s](GameObject& parent) {
+        return CancelButton(parent, Text(s, "shop_button_claim"), [s] {
+            if (s.Analytics) s.Analytics->SendScreenAction("double_coins_popup", "claim");
+        });
+    };
+
+    contents["JokerPopupContent"] = [s, game](GameObject& parent) {
+        auto& content = Picture(parent, "JokerPopupContent", 189);
+        auto& deal = PopupText("DealLine", content.GetGameObject(), 16, "rw_description");
+        auto& dealRt = static_cast<Engine::UI::RectTransform&>(deal.GetTransform());
+        dealRt.SetAnchorMin({0, 1});
+        dealRt.SetAnchorMax({1, 1});
+        dealRt.SetPivot({0.5f, 1});
+        content.CounterText = [s, game, &deal, &dealRt] {
+            if (s.Texts) {
+                const auto line = MakeJokerDealLine(
+                    game(), [&s](const std::string& key) { return Text(s, key); }, "second_chance_popup_caption",
+                    "um_bramble_rewarded_game_over_desc");
+                deal.GetGameObject().SetActive(!line.Hidden);
+                deal.SetText(line.Text);
+                dealRt.SetSizeDelta({0, line.MinHeight});
+            }
+            return std::string("+1");
+        };
+        return &content;
+    };
+    ads["JokerPopupAdButton"] = [s](GameObject& parent) {
+        return AdButton(
+            parent, [s](bool noAd) { return Text(s, noAd ? "noads_tryagain_button" : "no_more_moves_joker_button"); },
+            [s] {
+                if (s.Analytics) s.Analytics->SendAlertAction("no_more_moves", "play_with_joker");
+            });
+    };
+    cancels["JokerPopupCancelButton"] = [s, game](GameObject& parent) {
+        return CancelButton(parent, Text(s, JokerCancelKey(game().Mode)), s.ReleaseAfterCancel);
+    };
+
+    contents["RerollWastePopupContent"] = [game](GameObject& parent) {
+        auto& content = Picture(parent, "RerollWastePopupContent", 189);
+        content.CounterText = [] { return std::string("+1"); };
+        return &content;
+    };
+    ads["RerollWastePopupAdButton"] = [s](GameObject& parent) {
+        return AdButton(
+            parent, [s](bool noAd) { return noAd ? Text(s, "noads_tryagain_button") : Text(s, "hint_flip_stock_1"); },
+            [s] {
+                if (s.Analytics) s.Analytics->SendAlertAction("no_more_moves", "play_with_joker");
+            });
+    };
+    cancels["RerollWasteCancelButton"] = [s](GameObject& parent) {
+        return CancelButton(parent, Text(s, "hint_flip_stock"), s.ReleaseAfterCancel);
+    };
+}
+
+}  // namespace Harrowdeck::Shop
