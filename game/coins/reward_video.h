@@ -6,19 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "sdk/ads/rewarded/rewarded_types.h"
+
 namespace Harrowdeck::Coins {
 
-enum class RewardedState : std::int32_t {
-    SceneLoaded = 0,
-    PopupShown = 1,
-    ShownAd = 2,
-    CompletedAd = 3,
-    ClosedAd = 4,
-    ClosedPopup = 5,
-    SceneUnloaded = 6,
-    FinallyDone = 7,
-    Error = 8
-};
+// The states of the reward-for-video flow.
+using RewardedState = Quillfern::Ads::RewardedState;
 
 class IRewardVideo {
 public:

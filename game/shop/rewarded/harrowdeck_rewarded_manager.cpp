@@ -73,7 +73,7 @@ void HarrowdeckRewardedManager::GetReward(const std::string& rewardKey,
                                           std::function<void(Coins::RewardedState)> callback) {
     GetReward(rewardKey,
               [callback = std::move(callback)](Quillfern::Ads::RewardedState state, std::int32_t, auto, auto) {
-                  if (callback) callback(static_cast<Coins::RewardedState>(state));
+                  if (callback) callback(state);
               });
 }
 
