@@ -14,6 +14,9 @@ using Core::CardSuit;
 class WinAnimation : public Testing::DealtTable {
 protected:
     void Build(const std::string& profile = "phone-portrait") {
+        // The views of an earlier build go before the game they show.
+        win.reset();
+        table.reset();
         game = std::make_unique<Core::Testing::RulesTestGame>(Core::Testing::LoadRules("klondike.json"),
                                                               std::vector<Core::CardDataModel>{});
         const CardSuit suits[] = {CardSuit::Hearts, CardSuit::Spades, CardSuit::Diamonds, CardSuit::Clubs};
