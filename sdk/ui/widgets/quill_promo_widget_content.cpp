@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/widgets/widget_constants.h"
 
 namespace Quillfern::Ui::Widgets {
 
@@ -16,16 +17,10 @@ using Engine::UI::Axis;
 using Engine::UI::Edge;
 using Engine::UI::RectTransform;
 
-namespace {
-bool WidthDiffers(float a, float b) {
-    return std::fabs(a - b) >= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
-}
-}  // namespace
-
 void QuillPromoWidgetContent::Awake() {
     _resizeToken = static_cast<RectTransform&>(GetTransform()).DimensionsChanged.Add([this] {
         const float width = static_cast<RectTransform&>(GetTransform()).Size().x;
-        if (!_data || !WidthDiffers(width, _width)) return;
+        if (!_data || !DiffersBeyondRounding(width, _width)) return;
         UpdateContentSize();
         if (_data->ContentHeightUpdate) _data->ContentHeightUpdate();
     });

@@ -9,19 +9,13 @@
 #include "engine/ui/rect_transform.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/widgets/quill_wallets_collect_screen.h"
+#include "sdk/ui/widgets/widget_constants.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Ui::Widgets {
 
 using Engine::UI::Edge;
 using Engine::UI::RectTransform;
-
-namespace {
-// The rounding tolerance of size comparisons.
-bool Differs(float a, float b) {
-    return std::fabs(a - b) >= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
-}
-}  // namespace
 
 float WalletRowsLayout::Place(const std::vector<RectTransform*>& items, const std::vector<RectTransform*>& rows,
                               int perRow, std::pair<int, int> space, bool moveIntoRows) {
@@ -68,7 +62,7 @@ RectTransform& QuillWalletsWidgetController::RootRect() {
 
 void QuillWalletsWidgetController::Awake() {
     _resizeToken = RootRect().DimensionsChanged.Add([this] {
-        if (!_isInitialized || !Differs(RootRect().Size().x, _cachedElementWidth)) return;
+        if (!_isInitialized || !DiffersBeyondRounding(RootRect().Size().x, _cachedElementWidth)) return;
         _cachedElementWidth = RootRect().Size().x;
         UpdateWidgetsLayout();
     });
