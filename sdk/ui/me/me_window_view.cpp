@@ -275,7 +275,7 @@ void MeWindowView::SetContentSeparatorState(bool state) {
 
 void MeWindowView::UpdateControlsSizeAndPosition(const std::vector<std::shared_ptr<MeWindowElementModel>>& models) {
     if (!_controlsParent) return;
-    const float width = _controlsParent->Size().x;
+    // Stretched anchors give each control the width W - (L + R).
     const float l = _controlsLeftPadding, r = _controlsRightPadding;
     float y = 0;
     for (const auto& model : models) {
@@ -286,7 +286,6 @@ void MeWindowView::UpdateControlsSizeAndPosition(const std::vector<std::shared_p
         rect.SetPivot({0.5f, 1});
         rect.SetAnchoredPosition({l - r, -y});
         rect.SetSizeDelta({-(l + r), rect.SizeDelta().y});
-        (void)width;  // the stretched anchors give width W - (L + R)
         y += rect.Size().y;
     }
     _controlsParent->SetSizeWithCurrentAnchors(Axis::Vertical, y);

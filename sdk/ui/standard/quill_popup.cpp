@@ -152,7 +152,7 @@ void QuillPopupController::SetText(Engine::UI::Text* label, const std::string& k
         return;
     }
     label->SetText(Localization::ArabicShaper::Shape(value, false, true, false, false));
-    (void)label->Layout();
+    (void)label->Layout();  // regenerates the text geometry now
     // The line fix needs the wrapped lines as drawn at the end of the frame.
     auto* view = View();
     if (view && view->GetGameObject().ActiveInHierarchy())

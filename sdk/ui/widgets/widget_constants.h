@@ -2,6 +2,9 @@
 // The widgets module's shared constants: localization keys, the count-up
 // sound, the collect screen's id and the three easing curves.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/ease.h"
 
 namespace Quillfern::Ui::Widgets {
@@ -38,5 +41,11 @@ struct Constants {
     };
     static constexpr const char* LogTag = "[Ui.Widgets]";
 };
+
+// Whether two widths differ by more than rounding: at least a millionth of
+// the larger, and at least eight times the smallest positive float.
+[[nodiscard]] inline bool DiffersBeyondRounding(float a, float b) {
+    return std::fabs(a - b) >= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
+}
 
 }  // namespace Quillfern::Ui::Widgets

@@ -1,0 +1,120 @@
+#pragma once
+// The UI kit's emoji reaction: a card that pops in, shows an animated face
+// chosen by id with a title, an optional sub-title and a particle burst,
+// plays the face's own choreography and pops out again.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ease.h"
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Quillfern::UI {
+
+class QuillEmojiAnimationBase;
+
+struct QuillEmojiData {
+    int EmojiId = 0;
+    std::string Text, SubText;
+    Engine::UI::RectTransform* ReferenceRect = nullptr;
+    bool ShowParticles = false;
+    bool FitEmojiInReferenceRect = false;
+};
+
+struct UiElementsEmojisScriptableSettings {
+    std::shared_ptr<Engine::GameObject> BaseEmojiTemplate;            // holds a QuillEmojiElementBase
+    std::vector<std::shared_ptr<Engine::GameObject>> EmojiTemplates;  // each holds a QuillEmojiAnimationBase
+};
+
+struct QuillEmojiElementState {
+    Engine::Vector3 _anchoredPosition{}, _scale{1, 1, 1}, _rotation{};
+};
+
+// A face. Its parts are the children named in PartNames (found when it is
+// made); each face builds its own sequence.
+class QuillEmojiAnimationBase : public Engine::Behaviour {
+public:
+    int EmojiId = 0;
+    std::vector<std::string> PartNames;
+
+    QuillEmojiAnimationBase() = default;
+    QuillEmojiAnimationBase(const QuillEmojiAnimationBase& other)
+        : Engine::Behaviour(other), EmojiId(other.EmojiId), PartNames(other.PartNames) {}
+
+    // The face's sequence, tied to the face and with it as id; onComplete
+    // ends it.
+    virtual Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) = 0;
+    virtual void SaveInitialState();
+    virtual void RestoreInitialState();
+    virtual void StopAllAnimations();
+    [[nodiscard]] Engine::UI::RectTransform* Part(const std::string& name) const;
+
+protected:
+    Engine::Anim::Sequence NewSequence(std::function<void()> onComplete);
+    std::vector<Engine::UI::RectTransform*> Elements;
+    std::vector<QuillEmojiElementState> ElementStates;
+};
+
+// Face 1: blinks and brow play (LeftBrow, RightBrow, LeftEye, RightEye; 1.2 s).
+class QuillEmojiFace1 : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace1();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+
+// Face 7: two stars spinning two full turns each way (LeftStar, RightStar; 1.2 s).
+class QuillEmojiFace7 : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace7();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+
+// The card. Parts: "EmojiParent", "TextParent" with "Text", "SubTextParent"
+// with "SubText", "Root" (the part that scales), a canvas group on its own
+// object.
+class QuillEmojiElementBase : public Engine::Behaviour {
+public:
+    float PaddingsText = 20, PaddingsSubText = 12, Height = 108, HeightWithSubText = 150, Duration = 0.3f,
+          DelayBeforeParticles = 0.15f, MinScale = 0.5f;
+    Engine::Anim::CubicBezier AnimationCurveShow{0.4f, 2.5f, 0.53f, 0.74f};
+
+    QuillEmojiElementBase() = default;
+    QuillEmojiElementBase(const QuillEmojiElementBase& other);
+
+    virtual void Initialize(const QuillEmojiData& data, std::shared_ptr<UiElementsEmojisScriptableSettings> emojis);
+    virtual void UpdateView();
+    virtual void UpdateEmojiInstance();
+    virtual void UpdateText();
+    virtual void UpdateSubText();
+    virtual void UpdateInstanceScale();
+    // The card's show, then the face's animation, then the card's hide.
+    virtual Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete);
+    virtual Engine::Anim::Sequence ShowAnimation();
+    virtual Engine::Anim::Sequence HideAnimation();
+
+    [[nodiscard]] QuillEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
+    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+
+private:
+    void FindParts();
+    QuillEmojiData _data;
+    std::shared_ptr<UiElementsEmojisScriptableSettings> _emojisData;
+    QuillEmojiAnimationBase* _emojiInstance = nullptr;
+    bool _isInitialized = false, _found = false;
+    Engine::UI::RectTransform *_emojiParent = nullptr, *_textParent = nullptr, *_subTextParent = nullptr,
+                              *_root = nullptr;
+    Engine::UI::Text *_text = nullptr, *_subText = nullptr;
+    Engine::UI::CanvasGroup* _canvasGroup = nullptr;
+};
+
+}  // namespace Quillfern::UI

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/network_reachability.h"
+#include "engine/ui/text.h"
+#include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/ui/standard/testing/test_languages.h"
+#include "sdk/ui/standard/testing/ui_screen.h"
+#include "sdk/ui/widgets/fragments_slicer.h"
+#include "sdk/ui/widgets/quill_wallets_collect_screen.h"
+#include "sdk/ui/widgets/quill_wallets_widget.h"
+#include "sdk/ui/widgets/testing/wallet_templates.h"
+
+namespace Quillfern::Ui::Widgets {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A host screen with a wallets card in its lower half and a windows manager
+// for the collect screen.
+struct WalletScreen : UI::Testing::UiScreen {
+    std::unique_ptr<Localization::LocalizationController> language = UI::Testing::MakeLanguage("en");
+    Testing::WalletTemplates t;
+    QuillWalletsWidgetController* widget = nullptr;
+    Log log;
+    int completions = 0;
+
+    WalletScreen() : UiScreen(375, 667) {
+        AddWindow(t.screenView);
+        Start();
+        auto object = UI::Spawn(*t.widget, &canvasObject->GetTransform());
+        UI::Testing::Rect(*object).SetAnchoredPosition({0, -200});
+        widget = object->GetComponent<QuillWalletsWidgetController>().get();
+    }
+    ~WalletScreen() {
+        Shutdown();
+        Engine::NetworkReachability::SetOverride(std::nullopt);
+    }
+    // Wallets of (start, amount); doublable ones when `rewarded`.
+    std::shared_ptr<QuillWalletsWidgetData> Data(const std::vector<std::pair<int, int>>& wallets, bool rewarded = false,
+                                                 float width = 375) {
+        std::vector<QuillWalletDataPair> pairs;
+        std::uint32_t item = 1;
+        for (auto [start, amount] : wallets) {
+            auto analytics = std::make_shared<QuillWalletAnalyticsData>();
+            analytics->ClickOnCollect = [this](QuillWalletData& w) {
+                log.push_back("collect " + std::to_string(w.Id.ItemId));
+            };
+            auto data = std::make_shared<QuillWalletData>(QuillWidgetId{1, 2, item++}, nullptr, start, amount, rewarded,
+                                                          nullptr, nullptr, analytics);
+            pairs.push_back({t.chip, t.badge, data});
+        }
+        QuillWalletWidgetRewardedData reward;
+        if (rewarded) reward.RewardedManager = std::make_shared<Ads::RewardedManager>();
+        auto* manager = this->manager.get();
+        return std::make_shared<QuillWalletsWidgetData>(
+            QuillWidgetId{1, 2, 0}, pairs, reward, [this] { log.push_back("click"); },
+            std::make_shared<QuillWidgetAnalyticsData>(), [manager]() -> UI::IWindowsManager* { return manager; },
+            nullptr, width, true, 50);
+    }
+    void Launch(const std::shared_ptr<QuillWalletsWidgetData>& data) {
+        widget->Initialize(data);
+        widget->Subscribe();
+        widget->Show();
+        Step();
+        widget->LaunchAnimation([this] { ++completions; });
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> out;
+        for (auto* chip : widget->Chips()) out.push_back(chip->Text()->GetText());
+        return out;
+    }
+};
+
+TEST(WalletsWidgetTest, ChipsInRowsWithTheLayoutOfTheScreenWidth) {
+    WalletScreen screen;
+    screen.widget->Initialize(screen.Data({{10, 5}, {20, 0}, {30, 7}, {40, 8}, {50, 9}}, false, 359));
+    const auto& chips = screen.widget->Chips();
+    ASSERT_EQ(chips.size(), 4u);
+    // The wallet without a reward gets no chip and takes no index.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(chips[static_cast<std::size_t>(i)]->Index(), i);
+    EXPECT_EQ(chips[0]->ActualLayout(), QuillWalletLayoutType::Medium);
+    // Three to a row: the fourth chip starts the second row.
+    EXPECT_EQ(&chips[0]->RootRect().Parent()->GetGameObject(), &chips[2]->RootRect().Parent()->GetGameObject());
+    EXPECT_NE(&chips[0]->RootRect().Parent()->GetGameObject(), &chips[3]->RootRect().Parent()->GetGameObject());
+    EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"10", "30", "40", "50"}));
+    screen.widget->Initialize(screen.Data({{10, 5}}, false, 360));
+    EXPECT_EQ(screen.widget->Chips()[0]->ActualLayout(), QuillWalletLayoutType::Large);
+}
+
+TEST(WalletsWidgetTest, WithoutARewardTheCardHidesAndTerminationReindexes) {
+    WalletScreen screen;
+    screen.widget->Initialize(screen.Data({{10, 0}}));
+    EXPECT_FALSE(screen.widget->GetWidgetStateOnShow());
+    EXPECT_FALSE(screen.widget->GetGameObject().ActiveSelf());
+    screen.widget->Initialize(screen.Data({{10, 1}, {20, 2}, {30, 3}}));
+    screen.widget->Show();
+    screen.widget->OnWidgetTerminationRequest({1, 2, 1});
+    ASSERT_EQ(screen.widget->Chips().size(), 2u);
+    EXPECT_EQ(screen.widget->Chips()[0]->Index(), 0);
+    EXPECT_EQ(screen.widget->Chips()[1]->Index(), 1);
+    screen.widget->OnWidgetTerminationRequest({9, 9, 9});
+    EXPECT_TRUE(screen.widget->GetGameObject().ActiveSelf());
+    screen.widget->OnWidgetTerminationRequest({1, 2, 2});
+    screen.widget->OnWidgetTerminationRequest({1, 2, 3});
+    EXPECT_FALSE(screen.widget->GetGameObject().ActiveSelf());
+}
+
+TEST(WalletCollectScreenTest, WithoutDoublingTheScreenClosesItselfAndChipsCountUpOnTheClock) {
+    WalletScreen screen;
+    screen.Launch(screen.Data({{100, 30}, {5, 3}}));
+    auto* collect = screen.manager->GetController<QuillWalletsCollectScreenController>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_FALSE(collect->IsAdsEnable());
+    EXPECT_FALSE(collect->View()->ButtonParentRect->GetGameObject().ActiveSelf());
+    std::vector<std::string> seen{screen.Texts()[0]};
+    bool shot = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        screen.Step();
+        const auto text = screen.Texts()[0];
+        if (text != seen.back()) seen.push_back(text);
+        if (!shot && collect->PlayHideAnimation() && frame > 40) shot = screen.Shot("wallet_collect_flying");
+    }
+    EXPECT_EQ(screen.completions, 1);
+    // The start amount until the badges land, then the count-up steps to the
+    // new balance (the host's completion shows the result as the count starts).
+    std::vector<std::string> steps;
+    for (int v : FragmentsSlicer::GetFragments(100, 130, 9)) steps.push_back(std::to_string(v));
+    ASSERT_GE(seen.size(), steps.size() + 1);
+    EXPECT_EQ(seen.front(), "100");
+    EXPECT_EQ(std::vector<std::string>(seen.end() - static_cast<std::ptrdiff_t>(steps.size()), seen.end()), steps);
+    EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"130", "8"}));
+    EXPECT_FALSE(screen.widget->HasAnimation());
+    EXPECT_FALSE(screen.manager->IsOpened<QuillWalletsCollectScreenController>());
+    EXPECT_TRUE(screen.Shot("wallet_collect_done"));
+}
+
+TEST(WalletCollectScreenTest, TheDoublingOfferWaitsForCollectAndIgnoresTheBackKey) {
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    WalletScreen screen;
+    screen.Launch(screen.Data({{100, 30}, {5, 3}}, true));
+    auto* collect = screen.manager->GetController<QuillWalletsCollectScreenController>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->IsAdsEnable());
+    screen.Frames(120);
+    EXPECT_TRUE(screen.Shot("wallet_collect_offer"));
+    // The ad badges show; the back key does nothing.
+    for (auto* badge : collect->RewardBadgeInstances()) EXPECT_FLOAT_EQ(badge->AdBadgeGroup()->alpha, 1);
+    screen.BackKey();
+    screen.Frames(30);
+    EXPECT_TRUE(screen.manager->IsOpened<QuillWalletsCollectScreenController>());
+    EXPECT_EQ(screen.completions, 0);
+    ASSERT_TRUE(screen.ClickOn(*collect->View(), "Collect"));
+    EXPECT_EQ(screen.log, (Log{"click", "collect 1", "collect 2"}));
+    screen.Frames(300);
+    EXPECT_EQ(screen.completions, 1);
+    EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"130", "8"}));
+}
+
+TEST(WalletCollectScreenTest, WithoutAWindowsManagerTheHostCompletesAtOnce) {
+    WalletScreen screen;
+    auto data = screen.Data({{1, 1}});
+    data->GetWindowsManager = nullptr;
+    screen.Launch(data);
+    EXPECT_EQ(screen.completions, 1);
+    EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"1"}));
+}
+
+}  // namespace
+}  // namespace Quillfern::Ui::Widgets
