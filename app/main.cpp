@@ -20,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
 #include "engine/render/window_driver.h"
+#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
@@ -51,6 +52,7 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.PersistentDataPath = Engine::AppPaths::PersistentDataPath();
     settings.LocalizationDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization";
     settings.LocalizationBinaryDir = LocalizationBinaryDir();
+    settings.TemplatesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "templates";
     settings.Language = options.language;
     return settings;
 }
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
         // The window fits the display: the engine's screen is its drawing size.
         Engine::Screen::SetSize(window.Width(), window.Height());
         Engine::WindowDriver driver(world, window);
+        // The screens are UI canvases, drawn over the scene every frame.
+        Engine::UI::AttachCanvases(driver.Frames());
         driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
         auto relay = Engine::GameObject::Create("NativeFocusRelay");
         relay->AddComponent<NativeFocusRelay>(nativeSdk);

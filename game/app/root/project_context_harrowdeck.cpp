@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/app_paths.h"
+#include "game/app/root/root_session_services.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
 #include "game/save/player_profile.h"
@@ -36,6 +37,11 @@ ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _set
 
 ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (g_instance == this) g_instance = nullptr;
+}
+
+const std::shared_ptr<Session::SessionRoot>& ProjectContextHarrowdeck::SessionServices() const {
+    static const std::shared_ptr<Session::SessionRoot> none;
+    return _sessionServices ? _sessionServices->Session : none;
 }
 
 ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
@@ -123,7 +129,9 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note(std::string("gate ab_newloop=") +
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
+    BindSessionServices();
     InitLocalization();
+    RunLoadingSceneSteps();
     _secondPhaseDone = true;
     Note("phase two done");
 }

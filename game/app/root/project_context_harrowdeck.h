@@ -24,12 +24,16 @@ class EventManagerHarrowdeck;
 class NativeAnalyticsSink;
 }  // namespace Harrowdeck::Events
 namespace Harrowdeck::Session {
+class SessionRoot;
 class ConfigWrapper;
 class NativeRemoteConfig;
 class SystemLocalClock;
 }  // namespace Harrowdeck::Session
 namespace Quillfern::LocalData {
 class LocalStorage;
+}
+namespace Harrowdeck::App {
+struct RootSessionServices;
 }
 namespace Quillfern::Native {
 class QuillAppController;
@@ -53,6 +57,8 @@ struct RootSettings {
     // fonts/) and the folder of the packed language files.
     std::filesystem::path LocalizationDir;
     std::filesystem::path LocalizationBinaryDir;
+    // The packaged screen templates (LoadingScreen.json).
+    std::filesystem::path TemplatesDir;
     // The language the player asked for; none: the device languages.
     std::optional<std::string> Language;
 };
@@ -73,6 +79,8 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     // Each bind ("bind <type>"), start-up step and gate, in the order done.
     [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
     [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
+    // The session services, once the second phase has built them.
+    [[nodiscard]] const std::shared_ptr<Session::SessionRoot>& SessionServices() const;
 
     void Unload() override;
 
@@ -91,6 +99,9 @@ private:
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
     void InitLocalization();
+    // The second phase's steps.
+    void BindSessionServices();
+    void RunLoadingSceneSteps();
 
     RootSettings _settings;
     std::vector<std::string> _steps;
@@ -112,6 +123,8 @@ private:
     std::shared_ptr<Core::Data::PlayerProfile> _profile;
     std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
+    // The session services of the second phase and what they are built over.
+    std::shared_ptr<RootSessionServices> _sessionServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
