@@ -109,6 +109,14 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.SessionValidator = std::make_unique<SessionSaveValidator>(*services.Validator);
     session->Manager->Services().Validator = services.SessionValidator.get();
     BindNoted<Utils::SaveValidator>("SaveValidator", services.Validator);
+
+    BindNoted<AppVersion>("AppVersion", services.Version);
+    services.Version->Init(*_dataProvider, _settings.AppVersion,
+                           [hub = _eventManager.get()](const std::string& key, const std::string& what) {
+                               hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
+                                                             what);
+                           });
+    Note("init AppVersion " + services.Version->InstalledVersion().ToString());
 }
 
 void ProjectContextHarrowdeck::RunLoadingSceneSteps() {

@@ -10,6 +10,7 @@
 
 #include "game/app/root/app_migration_host.h"
 #include "game/app/scenes/game_scene_loader.h"
+#include "game/app/utils/app_version.h"
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
 #include "game/session/app/session_root.h"
@@ -63,6 +64,7 @@ struct RootSessionServices {
     Session::ProfileAnalyticsRecord Analytics;
     Session::ProfileSettings Settings;
     GameSceneLoader SceneLoader;
+    std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;
     std::shared_ptr<Session::SessionRoot> Session;

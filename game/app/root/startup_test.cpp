@@ -156,6 +156,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind GameSaveProvider",
                              "bind GamesManager",
                              "bind SaveValidator",
+                             "bind AppVersion",
+                             "init AppVersion 1.0.0",
                              "bind LocalizationController",
                              "localization callback",
                              "bind ILocalizationController",
