@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_paths.h"
 #include "game/app/root/root_session_services.h"
+#include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
 #include "game/save/player_profile.h"
@@ -61,6 +62,8 @@ void ProjectContextHarrowdeck::Unload() {
 void ProjectContextHarrowdeck::InitContainer() {
     if (!IsProjectContext()) return;
     g_instance = this;
+    // Deferred steps without a live host of their own run on the root.
+    Utils::Deferred::SetRootHost(Engine::Handle<Engine::Behaviour>(*this));
     Note("phase one");
 
     _sink = std::make_shared<Events::NativeAnalyticsSink>();
@@ -130,6 +133,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
     BindSessionServices();
+    BindUpdateService();
     InitLocalization();
     RunLoadingSceneSteps();
     _secondPhaseDone = true;

@@ -101,6 +101,7 @@ private:
     void InitLocalization();
     // The second phase's steps.
     void BindSessionServices();
+    void BindUpdateService();
     void RunLoadingSceneSteps();
 
     RootSettings _settings;

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/core/game_object.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -117,6 +118,15 @@ void ProjectContextHarrowdeck::BindSessionServices() {
                                                              what);
                            });
     Note("init AppVersion " + services.Version->InstalledVersion().ToString());
+}
+
+void ProjectContextHarrowdeck::BindUpdateService() {
+    auto& updates = _sessionServices->Updates;
+    auto service = GetGameObject().GetComponent<Utils::UpdateService>();
+    if (!service) service = GetGameObject().AddComponent<Utils::UpdateService>();
+    service->AddTickableClient(&updates->Seconds);
+    BindNoted<Utils::IUpdateManager>("IUpdateManager",
+                                     std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds));
 }
 
 void ProjectContextHarrowdeck::RunLoadingSceneSteps() {

@@ -11,6 +11,7 @@
 #include "game/app/root/app_migration_host.h"
 #include "game/app/scenes/game_scene_loader.h"
 #include "game/app/utils/app_version.h"
+#include "game/core/update_managers.h"
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
 #include "game/session/app/session_root.h"
@@ -34,6 +35,13 @@ public:
 
 private:
     Utils::SaveValidator& _validator;
+};
+
+// The app's tick distribution: the clients of the bound IUpdateManager are
+// ticked about once a second.
+struct SecondsUpdateManager {
+    Utils::CustomUpdateManager Inner;
+    Utils::SecondsUpdateManagerDecorator Seconds{Inner};
 };
 
 struct RootSessionServices {
@@ -65,6 +73,7 @@ struct RootSessionServices {
     Session::ProfileSettings Settings;
     GameSceneLoader SceneLoader;
     std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
+    std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;
     std::shared_ptr<Session::SessionRoot> Session;

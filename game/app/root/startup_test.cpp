@@ -158,6 +158,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
+                             "bind IUpdateManager",
                              "bind LocalizationController",
                              "localization callback",
                              "bind ILocalizationController",
