@@ -81,6 +81,7 @@ void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
         // The first launch plays the tutorial; it is marked done so that
         // every measured launch opens the menu.
         Launch first(folder);
+        first.pump->Step();  // builds the loading scene and the root
         auto& root = *Harrowdeck::App::ProjectContextHarrowdeck::Instance();
         first.pump->StepUntil(
             [&] {

@@ -85,7 +85,10 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
 
 void MenuSceneContext::Dispose() {
     if (_disposed) return;
-    if (auto provider = Ctx::ProjectContext::GetInstance<Core::Data::DataProviderWrapper>()) provider->ForceSave();
+    // No lookup that could start a project context: this also runs while
+    // the app is torn down.
+    std::shared_ptr<Core::Data::DataProviderWrapper> provider;
+    if (Ctx::ProjectContext::TryGetInstance(provider)) provider->ForceSave();
     _disposed = true;
 }
 
