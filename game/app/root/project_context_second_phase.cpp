@@ -118,6 +118,9 @@ void ProjectContextHarrowdeck::BindSessionServices() {
                                                              what);
                            });
     Note("init AppVersion " + services.Version->InstalledVersion().ToString());
+    BindNoted<AutolockController>("AutolockController", services.Autolock);
+    services.Autolock->Init(*_profile);
+    Note("init AutolockController");
 }
 
 void ProjectContextHarrowdeck::BindUpdateService() {

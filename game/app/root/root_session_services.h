@@ -11,6 +11,7 @@
 #include "game/app/root/app_migration_host.h"
 #include "game/app/scenes/game_scene_loader.h"
 #include "game/app/utils/app_version.h"
+#include "game/app/utils/autolock_controller.h"
 #include "game/core/update_managers.h"
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
@@ -73,6 +74,7 @@ struct RootSessionServices {
     Session::ProfileSettings Settings;
     GameSceneLoader SceneLoader;
     std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
+    std::shared_ptr<AutolockController> Autolock = std::make_shared<AutolockController>();
     std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;

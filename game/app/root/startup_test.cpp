@@ -13,8 +13,10 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/utils/autolock_controller.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/rules/test_support/rules_test_game.h"
 #include "game/save/player_profile.h"
@@ -158,6 +160,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
+                             "bind AutolockController",
+                             "init AutolockController",
                              "bind IUpdateManager",
                              "bind LocalizationController",
                              "localization callback",
@@ -182,6 +186,10 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     auto localization = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>();
     ASSERT_NE(localization, nullptr);
     EXPECT_EQ(localization->GetActual(), "de");
+    // A new player's auto-lock switch is off: the screen never sleeps.
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep);
+    Quillfern::Core::ProjectContext::GetInstance<AutolockController>()->SetAutolock(true);
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::SystemSetting);
 }
 
 TEST_F(StartupTest, AFirstLaunchGoesStraightToTheTutorialAndALaterOneThroughTheMenu) {
