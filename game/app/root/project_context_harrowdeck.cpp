@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_paths.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
@@ -70,6 +71,10 @@ void ProjectContextHarrowdeck::InitContainer() {
     _clock = std::make_shared<Session::SystemLocalClock>();
     _eventManager = std::make_shared<Events::EventManagerHarrowdeck>(*_sink, *_clock);
     BindNoted<Events::EventManagerHarrowdeck>("EventManagerHarrowdeck", _eventManager);
+
+    _utils = Native::QuillUtils::Create<HarrowdeckQuillUtilsAndroid>();
+    BindNoted<Native::QuillUtils>("QuillUtils", _utils);
+    BindNoted<Native::IQuillUtils>("IQuillUtils", _utils);
 
     _appController = Native::QuillAppController::Create();
     _sdkAb = Native::QuillAbController::Create();

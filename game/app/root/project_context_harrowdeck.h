@@ -34,7 +34,8 @@ class LocalStorage;
 }
 namespace Harrowdeck::App {
 struct RootSessionServices;
-}
+class HarrowdeckQuillUtilsAndroid;
+}  // namespace Harrowdeck::App
 namespace Quillfern::Native {
 class QuillAppController;
 class QuillAbController;
@@ -111,6 +112,7 @@ private:
     std::shared_ptr<Events::NativeAnalyticsSink> _sink;
     std::shared_ptr<Session::SystemLocalClock> _clock;
     std::shared_ptr<Events::EventManagerHarrowdeck> _eventManager;
+    std::shared_ptr<HarrowdeckQuillUtilsAndroid> _utils;
     std::shared_ptr<Quillfern::Native::QuillAppController> _appController;
     std::shared_ptr<Quillfern::Native::QuillAbController> _sdkAb;
     std::shared_ptr<HarrowdeckAbTestsController> _ab;

@@ -118,6 +118,8 @@ void ProjectContextHarrowdeck::BindSessionServices() {
                                                              what);
                            });
     Note("init AppVersion " + services.Version->InstalledVersion().ToString());
+    services.Storage = std::make_shared<StorageInfoProvider>(_utils);
+    BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindNoted<AutolockController>("AutolockController", services.Autolock);
     services.Autolock->Init(*_profile);
     Note("init AutolockController");

@@ -12,6 +12,7 @@
 #include "game/app/scenes/game_scene_loader.h"
 #include "game/app/utils/app_version.h"
 #include "game/app/utils/autolock_controller.h"
+#include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/update_managers.h"
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
@@ -74,6 +75,7 @@ struct RootSessionServices {
     Session::ProfileSettings Settings;
     GameSceneLoader SceneLoader;
     std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
+    std::shared_ptr<StorageInfoProvider> Storage;
     std::shared_ptr<AutolockController> Autolock = std::make_shared<AutolockController>();
     std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
     std::unique_ptr<AppMigrationHost> MigrationHost;

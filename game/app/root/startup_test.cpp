@@ -121,6 +121,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     const std::vector<std::string> firstPhase = {
         "phase one",
         "bind EventManagerHarrowdeck",
+        "bind QuillUtils",
+        "bind IQuillUtils",
         "bind PlayerProfile",
         "bind IDataProvider",
         "bind DataProviderWrapper",
@@ -160,6 +162,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
+                             "bind IStorageInfoProvider",
                              "bind AutolockController",
                              "init AutolockController",
                              "bind IUpdateManager",
