@@ -126,6 +126,17 @@ void ProjectContextHarrowdeck::InitContainer() {
         AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
             if (alive.lock()) OnAbControllerInitialized(ab);
         }));
+    // Start-up has no time-out of its own: the second phase waits for the
+    // groups however long they take. The native stand-in answers within the
+    // first frames; a start still waiting after a while says so.
+    Utils::Deferred::DoInSeconds(
+        AbWaitWarningSeconds,
+        [this, alive] {
+            if (alive.lock() && !_secondPhaseDone)
+                Quillfern::Core::QDebug::LogWarning(std::string(Tag) +
+                                                    " the A/B groups have not arrived yet: start-up waits for them");
+        },
+        Engine::Handle<Engine::Behaviour>(*this));
     _waits.push_back(
         AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
             if (alive.lock()) OnLocalizationControllerInitialized(c);

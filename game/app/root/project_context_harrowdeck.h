@@ -67,6 +67,9 @@ struct RootSettings {
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     QF_TYPE(ProjectContextHarrowdeck, Quillfern::Core::ProjectContext);
     static constexpr const char* Tag = "[root]";
+    // Seconds of game time after which a start still waiting for the A/B
+    // groups is reported to the log.
+    static constexpr float AbWaitWarningSeconds = 5.0f;
 
     explicit ProjectContextHarrowdeck(RootSettings settings);
     ~ProjectContextHarrowdeck() override;
