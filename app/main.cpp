@@ -21,6 +21,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
 #include "engine/render/window_driver.h"
+#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
@@ -59,6 +60,7 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.PersistentDataPath = Engine::AppPaths::PersistentDataPath();
     settings.LocalizationDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization";
     settings.LocalizationBinaryDir = LocalizationBinaryDir();
+    settings.TemplatesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "templates";
     settings.Language = options.language;
     settings.RulesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules";
     settings.ArtDir = ArtDir();
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
         Engine::WindowDriver driver(world, window);
         // The window's pointer and key events reach the engine's input in the same frame.
         Engine::Input::ConnectWindow(driver, world);
+        // The screens are UI canvases, drawn over the scene every frame.
+        Engine::UI::AttachCanvases(driver.Frames());
         driver.onResized = [](int width, int height) { Engine::Screen::SetSize(width, height); };
         auto relay = Engine::GameObject::Create("NativeFocusRelay");
         relay->AddComponent<NativeFocusRelay>(nativeSdk);

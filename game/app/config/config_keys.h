@@ -5,14 +5,16 @@
 
 #include <string>
 
-#include "game/session/ports/rules_types.h"
+#include "game/session/stages/highscore_stages_winrates_provider.h"
 
 namespace Harrowdeck::App::ConfigKeys {
 
 inline constexpr const char* AdSplashInterCacheTimeout = "ad_splash_inter_cache_timeout";
 inline constexpr const char* AdSplashInterCacheReadySkip = "ad_splash_inter_cache_ready_skip";
-inline constexpr const char* WINRATE_STAGE_PREFIX_DRAW_1 = "winrate_stage";
-inline constexpr const char* WINRATE_STAGE_PREFIX_DRAW_3 = "winrate_d3_stage";
+inline constexpr const char* WINRATE_STAGE_PREFIX_DRAW_1 =
+    Session::HighscoreStagesWinratesProvider::WinStagePrefixDraw1;
+inline constexpr const char* WINRATE_STAGE_PREFIX_DRAW_3 =
+    Session::HighscoreStagesWinratesProvider::WinStagePrefixDraw3;
 inline constexpr const char* SPIDER_WINRATE_STAGE_PREFIX = "winrate{0}_stage{1}";
 inline constexpr const char* HINTS_START = "hints_start";
 inline constexpr const char* HINTS_REWARD = "hints_reward";
@@ -52,7 +54,7 @@ inline constexpr const char* BONUS_VARIANT_FREE = "bonus_timeout_free";
 
 // "winrate_stage" for draw one, "winrate_d3_stage" for every other draw mode.
 [[nodiscard]] inline std::string GetWinStagePrefix(Session::DrawMode drawMode) {
-    return drawMode == Session::DrawMode::Draw1 ? WINRATE_STAGE_PREFIX_DRAW_1 : WINRATE_STAGE_PREFIX_DRAW_3;
+    return Session::HighscoreStagesWinratesProvider::GetWinStagePrefix(drawMode);
 }
 
 }  // namespace Harrowdeck::App::ConfigKeys

@@ -2,9 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/scene_manager.h"
 #include "engine/platform/app_paths.h"
+#include "game/app/root/root_session_services.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
 #include "game/save/player_profile.h"
@@ -40,6 +42,11 @@ ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (g_instance == this) g_instance = nullptr;
 }
 
+const std::shared_ptr<Session::SessionRoot>& ProjectContextHarrowdeck::SessionServices() const {
+    static const std::shared_ptr<Session::SessionRoot> none;
+    return _sessionServices ? _sessionServices->Session : none;
+}
+
 ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
     return g_instance;
 }
@@ -57,12 +64,18 @@ void ProjectContextHarrowdeck::Unload() {
 void ProjectContextHarrowdeck::InitContainer() {
     if (!IsProjectContext()) return;
     g_instance = this;
+    // Deferred steps without a live host of their own run on the root.
+    Utils::Deferred::SetRootHost(Engine::Handle<Engine::Behaviour>(*this));
     Note("phase one");
 
     _sink = std::make_shared<Events::NativeAnalyticsSink>();
     _clock = std::make_shared<Session::SystemLocalClock>();
     _eventManager = std::make_shared<Events::EventManagerHarrowdeck>(*_sink, *_clock);
     BindNoted<Events::EventManagerHarrowdeck>("EventManagerHarrowdeck", _eventManager);
+
+    _utils = Native::QuillUtils::Create<HarrowdeckQuillUtilsAndroid>();
+    BindNoted<Native::QuillUtils>("QuillUtils", _utils);
+    BindNoted<Native::IQuillUtils>("IQuillUtils", _utils);
 
     _appController = Native::QuillAppController::Create();
     _sdkAb = Native::QuillAbController::Create();
@@ -114,6 +127,17 @@ void ProjectContextHarrowdeck::InitContainer() {
         AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
             if (alive.lock()) OnAbControllerInitialized(ab);
         }));
+    // Start-up has no time-out of its own: the second phase waits for the
+    // groups however long they take. The native stand-in answers within the
+    // first frames; a start still waiting after a while says so.
+    Utils::Deferred::DoInSeconds(
+        AbWaitWarningSeconds,
+        [this, alive] {
+            if (alive.lock() && !_secondPhaseDone)
+                Quillfern::Core::QDebug::LogWarning(std::string(Tag) +
+                                                    " the A/B groups have not arrived yet: start-up waits for them");
+        },
+        Engine::Handle<Engine::Behaviour>(*this));
     _waits.push_back(
         AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
             if (alive.lock()) OnLocalizationControllerInitialized(c);
@@ -125,21 +149,23 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note(std::string("gate ab_newloop=") +
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
+    BindSessionServices();
+    BindUpdateService();
     InitLocalization();
+    RegisterGameScene();
+    RunLoadingSceneSteps();
     _secondPhaseDone = true;
     Note("phase two done");
-    OpenFirstScene();
 }
 
-void ProjectContextHarrowdeck::OpenFirstScene() {
+void ProjectContextHarrowdeck::RegisterGameScene() {
     if (_settings.RulesDir.empty()) return;
     GameSceneSettings scene;
     scene.RulesFile = _settings.RulesDir / "klondike.json";
     scene.ArtDir = _settings.ArtDir;
     scene.InstalledVersion = _settings.AppVersion;
     GameSceneContext::Register(std::move(scene));
-    Note("open GameScene");
-    Engine::SceneManager::LoadScene(GameSceneContext::SceneName);
+    Note("register GameScene");
 }
 
 void ProjectContextHarrowdeck::InitLocalization() {

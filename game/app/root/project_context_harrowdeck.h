@@ -24,6 +24,7 @@ class EventManagerHarrowdeck;
 class NativeAnalyticsSink;
 }  // namespace Harrowdeck::Events
 namespace Harrowdeck::Session {
+class SessionRoot;
 class ConfigWrapper;
 class NativeRemoteConfig;
 class SystemLocalClock;
@@ -31,6 +32,10 @@ class SystemLocalClock;
 namespace Quillfern::LocalData {
 class LocalStorage;
 }
+namespace Harrowdeck::App {
+struct RootSessionServices;
+class HarrowdeckQuillUtilsAndroid;
+}  // namespace Harrowdeck::App
 namespace Quillfern::Native {
 class QuillAppController;
 class QuillAbController;
@@ -53,6 +58,8 @@ struct RootSettings {
     // fonts/) and the folder of the packed language files.
     std::filesystem::path LocalizationDir;
     std::filesystem::path LocalizationBinaryDir;
+    // The packaged screen templates (LoadingScreen.json).
+    std::filesystem::path TemplatesDir;
     // The language the player asked for; none: the device languages.
     std::optional<std::string> Language;
     // The packaged rule data (klondike.json...) and card art; an empty rules folder opens no table.
@@ -63,6 +70,9 @@ struct RootSettings {
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     QF_TYPE(ProjectContextHarrowdeck, Quillfern::Core::ProjectContext);
     static constexpr const char* Tag = "[root]";
+    // Seconds of game time after which a start still waiting for the A/B
+    // groups is reported to the log.
+    static constexpr float AbWaitWarningSeconds = 5.0f;
 
     explicit ProjectContextHarrowdeck(RootSettings settings);
     ~ProjectContextHarrowdeck() override;
@@ -76,6 +86,8 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     // Each bind ("bind <type>"), start-up step and gate, in the order done.
     [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
     [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
+    // The session services, once the second phase has built them.
+    [[nodiscard]] const std::shared_ptr<Session::SessionRoot>& SessionServices() const;
 
     void Unload() override;
 
@@ -94,9 +106,13 @@ private:
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
     void InitLocalization();
-    // Opens the first scene after the second phase: the dealt Klondike table, until the
-    // loading and menu scenes take over the choice.
-    void OpenFirstScene();
+    // The second phase's steps.
+    void BindSessionServices();
+    // Registers the game scene (the table of the packaged rule data) for the
+    // scene changes to open; without a rules folder there is none.
+    void RegisterGameScene();
+    void BindUpdateService();
+    void RunLoadingSceneSteps();
 
     RootSettings _settings;
     std::vector<std::string> _steps;
@@ -105,6 +121,7 @@ private:
     std::shared_ptr<Events::NativeAnalyticsSink> _sink;
     std::shared_ptr<Session::SystemLocalClock> _clock;
     std::shared_ptr<Events::EventManagerHarrowdeck> _eventManager;
+    std::shared_ptr<HarrowdeckQuillUtilsAndroid> _utils;
     std::shared_ptr<Quillfern::Native::QuillAppController> _appController;
     std::shared_ptr<Quillfern::Native::QuillAbController> _sdkAb;
     std::shared_ptr<HarrowdeckAbTestsController> _ab;
@@ -118,6 +135,8 @@ private:
     std::shared_ptr<Core::Data::PlayerProfile> _profile;
     std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
+    // The session services of the second phase and what they are built over.
+    std::shared_ptr<RootSessionServices> _sessionServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -1,15 +1,33 @@
 #include "game/app/root/start_application.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/loading_controller.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/white_ui.h"
 #include "sdk/core/hosts/main_thread_dispatcher_host.h"
 
 namespace Harrowdeck::App {
 
-std::shared_ptr<ProjectContextHarrowdeck> StartApplication(RootSettings settings) {
+namespace {
+void RegisterOnce(const char* name, std::function<void()> build) {
+    if (!HarrowdeckSceneManager::IsSceneRegistered(name)) Engine::SceneManager::RegisterScene(name, std::move(build));
+}
+}  // namespace
+
+void StartApplication(RootSettings settings) {
     // The SDK's reports reach the main thread through the dispatcher, drained each frame.
     Quillfern::Core::MainThreadDispatcherHost::Create();
-    auto object = Engine::GameObject::Create(Quillfern::Core::ProjectContext::TemplateName);
-    return object->AddComponent<ProjectContextHarrowdeck>(std::move(settings));
+    const auto templates = settings.TemplatesDir.string();
+    RegisterOnce(HarrowdeckSceneManager::LoadingScene, [settings = std::move(settings)] {
+        LoadingController::Create(settings.TemplatesDir.string());
+        WhiteUI::Create()->Init();
+        auto object = Engine::GameObject::Create(Quillfern::Core::ProjectContext::TemplateName);
+        object->AddComponent<ProjectContextHarrowdeck>(settings);
+    });
+    RegisterOnce(HarrowdeckSceneManager::MenuScene, [templates] { BuildMenuScene(templates); });
+    HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::LoadingScene);
 }
 
 }  // namespace Harrowdeck::App

@@ -1,6 +1,6 @@
 #include "game/menus/common/menu_services.h"
 
-#include "game/core/update/update_manager.h"
+#include "game/core/update_managers.h"
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -21,7 +21,7 @@ MenuServices MenuServices::Find() {
     services.navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
     services.abTests = ProjectContext::GetInstance<Session::IAbTests>();
     services.profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
-    services.updates = ProjectContext::GetInstance<Update::IUpdateManager>();
+    services.updates = ProjectContext::GetInstance<Utils::IUpdateManager>();
     return services;
 }
 

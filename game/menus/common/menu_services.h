@@ -20,7 +20,7 @@ namespace Harrowdeck::Session {
 class IAbTests;
 class IMenuNavigator;
 }  // namespace Harrowdeck::Session
-namespace Harrowdeck::Update {
+namespace Harrowdeck::Utils {
 class IUpdateManager;
 }
 namespace Quillfern::Localization {
@@ -37,7 +37,7 @@ struct MenuServices {
     std::shared_ptr<Session::IAbTests> abTests;
     std::shared_ptr<Core::Data::PlayerProfile> profile;
     // The game's once-a-second update service, paused while a window covers the game.
-    std::shared_ptr<Update::IUpdateManager> updates;
+    std::shared_ptr<Utils::IUpdateManager> updates;
 
     // Looks every service up in the process-wide container.
     [[nodiscard]] static MenuServices Find();

@@ -13,7 +13,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/update/update_manager.h"
+#include "game/core/update_managers.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -100,7 +100,7 @@ struct MenuServicesData {
     ScoringSettings scoring;
     std::shared_ptr<Core::Score::ScoringModeProvider> scoringMode =
         std::make_shared<Core::Score::ScoringModeProvider>(scoring);
-    std::shared_ptr<Update::CustomUpdateManager> updates = std::make_shared<Update::CustomUpdateManager>();
+    std::shared_ptr<Utils::CustomUpdateManager> updates = std::make_shared<Utils::CustomUpdateManager>();
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> vegasEnabled =
         std::make_shared<Session::VegasCumulativeEnabledProvider>(values);
 
@@ -148,7 +148,7 @@ protected:
         Bind<Core::Data::AudioManager>(data->audio);
         Bind<Core::Score::ScoringModeProvider>(data->scoringMode);
         Bind<Session::VegasCumulativeEnabledProvider>(data->vegasEnabled);
-        Bind<Update::IUpdateManager>(data->updates);
+        Bind<Utils::IUpdateManager>(data->updates);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/config_wrapper.h"
 #include "game/session/testing/memory_stores.h"
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/testing/manual_delay.h"
@@ -29,6 +30,7 @@ protected:
         config = Quillfern::Native::QuillConfig::Create("2.0.0");
         config->Initialize();
         Sdk->WaitIdle();
+        Quillfern::Core::MainThreadDispatcher::DrainQueue();  // the config is announced there
     }
     Quillfern::Native::Testing::ManualDelay delay;
     std::shared_ptr<Quillfern::Native::QuillConfig> config;

@@ -15,8 +15,7 @@ std::vector<std::int32_t> HighscoreStagesWinratesProvider::GetWinratesForStage(s
 }
 
 std::string HighscoreStagesWinratesProvider::GetConfigKey(DrawMode drawMode, std::int32_t stageForConfig) {
-    return std::string(drawMode == DrawMode::Draw1 ? "winrate_stage" : "winrate_d3_stage") +
-           std::to_string(stageForConfig);
+    return GetWinStagePrefix(drawMode) + std::to_string(stageForConfig);
 }
 
 bool HighscoreStagesWinratesProvider::TryParseWinrates(const std::string& winratesStr, std::vector<std::int32_t>& out) {

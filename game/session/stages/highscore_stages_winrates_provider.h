@@ -28,7 +28,13 @@ public:
     [[nodiscard]] std::vector<std::int32_t> GetWinratesForStage(std::int32_t stage);
     [[nodiscard]] virtual std::vector<std::int32_t> GetWinRateForStage(std::int32_t stage) = 0;
 
-    // "winrate_stage" or "winrate_d3_stage" followed by the stage number.
+    static constexpr const char* WinStagePrefixDraw1 = "winrate_stage";
+    static constexpr const char* WinStagePrefixDraw3 = "winrate_d3_stage";
+    // "winrate_stage" for draw one, "winrate_d3_stage" for every other draw mode.
+    [[nodiscard]] static std::string GetWinStagePrefix(DrawMode drawMode) {
+        return drawMode == DrawMode::Draw1 ? WinStagePrefixDraw1 : WinStagePrefixDraw3;
+    }
+    // The draw mode's prefix followed by the stage number.
     [[nodiscard]] static std::string GetConfigKey(DrawMode drawMode, std::int32_t stageForConfig);
     // Decimal integers separated by ',' or ';'; an empty piece fails.
     [[nodiscard]] static bool TryParseWinrates(const std::string& winratesStr, std::vector<std::int32_t>& out);

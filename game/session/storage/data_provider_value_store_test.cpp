@@ -13,6 +13,7 @@
 #include "game/save/records/record_codecs.h"
 #include "game/save/serializer_wrapper.h"
 #include "game/save/testing/preferences_sandbox.h"
+#include "game/session/storage/data_provider_game_save_store.h"
 #include "game/session/storage/high_score_record_stores.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/local_storage.h"
@@ -194,6 +195,89 @@ TEST_F(SessionStorageOnDiskTest, AStoredRunThatNoCopyCanDecodeReadsAsANewRun) {
     HighScoresSessionData read;
     ASSERT_TRUE(HighScoresSessionRecordStore(*provider).TryGet(HighScoresGameSession::SessionDataKey, read));
     EXPECT_EQ(read, HighScoresGameSession::NewRun(0));
+}
+
+GameSaveRecord GameInProgress() {
+    GameSaveRecord record;
+    GameSave& save = record.Save;
+    save.GameType = Core::GameType::Random;
+    save.GameMode = Core::GameMode::HighScore;
+    save.DrawMode = Core::DrawMode::Draw3;
+    save.SuitsMode = Core::SuitsMode::Suits1;
+    save.ScoreMode = Core::ETypeScore::Vegas;
+    save.Difficulty = DifficultGame::Hard;
+    save.Stats.MovesCount = 12;
+    save.Stats.TimeInSeconds = 95;
+    save.Stats.Score = -40;
+    save.GameStartPlacement = "main_screen";
+    save.SaveKey = "HighScore";
+    save.LevelNumber = 812;
+    save.GameWasStarted = true;
+    save.StartEventSent = true;
+    save.AppliedScores = std::vector<std::int32_t>{5, -2};
+    save.CardsIndexesWithScore = std::vector<std::uint8_t>{3, 9};
+    Core::SerializedMove move;
+    move.SourceId = 1;
+    move.TargetId = 4;
+    move.Cards = {17};
+    move.Score = true;
+    move.ScoreValue = 5;
+    save.Moves = std::vector<Core::SerializedMove>{move};
+    save.Cards = std::vector<std::int32_t>{};
+    for (std::int32_t i = 0; i < 52; ++i) save.Cards->push_back(i);
+    record.Progress = 0.25f;
+    return record;
+}
+
+TEST_F(SessionStorageOnDiskTest, AGameInProgressSurvivesARestartAsTheSaveModulesRecord) {
+    const GameSaveRecord written = GameInProgress();
+    DataProviderGameSaveStore(*provider).Set("HighScore", written);
+    Restart();
+    DataProviderGameSaveStore store(*provider);
+    GameSaveRecord read;
+    ASSERT_EQ(store.TryGet("HighScore", read), IGameSaveStore::Source::File);
+    EXPECT_EQ(DataProviderGameSaveStore::ToStored(read), DataProviderGameSaveStore::ToStored(written));
+    EXPECT_EQ(read.Save.GameType, Core::GameType::Random);
+    ASSERT_TRUE(read.Save.Moves.has_value());
+    EXPECT_EQ(read.Save.Moves->front().Cards, std::vector<std::int32_t>{17});
+    // The save module's readers see the same record.
+    const auto stored = provider->GetValue<Data::GameSave>("HighScore", {});
+    EXPECT_EQ(stored.LevelNumber, 812);
+    EXPECT_EQ(stored.Cards.size(), 52u);
+
+    store.Delete("HighScore");
+    EXPECT_EQ(store.TryGet("HighScore", read), IGameSaveStore::Source::None);
+    EXPECT_EQ(store.TryGet("", read), IGameSaveStore::Source::None);
+    EXPECT_TRUE(reporter.Reports.empty());
+}
+
+TEST_F(SessionStorageOnDiskTest, StoredSavesReadBackWithEmptyListsAbsentAndUnplayableDrawModesRepaired) {
+    std::vector<std::string> repairs;
+    DataProviderGameSaveStore store(
+        *provider, [&](const std::string& key, const std::string& what) { repairs.push_back(key + ": " + what); });
+    struct Case {
+        std::int32_t storedDrawMode;
+        Core::DrawMode read;
+        bool reported;
+    };
+    for (const Case& c : {Case{0, Core::DrawMode::Draw1, false}, Case{1, Core::DrawMode::Draw3, false},
+                          Case{2, Core::DrawMode::None, false}, Case{7, Core::DrawMode::Draw1, true},
+                          Case{-1, Core::DrawMode::Draw1, true}}) {
+        SCOPED_TRACE(c.storedDrawMode);
+        repairs.clear();
+        Data::GameSave stored;
+        stored.SaveKey = "Random";
+        stored.DrawModeInt = c.storedDrawMode;
+        stored.Stats = Core::GameStats{};
+        provider->SetValue<Data::GameSave>("Random", stored);
+        GameSaveRecord read;
+        ASSERT_EQ(store.TryGet("Random", read), IGameSaveStore::Source::File);
+        EXPECT_EQ(read.Save.DrawMode, c.read);
+        EXPECT_EQ(repairs.size(), c.reported ? 1u : 0u);
+        EXPECT_FALSE(read.Save.Cards.has_value());
+        EXPECT_FALSE(read.Save.Moves.has_value());
+        EXPECT_FALSE(read.Save.AppliedScores.has_value());
+    }
 }
 
 }  // namespace

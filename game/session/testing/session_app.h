@@ -1,6 +1,6 @@
 #pragma once
 // One run of the app's session services, headless: every service of the
-// session built over stores that outlive it (so a test can restart the app
+// session (the composition root's SessionRoot) built over stores that outlive it (so a test can restart the app
 // by building a new SessionApp over the same SessionDisk), and a game scene
 // that does what the game scene does when it loads: prepares the current
 // game on the rules engine with its level source, builds the core game
@@ -12,6 +12,7 @@
 
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/game_counters.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/core/game_mode_provider.h"
@@ -135,57 +136,20 @@ public:
           Rules(std::move(rules)),
           Hub(disk.Sink, disk.Clock),
           Wrapper(disk.Config, &Hub),
-          StartCount(disk.Analytics, [this](const char* k, const std::string& v) { Disk.Sink.SetCommonParam(k, v); }),
-          TryCount(disk.Analytics),
-          WinCount(disk.Analytics),
-          FinishedCount(disk.Analytics),
-          FinishedDeals(disk.Analytics),
-          TimeScreen(disk.Analytics),
-          Openings(disk.Values),
-          Modes(disk.Ab),
-          Session(disk.SessionRecords, disk.Values, disk.Settings),
-          Adaptive(Wrapper, disk.Values, disk.Settings,
-                   [this]() -> std::optional<DrawMode> {
-                       if (Manager && Manager->Game()) return Manager->Game()->DrawMode;
-                       return std::nullopt;
-                   }),
-          HighScore(Session, disk.HighScoreRecords, disk.Values, disk.Clock),
-          Saves(disk.Games, {}),
           Scene(*this),
-          Analytics({&StartCount, &TryCount, &WinCount, &FinishedCount, &FinishedDeals, nullptr, nullptr, &Hub,
-                     &HighScore, [this] { return CurrentScene; }, nullptr}) {
-        Hub.Bind(Events::HubServices{&disk.Values,
-                                     [this]() -> std::optional<Events::AnalyticsGameInfo> {
-                                         if (Manager && Manager->Game()) return Events::DescribeGame(*Manager->Game());
-                                         return std::nullopt;
-                                     },
-                                     &TimeScreen, &FinishedCount, &StartCount, &Openings, &TryCount, &FinishedDeals,
-                                     &disk.Analytics, &disk.Settings, &HighScore, &disk.Ab, nullptr, &Adaptive,
-                                     nullptr});
-        Adaptive.Init();
-        HighScore.InitInternal(&Adaptive);
-        LevelAttempts.Init(&disk.Analytics, nullptr, &HighScore);
-        GamesManagerServices services;
-        services.Saves = &Saves;
-        services.Keys = &Keys;
-        services.Settings = &disk.Settings;
-        services.SelectedScoringMode = [this] { return ScoringMode; };
-        services.Modes = &Modes;
-        services.HighScore = &HighScore;
-        services.AbTests = &disk.Ab;
-        services.LevelAttempts = &LevelAttempts;
-        services.EventManager = &Hub;
-        services.SceneLoader = &Scene;
-        services.RandomInclusive = [](std::int32_t min, std::int32_t) { return min; };
-        Manager = std::make_unique<GamesManager>(std::move(services));
-        Link = std::make_unique<HighScoreGameLink>(*Manager, HighScore);
-        Analytics.Init(*Manager, &AppState);
+          Root(StoresOf(disk)),
+          Session(Root.HighScoreSession),
+          HighScore(Root.HighScore),
+          Modes(Root.Modes),
+          Saves(Root.Saves),
+          Configs(Root.Configs),
+          Debug(Root.Debug),
+          Manager(Root.Manager),
+          AppState(Root.AppState),
+          Analytics(*Root.Analytics) {
+        Manager->Services().SceneLoader = &Scene;
     }
-    ~SessionApp() {
-        Scene.Exit();
-        Analytics.Dispose();
-        Link.reset();
-    }
+    ~SessionApp() { Scene.Exit(); }
 
     // Runs the scene load that a start asked for.
     bool Pump() {
@@ -198,31 +162,42 @@ public:
     Core::GameRules Rules;
     Events::EventManagerHarrowdeck Hub;
     ConfigWrapper Wrapper;
-    StartCountProvider StartCount;
-    TryCountProvider TryCount;
-    WinCountProvider WinCount;
-    FinishedCountProvider FinishedCount;
-    FinishedDealsProvider FinishedDeals;
-    TimeGameScreenProvider TimeScreen;
-    ScreenOpenedCountProvider Openings;
-    GameModeProvider Modes;
-    HighScoresGameSession Session;
-    AdaptiveDifficultyProvider Adaptive;
-    HighScoreProvider HighScore;
-    GameSaveKeyProvider Keys;
-    GameSaveProvider Saves;
-    NewLevelAttemptsProvider LevelAttempts;
     SeededLevels Levels;
     FixedRandom Random;
-    Core::GameDataProvider::DebugLevelData Debug;
     HeadlessGameScene Scene;
-    std::unique_ptr<GamesManager> Manager;
-    std::unique_ptr<HighScoreGameLink> Link;
-    Quillfern::Core::Event<Events::QuillAppState> AppState;
-    Events::GameAnalytics Analytics;
     ETypeScore ScoringMode = ETypeScore::Standard;
-    ConfigsHolder Configs;
     std::string CurrentScene = "MenuScene";
+    // The app's session services, as the composition root builds them.
+    SessionRoot Root;
+    HighScoresGameSession& Session;
+    HighScoreProvider& HighScore;
+    GameModeProvider& Modes;
+    GameSaveProvider& Saves;
+    ConfigsHolder& Configs;
+    Core::GameDataProvider::DebugLevelData& Debug;
+    std::unique_ptr<GamesManager>& Manager;
+    Quillfern::Core::Event<Events::QuillAppState>& AppState;
+    Events::GameAnalytics& Analytics;
+
+private:
+    SessionStores StoresOf(SessionDisk& disk) {
+        SessionStores stores;
+        stores.Hub = &Hub;
+        stores.Config = &Wrapper;
+        stores.Clock = &disk.Clock;
+        stores.Values = &disk.Values;
+        stores.SessionRecords = &disk.SessionRecords;
+        stores.HighScoreRecords = &disk.HighScoreRecords;
+        stores.Games = &disk.Games;
+        stores.Analytics = &disk.Analytics;
+        stores.Settings = &disk.Settings;
+        stores.Ab = &disk.Ab;
+        stores.ScoringMode = [this] { return ScoringMode; };
+        stores.SetCommonParam = [this](const char* k, const std::string& v) { Disk.Sink.SetCommonParam(k, v); };
+        stores.CurrentScene = [this] { return CurrentScene; };
+        stores.RandomInclusive = [](std::int32_t min, std::int32_t) { return min; };
+        return stores;
+    }
 };
 
 inline SceneScoring::SceneScoring(HarrowdeckGame& game, SessionApp& app)

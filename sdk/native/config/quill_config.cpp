@@ -1,5 +1,6 @@
 #include "sdk/native/config/quill_config.h"
 
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/bridge/android_invoker.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -30,6 +31,7 @@ void ConfigDataUpdaterAndroid::OnNativeCallback(const std::string& message, cons
 
 std::shared_ptr<QuillConfig> QuillConfig::Create(std::string appVersion) {
     std::shared_ptr<QuillConfig> config(new QuillConfig(std::move(appVersion)));
+    config->_self = config;
     WrapperContext::Bind<IConfigController>(config);
     WrapperContext::Bind<ConfigTimeoutHandler>(config->_timeout);
     std::weak_ptr<QuillConfig> weak = config;
@@ -105,8 +107,15 @@ void QuillConfig::OnConfigUpdated(const std::string& json) {
         _configText = json;
         ++_generation;
     }
-    if (sameVersion) _timeout->Stop();
-    InvokeConfigUpdate();
+    // The feed calls from the native SDK's thread; readiness and updates are
+    // announced on the main thread, which owns the listeners and the
+    // containers they resolve.
+    Core::MainThreadDispatcher::EnqueueStatic([weak = _self, sameVersion] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (sameVersion) self->_timeout->Stop();
+        self->InvokeConfigUpdate();
+    });
 }
 
 void QuillConfig::OnTimeout() {
@@ -115,9 +124,8 @@ void QuillConfig::OnTimeout() {
 }
 
 void QuillConfig::InvokeConfigUpdate() {
-    // One thread at a time announces; a call arriving meanwhile leaves its
-    // config to that thread instead of waiting, so the message thread and
-    // the main thread never block on each other here.
+    // Main thread. A call arriving while a listener runs (re-entrant) leaves
+    // its config to the announcement already running.
     {
         std::lock_guard lock(_mutex);
         if (_raising) {

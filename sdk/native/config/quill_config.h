@@ -3,9 +3,11 @@
 // usable (Initialized, then the first ConfigUpdated) when a config was
 // parsed and its three-second time-out, which opens when the service is
 // created, has ended, or at once for a config whose "config_app_version"
-// equals the app's version. A config message (native thread) and the
-// time-out (main thread) may race: initialisation completes once, and each
-// usable config raises ConfigUpdated once.
+// equals the app's version. A config message arrives on the native thread;
+// it is parsed there and announced on the main thread (through the
+// main-thread dispatcher), like the time-out: initialisation completes once,
+// and each usable config raises ConfigUpdated once, always on the main
+// thread.
 
 #include <atomic>
 #include <memory>
@@ -63,6 +65,7 @@ private:
     void InvokeConfigUpdate();
     void OnTimeout();
 
+    std::weak_ptr<QuillConfig> _self;
     std::string _appVersion;
     mutable std::mutex _mutex;
     std::shared_ptr<const nlohmann::json> _config;

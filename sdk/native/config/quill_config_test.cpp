@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_initialization_exception.h"
 #include "sdk/native/testing/manual_delay.h"
@@ -30,6 +31,7 @@ class QuillConfigTest : public Testing::NativeSdkFixture {
 protected:
     void SetUp() override {
         NativeSdkFixture::SetUp();
+        Core::MainThreadDispatcher::Clear();
         WrapperContext::Reset();
         Settings.ConfigMatchesAppVersion = false;
     }
@@ -37,9 +39,10 @@ protected:
         NativeSdkFixture::TearDown();
         Config.reset();
         WrapperContext::Reset();
+        Core::MainThreadDispatcher::Clear();
     }
     // Installs the stand-in, creates and starts the service, waits for the
-    // stand-in's answer.
+    // stand-in's answer and runs what it handed to the main thread.
     void Start(const std::string& appVersion = "2.0.0") {
         Install(appVersion);
         Config = QuillConfig::Create(appVersion);
@@ -48,6 +51,7 @@ protected:
             [this] { Note("updated " + Config->GetConfigValue<std::string>("name", "-")); });
         Config->Initialize();
         Sdk->WaitIdle();
+        Core::MainThreadDispatcher::DrainQueue();
     }
     void Note(const std::string& what) {
         std::lock_guard lock(Mutex);
@@ -66,6 +70,7 @@ protected:
     void SendConfig(const nlohmann::json& config) {
         Sdk->SendMessage("QConfigReceived", nlohmann::json{{"config", config.dump()}}.dump());
         Sdk->WaitIdle();
+        Core::MainThreadDispatcher::DrainQueue();
     }
 
     Testing::ManualDelay Delay;
@@ -74,23 +79,23 @@ protected:
     std::vector<std::pair<std::string, std::thread::id>> Log;
 };
 
-TEST_F(QuillConfigTest, AConfigOfTheAppsVersionIsUsableAtOnceOnTheNativeThread) {
+TEST_F(QuillConfigTest, AConfigOfTheAppsVersionIsAnnouncedOnTheMainThreadWithoutWaiting) {
     Settings.Config = {{"config_app_version", "2.0.0"}, {"name", "first"}};
     Start("2.0.0");
     EXPECT_EQ(Delay.PendingSeconds(), std::vector<double>{3.0});
-    EXPECT_EQ(TakeLog(Sdk->NativeThreadId()), (std::vector<std::string>{"initialized", "updated first"}));
+    EXPECT_EQ(TakeLog(std::this_thread::get_id()), (std::vector<std::string>{"initialized", "updated first"}));
     EXPECT_TRUE(Config->IsInitialized());
     EXPECT_TRUE(Config->IsConfigLoaded());
     Delay.Fire();  // stopped: nothing more
     EXPECT_TRUE(TakeLog(std::this_thread::get_id()).empty());
     SendConfig({{"name", "second"}});  // later configs: at once, whatever their version
-    EXPECT_EQ(TakeLog(Sdk->NativeThreadId()), (std::vector<std::string>{"updated second"}));
+    EXPECT_EQ(TakeLog(std::this_thread::get_id()), (std::vector<std::string>{"updated second"}));
 }
 
 TEST_F(QuillConfigTest, AnOlderConfigWaitsForTheTimeOutOnTheMainThread) {
     Settings.Config = {{"config_app_version", "1.9.0"}, {"name", "old"}};
     Start("2.0.0");
-    EXPECT_TRUE(TakeLog(Sdk->NativeThreadId()).empty());
+    EXPECT_TRUE(TakeLog(std::this_thread::get_id()).empty());
     EXPECT_FALSE(Config->IsInitialized());
     EXPECT_FALSE(Config->IsConfigLoaded());
     try {
@@ -100,7 +105,7 @@ TEST_F(QuillConfigTest, AnOlderConfigWaitsForTheTimeOutOnTheMainThread) {
         EXPECT_STREQ(e.what(), "Wait for ConfigUpdated event");
     }
     SendConfig({{"config_app_version", 7}, {"name", "newer"}});  // another version, still waiting
-    EXPECT_TRUE(TakeLog(Sdk->NativeThreadId()).empty());
+    EXPECT_TRUE(TakeLog(std::this_thread::get_id()).empty());
     Delay.Fire();
     EXPECT_EQ(TakeLog(std::this_thread::get_id()), (std::vector<std::string>{"initialized", "updated newer"}));
 }
@@ -115,7 +120,7 @@ TEST_F(QuillConfigTest, WithoutAConfigTheFirstValidOneAfterTheTimeOutIsUsable) {
     Sdk->SendMessage("QConfigReceived", "not an envelope");
     SendConfig(nlohmann::json::array({1}));  // not an object: previous (none) kept
     SendConfig({{"name", "late"}});
-    EXPECT_EQ(TakeLog(Sdk->NativeThreadId()), (std::vector<std::string>{"initialized", "updated late"}));
+    EXPECT_EQ(TakeLog(std::this_thread::get_id()), (std::vector<std::string>{"initialized", "updated late"}));
     EXPECT_EQ(Config->GetParamDictionaryJson(), R"({"name":"late"})");
     const auto events = Events();
     ASSERT_EQ(events.size(), 3u);
@@ -139,6 +144,7 @@ TEST_F(QuillConfigTest, InitialisationCompletesOnceWhenTheTimeOutRacesAMessage) 
         Sdk->SendMessage("QConfigReceived", nlohmann::json{{"config", R"({"name":"raced"})"}}.dump());
         Delay.Fire();  // main thread, while the native thread delivers
         Sdk->WaitIdle();
+        Core::MainThreadDispatcher::DrainQueue();
         EXPECT_EQ(initialized, 1);
         EXPECT_EQ(updated, 1);
         EXPECT_TRUE(Config->IsConfigLoaded());

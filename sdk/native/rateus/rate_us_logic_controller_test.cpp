@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preference_store.h"
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/rateus/rate_us_constants.h"
@@ -81,6 +82,7 @@ protected:
         Config = Native::QuillConfig::Create("1.0.0");
         Config->Initialize();
         Sdk->WaitIdle();
+        Core::MainThreadDispatcher::DrainQueue();  // the config is announced there
         ASSERT_TRUE(Config->IsInitialized());
         MakeLogic();
     }
@@ -93,6 +95,7 @@ protected:
         values["config_app_version"] = "1.0.0";
         Sdk->SendMessage("QConfigReceived", nlohmann::json{{"config", values.dump()}}.dump());
         Sdk->WaitIdle();
+        Core::MainThreadDispatcher::DrainQueue();
     }
     // Plays `wins` won games; a due prompt is shown and recorded. Answers the
     // win counts at which it was shown.

@@ -13,6 +13,7 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -76,6 +77,7 @@ protected:
         Config = Native::QuillConfig::Create("1.0.0");
         Config->Initialize();
         Sdk->WaitIdle();
+        Quillfern::Core::MainThreadDispatcher::DrainQueue();  // the config is announced there
         Defaults.Impressions = {1};
         Defaults.Interval = 1;
         Logic = std::make_unique<RateUsLogicController>(Prefs, Config, DevicePtr, Defaults,

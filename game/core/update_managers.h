@@ -1,18 +1,16 @@
 #pragma once
-// The game's clocked logic (the game timer, the game-duration counter) is
-// ticked from one per-frame component instead of each object hooking the
-// frame loop. `UpdateService` ticks its clients every frame; the
-// `SecondsUpdateManagerDecorator` passes at most one tick per frame on, at
-// least one second apart, carrying the real time that passed; the
-// `CustomUpdateManager` hands each tick and pause change to its clients.
-// Screens that cover the game pause the manager while they are shown.
-// Main thread only.
+// Tick distribution for the game's own clocked logic: UpdateService ticks
+// its clients every frame with the frame's scaled delta time;
+// SecondsUpdateManagerDecorator passes ticks on only once at least a second
+// has gathered (one tick carrying the whole gathered time);
+// CustomUpdateManager hands each tick and each pause change to its clients.
+// Pause is a flag, not a count: the last SetPauseState decides. Main thread.
 
 #include <vector>
 
 #include "engine/core/behaviour.h"
 
-namespace Harrowdeck::Update {
+namespace Harrowdeck::Utils {
 
 class ITickable {
 public:
@@ -23,7 +21,6 @@ public:
 class IPauseble {
 public:
     virtual ~IPauseble() = default;
-    // True pauses.
     virtual void SetPauseState(bool state) = 0;
 };
 
@@ -37,14 +34,14 @@ public:
 
 class CustomUpdateManager final : public IUpdateManager {
 public:
-    // Appends unless already present.
+    // Appends unless present; a null client is ignored.
     void AddClient(ITickableClient* client) override;
-    // No effect when absent.
     void RemoveClient(ITickableClient* client) override;
-    // Ticks every client unless paused.
+    // Every client in order, unless paused.
     void Tick(float deltaTime) override;
-    // Tells every client.
+    // Stores the state and tells every client, also when it did not change.
     void SetPauseState(bool state) override;
+    [[nodiscard]] const std::vector<ITickableClient*>& Clients() const { return _clients; }
     [[nodiscard]] bool IsPaused() const { return _isPaused; }
 
 private:
@@ -57,23 +54,25 @@ public:
     explicit SecondsUpdateManagerDecorator(IUpdateManager& inner) : _innerUpdateManager(inner) {}
     void AddClient(ITickableClient* client) override { _innerUpdateManager.AddClient(client); }
     void RemoveClient(ITickableClient* client) override { _innerUpdateManager.RemoveClient(client); }
-    // Paused: this frame's time is dropped. Otherwise the time accumulates
-    // and goes on whole once it reaches one second.
+    // Paused: the frame's time is dropped. Else gathers it and, from one
+    // second on, ticks the inner manager with all of it.
     void Tick(float deltaTime) override;
     void SetPauseState(bool state) override;
-    [[nodiscard]] bool IsPaused() const { return _isPaused; }
 
 private:
     IUpdateManager& _innerUpdateManager;
-    float _deltaTime = 0;
+    float _deltaTime = 0.0f;
     bool _isPaused = false;
 };
 
-// Ticks its clients with the frame's scaled delta time, in the order they
-// were added (clients added during a step wait for the next frame).
-class UpdateService : public Engine::Behaviour {
+// The per-frame driver: ticks its clients (in order, those present when the
+// frame's step starts) with the frame's scaled delta time.
+class UpdateService final : public Engine::Behaviour {
 public:
-    void AddTickableClient(ITickable* client);
+    // Appends unless present; there is no removal.
+    void AddTickableClient(ITickable* tickableClient);
+    // One frame's step (the engine calls it from Update).
+    void Step(float deltaTime);
 
 protected:
     void Update() override;
@@ -82,4 +81,4 @@ private:
     std::vector<ITickable*> _clients;
 };
 
-}  // namespace Harrowdeck::Update
+}  // namespace Harrowdeck::Utils

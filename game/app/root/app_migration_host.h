@@ -1,0 +1,51 @@
+#pragma once
+// AppMigrationHost: what the save migrations reach above the game's storage,
+// answered by the composition root's services. Services this app does not
+// have (the rate prompt, the statistics controller) answer as absent: their
+// steps migrate nothing.
+
+#include <functional>
+
+#include "game/save/migrations/migration_host.h"
+
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+}
+namespace Harrowdeck::Session {
+class IAbTests;
+class IRemoteConfig;
+class IValueStore;
+class SessionRoot;
+}  // namespace Harrowdeck::Session
+
+namespace Harrowdeck::App {
+
+class AppMigrationHost final : public Migration::IMigrationHost {
+public:
+    // `session` gives the session services once they exist (null before).
+    AppMigrationHost(Events::EventManagerHarrowdeck& hub, Session::IRemoteConfig& config, const Session::IAbTests& ab,
+                     Session::IValueStore& values, std::function<Session::SessionRoot*()> session)
+        : _hub(hub), _config(config), _ab(ab), _values(values), _session(std::move(session)) {}
+
+    void SendEvent(const std::string& eventId, const std::vector<std::pair<std::string, std::string>>& params,
+                   const std::string& callerName) override;
+    [[nodiscard]] std::int32_t OpenedWinScreensCount() override;
+    [[nodiscard]] std::string GetConfigValue(const std::string& key, const std::string& defaultValue) override;
+    [[nodiscard]] std::vector<std::int32_t> RateUsDefaultImpressions() override { return {}; }
+    void MigrateFromCustomRate(const Migration::RateUsMigrationValues&) override {}
+    [[nodiscard]] bool IsNewLoopOn() override;
+    [[nodiscard]] bool HasGameTutorialProvider() override { return _session() != nullptr; }
+    void TutorialMigrateToSerializer() override;
+    void HighScoreMigrateToSerializer() override;
+    void HighScoreMigrate2140To2150IOS() override;
+    void StatsControllerMigrateToSerializer() override {}
+
+private:
+    Events::EventManagerHarrowdeck& _hub;
+    Session::IRemoteConfig& _config;
+    const Session::IAbTests& _ab;
+    Session::IValueStore& _values;
+    std::function<Session::SessionRoot*()> _session;
+};
+
+}  // namespace Harrowdeck::App

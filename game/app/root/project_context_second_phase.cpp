@@ -1,0 +1,152 @@
+// The composition root's second phase: everything that depends on the A/B
+// groups, bound and initialised in a fixed order once they are known, then,
+// in the loading scene only, the steps that run once per launch.
+
+#include <random>
+
+#include "engine/core/game_object.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_session_services.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/loading_controller.h"
+#include "game/save/data_provider_wrapper.h"
+#include "game/save/player_profile.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/events/native_analytics_sink.h"
+#include "game/session/ports/local_clock.h"
+#include "game/session/ports/native_remote_config.h"
+#include "game/session/stages/config_wrapper.h"
+
+namespace Harrowdeck::App {
+
+namespace {
+
+// A shared handle to one of the session services: a binding keeps all of
+// them, and what they are built over, alive.
+template <typename T>
+std::shared_ptr<T> Member(const std::shared_ptr<RootSessionServices>& owner, T& member) {
+    return std::shared_ptr<T>(owner, &member);
+}
+
+std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<std::int32_t>(min, max)(generator);
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindSessionServices() {
+    _sessionServices = std::make_shared<RootSessionServices>(
+        *_dataProvider, *_profile,
+        std::vector<std::shared_ptr<const void>>{_localStorage, _saveFiles, _dataProvider, _profile, _eventManager,
+                                                 _sink, _clock, _config, _remoteConfig, _configWrapper, _ab});
+    auto& services = *_sessionServices;
+
+    // The migrations run before the session services read their records.
+    services.MigrationHost = std::make_unique<AppMigrationHost>(
+        *_eventManager, *_remoteConfig, *_ab, services.Values,
+        [this]() -> Session::SessionRoot* { return _sessionServices ? _sessionServices->Session.get() : nullptr; });
+    services.Migrations = std::make_shared<Migration::MigrationController>(
+        *_dataProvider, *_profile, *services.MigrationHost, _settings.AppVersion,
+        [clock = _clock] { return clock->UnixSeconds(); });
+    BindNoted<Migration::IMigrationController>("IMigrationController", services.Migrations);
+    services.Migrations->BeforeInitializationMigrate();
+    Note("BeforeInitializationMigrate");
+
+    Session::SessionStores stores;
+    stores.Hub = _eventManager.get();
+    stores.Config = _configWrapper.get();
+    stores.Clock = _clock.get();
+    stores.Values = &services.Values;
+    stores.SessionRecords = &services.HighScoreRuns;
+    stores.HighScoreRecords = &services.HighScoreRecords;
+    stores.Games = &services.Games;
+    stores.Analytics = &services.Analytics;
+    stores.Settings = &services.Settings;
+    stores.Ab = _ab.get();
+    stores.Tutorial = &services.TutorialStore;
+    stores.ScoringMode = [profile = _profile.get()] { return profile->Settings.ScoringMode(); };
+    stores.SetCommonParam = [sink = _sink.get()](const char* key, const std::string& value) {
+        sink->SetCommonParam(key, value);
+    };
+    stores.CurrentScene = [] { return HarrowdeckSceneManager::CurrentScene(); };
+    stores.RandomInclusive = &RandomInclusive;
+    services.Session = std::make_shared<Session::SessionRoot>(std::move(stores));
+    auto& session = services.Session;
+    const auto& owner = _sessionServices;
+    session->Manager->Services().SceneLoader = &services.SceneLoader;
+
+    BindNoted<Session::NewLevelAttemptsProvider>("NewLevelAttemptsProvider", Member(owner, session->LevelAttempts));
+    BindNoted<Session::HighscoreStagesWinratesProvider>("HighscoreStagesWinratesProvider",
+                                                        Member(owner, session->Winrates));
+    BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
+    BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider", Member(owner, session->Adaptive));
+    BindNoted<Session::HighScoreProvider>("HighScoreProvider", Member(owner, session->HighScore));
+    BindNoted<Events::GameAnalytics>("GameAnalytics",
+                                     std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
+    BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
+    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
+    BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
+    BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
+    BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", Member(owner, session->Openings));
+    BindNoted<Session::GameSaveKeyProvider>("GameSaveKeyProvider", Member(owner, session->Keys));
+    BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
+    BindNoted<Session::GamesManager>("GamesManager",
+                                     std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
+
+    Utils::SaveValidator::Sources sources;
+    // The validator lives in the same services as the session it reads.
+    auto* root = session.get();
+    sources.DefaultGameMode = [root] { return root->Modes.DefaultGameMode(); };
+    sources.HighScoreCurrentStage = [root] { return root->HighScore.CurrentStage(); };
+    sources.HighScoreFinished = [root] { return root->HighScore.Finished(); };
+    sources.GetRandomSaveKey = [root] { return root->Keys.GetRandomSaveKey(); };
+    sources.GetSave = [root](const std::string& key) -> std::optional<Core::Data::GameSave> {
+        const auto record = root->Saves.GetSaveRecord(key);
+        if (!record) return std::nullopt;
+        return Session::DataProviderGameSaveStore::ToStored(*record);
+    };
+    services.Validator = std::make_shared<Utils::SaveValidator>(std::move(sources));
+    services.SessionValidator = std::make_unique<SessionSaveValidator>(*services.Validator);
+    session->Manager->Services().Validator = services.SessionValidator.get();
+    BindNoted<Utils::SaveValidator>("SaveValidator", services.Validator);
+
+    BindNoted<AppVersion>("AppVersion", services.Version);
+    services.Version->Init(*_dataProvider, _settings.AppVersion,
+                           [hub = _eventManager.get()](const std::string& key, const std::string& what) {
+                               hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
+                                                             what);
+                           });
+    Note("init AppVersion " + services.Version->InstalledVersion().ToString());
+    services.Storage = std::make_shared<StorageInfoProvider>(_utils);
+    BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
+    BindNoted<AutolockController>("AutolockController", services.Autolock);
+    services.Autolock->Init(*_profile);
+    Note("init AutolockController");
+}
+
+void ProjectContextHarrowdeck::BindUpdateService() {
+    auto& updates = _sessionServices->Updates;
+    auto service = GetGameObject().GetComponent<Utils::UpdateService>();
+    if (!service) service = GetGameObject().AddComponent<Utils::UpdateService>();
+    service->AddTickableClient(&updates->Seconds);
+    BindNoted<Utils::IUpdateManager>("IUpdateManager",
+                                     std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds));
+}
+
+void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
+    if (!HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::LoadingScene)) return;
+    if (auto* loading = LoadingController::Instance()) {
+        loading->LoadStartScene();
+        Note("LoadStartSceneRoutine");
+    }
+    auto& services = *_sessionServices;
+    services.Session->HighScore.LoadHighScore();
+    Note("LoadHighScore");
+    services.Migrations->PostInitializationMigrate();
+    Note("PostInitializationMigrate");
+    _profile->SaveAll();
+    Note("PlayerProfile.SaveAll");
+}
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,88 @@
+#pragma once
+// What the composition root's second phase builds for the game session: the
+// session's stores on the game's data provider and the player profile, the
+// migrations and their host, the session services, the save validator and
+// the game scene loader. Members are destroyed in reverse order, so the
+// services go before the stores they write to.
+
+#include <memory>
+#include <vector>
+
+#include "game/app/root/app_migration_host.h"
+#include "game/app/scenes/game_scene_loader.h"
+#include "game/app/utils/app_version.h"
+#include "game/app/utils/autolock_controller.h"
+#include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/core/update_managers.h"
+#include "game/save/migrations/migration_controller.h"
+#include "game/save/save_validator.h"
+#include "game/session/app/session_root.h"
+#include "game/session/storage/data_provider_game_save_store.h"
+#include "game/session/storage/data_provider_tutorial_store.h"
+#include "game/session/storage/data_provider_value_store.h"
+#include "game/session/storage/high_score_record_stores.h"
+#include "game/session/storage/profile_adapters.h"
+#include "sdk/core/q_debug.h"
+
+namespace Harrowdeck::App {
+
+// The games manager's view of the save module's validator.
+class SessionSaveValidator final : public Session::ISaveValidator {
+public:
+    explicit SessionSaveValidator(Utils::SaveValidator& validator) : _validator(validator) {}
+    void Validate() override { _validator.Validate(); }
+    [[nodiscard]] bool IsNextStageHighscoreSaveExist() const override {
+        return _validator.IsNextStageHighscoreSaveExist();
+    }
+
+private:
+    Utils::SaveValidator& _validator;
+};
+
+// The app's tick distribution: the clients of the bound IUpdateManager are
+// ticked about once a second.
+struct SecondsUpdateManager {
+    Utils::CustomUpdateManager Inner;
+    Utils::SecondsUpdateManagerDecorator Seconds{Inner};
+};
+
+struct RootSessionServices {
+    // `collaborators` are the root's services that the session services
+    // reach (the data provider, the profile, the hub, the config...): the
+    // container's bindings may outlive the root's own fields, so they are
+    // kept alive here as long as anything here is.
+    RootSessionServices(Core::Data::DataProviderWrapper& provider, Core::Data::PlayerProfile& profile,
+                        std::vector<std::shared_ptr<const void>> collaborators)
+        : Collaborators(std::move(collaborators)),
+          Values(provider),
+          HighScoreRuns(provider),
+          HighScoreRecords(provider),
+          Games(provider,
+                [](const std::string& key, const std::string& what) {
+                    Quillfern::Core::QDebug::LogWarning("[game_data] saved game " + key + ": " + what);
+                }),
+          TutorialStore(provider),
+          Analytics(profile),
+          Settings(profile) {}
+
+    std::vector<std::shared_ptr<const void>> Collaborators;
+    Session::DataProviderValueStore Values;
+    Session::HighScoresSessionRecordStore HighScoreRuns;
+    Session::HighScoresRecordStore HighScoreRecords;
+    Session::DataProviderGameSaveStore Games;
+    Session::DataProviderTutorialStore TutorialStore;
+    Session::ProfileAnalyticsRecord Analytics;
+    Session::ProfileSettings Settings;
+    GameSceneLoader SceneLoader;
+    std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
+    std::shared_ptr<StorageInfoProvider> Storage;
+    std::shared_ptr<AutolockController> Autolock = std::make_shared<AutolockController>();
+    std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
+    std::unique_ptr<AppMigrationHost> MigrationHost;
+    std::shared_ptr<Migration::MigrationController> Migrations;
+    std::shared_ptr<Session::SessionRoot> Session;
+    std::shared_ptr<Utils::SaveValidator> Validator;
+    std::unique_ptr<SessionSaveValidator> SessionValidator;
+};
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,32 @@
+#include "game/app/scenes/game_scene_loader.h"
+
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/white_ui.h"
+#include "sdk/core/project_context.h"
+#include "sdk/core/q_debug.h"
+
+namespace Harrowdeck::App {
+
+namespace {
+void LeaveForGameScene() {
+    std::shared_ptr<MenuSceneContext> menu;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(menu)) menu->Dispose();
+    HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+}
+}  // namespace
+
+void GameSceneLoader::LoadGameScene() {
+    if (!HarrowdeckSceneManager::IsSceneRegistered(HarrowdeckSceneManager::GameScene)) {
+        Quillfern::Core::QDebug::LogError(std::string(HarrowdeckSceneManager::Tag) +
+                                          " no game scene in this build: the game stays on the current scene");
+        return;
+    }
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->FadeIn(&LeaveForGameScene);
+        return;
+    }
+    LeaveForGameScene();
+}
+
+}  // namespace Harrowdeck::App
