@@ -56,9 +56,8 @@ protected:
     }
     void TearDown() override {
         Quillfern::Core::ProjectContext::ResetStatic();
-        if (root) Engine::Destroy(root->GetGameObject());
+        if (auto* root = ProjectContextHarrowdeck::Instance()) Engine::Destroy(root->GetGameObject());
         pump.Step();
-        root.reset();
         driver.reset();
         Quillfern::Core::MainThreadDispatcher::Clear();
         NativeSdkFixture::TearDown();
@@ -76,8 +75,9 @@ protected:
         s.LocalizationBinaryDir = fs::path(HD_BUILD_DIR) / "data/localization/Binary";
         s.RulesDir = RulesDir();
         s.ArtDir = ArtDir();
+        s.TemplatesDir = fs::path(HD_SOURCE_DIR) / "data/templates";
         s.AppVersion = "4.1.0";
-        root = StartApplication(s);
+        StartApplication(s);
         ASSERT_TRUE(pump.StepUntil(
             [&] {
                 if (Sdk) Sdk->WaitIdle();
@@ -192,7 +192,6 @@ protected:
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;
-    std::shared_ptr<ProjectContextHarrowdeck> root;
 };
 
 }  // namespace Harrowdeck::App::Testing
