@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/scenes/white_ui.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/session/core/game_life_cycle_controller.h"
@@ -145,6 +146,8 @@ void GameSceneContext::InitContainer() {
 
 void GameSceneContext::Start() {
     if (_gameController) _gameController->StartGame();
+    // The scene change faded the screen to white; the table shows through as it deals.
+    if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
 }
 
 void GameSceneContext::FitTable() {

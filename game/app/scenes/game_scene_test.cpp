@@ -11,6 +11,7 @@
 
 #include "game/app/scenes/testing/table_app.h"
 #include "game/app/scenes/testing/won_position.h"
+#include "game/app/scenes/white_ui.h"
 #include "game/rules/model/cards_column.h"
 
 namespace Harrowdeck::App {
@@ -71,6 +72,10 @@ TEST_F(GameSceneTest, StartUpLandsOnADealtKlondikeTable) {
     EXPECT_EQ(Table().Table().Cards().size(), 52u);
     EXPECT_EQ(Game().FirstWaste()->CardsCount(), 24);
     ExpectViewsAgreeWithModel();
+    // The scene change's white overlay has faded away from the dealt table.
+    for (int i = 0; i < 60; ++i) pump.Step(Frame);
+    ASSERT_NE(WhiteUI::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(WhiteUI::Instance()->Alpha(), 0);
 }
 
 TEST_F(GameSceneTest, ADragOntoALegalPileMovesTheCardInTheModel) {
