@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
@@ -139,6 +140,8 @@ void GameSceneContext::InitContainer() {
     services.AutoFoundation = &_autoFoundation;
     services.IsNewGame = true;
     _gameController->Init(services);
+    _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
+    _gameController->SetHintController(_hints.get());
     _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
     FitTable();
     Log("dealt " + _settings.RulesFile.filename().string() + " seed " + std::to_string(seed));
@@ -180,9 +183,12 @@ void GameSceneContext::Dispose() {
     _disposed = true;
     if (_gameController) {
         _gameController->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+        _gameController->SetHintController(nullptr);
         _gameController->Dispose();
     }
     _table.reset();
+    if (_hints) _hints->Controller().Dispose();
+    _hints.reset();
     _hintProvider.reset();
     if (_coreGameController) _coreGameController->Dispose();
     _coreGameController.reset();

@@ -25,6 +25,8 @@
 
 namespace Harrowdeck::App {
 
+class TableHints;
+
 // What the game scene plays and where its packaged data lies.
 struct GameSceneSettings {
     std::filesystem::path RulesFile;  // the rule data (data/rules/<game>.json)
@@ -94,6 +96,7 @@ private:
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
+    std::unique_ptr<TableHints> _hints;
     std::unique_ptr<GameView::CardTableView> _table;
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;

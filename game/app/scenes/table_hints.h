@@ -1,0 +1,39 @@
+#pragma once
+// The table's hint controller for the game scene: the hint search's
+// controller (refresh after moves, auto-solve and forced lists) behind the
+// interface the card table asks of it.
+
+#include <memory>
+
+#include "game/rules/moves/core_game_controller.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/table/autoplay/hint_controller.h"
+#include "game/table/hints/hint_controller.h"
+
+namespace Harrowdeck::App {
+
+class TableHints final : public GameView::IHintController {
+public:
+    TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider);
+
+    void UpdateHints() override { _controller->UpdateHints(); }
+    void AutoSolve() override { _controller->AutoSolve(); }
+    GameView::HintModel UpdateHintsAutosolve() override;
+    GameView::HintModel UpdateHintsForceAutosolve() override;
+    [[nodiscard]] GameView::HintController& Controller() { return *_controller; }
+
+private:
+    // Until the game's A/B groups reach the scene: every group out.
+    struct NoAbTests final : Session::IAbTests, GameView::IWinscreenAbGroups {
+        [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return {}; }
+        [[nodiscard]] int WinscreenNewGroup() const override { return 0; }
+        [[nodiscard]] int WinscreenOldGroup() const override { return 0; }
+    };
+
+    NoAbTests _ab;
+    Session::GameModeProvider _gameMode{_ab};
+    Core::AutoSolveProvider _autoSolve;
+    std::unique_ptr<GameView::HintController> _controller;
+};
+
+}  // namespace Harrowdeck::App
