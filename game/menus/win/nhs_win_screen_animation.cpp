@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/win/win_screen_layout.h"
-#include "game/menus/win/win_screen_pieces.h"
+#include "game/menus/win/win_screen_decor.h"
 
 namespace Harrowdeck::Menus {
 

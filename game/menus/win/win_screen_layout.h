@@ -1,5 +1,5 @@
 #pragma once
-// What the win screens' visual pieces ask of their window.
+// What the win screens' decoration and entrance motion ask of their window.
 
 #include "engine/core/vector.h"
 

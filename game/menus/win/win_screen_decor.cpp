@@ -1,4 +1,4 @@
-#include "game/menus/win/win_screen_pieces.h"
+#include "game/menus/win/win_screen_decor.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/menus/win/win_screen_pieces.h"
+#include "game/menus/win/win_screen_decor.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ struct Layout final : IWinScreenLayout {
     void SetTargetRectShown() override { ++reachTests; }
 };
 
-struct Pieces : ::testing::Test, UiFixture {
+struct WinScreenDecor : ::testing::Test, UiFixture {
     void RunFor(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Step();
     }
 };
 
-TEST_F(Pieces, TheRevealRunsTheActiveRowsOneAfterAnother) {
+TEST_F(WinScreenDecor, TheRevealRunsTheActiveRowsOneAfterAnother) {
     auto root = MakeRect("Content", *canvasObject, {0, 0}, {300, 300});
     root->SetActive(false);
     auto reveal = root->AddComponent<WinScreenScrollAnimation>();
@@ -72,7 +72,7 @@ TEST_F(Pieces, TheRevealRunsTheActiveRowsOneAfterAnother) {
     EXPECT_FLOAT_EQ(rows[2]->GetComponent<Engine::UI::CanvasGroup>()->alpha, 1) << "an inactive row is left alone";
 }
 
-TEST_F(Pieces, AnInstantTransitionStillWaitsForTheOverlaysOwnFade) {
+TEST_F(WinScreenDecor, AnInstantTransitionStillWaitsForTheOverlaysOwnFade) {
     auto window = MakeRect("Window", *canvasObject, {0, 0}, {400, 300});
     auto background = MakeTarget<Engine::UI::Image>("Background", *window, {0, 0}, {400, 300});
     auto picture = MakeRect("Picture", *window, {0, 0}, {100, 100});
@@ -95,7 +95,7 @@ TEST_F(Pieces, AnInstantTransitionStillWaitsForTheOverlaysOwnFade) {
     EXPECT_FLOAT_EQ(transition->_winLayerCanvasGroup->alpha, 0) << "the fly-in brings the win layer in";
 }
 
-TEST_F(Pieces, SpacingsFollowTheDeviceAndTheDailyShadowFollowsItsSpacing) {
+TEST_F(WinScreenDecor, SpacingsFollowTheDeviceAndTheDailyShadowFollowsItsSpacing) {
     auto gap = MakeRect("Gap", *canvasObject, {0, 0}, {10, 10});
     auto layout = gap->AddComponent<Engine::UI::LayoutElement>();
     auto spacing = gap->AddComponent<SpacingElement>();
@@ -131,7 +131,7 @@ TEST_F(Pieces, SpacingsFollowTheDeviceAndTheDailyShadowFollowsItsSpacing) {
     }
 }
 
-TEST_F(Pieces, TheShadowHalvesAndTheBorderInsetFollowThePicture) {
+TEST_F(WinScreenDecor, TheShadowHalvesAndTheBorderInsetFollowThePicture) {
     Layout layout;
     auto root = MakeRect("Shadow", *canvasObject, {0, 0}, {10, 10});
     auto left = MakeRect("Left", *root, {0, 0}, {5, 30});
@@ -173,7 +173,7 @@ TEST_F(Pieces, TheShadowHalvesAndTheBorderInsetFollowThePicture) {
 namespace Harrowdeck::Menus {
 namespace {
 
-TEST_F(Pieces, ThePictureReachesItsSlotTwoSecondsAfterTheStartWithParticlesFromOnePointEight) {
+TEST_F(WinScreenDecor, ThePictureReachesItsSlotTwoSecondsAfterTheStartWithParticlesFromOnePointEight) {
     Layout layout;
     auto window = MakeRect("Window", *canvasObject, {0, 0}, {400, 300});
     auto slot = MakeRect("Slot", *window, {0, 80}, {210, 210});

@@ -1,5 +1,5 @@
 #pragma once
-// Small visual pieces of the win screens: the picture's shadow and border,
+// The win screens' decoration and entrance: the picture's shadow and border,
 // the device-dependent gaps of the layout, the staggered reveal of the
 // content rows, the window's fade-in transition and the drag-end relay of
 // the scroll view.
