@@ -9,8 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/menus/win/win_screen_layout.h"
 #include "game/menus/win/win_screen_decor.h"
+#include "game/menus/win/win_screen_layout.h"
 
 namespace Harrowdeck::Menus {
 
