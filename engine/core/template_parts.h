@@ -23,6 +23,12 @@ namespace Engine {
     return nullptr;
 }
 
+// The object of the part named `name`, or null.
+[[nodiscard]] inline GameObject* FindPartObject(const Component& owner, std::string_view name) {
+    auto* part = FindDescendant(owner.GetTransform(), name);
+    return part ? &part->GetGameObject() : nullptr;
+}
+
 template <typename T>
 [[nodiscard]] T* FindPart(const Component& owner, std::string_view name) {
     auto* part = FindDescendant(owner.GetTransform(), name);

@@ -17,10 +17,6 @@ namespace Harrowdeck::Menus {
 using Quillfern::Core::ProjectContext;
 
 namespace {
-Engine::GameObject* PartObject(const Engine::Component& owner, std::string_view name) {
-    auto* part = Engine::FindDescendant(owner.GetTransform(), name);
-    return part ? &part->GetGameObject() : nullptr;
-}
 void SetShown(Engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -32,8 +28,8 @@ void DrawModeScreenVc::OnInit() {
     SettingsSubWindow::OnInit();
     _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
     _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
-    _draw1Chevron = PartObject(*this, "Draw1Chevron");
-    _draw3Chevron = PartObject(*this, "Draw3Chevron");
+    _draw1Chevron = Engine::FindPartObject(*this, "Draw1Chevron");
+    _draw3Chevron = Engine::FindPartObject(*this, "Draw3Chevron");
     _tooltip = Engine::FindPart<Tooltip>(*this, "Tooltip");
     _draw3Description = Engine::FindPart<Engine::UI::Text>(*this, "Draw3Description");
     UpdateChevrons();
@@ -111,7 +107,7 @@ void SuitsModeScreenVc::OnInit() {
     _games = ProjectContext::GetInstance<Session::GamesManager>();
     for (std::size_t i = 0; i < kSuits.size(); ++i) {
         _buttons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kSuitsNames[i]) + "Button");
-        _chevrons[i] = PartObject(*this, std::string(kSuitsNames[i]) + "Chevron");
+        _chevrons[i] = Engine::FindPartObject(*this, std::string(kSuitsNames[i]) + "Chevron");
     }
     UpdateChevrons();
 }

@@ -54,13 +54,11 @@ void ScoringModeVc::OnInit() {
     _games = ProjectContext::GetInstance<Session::GamesManager>();
     for (std::size_t i = 0; i < kModes.size(); ++i) {
         _modeButtons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kModeNames[i]) + "Button");
-        auto* chevron = Engine::FindDescendant(GetTransform(), std::string(kModeNames[i]) + "Chevron");
-        _chevrons[i] = chevron ? &chevron->GetGameObject() : nullptr;
+        _chevrons[i] = Engine::FindPartObject(*this, std::string(kModeNames[i]) + "Chevron");
     }
     _vegasCumulitiveScoreButton = Engine::FindPart<Engine::UI::Button>(*this, "VegasCumulativeButton");
     _vegasCumulitiveScoreButtonText = Engine::FindPart<Engine::UI::Text>(*this, "VegasCumulativeButtonText");
-    auto* income = Engine::FindDescendant(GetTransform(), "VegasCurrentIncome");
-    _vegasCurrentIncome = income ? &income->GetGameObject() : nullptr;
+    _vegasCurrentIncome = Engine::FindPartObject(*this, "VegasCurrentIncome");
     _vegasCurrentIncomeResetButton = Engine::FindPart<Engine::UI::Button>(*this, "VegasCurrentIncomeResetButton");
     UpdateChevron();
 }

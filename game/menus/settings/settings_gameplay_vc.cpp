@@ -15,13 +15,6 @@
 
 namespace Harrowdeck::Menus {
 
-namespace {
-Engine::GameObject* PartObject(const Engine::Component& owner, std::string_view name) {
-    auto* part = Engine::FindDescendant(owner.GetTransform(), name);
-    return part ? &part->GetGameObject() : nullptr;
-}
-}  // namespace
-
 void SettingsGameplayVc::OnInit() {
     SettingsSubWindow::OnInit();
     _switches.emplace(_services);
@@ -29,10 +22,10 @@ void SettingsGameplayVc::OnInit() {
     for (std::size_t i = 0; i < _toggles.size(); ++i)
         _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
     _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
-    _suitsModeRow = PartObject(*this, "SuitsModeButton");
+    _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");
     _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
-    _vibrationCell = PartObject(*this, "VibrationCell");
-    _leftHandLine = PartObject(*this, "LeftHandLine");
+    _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
+    _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
 }
 
 void SettingsGameplayVc::ShowLogic(Quillfern::UI::Callback onComplete) {
