@@ -210,8 +210,8 @@ void ShopScreen::OnUnsubscribe() {
     _links.clear();
     auto* store = Services->Store;
     if (_storeTokens.size() == 2) {
-        store->PurchaseComplete.Unsubscribe(_storeTokens[0]);
-        store->ProductsLoaded.Unsubscribe(_storeTokens[1]);
+        _storeTokens[0].Reset();
+        _storeTokens[1].Reset();
     }
     _storeTokens.clear();
     // The purchase this window asked for is not kept waiting once it is gone.
