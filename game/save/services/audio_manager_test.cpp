@@ -7,18 +7,12 @@
 #include "game/save/records/record_codecs.h"
 #include "game/save/testing/memory_save_files.h"
 #include "game/save/testing/preferences_sandbox.h"
+#include "game/save/testing/recording_playback.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
 
-class RecordingPlayback : public ISoundPlayback {
-public:
-    void PlaySound(const std::string& id, float, int, std::function<void()>) override { Played.push_back(id); }
-    void StopLastSound(const std::string& id) override { Stopped.push_back(id); }
-    void AddSoundMuteReason(const std::string& reason) override { Muted.push_back("+" + reason); }
-    void RemoveSoundMuteReason(const std::string& reason) override { Muted.push_back("-" + reason); }
-    std::vector<std::string> Played, Stopped, Muted;
-};
+using Testing::RecordingPlayback;
 
 class AudioManagerTest : public ::testing::Test {
 protected:

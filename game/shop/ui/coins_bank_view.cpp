@@ -67,6 +67,7 @@ void CoinsBankView::LateUpdate() {
 void CoinsBankView::AddCurrencyAnimated(std::int64_t count, std::function<void()> onComplete) {
     if (count == 0 || _coins == nullptr) return;
     const auto plan = PlanCountUp(count, _CoinsAddDuration, _CounterMaxDuration, _CountStepFactor);
+    if (_audio != nullptr) _audio->PlaySound(Core::Data::SoundType::ShopCollect);
     auto* coins = _coins;
     _tweener = StartCountUp(
         count, plan, GetGameObject(),
@@ -134,6 +135,7 @@ void CoinsBankView::Unsubscribe() {
 void CoinsBankView::OnClick() {
     // A second tap does nothing while the shop opens; the shop's close subscribes again.
     Unsubscribe();
+    if (_audio != nullptr) _audio->PlaySound(Core::Data::SoundType::ButtonClick);
     if (_openShop) _openShop(_placement);
 }
 

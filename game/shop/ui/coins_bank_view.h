@@ -17,6 +17,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "game/coins/coins_controller.h"
+#include "game/save/services/audio_manager.h"
 #include "game/shop/ui/coins_gift_badge.h"
 #include "sdk/core/event.h"
 
@@ -46,6 +47,8 @@ public:
     // Binds the balance service (and registers as its BankView) and the
     // plus button's action (opening the shop with a placement).
     void Bind(Coins::CoinsController& coins, std::function<void(const std::string& placement)> openShop);
+    // The click and count-up sounds (none: silent).
+    void SetAudio(Core::Data::AudioManager* audio) { _audio = audio; }
 
     void UpdateValue();
     [[nodiscard]] std::int64_t GetBankValue() const { return _coins ? _coins->DisplayCoins() : 0; }
@@ -86,6 +89,7 @@ private:
     void OnClick();
 
     Coins::CoinsController* _coins = nullptr;
+    Core::Data::AudioManager* _audio = nullptr;
     std::function<void(const std::string&)> _openShop;
     Quillfern::Core::Subscription _valueToken;
     Engine::CallbackList<>::Token _clickToken = 0;

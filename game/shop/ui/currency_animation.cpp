@@ -113,6 +113,9 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
         auto& c = _currencyContainers[_items[k]];
         auto* item = c.Item.Root;
         const float at = 0.2f + 0.1f * static_cast<float>(k);
+        seq.InsertCallback(at, [audio = _audio] {
+            if (audio != nullptr) audio->PlaySound(Core::Data::SoundType::ShopReveal);
+        });
         if (c.Item.Group != nullptr) {
             seq.Insert(at, A::Float(0, 1, 0.1f, [g = c.Item.Group](float v) { g->alpha = v; }).SetEase(DefaultCurve));
         }
@@ -161,8 +164,9 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
                                       SetScale(*item, 1.56f + (finalScale - 1.56f) * u);
                                   }).SetEase(A::Ease::Linear));
         std::function<void()> landed = k < onCompleteCurrency.size() ? onCompleteCurrency[k] : nullptr;
-        seq.InsertCallback(start + 0.5f, [icon = c.Item.Icon, landed] {
+        seq.InsertCallback(start + 0.5f, [icon = c.Item.Icon, landed, audio = _audio] {
             if (icon != nullptr) icon->GetGameObject().SetActive(false);
+            if (audio != nullptr) audio->PlaySound(Core::Data::SoundType::ShopCollect);
             if (landed) landed();
         });
     }

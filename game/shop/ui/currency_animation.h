@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/save/services/audio_manager.h"
 #include "game/shop/store/shop_data.h"
 
 namespace Harrowdeck::Shop {
@@ -44,6 +45,7 @@ public:
     // Ordered coins, joker, hint, undo; set before Init.
     std::vector<CurrencyAnimationContainer> _currencyContainers;
     Engine::UI::Image* _back = nullptr;
+    Core::Data::AudioManager* _audio = nullptr;  // reveal and landing sounds; none: silent
 
     void Init();
     // Shows the items of the given (type, amount text) pairs.

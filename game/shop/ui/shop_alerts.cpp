@@ -7,14 +7,23 @@ Quillfern::UI::QuillPopupData SomethingWrongPopupData(Quillfern::UI::WindowsMana
     auto* windows = &manager;
     auto close = [windows] { windows->Close<Quillfern::UI::QuillPopupController>(); };
     auto support = services.ShowSupportTickets;
+    auto* audio = services.Audio;
+    auto click = [audio] {
+        if (audio != nullptr) audio->PlaySound(Core::Data::SoundType::ButtonClick);
+    };
     return {"um_smth_wrong_popup_title",
             "um_smth_wrong_popup_text",
             "smth_wrong_popup",
-            Quillfern::UI::QuillPopupButtonData{"common_ok", close},
+            Quillfern::UI::QuillPopupButtonData{"common_ok",
+                                                [close, click] {
+                                                    close();
+                                                    click();
+                                                }},
             Quillfern::UI::QuillPopupButtonData{"um_smth_wrong_popup_button",
-                                                [support, close] {
+                                                [support, close, click] {
                                                     if (support) support();
                                                     close();
+                                                    click();
                                                 }},
             true,
             10};

@@ -82,7 +82,10 @@ void ShopScreen::OnInit() {
         if (cell.Root == nullptr) break;
         _bundles.push_back(cell);
     }
-    if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) _bank->Bind(*Services->Coins, {});
+    if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) {
+        _bank->Bind(*Services->Coins, {});
+        _bank->SetAudio(Services->Audio);
+    }
     InitCurrencyAnimation();
 }
 
@@ -93,6 +96,7 @@ void ShopScreen::InitCurrencyAnimation() {
     _currencyAnimation = t->GetGameObject().GetComponent<CurrencyAnimation>().get();
     if (_currencyAnimation == nullptr) return;
     _currencyAnimation->_back = t->GetGameObject().GetComponent<Engine::UI::Image>().get();
+    if (Services != nullptr) _currencyAnimation->_audio = Services->Audio;
     const auto rectOf = [&](const std::string& name) {
         auto* part = FindDeep(root, name);
         return part != nullptr ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
@@ -303,6 +307,7 @@ void ShopScreen::SendTapAction(const std::string& itemName) {
 }
 
 void ShopScreen::OnDoneClicked() {
+    Services->Click();
     SendTapAction("done");
     if (Services->Analytics != nullptr && _settings.Placement != "main_screen" &&
         _settings.Placement != "game_screen") {
@@ -314,6 +319,7 @@ void ShopScreen::OnDoneClicked() {
 }
 
 void ShopScreen::OnFreeCellClicked() {
+    Services->Click();
     auto& coins = *Services->Coins;
     const auto amount = coins.ClaimHourBonus();
     if (amount > 0) {
@@ -327,6 +333,7 @@ void ShopScreen::OnFreeCellClicked() {
 }
 
 void ShopScreen::OnRewardedCellClicked() {
+    Services->Click();
     auto& coins = *Services->Coins;
     if (!coins.IsAdsBonusReady()) return;
     SendTapAction("rewarded_Coins");
@@ -346,6 +353,7 @@ void ShopScreen::OnRewardedCellClicked() {
 }
 
 void ShopScreen::BuyProduct(const std::string& productId) {
+    Services->Click();
     SendTapAction(productId);
     if (TryShowNoInternetPopup(*Services, ScreenId())) return;
     if (Services->Store->BuyProductHarrowdeck(productId)) {

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "game/save/testing/recording_playback.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
 #include "game/shop/ui/shop_screen_template.h"
@@ -46,6 +47,8 @@ protected:
         services.Undos = world->undos.get();
         services.Analytics = &world->hub;
         services.StarterPack = starter.get();
+        audio = std::make_unique<Core::Data::AudioManager>(world->profile->Settings, playback);
+        services.Audio = audio.get();
         screen = std::make_unique<UiFixture>(360, 640);
         auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {0, 0});
         UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
@@ -62,6 +65,7 @@ protected:
         shopTemplate.reset();
         popupTemplate.reset();
         starter.reset();
+        audio.reset();
         world.reset();
         std::filesystem::remove_all(folder);
     }
@@ -90,6 +94,8 @@ protected:
     ShopSettings shopSettings;
     std::unique_ptr<StoreWorld> world;
     std::unique_ptr<StarterPackController> starter;
+    Core::Data::Testing::RecordingPlayback playback;
+    std::unique_ptr<Core::Data::AudioManager> audio;
     ShopServices services;
     std::unique_ptr<UiFixture> screen;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
@@ -111,6 +117,8 @@ TEST_F(ShopScreenTest, ACoinPackBoughtThroughTheStandInLandsInTheShopsBalance) {
     Frames(200);
     EXPECT_EQ(shop.Bank()->AmountText(), "10,500");
     EXPECT_FALSE(shop.IsAnimationPlaying());
+    // The tap clicks, the coins pop in, land, and the balance counts them in.
+    EXPECT_EQ(playback.Played, (std::vector<std::string>{"ButtonClick", "ShopReveal", "ShopCollect", "ShopCollect"}));
     EXPECT_EQ(NativeSdk::BillingLedger(folder).Owned().size(), 1U);  // consumed at the module's next report
 }
 

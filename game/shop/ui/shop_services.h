@@ -9,6 +9,7 @@
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/reward_video.h"
+#include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
 
@@ -25,6 +26,7 @@ struct ShopServices {
     Events::EventManagerHarrowdeck* Analytics = nullptr;
     Coins::IRewardVideo* Rewarded = nullptr;
     StarterPackController* StarterPack = nullptr;
+    Core::Data::AudioManager* Audio = nullptr;  // none: silent
     // Whether the device has a connection (default: yes).
     std::function<bool()> IsInternet;
     // Opens the no-internet dialog with the placement that asked (the menus own it).
@@ -35,6 +37,10 @@ struct ShopServices {
     std::function<std::string(const std::string&)> Text;
 
     [[nodiscard]] std::string Localize(const std::string& key) const;
+    void PlaySound(Core::Data::SoundType sound) const {
+        if (Audio != nullptr) Audio->PlaySound(sound);
+    }
+    void Click() const { PlaySound(Core::Data::SoundType::ButtonClick); }
     // A time left: days and hours, hours and minutes, or minutes and two-digit
     // seconds, with the localized unit letters; below 0 counts as 0.
     [[nodiscard]] std::string TimeSpanText(double seconds) const;

@@ -89,6 +89,7 @@ void StarterPackOfferPopup::Update() {
 }
 
 void StarterPackOfferPopup::OnClose() {
+    Services->Click();
     if (Services->Analytics != nullptr && _settings.Offer != nullptr) {
         Services->Analytics->SendScreenActionOffer(ScreenId(), "close", _settings.Offer->Data().Id);
     }
@@ -100,6 +101,7 @@ void StarterPackOfferPopup::OnClose() {
 void StarterPackOfferPopup::OnBuy() {
     if (_settings.Offer == nullptr) return;
     const auto id = _settings.Offer->Data().Id;
+    Services->Click();
     if (Services->Analytics != nullptr) Services->Analytics->SendScreenActionOffer(ScreenId(), "claim", id);
     if (TryShowNoInternetPopup(*Services, ScreenId())) return;
     auto* store = Services->Store;
