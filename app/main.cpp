@@ -64,6 +64,10 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.Language = options.language;
     settings.RulesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules";
     settings.ArtDir = ArtDir();
+    settings.ServicesUrl = options.services;
+    const auto configs = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "configs";
+    settings.ServerSettingsFile = configs / "server_settings.json";
+    settings.CryptoSettingsFile = configs / "crypto_settings.json";
     return settings;
 }
 

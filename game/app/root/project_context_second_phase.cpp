@@ -2,13 +2,17 @@
 // groups, bound and initialised in a fixed order once they are known, then,
 // in the loading scene only, the steps that run once per launch.
 
+#include <chrono>
 #include <random>
 
 #include "engine/core/game_object.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
+#include "game/coins/coins_controller.h"
+#include "game/coins/coins_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -16,6 +20,7 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
+#include "sdk/native/app/quill_app_controller.h"
 
 namespace Harrowdeck::App {
 
@@ -53,6 +58,8 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Migrations->BeforeInitializationMigrate();
     Note("BeforeInitializationMigrate");
 
+    BindMetrics();
+
     Session::SessionStores stores;
     stores.Hub = _eventManager.get();
     stores.Config = _configWrapper.get();
@@ -71,6 +78,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     };
     stores.CurrentScene = [] { return HarrowdeckSceneManager::CurrentScene(); };
     stores.RandomInclusive = &RandomInclusive;
+    stores.Metrics = services.Metrics.get();
     services.Session = std::make_shared<Session::SessionRoot>(std::move(stores));
     auto& session = services.Session;
     const auto& owner = _sessionServices;
@@ -121,8 +129,41 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindNoted<AutolockController>("AutolockController", services.Autolock);
+    BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
+    services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
+    BindNoted<HapticsController>("HapticsController", services.Haptics);
+    BindNoted<Menus::IVibration>("IVibration", services.Haptics);
     services.Autolock->Init(*_profile);
     Note("init AutolockController");
+}
+
+void ProjectContextHarrowdeck::CheckStartBoosterGrants() {
+    using Quillfern::Core::ProjectContext;
+    auto hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
+    auto undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    auto jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
+    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
+    auto shop = ProjectContext::GetInstance<Coins::CoinsProvider>();
+    // The booster stocks and the coin switches are the shop services' part.
+    if (!hints || !undos || !jokers || !coins || !shop) return;
+    const StartBoosters start{_profile->Boosters, *_configWrapper, coins->BoostersPerCoinsBalanceSettings(),
+                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, shop->CoinsEnabled()};
+    start.CheckStartHintsAndUndo(*hints, *undos);
+    Note("CheckStartHintsAndUndo");
+    start.CheckStartBoosters(*jokers);
+    Note("CheckStartBoosters");
+}
+
+void ProjectContextHarrowdeck::BindMetrics() {
+    auto& services = *_sessionServices;
+    services.NativeMetrics = std::make_shared<Quillfern::Native::QuillMetrics>();
+    // The container starts it as it is bound.
+    BindNoted<Quillfern::Native::IQuillMetrics>("IQuillMetrics", services.NativeMetrics);
+    BindNoted<Quillfern::Native::QuillMetrics>("QuillMetrics", services.NativeMetrics);
+    services.Metrics = std::make_shared<MetricController>(
+        *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
+        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+    BindNoted<MetricController>("MetricController", services.Metrics);
 }
 
 void ProjectContextHarrowdeck::BindUpdateService() {
@@ -130,6 +171,8 @@ void ProjectContextHarrowdeck::BindUpdateService() {
     auto service = GetGameObject().GetComponent<Utils::UpdateService>();
     if (!service) service = GetGameObject().AddComponent<Utils::UpdateService>();
     service->AddTickableClient(&updates->Seconds);
+    // The minute of foreground time runs on frame time.
+    service->AddTickableClient(_sessionServices->Metrics.get());
     BindNoted<Utils::IUpdateManager>("IUpdateManager",
                                      std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds));
 }
@@ -145,8 +188,11 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     Note("LoadHighScore");
     services.Migrations->PostInitializationMigrate();
     Note("PostInitializationMigrate");
+    CheckStartBoosterGrants();
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
+    services.Metrics->RegisterMetrics();
+    Note("RegisterMetrics");
 }
 
 }  // namespace Harrowdeck::App
