@@ -116,6 +116,12 @@ TEST_F(AppRunTest, DamagedNativeSettingsAreKeptAsideAndTheGameStarts) {
     EXPECT_FALSE(std::filesystem::exists(_folder / "native_sdk.json"));
 }
 
+TEST_F(AppRunTest, WithNoServicesReachableTheGameRunsItsFramesAndQuits) {
+    // The discard port: nothing answers there.
+    const auto run = RunGame("--frames 120 --services http://127.0.0.1:9 --data-dir " + _folder.string());
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
 TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
     struct Case {
         const char* name;
@@ -129,6 +135,7 @@ TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
          missing + " does not exist"},
         {"frames past the range", "--frames 99999999999999999999", 2, "--frames: "},
         {"unknown option", "--frame 3", 2, "unknown option \"--frame\""},
+        {"services of another scheme", "--services ftp://127.0.0.1", 2, "--services: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include "game/app/root/root_crash_reports.h"
 #include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_ticker.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
@@ -71,6 +72,12 @@ const std::shared_ptr<Session::SessionRoot>& ProjectContextHarrowdeck::SessionSe
 
 ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
     return g_instance;
+}
+
+RootTicker& ProjectContextHarrowdeck::Ticker() {
+    auto ticker = GetGameObject().GetComponent<RootTicker>();
+    if (!ticker) ticker = GetGameObject().AddComponent<RootTicker>();
+    return *ticker;
 }
 
 void ProjectContextHarrowdeck::Note(std::string step) {

@@ -38,7 +38,12 @@ struct RootSessionServices;
 class HarrowdeckQuillUtilsAndroid;
 class RootNetwork;
 class RootCrashReports;
+class RootTicker;
+struct RootAudio;
 }  // namespace Harrowdeck::App
+namespace Engine {
+class AudioSystem;
+}
 namespace Quillfern::Native {
 class QuillAppController;
 class QuillAbController;
@@ -75,6 +80,11 @@ struct RootSettings {
     std::filesystem::path ServerSettingsFile;
     // The enciphered stores' key salt ({"default_salt": Base64}); empty: none is set.
     std::filesystem::path CryptoSettingsFile;
+    // The packaged sound settings and the folder of their clips; the audio
+    // system sounds play through (none: a silent one that keeps time).
+    std::filesystem::path SoundSettingsFile;
+    std::filesystem::path SoundsDir;
+    std::shared_ptr<Engine::AudioSystem> Audio;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -133,6 +143,9 @@ private:
     void RegisterGameScene();
     void BindUpdateService();
     void BindMetrics();
+    void BindAudio();
+    // The root object's per-frame steps.
+    RootTicker& Ticker();
     // The request queue and the HTTP provider; then their initialisation and
     // the content-service client.
     void BindNetwork();
@@ -166,6 +179,7 @@ private:
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
     std::shared_ptr<RootNetwork> _network;
+    std::shared_ptr<RootAudio> _audio;
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;

@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
+#include "game/app/root/root_ticker.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_config.h"
@@ -20,20 +19,6 @@
 namespace Harrowdeck::App {
 
 namespace {
-
-// Drives the network clients from the root's object, once per frame.
-class RootNetworkTicker final : public Engine::Behaviour {
-public:
-    void SetNetwork(std::weak_ptr<RootNetwork> network) { _network = std::move(network); }
-
-protected:
-    void Update() override {
-        if (auto network = _network.lock()) network->Tick(Engine::Time::UnscaledDeltaTime());
-    }
-
-private:
-    std::weak_ptr<RootNetwork> _network;
-};
 
 template <typename T>
 std::shared_ptr<T> Owned(const std::shared_ptr<RootNetwork>& owner, const std::shared_ptr<T>& member) {
@@ -66,9 +51,9 @@ void ProjectContextHarrowdeck::BindNetwork() {
     BindNoted<Quillfern::Backend::HttpRequestProvider>("HttpRequestProvider", Owned(_network, _network->Http()));
     BindNoted<Quillfern::Backend::IWebRequestProvider>("IWebRequestProvider", Owned(_network, _network->Http()));
 
-    auto ticker = GetGameObject().GetComponent<RootNetworkTicker>();
-    if (!ticker) ticker = GetGameObject().AddComponent<RootNetworkTicker>();
-    ticker->SetNetwork(_network);
+    Ticker().Add([network = std::weak_ptr<RootNetwork>(_network)](float delta) {
+        if (auto live = network.lock()) live->Tick(delta);
+    });
 }
 
 void ProjectContextHarrowdeck::InitNetwork() {

@@ -3,11 +3,14 @@
 // in the loading scene only, the steps that run once per launch.
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "engine/core/game_object.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_ticker.h"
 #include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
@@ -59,6 +62,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     Note("BeforeInitializationMigrate");
 
     BindMetrics();
+    BindAudio();
 
     Session::SessionStores stores;
     stores.Hub = _eventManager.get();
@@ -164,6 +168,26 @@ void ProjectContextHarrowdeck::BindMetrics() {
         *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
         [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
     BindNoted<MetricController>("MetricController", services.Metrics);
+}
+
+void ProjectContextHarrowdeck::BindAudio() {
+    _audio = std::make_shared<RootAudio>(_settings.Audio, _settings.SoundSettingsFile, _settings.SoundsDir,
+                                         _profile->Settings);
+    // Outside data: shown in every build, not only with the debug log.
+    if (!_settings.SoundSettingsFile.empty() && !_audio->Error.empty())
+        std::fprintf(stderr, "harrowdeck: %s; the game plays without sound\n", _audio->Error.c_str());
+    for (const auto& clip : _audio->Missing)
+        std::fprintf(stderr, "harrowdeck: sound clip %s is missing from %s\n", clip.c_str(),
+                     _settings.SoundsDir.string().c_str());
+    const auto owner = _audio;
+    BindNoted<Core::Data::AudioManager>("AudioManager",
+                                        std::shared_ptr<Core::Data::AudioManager>(owner, owner->Manager.get()));
+    BindNoted<Core::Data::KlondikeSerialSoundAdapter>(
+        "KlondikeSerialSoundAdapter",
+        std::shared_ptr<Core::Data::KlondikeSerialSoundAdapter>(owner, owner->Serial.get()));
+    Ticker().Add([audio = std::weak_ptr<RootAudio>(_audio)](float delta) {
+        if (auto live = audio.lock()) live->Tick(delta);
+    });
 }
 
 void ProjectContextHarrowdeck::BindUpdateService() {

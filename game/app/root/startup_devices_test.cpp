@@ -12,8 +12,10 @@
 #include "game/app/utils/haptics_controller.h"
 #include "game/app/utils/metric_controller.h"
 #include "game/save/player_profile.h"
+#include "game/save/services/audio_manager.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
+#include "sdk/services/sound/playback_controller.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -87,6 +89,22 @@ TEST_F(StartupDevicesTest, ADeviceWithoutAVibratorShowsTheSwitchOffWhateverWasSt
     EXPECT_FALSE(haptics->VibrationEnabled());
     haptics->OnMoveFailed();
     EXPECT_TRUE(Haptics().empty());
+}
+
+TEST_F(StartupDevicesTest, TheGamesSoundsPlayThroughTheEnginesAudioOnTheRootsFrames) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto audio = ProjectContext::GetInstance<Core::Data::AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(ProjectContext::GetInstance<Core::Data::KlondikeSerialSoundAdapter>(), nullptr);
+    ASSERT_TRUE(audio->IsSoundsEnabled());
+    bool finished = false;
+    audio->PlaySound(Core::Data::SoundType::ButtonClick, [&] { finished = true; });
+    pump->Step();
+    EXPECT_EQ(Quillfern::SoundEngine::PlaybackController::GetPlayingSounds("ButtonClick"), 1);
+    // The clip ends on the audio system's time, which the root advances each frame.
+    ASSERT_TRUE(pump->StepUntil([&] { return finished; }, 600));
+    EXPECT_EQ(Quillfern::SoundEngine::PlaybackController::GetPlayingSounds("ButtonClick"), 0);
 }
 
 // The increments of one metric the native side received.

@@ -60,6 +60,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind IQuillMetrics",
                              "bind QuillMetrics",
                              "bind MetricController",
+                             "bind AudioManager",
+                             "bind KlondikeSerialSoundAdapter",
                              "bind NewLevelAttemptsProvider",
                              "bind HighscoreStagesWinratesProvider",
                              "bind HighScoresGameSession",
