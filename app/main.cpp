@@ -65,6 +65,13 @@ std::filesystem::path SoundsDir() {
     return std::filesystem::path(HD_BUILD_DIR) / "data" / "sounds";
 }
 
+// The level packages made at build time: next to the installed data, else in the build tree.
+std::filesystem::path LevelsDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "levels";
+    if (std::filesystem::exists(installed / "KlondikeLevels.qfr")) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "levels";
+}
+
 // The audio device, or a silent system that keeps time when there is none.
 std::shared_ptr<Engine::AudioSystem> OpenAudio() {
     constexpr int Channels = 32;
@@ -92,6 +99,8 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.SoundSettingsFile =
         std::filesystem::path(Engine::AppPaths::AppDataPath()) / "sound" / "sound_settings.json";
     settings.SoundsDir = SoundsDir();
+    settings.LevelsDir = LevelsDir();
+    settings.ConfigsDir = configs;
     settings.Audio = OpenAudio();
     return settings;
 }

@@ -40,6 +40,7 @@ class RootNetwork;
 class RootCrashReports;
 class RootTicker;
 struct RootAudio;
+struct RootDealSources;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -85,6 +86,10 @@ struct RootSettings {
     std::filesystem::path SoundSettingsFile;
     std::filesystem::path SoundsDir;
     std::shared_ptr<Engine::AudioSystem> Audio;
+    // The level packages (KlondikeLevels.qfr) and the packaged configs (the
+    // win-rate table); an empty levels folder binds no deal sources.
+    std::filesystem::path LevelsDir;
+    std::filesystem::path ConfigsDir;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -144,6 +149,8 @@ private:
     void BindUpdateService();
     void BindMetrics();
     void BindAudio();
+    // The level store and the win-rate deal sources the game scene deals from.
+    void BindDealSources();
     // The root object's per-frame steps.
     RootTicker& Ticker();
     // The request queue and the HTTP provider; then their initialisation and

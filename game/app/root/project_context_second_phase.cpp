@@ -7,8 +7,10 @@
 #include <random>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/app_paths.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
+#include "game/app/root/root_deal_sources.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/root/start_boosters.h"
@@ -105,6 +107,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
+    BindDealSources();
 
     Utils::SaveValidator::Sources sources;
     // The validator lives in the same services as the session it reads.
@@ -168,6 +171,17 @@ void ProjectContextHarrowdeck::BindMetrics() {
         *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
         [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
     BindNoted<MetricController>("MetricController", services.Metrics);
+}
+
+void ProjectContextHarrowdeck::BindDealSources() {
+    if (_settings.LevelsDir.empty()) return;
+    const auto persistent =
+        _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
+    auto& services = *_sessionServices;
+    // The sources read the session's win rates: they live as long as the session services.
+    services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.ConfigsDir, persistent,
+                                                             services.Values, _eventManager.get(), *services.Session);
+    BindNoted<RootDealSources>("RootDealSources", Member(_sessionServices, *services.DealSources));
 }
 
 void ProjectContextHarrowdeck::BindAudio() {

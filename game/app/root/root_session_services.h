@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/app/root/app_migration_host.h"
+#include "game/app/root/root_deal_sources.h"
 #include "game/app/scenes/game_scene_loader.h"
 #include "game/app/utils/app_version.h"
 #include "game/app/utils/autolock_controller.h"
@@ -87,6 +88,8 @@ struct RootSessionServices {
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;
     std::shared_ptr<Session::SessionRoot> Session;
+    // Over the session's win rates: goes before the session.
+    std::unique_ptr<RootDealSources> DealSources;
     std::shared_ptr<Utils::SaveValidator> Validator;
     std::unique_ptr<SessionSaveValidator> SessionValidator;
 };

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "game/app/root/root_deal_sources.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/utils/autolock_controller.h"
 #include "sdk/core/project_context.h"
@@ -76,6 +80,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind GameSaveKeyProvider",
                              "bind GameSaveProvider",
                              "bind GamesManager",
+                             "bind RootDealSources",
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
@@ -202,6 +207,40 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
     // The damaged records are dropped, not the folder: the new run writes its
     // records next to what is left.
     EXPECT_FALSE(fs::is_empty(Folder / "data" / "save"));
+}
+
+TEST_F(StartupTest, TheHighScoreGameDealsALevelOfAWantedWinRateFromThePackagedLevels) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto deals = Quillfern::Core::ProjectContext::GetInstance<RootDealSources>();
+    ASSERT_NE(deals, nullptr);
+    // The package is copied into the data folder once per version.
+    EXPECT_TRUE(fs::exists(Folder / "data" / "KlondikeLevels.qfr"));
+    ASSERT_TRUE(deals->Factories.HighScore);
+
+    // The table's win rates by level, at the high-score run's draw mode.
+    std::map<int, int> winrates;
+    std::ifstream table(fs::path(HD_SOURCE_DIR) / "data/configs/winrate_klondike");
+    const bool draw3 = Session().HighScoreSession.Data().CurrentDrawMode == static_cast<int>(Core::DrawMode::Draw3);
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        int id = 0, d1 = 0, d3 = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d", &id, &d1, &d3) == 3) winrates[id] = draw3 ? d3 : d1;
+    }
+    const auto wanted = Session().Winrates.GetWinratesForStage(Session().HighScore.CurrentStage());
+    ASSERT_FALSE(wanted.empty());
+    for (int pick = 0; pick < 5; ++pick) {
+        SCOPED_TRACE(pick);
+        auto source = deals->Factories.HighScore();
+        ASSERT_NE(source, nullptr);
+        source->SelectRandomLevel();
+        const int level = source->LevelNumber();
+        ASSERT_TRUE(winrates.count(level)) << level;
+        EXPECT_NE(std::find(wanted.begin(), wanted.end(), winrates[level]), wanted.end()) << level;
+        // The deal is the package's record of that level.
+        EXPECT_EQ(source->GetCards().size(), 52u);
+        EXPECT_EQ(deals->Levels.GetLevel(level).size(), 52u);
+    }
 }
 
 }  // namespace
