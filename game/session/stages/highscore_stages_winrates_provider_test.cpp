@@ -65,5 +65,45 @@ TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefa
     }
 }
 
+TEST(HighscoreStagesWinratesTest, SpiderReadsTheKeyOfTheSuitsModeAndReportsAnEmptyValueAsNoData) {
+    struct Case {
+        const char* name;
+        SuitsMode suits;
+        std::int32_t stage;
+        const char* remote;  // nullptr: no value
+        std::vector<std::int32_t> expected;
+        const char* reason;  // nullptr: no report
+        const char* message;
+    };
+    const Case cases[] = {
+        {"valid four-suit list", SuitsMode::Suits4, 3, "15,20", {15, 20}, nullptr, nullptr},
+        {"missing one-suit value", SuitsMode::Suits1, 1, nullptr, {60, 70}, "no_data", "value is empty"},
+        {"two suits, stage 14 reads stage 10", SuitsMode::Suits2, 14, "", {10, 20}, "no_data", "value is empty"},
+        {"not a multiple of 5", SuitsMode::Suits4, 1, "33", {20, 30}, "converting_exception", "invalid winRate: 33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::RecordingAnalyticsSink sink;
+        Testing::FixedClock clock;
+        Events::EventManagerHarrowdeck hub(sink, clock);
+        Testing::MemoryRemoteConfig config;
+        const auto key = HighscoreStagesWinratesProviderSpider::GetConfigKey(c.suits, std::min(c.stage, 10));
+        if (c.remote) config.Values[key] = c.remote;
+        ConfigWrapper wrapper(config, &hub);
+        HighscoreStagesWinratesProviderSpider provider(wrapper, nullptr, [&] { return c.suits; });
+        EXPECT_EQ(provider.GetWinratesForStage(c.stage), c.expected);
+        if (c.reason == nullptr) {
+            EXPECT_TRUE(sink.Events.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.Events.size(), 1u);
+        const auto& e = sink.Events[0];
+        EXPECT_EQ(std::get<std::string>(*e.Find("reason")), c.reason);
+        EXPECT_EQ(std::get<std::string>(*e.Find("object")), key);
+        EXPECT_EQ(std::get<std::string>(*e.Find("message")), c.message);
+    }
+    EXPECT_EQ(HighscoreStagesWinratesProviderSpider::GetConfigKey(SuitsMode::Suits2, 7), "winrate2_stage7");
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Session
