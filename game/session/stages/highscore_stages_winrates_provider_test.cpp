@@ -8,6 +8,30 @@
 namespace Harrowdeck::Session {
 namespace {
 
+// Remote config feeding a providers' config wrapper, and the one report it may send.
+struct RemoteWinrates {
+    Testing::RecordingAnalyticsSink sink;
+    Testing::FixedClock clock;
+    Events::EventManagerHarrowdeck hub{sink, clock};
+    Testing::MemoryRemoteConfig config;
+    ConfigWrapper wrapper{config, &hub};
+
+    // No report when `reason` is null.
+    void ExpectReport(const char* reason, const std::string& key, const char* message) const {
+        if (reason == nullptr) {
+            EXPECT_TRUE(sink.Events.empty());
+            return;
+        }
+        ASSERT_EQ(sink.Events.size(), 1u);
+        const auto& e = sink.Events[0];
+        EXPECT_EQ(e.Name, "game_handled_exception");
+        EXPECT_EQ(std::get<std::string>(*e.Find("source")), "config");
+        EXPECT_EQ(std::get<std::string>(*e.Find("reason")), reason);
+        EXPECT_EQ(std::get<std::string>(*e.Find("object")), key);
+        EXPECT_EQ(std::get<std::string>(*e.Find("message")), message);
+    }
+};
+
 TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefaults) {
     struct Case {
         const char* name;
@@ -42,26 +66,14 @@ TEST(HighscoreStagesWinratesTest, RemoteListsAreCheckedAndFallBackToTheStageDefa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::RecordingAnalyticsSink sink;
-        Testing::FixedClock clock;
-        Events::EventManagerHarrowdeck hub(sink, clock);
-        Testing::MemoryRemoteConfig config;
+        RemoteWinrates remote;
         if (c.remote)
-            config.Values[HighscoreStagesWinratesProvider::GetConfigKey(c.draw, std::min(c.stage, 10))] = c.remote;
-        ConfigWrapper wrapper(config, &hub);
-        HighscoreStagesWinratesProviderKlondike provider(wrapper, nullptr, [&] { return c.draw; });
+            remote.config.Values[HighscoreStagesWinratesProvider::GetConfigKey(c.draw, std::min(c.stage, 10))] =
+                c.remote;
+        HighscoreStagesWinratesProviderKlondike provider(remote.wrapper, nullptr, [&] { return c.draw; });
         EXPECT_EQ(provider.GetWinratesForStage(c.stage), c.expected);
-        if (c.reportedKey == nullptr) {
-            EXPECT_TRUE(sink.Events.empty());
-            continue;
-        }
-        ASSERT_EQ(sink.Events.size(), 1u);
-        const auto& e = sink.Events[0];
-        EXPECT_EQ(e.Name, "game_handled_exception");
-        EXPECT_EQ(std::get<std::string>(*e.Find("source")), "config");
-        EXPECT_EQ(std::get<std::string>(*e.Find("reason")), "converting_exception");
-        EXPECT_EQ(std::get<std::string>(*e.Find("object")), c.reportedKey);
-        EXPECT_EQ(std::get<std::string>(*e.Find("message")), c.reportedMessage);
+        remote.ExpectReport(c.reportedKey ? "converting_exception" : nullptr, c.reportedKey ? c.reportedKey : "",
+                            c.reportedMessage);
     }
 }
 
@@ -83,24 +95,12 @@ TEST(HighscoreStagesWinratesTest, SpiderReadsTheKeyOfTheSuitsModeAndReportsAnEmp
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::RecordingAnalyticsSink sink;
-        Testing::FixedClock clock;
-        Events::EventManagerHarrowdeck hub(sink, clock);
-        Testing::MemoryRemoteConfig config;
+        RemoteWinrates remote;
         const auto key = HighscoreStagesWinratesProviderSpider::GetConfigKey(c.suits, std::min(c.stage, 10));
-        if (c.remote) config.Values[key] = c.remote;
-        ConfigWrapper wrapper(config, &hub);
-        HighscoreStagesWinratesProviderSpider provider(wrapper, nullptr, [&] { return c.suits; });
+        if (c.remote) remote.config.Values[key] = c.remote;
+        HighscoreStagesWinratesProviderSpider provider(remote.wrapper, nullptr, [&] { return c.suits; });
         EXPECT_EQ(provider.GetWinratesForStage(c.stage), c.expected);
-        if (c.reason == nullptr) {
-            EXPECT_TRUE(sink.Events.empty());
-            continue;
-        }
-        ASSERT_EQ(sink.Events.size(), 1u);
-        const auto& e = sink.Events[0];
-        EXPECT_EQ(std::get<std::string>(*e.Find("reason")), c.reason);
-        EXPECT_EQ(std::get<std::string>(*e.Find("object")), key);
-        EXPECT_EQ(std::get<std::string>(*e.Find("message")), c.message);
+        remote.ExpectReport(c.reason, key, c.message);
     }
     EXPECT_EQ(HighscoreStagesWinratesProviderSpider::GetConfigKey(SuitsMode::Suits2, 7), "winrate2_stage7");
 }
