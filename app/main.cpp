@@ -72,6 +72,13 @@ std::filesystem::path LevelsDir() {
     return std::filesystem::path(HD_BUILD_DIR) / "data" / "levels";
 }
 
+// The tables packed at build time (the win-rate table): next to the installed data, else in the build tree.
+std::filesystem::path PackedConfigsDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "configs";
+    if (std::filesystem::exists(installed / "winrate_klondike.bytes")) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "configs";
+}
+
 // The audio device, or a silent system that keeps time when there is none.
 std::shared_ptr<Engine::AudioSystem> OpenAudio() {
     constexpr int Channels = 32;
@@ -100,7 +107,7 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
         std::filesystem::path(Engine::AppPaths::AppDataPath()) / "sound" / "sound_settings.json";
     settings.SoundsDir = SoundsDir();
     settings.LevelsDir = LevelsDir();
-    settings.ConfigsDir = configs;
+    settings.ConfigsDir = PackedConfigsDir();
     settings.Audio = OpenAudio();
     return settings;
 }

@@ -86,8 +86,8 @@ struct RootSettings {
     std::filesystem::path SoundSettingsFile;
     std::filesystem::path SoundsDir;
     std::shared_ptr<Engine::AudioSystem> Audio;
-    // The level packages (KlondikeLevels.qfr) and the packaged configs (the
-    // win-rate table); an empty levels folder binds no deal sources.
+    // The level packages (KlondikeLevels.qfr) and the packed tables (the
+    // win-rate table's binary form); an empty levels folder binds no deal sources.
     std::filesystem::path LevelsDir;
     std::filesystem::path ConfigsDir;
 };

@@ -3,11 +3,13 @@
 // container and starts again over the same data folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/utils/autolock_controller.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/testing/memory_stores.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
@@ -241,6 +245,51 @@ TEST_F(StartupTest, TheHighScoreGameDealsALevelOfAWantedWinRateFromThePackagedLe
         EXPECT_EQ(source->GetCards().size(), 52u);
         EXPECT_EQ(deals->Levels.GetLevel(level).size(), 52u);
     }
+}
+
+TEST(RootDealSourcesTest, TheWinRateTableIsReadFromItsBinaryRecordAndABadOneIsReported) {
+    const auto packed = fs::path(HD_BUILD_DIR) / "data/configs" / RootDealSources::WinrateTableName;
+    const auto folder = fs::temp_directory_path() / ("root_deals_test_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "garbage.bytes", std::ios::binary) << "\x01not a record\xff";
+    std::ofstream(folder / "truncated.bytes", std::ios::binary)
+        << std::string(std::istreambuf_iterator<char>(std::ifstream(packed, std::ios::binary).rdbuf()), {})
+               .substr(0, 40);
+    struct Case {
+        const char* name;
+        fs::path file;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the packed table", packed, true},
+        {"missing", folder / "missing.bytes", false},
+        {"garbage", folder / "garbage.bytes", false},
+        {"truncated", folder / "truncated.bytes", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session::Testing::RecordingAnalyticsSink sink;
+        Session::Testing::FixedClock clock;
+        Events::EventManagerHarrowdeck hub(sink, clock);
+        const auto text = RootDealSources::ReadWinrateTable(c.file, &hub);
+        if (c.read) {
+            // The same table as its text source.
+            std::ifstream source(fs::path(HD_SOURCE_DIR) / "data/configs/winrate_klondike");
+            const auto expected =
+                Core::Data::LevelsSequenceData::Parse(std::string(std::istreambuf_iterator<char>(source), {}));
+            ASSERT_TRUE(expected.Ok());
+            const auto got = Core::Data::LevelsSequenceData::Parse(text);
+            ASSERT_TRUE(got.Ok());
+            EXPECT_EQ(got.Value(), expected.Value());
+            EXPECT_TRUE(sink.Events.empty());
+        } else {
+            EXPECT_TRUE(text.empty());
+            ASSERT_EQ(sink.Events.size(), 1u);
+            EXPECT_EQ(std::get<std::string>(*sink.Events[0].Find("object")), "Configs/winrate_klondike");
+            EXPECT_NE(std::get<std::string>(*sink.Events[0].Find("message")).find(c.file.string()), std::string::npos);
+        }
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
