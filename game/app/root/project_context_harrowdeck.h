@@ -191,6 +191,7 @@ private:
     std::uint64_t _sceneLoadedToken = 0;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Harrowdeck::App

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_alerts.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -209,8 +210,8 @@ void ShopScreen::OnUnsubscribe() {
     _links.clear();
     auto* store = Services->Store;
     if (_storeTokens.size() == 2) {
-        store->PurchaseComplete.Unsubscribe(_storeTokens[0]);
-        store->ProductsLoaded.Unsubscribe(_storeTokens[1]);
+        _storeTokens[0].Reset();
+        _storeTokens[1].Reset();
     }
     _storeTokens.clear();
     // The purchase this window asked for is not kept waiting once it is gone.
@@ -347,8 +348,10 @@ void ShopScreen::OnRewardedCellClicked() {
 
 void ShopScreen::BuyProduct(const std::string& productId) {
     SendTapAction(productId);
-    if (Services->IsInternet && !Services->IsInternet()) return;
-    if (!Services->Store->BuyProductHarrowdeck(productId)) Services->Store->LoadProducts();
+    if (TryShowNoInternetPopup(*Services, ScreenId())) return;
+    if (Services->Store->BuyProductHarrowdeck(productId)) return;
+    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+    Services->Store->LoadProducts();
 }
 
 void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {

@@ -102,7 +102,7 @@ private:
     ShopCell _starter, _free, _video;
     std::vector<ShopCell> _packs, _bundles;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
-    std::vector<Quillfern::Core::EventToken> _storeTokens;
+    std::vector<Quillfern::Core::Subscription> _storeTokens;
     bool _isAnimationPlaying = false;
 };
 
