@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/options/options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl/sdl_mixer_audio_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/frame_loop.h"
@@ -26,6 +29,7 @@
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/services/sound/playback_controller.h"
 
 namespace {
 
@@ -54,6 +58,37 @@ std::filesystem::path ArtDir() {
     return std::filesystem::path(HD_BUILD_DIR) / "data" / "art";
 }
 
+// The synthesised sounds made at build time: next to the installed data, else in the build tree.
+std::filesystem::path SoundsDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "sounds";
+    if (std::filesystem::exists(installed)) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "sounds";
+}
+
+// The level packages made at build time: next to the installed data, else in the build tree.
+std::filesystem::path LevelsDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "levels";
+    if (std::filesystem::exists(installed / "KlondikeLevels.qfr")) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "levels";
+}
+
+// The tables packed at build time (the win-rate table): next to the installed data, else in the build tree.
+std::filesystem::path PackedConfigsDir() {
+    const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "configs";
+    if (std::filesystem::exists(installed / "winrate_klondike.bytes")) return installed;
+    return std::filesystem::path(HD_BUILD_DIR) / "data" / "configs";
+}
+
+// The audio device, or a silent system that keeps time when there is none.
+std::shared_ptr<Engine::AudioSystem> OpenAudio() {
+    constexpr int Channels = 32;
+    std::string error;
+    if (auto device = Engine::SdlMixerAudioBackend::Create(Channels, error))
+        return std::make_shared<Engine::AudioSystem>(std::move(device), Channels);
+    std::fprintf(stderr, "harrowdeck: %s; the game plays without sound\n", error.c_str());
+    return std::make_shared<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>(), Channels);
+}
+
 Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     Harrowdeck::App::RootSettings settings;
     settings.AppVersion = HD_APP_VERSION;
@@ -64,6 +99,16 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.Language = options.language;
     settings.RulesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules";
     settings.ArtDir = ArtDir();
+    settings.ServicesUrl = options.services;
+    const auto configs = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "configs";
+    settings.ServerSettingsFile = configs / "server_settings.json";
+    settings.CryptoSettingsFile = configs / "crypto_settings.json";
+    settings.SoundSettingsFile =
+        std::filesystem::path(Engine::AppPaths::AppDataPath()) / "sound" / "sound_settings.json";
+    settings.SoundsDir = SoundsDir();
+    settings.LevelsDir = LevelsDir();
+    settings.ConfigsDir = PackedConfigsDir();
+    settings.Audio = OpenAudio();
     return settings;
 }
 
@@ -74,6 +119,8 @@ struct ContainersShutdown {
     ~ContainersShutdown() {
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Native::WrapperContext::Reset();
+        // The sound engine's mixer and sources go while the world and the audio device still exist.
+        Quillfern::SoundEngine::PlaybackController::Shutdown();
     }
 };
 

@@ -122,6 +122,7 @@ Engine::Result<NativeSettings> NativeSettings::FromJson(const std::string& text)
         Read(json, "rate_dialog_final_state", s.RateDialogFinalState);
         Read(json, "stream_mute", s.StreamMute);
         Read(json, "stream_volume", s.StreamVolume);
+        Read(json, "has_vibrator", s.HasVibrator);
         Read(json, "status_bar_height", s.StatusBarHeight);
         Read(json, "keyboard_height", s.KeyboardHeight);
         Read(json, "points_to_pixels_scale", s.PointsToPixelsScale);

@@ -58,6 +58,8 @@ struct NativeSettings {
     std::string RateDialogFinalState = "closed";
     bool StreamMute = false;
     std::int32_t StreamVolume = 10;
+    // The activity's "vibrator" service reports a vibrator.
+    bool HasVibrator = true;
     // Core plugin.
     std::int32_t StatusBarHeight = 0;
     std::int32_t KeyboardHeight = 0;

@@ -47,6 +47,20 @@ bool ApplyLanguage(std::string_view value, Options& options, std::string& why) {
     return true;
 }
 
+// The back-end services' base address: http or https, a host, and no query.
+bool ApplyServices(std::string_view value, Options& options, std::string& why) {
+    const bool http = value.rfind("http://", 0) == 0;
+    const bool https = value.rfind("https://", 0) == 0;
+    const auto host = value.substr(http ? 7 : https ? 8 : 0);
+    if ((!http && !https) || host.empty() || host.front() == '/' ||
+        value.find_first_of("?# ") != std::string_view::npos) {
+        why = "\"" + std::string(value) + "\" is not an http:// or https:// base address";
+        return false;
+    }
+    options.services = std::string(value);
+    return true;
+}
+
 // One row per option; the usage text lists them in this order.
 constexpr OptionRow Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
@@ -59,6 +73,7 @@ constexpr OptionRow Table[] = {
      [](std::string_view v, Options& o, std::string& why) { return ApplyPath(v, o.screenshot, why); }},
     {"--language", "CODE", "start in this language instead of the device's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)",
      ApplyLanguage},
+    {"--services", "URL", "the back-end services' base address (default: the local stand-in server)", ApplyServices},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct Options {
     std::string nativeConfig;
     std::string screenshot;               // written at the end of the run when set
     std::optional<std::string> language;  // none: the device languages
+    std::optional<std::string> services;  // none: the server settings' address
 };
 
 // The largest --frames value (about two days at 60 frames a second).

@@ -43,6 +43,12 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
         {"language with country", {"--language", "pt-BR"}, nullptr},
         {"C locale is no language", {"--language", "C"}, "--language: \"C\" is not a language code"},
         {"empty language", {"--language", ""}, "--language: "},
+        {"services on a port", {"--services", "http://127.0.0.1:8080"}, nullptr},
+        {"services over https with a path", {"--services", "https://example.test/game/"}, nullptr},
+        {"services without a scheme", {"--services", "127.0.0.1:8080"}, "--services: \"127.0.0.1:8080\" is not"},
+        {"services of another scheme", {"--services", "ftp://host"}, "--services: "},
+        {"services without a host", {"--services", "http://"}, "--services: "},
+        {"services with a query", {"--services", "http://host/?a=1"}, "--services: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +71,9 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
     EXPECT_FALSE(options.language);
     ASSERT_FALSE(Parse({"--language", "de"}, options));
     EXPECT_EQ(options.language, "de");
+    EXPECT_FALSE(options.services);
+    ASSERT_FALSE(Parse({"--services", "http://127.0.0.1:9"}, options));
+    EXPECT_EQ(options.services, "http://127.0.0.1:9");
     for (const auto& row : OptionTable()) EXPECT_NE(UsageText().find(row.name), std::string::npos);
 }
 
@@ -107,6 +116,12 @@ TEST_F(AppRunTest, DamagedNativeSettingsAreKeptAsideAndTheGameStarts) {
     EXPECT_FALSE(std::filesystem::exists(_folder / "native_sdk.json"));
 }
 
+TEST_F(AppRunTest, WithNoServicesReachableTheGameRunsItsFramesAndQuits) {
+    // The discard port: nothing answers there.
+    const auto run = RunGame("--frames 120 --services http://127.0.0.1:9 --data-dir " + _folder.string());
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
 TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
     struct Case {
         const char* name;
@@ -120,6 +135,7 @@ TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
          missing + " does not exist"},
         {"frames past the range", "--frames 99999999999999999999", 2, "--frames: "},
         {"unknown option", "--frame 3", 2, "unknown option \"--frame\""},
+        {"services of another scheme", "--services ftp://127.0.0.1", 2, "--services: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,17 @@
 #include "game/app/root/project_context_harrowdeck.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
+#include "game/app/root/root_crash_reports.h"
+#include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_ticker.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
@@ -39,7 +46,23 @@ namespace L10n = Quillfern::Localization;
 ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _settings(std::move(settings)) {}
 
 ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
+    if (_sceneLoadedToken != 0) Engine::SceneManager::SceneLoaded().Remove(_sceneLoadedToken);
     if (g_instance == this) g_instance = nullptr;
+}
+
+void ProjectContextHarrowdeck::UpdateCrashSnapshot() {
+    if (!_crashReports) return;
+    Events::CrashContextSnapshot snapshot;
+    snapshot.Scene = HarrowdeckSceneManager::CurrentScene();
+    if (_ab && _ab->IsInitialized()) {
+        snapshot.NewLoopGroup =
+            std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(_ab->NewLoopGroup())]);
+        snapshot.WinscreenNewGroup = std::string(
+            Native::AbTestEnum<ab_winscreen_new>::Members[static_cast<std::size_t>(_ab->WinscreenNewGroup())]);
+        snapshot.WinscreenOldGroup = std::string(
+            Native::AbTestEnum<ab_winscreen_old>::Members[static_cast<std::size_t>(_ab->WinscreenOldGroup())]);
+    }
+    _crashReports->SetSnapshot(std::move(snapshot));
 }
 
 const std::shared_ptr<Session::SessionRoot>& ProjectContextHarrowdeck::SessionServices() const {
@@ -51,9 +74,23 @@ ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
     return g_instance;
 }
 
+RootTicker& ProjectContextHarrowdeck::Ticker() {
+    auto ticker = GetGameObject().GetComponent<RootTicker>();
+    if (!ticker) ticker = GetGameObject().AddComponent<RootTicker>();
+    return *ticker;
+}
+
 void ProjectContextHarrowdeck::Note(std::string step) {
     Quillfern::Core::QDebug::Log(std::string(Tag) + " " + step);
     _steps.push_back(std::move(step));
+}
+
+void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
+    if (_sessionServices && _sessionServices->Metrics) _sessionServices->Metrics->OnApplicationFocusChanged(hasFocus);
+}
+
+void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {
+    if (_sessionServices && _sessionServices->Metrics) _sessionServices->Metrics->OnApplicationPause(paused);
 }
 
 void ProjectContextHarrowdeck::Unload() {
@@ -67,6 +104,13 @@ void ProjectContextHarrowdeck::InitContainer() {
     // Deferred steps without a live host of their own run on the root.
     Utils::Deferred::SetRootHost(Engine::Handle<Engine::Behaviour>(*this));
     Note("phase one");
+
+    // Exceptions the engine logs reach the native crash reporter.
+    if (auto* world = Engine::World::Current()) {
+        _crashReports = RootCrashReports::Install(*world);
+        _sceneLoadedToken = Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene) { UpdateCrashSnapshot(); });
+        UpdateCrashSnapshot();
+    }
 
     _sink = std::make_shared<Events::NativeAnalyticsSink>();
     _clock = std::make_shared<Session::SystemLocalClock>();
@@ -87,6 +131,14 @@ void ProjectContextHarrowdeck::InitContainer() {
     _config = Native::QuillConfig::Create(_settings.AppVersion);
     _remoteConfig = std::make_shared<Session::NativeRemoteConfig>(*_config);
     _configWrapper = std::make_shared<Session::ConfigWrapper>(*_remoteConfig, _eventManager.get());
+
+    // The enciphered stores' key salt, before any store opens.
+    if (!_settings.CryptoSettingsFile.empty()) {
+        std::string error;
+        // Outside data: the error is shown in every build, not only with the debug log.
+        if (!RootCryptoSettings::Apply(_settings.CryptoSettingsFile, error))
+            std::fprintf(stderr, "harrowdeck: %s\n", error.c_str());
+    }
 
     Quillfern::LocalData::LocalStorageServices storageServices;
     storageServices.PersistentDataPath = _settings.PersistentDataPath;
@@ -149,8 +201,11 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note(std::string("gate ab_newloop=") +
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
+    UpdateCrashSnapshot();
+    BindNetwork();
     BindSessionServices();
     BindUpdateService();
+    InitNetwork();
     InitLocalization();
     RegisterGameScene();
     RunLoadingSceneSteps();

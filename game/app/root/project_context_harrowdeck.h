@@ -5,6 +5,7 @@
 // second phase runs once the game's A/B groups are known. Every bind and
 // start-up step is noted, in order, in Steps() and in the engine's log.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,7 +36,15 @@ class LocalStorage;
 namespace Harrowdeck::App {
 struct RootSessionServices;
 class HarrowdeckQuillUtilsAndroid;
+class RootNetwork;
+class RootCrashReports;
+class RootTicker;
+struct RootAudio;
+struct RootDealSources;
 }  // namespace Harrowdeck::App
+namespace Engine {
+class AudioSystem;
+}
 namespace Quillfern::Native {
 class QuillAppController;
 class QuillAbController;
@@ -65,6 +74,22 @@ struct RootSettings {
     // The packaged rule data (klondike.json...) and card art; an empty rules folder opens no table.
     std::filesystem::path RulesDir;
     std::filesystem::path ArtDir;
+    // The back-end services' base address (`--services`); none: the
+    // "Services" link of the server settings file, else the local stand-in.
+    std::optional<std::string> ServicesUrl;
+    // The packaged server settings (JSON links by module); empty or missing: none.
+    std::filesystem::path ServerSettingsFile;
+    // The enciphered stores' key salt ({"default_salt": Base64}); empty: none is set.
+    std::filesystem::path CryptoSettingsFile;
+    // The packaged sound settings and the folder of their clips; the audio
+    // system sounds play through (none: a silent one that keeps time).
+    std::filesystem::path SoundSettingsFile;
+    std::filesystem::path SoundsDir;
+    std::shared_ptr<Engine::AudioSystem> Audio;
+    // The level packages (KlondikeLevels.qfr) and the packed tables (the
+    // win-rate table's binary form); an empty levels folder binds no deal sources.
+    std::filesystem::path LevelsDir;
+    std::filesystem::path ConfigsDir;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -88,9 +113,17 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
     // The session services, once the second phase has built them.
     [[nodiscard]] const std::shared_ptr<Session::SessionRoot>& SessionServices() const;
+    // The network clients, once the second phase has built them.
+    [[nodiscard]] const std::shared_ptr<RootNetwork>& Network() const { return _network; }
 
     void Unload() override;
 
+protected:
+    // The foreground minute counts stop while the app is paused or unfocused.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+
+public:
 protected:
     void InitContainer() override;
 
@@ -101,6 +134,8 @@ private:
         Bind<T>(std::move(obj));
     }
     void Note(std::string step);
+    // The app's state that crash reports carry: the scene and the A/B groups.
+    void UpdateCrashSnapshot();
     void OnAbControllerInitialized(const std::shared_ptr<HarrowdeckAbTestsController>& ab);
     void OnLocalizationControllerInitialized(
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
@@ -112,7 +147,20 @@ private:
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
     void BindUpdateService();
+    void BindMetrics();
+    void BindAudio();
+    // The level store and the win-rate deal sources the game scene deals from.
+    void BindDealSources();
+    // The root object's per-frame steps.
+    RootTicker& Ticker();
+    // The request queue and the HTTP provider; then their initialisation and
+    // the content-service client.
+    void BindNetwork();
+    void InitNetwork();
     void RunLoadingSceneSteps();
+    // The one-time start grants of hints, undos and jokers, once the booster
+    // stocks and the coin switches are bound.
+    void CheckStartBoosterGrants();
 
     RootSettings _settings;
     std::vector<std::string> _steps;
@@ -137,6 +185,10 @@ private:
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
+    std::shared_ptr<RootNetwork> _network;
+    std::shared_ptr<RootAudio> _audio;
+    std::shared_ptr<RootCrashReports> _crashReports;
+    std::uint64_t _sceneLoadedToken = 0;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Quillfern::Core::Subscription _languageToken;

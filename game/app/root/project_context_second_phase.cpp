@@ -2,13 +2,22 @@
 // groups, bound and initialised in a fixed order once they are known, then,
 // in the loading scene only, the steps that run once per launch.
 
+#include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/app_paths.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
+#include "game/app/root/root_deal_sources.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_ticker.h"
+#include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
+#include "game/coins/coins_controller.h"
+#include "game/coins/coins_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -16,6 +25,7 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
+#include "sdk/native/app/quill_app_controller.h"
 
 namespace Harrowdeck::App {
 
@@ -53,6 +63,9 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Migrations->BeforeInitializationMigrate();
     Note("BeforeInitializationMigrate");
 
+    BindMetrics();
+    BindAudio();
+
     Session::SessionStores stores;
     stores.Hub = _eventManager.get();
     stores.Config = _configWrapper.get();
@@ -71,6 +84,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     };
     stores.CurrentScene = [] { return HarrowdeckSceneManager::CurrentScene(); };
     stores.RandomInclusive = &RandomInclusive;
+    stores.Metrics = services.Metrics.get();
     services.Session = std::make_shared<Session::SessionRoot>(std::move(stores));
     auto& session = services.Session;
     const auto& owner = _sessionServices;
@@ -93,6 +107,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
+    BindDealSources();
 
     Utils::SaveValidator::Sources sources;
     // The validator lives in the same services as the session it reads.
@@ -121,8 +136,72 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindNoted<AutolockController>("AutolockController", services.Autolock);
+    BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
+    services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
+    BindNoted<HapticsController>("HapticsController", services.Haptics);
+    BindNoted<Menus::IVibration>("IVibration", services.Haptics);
     services.Autolock->Init(*_profile);
     Note("init AutolockController");
+}
+
+void ProjectContextHarrowdeck::CheckStartBoosterGrants() {
+    using Quillfern::Core::ProjectContext;
+    auto hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
+    auto undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    auto jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
+    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
+    auto shop = ProjectContext::GetInstance<Coins::CoinsProvider>();
+    // The booster stocks and the coin switches are the shop services' part.
+    if (!hints || !undos || !jokers || !coins || !shop) return;
+    const StartBoosters start{_profile->Boosters, *_configWrapper, coins->BoostersPerCoinsBalanceSettings(),
+                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, shop->CoinsEnabled()};
+    start.CheckStartHintsAndUndo(*hints, *undos);
+    Note("CheckStartHintsAndUndo");
+    start.CheckStartBoosters(*jokers);
+    Note("CheckStartBoosters");
+}
+
+void ProjectContextHarrowdeck::BindMetrics() {
+    auto& services = *_sessionServices;
+    services.NativeMetrics = std::make_shared<Quillfern::Native::QuillMetrics>();
+    // The container starts it as it is bound.
+    BindNoted<Quillfern::Native::IQuillMetrics>("IQuillMetrics", services.NativeMetrics);
+    BindNoted<Quillfern::Native::QuillMetrics>("QuillMetrics", services.NativeMetrics);
+    services.Metrics = std::make_shared<MetricController>(
+        *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
+        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+    BindNoted<MetricController>("MetricController", services.Metrics);
+}
+
+void ProjectContextHarrowdeck::BindDealSources() {
+    if (_settings.LevelsDir.empty()) return;
+    const auto persistent =
+        _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
+    auto& services = *_sessionServices;
+    // The sources read the session's win rates: they live as long as the session services.
+    services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.ConfigsDir, persistent,
+                                                             services.Values, _eventManager.get(), *services.Session);
+    BindNoted<RootDealSources>("RootDealSources", Member(_sessionServices, *services.DealSources));
+}
+
+void ProjectContextHarrowdeck::BindAudio() {
+    _audio = std::make_shared<RootAudio>(_settings.Audio, _settings.SoundSettingsFile, _settings.SoundsDir,
+                                         _profile->Settings);
+    // Outside data: shown in every build, not only with the debug log.
+    if (!_settings.SoundSettingsFile.empty() && !_audio->Error.empty())
+        std::fprintf(stderr, "harrowdeck: %s; the game plays without sound\n", _audio->Error.c_str());
+    for (const auto& clip : _audio->Missing)
+        std::fprintf(stderr, "harrowdeck: sound clip %s is missing from %s\n", clip.c_str(),
+                     _settings.SoundsDir.string().c_str());
+    const auto owner = _audio;
+    BindNoted<Core::Data::AudioManager>("AudioManager",
+                                        std::shared_ptr<Core::Data::AudioManager>(owner, owner->Manager.get()));
+    BindNoted<Core::Data::KlondikeSerialSoundAdapter>(
+        "KlondikeSerialSoundAdapter",
+        std::shared_ptr<Core::Data::KlondikeSerialSoundAdapter>(owner, owner->Serial.get()));
+    Ticker().Add([audio = std::weak_ptr<RootAudio>(_audio)](float delta) {
+        if (auto live = audio.lock()) live->Tick(delta);
+    });
 }
 
 void ProjectContextHarrowdeck::BindUpdateService() {
@@ -130,6 +209,8 @@ void ProjectContextHarrowdeck::BindUpdateService() {
     auto service = GetGameObject().GetComponent<Utils::UpdateService>();
     if (!service) service = GetGameObject().AddComponent<Utils::UpdateService>();
     service->AddTickableClient(&updates->Seconds);
+    // The minute of foreground time runs on frame time.
+    service->AddTickableClient(_sessionServices->Metrics.get());
     BindNoted<Utils::IUpdateManager>("IUpdateManager",
                                      std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds));
 }
@@ -145,8 +226,11 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     Note("LoadHighScore");
     services.Migrations->PostInitializationMigrate();
     Note("PostInitializationMigrate");
+    CheckStartBoosterGrants();
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
+    services.Metrics->RegisterMetrics();
+    Note("RegisterMetrics");
 }
 
 }  // namespace Harrowdeck::App

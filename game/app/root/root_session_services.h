@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "game/app/root/app_migration_host.h"
+#include "game/app/root/root_deal_sources.h"
 #include "game/app/scenes/game_scene_loader.h"
 #include "game/app/utils/app_version.h"
 #include "game/app/utils/autolock_controller.h"
+#include "game/app/utils/haptics_controller.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/app/utils/metric_controller.h"
 #include "game/core/update_managers.h"
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
@@ -23,6 +26,7 @@
 #include "game/session/storage/high_score_record_stores.h"
 #include "game/session/storage/profile_adapters.h"
 #include "sdk/core/q_debug.h"
+#include "sdk/native/metrics/quill_metrics.h"
 
 namespace Harrowdeck::App {
 
@@ -77,10 +81,15 @@ struct RootSessionServices {
     std::shared_ptr<AppVersion> Version = std::make_shared<AppVersion>();
     std::shared_ptr<StorageInfoProvider> Storage;
     std::shared_ptr<AutolockController> Autolock = std::make_shared<AutolockController>();
+    std::shared_ptr<HapticsController> Haptics;
+    std::shared_ptr<Quillfern::Native::QuillMetrics> NativeMetrics;
+    std::shared_ptr<MetricController> Metrics;
     std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;
     std::shared_ptr<Session::SessionRoot> Session;
+    // Over the session's win rates: goes before the session.
+    std::unique_ptr<RootDealSources> DealSources;
     std::shared_ptr<Utils::SaveValidator> Validator;
     std::unique_ptr<SessionSaveValidator> SessionValidator;
 };

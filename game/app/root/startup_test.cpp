@@ -3,30 +3,24 @@
 // container and starts again over the same data folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/core/frame_pump.h"
-#include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
-#include "game/app/root/start_application.h"
-#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/root/root_deal_sources.h"
+#include "game/app/root/testing/startup_fixture.h"
 #include "game/app/utils/autolock_controller.h"
-#include "game/rules/model/tutorial_provider.h"
-#include "game/rules/test_support/rules_test_game.h"
-#include "game/save/player_profile.h"
-#include "game/save/testing/preferences_sandbox.h"
-#include "game/session/app/session_root.h"
-#include "game/session/testing/session_app.h"
-#include "sdk/core/main_thread_dispatcher.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/testing/memory_stores.h"
 #include "sdk/core/project_context.h"
-#include "sdk/native/bridge/wrapper_context.h"
-#include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::App {
@@ -35,85 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Scenes = HarrowdeckSceneManager;
 
-class StartupTest : public Quillfern::Native::Testing::NativeSdkFixture {
-protected:
-    void SetUp() override {
-        NativeSdkFixture::SetUp();
-        ResetContainers();
-    }
-    void TearDown() override {
-        StopApp();
-        NativeSdkFixture::TearDown();
-    }
-    static void ResetContainers() {
-        Quillfern::Native::WrapperContext::Reset();
-        Quillfern::Core::ProjectContext::ResetStatic();
-        Quillfern::Core::ProjectContext::SetHost(nullptr);
-        Quillfern::Core::MainThreadDispatcher::Clear();
-    }
-    RootSettings Settings_(std::optional<std::string> language = std::nullopt) {
-        RootSettings s;
-        s.PersistentDataPath = (Folder / "data").string();
-        s.LocalizationDir = fs::path(HD_SOURCE_DIR) / "data/localization";
-        s.LocalizationBinaryDir = fs::path(HD_BUILD_DIR) / "data/localization/Binary";
-        s.TemplatesDir = fs::path(HD_SOURCE_DIR) / "data/templates";
-        s.Language = std::move(language);
-        return s;
-    }
-    // A new engine world with a stand-in game scene, the stand-in SDK
-    // installed, and the application started (its loading scene is built
-    // in the first frame).
-    ProjectContextHarrowdeck& StartApp(std::optional<std::string> language = std::nullopt) {
-        pump.emplace();
-        Engine::SceneManager::RegisterScene(Scenes::GameScene, [this] { DealCurrentGame(); });
-        Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene scene) { scenes.push_back(scene.name); });
-        Install();
-        StartApplication(Settings_(std::move(language)));
-        pump->Step();
-        auto* root = ProjectContextHarrowdeck::Instance();
-        EXPECT_NE(root, nullptr);
-        return *root;
-    }
-    void StopApp() {
-        if (Sdk) Sdk->WaitIdle();
-        Quillfern::Core::ProjectContext::ResetStatic();
-        pump.reset();
-        ResetContainers();
-        Sdk.reset();
-        scenes.clear();
-    }
-    // Runs frames (the SDK answers from its thread) until `done`.
-    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-        return pump->StepUntil(
-            [&] {
-                if (Sdk) Sdk->WaitIdle();
-                return done();
-            },
-            frames);
-    }
-    bool RunUntilSecondPhase() {
-        return RunUntil([] { return ProjectContextHarrowdeck::Instance()->SecondPhaseDone(); });
-    }
-    bool RunUntilScene(const char* name) {
-        return RunUntil([name] { return Scenes::IsCurrentScene(name); });
-    }
-    // The stand-in game scene: deals (or restores) the current game on the
-    // rules engine, as the table does when the scene loads.
-    void DealCurrentGame() {
-        auto game = Session().Manager->Game();
-        if (!game) return;
-        Session::LevelDataProvider levels(Session().Modes, seeded, Session().Debug, &random);
-        game->Prepare(rules, levels);
-    }
-    static Session::SessionRoot& Session() { return *ProjectContextHarrowdeck::Instance()->SessionServices(); }
-
-    Core::Data::Testing::PreferencesSandbox prefs;
-    Core::GameRules rules = Core::Testing::LoadRules("klondike.json");
-    Session::Testing::SeededLevels seeded;
-    Session::Testing::FixedRandom random;
-    std::optional<Engine::FramePump> pump;
-    std::vector<std::string> scenes;
-};
+class StartupTest : public Testing::StartupFixture {};
 
 TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}, {"ab_winscreen_new", "ab_winscreen_new_toresult"}};
@@ -143,8 +59,17 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     auto all = firstPhase;
     for (const char* step : {"gate ab_newloop=ab_newloop_off",
                              "phase two",
+                             "services http://127.0.0.1:9",
+                             "bind QNetwork",
+                             "bind HttpRequestProvider",
+                             "bind IWebRequestProvider",
                              "bind IMigrationController",
                              "BeforeInitializationMigrate",
+                             "bind IQuillMetrics",
+                             "bind QuillMetrics",
+                             "bind MetricController",
+                             "bind AudioManager",
+                             "bind KlondikeSerialSoundAdapter",
                              "bind NewLevelAttemptsProvider",
                              "bind HighscoreStagesWinratesProvider",
                              "bind HighScoresGameSession",
@@ -159,13 +84,20 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind GameSaveKeyProvider",
                              "bind GameSaveProvider",
                              "bind GamesManager",
+                             "bind RootDealSources",
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
                              "bind IStorageInfoProvider",
                              "bind AutolockController",
+                             "bind IScreenAutoLock",
+                             "bind HapticsController",
+                             "bind IVibration",
                              "init AutolockController",
                              "bind IUpdateManager",
+                             "init QNetwork",
+                             "bind ResourcesProvider",
+                             "init ResourcesProvider http://127.0.0.1:9/api/v2/",
                              "bind LocalizationController",
                              "localization callback",
                              "bind ILocalizationController",
@@ -175,6 +107,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "LoadHighScore",
                              "PostInitializationMigrate",
                              "PlayerProfile.SaveAll",
+                             "RegisterMetrics",
                              "phase two done"}) {
         all.push_back(step);
     }
@@ -278,6 +211,85 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
     // The damaged records are dropped, not the folder: the new run writes its
     // records next to what is left.
     EXPECT_FALSE(fs::is_empty(Folder / "data" / "save"));
+}
+
+TEST_F(StartupTest, TheHighScoreGameDealsALevelOfAWantedWinRateFromThePackagedLevels) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto deals = Quillfern::Core::ProjectContext::GetInstance<RootDealSources>();
+    ASSERT_NE(deals, nullptr);
+    // The package is copied into the data folder once per version.
+    EXPECT_TRUE(fs::exists(Folder / "data" / "KlondikeLevels.qfr"));
+    ASSERT_TRUE(deals->Factories.HighScore);
+
+    // The table's win rates by level, at the high-score run's draw mode.
+    std::map<int, int> winrates;
+    std::ifstream table(fs::path(HD_SOURCE_DIR) / "data/configs/winrate_klondike");
+    const bool draw3 = Session().HighScoreSession.Data().CurrentDrawMode == static_cast<int>(Core::DrawMode::Draw3);
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        int id = 0, d1 = 0, d3 = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d", &id, &d1, &d3) == 3) winrates[id] = draw3 ? d3 : d1;
+    }
+    const auto wanted = Session().Winrates.GetWinratesForStage(Session().HighScore.CurrentStage());
+    ASSERT_FALSE(wanted.empty());
+    for (int pick = 0; pick < 5; ++pick) {
+        SCOPED_TRACE(pick);
+        auto source = deals->Factories.HighScore();
+        ASSERT_NE(source, nullptr);
+        source->SelectRandomLevel();
+        const int level = source->LevelNumber();
+        ASSERT_TRUE(winrates.count(level)) << level;
+        EXPECT_NE(std::find(wanted.begin(), wanted.end(), winrates[level]), wanted.end()) << level;
+        // The deal is the package's record of that level.
+        EXPECT_EQ(source->GetCards().size(), 52u);
+        EXPECT_EQ(deals->Levels.GetLevel(level).size(), 52u);
+    }
+}
+
+TEST(RootDealSourcesTest, TheWinRateTableIsReadFromItsBinaryRecordAndABadOneIsReported) {
+    const auto packed = fs::path(HD_BUILD_DIR) / "data/configs" / RootDealSources::WinrateTableName;
+    const auto folder = fs::temp_directory_path() / ("root_deals_test_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "garbage.bytes", std::ios::binary) << "\x01not a record\xff";
+    std::ofstream(folder / "truncated.bytes", std::ios::binary)
+        << std::string(std::istreambuf_iterator<char>(std::ifstream(packed, std::ios::binary).rdbuf()), {})
+               .substr(0, 40);
+    struct Case {
+        const char* name;
+        fs::path file;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the packed table", packed, true},
+        {"missing", folder / "missing.bytes", false},
+        {"garbage", folder / "garbage.bytes", false},
+        {"truncated", folder / "truncated.bytes", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session::Testing::RecordingAnalyticsSink sink;
+        Session::Testing::FixedClock clock;
+        Events::EventManagerHarrowdeck hub(sink, clock);
+        const auto text = RootDealSources::ReadWinrateTable(c.file, &hub);
+        if (c.read) {
+            // The same table as its text source.
+            std::ifstream source(fs::path(HD_SOURCE_DIR) / "data/configs/winrate_klondike");
+            const auto expected =
+                Core::Data::LevelsSequenceData::Parse(std::string(std::istreambuf_iterator<char>(source), {}));
+            ASSERT_TRUE(expected.Ok());
+            const auto got = Core::Data::LevelsSequenceData::Parse(text);
+            ASSERT_TRUE(got.Ok());
+            EXPECT_EQ(got.Value(), expected.Value());
+            EXPECT_TRUE(sink.Events.empty());
+        } else {
+            EXPECT_TRUE(text.empty());
+            ASSERT_EQ(sink.Events.size(), 1u);
+            EXPECT_EQ(std::get<std::string>(*sink.Events[0].Find("object")), "Configs/winrate_klondike");
+            EXPECT_NE(std::get<std::string>(*sink.Events[0].Find("message")).find(c.file.string()), std::string::npos);
+        }
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

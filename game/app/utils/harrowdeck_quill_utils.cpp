@@ -17,6 +17,10 @@ void HarrowdeckQuillUtilsAndroid::GoToBackground() {
     Engine::Android::CurrentActivity().Call<bool>("moveTaskToBack", true);
 }
 
+void HarrowdeckQuillUtilsAndroid::PerformHapticFeedback(std::int32_t feedbackConstant) {
+    Engine::Android::CurrentActivity().Call<bool>("performHapticFeedback", feedbackConstant);
+}
+
 std::uint64_t StorageInfoProvider::GetAvailableSpace() const {
     const std::int64_t bytes = _quillUtils ? _quillUtils->GetAvailableDiskMemoryBytes() : 0;
     return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool HasVibrator();
     // Moves the app's task to the back.
     void GoToBackground();
+    // Plays one of the platform's haptic feedback constants on the activity.
+    void PerformHapticFeedback(std::int32_t feedbackConstant);
 };
 
 class StorageInfoProvider final : public Quillfern::Core::IStorageInfoProvider {

@@ -194,6 +194,53 @@ TEST(HighScoreSelection, ChoosesByWinRateWithinTheFirstLevels) {
     EXPECT_EQ(analytics.reports[0].Object, "Configs/winrate_klondike");
 }
 
+TEST(HighScoreSelection, SpiderPlaysThePartOfTheTableOfThePlayersSuitsMode) {
+    class NoStore final : public ILevelDB {
+    public:
+        std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+    } store;
+    // One-suit rows 0..13999 (ids 1..14000), two-suit rows 14000..16321, four-suit rows from 16322;
+    // every row wins 40 % except the marked ones.
+    std::string table = "# id,d1,d3\n";
+    for (int row = 0; row < 17000; ++row) {
+        const int rate = row == 3 || row == 14005 || row == 16400 ? 70 : 40;
+        table += std::to_string(row + 1) + "," + std::to_string(rate) + "," + std::to_string(rate) + "\n";
+    }
+    struct Case {
+        SuitsMode mode;
+        int wantedLevel;   // the one row of win rate 70 in the mode's part
+        int first, count;  // the range of the fallback pick
+    };
+    const SpiderLevelCounts counts{6000, 1822, 781};
+    for (const Case& c : {Case{SuitsMode::Suits1, 4, 0, 6000}, Case{SuitsMode::Suits2, 14006, 14000, 1822},
+                          Case{SuitsMode::Suits4, 16401, 16322, 678}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        RulesRandom random(11);
+        std::vector<int> wanted{70};
+        SpiderHighScoreLevelProvider source(
+            store, table, {[&] { return wanted; }, DrawMode::Draw1}, [&] { return c.mode; }, counts, nullptr, &random);
+        const auto range = source.GetLevelsRange();
+        // The four-suit part is cut to the rows the table has.
+        EXPECT_EQ(range.First, c.first);
+        EXPECT_EQ(range.Count, c.count);
+        const auto rows = source.GetLevelsForWinRate(70);
+        // Rows past level id 9999 are never candidates, as in the Klondike chooser.
+        if (c.wantedLevel <= 9999) {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0]->LevelId, c.wantedLevel);
+        } else {
+            EXPECT_TRUE(rows.empty());
+        }
+        // No row of win rate 10: the fallback draws a row of the mode's part.
+        wanted = {10};
+        for (int i = 0; i < 50; ++i) {
+            source.SelectRandomLevel();
+            EXPECT_GE(source.LevelNumber(), c.first + 1);
+            EXPECT_LE(source.LevelNumber(), c.first + c.count);
+        }
+    }
+}
+
 TEST(DailyLevels, LevelIdsAndDates) {
     struct Case {
         int month, day, id;

@@ -21,10 +21,16 @@ HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::strin
     if (_table.Levels.empty()) throw std::runtime_error("Winrate parse error, winRateData is empty");
 }
 
+HighScoreLevelProvider::LevelsRange HighScoreLevelProvider::GetLevelsRange() const {
+    return {0, static_cast<int>(std::min<std::size_t>(_table.Levels.size(), WinrateProvider::WinrateCountLevel))};
+}
+
 std::vector<const LevelData*> HighScoreLevelProvider::GetLevelsForWinRate(int rate) const {
     std::vector<const LevelData*> rows;
-    const std::size_t count = std::min<std::size_t>(_table.Levels.size(), WinrateProvider::WinrateCountLevel);
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto range = GetLevelsRange();
+    const auto first = static_cast<std::size_t>(std::max(0, range.First));
+    const std::size_t end = std::min(_table.Levels.size(), first + static_cast<std::size_t>(std::max(0, range.Count)));
+    for (std::size_t i = first; i < end; ++i) {
         const LevelData& row = _table.Levels[i];
         const int value = _run.DrawMode == DrawMode::Draw1 ? row.WinrateDraw1 : row.WinrateDraw3;
         if (value == rate && row.LevelId <= WinrateProvider::WinrateCountLevel - 1) rows.push_back(&row);
@@ -44,6 +50,32 @@ void HighScoreLevelProvider::SelectRandomLevel() {
         candidates.insert(candidates.end(), rows.begin(), rows.end());
     }
     SetStoredLevelNumber(GetLevelId(candidates));
+}
+
+SpiderHighScoreLevelProvider::LevelsRange SpiderHighScoreLevelProvider::GetLevelsRange() const {
+    const int rows = static_cast<int>(_table.Levels.size());
+    LevelsRange range{0, rows};
+    switch (_suitsMode ? _suitsMode() : SuitsMode::Suits1) {
+        case SuitsMode::Suits1:
+            range = {0, _counts.Suits1};
+            break;
+        case SuitsMode::Suits2:
+            range = {Suits2FirstRow, _counts.Suits2};
+            break;
+        case SuitsMode::Suits4:
+            range = {Suits4FirstRow, _counts.Suits4};
+            break;
+    }
+    range.First = std::min(range.First, rows);
+    range.Count = std::clamp(range.Count, 0, rows - range.First);
+    return range;
+}
+
+int SpiderHighScoreLevelProvider::GetRandomLevel() {
+    const auto range = GetLevelsRange();
+    if (range.Count <= 0) return HighScoreLevelProvider::GetRandomLevel();
+    const int row = Random().Range(range.First, range.First + range.Count);
+    return _table.Levels[static_cast<std::size_t>(row)].LevelId;
 }
 
 DateTicks DateTicks::FromDate(int year, int month, int day) {

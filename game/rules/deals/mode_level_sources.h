@@ -28,9 +28,17 @@ public:
     void SelectRandomLevel() override;
     void Dispose() override { _table.Levels.clear(); }
 
+    // The part of the table that may be played: first row and row count.
+    struct LevelsRange {
+        int First = 0;
+        int Count = 0;
+    };
+    // The first min(rows, 10000) rows.
+    [[nodiscard]] virtual LevelsRange GetLevelsRange() const;
     [[nodiscard]] std::vector<const LevelData*> GetLevelsForWinRate(int rate) const;
     int GetLevelId(const std::vector<const LevelData*>& candidates);
-    int GetRandomLevel() { return Random().Range(1, 10000); }
+    // The level played when no row has a wanted win rate.
+    virtual int GetRandomLevel() { return Random().Range(1, 10000); }
 
 protected:
     virtual std::vector<int> CurrentWinrates() {
@@ -39,6 +47,39 @@ protected:
 
     LevelsSequenceData _table;
     HighScoreRun _run;
+};
+
+// Spider levels by the player's suits mode; numbers of levels in use per mode
+// (with more deals 14000, 2322 and 1281).
+struct SpiderLevelCounts {
+    int Suits1 = 6000;
+    int Suits2 = 1822;
+    int Suits4 = 781;
+};
+
+// The Spider high-score chooser: the table holds the one-suit levels first
+// (14000 rows), then the two-suit (2322), then the four-suit levels; the
+// player's suits mode picks the part in use, and the fallback level is a
+// row of that part drawn uniformly.
+class SpiderHighScoreLevelProvider final : public HighScoreLevelProvider {
+public:
+    static constexpr int Suits2FirstRow = 14000;
+    static constexpr int Suits4FirstRow = 16322;
+    SpiderHighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
+                                 std::function<SuitsMode()> suitsMode, SpiderLevelCounts counts = {},
+                                 IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr)
+        : HighScoreLevelProvider(store, winrateText, std::move(run), analytics, random),
+          _suitsMode(std::move(suitsMode)),
+          _counts(counts) {}
+
+    // Cut to the rows the table has.
+    [[nodiscard]] LevelsRange GetLevelsRange() const override;
+    // A table too short for the range falls back to the base choice.
+    int GetRandomLevel() override;
+
+private:
+    std::function<SuitsMode()> _suitsMode;
+    SpiderLevelCounts _counts;
 };
 
 // The quest event's levels, chosen by the win rates of its current level.
@@ -92,13 +133,6 @@ public:
 private:
     const DailyGameProvider& _days;
     IDailyLevelProvider& _levels;
-};
-
-// Spider levels by the player's suits mode; numbers of levels in use per mode.
-struct SpiderLevelCounts {
-    int Suits1 = 6000;
-    int Suits2 = 1822;
-    int Suits4 = 781;
 };
 
 class SpiderRandomLevelsDataProvider : public RandomLevelsDataProvider {

@@ -63,7 +63,7 @@ SessionRoot::SessionRoot(SessionStores stores, const std::function<void(const ch
     Noted(note, "GamesManager");
     Analytics = std::make_unique<Events::GameAnalytics>(
         Events::GameAnalyticsServices{&StartCount, &TryCount, &WinCount, &FinishedCount, &FinishedDeals, nullptr,
-                                      nullptr, Stores.Hub, &HighScore, Stores.CurrentScene, nullptr});
+                                      Stores.Metrics, Stores.Hub, &HighScore, Stores.CurrentScene, nullptr});
     Noted(note, "GameAnalytics");
 
     // The initialisations, in the root's order.

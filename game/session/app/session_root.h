@@ -53,6 +53,8 @@ struct SessionStores {
     std::function<std::string()> CurrentScene;
     // A uniform integer in [min, max].
     std::function<std::int32_t(std::int32_t, std::int32_t)> RandomInclusive;
+    // The native metrics of levels started and won; none: not counted.
+    Events::IMetricController* Metrics = nullptr;
 };
 
 class SessionRoot {

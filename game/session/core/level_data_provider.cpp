@@ -58,4 +58,30 @@ LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevel
     }
 }
 
+LevelDataProvider LevelDataProvider::ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
+                                               SuitsMode suitsMode, Core::IRandomSource* random,
+                                               const LevelSourceFactories& factories) {
+    const auto make = [&](const LevelSourceFactory& factory) -> std::unique_ptr<Core::ILevelDataProvider> {
+        if (factory) {
+            if (auto source = factory()) return source;
+        }
+        return std::make_unique<SpiderRandomLevelsDataProvider>(spiderStore, suitsMode, SpiderLevelCounts{}, random);
+    };
+    switch (modes.CurrentGameMode()) {
+        case GameMode::Tutorial:
+            return LevelDataProvider(std::make_unique<SpiderTutorialLevelDataProvider>());
+        case GameMode::HighScore:
+            return LevelDataProvider(make(factories.HighScore));
+        case GameMode::DailyChallenge:
+            return LevelDataProvider(make(factories.Daily));
+        case GameMode::LiveOps:
+        case GameMode::PreparationEvent:
+        case GameMode::Bramble:
+        case GameMode::StoryBook:
+            return LevelDataProvider(std::make_unique<LiveOpsLevelDataProvider>(spiderStore, random));
+        default:
+            return LevelDataProvider(make({}));
+    }
+}
+
 }  // namespace Harrowdeck::Session

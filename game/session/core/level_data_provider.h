@@ -50,7 +50,17 @@ public:
     void Dispose() override { _source->Dispose(); }
     [[nodiscard]] const Core::ILevelDataProvider& Source() const { return *_source; }
 
+    // The selection of Spider rule sets, over a Spider level store: the fixed
+    // Spider tutorial deal, the factories' high-score and daily sources (else
+    // random levels of the suits mode), the live-ops source for live-ops and
+    // event levels, and random levels of the player's suits mode otherwise.
+    [[nodiscard]] static LevelDataProvider ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
+                                                     SuitsMode suitsMode, Core::IRandomSource* random,
+                                                     const LevelSourceFactories& factories = {});
+
 private:
+    explicit LevelDataProvider(std::unique_ptr<Core::ILevelDataProvider> source) : _source(std::move(source)) {}
+
     std::unique_ptr<Core::ILevelDataProvider> _source;
 };
 

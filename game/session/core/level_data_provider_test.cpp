@@ -68,5 +68,48 @@ TEST_F(LevelSourceTest, ATableWithoutRowsOrAMissingFactoryDealsAtRandom) {
     }
 }
 
+TEST_F(LevelSourceTest, SpiderRuleSetsHaveTheirOwnSelection) {
+    using namespace Core::GameDataProvider;
+    LevelSourceFactories factories;
+    factories.HighScore = [this]() -> std::unique_ptr<Core::ILevelDataProvider> {
+        return std::make_unique<SpiderHighScoreLevelProvider>(
+            store, Table, HighScoreRun{[] { return std::vector<int>{50}; }, DrawMode::Draw1},
+            [] { return SuitsMode::Suits2; }, SpiderLevelCounts{}, nullptr, &random);
+    };
+    struct Case {
+        GameMode mode;
+        const char* source;
+    };
+    const Case cases[] = {
+        {GameMode::Tutorial, "tutorial"},         {GameMode::HighScore, "high score"},
+        {GameMode::DailyChallenge, "random"},     {GameMode::Bramble, "live ops"},
+        {GameMode::LiveOps, "live ops"},          {GameMode::StoryBook, "live ops"},
+        {GameMode::PreparationEvent, "live ops"}, {GameMode::Random, "random"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        modes.SetGameMode(c.mode);
+        auto source = LevelDataProvider::ForSpider(modes, store, SuitsMode::Suits4, &random, factories);
+        const auto* chosen = &source.Source();
+        const std::string kind = dynamic_cast<const SpiderTutorialLevelDataProvider*>(chosen)  ? "tutorial"
+                                 : dynamic_cast<const SpiderHighScoreLevelProvider*>(chosen)   ? "high score"
+                                 : dynamic_cast<const LiveOpsLevelDataProvider*>(chosen)       ? "live ops"
+                                 : dynamic_cast<const SpiderRandomLevelsDataProvider*>(chosen) ? "random"
+                                                                                               : "other";
+        EXPECT_EQ(kind, c.source);
+    }
+    // The tutorial deal is the fixed two-deck one.
+    modes.SetGameMode(GameMode::Tutorial);
+    EXPECT_EQ(LevelDataProvider::ForSpider(modes, store, SuitsMode::Suits1, &random).GetCards().size(), 104u);
+    // Random Spider levels stay within the four-suit levels.
+    modes.SetGameMode(GameMode::Random);
+    auto random4 = LevelDataProvider::ForSpider(modes, store, SuitsMode::Suits4, &random);
+    for (int i = 0; i < 20; ++i) {
+        random4.SelectRandomLevel();
+        EXPECT_GE(random4.LevelNumber(), 6000 + 1822);
+        EXPECT_LT(random4.LevelNumber(), 6000 + 1822 + 781);
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Session

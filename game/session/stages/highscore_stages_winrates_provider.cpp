@@ -71,12 +71,21 @@ std::vector<std::int32_t> HighscoreStagesWinratesProviderKlondike::DefaultWinRat
 std::vector<std::int32_t> HighscoreStagesWinratesProviderKlondike::GetWinRateForStage(std::int32_t stage) {
     const DrawMode drawMode = _runDrawMode ? _runDrawMode() : DrawMode::Draw1;
     const std::int32_t configStage = std::min(stage, 10);
-    const std::string key = GetConfigKey(drawMode, configStage);
+    return ReadWinrates(GetConfigKey(drawMode, configStage), DefaultWinRates(drawMode, configStage), false);
+}
+
+std::vector<std::int32_t> HighscoreStagesWinratesProvider::ReadWinrates(const std::string& key,
+                                                                        std::vector<std::int32_t> defaults,
+                                                                        bool emptyIsNoData) {
     const std::string raw = _config.GetText(key, "");
+    if (emptyIsNoData && raw.empty()) {
+        SendGameHandledException(Events::ExceptionReason::no_data, key, "value is empty");
+        return defaults;
+    }
     std::vector<std::int32_t> winRates;
     if (!TryParseWinrates(raw, winRates)) {
         SendGameHandledException(Events::ExceptionReason::converting_exception, key, "invalid winRate: " + raw);
-        return DefaultWinRates(drawMode, configStage);
+        return defaults;
     }
     if (IsWinRateValid(winRates)) return winRates;
     std::string joined;
@@ -85,7 +94,25 @@ std::vector<std::int32_t> HighscoreStagesWinratesProviderKlondike::GetWinRateFor
         joined += std::to_string(winRates[i]);
     }
     SendGameHandledException(Events::ExceptionReason::converting_exception, key, "invalid winRate: " + joined);
-    return DefaultWinRates(drawMode, configStage);
+    return defaults;
+}
+
+std::string HighscoreStagesWinratesProviderSpider::GetConfigKey(SuitsMode suitsMode, std::int32_t stageForConfig) {
+    return "winrate" + std::to_string(static_cast<int>(suitsMode)) + "_stage" + std::to_string(stageForConfig);
+}
+
+std::vector<std::int32_t> HighscoreStagesWinratesProviderSpider::DefaultWinRates(SuitsMode suitsMode,
+                                                                                 std::int32_t stage) {
+    // More suits are harder to win: each table starts lower and falls stage by stage.
+    const std::int32_t first = suitsMode == SuitsMode::Suits4 ? 30 : suitsMode == SuitsMode::Suits2 ? 50 : 70;
+    const std::int32_t top = std::max<std::int32_t>(first - 10 * (std::clamp(stage, 1, 4) - 1), 10);
+    return {top - 10, top};
+}
+
+std::vector<std::int32_t> HighscoreStagesWinratesProviderSpider::GetWinRateForStage(std::int32_t stage) {
+    const SuitsMode suitsMode = _suitsMode ? _suitsMode() : SuitsMode::Suits1;
+    const std::int32_t configStage = std::min(stage, 10);
+    return ReadWinrates(GetConfigKey(suitsMode, configStage), DefaultWinRates(suitsMode, configStage), true);
 }
 
 }  // namespace Harrowdeck::Session

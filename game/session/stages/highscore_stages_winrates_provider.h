@@ -42,6 +42,11 @@ public:
     [[nodiscard]] static bool IsWinRateValid(const std::vector<std::int32_t>& winRates);
 
 protected:
+    // The stage's list under `key`; a value that does not parse or breaks the
+    // rule is reported and gives `defaults`, and so does an empty one when
+    // `emptyIsNoData` (reason no_data, "value is empty").
+    [[nodiscard]] std::vector<std::int32_t> ReadWinrates(const std::string& key, std::vector<std::int32_t> defaults,
+                                                         bool emptyIsNoData);
     void SendGameHandledException(Events::ExceptionReason reason, const std::string& paramName,
                                   const std::string& message);
     ConfigWrapper& _config;
@@ -63,6 +68,24 @@ public:
 
 private:
     std::function<DrawMode()> _runDrawMode;
+};
+
+// The Spider variant (the start-up binds the Klondike one): the key
+// "winrate{suits}_stage{stage}" of the player's suits mode (1, 2 or 4) and
+// the stage capped at 10, one default table per suits mode.
+class HighscoreStagesWinratesProviderSpider final : public HighscoreStagesWinratesProvider {
+public:
+    HighscoreStagesWinratesProviderSpider(ConfigWrapper& config, AdaptiveDifficultyProvider* adaptiveDifficulty,
+                                          std::function<SuitsMode()> suitsMode)
+        : HighscoreStagesWinratesProvider(config, adaptiveDifficulty), _suitsMode(std::move(suitsMode)) {}
+
+    [[nodiscard]] std::vector<std::int32_t> GetWinRateForStage(std::int32_t stage) override;
+    [[nodiscard]] static std::string GetConfigKey(SuitsMode suitsMode, std::int32_t stageForConfig);
+    // The built-in list of a stage 1..10.
+    [[nodiscard]] static std::vector<std::int32_t> DefaultWinRates(SuitsMode suitsMode, std::int32_t stage);
+
+private:
+    std::function<SuitsMode()> _suitsMode;
 };
 
 }  // namespace Harrowdeck::Session

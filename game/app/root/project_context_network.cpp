@@ -1,0 +1,72 @@
+// The composition root's network steps: the request queue and the HTTP
+// provider bound in the second phase's bindings, then the queue's
+// initialisation, the process-wide server settings and the content-service
+// client, all on one base address of the back-end services.
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/app_paths.h"
+#include "engine/platform/screen.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_network.h"
+#include "game/app/root/root_ticker.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_config.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::App {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> Owned(const std::shared_ptr<RootNetwork>& owner, const std::shared_ptr<T>& member) {
+    return std::shared_ptr<T>(owner, member.get());
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindNetwork() {
+    auto settings = ServicesAddress::LoadSettings(_settings.ServerSettingsFile.string());
+    // The process-wide server settings (none when the file is missing or damaged).
+    Quillfern::Backend::ServerSettings::Init(settings);
+
+    RootNetworkSettings network;
+    network.BaseUrl = ServicesAddress::Choose(_settings.ServicesUrl, settings.get());
+    network.AppVersion = _settings.AppVersion;
+    const auto persistent =
+        _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
+    network.CacheFolder = (std::filesystem::path(persistent) / "vexa_cache").string() + "/";
+    if (settings) {
+        if (const int timeout = settings->GetTimeout(ServicesAddress::SettingsModule); timeout > 0)
+            network.ContentTimeoutSeconds = timeout;
+        network.ContentRetryDelays = settings->GetRequestDelays(ServicesAddress::SettingsModule);
+    }
+    _network = std::make_shared<RootNetwork>(
+        std::move(network), *_appController, *_config, *_eventManager,
+        std::vector<std::shared_ptr<const void>>{_appController, _config, _eventManager, _sink, _clock});
+    Note("services " + _network->Settings().BaseUrl);
+    BindNoted<Quillfern::Network::QNetwork>("QNetwork", Owned(_network, _network->Queue()));
+    BindNoted<Quillfern::Backend::HttpRequestProvider>("HttpRequestProvider", Owned(_network, _network->Http()));
+    BindNoted<Quillfern::Backend::IWebRequestProvider>("IWebRequestProvider", Owned(_network, _network->Http()));
+
+    Ticker().Add([network = std::weak_ptr<RootNetwork>(_network)](float delta) {
+        if (auto live = network.lock()) live->Tick(delta);
+    });
+}
+
+void ProjectContextHarrowdeck::InitNetwork() {
+    _network->InitializeQueue();
+    Note("init QNetwork");
+    _network->InitContent(
+        [this, alive = std::weak_ptr<int>(_alive)]() -> std::string {
+            if (!alive.lock() || !_localization) return {};
+            return _localization->GetActual();
+        },
+        std::to_string(Engine::Screen::Width()) + "x" + std::to_string(Engine::Screen::Height()));
+    BindNoted<Quillfern::VEXA::ResourcesProvider>("ResourcesProvider", Owned(_network, _network->Content()));
+    Note("init ResourcesProvider " + _network->ContentLink().GetLink());
+}
+
+}  // namespace Harrowdeck::App

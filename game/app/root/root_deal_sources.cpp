@@ -1,0 +1,46 @@
+#include "game/app/root/root_deal_sources.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "game/rules/deals/winrate_table.h"
+#include "game/save/records/record_codecs.h"
+#include "game/session/app/session_root.h"
+
+namespace Harrowdeck::App {
+
+std::string RootDealSources::ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics) {
+    const auto fail = [&](const std::string& message) {
+        if (analytics)
+            analytics->SendGameHandledException(
+                "config", Core::ExceptionReason::converting_exception,
+                std::string("Configs/") + Core::GameDataProvider::WinrateProvider::WinrateName,
+                file.string() + ": " + message);
+        return std::string();
+    };
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("cannot be read");
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<Core::Data::LevelsSequenceData> table;
+    Quillfern::Serializer::SerializerError error;
+    if (!Quillfern::Serializer::GeneratedContainer<Core::Data::LevelsSequenceData>::DeserializeContainerSafe(
+            bytes, table, error) ||
+        !table)
+        return fail(error.Message.empty() ? "not a win-rate table" : error.Message);
+    // The choosers read the table's text form.
+    return table->ToText();
+}
+
+RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const std::filesystem::path& configsDir,
+                                 const std::filesystem::path& persistentDir, Core::IValueStore& store,
+                                 Core::IGameAnalytics* analytics, Session::SessionRoot& session)
+    : Paths({{Core::GameDataProvider::DBRandomLevels::PackageName, 0}}, levelsDir.string(), persistentDir.string(),
+            store, analytics),
+      Levels(Paths, analytics),
+      Random(std::random_device{}()),
+      Factories(session.DealSources(Levels, ReadWinrateTable(configsDir / WinrateTableName, analytics), &Random)) {}
+
+}  // namespace Harrowdeck::App
