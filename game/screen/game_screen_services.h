@@ -58,6 +58,9 @@ struct GameScreenServices {
     int HighScoreStage = 1;
     // The screen action of the back key and button, by the menu window the game returns to.
     std::string BackActionName = "main_screen";
+    // Whether the game, rules engine and table above still exist: the scene that owns them
+    // may go before the window does. Empty: always.
+    std::function<bool()> Alive;
     // The save key of the game (the undo flag's key).
     std::string SaveKey;
 };

@@ -148,11 +148,16 @@ GameScreenLayout GameScreenLayout::For(bool isTablet) {
     return {64, 62, 96, 14, 20};
 }
 
-std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow(bool isTablet) {
-    const auto l = GameScreenLayout::For(isTablet);
+std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow() {
     auto root = Root("GameScreen");
     root->AddComponent<Engine::UI::CanvasGroup>();
-    auto& safe = Fill(*root, Safe);
+    root->AddComponent<GameScreenVc>();
+    return root;
+}
+
+void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTablet) {
+    const auto l = GameScreenLayout::For(isTablet);
+    auto& safe = Fill(root, Safe);
     auto& controls = Fill(safe, Controls);
     controls.AddComponent<Engine::UI::CanvasGroup>();
     auto& stats = Stretch(controls, StatsRoot, {0, 1}, {1, 1}, {0, -l.StatsHeight}, {0, 0});
@@ -182,9 +187,6 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow(bool isTabl
     auto hint = caption.AddComponent<Widgets::NewHintMessage>();
     hint->_text = &captionText;
     hint->_background = &captionBack;
-
-    root->AddComponent<GameScreenVc>();
-    return root;
 }
 
 std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKind kind, bool isTablet,

@@ -48,8 +48,10 @@ struct GameScreenTemplates {
     static constexpr const char* WinText = "WinText";
     static constexpr const char* BackButton = "BackButton";
 
-    // The window template (inactive, carrying its GameScreenVc).
-    [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow(bool isTablet);
+    // The window template (inactive, carrying its GameScreenVc); the same for phones and tablets.
+    [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow();
+    // The window's parts under a made window, laid out for its real size (the window builds them at OnInit).
+    static void BuildWindowContent(Engine::GameObject& root, bool isTablet);
     // A panel or bar stretched over `parent`; null for None.
     static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet,
                                                           Engine::Transform& parent);

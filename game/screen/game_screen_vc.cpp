@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/game_base.h"
@@ -56,6 +55,7 @@ void GameScreenVc::OnInit() {
     _menu = Harrowdeck::Menus::MenuServices::Find();
     _canvasGroup = GetComponent<Engine::UI::CanvasGroup>().get();
     auto& self = GetGameObject();
+    GameScreenTemplates::BuildWindowContent(self, services.IsTablet);
     _safe = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::Safe);
     _statsRoot = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::StatsRoot);
     _bottomRoot = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BottomRoot);
@@ -64,12 +64,7 @@ void GameScreenVc::OnInit() {
     _backButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::BackButton);
     _winText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::WinText);
     _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
-    if (_hintMessage) {
-        // The copy's caption points at the template's parts until it is told its own.
-        _hintMessage->_text = FindIn<Engine::UI::Text>(self, GameScreenTemplates::HintCaptionText);
-        _hintMessage->_background = _hintMessage->GetComponent<Engine::UI::Image>().get();
-        _hintMessage->Init();
-    }
+    if (_hintMessage) _hintMessage->Init();
     LateUpdate();
 
     CreateTopStats();
@@ -232,6 +227,12 @@ void GameScreenVc::OnDestroyed() {
 void GameScreenVc::Teardown() {
     if (_torn) return;
     _torn = true;
+    if (!ServicesAlive()) {
+        // The scene took its game, rules engine and table with it, and their events.
+        services = GameScreenServices{};
+        _links.Clear();
+        if (_manager) _manager->SetOnEscape(nullptr);
+    }
     Unsubscribe();
     if (auto* table = services.Table) {
         table->CardsMover().MoveFailed.Unsubscribe(_moveFailedToken);

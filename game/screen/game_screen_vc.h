@@ -59,6 +59,13 @@ public:
     GameScreenServices services;
     GameScreenHooks hooks;
 
+    GameScreenVc() = default;
+    // A window made from the template takes the template's services and hooks; its parts come at OnInit.
+    GameScreenVc(const GameScreenVc& other)
+        : AbstractWindowViewController(other), services(other.services), hooks(other.hooks) {}
+    GameScreenVc& operator=(const GameScreenVc&) = delete;
+    ~GameScreenVc() override = default;
+
     [[nodiscard]] std::string ScreenId() const override { return ScreenIdDefault; }
     [[nodiscard]] bool AbNewloopOn() const { return services.NewLoopOn; }
 
@@ -66,6 +73,8 @@ public:
     [[nodiscard]] IGameScreenStats* Stats() const { return _stats.get(); }
     [[nodiscard]] IGameScreenBottomButtons* BottomButtons() const { return _bottomButtons.get(); }
     [[nodiscard]] const GameScreenServices& Services() const { return services; }
+    // False once the scene's game, rules engine and table are gone.
+    [[nodiscard]] bool ServicesAlive() const { return !services.Alive || services.Alive(); }
     [[nodiscard]] const GameScreenHooks& Hooks() const { return hooks; }
     [[nodiscard]] const Harrowdeck::Menus::MenuServices& Menu() const { return _menu; }
     [[nodiscard]] Widgets::NewHintMessage* HintMessage() const { return _hintMessage; }
