@@ -56,6 +56,8 @@ struct GameScreenServices {
     int HintsReward = 3;
     // The high-score stage of the game (the high-score panel shows it).
     int HighScoreStage = 1;
+    // The game was started before (a continued game): no stage flash.
+    bool GameWasStarted = false;
     // The screen action of the back key and button, by the menu window the game returns to.
     std::string BackActionName = "main_screen";
     // Whether the game, rules engine and table above still exist: the scene that owns them

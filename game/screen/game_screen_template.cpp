@@ -7,7 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/screen/counted_buttons.h"
+#include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/next_stage_view.h"
 #include "game/screen/screen_colors.h"
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
@@ -187,6 +189,21 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     auto hint = caption.AddComponent<Widgets::NewHintMessage>();
     hint->_text = &captionText;
     hint->_background = &captionBack;
+
+    auto& stage = Fill(safe, NextStage);
+    auto& stageBack = Fill(stage, "Backdrop");
+    auto stageView = stage.AddComponent<NextStageView>();
+    stageView->_back = &Paint(stageBack, {0, 0, 0, 0}, false);
+    stageView->_text = &Write(Box(stage, "StageText", {0.5f, 0.5f}, {0, 40}, {360, 90}), "", l.ValueFontSize * 2.4f,
+                              ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
+    stageBack.SetActive(false);
+    stageView->_text->GetGameObject().SetActive(false);
+
+    // Over everything else: the blocking overlay of the screen's own flows.
+    auto& lock = Fill(root, InputLock);
+    Paint(lock, {0, 0, 0, 0});
+    lock.AddComponent<GameScreenInputLocker>();
+    lock.SetActive(false);
 }
 
 std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKind kind, bool isTablet,

@@ -47,6 +47,8 @@ struct GameScreenTemplates {
     static constexpr const char* AutoSolveButton = "AutoSolveButton";
     static constexpr const char* WinText = "WinText";
     static constexpr const char* BackButton = "BackButton";
+    static constexpr const char* NextStage = "NextStage";
+    static constexpr const char* InputLock = "InputLock";
 
     // The window template (inactive, carrying its GameScreenVc); the same for phones and tablets.
     [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow();

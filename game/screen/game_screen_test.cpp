@@ -16,6 +16,7 @@
 #include "game/save/testing/memory_save_files.h"
 #include "game/screen/bottom_buttons.h"
 #include "game/screen/camera_anchors.h"
+#include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/time_text.h"
@@ -179,6 +180,15 @@ TEST(UndoClickProvider, TheFlagIsKeptPerSaveKeyAndADamagedOneReadsAsNo) {
 
     data.SetValue<std::string>("Random_undo_can_be_clicked", "not a bool");
     EXPECT_FALSE(flags.GetUndoCanBeClickedForKey("Random"));
+}
+
+TEST(GameScreenInputLocker, WithoutAGameScreenALockChangesNothingAndRaisesNothing) {
+    int raised = 0;
+    const auto token = GameScreenInputLocker::LockStateChanged().Subscribe([&](bool) { ++raised; });
+    GameScreenInputLocker::SetGameScreenInputLock(true);
+    EXPECT_FALSE(GameScreenInputLocker::IsLocked());
+    EXPECT_EQ(raised, 0);
+    GameScreenInputLocker::LockStateChanged().Unsubscribe(token);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
 #include "game/screen/find_in.h"
+#include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
+#include "game/screen/next_stage_view.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
@@ -65,6 +67,8 @@ void GameScreenVc::OnInit() {
     _winText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::WinText);
     _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
     if (_hintMessage) _hintMessage->Init();
+    _nextStage = FindIn<NextStageView>(self, GameScreenTemplates::NextStage);
+    _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
     LateUpdate();
 
     CreateTopStats();
@@ -81,6 +85,7 @@ void GameScreenVc::OnInit() {
         _anchors._highscoreStatsAnchors.push_back({type, _statsRoot, cards});
     }
     _anchors.Init(services.IsTablet, services.CurrentGameMode == Core::GameMode::HighScore || services.NewLoopOn);
+    if (_inputLocker) GameScreenInputLocker::Init(*_inputLocker);
 }
 
 void GameScreenVc::CreateTopStats() {
@@ -227,6 +232,7 @@ void GameScreenVc::OnDestroyed() {
 void GameScreenVc::Teardown() {
     if (_torn) return;
     _torn = true;
+    if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
     if (!ServicesAlive()) {
         // The scene took its game, rules engine and table with it, and their events.
         services = GameScreenServices{};
@@ -334,6 +340,14 @@ void GameScreenVc::HideWellDoneText() {
     if (_winText) _winText->GetGameObject().SetActive(false);
 }
 
+void GameScreenVc::ShowNextStageView(int stage) {
+    if (!_nextStage) return;
+    _nextStage->SetStage(Text(NextStageView::NewloopStageKey), stage);
+    _nextStage->SetBackActive(true);
+    _nextStage->PlayAnimation();
+    PlaySound(SoundType::HighscoreNoMoreMoves);
+}
+
 void GameScreenVc::SendScreenActionEvent(const std::string& action) const {
     _menu.ScreenAction(ScreenId(), action);
 }
@@ -362,6 +376,9 @@ void GameScreenVc::Log(const std::string& text) const {
 // ---- reactions ----
 
 void GameScreenVc::OnGameStateChanged(Core::GameState state) {
+    if (state == Core::GameState::Start && services.CurrentGameMode == Core::GameMode::HighScore &&
+        services.HighScoreStage > 1 && !services.GameWasStarted)
+        ShowNextStageView(services.HighScoreStage);
     if (state == Core::GameState::Finished && services.Game && services.Game->Result == Core::GameResult::Won) OnWin();
 }
 

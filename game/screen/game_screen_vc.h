@@ -49,6 +49,9 @@ class NewHintMessage;
 
 namespace Harrowdeck::GameScreen {
 
+class GameScreenInputLocker;
+class NextStageView;
+
 class GameScreenVc : public Quillfern::UI::AbstractWindowViewController {
 public:
     static constexpr const char* ScreenIdDefault = "game_screen";
@@ -101,6 +104,9 @@ public:
     void SetAutosolveButtonActive(bool active);
     [[nodiscard]] bool AutosolveButtonActive() const;
     void HideWellDoneText();
+    // The stage number flash of a high-score stage, with its sound.
+    void ShowNextStageView(int stage);
+    [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
     // "g_screen_action" with this screen's id.
     void SendScreenActionEvent(const std::string& action) const;
     // The localized text of `key` (the key itself without texts).
@@ -154,6 +160,8 @@ private:
     Engine::UI::CanvasGroup* _controls = nullptr;
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     Widgets::NewHintMessage* _hintMessage = nullptr;
+    NextStageView* _nextStage = nullptr;
+    GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
     Engine::UI::Button* _backButton = nullptr;
     Engine::UI::Text* _winText = nullptr;

@@ -132,7 +132,7 @@ std::string StatsDCLOVariables2::FormatTime(int seconds) const {
 
 void StatsNHSVariables2::InitStatic() {
     if (auto* stage = FindIn<Engine::UI::Text>(*_panel, StatsParts::Stage))
-        stage->SetText(Replace(_window.Text("game_screen_stage"), "{0}",
+        stage->SetText(Replace(_window.Text("newloop_stage"), "{0}",
                                Widgets::NumbersFormatter::GetFormattedNumber(_window.Services().HighScoreStage)));
 }
 std::string StatsNHSVariables2::FormatScore(int score) const {

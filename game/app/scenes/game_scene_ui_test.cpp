@@ -22,8 +22,10 @@
 #include "game/rules/model/cards_column.h"
 #include "game/screen/bottom_buttons.h"
 #include "game/screen/counted_buttons.h"
+#include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/next_stage_view.h"
 #include "game/screen/time_text.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/table/widgets/new_hint_message.h"
@@ -232,6 +234,34 @@ TEST_F(GameScreenApp, RestartAsksForTheRestartPopupAndAutoSolveShowsWhenOffered)
     EXPECT_TRUE(Window().AutosolveButtonActive());
     Scene()->CoreGameController()->OnAutoSolveStateChanged.Raise(false);
     EXPECT_FALSE(Window().AutosolveButtonActive());
+}
+
+TEST_F(GameScreenApp, TheScreensInputLockBlocksItsButtonsAndTheStageFlashEndsByItself) {
+    OpenIn(Core::GameMode::HighScore);
+    std::vector<bool> changes;
+    const auto token = GameScreen::GameScreenInputLocker::LockStateChanged().Subscribe(
+        [&](bool locked) { changes.push_back(locked); });
+    Window().Services().UndoCount->SetUndoCount(3);
+    PlayOneMove();
+    const auto moves = Game().Moves.size();
+    GameScreen::GameScreenInputLocker::SetGameScreenInputLock(true);
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves);
+    GameScreen::GameScreenInputLocker::SetGameScreenInputLock(false);
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves - 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    GameScreen::GameScreenInputLocker::LockStateChanged().Unsubscribe(token);
+
+    auto* stage = Window().NextStage();
+    ASSERT_NE(stage, nullptr);
+    Window().ShowNextStageView(3);
+    EXPECT_EQ(stage->StageText(), "Stage 3");
+    EXPECT_TRUE(stage->IsPlaying());
+    pump.StepFor(GameScreen::NextStageView::Duration - 0.2);
+    EXPECT_TRUE(stage->IsPlaying());
+    pump.StepFor(0.4);
+    EXPECT_FALSE(stage->IsPlaying());
 }
 
 TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
