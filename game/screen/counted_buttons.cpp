@@ -4,6 +4,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/rules/model/game_base.h"
@@ -138,8 +139,12 @@ void UndoButton::OnClick() {
             _window.ShowHint("game_screen_booster_aces_undo_tooltip", true);
         } else if (_lastMoveType == Core::MoveType::FacesUp) {
             _window.ShowHint("game_screen_booster_face_up_undo_tooltip", true);
-        } else {
-            _window.ShowHint("undo_description", true);
+        } else if (auto* button = _view.Button()) {
+            // The bubble points at the button's top edge.
+            auto& rect = static_cast<Engine::UI::RectTransform&>(button->GetTransform());
+            const auto corners = rect.GetWorldCorners();
+            _window.ShowUndoTooltipAtPosition({(corners[1].x + corners[2].x) / 2, corners[1].y, 0}, "undo_description",
+                                              false);
         }
     }
     _clicked = false;

@@ -13,6 +13,7 @@
 #include "game/screen/screen_colors.h"
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
+#include "game/screen/tooltip_game_screen.h"
 #include "game/table/widgets/new_hint_message.h"
 
 namespace Harrowdeck::GameScreen {
@@ -198,6 +199,19 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
                               ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
     stageBack.SetActive(false);
     stageView->_text->GetGameObject().SetActive(false);
+
+    auto& tooltip = Fill(safe, Tooltip);
+    auto& close = Fill(tooltip, "Close");
+    Paint(close, {0, 0, 0, 0});
+    auto bubbleView = tooltip.AddComponent<TooltipGameScreen>();
+    bubbleView->_close = close.AddComponent<Engine::UI::Button>().get();
+    auto& bubble = Box(tooltip, "Bubble", {0, 0}, {0, 0}, {isTablet ? 300.0f : 230.0f, l.FontSize * 3.4f});
+    Rect(bubble).SetPivot({0.5f, -0.15f});
+    Paint(bubble, ScreenColors::Tooltip, false);
+    bubbleView->_bubble = &Rect(bubble);
+    bubbleView->_text = &Write(Stretch(bubble, "Text", {0, 0}, {1, 1}, {8, 4}, {-8, -4}), "", l.FontSize * 1.05f,
+                               ScreenColors::TooltipText);
+    bubbleView->Init();
 
     // Over everything else: the blocking overlay of the screen's own flows.
     auto& lock = Fill(root, InputLock);

@@ -20,6 +20,7 @@
 #include "game/screen/game_screen_template.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/time_text.h"
+#include "game/screen/tooltip_game_screen.h"
 #include "game/screen/undo_click_provider.h"
 
 namespace Harrowdeck::GameScreen {
@@ -164,6 +165,18 @@ TEST(CameraAnchorsContainer, TheLayoutTypeFollowsTheDeviceAndTheScreenShape) {
     }
     container.Init(Engine::Screen::IsTablet(), true);
     EXPECT_EQ(container.GetCameraAnchorsForCurrentDevice().cardsAnchor, marker);
+}
+
+TEST(TooltipGameScreen, TheBubbleMovesBackInsideTheSideMargins) {
+    struct Case {
+        float left, right, shift;
+    };
+    // A 375-unit-wide screen; the bubble's edges in layout units.
+    for (const Case& c : {Case{40, 270, 0}, Case{-20, 210, 33}, Case{5, 235, 18}, Case{-200, 30, 115},
+                          Case{150, 380, -31}, Case{300, 530, -115}}) {
+        SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
+        EXPECT_FLOAT_EQ(TooltipGameScreen::SideShift(c.left, c.right, 375), c.shift);
+    }
 }
 
 TEST(UndoClickProvider, TheFlagIsKeptPerSaveKeyAndADamagedOneReadsAsNo) {

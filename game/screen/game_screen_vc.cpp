@@ -20,6 +20,7 @@
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
+#include "game/screen/tooltip_game_screen.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -68,6 +69,7 @@ void GameScreenVc::OnInit() {
     _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
     if (_hintMessage) _hintMessage->Init();
     _nextStage = FindIn<NextStageView>(self, GameScreenTemplates::NextStage);
+    _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
     _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
     LateUpdate();
 
@@ -346,6 +348,19 @@ void GameScreenVc::ShowNextStageView(int stage) {
     _nextStage->SetBackActive(true);
     _nextStage->PlayAnimation();
     PlaySound(SoundType::HighscoreNoMoreMoves);
+}
+
+void GameScreenVc::ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant) {
+    if (!_tooltip) return;
+    _tooltip->SetPosition(world);
+    _tooltip->Show(Text(key), instant);
+}
+
+void GameScreenVc::ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, const std::string& key, float showTime,
+                                                     bool instant) {
+    if (!_tooltip) return;
+    _tooltip->SetPosition(world);
+    _tooltip->Show(Text(key), instant, showTime);
 }
 
 void GameScreenVc::SendScreenActionEvent(const std::string& action) const {

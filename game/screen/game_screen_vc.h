@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/callback_list.h"
+#include "engine/core/vector.h"
 #include "game/menus/common/menu_services.h"
 #include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_parts.h"
@@ -51,6 +52,7 @@ namespace Harrowdeck::GameScreen {
 
 class GameScreenInputLocker;
 class NextStageView;
+class TooltipGameScreen;
 
 class GameScreenVc : public Quillfern::UI::AbstractWindowViewController {
 public:
@@ -107,6 +109,11 @@ public:
     // The stage number flash of a high-score stage, with its sound.
     void ShowNextStageView(int stage);
     [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
+    [[nodiscard]] TooltipGameScreen* Tooltip() const { return _tooltip; }
+    // The bubble of `key` with its tip at `world` (canvas world units); it stays until tapped.
+    void ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant);
+    // The same, hiding by itself `showTime` seconds after it has popped up.
+    void ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, const std::string& key, float showTime, bool instant);
     // "g_screen_action" with this screen's id.
     void SendScreenActionEvent(const std::string& action) const;
     // The localized text of `key` (the key itself without texts).
@@ -161,6 +168,7 @@ private:
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     Widgets::NewHintMessage* _hintMessage = nullptr;
     NextStageView* _nextStage = nullptr;
+    TooltipGameScreen* _tooltip = nullptr;
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
     Engine::UI::Button* _backButton = nullptr;

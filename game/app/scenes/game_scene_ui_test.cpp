@@ -27,6 +27,7 @@
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/next_stage_view.h"
 #include "game/screen/time_text.h"
+#include "game/screen/tooltip_game_screen.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "game/table/widgets/numbers_formatter.h"
@@ -213,7 +214,12 @@ TEST_F(GameScreenApp, CountedUndoAndHintSpendShowTheirCountsAndHandEmptyPressesT
     TapPart(GameScreen::BottomBarParts::Undo);
     EXPECT_EQ(Game().Moves.size(), moves - 1);
     EXPECT_EQ(undoTopUps, 0);
-    EXPECT_EQ(Caption(), Window().Text("undo_description"));
+    ASSERT_NE(Window().Tooltip(), nullptr);
+    EXPECT_TRUE(Window().Tooltip()->IsShown());
+    EXPECT_EQ(Window().Tooltip()->Text(), Window().Text("undo_description"));
+    // A tap anywhere closes the bubble.
+    TapScreen({static_cast<float>(Engine::Screen::Width()) / 2, static_cast<float>(Engine::Screen::Height()) / 2});
+    EXPECT_FALSE(Window().Tooltip()->IsShown());
     // After a move, an empty stock asks for the top-up instead of undoing.
     PlayOneMove();
     const auto after = Game().Moves.size();
@@ -298,6 +304,9 @@ TEST_F(GameScreenApp, PicturesOfEachModeOnAPhoneAndATablet) {
             if (mode == Core::GameMode::HighScore) {
                 Window().Services().UndoCount->SetUndoCount(0);
                 Window().Services().HintCount->SetHintsCount(2);
+                const auto undo = Part(GameScreen::BottomBarParts::Undo)->GetWorldCorners();
+                Window().ShowUndoTooltipAtPosition({(undo[1].x + undo[2].x) / 2, undo[1].y, 0}, "undo_description",
+                                                   true);
             }
             Window().ShowHint("hint_tableau_order", false);
             pump.StepFor(6);
