@@ -6,9 +6,11 @@
 // into it. Every pointer may be null; the window then skips what needs it.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/rules/model/card_enums.h"
+#include "game/screen/banner_wafer.h"
 
 namespace Harrowdeck::Core {
 class GameBase;
@@ -63,6 +65,8 @@ struct GameScreenServices {
     // Whether the game, rules engine and table above still exist: the scene that owns them
     // may go before the window does. Empty: always.
     std::function<bool()> Alive;
+    // The bottom banner's measures once the ads side knows them; empty or none: no banner strip.
+    std::function<std::optional<BannerWaferInput>()> Banner;
     // The save key of the game (the undo flag's key).
     std::string SaveKey;
 };
@@ -77,6 +81,8 @@ struct GameScreenHooks {
     std::function<void(std::function<void()> done)> GetMoreUndoes;
     // No move is left: the no-more-moves popup with its placement ("game_screen").
     std::function<void(const std::string& placement)> OpenNoMovesPopup;
+    // The panel or the bar moved (the banner strip came): the table fits itself again.
+    std::function<void()> LayoutChanged;
     // The back key or back button: leaves the table for the menu with the placement.
     std::function<void(const std::string& placement)> GoToMenu;
 };

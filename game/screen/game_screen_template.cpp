@@ -166,6 +166,10 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     auto& stats = Stretch(controls, StatsRoot, {0, 1}, {1, 1}, {0, -l.StatsHeight}, {0, 0});
     (void)stats;
     Stretch(controls, BottomRoot, {0, 0}, {1, 0}, {0, 0}, {0, l.BarHeight});
+    // Sized by the window when the bottom banner's height is known.
+    auto& wafer = Stretch(safe, BannerWafer, {0, 0}, {1, 0}, {0, 0}, {0, 0});
+    Paint(wafer, ScreenColors::BarBackground);
+    wafer.SetActive(false);
     // The cards' top row lines up with the top of this anchor, a little under the panel.
     Stretch(safe, CardsAnchor, {0, 1}, {1, 1}, {0, -l.StatsHeight - 10}, {0, -l.StatsHeight - 6});
 

@@ -49,6 +49,7 @@ struct GameScreenTemplates {
     static constexpr const char* BackButton = "BackButton";
     static constexpr const char* NextStage = "NextStage";
     static constexpr const char* Tooltip = "Tooltip";
+    static constexpr const char* BannerWafer = "BannerWafer";
     static constexpr const char* InputLock = "InputLock";
 
     // The window template (inactive, carrying its GameScreenVc); the same for phones and tablets.

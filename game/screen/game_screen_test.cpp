@@ -14,6 +14,7 @@
 #include "game/rules/moves/move.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/testing/memory_save_files.h"
+#include "game/screen/banner_wafer.h"
 #include "game/screen/bottom_buttons.h"
 #include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_input_locker.h"
@@ -177,6 +178,30 @@ TEST(TooltipGameScreen, TheBubbleMovesBackInsideTheSideMargins) {
         SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
         EXPECT_FLOAT_EQ(TooltipGameScreen::SideShift(c.left, c.right, 375), c.shift);
     }
+}
+
+TEST(BannerWafer, TheStripMatchesTheBannerLessTheInset) {
+    struct Case {
+        const char* name;
+        BannerWaferInput in;
+        float height;
+    };
+    const Case cases[] = {
+        {"150 px at 2.0, adaptive, above the safe area", {150, 2, true, true, 0, false, 0}, 94},
+        {"147 px rounds 73.5 up to 74", {147, 2, true, true, 0, false, 0}, 93},
+        {"145 px rounds 72.5 down to 72", {145, 2, true, true, 0, false, 0}, 91},
+        {"fixed banners add 11", {100, 2, false, true, 0, false, 0}, 61},
+        {"a 30 px inset takes 15 off", {150, 2, true, false, 30, false, 0}, 79},
+        {"a 31 px inset takes 16 off", {150, 2, true, false, 31, false, 0}, 78},
+        {"an unfolded Pixel Fold", {150, 2, true, true, 0, true, 0.8f}, 101},
+        {"a folded Pixel Fold", {150, 2, true, true, 0, true, 0.45f}, 94},
+        {"no display scale", {60, 0, false, true, 0, false, 0}, 71},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(BannerWafer::Height(c.in), c.height);
+    }
+    EXPECT_FLOAT_EQ(BannerWafer::DecorationAnchorY(94), 125);
 }
 
 TEST(UndoClickProvider, TheFlagIsKeptPerSaveKeyAndADamagedOneReadsAsNo) {

@@ -1,5 +1,6 @@
 #include "game/screen/game_screen_vc.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/anim/tween.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/game_base.h"
@@ -70,11 +72,15 @@ void GameScreenVc::OnInit() {
     if (_hintMessage) _hintMessage->Init();
     _nextStage = FindIn<NextStageView>(self, GameScreenTemplates::NextStage);
     _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
+    _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
+    _cachedBannerHeight.reset();
     _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
     LateUpdate();
 
     CreateTopStats();
     CreateBottomButtons();
+    SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
+    SetBannerWaferSizeAndOffsets();
     ApplyLabels();
     CompleteCanvas();
 
@@ -361,6 +367,30 @@ void GameScreenVc::ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, cons
     if (!_tooltip) return;
     _tooltip->SetPosition(world);
     _tooltip->Show(Text(key), instant, showTime);
+}
+
+void GameScreenVc::SetBannerWaferRectActive(bool active) {
+    if (_bannerWafer) _bannerWafer->GetGameObject().SetActive(active && _cachedBannerHeight.value_or(0) > 0);
+}
+
+void GameScreenVc::SetBannerWaferSizeAndOffsets() {
+    if (!_bannerWafer || !_bottomRoot) return;
+    if (!_cachedBannerHeight) {
+        const auto banner = services.Banner ? services.Banner() : std::nullopt;
+        if (!banner) return;
+        _cachedBannerHeight = std::max(0.0f, BannerWafer::Height(*banner));
+    }
+    const float h = *_cachedBannerHeight;
+    _bannerWafer->SetOffsetMax({0, h});
+    const float barHeight = _bottomRoot->SizeDelta().y;
+    _bottomRoot->SetOffsetMin({0, h});
+    _bottomRoot->SetOffsetMax({0, h + barHeight});
+    SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
+    if (hooks.LayoutChanged) hooks.LayoutChanged();
+}
+
+void GameScreenVc::SetBannerWaferColor(Engine::Color color) {
+    if (auto image = _bannerWafer ? _bannerWafer->GetComponent<Engine::UI::Image>() : nullptr) image->SetColor(color);
 }
 
 void GameScreenVc::SendScreenActionEvent(const std::string& action) const {

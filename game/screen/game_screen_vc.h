@@ -18,6 +18,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/vector.h"
+#include "engine/render/color.h"
 #include "game/menus/common/menu_services.h"
 #include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_parts.h"
@@ -110,6 +111,12 @@ public:
     void ShowNextStageView(int stage);
     [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
     [[nodiscard]] TooltipGameScreen* Tooltip() const { return _tooltip; }
+    // The banner backdrop strip: shown outside the tutorial, sized once per window when the
+    // banner's measures are known; the bar sits on top of it.
+    void SetBannerWaferRectActive(bool active);
+    void SetBannerWaferSizeAndOffsets();
+    void SetBannerWaferColor(Engine::Color color);
+    [[nodiscard]] std::optional<float> BannerWaferHeight() const { return _cachedBannerHeight; }
     // The bubble of `key` with its tip at `world` (canvas world units); it stays until tapped.
     void ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant);
     // The same, hiding by itself `showTime` seconds after it has popped up.
@@ -168,6 +175,8 @@ private:
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     Widgets::NewHintMessage* _hintMessage = nullptr;
     NextStageView* _nextStage = nullptr;
+    Engine::UI::RectTransform* _bannerWafer = nullptr;
+    std::optional<float> _cachedBannerHeight;
     TooltipGameScreen* _tooltip = nullptr;
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;

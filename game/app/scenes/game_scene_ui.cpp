@@ -122,6 +122,9 @@ void GameSceneUi::Open(GameSceneContext& scene) {
 
     GameScreen::GameScreenHooks hooks;
     hooks.GoToMenu = [](const std::string&) { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };
+    hooks.LayoutChanged = [&scene] {
+        if (GameSceneContext::Current() == &scene) scene.FitTable();
+    };
     for (auto* vc : {phone.get(), tablet.get()}) {
         vc->services = s;
         vc->hooks = hooks;

@@ -293,6 +293,26 @@ TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
     }
 }
 
+TEST_F(GameScreenApp, TheBannerStripLiftsTheBarAndTheTableStaysAboveIt) {
+    OpenIn(Core::GameMode::HighScore);
+    const float barBefore = Window().BottomAnchor()->GetWorldCorners()[1].y;
+    Window().services.Banner = [] { return GameScreen::BannerWaferInput{150, 2, true, true, 0, false, 0}; };
+    Window().SetBannerWaferSizeAndOffsets();
+    ASSERT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+    pump.Step(Frame);
+    const float scale = GameSceneUi::Current()->GetComponent<Engine::UI::Canvas>()->ScaleFactor();
+    const float barTop = Window().BottomAnchor()->GetWorldCorners()[1].y;
+    EXPECT_NEAR(barTop - barBefore, 94 * scale, 0.5);
+    for (const auto& view : Table().Table().Cards()) {
+        if (!view->IsActive()) continue;
+        EXPECT_GE(ToScreen({view->Position().x, view->Position().y - 0.7f, 0}).y, barTop - 1) << view->Object().Name();
+    }
+    // The height holds for this window: a new report does not change it.
+    Window().services.Banner = [] { return GameScreen::BannerWaferInput{300, 1, true, true, 0, false, 0}; };
+    Window().SetBannerWaferSizeAndOffsets();
+    EXPECT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+}
+
 TEST_F(GameScreenApp, PicturesOfEachModeOnAPhoneAndATablet) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         UseProfile(profile);
