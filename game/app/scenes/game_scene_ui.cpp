@@ -22,6 +22,7 @@
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -177,6 +178,7 @@ void OpenGameScreen(GameSceneContext& scene) {
     scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
     object->AddComponent<Quillfern::UI::CanvasScalerUtil>();
     object->AddComponent<Engine::UI::GraphicRaycaster>();
+    object->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
     object->AddComponent<GameSceneUi>()->Open(scene);
 }
 

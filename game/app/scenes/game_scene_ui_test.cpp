@@ -15,6 +15,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
@@ -268,6 +269,57 @@ TEST_F(GameScreenApp, TheScreensInputLockBlocksItsButtonsAndTheStageFlashEndsByI
     EXPECT_TRUE(stage->IsPlaying());
     pump.StepFor(0.4);
     EXPECT_FALSE(stage->IsPlaying());
+}
+
+TEST_F(GameScreenApp, RefusedMovesTheBackKeyAndTheWinAnswerOnTheScreen) {
+    OpenIn(Core::GameMode::Random);
+    // A card that is no ace dropped on an empty foundation is refused with its reason.
+    Core::Card* card = nullptr;
+    for (Core::ICardsColumn* column : Game().Tableaux()) {
+        Core::Card* top = column->TopCard();
+        if (top && top->IsOpened() && top->Rank() != Core::CardRank::A) {
+            card = top;
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    Core::ICardsColumn* empty = nullptr;
+    for (Core::ICardsColumn* foundation : Game().Foundations()) {
+        if (foundation->CardsCount() == 0) empty = foundation;
+    }
+    ASSERT_NE(empty, nullptr);
+    Drag(ViewOf(card).Position(), Table().Table().ColumnViewOf(empty)->Position());
+    Settle();
+    EXPECT_EQ(Caption(), Window().Text("hint_foundation_error"));
+
+    // The back key leaves for the menu, except while auto-solve runs.
+    std::vector<std::string> left;
+    Window().hooks.GoToMenu = [&](const std::string& placement) { left.push_back(placement); };
+    const auto escape = [&] {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
+        e.text = "Escape";
+        window.Inject(e);
+        pump.Step(Frame);
+        Engine::WindowEvent up{Engine::WindowEvent::Kind::KeyUp};
+        up.text = "Escape";
+        window.Inject(up);
+        pump.Step(Frame);
+    };
+    Game().IsAutoSolveStarted = true;
+    escape();
+    EXPECT_TRUE(left.empty());
+    Game().IsAutoSolveStarted = false;
+    escape();
+    EXPECT_EQ(left, std::vector<std::string>{"game_screen"});
+
+    // A won game shows the win text, fully within 2 s.
+    auto* winText = Part(GameScreen::GameScreenTemplates::WinText);
+    ASSERT_NE(winText, nullptr);
+    Game().Result = Core::GameResult::Won;
+    Game().ChangeState(Core::GameState::Finished);
+    EXPECT_TRUE(winText->GetGameObject().ActiveSelf());
+    pump.StepFor(2.1);
+    EXPECT_FLOAT_EQ(winText->GetGameObject().GetComponent<Engine::UI::Text>()->GetColor().a, 1.0f);
 }
 
 TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
