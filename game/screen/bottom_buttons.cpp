@@ -16,6 +16,7 @@
 #include "game/screen/counted_buttons.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/harrowdeck_local_keys.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
 
@@ -148,17 +149,17 @@ void BottomButtonsBase::ShowHint(const HintModel& hint) {
             return;
         case HintType::OpenCard:
             if (visual && s.Game) visual->PlayOpenCardHint(*s.Game);
-            _window->ShowHint("hint_open_new_card", true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintOpenCard, true);
             break;
         case HintType::TurnWaste:
             if (visual && s.Game) visual->PlayTurnWasteHint(*s.Game);
-            _window->ShowHint("hint_flip_stock", true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintTurnBack, true);
             break;
         case HintType::PutFreeCardOnJoker:
-            _window->ShowHint("hint_put_free_card_on_joker", true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintPutFreeCardOnJoker, true);
             break;
         case HintType::EmptyColumn:
-            _window->ShowHint("hint_empty_columns", true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintKings, true);
             break;
         case HintType::GeneralMoves:
         case HintType::BackMoves:
@@ -179,14 +180,14 @@ void BottomButtonsBase::ShowNoMoreMovesAndForceLost() {
         return;
     }
     _window->Log("no more moves: the no-moves popup is not bound");
-    _window->ShowHint("hint_no_moves", true);
+    _window->ShowHint(HarrowdeckLocalKeys::HintNoMoves, true);
 }
 
 void BottomButtonsBase::ExplainFailedUndo() {
     const auto* game = _window->Services().Game;
     if (!game || !game->Moves.empty()) return;
     _window->PlaySound(SoundType::Fail);
-    if (game->Stats.JokersCount > 0) _window->ShowHint("hint_cant_undo_moves_before_joker", true);
+    if (game->Stats.JokersCount > 0) _window->ShowHint(HarrowdeckLocalKeys::HintCantUndoMovesBeforeJoker, true);
 }
 
 // ---- default bar ----

@@ -10,6 +10,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/screen_colors.h"
 #include "game/screen/undo_click_provider.h"
 #include "game/table/controller/game_controller.h"
@@ -134,17 +135,17 @@ void UndoButton::OnClick() {
         if (!moves && s.Game->Stats.JokersCount < 1) {
             // Nothing was played yet: nothing to explain.
         } else if (!moves && s.Game->Stats.MovesCount > 0) {
-            _window.ShowHint("hint_cant_undo_moves_before_joker", true);
+            _window.ShowHint(HarrowdeckLocalKeys::HintCantUndoMovesBeforeJoker, true);
         } else if (_lastMoveType == Core::MoveType::AcesBooster) {
-            _window.ShowHint("game_screen_booster_aces_undo_tooltip", true);
+            _window.ShowHint(HarrowdeckLocalKeys::GameScreenBoosterAcesUndoTooltip, true);
         } else if (_lastMoveType == Core::MoveType::FacesUp) {
-            _window.ShowHint("game_screen_booster_face_up_undo_tooltip", true);
+            _window.ShowHint(HarrowdeckLocalKeys::GameScreenBoosterFaceUpUndoTooltip, true);
         } else if (auto* button = _view.Button()) {
             // The bubble points at the button's top edge.
             auto& rect = static_cast<Engine::UI::RectTransform&>(button->GetTransform());
             const auto corners = rect.GetWorldCorners();
-            _window.ShowUndoTooltipAtPosition({(corners[1].x + corners[2].x) / 2, corners[1].y, 0}, "undo_description",
-                                              false);
+            _window.ShowUndoTooltipAtPosition({(corners[1].x + corners[2].x) / 2, corners[1].y, 0},
+                                              HarrowdeckLocalKeys::UndoDescription, false);
         }
     }
     _clicked = false;

@@ -18,6 +18,7 @@
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
+#include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/next_stage_view.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/screen_label.h"
@@ -411,7 +412,8 @@ void GameScreenVc::SendHintUse(const std::string& type, bool result) const {
 }
 
 std::string GameScreenVc::MoveXOfY(int move, int count) const {
-    return Replace(Replace(Text("hint_move_x_of_y"), "{0}", std::to_string(move)), "{1}", std::to_string(count));
+    return Replace(Replace(Text(HarrowdeckLocalKeys::HintMove), "{0}", std::to_string(move)), "{1}",
+                   std::to_string(count));
 }
 
 void GameScreenVc::Log(const std::string& text) const {

@@ -6,6 +6,7 @@
 #include "game/rules/model/cards_column.h"
 #include "game/rules/model/harrowdeck_const.h"
 #include "game/rules/moves/move.h"
+#include "game/screen/harrowdeck_local_keys.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -16,21 +17,23 @@ std::string TableauKey(const Core::Move& move, const Core::ICardsColumn& target)
     if (first == nullptr) return {};
     if (cards.size() == 1 && first->IsJoker() && target.TopCard() == first) return {};
     if (std::any_of(cards.begin(), cards.end(), [](const Core::Card* c) { return c != nullptr && c->IsJoker(); }))
-        return "hint_joker_not_movable_by_stack";
+        return HarrowdeckLocalKeys::HintJokerNotMovableByStack;
     if (const Core::Card* top = target.TopCard(); top != nullptr) {
-        return top->Rank() == Core::HarrowdeckConst::AscendingRank(first->Rank()) ? "hint_red_and_black_suits"
-                                                                                  : "hint_tableau_order";
+        return top->Rank() == Core::HarrowdeckConst::AscendingRank(first->Rank())
+                   ? HarrowdeckLocalKeys::HintAlternatedSuits
+                   : HarrowdeckLocalKeys::HintCardDescending;
     }
     // A King refused on an empty pile has broken another rule of the move (its run); no caption fits.
-    return first->Rank() == Core::CardRank::K ? std::string() : "hint_empty_columns";
+    return first->Rank() == Core::CardRank::K ? std::string() : HarrowdeckLocalKeys::HintKings;
 }
 
 std::string FoundationKey(const Core::Move& move, const Core::ICardsColumn& target) {
     const Core::Card* first = move.FirstCard();
     if (first == nullptr) return {};
-    if (first->IsJoker()) return "hint_joker_not_movable_to_foundations";
-    if (target.CardsCount() > 0) return "hint_foundation_piles_order";
-    return first->Rank() == Core::CardRank::A ? "hint_foundation_piles_order" : "hint_foundation_error";
+    if (first->IsJoker()) return HarrowdeckLocalKeys::HintJokerNotMovableToFoundations;
+    if (target.CardsCount() > 0) return HarrowdeckLocalKeys::HintFoundationAscending;
+    return first->Rank() == Core::CardRank::A ? HarrowdeckLocalKeys::HintFoundationAscending
+                                              : HarrowdeckLocalKeys::HintAces;
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ std::string RefusedMoveCaptionKey(const Core::Move* move, const Core::ICardsColu
     if (target == nullptr) return {};
     switch (target->ColumnType()) {
         case Core::ColumnType::Waste:
-            return move == nullptr || move->Cards().empty() ? "hint_only_one_pass_waste_pile" : std::string();
+            return move == nullptr || move->Cards().empty() ? HarrowdeckLocalKeys::HintOnlyOnePassWastePile
+                                                            : std::string();
         case Core::ColumnType::Tableau:
             return move ? TableauKey(*move, *target) : std::string();
         case Core::ColumnType::Foundation:

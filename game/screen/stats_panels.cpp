@@ -8,6 +8,7 @@
 #include "game/rules/moves/move_executor.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/time_text.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/widgets/numbers_formatter.h"
@@ -24,7 +25,8 @@ std::string Replace(std::string text, const std::string& token, const std::strin
 
 std::string ScoreLabelKey(Core::GameMode mode, Core::ETypeScore scoreType) {
     const bool iqMode = mode == Core::GameMode::Random || mode == Core::GameMode::HighScore;
-    return iqMode && scoreType == Core::ETypeScore::Prank ? "game_iq" : "game_score";
+    return iqMode && scoreType == Core::ETypeScore::Prank ? HarrowdeckLocalKeys::GameIQ
+                                                          : HarrowdeckLocalKeys::GameScore;
 }
 
 std::string DealCaptionKey(Core::GameMode mode) {
@@ -33,9 +35,9 @@ std::string DealCaptionKey(Core::GameMode mode) {
         case Core::GameMode::PreparationEvent:
         case Core::GameMode::Bramble:
         case Core::GameMode::StoryBook:
-            return "game_screen_deal_event";
+            return HarrowdeckLocalKeys::GameScreenDealEvent;
         default:
-            return "game_screen_deal_daily";
+            return HarrowdeckLocalKeys::GameScreenDealDaily;
     }
 }
 
@@ -103,8 +105,8 @@ void StatsDefault::InitStatic() {
     const auto* game = _window.Services().Game;
     _scoreLabel = _window.Text(
         ScoreLabelKey(_window.Services().CurrentGameMode, game ? game->ScoreMode : Core::ETypeScore::Standard));
-    _movesLabel = _window.Text("game_moves");
-    _timeLabel = _window.Text("game_time");
+    _movesLabel = _window.Text(HarrowdeckLocalKeys::GameMoves);
+    _timeLabel = _window.Text(HarrowdeckLocalKeys::GameTime);
 }
 std::string StatsDefault::FormatScore(int score) const {
     return _scoreLabel + ": " + Widgets::NumbersFormatter::GetFormattedNumber(score);
