@@ -322,6 +322,31 @@ TEST_F(GameScreenApp, RefusedMovesTheBackKeyAndTheWinAnswerOnTheScreen) {
     EXPECT_FLOAT_EQ(winText->GetGameObject().GetComponent<Engine::UI::Text>()->GetColor().a, 1.0f);
 }
 
+TEST_F(GameScreenApp, HidingAndShowingTheControlsLocksInputForTheFadeOnly) {
+    OpenIn(Core::GameMode::HighScore);
+    auto& locker = Scene()->InputLocker();
+    int hidden = 0, shown = 0;
+    Window().HideUI(false, [&] { ++hidden; });
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    pump.StepFor(0.2);
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(hidden, 0);
+    pump.StepFor(0.2);
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Window().ControlsShown());
+    // Hidden controls take no taps.
+    const auto hints = Window().Services().HintCount->HintsCount();
+    Window().Services().HintCount->SetHintsCount(hints + 1);
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(Window().Services().HintCount->HintsCount(), hints + 1);
+    Window().ShowUI(true, [&] { ++shown; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(Window().Services().HintCount->HintsCount(), hints);
+}
+
 TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
     for (const char* profile : {"phone-portrait", "tablet-landscape", "phone-landscape", "tablet-portrait"}) {
         SCOPED_TRACE(profile);
