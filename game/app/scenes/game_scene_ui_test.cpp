@@ -345,6 +345,15 @@ TEST_F(GameScreenApp, HidingAndShowingTheControlsLocksInputForTheFadeOnly) {
     EXPECT_FALSE(locker.IsGamePlayInputLocked());
     TapPart(GameScreen::BottomBarParts::Hint);
     EXPECT_EQ(Window().Services().HintCount->HintsCount(), hints);
+
+    // The fade releases its own lock only: a lock another flow holds (an interstitial) stays.
+    auto other = locker.LockInput(true);
+    Window().HideUI(false);
+    pump.StepFor(0.4);
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    other->Unlock();
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    Window().ShowUI(true);
 }
 
 TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
