@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/rules/deals/deal_generator.h"
@@ -144,6 +145,7 @@ void GameSceneContext::InitContainer() {
     _gameController->SetHintController(_hints.get());
     _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
     FitTable();
+    OpenGameScreen(*this);
     Log("dealt " + _settings.RulesFile.filename().string() + " seed " + std::to_string(seed));
 }
 

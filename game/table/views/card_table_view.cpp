@@ -55,11 +55,12 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
     }
     // The top edge of the card area lines up with the line below the game screen's status
     // strip: the top of the safe area less TopStripShare of the screen height.
+    const FitLines lines = _fitLines ? _fitLines() : FitLines{};
     float topY = -1e9f;
     for (const Core::Vector3& p : _view.ColumnPositions) topY = std::max(topY, p.y + CardHalfHeight);
     if (!_view.ColumnPositions.empty()) {
-        const float anchorY =
-            camera.ScreenToWorldPoint({0, safeArea.YMax() - TopStripShare * static_cast<float>(height), 0}).y;
+        const float topLine = lines.Top.value_or(safeArea.YMax() - TopStripShare * static_cast<float>(height));
+        const float anchorY = camera.ScreenToWorldPoint({0, topLine, 0}).y;
         const float shift = topY - anchorY;
         if (std::fabs(shift) > 0.001f) {
             const Engine::Vector3 p = camera.GetTransform().Position();
@@ -67,7 +68,7 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
         }
     }
     // Piles may grow down to the bottom of the safe area.
-    const float bottomY = camera.ScreenToWorldPoint({0, safeArea.y, 0}).y + CardHalfHeight;
+    const float bottomY = camera.ScreenToWorldPoint({0, lines.Bottom.value_or(safeArea.y), 0}).y + CardHalfHeight;
     for (auto& column : _columns) column->Layout(bottomY, 0);
     PlaceCards();
 }

@@ -4,7 +4,9 @@
 // camera to the screen, and puts every card where its pile and place say.
 // It holds no rule logic: the model decides, the views follow.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +45,14 @@ public:
     // system bars is `safeArea` (y from the bottom), re-lays every pile out
     // and puts the cards at their places.
     void Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea);
+    // Screen lines (pixels from the bottom) that a screen over the table keeps for itself:
+    // the cards' top row sits at `Top`, piles grow down to `Bottom`. An unset line keeps the
+    // default (under the status strip; the bottom of the safe area).
+    struct FitLines {
+        std::optional<float> Top, Bottom;
+    };
+    // Asked at every Fit; empty: the defaults.
+    void SetFitLinesProvider(std::function<FitLines()> provider) { _fitLines = std::move(provider); }
     // Puts every card view where the model's pile and place put it.
     void PlaceCards();
     void ApplySkin(std::shared_ptr<const CardSkin> skin);
@@ -60,6 +70,7 @@ public:
     [[nodiscard]] const Core::GameBase& Game() const { return _game; }
 
 private:
+    std::function<FitLines()> _fitLines;
     Core::GameBase& _game;
     Core::GameViewData _view;
     std::shared_ptr<const CardSkin> _skin;

@@ -1,0 +1,185 @@
+#include "game/app/scenes/game_scene_ui.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/rules/hints/hint_provider.h"
+#include "game/save/player_profile.h"
+#include "game/screen/game_screen_template.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/core/project_context.h"
+#include "sdk/persistence/stores/i_data_provider.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/windows/back_button_listener.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+
+namespace Ctx = Quillfern::Core;
+using GameScreen::GameScreenVc;
+
+namespace {
+
+GameSceneUi* g_current = nullptr;
+
+// The back key's screen action names, by the menu window the game returns to.
+std::string BackActionName(ScreenType type) {
+    switch (type) {
+        case ScreenType::Main:
+        case ScreenType::Tournaments:
+            return "main_screen";
+        case ScreenType::DailyGame:
+            return "dc";
+        case ScreenType::LiveOpsWin:
+        case ScreenType::LiveOpsGame:
+            return "event";
+        case ScreenType::PreparationEvent:
+            return "event_preparation";
+        case ScreenType::Bramble:
+            return "bramble_run";
+        case ScreenType::StoryBook:
+            return "storybook";
+        default:
+            return "";
+    }
+}
+
+// The screen y (pixels from the bottom) of a rectangle's top edge.
+float TopOnScreen(const Engine::UI::Canvas& canvas, const Engine::UI::RectTransform& rect) {
+    return canvas.WorldToScreen(rect.GetWorldCorners()[1]).y;
+}
+
+}  // namespace
+
+GameSceneUi* GameSceneUi::Current() {
+    return g_current;
+}
+
+void GameSceneUi::BindBoosters() {
+    Ctx::ProjectContext::TryGetInstance(_hintCount);
+    Ctx::ProjectContext::TryGetInstance(_undoCount);
+    Ctx::ProjectContext::TryGetInstance(_jokersCount);
+    if (_hintCount && _undoCount && _jokersCount) return;
+    std::shared_ptr<Core::Data::PlayerProfile> profile;
+    std::shared_ptr<Events::EventManagerHarrowdeck> analytics;
+    if (!Ctx::ProjectContext::TryGetInstance(profile) || !Ctx::ProjectContext::TryGetInstance(analytics)) return;
+    // The stocks live in the player's boosters record; these read and write the same record.
+    if (!_hintCount) _hintCount = std::make_shared<Boosters::HintCountProvider>(*profile, *analytics);
+    if (!_undoCount) _undoCount = std::make_shared<Boosters::UndoCountProvider>(*profile, *analytics);
+    if (!_jokersCount) _jokersCount = std::make_shared<Boosters::JokersCountProvider>(*profile, *analytics);
+}
+
+void GameSceneUi::Open(GameSceneContext& scene) {
+    g_current = this;
+    _scene = &scene;
+    auto& object = GetGameObject();
+    _windows = object.AddComponent<Quillfern::UI::WindowsManager>();
+    _settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+    _phoneTemplate = GameScreen::GameScreenTemplates::BuildWindow();
+    _tabletTemplate = GameScreen::GameScreenTemplates::BuildWindow();
+    auto phone = _phoneTemplate->GetComponent<GameScreenVc>();
+    auto tablet = _tabletTemplate->GetComponent<GameScreenVc>();
+    _settings->phone.ViewControllers.push_back(phone);
+    _settings->tablet.ViewControllers.push_back(tablet);
+    _windows->Initialize({_settings}, nullptr, nullptr);
+
+    BindBoosters();
+    GameScreen::GameScreenServices s;
+    s.Game = scene.Game();
+    s.Controller = scene.CoreGameController();
+    s.Table = scene.GameController();
+    s.InputLocker = &scene.InputLocker();
+    if (s.Game) {
+        _hints = Scripts::Klondike::Hint::HintProvider::Create(*s.Game);
+        s.Hints = _hints.get();
+        s.SaveKey = scene.Game()->SaveKey;
+        s.CurrentGameMode = s.Game->GameMode;
+    }
+    // The scene goes first when the game scene unloads.
+    s.Alive = [&scene] { return GameSceneContext::Current() == &scene; };
+    s.HintCount = _hintCount.get();
+    s.UndoCount = _undoCount.get();
+    s.JokersCount = _jokersCount.get();
+    std::shared_ptr<Quillfern::DataManagement::IDataProvider> data;
+    if (Ctx::ProjectContext::TryGetInstance(data)) s.Data = data.get();
+    std::shared_ptr<Session::GameModeProvider> modes;
+    if (Ctx::ProjectContext::TryGetInstance(modes)) s.CurrentGameMode = modes->CurrentGameMode();
+    std::shared_ptr<HarrowdeckAbTestsController> ab;
+    if (Ctx::ProjectContext::TryGetInstance(ab)) s.NewLoopOn = ab->NewLoopOn();
+    s.IsTablet = Engine::Screen::IsTablet();
+    s.BackActionName = BackActionName(HarrowdeckSceneManager::DefaultScreenType);
+
+    GameScreen::GameScreenHooks hooks;
+    hooks.GoToMenu = [](const std::string&) { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };
+    hooks.LayoutChanged = [&scene] {
+        if (GameSceneContext::Current() == &scene) scene.FitTable();
+    };
+    for (auto* vc : {phone.get(), tablet.get()}) {
+        vc->services = s;
+        vc->hooks = hooks;
+    }
+    _screen = _windows->Open<GameScreenVc>();
+    if (!_screen) {
+        std::fprintf(stderr, "%s the game screen could not be opened\n", GameScreenVc::Tag);
+        return;
+    }
+    FitTableToScreen(scene);
+}
+
+void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
+    auto* table = scene.GameController();
+    auto canvas = GetComponent<Engine::UI::Canvas>();
+    if (!table || !canvas) return;
+    Engine::UI::Canvas* canvasRef = canvas.get();
+    // Cleared again when this object goes (OnDestroy).
+    table->Table().SetFitLinesProvider([this, canvasRef] {
+        GameView::CardTableView::FitLines lines;
+        if (!_screen) return lines;
+        if (_screen->CameraAnchors().IsInited()) {
+            if (auto* cards = _screen->CameraAnchors().GetCameraAnchorsForCurrentDevice().cardsAnchor)
+                lines.Top = TopOnScreen(*canvasRef, *cards);
+        }
+        if (auto* bottom = _screen->BottomAnchor()) lines.Bottom = TopOnScreen(*canvasRef, *bottom);
+        return lines;
+    });
+    scene.FitTable();
+}
+
+void GameSceneUi::OnDestroy() {
+    if (_scene && GameSceneContext::Current() == _scene && _scene->GameController())
+        _scene->GameController()->Table().SetFitLinesProvider(nullptr);
+    _scene = nullptr;
+    _screen = nullptr;
+    if (_phoneTemplate) Engine::Destroy(*_phoneTemplate);
+    if (_tabletTemplate) Engine::Destroy(*_tabletTemplate);
+    if (g_current == this) g_current = nullptr;
+}
+
+void OpenGameScreen(GameSceneContext& scene) {
+    if (Engine::UI::EventSystem::Current() == nullptr)
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto object = Engine::UI::RectTransform::Create(GameSceneUi::ObjectName);
+    auto canvas = object->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = GameSceneUi::CanvasOrder;
+    auto scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    object->AddComponent<Quillfern::UI::CanvasScalerUtil>();
+    object->AddComponent<Engine::UI::GraphicRaycaster>();
+    object->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
+    object->AddComponent<GameSceneUi>()->Open(scene);
+}
+
+}  // namespace Harrowdeck::App

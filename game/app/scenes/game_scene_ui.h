@@ -1,0 +1,68 @@
+#pragma once
+// The game scene's windows: a screen-space canvas with its windows manager
+// (made when the scene has none), the game screen window's templates for
+// phones and tablets, and the game screen opened over the table with the
+// scene's game, rules engine, table controller and the app's booster stocks.
+// The table is fitted between the screen's stats panel and its bottom bar.
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+
+namespace Quillfern::UI {
+class WindowsManager;
+class UiSceneSettings;
+}  // namespace Quillfern::UI
+namespace Harrowdeck::GameScreen {
+class GameScreenVc;
+}
+namespace Harrowdeck::Scripts::Klondike::Hint {
+class HintProvider;
+}
+namespace Harrowdeck::Boosters {
+class HintCountProvider;
+class UndoCountProvider;
+class JokersCountProvider;
+}  // namespace Harrowdeck::Boosters
+
+namespace Harrowdeck::App {
+
+class GameSceneContext;
+
+// Owns what the game scene's windows need beyond the windows manager; lives on the canvas object.
+class GameSceneUi final : public Engine::Behaviour {
+public:
+    static constexpr const char* ObjectName = "GameSceneUI";
+    static constexpr int CanvasOrder = 10;
+
+    // The scene's windows, or null when no game scene UI was made.
+    static GameSceneUi* Current();
+
+    [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
+    [[nodiscard]] GameScreen::GameScreenVc* GameScreen() const { return _screen; }
+
+    void Open(GameSceneContext& scene);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void BindBoosters();
+    void FitTableToScreen(GameSceneContext& scene);
+
+    std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
+    std::shared_ptr<Quillfern::UI::UiSceneSettings> _settings;
+    std::shared_ptr<Engine::GameObject> _phoneTemplate, _tabletTemplate;
+    std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hints;
+    // The app's booster stocks, or this scene's own on the player profile when the app binds none.
+    std::shared_ptr<Boosters::HintCountProvider> _hintCount;
+    std::shared_ptr<Boosters::UndoCountProvider> _undoCount;
+    std::shared_ptr<Boosters::JokersCountProvider> _jokersCount;
+    GameScreen::GameScreenVc* _screen = nullptr;
+    GameSceneContext* _scene = nullptr;
+};
+
+// Makes the scene's canvas and windows manager when there are none, and opens the game screen.
+void OpenGameScreen(GameSceneContext& scene);
+
+}  // namespace Harrowdeck::App

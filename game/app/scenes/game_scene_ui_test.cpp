@@ -1,0 +1,425 @@
+// The game screen in the running app, driven by injected pointer events: the
+// panel of each mode shows the rules engine's score, time and moves after
+// every move; the counted undo and hint buttons spend and show their counts
+// and hand an empty press to the top-up; the restart button asks for the
+// restart popup; the table lies between the panel and the bar. Pictures of
+// each mode on a portrait phone and a landscape tablet are written under
+// build/<config>/game/app/screenshots/.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/template_parts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/rules/model/cards_column.h"
+#include "game/screen/bottom_buttons.h"
+#include "game/screen/counted_buttons.h"
+#include "game/screen/game_screen_input_locker.h"
+#include "game/screen/game_screen_template.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/next_stage_view.h"
+#include "game/screen/time_text.h"
+#include "game/screen/tooltip_game_screen.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/table/widgets/new_hint_message.h"
+#include "game/table/widgets/numbers_formatter.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+namespace fs = std::filesystem;
+using GameScreen::GameScreenVc;
+
+class GameScreenApp : public Testing::TableApp {
+protected:
+    // The app draws its canvases over the table as the executable does.
+    void SetUp() override {
+        TableApp::SetUp();
+        Engine::UI::AttachCanvases(driver->Frames());
+    }
+
+    // Starts the app, then opens a Klondike deal in `mode`.
+    void OpenIn(Core::GameMode mode, std::uint64_t seed = 424242) {
+        if (!Scene()) StartApp();
+        auto modes = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
+        ASSERT_NE(modes, nullptr);
+        modes->SetGameMode(mode);
+        OpenTable(Klondike(seed));
+        ASSERT_NE(GameSceneUi::Current(), nullptr);
+        ASSERT_NE(GameSceneUi::Current()->GameScreen(), nullptr);
+    }
+    GameScreenVc& Window() const { return *GameSceneUi::Current()->GameScreen(); }
+
+    Engine::UI::RectTransform* Part(const std::string& name) const {
+        auto* part = Engine::FindDescendant(Window().GetTransform(), name);
+        return static_cast<Engine::UI::RectTransform*>(part);
+    }
+    // The screen point at the centre of a window part.
+    Engine::Vector2 CentreOf(const std::string& name) const {
+        auto* rect = Part(name);
+        EXPECT_NE(rect, nullptr) << name;
+        if (!rect) return {};
+        const auto c = rect->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void TapScreen(Engine::Vector2 at) {
+        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
+            Engine::WindowEvent e{kind};
+            e.x = at.x;
+            e.y = at.y;
+            window.Inject(e);
+            pump.Step(Frame);
+        }
+    }
+    void TapPart(const std::string& name) {
+        TapScreen(CentreOf(name));
+        Settle();
+    }
+    // One move by a tap: the top card of a tableau pile that has a target, else the stock.
+    void PlayOneMove() {
+        auto& controller = *Scene()->CoreGameController();
+        for (Core::ICardsColumn* column : Game().Tableaux()) {
+            Core::Card* top = column->TopCard();
+            if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
+            auto move = column->GetMove(top);
+            if (!move || controller.FindTarget(*move) == nullptr) continue;
+            Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
+            Settle();
+            return;
+        }
+        Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+        Settle();
+    }
+    [[nodiscard]] std::string Caption() const {
+        return Window().HintMessage() ? Window().HintMessage()->Message() : std::string();
+    }
+    // The panel's texts are the rules engine's values in the panel's own format.
+    void ExpectPanelMatchesTheRulesEngine() const {
+        auto* stats = Window().Stats();
+        ASSERT_NE(stats, nullptr);
+        const auto& s = Game().Stats;
+        const auto& services = Window().Services();
+        const auto kind =
+            GameScreen::ChooseStatsPanel(services.CurrentGameMode, services.NewLoopOn, services.ShopEnabled);
+        if (kind != GameScreen::StatsPanelKind::Default) {
+            EXPECT_EQ(stats->ScoreText(), kind == GameScreen::StatsPanelKind::NHSVariables2
+                                              ? Widgets::NumbersFormatter::GetFormattedScoreMono(s.Score)
+                                              : Widgets::NumbersFormatter::GetFormattedNumber(s.Score));
+            EXPECT_EQ(stats->MovesText(), "<mspace=0.7em>" + std::to_string(s.MovesCount));
+            EXPECT_EQ(stats->TimeText(), GameScreen::FloatExtension::ConvertToMMSS_Monospaced(s.TimeInSeconds));
+        } else {
+            EXPECT_EQ(stats->ScoreText(), "Score: " + Widgets::NumbersFormatter::GetFormattedNumber(s.Score));
+            EXPECT_EQ(stats->MovesText(), "Moves: " + std::to_string(s.MovesCount));
+            EXPECT_EQ(stats->TimeText(), "Time: " + GameScreen::FloatExtension::ConvertToMMSS(s.TimeInSeconds));
+        }
+    }
+    void Shoot(const std::string& name) {
+        pump.Step(Frame);
+        auto picture = driver->Frames().Capture();
+        ASSERT_NE(picture, nullptr);
+        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
+        fs::create_directories(dir);
+        std::string error;
+        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
+    }
+};
+
+TEST_F(GameScreenApp, ThePanelFollowsTheRulesEngineAfterEveryMoveInEachMode) {
+    for (auto mode : {Core::GameMode::Random, Core::GameMode::HighScore}) {
+        SCOPED_TRACE(Core::ToString(mode));
+        OpenIn(mode);
+        ExpectPanelMatchesTheRulesEngine();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(testing::Message() << "move " << i);
+            const int before = Game().Stats.MovesCount;
+            PlayOneMove();
+            EXPECT_GT(Game().Stats.MovesCount, before);
+            ExpectPanelMatchesTheRulesEngine();
+        }
+        // The rules engine's clock moves the time text too.
+        Scene()->CoreGameController()->Tick(65);
+        ExpectPanelMatchesTheRulesEngine();
+    }
+    // The tutorial has neither panel nor bar.
+    OpenIn(Core::GameMode::Tutorial);
+    EXPECT_EQ(Window().Stats(), nullptr);
+    EXPECT_EQ(Window().BottomButtons(), nullptr);
+}
+
+TEST_F(GameScreenApp, TheFreeBarsUndoAndHintWorkOnTheTable) {
+    OpenIn(Core::GameMode::Random);
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_TRUE(Game().Moves.empty());
+    PlayOneMove();
+    ASSERT_FALSE(Game().Moves.empty());
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_TRUE(Game().Moves.empty());
+    ExpectViewsAgreeWithModel();
+
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(Game().Stats.UsedHintsCount, 1);
+    EXPECT_FALSE(Caption().empty());
+}
+
+TEST_F(GameScreenApp, CountedUndoAndHintSpendShowTheirCountsAndHandEmptyPressesToTheTopUp) {
+    OpenIn(Core::GameMode::HighScore);
+    auto& s = Window().Services();
+    ASSERT_NE(s.HintCount, nullptr);
+    ASSERT_NE(s.UndoCount, nullptr);
+    s.HintCount->SetHintsCount(1);
+    s.UndoCount->SetUndoCount(1);
+    int hintTopUps = 0, undoTopUps = 0;
+    Window().hooks.GetMoreHints = [&](std::function<void()> done) {
+        ++hintTopUps;
+        s.HintCount->AddHints(3, Boosters::GotHintReason::ad);
+        done();
+    };
+    Window().hooks.GetMoreUndoes = [&](std::function<void()> done) {
+        ++undoTopUps;
+        done();
+    };
+    auto* bar = dynamic_cast<GameScreen::BottomButtonsHighScore*>(Window().BottomButtons());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Hint()->View().CountText(), "1");
+
+    // A hint is spent and shown; the next press finds none left and asks for the top-up.
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(s.HintCount->HintsCount(), 0);
+    EXPECT_EQ(bar->Hint()->View().CountText(), "+3");
+    EXPECT_TRUE(bar->Hint()->View().ShowsAd());
+    EXPECT_FALSE(Caption().empty());
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(hintTopUps, 1);
+    EXPECT_EQ(bar->Hint()->View().CountText(), "3");
+
+    // Undo before any move explains nothing and spends nothing.
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(s.UndoCount->UndoCount(), 1);
+    PlayOneMove();
+    PlayOneMove();
+    const auto moves = Game().Moves.size();
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves - 1);
+    EXPECT_EQ(s.UndoCount->UndoCount(), 0);
+    EXPECT_EQ(bar->Undo()->View().CountText(), "+3");
+    // Right after an undo the next one waits for a move and says why.
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves - 1);
+    EXPECT_EQ(undoTopUps, 0);
+    ASSERT_NE(Window().Tooltip(), nullptr);
+    EXPECT_TRUE(Window().Tooltip()->IsShown());
+    EXPECT_EQ(Window().Tooltip()->Text(), Window().Text("undo_description"));
+    // A tap anywhere closes the bubble.
+    TapScreen({static_cast<float>(Engine::Screen::Width()) / 2, static_cast<float>(Engine::Screen::Height()) / 2});
+    EXPECT_FALSE(Window().Tooltip()->IsShown());
+    // After a move, an empty stock asks for the top-up instead of undoing.
+    PlayOneMove();
+    const auto after = Game().Moves.size();
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(undoTopUps, 1);
+    EXPECT_EQ(Game().Moves.size(), after);
+}
+
+TEST_F(GameScreenApp, RestartAsksForTheRestartPopupAndAutoSolveShowsWhenOffered) {
+    OpenIn(Core::GameMode::Random);
+    std::vector<std::string> opened;
+    Window().hooks.OpenRestartPopup = [&](const std::string& parameter) { opened.push_back(parameter); };
+    TapPart(GameScreen::BottomBarParts::Restart);
+    EXPECT_EQ(opened, std::vector<std::string>{"restart"});
+
+    EXPECT_FALSE(Window().AutosolveButtonActive());
+    Scene()->CoreGameController()->OnAutoSolveStateChanged.Raise(true);
+    EXPECT_TRUE(Window().AutosolveButtonActive());
+    Scene()->CoreGameController()->OnAutoSolveStateChanged.Raise(false);
+    EXPECT_FALSE(Window().AutosolveButtonActive());
+}
+
+TEST_F(GameScreenApp, TheScreensInputLockBlocksItsButtonsAndTheStageFlashEndsByItself) {
+    OpenIn(Core::GameMode::HighScore);
+    std::vector<bool> changes;
+    const auto token = GameScreen::GameScreenInputLocker::LockStateChanged().Subscribe(
+        [&](bool locked) { changes.push_back(locked); });
+    Window().Services().UndoCount->SetUndoCount(3);
+    PlayOneMove();
+    const auto moves = Game().Moves.size();
+    GameScreen::GameScreenInputLocker::SetGameScreenInputLock(true);
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves);
+    GameScreen::GameScreenInputLocker::SetGameScreenInputLock(false);
+    TapPart(GameScreen::BottomBarParts::Undo);
+    EXPECT_EQ(Game().Moves.size(), moves - 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    GameScreen::GameScreenInputLocker::LockStateChanged().Unsubscribe(token);
+
+    auto* stage = Window().NextStage();
+    ASSERT_NE(stage, nullptr);
+    Window().ShowNextStageView(3);
+    EXPECT_EQ(stage->StageText(), "Stage 3");
+    EXPECT_TRUE(stage->IsPlaying());
+    pump.StepFor(GameScreen::NextStageView::Duration - 0.2);
+    EXPECT_TRUE(stage->IsPlaying());
+    pump.StepFor(0.4);
+    EXPECT_FALSE(stage->IsPlaying());
+}
+
+TEST_F(GameScreenApp, RefusedMovesTheBackKeyAndTheWinAnswerOnTheScreen) {
+    OpenIn(Core::GameMode::Random);
+    // A card that is no ace dropped on an empty foundation is refused with its reason.
+    Core::Card* card = nullptr;
+    for (Core::ICardsColumn* column : Game().Tableaux()) {
+        Core::Card* top = column->TopCard();
+        if (top && top->IsOpened() && top->Rank() != Core::CardRank::A) {
+            card = top;
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    Core::ICardsColumn* empty = nullptr;
+    for (Core::ICardsColumn* foundation : Game().Foundations()) {
+        if (foundation->CardsCount() == 0) empty = foundation;
+    }
+    ASSERT_NE(empty, nullptr);
+    Drag(ViewOf(card).Position(), Table().Table().ColumnViewOf(empty)->Position());
+    Settle();
+    EXPECT_EQ(Caption(), Window().Text("hint_foundation_error"));
+
+    // The back key leaves for the menu, except while auto-solve runs.
+    std::vector<std::string> left;
+    Window().hooks.GoToMenu = [&](const std::string& placement) { left.push_back(placement); };
+    const auto escape = [&] {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
+        e.text = "Escape";
+        window.Inject(e);
+        pump.Step(Frame);
+        Engine::WindowEvent up{Engine::WindowEvent::Kind::KeyUp};
+        up.text = "Escape";
+        window.Inject(up);
+        pump.Step(Frame);
+    };
+    Game().IsAutoSolveStarted = true;
+    escape();
+    EXPECT_TRUE(left.empty());
+    Game().IsAutoSolveStarted = false;
+    escape();
+    EXPECT_EQ(left, std::vector<std::string>{"game_screen"});
+
+    // A won game shows the win text, fully within 2 s.
+    auto* winText = Part(GameScreen::GameScreenTemplates::WinText);
+    ASSERT_NE(winText, nullptr);
+    Game().Result = Core::GameResult::Won;
+    Game().ChangeState(Core::GameState::Finished);
+    EXPECT_TRUE(winText->GetGameObject().ActiveSelf());
+    pump.StepFor(2.1);
+    EXPECT_FLOAT_EQ(winText->GetGameObject().GetComponent<Engine::UI::Text>()->GetColor().a, 1.0f);
+}
+
+TEST_F(GameScreenApp, HidingAndShowingTheControlsLocksInputForTheFadeOnly) {
+    OpenIn(Core::GameMode::HighScore);
+    auto& locker = Scene()->InputLocker();
+    int hidden = 0, shown = 0;
+    Window().HideUI(false, [&] { ++hidden; });
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    pump.StepFor(0.2);
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(hidden, 0);
+    pump.StepFor(0.2);
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Window().ControlsShown());
+    // Hidden controls take no taps.
+    const auto hints = Window().Services().HintCount->HintsCount();
+    Window().Services().HintCount->SetHintsCount(hints + 1);
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(Window().Services().HintCount->HintsCount(), hints + 1);
+    Window().ShowUI(true, [&] { ++shown; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    TapPart(GameScreen::BottomBarParts::Hint);
+    EXPECT_EQ(Window().Services().HintCount->HintsCount(), hints);
+
+    // The fade releases its own lock only: a lock another flow holds (an interstitial) stays.
+    auto other = locker.LockInput(true);
+    Window().HideUI(false);
+    pump.StepFor(0.4);
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    other->Unlock();
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    Window().ShowUI(true);
+}
+
+TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape", "phone-landscape", "tablet-portrait"}) {
+        SCOPED_TRACE(profile);
+        if (Scene()) {
+            UseProfile(profile);
+            Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        } else {
+            UseProfile(profile);
+        }
+        OpenIn(Core::GameMode::HighScore);
+        pump.Step(Frame);
+        const float panelBottom = Part(GameScreen::GameScreenTemplates::StatsRoot)->GetWorldCorners()[0].y;
+        const float barTop = Window().BottomAnchor()->GetWorldCorners()[1].y;
+        for (const auto& view : Table().Table().Cards()) {
+            if (!view->IsActive()) continue;
+            const Engine::Vector2 top = ToScreen({view->Position().x, view->Position().y + 0.7f, 0});
+            const Engine::Vector2 bottom = ToScreen({view->Position().x, view->Position().y - 0.7f, 0});
+            EXPECT_LE(top.y, panelBottom + 1) << view->Object().Name();
+            EXPECT_GE(bottom.y, barTop - 1) << view->Object().Name();
+        }
+    }
+}
+
+TEST_F(GameScreenApp, TheBannerStripLiftsTheBarAndTheTableStaysAboveIt) {
+    OpenIn(Core::GameMode::HighScore);
+    const float barBefore = Window().BottomAnchor()->GetWorldCorners()[1].y;
+    Window().services.Banner = [] { return GameScreen::BannerWaferInput{150, 2, true, true, 0, false, 0}; };
+    Window().SetBannerWaferSizeAndOffsets();
+    ASSERT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+    pump.Step(Frame);
+    const float scale = GameSceneUi::Current()->GetComponent<Engine::UI::Canvas>()->ScaleFactor();
+    const float barTop = Window().BottomAnchor()->GetWorldCorners()[1].y;
+    EXPECT_NEAR(barTop - barBefore, 94 * scale, 0.5);
+    for (const auto& view : Table().Table().Cards()) {
+        if (!view->IsActive()) continue;
+        EXPECT_GE(ToScreen({view->Position().x, view->Position().y - 0.7f, 0}).y, barTop - 1) << view->Object().Name();
+    }
+    // The height holds for this window: a new report does not change it.
+    Window().services.Banner = [] { return GameScreen::BannerWaferInput{300, 1, true, true, 0, false, 0}; };
+    Window().SetBannerWaferSizeAndOffsets();
+    EXPECT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+}
+
+TEST_F(GameScreenApp, PicturesOfEachModeOnAPhoneAndATablet) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        UseProfile(profile);
+        if (Scene()) Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        for (auto mode : {Core::GameMode::Random, Core::GameMode::HighScore, Core::GameMode::Tutorial}) {
+            SCOPED_TRACE(testing::Message() << Core::ToString(mode) << " on " << profile);
+            OpenIn(mode, 20261227);
+            for (int i = 0; i < 3; ++i) PlayOneMove();
+            if (mode == Core::GameMode::HighScore) {
+                Window().Services().UndoCount->SetUndoCount(0);
+                Window().Services().HintCount->SetHintsCount(2);
+                const auto undo = Part(GameScreen::BottomBarParts::Undo)->GetWorldCorners();
+                Window().ShowUndoTooltipAtPosition({(undo[1].x + undo[2].x) / 2, undo[1].y, 0}, "undo_description",
+                                                   true);
+            }
+            Window().ShowHint("hint_tableau_order", false);
+            pump.StepFor(6);
+            Shoot(std::string("game_screen_") + Core::ToString(mode) + "_" + profile);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App

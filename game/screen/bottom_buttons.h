@@ -1,0 +1,122 @@
+#pragma once
+// The bottom button bars of the game screen:
+//   BottomButtonsDefault    restart, hint and undo, hints and undos free;
+//   BottomButtonsHighScore  restart (daily and event games of the new loop), and
+//                           hint and undo as counted boosters with rewarded top-ups.
+// CreateBottomButtons picks the bar a game gets (none in the tutorial).
+// Each wraps the bar object made under the window's bottom-bar root and finds
+// its buttons there by name.
+
+#include <memory>
+
+#include "game/rules/hints/hint_model.h"
+#include "game/rules/model/card_enums.h"
+#include "game/screen/game_screen_parts.h"
+#include "sdk/ui/elements/button_links.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+}  // namespace Engine::UI
+
+namespace Harrowdeck::GameScreen {
+
+class UndoButton;
+class HintButton;
+
+struct BottomBarParts {
+    static constexpr const char* Restart = "RestartButton";
+    static constexpr const char* Hint = "HintButton";
+    static constexpr const char* Undo = "UndoButton";
+    static constexpr const char* TopAnchor = "TopPointAnchor";
+    static constexpr const char* OpenCardsAnchor = "OpenCardsAnchor";
+};
+
+enum class BottomBarKind { None, Default, HighScore, HighScoreInApps };
+
+// The bar of a game mode: Random the default bar; HighScore the counted bar (the in-app
+// bar with the shop on); daily, event, quest and story games as HighScore with the new
+// loop on, else the default bar; Tutorial and any other mode none.
+[[nodiscard]] BottomBarKind ChooseBottomBar(Core::GameMode mode, bool isNewLoopOn, bool isShopEnabled);
+
+class BottomButtonsBase : public IGameScreenBottomButtons {
+public:
+    explicit BottomButtonsBase(std::shared_ptr<Engine::GameObject> bar);
+    ~BottomButtonsBase() override;
+
+    Engine::UI::RectTransform& RectTransform() override;
+    Engine::UI::RectTransform& TopPointAnchor() override;
+    Engine::UI::RectTransform& OpenCardsAnchor() override;
+    void Init(GameScreenVc& window) override;
+    void Show() override {}
+    void AfterShow() override {}
+    void UpdatePadding() override {}
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void SetActive(bool active) override;
+    [[nodiscard]] bool IsActive() const;
+    [[nodiscard]] Engine::GameObject& Object() const { return *_bar; }
+
+protected:
+    virtual void OnHintClick() = 0;
+    virtual void OnUndoClick() = 0;
+    void OnRestartClick();
+    // Caption, table animation, penalty, sound and count of a found hint; the
+    // no-more-moves ending for NoMoves.
+    void ShowHint(const Scripts::Klondike::Hint::HintModel& hint);
+    void ShowNoMoreMovesAndForceLost();
+    // After a refused undo with no recorded moves: the Fail sound and, with jokers, their caption.
+    void ExplainFailedUndo();
+    [[nodiscard]] Scripts::Klondike::Hint::HintModel GetHint() const;
+    // Spreads the shown buttons evenly over the bar.
+    void ArrangeButtons();
+
+    GameScreenVc* _window = nullptr;
+    std::shared_ptr<Engine::GameObject> _bar;
+    Engine::UI::Button* _restart = nullptr;
+    Engine::UI::Button* _hint = nullptr;
+    Engine::UI::Button* _undo = nullptr;
+    Engine::UI::CanvasGroup* _group = nullptr;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+
+private:
+    Quillfern::UI::ButtonLinks _links;
+    bool _subscribed = false;
+};
+
+class BottomButtonsDefault final : public BottomButtonsBase {
+public:
+    using BottomButtonsBase::BottomButtonsBase;
+
+protected:
+    void OnHintClick() override;
+    void OnUndoClick() override;
+};
+
+class BottomButtonsHighScore final : public BottomButtonsBase {
+public:
+    static constexpr float SpacingWithRestartPhone = 45;
+    static constexpr float SpacingWithoutRestartPhone = 61;
+    static constexpr float SpacingTablet = 90;
+
+    explicit BottomButtonsHighScore(std::shared_ptr<Engine::GameObject> bar);
+    ~BottomButtonsHighScore() override;
+    void Init(GameScreenVc& window) override;
+    // The restart button shows in daily, event and story games of the new loop.
+    [[nodiscard]] static bool ShowRestart(Core::GameMode mode, bool isNewLoopOn);
+    [[nodiscard]] UndoButton* Undo() const { return _undoButton.get(); }
+    [[nodiscard]] HintButton* Hint() const { return _hintButton.get(); }
+
+protected:
+    void OnHintClick() override;
+    void OnUndoClick() override;
+
+private:
+    std::unique_ptr<UndoButton> _undoButton;
+    std::unique_ptr<HintButton> _hintButton;
+};
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,90 @@
+#pragma once
+// What the game screen window works with: the game of the table, its rules
+// engine, the table controller, the hint search, the booster stocks and the
+// texts, handed in by the scene that opens the window; and the hooks through
+// which the popups, the top-ups and the animations of the game screen plug
+// into it. Every pointer may be null; the window then skips what needs it.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/rules/model/card_enums.h"
+#include "game/screen/banner_wafer.h"
+
+namespace Harrowdeck::Core {
+class GameBase;
+class CoreGameController;
+class InputLocker;
+}  // namespace Harrowdeck::Core
+namespace Harrowdeck::GameView {
+class GameController;
+class VisualHintController;
+}  // namespace Harrowdeck::GameView
+namespace Harrowdeck::Scripts::Klondike::Hint {
+class IHintProvider;
+}
+namespace Harrowdeck::Boosters {
+class HintCountProvider;
+class UndoCountProvider;
+class JokersCountProvider;
+}  // namespace Harrowdeck::Boosters
+namespace Quillfern::DataManagement {
+class IDataProvider;
+}
+
+namespace Harrowdeck::GameScreen {
+
+struct GameScreenServices {
+    Core::GameBase* Game = nullptr;
+    Core::CoreGameController* Controller = nullptr;
+    GameView::GameController* Table = nullptr;
+    Scripts::Klondike::Hint::IHintProvider* Hints = nullptr;
+    // The animated hint on the table; without it only the caption shows.
+    GameView::VisualHintController* VisualHints = nullptr;
+    Boosters::HintCountProvider* HintCount = nullptr;
+    Boosters::UndoCountProvider* UndoCount = nullptr;
+    Boosters::JokersCountProvider* JokersCount = nullptr;
+    // Where the per-save undo flag is kept.
+    Quillfern::DataManagement::IDataProvider* Data = nullptr;
+    Core::InputLocker* InputLocker = nullptr;
+    // The mode the player picked (the menus' current game mode); the game's own mode is Game->GameMode.
+    Core::GameMode CurrentGameMode = Core::GameMode::Random;
+    bool NewLoopOn = false;
+    bool ShopEnabled = false;
+    bool IsTablet = false;
+    // The boosters a rewarded video grants ("undo_reward", "hints_reward").
+    int UndoReward = 3;
+    int HintsReward = 3;
+    // The high-score stage of the game (the high-score panel shows it).
+    int HighScoreStage = 1;
+    // The game was started before (a continued game): no stage flash.
+    bool GameWasStarted = false;
+    // The screen action of the back key and button, by the menu window the game returns to.
+    std::string BackActionName = "main_screen";
+    // Whether the game, rules engine and table above still exist: the scene that owns them
+    // may go before the window does. Empty: always.
+    std::function<bool()> Alive;
+    // The bottom banner's measures once the ads side knows them; empty or none: no banner strip.
+    std::function<std::optional<BannerWaferInput>()> Banner;
+    // The save key of the game (the undo flag's key).
+    std::string SaveKey;
+};
+
+// The hooks other modules fill to take over a press the screen cannot serve
+// itself. An empty hook leaves a log line instead.
+struct GameScreenHooks {
+    // The restart button: opens the restart popup with the given parameter ("restart").
+    std::function<void(const std::string& parameter)> OpenRestartPopup;
+    // An empty counted hint or undo: the rewarded top-up; `done` runs when the flow has ended.
+    std::function<void(std::function<void()> done)> GetMoreHints;
+    std::function<void(std::function<void()> done)> GetMoreUndoes;
+    // No move is left: the no-more-moves popup with its placement ("game_screen").
+    std::function<void(const std::string& placement)> OpenNoMovesPopup;
+    // The panel or the bar moved (the banner strip came): the table fits itself again.
+    std::function<void()> LayoutChanged;
+    // The back key or back button: leaves the table for the menu with the placement.
+    std::function<void(const std::string& placement)> GoToMenu;
+};
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,278 @@
+#include "game/screen/game_screen_template.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/screen/counted_buttons.h"
+#include "game/screen/game_screen_input_locker.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/next_stage_view.h"
+#include "game/screen/screen_colors.h"
+#include "game/screen/screen_label.h"
+#include "game/screen/stats_panels.h"
+#include "game/screen/tooltip_game_screen.h"
+#include "game/table/widgets/new_hint_message.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+using Engine::Vector2;
+using Engine::UI::RectTransform;
+
+RectTransform& Rect(Engine::GameObject& o) {
+    return static_cast<RectTransform&>(o.GetTransform());
+}
+
+// A child stretched between two anchor points, inset by `offsetMin`/`offsetMax`.
+Engine::GameObject& Stretch(Engine::GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                            Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
+    auto o = RectTransform::Create(name, &parent.GetTransform());
+    auto& r = Rect(*o);
+    r.SetAnchorMin(anchorMin);
+    r.SetAnchorMax(anchorMax);
+    r.SetOffsetMin(offsetMin);
+    r.SetOffsetMax(offsetMax);
+    return *o;
+}
+
+Engine::GameObject& Fill(Engine::GameObject& parent, const std::string& name) {
+    return Stretch(parent, name, {0, 0}, {1, 1});
+}
+
+// A child of `size` whose pivot sits at the anchor point `anchor`, moved by `at`.
+Engine::GameObject& Box(Engine::GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
+    auto o = RectTransform::Create(name, &parent.GetTransform());
+    auto& r = Rect(*o);
+    r.SetAnchorMin(anchor);
+    r.SetAnchorMax(anchor);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(at);
+    return *o;
+}
+
+Engine::UI::Image& Paint(Engine::GameObject& o, Engine::Color color, bool raycast = true) {
+    auto image = o.AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->raycastTarget = raycast;
+    return *image;
+}
+
+Engine::UI::Text& Write(Engine::GameObject& o, const std::string& text, float size, Engine::Color color,
+                        Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center, bool bold = false) {
+    auto t = o.AddComponent<Engine::UI::Text>();
+    auto settings = t->Settings();
+    settings.fontSize = size;
+    settings.horizontal = h;
+    settings.vertical = Engine::VerticalAlignment::Middle;
+    settings.bold = bold;
+    settings.wrap = false;
+    t->SetSettings(settings);
+    t->SetColor(color);
+    t->SetText(text);
+    t->raycastTarget = false;
+    return *t;
+}
+
+// A text whose content is the localized `key`.
+Engine::UI::Text& Label(Engine::GameObject& o, const std::string& key, float size, Engine::Color color,
+                        Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
+    o.AddComponent<ScreenLabel>()->key = key;
+    return Write(o, key, size, color, h);
+}
+
+std::shared_ptr<Engine::GameObject> Root(const std::string& name, Engine::Transform* parent = nullptr) {
+    auto o = RectTransform::Create(name, parent);
+    if (!parent) o->SetActive(false);
+    auto& r = Rect(*o);
+    r.SetAnchorMin({0, 0});
+    r.SetAnchorMax({1, 1});
+    r.SetOffsetMin({0, 0});
+    r.SetOffsetMax({0, 0});
+    return o;
+}
+
+// A bar button: background, label and, for counted ones, the badge with its count and ad mark.
+void BarButton(Engine::GameObject& bar, const char* name, const std::string& labelKey, bool counted,
+               const GameScreenLayout& l) {
+    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, {l.ButtonWidth, l.BarHeight - 12});
+    Paint(button, {0, 0, 0, 0});
+    button.AddComponent<Engine::UI::Button>();
+    auto& background = Stretch(button, CountedButtonParts::Background, {0, 0}, {1, 1}, {4, 4}, {-4, -4});
+    Paint(background, ScreenColors::ButtonBackground, false);
+    Label(Fill(button, "Label"), labelKey, l.FontSize, ScreenColors::Label);
+    if (!counted) return;
+    const float badge = l.FontSize * 1.6f;
+    auto& badgeObject =
+        Box(button, CountedButtonParts::Badge, {1, 1}, {-badge * 0.45f, -badge * 0.35f}, {badge * 1.5f, badge});
+    Paint(badgeObject, ScreenColors::Badge, false);
+    Write(Fill(badgeObject, CountedButtonParts::Count), "0", l.FontSize * 0.85f, ScreenColors::Label,
+          Engine::HorizontalAlignment::Center, true);
+    auto& ad = Box(button, CountedButtonParts::AdIcon, {0, 1}, {badge * 0.55f, -badge * 0.35f}, {badge, badge});
+    Paint(ad, ScreenColors::AdBadge, false);
+    Write(Fill(ad, "Mark"), "\u25B6", l.FontSize * 0.7f, ScreenColors::Label);
+}
+
+// A value with its small caption above it, in the horizontal share [x0, x1] of the panel.
+void Stat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey, float x0, float x1,
+          const GameScreenLayout& l, float valueSize) {
+    auto& cell = Stretch(panel, std::string(valueName) + "Cell", {x0, 0}, {x1, 1});
+    Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.55f}, {1, 1}), captionKey, l.FontSize * 0.8f,
+          ScreenColors::LabelDim);
+    Write(Stretch(cell, valueName, {0, 0.05f}, {1, 0.6f}), "", valueSize, ScreenColors::Label,
+          Engine::HorizontalAlignment::Center, true);
+}
+
+}  // namespace
+
+StatsPanelKind ChooseStatsPanel(Core::GameMode mode, bool isNewLoopOn, bool isShopEnabled) {
+    switch (mode) {
+        case Core::GameMode::Tutorial:
+            return StatsPanelKind::None;
+        case Core::GameMode::HighScore:
+            return StatsPanelKind::NHSVariables2;
+        case Core::GameMode::Random:
+        case Core::GameMode::DailyChallenge:
+        case Core::GameMode::LiveOps:
+        case Core::GameMode::PreparationEvent:
+        case Core::GameMode::Bramble:
+        case Core::GameMode::StoryBook:
+            if (!isNewLoopOn) return StatsPanelKind::Default;
+            return isShopEnabled ? StatsPanelKind::DCLOVariables2InApps : StatsPanelKind::DCLOVariables2;
+        default:
+            return StatsPanelKind::None;
+    }
+}
+
+GameScreenLayout GameScreenLayout::For(bool isTablet) {
+    if (isTablet) return {86, 84, 150, 20, 30};
+    return {64, 62, 96, 14, 20};
+}
+
+std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow() {
+    auto root = Root("GameScreen");
+    root->AddComponent<Engine::UI::CanvasGroup>();
+    root->AddComponent<GameScreenVc>();
+    return root;
+}
+
+void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTablet) {
+    const auto l = GameScreenLayout::For(isTablet);
+    auto& safe = Fill(root, Safe);
+    auto& controls = Fill(safe, Controls);
+    controls.AddComponent<Engine::UI::CanvasGroup>();
+    auto& stats = Stretch(controls, StatsRoot, {0, 1}, {1, 1}, {0, -l.StatsHeight}, {0, 0});
+    (void)stats;
+    Stretch(controls, BottomRoot, {0, 0}, {1, 0}, {0, 0}, {0, l.BarHeight});
+    // Sized by the window when the bottom banner's height is known.
+    auto& wafer = Stretch(safe, BannerWafer, {0, 0}, {1, 0}, {0, 0}, {0, 0});
+    Paint(wafer, ScreenColors::BarBackground);
+    wafer.SetActive(false);
+    // The cards' top row lines up with the top of this anchor, a little under the panel.
+    Stretch(safe, CardsAnchor, {0, 1}, {1, 1}, {0, -l.StatsHeight - 10}, {0, -l.StatsHeight - 6});
+
+    auto& back = Box(controls, BackButton, {0, 1}, {22, -l.StatsHeight / 2}, {36, 36});
+    Paint(back, {0, 0, 0, 0});
+    back.AddComponent<Engine::UI::Button>();
+    Write(Fill(back, "Arrow"), "\u2190", l.FontSize * 1.6f, ScreenColors::Label);
+
+    auto& autoSolve = Box(controls, AutoSolveButton, {0.5f, 0}, {0, l.BarHeight + 40}, {l.ButtonWidth * 1.6f, 44});
+    Paint(autoSolve, ScreenColors::AutoSolve);
+    autoSolve.AddComponent<Engine::UI::Button>();
+    Label(Fill(autoSolve, "Label"), "game_screen_button_autosolve", l.FontSize * 1.1f, ScreenColors::Label);
+    autoSolve.SetActive(false);
+
+    auto& win = Box(safe, WinText, {0.5f, 0.5f}, {0, 40}, {340, 60});
+    Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
+    win.SetActive(false);
+
+    auto& caption = Box(safe, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
+    auto& captionBack = Paint(caption, ScreenColors::Caption, false);
+    auto& captionText = Write(Fill(caption, HintCaptionText), "", l.FontSize, ScreenColors::Label);
+    auto hint = caption.AddComponent<Widgets::NewHintMessage>();
+    hint->_text = &captionText;
+    hint->_background = &captionBack;
+
+    auto& stage = Fill(safe, NextStage);
+    auto& stageBack = Fill(stage, "Backdrop");
+    auto stageView = stage.AddComponent<NextStageView>();
+    stageView->_back = &Paint(stageBack, {0, 0, 0, 0}, false);
+    stageView->_text = &Write(Box(stage, "StageText", {0.5f, 0.5f}, {0, 40}, {360, 90}), "", l.ValueFontSize * 2.4f,
+                              ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
+    stageBack.SetActive(false);
+    stageView->_text->GetGameObject().SetActive(false);
+
+    auto& tooltip = Fill(safe, Tooltip);
+    auto& close = Fill(tooltip, "Close");
+    Paint(close, {0, 0, 0, 0});
+    auto bubbleView = tooltip.AddComponent<TooltipGameScreen>();
+    bubbleView->_close = close.AddComponent<Engine::UI::Button>().get();
+    auto& bubble = Box(tooltip, "Bubble", {0, 0}, {0, 0}, {isTablet ? 300.0f : 230.0f, l.FontSize * 3.4f});
+    Rect(bubble).SetPivot({0.5f, -0.15f});
+    Paint(bubble, ScreenColors::Tooltip, false);
+    bubbleView->_bubble = &Rect(bubble);
+    bubbleView->_text = &Write(Stretch(bubble, "Text", {0, 0}, {1, 1}, {8, 4}, {-8, -4}), "", l.FontSize * 1.05f,
+                               ScreenColors::TooltipText);
+    bubbleView->Init();
+
+    // Over everything else: the blocking overlay of the screen's own flows.
+    auto& lock = Fill(root, InputLock);
+    Paint(lock, {0, 0, 0, 0});
+    lock.AddComponent<GameScreenInputLocker>();
+    lock.SetActive(false);
+}
+
+std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKind kind, bool isTablet,
+                                                                    Engine::Transform& parent) {
+    if (kind == StatsPanelKind::None) return nullptr;
+    const auto l = GameScreenLayout::For(isTablet);
+    auto panel = Root("Stats", &parent);
+    Paint(*panel, ScreenColors::PanelBackground);
+    // Room for the back button on the left.
+    auto& row = Stretch(*panel, "Row", {0, 0}, {1, 1}, {44, 0}, {-8, 0});
+    switch (kind) {
+        case StatsPanelKind::Default:
+            Write(Stretch(row, StatsParts::Score, {0, 0}, {0.4f, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
+            Write(Stretch(row, StatsParts::Time, {0.4f, 0}, {0.7f, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
+            Write(Stretch(row, StatsParts::Moves, {0.7f, 0}, {1, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
+            break;
+        case StatsPanelKind::DCLOVariables2:
+        case StatsPanelKind::DCLOVariables2InApps:
+            Write(Stretch(row, StatsParts::Deal, {0, 0}, {0.28f, 1}), "", l.FontSize, ScreenColors::LabelDim,
+                  Engine::HorizontalAlignment::Left, true);
+            Stat(row, StatsParts::Score, "game_score", 0.28f, 0.58f, l, l.ValueFontSize);
+            Stat(row, StatsParts::Time, "game_time", 0.58f, 0.79f, l, l.ValueFontSize * 0.85f);
+            Stat(row, StatsParts::Moves, "game_moves", 0.79f, 1, l, l.ValueFontSize * 0.85f);
+            break;
+        case StatsPanelKind::NHSVariables2:
+            Write(Stretch(row, StatsParts::Stage, {0, 0}, {0.24f, 1}), "", l.FontSize * 1.1f, ScreenColors::AdBadge,
+                  Engine::HorizontalAlignment::Left, true);
+            Stat(row, StatsParts::Score, "game_score", 0.24f, 0.6f, l, l.ValueFontSize * 1.15f);
+            Stat(row, StatsParts::Time, "game_time", 0.6f, 0.8f, l, l.ValueFontSize * 0.85f);
+            Stat(row, StatsParts::Moves, "game_moves", 0.8f, 1, l, l.ValueFontSize * 0.85f);
+            break;
+        case StatsPanelKind::None:
+            break;
+    }
+    return panel;
+}
+
+std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildBar(BottomBarKind kind, bool isTablet,
+                                                                  Engine::Transform& parent) {
+    if (kind == BottomBarKind::None) return nullptr;
+    const auto l = GameScreenLayout::For(isTablet);
+    auto bar = Root("BottomButtons", &parent);
+    Paint(*bar, ScreenColors::BarBackground);
+    bar->AddComponent<Engine::UI::CanvasGroup>();
+    Stretch(*bar, BottomBarParts::TopAnchor, {0, 1}, {1, 1});
+    Stretch(*bar, BottomBarParts::OpenCardsAnchor, {0, 1}, {1, 1}, {0, 8}, {0, 8});
+    const bool counted = kind != BottomBarKind::Default;
+    BarButton(*bar, BottomBarParts::Restart, "game_screen_button_restart", false, l);
+    BarButton(*bar, BottomBarParts::Hint, "game_screen_button_hint", counted, l);
+    BarButton(*bar, BottomBarParts::Undo, "game_screen_button_undo", counted, l);
+    return bar;
+}
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,65 @@
+#pragma once
+// The game screen's templates, built in code: the window (full screen, its
+// content kept inside the safe area: stats root at the top, bottom-bar root
+// at the bottom, the camera anchors under the panel, the hint caption, the
+// auto-solve button, the win text and the back button), the three stats
+// panels and the two bottom bars, each for phones and tablets. The app's game
+// scene and the tests use the same builders.
+
+#include <memory>
+
+#include "game/screen/bottom_buttons.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Harrowdeck::GameScreen {
+
+enum class StatsPanelKind { None, Default, DCLOVariables2, DCLOVariables2InApps, NHSVariables2 };
+
+// The panel of a game mode: none in the tutorial; the high-score panel in HighScore;
+// the newer panel in the other modes with the new loop on (its shop layout with the shop
+// on), else the classic one.
+[[nodiscard]] StatsPanelKind ChooseStatsPanel(Core::GameMode mode, bool isNewLoopOn, bool isShopEnabled);
+
+struct GameScreenLayout {
+    // Layout units of the reference resolution (phones 375 wide, tablets 768).
+    float StatsHeight;
+    float BarHeight;
+    float ButtonWidth;
+    float FontSize;
+    float ValueFontSize;
+
+    [[nodiscard]] static GameScreenLayout For(bool isTablet);
+};
+
+struct GameScreenTemplates {
+    // Names of the window's parts.
+    static constexpr const char* Safe = "SafeArea";
+    static constexpr const char* StatsRoot = "StatsRoot";
+    static constexpr const char* BottomRoot = "BottomRoot";
+    static constexpr const char* CardsAnchor = "CardsAnchor";
+    static constexpr const char* Controls = "Controls";
+    static constexpr const char* HintCaption = "HintCaption";
+    static constexpr const char* HintCaptionText = "HintCaptionText";
+    static constexpr const char* AutoSolveButton = "AutoSolveButton";
+    static constexpr const char* WinText = "WinText";
+    static constexpr const char* BackButton = "BackButton";
+    static constexpr const char* NextStage = "NextStage";
+    static constexpr const char* Tooltip = "Tooltip";
+    static constexpr const char* BannerWafer = "BannerWafer";
+    static constexpr const char* InputLock = "InputLock";
+
+    // The window template (inactive, carrying its GameScreenVc); the same for phones and tablets.
+    [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow();
+    // The window's parts under a made window, laid out for its real size (the window builds them at OnInit).
+    static void BuildWindowContent(Engine::GameObject& root, bool isTablet);
+    // A panel or bar stretched over `parent`; null for None.
+    static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet,
+                                                          Engine::Transform& parent);
+    static std::shared_ptr<Engine::GameObject> BuildBar(BottomBarKind kind, bool isTablet, Engine::Transform& parent);
+};
+
+}  // namespace Harrowdeck::GameScreen

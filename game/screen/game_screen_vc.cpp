@@ -1,0 +1,499 @@
+#include "game/screen/game_screen_vc.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/anim/tween.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/rules/model/game_base.h"
+#include "game/rules/model/input_locker.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/save/services/audio_manager.h"
+#include "game/screen/find_in.h"
+#include "game/screen/game_screen_input_locker.h"
+#include "game/screen/game_screen_template.h"
+#include "game/screen/harrowdeck_local_keys.h"
+#include "game/screen/next_stage_view.h"
+#include "game/screen/refused_move_caption.h"
+#include "game/screen/screen_label.h"
+#include "game/screen/stats_panels.h"
+#include "game/screen/tooltip_game_screen.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/controller/game_controller.h"
+#include "game/table/hints/visual_hint_controller.h"
+#include "game/table/views/column_view.h"
+#include "game/table/widgets/new_hint_message.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::GameScreen {
+
+using Core::Data::SoundType;
+
+namespace {
+
+constexpr float FadeSeconds = 0.3f;
+
+void ForEachLabel(Engine::Transform& at, const std::function<void(ScreenLabel&, Engine::UI::Text&)>& visit) {
+    auto& object = at.GetGameObject();
+    if (auto label = object.GetComponent<ScreenLabel>()) {
+        if (auto text = object.GetComponent<Engine::UI::Text>()) visit(*label, *text);
+    }
+    for (std::size_t i = 0; i < at.ChildCount(); ++i) ForEachLabel(at.GetChild(i), visit);
+}
+
+std::string Replace(std::string text, const std::string& token, const std::string& value) {
+    if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), value);
+    return text;
+}
+
+}  // namespace
+
+// ---- building ----
+
+void GameScreenVc::OnInit() {
+    _alive = std::make_shared<int>(0);
+    _menu = Harrowdeck::Menus::MenuServices::Find();
+    _canvasGroup = GetComponent<Engine::UI::CanvasGroup>().get();
+    auto& self = GetGameObject();
+    GameScreenTemplates::BuildWindowContent(self, services.IsTablet);
+    _safe = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::Safe);
+    _statsRoot = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::StatsRoot);
+    _bottomRoot = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BottomRoot);
+    _controls = FindIn<Engine::UI::CanvasGroup>(self, GameScreenTemplates::Controls);
+    _autoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::AutoSolveButton);
+    _backButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::BackButton);
+    _winText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::WinText);
+    _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
+    if (_hintMessage) _hintMessage->Init();
+    _nextStage = FindIn<NextStageView>(self, GameScreenTemplates::NextStage);
+    _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
+    _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
+    _cachedBannerHeight.reset();
+    _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
+    LateUpdate();
+
+    CreateTopStats();
+    CreateBottomButtons();
+    SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
+    SetBannerWaferSizeAndOffsets();
+    ApplyLabels();
+    CompleteCanvas();
+
+    const bool tutorial = services.Game && services.Game->GameMode == Core::GameMode::Tutorial;
+    if (tutorial) return;
+    auto* cards = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::CardsAnchor);
+    for (auto type :
+         {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait, AnchorsType::TabletLandscape}) {
+        _anchors._defaultStatsAnchors.push_back({type, _statsRoot, cards});
+        _anchors._highscoreStatsAnchors.push_back({type, _statsRoot, cards});
+    }
+    _anchors.Init(services.IsTablet, services.CurrentGameMode == Core::GameMode::HighScore || services.NewLoopOn);
+    if (_inputLocker) GameScreenInputLocker::Init(*_inputLocker);
+}
+
+void GameScreenVc::CreateTopStats() {
+    if (!_statsRoot) return;
+    const StatsPanelKind kind = ChooseStatsPanel(services.CurrentGameMode, services.NewLoopOn, services.ShopEnabled);
+    auto panel = GameScreenTemplates::BuildStats(kind, services.IsTablet, *_statsRoot);
+    switch (kind) {
+        case StatsPanelKind::Default:
+            _stats = std::make_unique<StatsDefault>(*this, panel);
+            break;
+        case StatsPanelKind::DCLOVariables2:
+        case StatsPanelKind::DCLOVariables2InApps:
+            _stats = std::make_unique<StatsDCLOVariables2>(*this, panel);
+            break;
+        case StatsPanelKind::NHSVariables2:
+            _stats = std::make_unique<StatsNHSVariables2>(*this, panel);
+            break;
+        case StatsPanelKind::None:
+            return;
+    }
+    _stats->Init();
+}
+
+void GameScreenVc::CreateBottomButtons() {
+    if (!_bottomRoot) return;
+    const BottomBarKind kind = ChooseBottomBar(services.CurrentGameMode, services.NewLoopOn, services.ShopEnabled);
+    auto bar = GameScreenTemplates::BuildBar(kind, services.IsTablet, *_bottomRoot);
+    switch (kind) {
+        case BottomBarKind::Default:
+            _bottomButtons = std::make_unique<BottomButtonsDefault>(bar);
+            break;
+        case BottomBarKind::HighScore:
+        case BottomBarKind::HighScoreInApps:
+            // The coin-selling bar serves its boosters as the counted bar does until it has its own.
+            _bottomButtons = std::make_unique<BottomButtonsHighScore>(bar);
+            break;
+        case BottomBarKind::None:
+            return;
+    }
+    _bottomButtons->Init(*this);
+}
+
+void GameScreenVc::CompleteCanvas() {
+    std::weak_ptr<int> alive = _alive;
+    if (auto* table = services.Table) {
+        _moveFailedToken = table->CardsMover().MoveFailed.Subscribe(
+            [this, alive](const Core::Move* move, GameView::ColumnView* target) {
+                if (alive.lock()) OnMoveFailed(move, target);
+            });
+        _missTapToken = table->MissTap.Subscribe([this, alive](Core::Vector3, bool) {
+            if (alive.lock()) OnMissTap();
+        });
+        _autoSolveStartedToken = table->AutoSolveStarted().Subscribe([this, alive](bool) {
+            if (alive.lock()) SetAutosolveButtonActive(false);
+        });
+        _moveFinishedToken = table->CardsMover().MoveFinished.Subscribe([this, alive] {
+            if (!alive.lock()) return;
+            if (services.VisualHints) services.VisualHints->Stop();
+        });
+    }
+    if (_menu.localization) {
+        _languageToken = _menu.localization->OnLanguageChange().Subscribe([this, alive] {
+            if (!alive.lock()) return;
+            ApplyLabels();
+            if (_stats) _stats->OnLanguageChange();
+        });
+    }
+    if (_stats) _stats->TopLabelsShow();
+    if (services.Game && services.Game->Stats.AutoSolveShowed) {
+        if (services.Game->IsAutoSolveStarted)
+            OnAutoSolveClick();
+        else
+            AutoSolveSetActive(true, false);
+    }
+    if (auto* controller = services.Controller) {
+        _autoSolveStateToken = controller->OnAutoSolveStateChanged.Subscribe([this, alive](bool can) {
+            if (alive.lock()) OnAutoSolveStateChanged(can);
+        });
+    }
+}
+
+void GameScreenVc::ApplyLabels() {
+    ForEachLabel(GetTransform(), [this](ScreenLabel& label, Engine::UI::Text& text) { text.SetText(Text(label.key)); });
+}
+
+void GameScreenVc::LateUpdate() {
+    if (!_safe) return;
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    if (w <= 0 || h <= 0) return;
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const Engine::Vector2 min{safe.x / w, safe.y / h};
+    const Engine::Vector2 max{(safe.x + safe.width) / w, (safe.y + safe.height) / h};
+    if (_safe->AnchorMin() == min && _safe->AnchorMax() == max) return;
+    _safe->SetAnchorMin(min);
+    _safe->SetAnchorMax(max);
+    _safe->SetOffsetMin({0, 0});
+    _safe->SetOffsetMax({0, 0});
+}
+
+// ---- window life ----
+
+void GameScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (_bottomButtons) _bottomButtons->Show();
+}
+
+void GameScreenVc::AfterShow() {
+    AbstractWindowViewController::AfterShow();
+    if (_bottomButtons) _bottomButtons->AfterShow();
+}
+
+void GameScreenVc::OnSubscribe() {
+    std::weak_ptr<int> alive = _alive;
+    if (_manager)
+        _manager->SetOnEscape([this, alive] {
+            if (alive.lock()) OnEscape();
+        });
+    if (services.Game) {
+        _stateToken = services.Game->SubscribeGameStateChanged([this, alive](Core::GameState state) {
+            if (alive.lock()) OnGameStateChanged(state);
+        });
+    }
+    if (_stats) _stats->Subscribe();
+    if (_bottomButtons) _bottomButtons->Subscribe();
+    _links.Add(_autoSolveButton, [this] { OnAutoSolveClick(); });
+    _links.Add(_backButton, [this] { OnBackClick(); });
+}
+
+void GameScreenVc::OnUnsubscribe() {
+    if (services.Game) services.Game->UnsubscribeGameStateChanged(_stateToken);
+    _stateToken = 0;
+    if (_stats) _stats->Unsubscribe();
+    if (_bottomButtons) _bottomButtons->Unsubscribe();
+    _links.Clear();
+    if (_manager) _manager->SetOnEscape(nullptr);
+}
+
+void GameScreenVc::OnDestroyed() {
+    Teardown();
+    AbstractWindowViewController::OnDestroyed();
+}
+
+void GameScreenVc::Teardown() {
+    if (_torn) return;
+    _torn = true;
+    if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
+    if (!ServicesAlive()) {
+        // The scene took its game, rules engine and table with it, and their events.
+        services = GameScreenServices{};
+        _links.Clear();
+        if (_manager) _manager->SetOnEscape(nullptr);
+    }
+    Unsubscribe();
+    if (auto* table = services.Table) {
+        table->CardsMover().MoveFailed.Unsubscribe(_moveFailedToken);
+        table->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+        table->MissTap.Unsubscribe(_missTapToken);
+        table->AutoSolveStarted().Unsubscribe(_autoSolveStartedToken);
+    }
+    if (services.Controller) services.Controller->OnAutoSolveStateChanged.Unsubscribe(_autoSolveStateToken);
+    if (_menu.localization) _menu.localization->OnLanguageChange().Unsubscribe(_languageToken);
+    _bottomButtons.reset();
+    _stats.reset();
+    _alive.reset();
+}
+
+// ---- operations ----
+
+Engine::UI::RectTransform* GameScreenVc::BottomAnchor() const {
+    return _bottomButtons ? &_bottomButtons->TopPointAnchor() : _bottomRoot;
+}
+
+Engine::UI::RectTransform* GameScreenVc::LowerBottomAnchor() const {
+    return _bottomButtons ? &_bottomButtons->OpenCardsAnchor() : _bottomRoot;
+}
+
+void GameScreenVc::ShowUI(bool instant, std::function<void()> onShown) {
+    if (!_controls) {
+        if (onShown) onShown();
+        return;
+    }
+    _controls->interactable = true;
+    _controls->blocksRaycasts = true;
+    if (instant) {
+        _controls->alpha = 1;
+        if (onShown) onShown();
+        return;
+    }
+    std::shared_ptr<Core::InputLock> lock = services.InputLocker ? services.InputLocker->LockInput(true) : nullptr;
+    auto* group = _controls;
+    Engine::Anim::To<float>([group] { return group->alpha; }, [group](float v) { group->alpha = v; }, 1.0f, FadeSeconds)
+        .SetLink(_controls->GetGameObject())
+        .OnKill([lock, onShown = std::move(onShown)] {
+            if (lock) lock->Unlock();
+            if (onShown) onShown();
+        });
+}
+
+void GameScreenVc::HideUI(bool instant, std::function<void()> onHidden) {
+    if (!_controls) {
+        if (onHidden) onHidden();
+        return;
+    }
+    _controls->interactable = false;
+    _controls->blocksRaycasts = false;
+    if (instant) {
+        _controls->alpha = 0;
+        if (onHidden) onHidden();
+        return;
+    }
+    std::shared_ptr<Core::InputLock> lock = services.InputLocker ? services.InputLocker->LockInput(true) : nullptr;
+    auto* group = _controls;
+    Engine::Anim::To<float>([group] { return group->alpha; }, [group](float v) { group->alpha = v; }, 0.0f, FadeSeconds)
+        .SetLink(_controls->GetGameObject())
+        .OnKill([lock, onHidden = std::move(onHidden)] {
+            if (lock) lock->Unlock();
+            if (onHidden) onHidden();
+        });
+}
+
+bool GameScreenVc::ControlsShown() const {
+    return !_controls || _controls->interactable;
+}
+
+void GameScreenVc::ShowHint(const std::string& key, bool autohide) {
+    ShowHintText(Text(key), autohide);
+}
+
+void GameScreenVc::ShowHintText(const std::string& text, bool autohide) {
+    if (_hintMessage) _hintMessage->ShowMessage(text, autohide);
+}
+
+void GameScreenVc::HideHint(std::function<void()> onComplete) {
+    if (_hintMessage) _hintMessage->Hide(std::move(onComplete));
+}
+
+void GameScreenVc::StopHint() {
+    if (services.VisualHints && services.VisualHints->IsAnimating()) services.VisualHints->Stop();
+    HideHint();
+}
+
+void GameScreenVc::SetAutosolveButtonActive(bool active) {
+    if (_autoSolveButton) _autoSolveButton->GetGameObject().SetActive(active);
+}
+
+bool GameScreenVc::AutosolveButtonActive() const {
+    return _autoSolveButton && _autoSolveButton->GetGameObject().ActiveSelf();
+}
+
+void GameScreenVc::HideWellDoneText() {
+    if (_winText) _winText->GetGameObject().SetActive(false);
+}
+
+void GameScreenVc::ShowNextStageView(int stage) {
+    if (!_nextStage) return;
+    _nextStage->SetStage(Text(NextStageView::NewloopStageKey), stage);
+    _nextStage->SetBackActive(true);
+    _nextStage->PlayAnimation();
+    PlaySound(SoundType::HighscoreNoMoreMoves);
+}
+
+void GameScreenVc::ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant) {
+    if (!_tooltip) return;
+    _tooltip->SetPosition(world);
+    _tooltip->Show(Text(key), instant);
+}
+
+void GameScreenVc::ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, const std::string& key, float showTime,
+                                                     bool instant) {
+    if (!_tooltip) return;
+    _tooltip->SetPosition(world);
+    _tooltip->Show(Text(key), instant, showTime);
+}
+
+void GameScreenVc::SetBannerWaferRectActive(bool active) {
+    if (_bannerWafer) _bannerWafer->GetGameObject().SetActive(active && _cachedBannerHeight.value_or(0) > 0);
+}
+
+void GameScreenVc::SetBannerWaferSizeAndOffsets() {
+    if (!_bannerWafer || !_bottomRoot) return;
+    if (!_cachedBannerHeight) {
+        const auto banner = services.Banner ? services.Banner() : std::nullopt;
+        if (!banner) return;
+        _cachedBannerHeight = std::max(0.0f, BannerWafer::Height(*banner));
+    }
+    const float h = *_cachedBannerHeight;
+    _bannerWafer->SetOffsetMax({0, h});
+    const float barHeight = _bottomRoot->SizeDelta().y;
+    _bottomRoot->SetOffsetMin({0, h});
+    _bottomRoot->SetOffsetMax({0, h + barHeight});
+    SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
+    if (hooks.LayoutChanged) hooks.LayoutChanged();
+}
+
+void GameScreenVc::SetBannerWaferColor(Engine::Color color) {
+    if (auto image = _bannerWafer ? _bannerWafer->GetComponent<Engine::UI::Image>() : nullptr) image->SetColor(color);
+}
+
+void GameScreenVc::SendScreenActionEvent(const std::string& action) const {
+    _menu.ScreenAction(ScreenId(), action);
+}
+
+void GameScreenVc::UpdatePaddings() {
+    if (_bottomButtons) _bottomButtons->UpdatePadding();
+    if (_stats) _stats->UpdatePadding();
+}
+
+void GameScreenVc::PlaySound(SoundType sound) const {
+    if (_menu.audio) _menu.audio->PlaySound(sound);
+}
+
+void GameScreenVc::SendHintUse(const std::string& type, bool result) const {
+    if (_menu.analytics) _menu.analytics->SendHintUse(type, result ? 1 : 0);
+}
+
+std::string GameScreenVc::MoveXOfY(int move, int count) const {
+    return Replace(Replace(Text(HarrowdeckLocalKeys::HintMove), "{0}", std::to_string(move)), "{1}",
+                   std::to_string(count));
+}
+
+void GameScreenVc::Log(const std::string& text) const {
+    std::fprintf(stderr, "%s %s\n", Tag, text.c_str());
+}
+
+// ---- reactions ----
+
+void GameScreenVc::OnGameStateChanged(Core::GameState state) {
+    if (state == Core::GameState::Start && services.CurrentGameMode == Core::GameMode::HighScore &&
+        services.HighScoreStage > 1 && !services.GameWasStarted)
+        ShowNextStageView(services.HighScoreStage);
+    if (state == Core::GameState::Finished && services.Game && services.Game->Result == Core::GameResult::Won) OnWin();
+}
+
+void GameScreenVc::OnWin() {
+    SetAutosolveButtonActive(false);
+    if (_winText) {
+        _winText->GetGameObject().SetActive(true);
+        auto* text = _winText;
+        // Fully shown 2 s after the win: a 1 s wait, then a 1 s fade in.
+        Engine::Anim::To<float>([text] { return text->GetColor().a; },
+                                [text](float a) {
+                                    auto c = text->GetColor();
+                                    c.a = a;
+                                    text->SetColor(c);
+                                },
+                                1.0f, 1.0f)
+            .SetDelay(1.0f)
+            .SetLink(_winText->GetGameObject());
+    }
+    if (services.NewLoopOn && _bottomButtons) _bottomButtons->SetActive(false);
+}
+
+void GameScreenVc::OnMoveFailed(const Core::Move* move, GameView::ColumnView* target) {
+    if (target == nullptr) return;
+    const std::string key = RefusedMoveCaptionKey(move, &target->Column());
+    if (!key.empty()) ShowHint(key, true);
+}
+
+void GameScreenVc::OnMissTap() {
+    StopHint();
+}
+
+void GameScreenVc::OnAutoSolveStateChanged(bool canAutoSolve) {
+    const bool can = canAutoSolve && !(services.Table && services.Table->AutoFoundationStarted());
+    AutoSolveSetActive(can, true);
+}
+
+void GameScreenVc::AutoSolveSetActive(bool state, bool playSound) {
+    SetAutosolveButtonActive(state);
+    if (state && playSound) PlaySound(SoundType::AutoSolveReached);
+    if (services.NewLoopOn && _bottomButtons) _bottomButtons->SetActive(!state);
+}
+
+void GameScreenVc::OnAutoSolveClick() {
+    PlaySound(SoundType::ButtonClick);
+    SetAutosolveButtonActive(false);
+    if (services.Table) services.Table->AutoSolve();
+}
+
+void GameScreenVc::OnBackClick() {
+    PlaySound(SoundType::ButtonClick);
+    SendScreenActionEvent(services.BackActionName);
+    Unsubscribe();
+    if (hooks.GoToMenu)
+        hooks.GoToMenu(ScreenIdDefault);
+    else
+        Log("back: leaving for the menu is not bound");
+}
+
+void GameScreenVc::OnEscape() {
+    if (_canvasGroup && !_canvasGroup->blocksRaycasts) return;
+    if (services.Game && services.Game->IsAutoSolveStarted) return;
+    if (!IsSubscribed()) return;
+    SendScreenActionEvent(services.BackActionName);
+    if (hooks.GoToMenu)
+        hooks.GoToMenu(ScreenIdDefault);
+    else
+        Log("back: leaving for the menu is not bound");
+}
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,191 @@
+#pragma once
+// GameScreenVc: the window "game_screen" over the card table for the whole of
+// a game. It makes the top stats panel and the bottom bar that suit the game
+// mode and the new-loop group, holds the auto-solve button, the win text and
+// the hint caption, answers the table's events (refused moves, hints, taps,
+// auto-solve, the win) and is the hub through which the bars, the boosters
+// and the animations reach the screen's controls.
+//
+// The window is made by the windows manager from its template (see
+// game_screen_template.h); its parts are found by name at OnInit. The opener
+// sets `services` and `hooks` on the template before opening it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/callback_list.h"
+#include "engine/core/vector.h"
+#include "engine/render/color.h"
+#include "game/menus/common/menu_services.h"
+#include "game/screen/camera_anchors.h"
+#include "game/screen/game_screen_parts.h"
+#include "game/screen/game_screen_services.h"
+#include "sdk/core/event.h"
+#include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+
+namespace Engine {
+class Sequence;
+}
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+namespace Harrowdeck::Core {
+class Move;
+}
+namespace Harrowdeck::Core::Data {
+enum class SoundType : std::int32_t;
+}
+namespace Harrowdeck::GameView {
+class ColumnView;
+}
+namespace Harrowdeck::Widgets {
+class NewHintMessage;
+}
+
+namespace Harrowdeck::GameScreen {
+
+class GameScreenInputLocker;
+class NextStageView;
+class TooltipGameScreen;
+
+class GameScreenVc : public Quillfern::UI::AbstractWindowViewController {
+public:
+    static constexpr const char* ScreenIdDefault = "game_screen";
+    static constexpr float BottomButtonsOffsetY = 31;
+    static constexpr const char* Tag = "[game screen]";
+
+    // Set on the template by the opener; copies keep them.
+    GameScreenServices services;
+    GameScreenHooks hooks;
+
+    GameScreenVc() = default;
+    // A window made from the template takes the template's services and hooks; its parts come at OnInit.
+    GameScreenVc(const GameScreenVc& other)
+        : AbstractWindowViewController(other), services(other.services), hooks(other.hooks) {}
+    GameScreenVc& operator=(const GameScreenVc&) = delete;
+    ~GameScreenVc() override = default;
+
+    [[nodiscard]] std::string ScreenId() const override { return ScreenIdDefault; }
+    [[nodiscard]] bool AbNewloopOn() const { return services.NewLoopOn; }
+
+    // ---- parts for the bars, the boosters and the animations ----
+    [[nodiscard]] IGameScreenStats* Stats() const { return _stats.get(); }
+    [[nodiscard]] IGameScreenBottomButtons* BottomButtons() const { return _bottomButtons.get(); }
+    [[nodiscard]] const GameScreenServices& Services() const { return services; }
+    // False once the scene's game, rules engine and table are gone.
+    [[nodiscard]] bool ServicesAlive() const { return !services.Alive || services.Alive(); }
+    [[nodiscard]] const GameScreenHooks& Hooks() const { return hooks; }
+    [[nodiscard]] const Harrowdeck::Menus::MenuServices& Menu() const { return _menu; }
+    [[nodiscard]] Widgets::NewHintMessage* HintMessage() const { return _hintMessage; }
+    [[nodiscard]] CameraAnchorsContainer& CameraAnchors() { return _anchors; }
+    // The bar's top anchor, or the bottom-bar root when no bar was built.
+    [[nodiscard]] Engine::UI::RectTransform* BottomAnchor() const;
+    // The bar's open-cards anchor, or the bottom-bar root.
+    [[nodiscard]] Engine::UI::RectTransform* LowerBottomAnchor() const;
+    [[nodiscard]] Engine::UI::RectTransform* StatsRoot() const { return _statsRoot; }
+    [[nodiscard]] Engine::UI::RectTransform* BottomRoot() const { return _bottomRoot; }
+
+    // ---- operations ----
+    // Shows or hides the screen's controls; animated, holds an input lock for the fade.
+    void ShowUI(bool instant, std::function<void()> onShown = nullptr);
+    void HideUI(bool instant, std::function<void()> onHidden = nullptr);
+    [[nodiscard]] bool ControlsShown() const;
+    // The localized text of `key` in the hint caption.
+    void ShowHint(const std::string& key, bool autohide);
+    // A text already localized, in the hint caption.
+    void ShowHintText(const std::string& text, bool autohide);
+    void HideHint(std::function<void()> onComplete = nullptr);
+    // Stops an animated hint and hides the caption.
+    void StopHint();
+    void SetAutosolveButtonActive(bool active);
+    [[nodiscard]] bool AutosolveButtonActive() const;
+    void HideWellDoneText();
+    // The stage number flash of a high-score stage, with its sound.
+    void ShowNextStageView(int stage);
+    [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
+    [[nodiscard]] TooltipGameScreen* Tooltip() const { return _tooltip; }
+    // The banner backdrop strip: shown outside the tutorial, sized once per window when the
+    // banner's measures are known; the bar sits on top of it.
+    void SetBannerWaferRectActive(bool active);
+    void SetBannerWaferSizeAndOffsets();
+    void SetBannerWaferColor(Engine::Color color);
+    [[nodiscard]] std::optional<float> BannerWaferHeight() const { return _cachedBannerHeight; }
+    // The bubble of `key` with its tip at `world` (canvas world units); it stays until tapped.
+    void ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant);
+    // The same, hiding by itself `showTime` seconds after it has popped up.
+    void ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, const std::string& key, float showTime, bool instant);
+    // "g_screen_action" with this screen's id.
+    void SendScreenActionEvent(const std::string& action) const;
+    // The localized text of `key` (the key itself without texts).
+    [[nodiscard]] std::string Text(const std::string& key) const { return _menu.Text(key); }
+    // Lays the bar and the panel out again at the end of the frame.
+    void UpdatePaddings();
+    void PlaySound(Core::Data::SoundType sound) const;
+    // "g_hint_use" of a hint or undo press.
+    void SendHintUse(const std::string& type, bool result) const;
+    // "Move 1 of 3": the localized "hint_move_x_of_y".
+    [[nodiscard]] std::string MoveXOfY(int move, int count) const;
+    void Log(const std::string& text) const;
+    // Rewrites every labelled text in the current language.
+    void ApplyLabels();
+
+    // ---- reactions (public for the table's callbacks) ----
+    void OnGameStateChanged(Core::GameState state);
+    void OnWin();
+    void OnMoveFailed(const Core::Move* move, GameView::ColumnView* target);
+    void OnMissTap();
+    void OnAutoSolveStateChanged(bool canAutoSolve);
+    void AutoSolveSetActive(bool state, bool playSound);
+    void OnAutoSolveClick();
+    void OnBackClick();
+    void OnEscape();
+
+protected:
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void AfterShow() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnDestroyed() override;
+    // Keeps the content inside the screen's safe area.
+    void LateUpdate() override;
+
+private:
+    void CreateTopStats();
+    void CreateBottomButtons();
+    void CompleteCanvas();
+    void Teardown();
+
+    Harrowdeck::Menus::MenuServices _menu;
+    Quillfern::UI::ButtonLinks _links;
+    std::unique_ptr<IGameScreenStats> _stats;
+    std::unique_ptr<IGameScreenBottomButtons> _bottomButtons;
+    CameraAnchorsContainer _anchors;
+    Engine::UI::RectTransform* _statsRoot = nullptr;
+    Engine::UI::RectTransform* _bottomRoot = nullptr;
+    Engine::UI::RectTransform* _safe = nullptr;
+    Engine::UI::CanvasGroup* _controls = nullptr;
+    Engine::UI::CanvasGroup* _canvasGroup = nullptr;
+    Widgets::NewHintMessage* _hintMessage = nullptr;
+    NextStageView* _nextStage = nullptr;
+    Engine::UI::RectTransform* _bannerWafer = nullptr;
+    std::optional<float> _cachedBannerHeight;
+    TooltipGameScreen* _tooltip = nullptr;
+    GameScreenInputLocker* _inputLocker = nullptr;
+    Engine::UI::Button* _autoSolveButton = nullptr;
+    Engine::UI::Button* _backButton = nullptr;
+    Engine::UI::Text* _winText = nullptr;
+    std::shared_ptr<int> _alive;
+    bool _torn = false;
+    Quillfern::Core::EventToken _stateToken = 0, _moveFailedToken = 0, _moveFinishedToken = 0, _missTapToken = 0,
+                                _autoSolveStartedToken = 0, _autoSolveStateToken = 0, _languageToken = 0;
+};
+
+}  // namespace Harrowdeck::GameScreen

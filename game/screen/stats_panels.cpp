@@ -1,0 +1,150 @@
+#include "game/screen/stats_panels.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/text.h"
+#include "game/rules/model/game_base.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/rules/moves/move_executor.h"
+#include "game/screen/find_in.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/harrowdeck_local_keys.h"
+#include "game/screen/time_text.h"
+#include "game/table/controller/game_controller.h"
+#include "game/table/widgets/numbers_formatter.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+std::string Replace(std::string text, const std::string& token, const std::string& value) {
+    if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), value);
+    return text;
+}
+
+}  // namespace
+
+std::string ScoreLabelKey(Core::GameMode mode, Core::ETypeScore scoreType) {
+    const bool iqMode = mode == Core::GameMode::Random || mode == Core::GameMode::HighScore;
+    return iqMode && scoreType == Core::ETypeScore::Prank ? HarrowdeckLocalKeys::GameIQ
+                                                          : HarrowdeckLocalKeys::GameScore;
+}
+
+std::string DealCaptionKey(Core::GameMode mode) {
+    switch (mode) {
+        case Core::GameMode::LiveOps:
+        case Core::GameMode::PreparationEvent:
+        case Core::GameMode::Bramble:
+        case Core::GameMode::StoryBook:
+            return HarrowdeckLocalKeys::GameScreenDealEvent;
+        default:
+            return HarrowdeckLocalKeys::GameScreenDealDaily;
+    }
+}
+
+StatsPanelBase::StatsPanelBase(GameScreenVc& window, std::shared_ptr<Engine::GameObject> panel)
+    : _window(window), _panel(std::move(panel)) {
+    _score = FindIn<Engine::UI::Text>(*_panel, StatsParts::Score);
+    _moves = FindIn<Engine::UI::Text>(*_panel, StatsParts::Moves);
+    _time = FindIn<Engine::UI::Text>(*_panel, StatsParts::Time);
+}
+
+StatsPanelBase::~StatsPanelBase() {
+    Unsubscribe();
+    if (auto* controller = _window.Services().Controller) {
+        controller->MoveExecutor().OnMovesCountChanged.Unsubscribe(_movesToken);
+        controller->OnSecondsChanged.Unsubscribe(_secondsToken);
+    }
+}
+
+void StatsPanelBase::Init() {
+    if (_inited) return;
+    _inited = true;
+    InitStatic();
+    // Moves and seconds are followed for the panel's whole life.
+    if (auto* controller = _window.Services().Controller) {
+        _movesToken = controller->MoveExecutor().OnMovesCountChanged.Subscribe([this](int) { Refresh(); });
+        _secondsToken = controller->OnSecondsChanged.Subscribe([this](int) { Refresh(); });
+    }
+    Refresh();
+}
+
+void StatsPanelBase::Subscribe() {
+    if (_subscribed) return;
+    _subscribed = true;
+    // The score changes with undos and automatic moves too: read it after every finished move.
+    if (auto* table = _window.Services().Table)
+        _moveFinishedToken = table->CardsMover().MoveFinished.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void StatsPanelBase::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (auto* table = _window.Services().Table) table->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+}
+
+void StatsPanelBase::Refresh() {
+    const Core::GameBase* game = _window.Services().Game;
+    if (game == nullptr) return;
+    if (_score) _score->SetText(FormatScore(game->Stats.Score));
+    if (_moves) _moves->SetText(FormatMoves(game->Stats.MovesCount));
+    if (_time) _time->SetText(FormatTime(game->Stats.TimeInSeconds));
+}
+
+std::string StatsPanelBase::ScoreText() const {
+    return _score ? _score->GetText() : std::string();
+}
+std::string StatsPanelBase::TimeText() const {
+    return _time ? _time->GetText() : std::string();
+}
+std::string StatsPanelBase::MovesText() const {
+    return _moves ? _moves->GetText() : std::string();
+}
+
+void StatsDefault::InitStatic() {
+    const auto* game = _window.Services().Game;
+    _scoreLabel = _window.Text(
+        ScoreLabelKey(_window.Services().CurrentGameMode, game ? game->ScoreMode : Core::ETypeScore::Standard));
+    _movesLabel = _window.Text(HarrowdeckLocalKeys::GameMoves);
+    _timeLabel = _window.Text(HarrowdeckLocalKeys::GameTime);
+}
+std::string StatsDefault::FormatScore(int score) const {
+    return _scoreLabel + ": " + Widgets::NumbersFormatter::GetFormattedNumber(score);
+}
+std::string StatsDefault::FormatMoves(int moves) const {
+    return _movesLabel + ": " + std::to_string(moves);
+}
+std::string StatsDefault::FormatTime(int seconds) const {
+    return _timeLabel + ": " + FloatExtension::ConvertToMMSS(seconds);
+}
+
+void StatsDCLOVariables2::InitStatic() {
+    if (auto* deal = FindIn<Engine::UI::Text>(*_panel, StatsParts::Deal))
+        deal->SetText(_window.Text(DealCaptionKey(_window.Services().CurrentGameMode)));
+}
+std::string StatsDCLOVariables2::FormatScore(int score) const {
+    return Widgets::NumbersFormatter::GetFormattedNumber(score);
+}
+std::string StatsDCLOVariables2::FormatMoves(int moves) const {
+    return "<mspace=0.7em>" + std::to_string(moves);
+}
+std::string StatsDCLOVariables2::FormatTime(int seconds) const {
+    return FloatExtension::ConvertToMMSS_Monospaced(seconds);
+}
+
+void StatsNHSVariables2::InitStatic() {
+    if (auto* stage = FindIn<Engine::UI::Text>(*_panel, StatsParts::Stage))
+        stage->SetText(Replace(_window.Text("newloop_stage"), "{0}",
+                               Widgets::NumbersFormatter::GetFormattedNumber(_window.Services().HighScoreStage)));
+}
+std::string StatsNHSVariables2::FormatScore(int score) const {
+    return Widgets::NumbersFormatter::GetFormattedScoreMono(score);
+}
+std::string StatsNHSVariables2::FormatMoves(int moves) const {
+    return "<mspace=0.7em>" + std::to_string(moves);
+}
+std::string StatsNHSVariables2::FormatTime(int seconds) const {
+    return FloatExtension::ConvertToMMSS_Monospaced(seconds);
+}
+
+}  // namespace Harrowdeck::GameScreen

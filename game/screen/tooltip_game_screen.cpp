@@ -1,0 +1,112 @@
+#include "game/screen/tooltip_game_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace Harrowdeck::GameScreen {
+
+float TooltipGameScreen::SideShift(float left, float right, float width) {
+    // Past the left margin: move right by the overflow and the margin; past the right one: left.
+    if (right > width - OffsetX2) return -std::min(OffsetX, right - (width - OffsetX2) + OffsetX2);
+    if (left < OffsetX2) return std::min(OffsetX, std::fabs(left) + OffsetX2);
+    return 0;
+}
+
+void TooltipGameScreen::SetTapCatching(bool on) {
+    if (!_close) return;
+    _close->SetInteractable(on);
+    if (auto tap = _close->GetComponent<Engine::UI::Image>()) tap->raycastTarget = on;
+}
+
+void TooltipGameScreen::Init() {
+    if (_close) {
+        SetTapCatching(false);
+        _closeToken = _close->onClick.Add([this] { Hide(false); });
+    }
+    GetGameObject().SetActive(false);
+}
+
+std::string TooltipGameScreen::Text() const {
+    return _text ? _text->GetText() : std::string();
+}
+
+void TooltipGameScreen::ScaleTo(float to, bool instant, std::function<void()> done) {
+    if (_tween.IsActive()) _tween.CompleteNow();
+    auto* bubble = _bubble;
+    if (!bubble) {
+        if (done) done();
+        return;
+    }
+    const float from = bubble->LocalScale().x;
+    if (instant) {
+        bubble->SetLocalScale({to, to, 1});
+        if (done) done();
+        return;
+    }
+    _tween = Engine::Anim::Float(from, to, ShowDuration,
+                                 [bubble](float s) {
+                                     bubble->SetLocalScale({s, s, 1});
+                                 })
+                 .SetEase(Engine::Anim::Ease::Linear)
+                 .SetLink(GetGameObject())
+                 .OnComplete(std::move(done));
+}
+
+void TooltipGameScreen::Show(const std::string& text, bool instant, float showTime) {
+    if (_text) _text->SetText(text);
+    _showTime = showTime;
+    _passedTime = -1;
+    _shown = true;
+    GetGameObject().SetActive(true);
+    if (_bubble) _bubble->SetLocalScale({0, 0, 1});
+    ScaleTo(1, instant, [this] {
+        SetTapCatching(true);
+        _passedTime = 0;
+    });
+}
+
+void TooltipGameScreen::Hide(bool instant) {
+    if (!_shown) return;
+    _shown = false;
+    _passedTime = -1;
+    SetTapCatching(false);
+    ScaleTo(0, instant, [this] { GetGameObject().SetActive(false); });
+}
+
+void TooltipGameScreen::Update() {
+    if (_showTime < 0 || _passedTime < 0) return;
+    if (_passedTime >= _showTime) {
+        Hide(false);
+        return;
+    }
+    _passedTime += Engine::Time::DeltaTime();
+}
+
+void TooltipGameScreen::SetPosition(Engine::Vector3 world) {
+    if (!_bubble) return;
+    // Measured at full size: a hidden bubble is scaled to nothing.
+    const Engine::Vector3 scaleBefore = _bubble->LocalScale();
+    _bubble->SetLocalScale({1, 1, 1});
+    _bubble->SetPosition(world);
+    auto* canvas = GetGameObject().GetComponentInParent<Engine::UI::Canvas>().get();
+    const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;
+    const auto corners = _bubble->GetWorldCorners();
+    const auto& rootRect = canvas ? canvas->RootCanvas().Rect() : *_bubble;
+    const auto rootCorners = rootRect.GetWorldCorners();
+    const float width = (rootCorners[2].x - rootCorners[0].x) / scale;
+    const float shift =
+        SideShift((corners[0].x - rootCorners[0].x) / scale, (corners[2].x - rootCorners[0].x) / scale, width);
+    const Engine::Vector2 at = _bubble->AnchoredPosition();
+    _bubble->SetAnchoredPosition({at.x + shift, at.y});
+    _bubble->SetLocalScale(scaleBefore);
+}
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,65 @@
+#pragma once
+// TooltipGameScreen: the speech bubble that explains a game-screen button
+// ("undo_description" at the undo button). It pops up over a point, is moved
+// sideways to stay inside the screen's side margins, and closes on a tap or,
+// with a show time, by itself.
+
+#include <string>
+
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
+#include "engine/core/vector.h"
+
+namespace Engine::UI {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Harrowdeck::GameScreen {
+
+class TooltipGameScreen : public Engine::Behaviour {
+public:
+    // The largest sideways shift and the side margin, in layout units.
+    static constexpr float OffsetX = 115;
+    static constexpr float OffsetX2 = 13;
+    static constexpr float ShowDuration = 0.3f;
+
+    // Set by the template.
+    Engine::UI::RectTransform* _bubble = nullptr;
+    Engine::UI::Text* _text = nullptr;
+    Engine::UI::Button* _close = nullptr;
+
+    // The sideways shift (layout units) of a bubble spanning [left, right] on a screen `width`
+    // wide: past the right margin (width - OffsetX2) by d it moves left by d + OffsetX2; with its
+    // left edge x under the margin it moves right by |x| + OffsetX2; at most OffsetX either way.
+    [[nodiscard]] static float SideShift(float left, float right, float width);
+
+    // Once the parts are set: the close tap hides the bubble; hidden until shown.
+    void Init();
+    // The text, then the scale-in; `showTime` < 0 stays until tapped.
+    void Show(const std::string& text, bool instant, float showTime = -1);
+    void Hide(bool instant);
+    // Puts the bubble's tip at `world` (canvas world units), kept inside the screen.
+    void SetPosition(Engine::Vector3 world);
+    [[nodiscard]] bool IsShown() const { return _shown; }
+    [[nodiscard]] std::string Text() const;
+
+protected:
+    void Update() override;
+    void OnDestroy() override { _tween.Kill(); }
+
+private:
+    void ScaleTo(float to, bool instant, std::function<void()> done);
+    // While shown the whole screen takes the closing tap; otherwise taps pass through.
+    void SetTapCatching(bool on);
+
+    Engine::Anim::Tween _tween;
+    float _showTime = -1;
+    float _passedTime = -1;
+    bool _shown = false;
+    Engine::CallbackList<>::Token _closeToken = 0;
+};
+
+}  // namespace Harrowdeck::GameScreen
