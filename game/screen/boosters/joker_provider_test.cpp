@@ -1,0 +1,192 @@
+#include "game/screen/boosters/joker_provider.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/boosters/testing/player_stores.h"
+#include "game/rules/model/card.h"
+#include "game/screen/boosters/booster_bar.h"
+#include "game/screen/boosters/booster_buttons.h"
+#include "game/screen/boosters/testing/recording_screen.h"
+
+namespace Harrowdeck::Boosters {
+namespace {
+
+using UI::BoosterButtonState;
+
+// The app's table with the booster bar of the game screen over it, clicked by window events.
+class JokerTable : public App::Testing::TableApp {
+protected:
+    void SetUp() override {
+        TableApp::SetUp();
+        StartApp();
+        OpenTable(Klondike(77));
+        stores.profile->Boosters.SetJokersBoosterCount(3);
+        stores.profile->Boosters.SetUndoCount(2);
+        stores.profile->Boosters.SetHintsCount(1);
+    }
+    void TearDown() override {
+        if (canvas) Engine::Destroy(*canvas);
+        pump.Step();
+        provider.reset();
+        TableApp::TearDown();
+    }
+
+    void Compose(bool highScore = false) {
+        if (highScore) Game().GameMode = Core::GameMode::HighScore;
+        JokerProviderServices s;
+        s.Game = &Game();
+        s.Core = Scene()->CoreGameController();
+        s.Table = &Table();
+        s.Locker = &Scene()->InputLocker();
+        s.Analytics = &stores.hub;
+        s.Camera = Scene()->Camera();
+        s.GameScreen = [this] { return &screen; };
+        s.SaveGame = [this] { ++saves; };
+        s.LeftHand = [this] { return leftHand; };
+        s.HighScoreJokerUsed = [this] { return jokerUsed; };
+        s.MarkHighScoreJokerUsed = [this] { jokerUsed = true; };
+        provider = std::make_unique<JokerProvider>(std::move(s), false);
+
+        canvas = Engine::UI::RectTransform::Create("GameScreenCanvas");
+        canvas->AddComponent<Engine::UI::Canvas>()->sortingOrder = 10;
+        canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+        if (!Engine::UI::EventSystem::Current()) canvas->AddComponent<Engine::UI::EventSystem>();
+        bar = UI::BoosterBar::Build(*canvas, nullptr);
+        UI::BoosterButtonServices b;
+        b.GameScreen = [this] { return &screen; };
+        b.Analytics = &stores.hub;
+        b.Jokers = provider.get();
+        b.JokersCount = &jokers;
+        b.HintsCount = &hints;
+        b.UndoCount = &undoes;
+        b.Game = &Game();
+        b.Core = Scene()->CoreGameController();
+        b.Table = &Table();
+        bar.Init(b);
+        bar.Subscribe();
+        pump.Step(Frame);
+    }
+
+    // Clicks the middle of `button` by window events.
+    void Click(UI::BoosterButton& button) {
+        const auto c = static_cast<Engine::UI::RectTransform&>(button.GetTransform()).GetWorldCorners();
+        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
+            Engine::WindowEvent e{kind};
+            e.x = (c[0].x + c[2].x) / 2;
+            e.y = (c[0].y + c[2].y) / 2;
+            window.Inject(e);
+            pump.Step(Frame);
+        }
+    }
+
+    [[nodiscard]] const Core::Card* JokerOnTable() const {
+        for (const Core::ICardsColumn* tableau : Game().Tableaux()) {
+            for (const Core::Card* card : tableau->Cards()) {
+                if (card->IsJoker()) return card;
+            }
+        }
+        return nullptr;
+    }
+
+    Testing::PlayerStores stores;
+    JokersCountProvider jokers{*stores.profile, stores.hub};
+    HintCountProvider hints{*stores.profile, stores.hub};
+    UndoCountProvider undoes{*stores.profile, stores.hub};
+    Testing::RecordingScreen screen;
+    std::unique_ptr<JokerProvider> provider;
+    std::shared_ptr<Engine::GameObject> canvas;
+    UI::BoosterBar bar;
+    int saves = 0;
+    bool leftHand = false;
+    bool jokerUsed = false;
+};
+
+TEST_F(JokerTable, TheJokerButtonFliesAJokerOntoTheShortestTableauFaceDownUntilItsFlip) {
+    Compose();
+    ASSERT_EQ(bar.Joker->State(), BoosterButtonState::Active);
+    std::size_t shortest = 99;
+    for (const Core::ICardsColumn* t : Game().Tableaux()) shortest = std::min<std::size_t>(shortest, t->CardsCount());
+    const float right = Scene()->Camera()->ViewportToWorldPoint({1, 1, 1}).x;
+
+    Click(*bar.Joker);
+    const Core::Card* joker = JokerOnTable();
+    ASSERT_NE(joker, nullptr);
+    EXPECT_EQ(Table().Table().ColumnViewOf(joker->ParentId())->Column().CardsCount(), shortest + 1);
+    auto& view = ViewOf(joker);
+    EXPECT_GT(view.Position().x, right - 0.5f) << "it enters from the right edge";
+    EXPECT_FALSE(view.ShowsFace());
+    EXPECT_TRUE(screen.Locked) << "the screen takes no touches during the flight";
+    Settle();
+    pump.StepFor(1.0);
+    EXPECT_TRUE(view.ShowsFace());
+    EXPECT_FALSE(screen.Locked);
+    ExpectViewsAgreeWithModel();
+    EXPECT_EQ(jokers.JokersBoosterCount(), 2);
+    EXPECT_EQ(Game().Stats.JokersCount, 1);
+    EXPECT_GE(saves, 1);
+    EXPECT_EQ(stores.Sent("g_hint_use").size(), 1u);
+    EXPECT_TRUE(Game().Moves.empty()) << "moves before the joker cannot be undone";
+    EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Disabled);
+}
+
+TEST_F(JokerTable, AfterTwoJokersTheButtonIsDisabledAndExplainsWhy) {
+    Compose();
+    Click(*bar.Joker);
+    pump.StepFor(1.5);
+    Click(*bar.Joker);
+    pump.StepFor(1.5);
+    EXPECT_EQ(Game().Stats.JokersCount, 2);
+    EXPECT_FALSE(provider->CanSpawnJoker());
+    pump.StepFor(1.0);
+    EXPECT_EQ(bar.Joker->State(), BoosterButtonState::Disabled);
+    screen.Log.clear();
+    Click(*bar.Joker);
+    EXPECT_EQ(screen.Log, (std::vector<std::string>{"tooltip game_screen_booster_joker_inactive_tooltip 3"}));
+    EXPECT_EQ(jokers.JokersBoosterCount(), 1);
+    EXPECT_EQ(Game().Stats.JokersCount, 2);
+
+    // The undo button names the joker when no move follows it.
+    screen.Log.clear();
+    Click(*bar.Undo);
+    EXPECT_EQ(screen.Log, (std::vector<std::string>{"hint hint_cant_undo_moves_before_joker"}));
+}
+
+TEST_F(JokerTable, ALeftHandedPlayersJokerEntersFromTheLeft) {
+    leftHand = true;
+    Compose();
+    const float left = Scene()->Camera()->ViewportToWorldPoint({0, 0, 0}).x;
+    Click(*bar.Joker);
+    ASSERT_NE(JokerOnTable(), nullptr);
+    EXPECT_LT(ViewOf(JokerOnTable()).Position().x, left + 0.5f);
+}
+
+TEST_F(JokerTable, AHighScoreRunSpawnsOneJokerAndMarksTheRunOnlyWhenOneIsMade) {
+    Compose(true);
+    EXPECT_TRUE(provider->CanSpawnJoker());
+    Click(*bar.Joker);
+    EXPECT_TRUE(jokerUsed);
+    EXPECT_FALSE(provider->CanSpawnJoker());
+
+    // A run whose joker was used in an earlier stage cannot have another one.
+    Game().Stats.JokersCount = 0;
+    EXPECT_FALSE(provider->CanSpawnJoker());
+}
+
+TEST_F(JokerTable, OnJokerCreatedListenersAlreadySeeTheNewJokerCounted) {
+    Compose();
+    std::vector<bool> seen;
+    const auto token = provider->OnJokerCreated().Subscribe([&] { seen.push_back(provider->CanSpawnJoker()); });
+    provider->CreateBoosterJoker();
+    provider->CreateBoosterJoker();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    provider->OnJokerCreated().Unsubscribe(token);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Boosters
