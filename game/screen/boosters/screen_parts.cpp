@@ -1,5 +1,6 @@
 #include "game/screen/boosters/screen_parts.h"
 
+#include "engine/core/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -56,6 +57,11 @@ Engine::UI::Button* TextButton(const std::string& name, GameObject& parent, Vect
     auto button = o->AddComponent<Engine::UI::Button>();
     Label("Text", *o, {0, 0}, size, text, 20, Palette::White, true);
     return button.get();
+}
+
+Engine::UI::Text* FindLabel(Engine::GameObject& button) {
+    auto* child = button.GetTransform().Find("Text");
+    return child ? child->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
 }
 
 }  // namespace Harrowdeck::GameScreen::Parts

@@ -43,4 +43,7 @@ Engine::UI::Text* Label(const std::string& name, Engine::GameObject& parent, Eng
 Engine::UI::Button* TextButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
                                Engine::Vector2 size, const std::string& text, Engine::Color color);
 
+// The label "Text" of a button made by TextButton, or null.
+Engine::UI::Text* FindLabel(Engine::GameObject& button);
+
 }  // namespace Harrowdeck::GameScreen::Parts
