@@ -7,6 +7,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
+#include "game/screen/popups/give_up_game.h"
 #include "game/screen/popups/popup_game_flow.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 
@@ -280,30 +281,10 @@ void JokerNoMovesVc::UseJoker() {
 void JokerNoMovesVc::NewGame() {
     StopListening();
     Block();
-    auto* game = _flow && _flow->Game ? _flow->Game() : nullptr;
-    if (game) game->Result = Core::GameResult::Lost;
     if (!_flow) return;
-    if (_flow->SaveGame) _flow->SaveGame();
-    if (_flow->ReportLoss) _flow->ReportLoss();
-    const auto mode = _flow->Info ? _flow->Info().Mode : Core::GameMode::Random;
-    switch (mode) {
-        case Core::GameMode::Random:
-            _services.SetCurrentUIPlacement(Id);
-            Alert("start_new_game");
-            if (_flow->StartNewRandom) _flow->StartNewRandom("joker_new");
-            break;
-        case Core::GameMode::HighScore:
-            Alert("to_results");
-            if (_flow->ShowWinScreen) _flow->ShowWinScreen();
-            break;
-        case Core::GameMode::Tutorial:
-            break;
-        default:
-            _services.SetCurrentUIPlacement(Id);
-            Alert(mode == Core::GameMode::Bramble || mode == Core::GameMode::StoryBook ? "event" : "start_new_game");
-            if (_flow->FinishAndGoBack) _flow->FinishAndGoBack();
-            break;
-    }
+    GiveUpGame(
+        *_flow, [this](const std::string& action) { Alert(action); },
+        [this](const std::string& placement) { _services.SetCurrentUIPlacement(placement); });
 }
 
 void JokerNoMovesVc::StopListening() {

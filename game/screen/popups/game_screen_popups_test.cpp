@@ -315,26 +315,31 @@ TEST_F(Popups, TheJokerPopupUsesTheStockOrBuysOneForCoinsOrOpensTheShop) {
     EXPECT_EQ(Boosters::Testing::PlayerStores::Param<std::string>(adds[0], "reason"), "coins");
 }
 
-TEST_F(Popups, TheJokerPopupsNewGameEndsTheGameByMode) {
+TEST_F(Popups, TheJokerPopupsNewGameGivesTheGameUpByMode) {
     Make(375, 667);
     struct Case {
         Core::GameMode mode;
         std::vector<std::string> calls;
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {Core::GameMode::Random, {"loss", "new joker_new"}},
-        {Core::GameMode::HighScore, {"loss", "win screen"}},
-        {Core::GameMode::DailyChallenge, {"loss", "back"}},
+        {Core::GameMode::Random, {"loss", "new joker_new"}, {"start_new_game"}},
+        {Core::GameMode::HighScore, {"loss", "win screen"}, {"to_results"}},
+        {Core::GameMode::DailyChallenge, {"loss", "back"}, {"start_new_game"}},
+        {Core::GameMode::StoryBook, {"loss", "back"}, {"event"}},
+        {Core::GameMode::Tutorial, {"loss"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         info.Mode = c.mode;
         calls.clear();
+        s.stores.sink.Events.clear();
         screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(Boosters::JokerNoMovesSettings{}, true);
         RunFor(0.5f);
         Press("NewGameButton");
         RunFor(0.3f);
         EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(Alerts(), c.alerts);
         EXPECT_EQ(game.Result, Core::GameResult::Lost);
         screen->manager->CloseAll();
         RunFor(0.3f);
