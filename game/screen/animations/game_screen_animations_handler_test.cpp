@@ -14,6 +14,7 @@
 #include "game/rules/moves/core_game_controller.h"
 #include "game/screen/animations/game_screen_animation.h"
 #include "game/screen/animations/game_screen_fade_animations.h"
+#include "game/screen/animations/nmm_stage_animation.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -330,6 +331,38 @@ TEST_F(PlainFadeTest, WithoutACanvasGroupNothingStartsAndNoCallbackRuns) {
     plain->Show([&] { ++calls; });
     Run(2.0f);
     EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameScreen
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+TEST_F(QueueTest, TheQueuedStageAnimationRunsTwoSecondsThenOpensTheEndScreen) {
+    auto backdrop = UiFixture::MakeRect("Backdrop", *root, {0, 0}, {400, 300});
+    auto text = UiFixture::MakeRect("NoMoreMovesText", *backdrop, {0, 0}, {200, 40});
+    backdrop->SetActive(false);
+    text->SetActive(false);
+    auto real = root->AddComponent<NMMStageAnimation>();
+    real->Backdrop = backdrop.get();
+    real->Text = text.get();
+    real->Setup({[this] { log.push_back("sound"); }, [this] { log.push_back("loss"); },
+                 [this] { log.push_back("end screen"); }});
+    queue->SetParts({fadeIn.get(), fadeOut.get(), real.get()});
+    Start(Core::GameMode::HighScore, true);
+    game.Result = Core::GameResult::Lost;
+    game.ChangeState(Core::GameState::Finished);
+    Run(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound"}));
+    EXPECT_TRUE(text->ActiveSelf());
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    Run(1.5f);
+    EXPECT_EQ(log.size(), 1u) << "2.0 s with the defaults";
+    Run(0.4f);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound", "loss", "end screen"}));
+    EXPECT_FALSE(backdrop->ActiveSelf());
+    EXPECT_FALSE(locker.IsLocked());
 }
 
 }  // namespace

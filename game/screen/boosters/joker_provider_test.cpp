@@ -10,6 +10,7 @@
 #include "game/boosters/booster_count_providers.h"
 #include "game/boosters/testing/player_stores.h"
 #include "game/rules/model/card.h"
+#include "game/rules/moves/core_game_controller.h"
 #include "game/screen/boosters/booster_bar.h"
 #include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/boosters/testing/recording_screen.h"
@@ -186,6 +187,39 @@ TEST_F(JokerTable, OnJokerCreatedListenersAlreadySeeTheNewJokerCounted) {
     provider->CreateBoosterJoker();
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     provider->OnJokerCreated().Unsubscribe(token);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Boosters
+
+namespace Harrowdeck::Boosters {
+namespace {
+
+TEST(JokerProviderFailure, WhenTheModelMakesNoJokerNothingIsCountedMarkedSavedOrReported) {
+    Core::GameBase game;  // no tableau to put a joker on
+    game.GameMode = Core::GameMode::HighScore;
+    Core::CoreGameController core(game, nullptr, 0);
+    Testing::PlayerStores stores;
+    int saves = 0, created = 0;
+    bool used = false;
+    JokerProviderServices s;
+    s.Game = &game;
+    s.Core = &core;
+    s.Analytics = &stores.hub;
+    s.SaveGame = [&] { ++saves; };
+    s.HighScoreJokerUsed = [&] { return used; };
+    s.MarkHighScoreJokerUsed = [&] { used = true; };
+    JokerProvider provider(std::move(s), false);
+    const auto token = provider.OnJokerCreated().Subscribe([&] { ++created; });
+    provider.CreateBoosterJoker();
+    EXPECT_EQ(provider.Implementation().CreateJokerAndSaveGame(), nullptr);
+    EXPECT_EQ(game.Stats.JokersCount, 0);
+    EXPECT_FALSE(used);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(stores.Sent("g_hint_use").empty());
+    EXPECT_TRUE(provider.CanSpawnJoker());
+    provider.OnJokerCreated().Unsubscribe(token);
 }
 
 }  // namespace
