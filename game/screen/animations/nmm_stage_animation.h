@@ -27,7 +27,7 @@ public:
     Engine::GameObject* Text = nullptr;
     float _duration = 1.0f;
     float _intervalDuration = 1.0f;
-    float _punch = 0.2f;
+    float _punch = 1.5f;
 
     void Setup(NMMStageServices services) { _s = std::move(services); }
     [[nodiscard]] bool IsPlaying() const override { return _sequence.IsPlaying(); }
