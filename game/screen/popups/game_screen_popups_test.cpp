@@ -236,7 +236,15 @@ TEST_F(Popups, TheNoMovesPopupOffersANewDealOrARestartByModeAndPausesTheUpdates)
          "Back to event",
          {"loss", "back"},
          "start_new_game"},
+        {Core::GameMode::DailyChallenge,
+         "NewGameButton",
+         "Daily Deal,\nMarch 3",
+         "Daily Challenge",
+         {"loss", "back"},
+         "start_new_game"},
     };
+    info.Month = 3;
+    info.Day = 3;
     game.Result = Core::GameResult::Lost;  // the window takes the game back to no result when it is made
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.button);
