@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/boosters/testing/player_stores.h"
@@ -14,6 +15,8 @@
 #include "game/screen/boosters/booster_bar.h"
 #include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/boosters/testing/recording_screen.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Boosters {
 namespace {
@@ -58,7 +61,9 @@ protected:
         canvas->AddComponent<Engine::UI::Canvas>()->sortingOrder = 10;
         canvas->AddComponent<Engine::UI::GraphicRaycaster>();
         if (!Engine::UI::EventSystem::Current()) canvas->AddComponent<Engine::UI::EventSystem>();
-        bar = UI::BoosterBar::Build(*canvas, nullptr);
+        auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
+        ASSERT_NE(texts, nullptr);
+        bar = UI::BoosterBar::Build(*canvas, [texts](const std::string& key) { return texts->GetValueByKey(key); });
         UI::BoosterButtonServices b;
         b.GameScreen = [this] { return &screen; };
         b.Analytics = &stores.hub;
@@ -134,6 +139,17 @@ TEST_F(JokerTable, TheJokerButtonFliesAJokerOntoTheShortestTableauFaceDownUntilI
     EXPECT_EQ(stores.Sent("g_hint_use").size(), 1u);
     EXPECT_TRUE(Game().Moves.empty()) << "moves before the joker cannot be undone";
     EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Disabled);
+
+    // The app draws its canvases over the table, as app/main.cpp does.
+    const auto token = Engine::UI::AttachCanvases(driver->Frames());
+    pump.Step(Frame);
+    auto picture = driver->Frames().Capture();
+    driver->Frames().Sources.Remove(token);
+    ASSERT_NE(picture, nullptr);
+    const auto dir = std::filesystem::path(HD_BUILD_DIR) / "game/screen/screenshots";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(picture->WritePng((dir / "booster_bar_after_joker_phone-portrait.png").string(), error)) << error;
 }
 
 TEST_F(JokerTable, AfterTwoJokersTheButtonIsDisabledAndExplainsWhy) {
