@@ -174,6 +174,27 @@ TEST_F(JokerTable, AfterTwoJokersTheButtonIsDisabledAndExplainsWhy) {
     EXPECT_EQ(screen.Log, (std::vector<std::string>{"hint hint_cant_undo_moves_before_joker"}));
 }
 
+TEST_F(JokerTable, TheUndoButtonSpendsOneUndoForAMoveTakenBackAndIsDisabledWithoutMoves) {
+    Compose();
+    EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Disabled) << "right after the deal";
+    Click(*bar.Undo);
+    EXPECT_EQ(undoes.UndoCount(), 2);
+
+    Core::Waste& waste = *Game().FirstWaste();
+    Tap(Table().Table().ColumnViewOf(&waste)->Position());  // a draw from the stock
+    Settle();
+    ASSERT_EQ(waste.OpenedCount(), 1);
+    pump.StepFor(1.0);
+    EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Active);
+    Click(*bar.Undo);
+    Settle();
+    EXPECT_EQ(waste.OpenedCount(), 0);
+    EXPECT_EQ(undoes.UndoCount(), 1);
+    EXPECT_EQ(stores.Sent("g_hint_use").size(), 1u);
+    pump.StepFor(1.0);
+    EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Disabled);
+}
+
 TEST_F(JokerTable, ALeftHandedPlayersJokerEntersFromTheLeft) {
     leftHand = true;
     Compose();
