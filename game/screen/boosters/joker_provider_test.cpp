@@ -6,10 +6,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/boosters/testing/player_stores.h"
+#include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/card.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/screen/boosters/booster_bar.h"
@@ -38,6 +40,7 @@ protected:
         if (canvas) Engine::Destroy(*canvas);
         pump.Step();
         provider.reset();
+        hintSearch.reset();
         TableApp::TearDown();
     }
 
@@ -74,6 +77,11 @@ protected:
         b.Game = &Game();
         b.Core = Scene()->CoreGameController();
         b.Table = &Table();
+        hintSearch = Scripts::Klondike::Hint::HintProvider::Create(Game());
+        b.Hints = hintSearch.get();
+        b.Text = [texts](const std::string& key) { return texts->GetValueByKey(key); };
+        b.SaveGame = [this] { ++saves; };
+        b.NoMoves = [this] { screen.Log.push_back("no moves"); };
         bar.Init(b);
         bar.Subscribe();
         pump.Step(Frame);
@@ -106,6 +114,7 @@ protected:
     UndoCountProvider undoes{*stores.profile, stores.hub};
     Testing::RecordingScreen screen;
     std::unique_ptr<JokerProvider> provider;
+    std::unique_ptr<Scripts::Klondike::Hint::HintProvider> hintSearch;
     std::shared_ptr<Engine::GameObject> canvas;
     UI::BoosterBar bar;
     int saves = 0;
@@ -193,6 +202,21 @@ TEST_F(JokerTable, TheUndoButtonSpendsOneUndoForAMoveTakenBackAndIsDisabledWitho
     EXPECT_EQ(stores.Sent("g_hint_use").size(), 1u);
     pump.StepFor(1.0);
     EXPECT_EQ(bar.Undo->State(), BoosterButtonState::Disabled);
+}
+
+TEST_F(JokerTable, TheLastHintIsSpentOnAHintAndTheButtonThenOffersThreeForAVideo) {
+    Compose();
+    ASSERT_EQ(bar.Hint->State(), BoosterButtonState::Active);
+    Click(*bar.Hint);
+    EXPECT_EQ(hints.HintsCount(), 0);
+    EXPECT_EQ(Game().Stats.UsedHintsCount, 1);
+    ASSERT_FALSE(screen.Log.empty());
+    EXPECT_NE(screen.Log.back().find(' '), std::string::npos) << "a caption: " << screen.Log.back();
+    EXPECT_EQ(stores.Sent("g_hint_use").size(), 1u);
+    pump.StepFor(1.0);
+    EXPECT_EQ(bar.Hint->State(), BoosterButtonState::ActiveAd);
+    ASSERT_NE(bar.Hint->CurrentLook(), nullptr);
+    EXPECT_EQ(bar.Hint->CurrentLook()->Counter->GetText(), "+3");
 }
 
 TEST_F(JokerTable, ALeftHandedPlayersJokerEntersFromTheLeft) {
