@@ -197,6 +197,44 @@ void NoMovesVc::SubscribeButtons() {
     });
 }
 
+// --- quest no moves ----------------------------------------------------------------
+
+void BrambleNoMovesVc::OnInit() {
+    NoMovesPopupBase::OnInit();
+    _newEventButton = FindButton("NewEventButton");
+    _mainMenuButton = FindButton("MainMenuButton");
+}
+
+void BrambleNoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    NoMovesPopupBase::ShowLogic(std::move(onComplete));
+    if (auto* game = _flow && _flow->Game ? _flow->Game() : nullptr) ++game->Stats.NoMoreMovesShowCount;
+    if (_flow && _flow->SaveGame) _flow->SaveGame();
+    if (_flow && _flow->ReportLoss) _flow->ReportLoss();
+    if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+}
+
+void BrambleNoMovesVc::SetControlsActiveState(bool active) {
+    SetInteractable(_newEventButton, active);
+    SetInteractable(_mainMenuButton, active);
+}
+
+void BrambleNoMovesVc::SubscribeButtons() {
+    _links.Add(_newEventButton, [this] {
+        _services.Click();
+        _services.SetCurrentUIPlacement(Id);
+        Alert("event");
+        Block();
+        if (_flow && _flow->FinishAndGoBack) _flow->FinishAndGoBack();
+    });
+    _links.Add(_mainMenuButton, [this] {
+        _services.Click();
+        Alert("main_screen");
+        _services.SetCurrentUIPlacement(Id);
+        Block();
+        if (_flow && _flow->GoToMainMenu) _flow->GoToMainMenu();
+    });
+}
+
 // --- joker no moves ---------------------------------------------------------------
 
 void JokerNoMovesVc::OnInit() {

@@ -77,6 +77,20 @@ private:
     Engine::UI::Button* _restartButton = nullptr;
 };
 
+// The quest event's no-moves popup: back to the event (the game finished first) or the
+// main menu (the game left as it is).
+class BrambleNoMovesVc final : public NoMovesPopupBase {
+protected:
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void SetControlsActiveState(bool active) override;
+    void SubscribeButtons() override;
+
+private:
+    Engine::UI::Button* _newEventButton = nullptr;
+    Engine::UI::Button* _mainMenuButton = nullptr;
+};
+
 // A joker from the stock, or one bought for coins; or the end of the game.
 class JokerNoMovesVc final : public NoMovesPopupBase, public Quillfern::UI::IOpen<Boosters::JokerNoMovesSettings> {
 public:

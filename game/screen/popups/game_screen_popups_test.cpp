@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
@@ -92,6 +94,7 @@ protected:
         flow.RestartCurrentGame = [this](const std::string& p) { calls.push_back("restart " + p); };
         flow.FinishAndGoBack = [this] { calls.push_back("back"); };
         flow.ShowWinScreen = [this] { calls.push_back("win screen"); };
+        flow.GoToMainMenu = [this] { calls.push_back("main menu"); };
         flow.ReportLoss = [this] { calls.push_back("loss"); };
         flow.SaveGame = [this] { ++saves; };
         flow.SetGameScreenInputLock = [this](bool on) { calls.push_back(on ? "lock" : "unlock"); };
@@ -274,6 +277,26 @@ TEST_F(Popups, TheNoMovesPopupOffersANewDealOrARestartByModeAndPausesTheUpdates)
         screen->manager->CloseAll();
         RunFor(0.3f);
         EXPECT_FALSE(s.updates->IsPaused());
+    }
+}
+
+TEST_F(Popups, TheQuestPopupGoesBackToTheEventOrToTheMainMenuWithoutFinishing) {
+    Make(375, 667);
+    info.Mode = Core::GameMode::Bramble;
+    for (const auto& [button, call, alert] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"NewEventButton", "back", "event"}, {"MainMenuButton", "main menu", "main_screen"}}) {
+        SCOPED_TRACE(button);
+        calls.clear();
+        s.stores.sink.Events.clear();
+        screen->manager->Open<BrambleNoMovesVc, std::string>("game_screen", true);
+        RunFor(0.5f);
+        if (std::string(button) == "NewEventButton") Shoot("BrambleNoMovesPopup-phone-portrait", 375, 667);
+        Press(button);
+        RunFor(0.3f);
+        EXPECT_EQ(calls, (std::vector<std::string>{"loss", call}));
+        EXPECT_EQ(Alerts(), std::vector<std::string>{alert});
+        screen->manager->CloseAll();
+        RunFor(0.3f);
     }
 }
 

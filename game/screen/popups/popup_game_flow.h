@@ -36,6 +36,8 @@ struct PopupGameFlow {
     std::function<void(const std::string&)> RestartCurrentGame;  // placement
     // Finishes the game and goes to the menu screen of its mode.
     std::function<void()> FinishAndGoBack;
+    // Leaves for the main menu without finishing the game.
+    std::function<void()> GoToMainMenu;
     std::function<void()> ShowWinScreen;
     // The loss of the attempt, reported to the feature that owns the level.
     std::function<void()> ReportLoss;

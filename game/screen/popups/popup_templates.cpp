@@ -77,6 +77,15 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
         out.Objects.push_back(made.Root);
     }
     {
+        auto made = Popup<BrambleNoMovesVc>("BrambleNoMovesPopup", 250, t("hint_no_moves"), templates);
+        Body(*made.Panel, 40, t("no_moves_popup_description"));
+        Parts::TextButton("NewEventButton", *made.Panel, {0, -30}, {240, 46}, t("ftc_game_over_popup_button_to_event"),
+                          Palette::Green);
+        Parts::TextButton("MainMenuButton", *made.Panel, {0, -86}, {240, 46}, t("no_moves_popup_main_menu"),
+                          Palette::Grey);
+        out.Objects.push_back(made.Root);
+    }
+    {
         auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 330, t("second_chance_popup_title"), templates);
         Parts::Label("DealLine", *made.Panel, {0, 95}, {PanelWidth - 40, 40}, "", 18, Palette::Ink, true);
         Body(*made.Panel, 50, t("game_screen_booster_joker_descr"), 44);
