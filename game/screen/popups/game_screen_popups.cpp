@@ -109,6 +109,16 @@ void NoMovesPopupBase::OnDestroyed() {
     DialogWindow::OnDestroyed();
 }
 
+void NoMovesPopupBase::CountShow() const {
+    if (auto* game = _flow && _flow->Game ? _flow->Game() : nullptr) ++game->Stats.NoMoreMovesShowCount;
+    if (_flow && _flow->SaveGame) _flow->SaveGame();
+}
+
+void NoMovesPopupBase::ReportLossWithSound() const {
+    if (_flow && _flow->ReportLoss) _flow->ReportLoss();
+    if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+}
+
 void NoMovesPopupBase::Alert(const std::string& action) const {
     if (_services.analytics) _services.analytics->SendAlertAction(Id, action);
 }
@@ -157,14 +167,12 @@ void NoMovesVc::OnInit() {
 
 void NoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     NoMovesPopupBase::ShowLogic(std::move(onComplete));
-    if (auto* game = _flow && _flow->Game ? _flow->Game() : nullptr) ++game->Stats.NoMoreMovesShowCount;
-    if (_flow && _flow->SaveGame) _flow->SaveGame();
+    CountShow();
     const PopupGameInfo info = _flow && _flow->Info ? _flow->Info() : PopupGameInfo{};
     const auto text = [this](const std::string& key) { return _services.Text(key); };
     if (_newGameButton) SetText(*_newGameButton, "Text", text(NewGameKey(info.Mode)));
     SetText(*this, "DealLine", DealLine(info, text));
-    if (_flow && _flow->ReportLoss) _flow->ReportLoss();
-    if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+    ReportLossWithSound();
 }
 
 void NoMovesVc::SetControlsActiveState(bool active) {
@@ -207,10 +215,8 @@ void BrambleNoMovesVc::OnInit() {
 
 void BrambleNoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     NoMovesPopupBase::ShowLogic(std::move(onComplete));
-    if (auto* game = _flow && _flow->Game ? _flow->Game() : nullptr) ++game->Stats.NoMoreMovesShowCount;
-    if (_flow && _flow->SaveGame) _flow->SaveGame();
-    if (_flow && _flow->ReportLoss) _flow->ReportLoss();
-    if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+    CountShow();
+    ReportLossWithSound();
 }
 
 void BrambleNoMovesVc::SetControlsActiveState(bool active) {

@@ -53,6 +53,10 @@ protected:
     void HideLogic(Quillfern::UI::Callback onComplete) override;
     void OnDestroyed() override;
     void Alert(const std::string& action) const;
+    // The game's no-more-moves count rises (saved with the game).
+    void CountShow() const;
+    // The loss to the feature that owns the level, and the out-of-moves sound.
+    void ReportLossWithSound() const;
 
     PopupGameFlow* _flow = nullptr;
     bool _updatesPaused = false;
