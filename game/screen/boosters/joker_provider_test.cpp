@@ -16,7 +16,11 @@
 #include "game/rules/moves/core_game_controller.h"
 #include "game/screen/boosters/booster_bar.h"
 #include "game/screen/boosters/booster_buttons.h"
+#include "game/screen/boosters/booster_top_up.h"
 #include "game/screen/boosters/testing/recording_screen.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
@@ -41,6 +45,7 @@ protected:
         pump.Step();
         provider.reset();
         hintSearch.reset();
+        topUp.reset();
         TableApp::TearDown();
     }
 
@@ -77,6 +82,7 @@ protected:
         b.Game = &Game();
         b.Core = Scene()->CoreGameController();
         b.Table = &Table();
+        b.TopUp = topUp ? &*topUp : nullptr;
         hintSearch = Scripts::Klondike::Hint::HintProvider::Create(Game());
         b.Hints = hintSearch.get();
         b.Text = [texts](const std::string& key) { return texts->GetValueByKey(key); };
@@ -115,6 +121,7 @@ protected:
     Testing::RecordingScreen screen;
     std::unique_ptr<JokerProvider> provider;
     std::unique_ptr<Scripts::Klondike::Hint::HintProvider> hintSearch;
+    std::optional<BoosterTopUp> topUp;
     std::shared_ptr<Engine::GameObject> canvas;
     UI::BoosterBar bar;
     int saves = 0;
@@ -217,6 +224,56 @@ TEST_F(JokerTable, TheLastHintIsSpentOnAHintAndTheButtonThenOffersThreeForAVideo
     EXPECT_EQ(bar.Hint->State(), BoosterButtonState::ActiveAd);
     ASSERT_NE(bar.Hint->CurrentLook(), nullptr);
     EXPECT_EQ(bar.Hint->CurrentLook()->Counter->GetText(), "+3");
+}
+
+TEST_F(JokerTable, AnEmptyJokerStockOffersAVideoAndAWatchedOneGrantsAJoker) {
+    stores.profile->Boosters.SetJokersBoosterCount(0);
+    // The stand-in answers at once, without its ad window, and the video is watched to the end.
+    Sdk->UpdateSettings([](NativeSdk::NativeSettings& n) {
+        n.Ads["window"] = false;
+        n.Ads["rewarded_watched"] = true;
+    });
+    auto ads = Quillfern::Ads::AdsManager::Create();
+    ads->Initialize();
+    const auto deliver = [this] {
+        for (int i = 0; i < 4; ++i) {
+            Sdk->WaitIdle();
+            Quillfern::Core::MainThreadDispatcher::DrainQueue();
+            pump.Step(Frame);
+        }
+    };
+    deliver();
+    ads->SetIsRewardedEnable(true);
+    Shop::HarrowdeckRewardedManager rewarded;
+    std::string error;
+    rewarded.Init(*ads, nullptr,
+                  Shop::HarrowdeckRewardedManager::LoadSettings(
+                      std::string(HD_SOURCE_DIR) + "/data/configs/rewarded_settings.json", error),
+                  nullptr, nullptr, nullptr);
+    ASSERT_EQ(error, "");
+    BoosterTopUpServices t;
+    t.GameScreen = [this] { return &screen; };
+    t.Clock = [this] { return Scene()->CoreGameController(); };
+    t.Locker = &Scene()->InputLocker();
+    t.Rewarded = &rewarded;
+    t.Analytics = &stores.hub;
+    t.Jokers = &jokers;
+    t.Hints = &hints;
+    t.Undoes = &undoes;
+    topUp.emplace(std::move(t));
+    Compose();
+    ASSERT_EQ(bar.Joker->State(), BoosterButtonState::ActiveAd);
+    EXPECT_EQ(bar.Joker->CurrentLook()->Counter->GetText(), "+1");
+
+    Click(*bar.Joker);
+    for (int i = 0; i < 30 && jokers.JokersBoosterCount() == 0; ++i) deliver();
+    EXPECT_EQ(jokers.JokersBoosterCount(), 1) << "a watched video on the stand-in grants one joker";
+    for (int i = 0; i < 10; ++i) deliver();
+    EXPECT_TRUE(screen.UiVisible);
+    EXPECT_FALSE(Scene()->InputLocker().IsLocked());
+    pump.StepFor(1.0);
+    EXPECT_EQ(bar.Joker->State(), BoosterButtonState::Active);
+    EXPECT_EQ(Game().Stats.JokersCount, 0) << "the grant fills the stock; no joker is put on the table";
 }
 
 TEST_F(JokerTable, ALeftHandedPlayersJokerEntersFromTheLeft) {
