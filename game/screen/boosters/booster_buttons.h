@@ -4,6 +4,7 @@
 // from what the game allows, and acts on a click (booster_button.h).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/screen/boosters/booster_button.h"
@@ -80,6 +81,7 @@ private:
     BoosterButtonServices _s;
     std::string _topUpLabel;
     bool _topUpRunning = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Quillfern::Core::EventToken _countToken = 0;
 };
 

@@ -80,39 +80,45 @@ void BoosterTopUp::Run(const std::string& key, std::function<std::int32_t(std::i
     if (clock) clock->Pause();
     std::shared_ptr<Core::InputLock> lock = _s.Locker ? _s.Locker->LockInput(true) : nullptr;
     screen->HideUI(true);
-    _s.Rewarded->GetReward(key, [this, lock, credit = std::move(credit), type, onComplete = std::move(onComplete)](
-                                    RewardedState state, std::int32_t count, auto, auto) {
-        // Asked again at each state: the screen or the scene may have gone meanwhile.
-        IGameScreenHooks* screen = _s.GameScreen ? _s.GameScreen() : nullptr;
-        Core::ISecondsCounter* clock = _s.Clock ? _s.Clock() : nullptr;
-        switch (state) {
-            case RewardedState::PopupShown:
-                if (_s.HideBanner) _s.HideBanner();
-                if (screen) screen->ShowUI(true);
-                break;
-            case RewardedState::ShownAd:
-                if (screen) screen->HideUI(true);
-                if (_s.HideBanner) _s.HideBanner();
-                break;
-            case RewardedState::CompletedAd: {
-                const std::int32_t amount = credit(count);
-                if (amount >= 1 && _s.Analytics)
-                    _s.Analytics->SendHintAdd(type, amount, Events::GotHintReason::ad, true);
-                break;
-            }
-            case RewardedState::FinallyDone:
-            case RewardedState::Error:
-                // Only this flow's lock goes: other flows may hold their own.
-                if (lock) lock->Unlock();
-                if (clock) clock->UnPause();
-                if (screen) screen->ShowUI(true);
-                if (_s.ShowBottomBanner) _s.ShowBottomBanner();
-                if (onComplete) onComplete();
-                break;
-            default:
-                break;
-        }
-    });
+    _s.Rewarded->GetReward(key,
+                           [this, alive = std::weak_ptr<int>(_alive), lock, credit = std::move(credit), type,
+                            onComplete = std::move(onComplete)](RewardedState state, std::int32_t count, auto, auto) {
+                               if (alive.expired()) {
+                                   if ((state == RewardedState::FinallyDone || state == RewardedState::Error) && lock)
+                                       lock->Unlock();
+                                   return;
+                               }
+                               // Asked again at each state: the screen or the scene may have gone meanwhile.
+                               IGameScreenHooks* screen = _s.GameScreen ? _s.GameScreen() : nullptr;
+                               Core::ISecondsCounter* clock = _s.Clock ? _s.Clock() : nullptr;
+                               switch (state) {
+                                   case RewardedState::PopupShown:
+                                       if (_s.HideBanner) _s.HideBanner();
+                                       if (screen) screen->ShowUI(true);
+                                       break;
+                                   case RewardedState::ShownAd:
+                                       if (screen) screen->HideUI(true);
+                                       if (_s.HideBanner) _s.HideBanner();
+                                       break;
+                                   case RewardedState::CompletedAd: {
+                                       const std::int32_t amount = credit(count);
+                                       if (amount >= 1 && _s.Analytics)
+                                           _s.Analytics->SendHintAdd(type, amount, Events::GotHintReason::ad, true);
+                                       break;
+                                   }
+                                   case RewardedState::FinallyDone:
+                                   case RewardedState::Error:
+                                       // Only this flow's lock goes: other flows may hold their own.
+                                       if (lock) lock->Unlock();
+                                       if (clock) clock->UnPause();
+                                       if (screen) screen->ShowUI(true);
+                                       if (_s.ShowBottomBanner) _s.ShowBottomBanner();
+                                       if (onComplete) onComplete();
+                                       break;
+                                   default:
+                                       break;
+                               }
+                           });
 }
 
 }  // namespace Harrowdeck::Boosters

@@ -76,6 +76,8 @@ private:
              std::function<void()> onComplete);
 
     BoosterTopUpServices _s;
+    // A flow may outlive this object: its callback then only releases what it took.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace Harrowdeck::Boosters

@@ -165,3 +165,19 @@ TEST_F(TopUpTest, TheTopUpLabelsFallBackToThreeForAMissingOrNonPositiveRemoteVal
 
 }  // namespace
 }  // namespace Harrowdeck::Boosters
+
+namespace Harrowdeck::Boosters {
+namespace {
+
+TEST_F(TopUpTest, AFlowThatOutlivesItsTopUpStillReleasesItsLockAndCreditsNothing) {
+    ChangeAds([](nlohmann::json& a) { a["rewarded_watched"] = true; });
+    topUp->GetMoreJokers();
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    topUp.reset();
+    Run(0.6);
+    EXPECT_FALSE(locker.IsLocked());
+    EXPECT_EQ(jokers.JokersBoosterCount(), 0);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Boosters
