@@ -34,6 +34,13 @@ CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std:
     PlaceCards();
 }
 
+CardView& CardTableView::AddCardView(const Core::Card& card) {
+    if (CardView* known = ViewOf(&card)) return *known;
+    _cards.push_back(std::make_unique<CardView>(card, *_skin, &_root->GetTransform()));
+    _byCard[&card] = _cards.back().get();
+    return *_cards.back();
+}
+
 CardTableView::~CardTableView() {
     // The views leave the registry and the piles' events before their objects go.
     _columns.clear();

@@ -56,6 +56,9 @@ public:
     // Puts every card view where the model's pile and place put it.
     void PlaceCards();
     void ApplySkin(std::shared_ptr<const CardSkin> skin);
+    // Makes the view of a card the model added after the deal (a joker), where the card's
+    // pile and place put it; the existing view when the card has one.
+    CardView& AddCardView(const Core::Card& card);
 
     [[nodiscard]] const std::vector<std::unique_ptr<ColumnView>>& Columns() const { return _columns; }
     [[nodiscard]] const std::vector<std::unique_ptr<CardView>>& Cards() const { return _cards; }

@@ -44,6 +44,11 @@ void CardView::UpdateSide() {
     _back->SetEnabled(!_card.IsOpened());
 }
 
+void CardView::ShowSide(bool faceUp) {
+    _face->SetEnabled(faceUp);
+    _back->SetEnabled(!faceUp);
+}
+
 void CardView::SetPosition(Core::Vector3 world) {
     _object->GetTransform().SetPosition({world.x, world.y, world.z});
 }

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] const Core::Card& Card() const { return _card; }
     // Shows the side the model card has now.
     void UpdateSide();
+    // Shows one side whatever the model card says (a flip in flight); UpdateSide goes back.
+    void ShowSide(bool faceUp);
     void ApplySkin(const CardSkin& skin);
     void SetPosition(Core::Vector3 world);
     [[nodiscard]] Core::Vector3 Position() const;

@@ -1,0 +1,39 @@
+#pragma once
+// BoosterBar: the row of the three booster buttons (undo, hint, joker) that
+// the game screen puts in its bottom bar, built in code with every look of
+// each button. The app and the tests build it the same way.
+//
+//   auto bar = BoosterBar::Build(bottomBar, texts);
+//   bar.Undo->Init(services); ... bar.Subscribe();
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+
+namespace Harrowdeck::Boosters::UI {
+
+class HintButton;
+class JokerButton;
+class UndoButton;
+struct BoosterButtonServices;
+
+struct BoosterBar {
+    static constexpr float Height = 92;
+    static constexpr float ButtonWidth = 88;
+
+    std::shared_ptr<Engine::GameObject> Root;
+    UndoButton* Undo = nullptr;
+    HintButton* Hint = nullptr;
+    JokerButton* Joker = nullptr;
+
+    // The bar along the bottom of `parent`; `text` gives the localized titles.
+    static BoosterBar Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text);
+    // Init (with the same services) and click listening of all three.
+    void Init(const BoosterButtonServices& services) const;
+    void Subscribe() const;
+    void Unsubscribe() const;
+};
+
+}  // namespace Harrowdeck::Boosters::UI

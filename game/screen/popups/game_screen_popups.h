@@ -1,0 +1,125 @@
+#pragma once
+// The popups the game screen opens over a game: the restart confirmation,
+// the no-moves popup that ends a game with no move and no joker left, and
+// the joker no-moves popup that sells a joker from the stock or for coins.
+// Each opens as a popup (WindowsManager::Open with the popup flag) from the
+// templates of popup_templates.h, and acts on the game through the current
+// PopupGameFlow. While one is shown the game's once-a-second updates pause.
+
+#include <memory>
+#include <string>
+
+#include "game/menus/dialogs/dialog_window.h"
+#include "game/screen/boosters/joker_provider.h"
+#include "game/screen/popups/popup_game_flow.h"
+#include "sdk/ui/windows/window_types.h"
+
+namespace Harrowdeck::GameScreen {
+
+struct PopupGameFlow;
+
+// Confirms a restart of the deal; the game clock stands still while it is open.
+class RestartPopupVc final : public Menus::DialogWindow {
+public:
+    static constexpr const char* Id = "restart";
+    [[nodiscard]] std::string ScreenId() const override { return Id; }
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void SetControlsActiveState(bool active) override;
+    void SubscribeButtons() override;
+
+private:
+    void OnEscape();
+
+    PopupGameFlow* _flow = nullptr;
+    Engine::UI::Button* _restartButton = nullptr;
+    Engine::UI::Button* _cancelButton = nullptr;
+};
+
+// Shared by the two no-moves popups: the game taken at init, the paused updates,
+// the back key that does nothing.
+class NoMovesPopupBase : public Menus::DialogWindow {
+public:
+    static constexpr const char* Id = "no_more_moves";
+    [[nodiscard]] std::string ScreenId() const override { return Id; }
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void HideLogic(Quillfern::UI::Callback onComplete) override;
+    void OnDestroyed() override;
+    void Alert(const std::string& action) const;
+    // The game's no-more-moves count rises (saved with the game).
+    void CountShow() const;
+    // The loss to the feature that owns the level, and the out-of-moves sound.
+    void ReportLossWithSound() const;
+
+    PopupGameFlow* _flow = nullptr;
+    bool _updatesPaused = false;
+};
+
+// No move and no joker left: a new deal (or the mode's way on) or a restart.
+class NoMovesVc final : public NoMovesPopupBase {
+public:
+    // The deal line of the mode (Random: the level number formatted into `randomDealKey`'s text).
+    [[nodiscard]] static std::string DealLine(const PopupGameInfo& info,
+                                              const std::function<std::string(const std::string&)>& text);
+    [[nodiscard]] static const char* NewGameKey(Core::GameMode mode);
+
+protected:
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void SetControlsActiveState(bool active) override;
+    void SubscribeButtons() override;
+
+private:
+    Engine::UI::Button* _newGameButton = nullptr;
+    Engine::UI::Button* _restartButton = nullptr;
+};
+
+// The quest event's no-moves popup: back to the event (the game finished first) or the
+// main menu (the game left as it is).
+class BrambleNoMovesVc final : public NoMovesPopupBase {
+protected:
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void SetControlsActiveState(bool active) override;
+    void SubscribeButtons() override;
+
+private:
+    Engine::UI::Button* _newEventButton = nullptr;
+    Engine::UI::Button* _mainMenuButton = nullptr;
+};
+
+// A joker from the stock, or one bought for coins; or the end of the game.
+class JokerNoMovesVc final : public NoMovesPopupBase, public Quillfern::UI::IOpen<Boosters::JokerNoMovesSettings> {
+public:
+    using DialogWindow::Open;
+    void Open(const Boosters::JokerNoMovesSettings& settings) override;
+
+protected:
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void OnOpenAnimationCompleteHandler() override;
+    void OnUnsubscribe() override;
+    void SetControlsActiveState(bool active) override;
+    void SubscribeButtons() override;
+    void OnDestroyed() override;
+
+private:
+    void ShowCount();
+    void UseJoker();
+    void NewGame();
+    void StopListening();
+
+    Boosters::JokerNoMovesSettings _settings;
+    Engine::UI::Button* _useButton = nullptr;
+    Engine::UI::Button* _newGameButton = nullptr;
+    Quillfern::Core::EventToken _countToken = 0;
+};
+
+}  // namespace Harrowdeck::GameScreen

@@ -1,0 +1,106 @@
+#include "game/screen/popups/popup_templates.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/menus/animation/window_animation_controller.h"
+#include "game/screen/boosters/screen_parts.h"
+#include "game/screen/popups/game_screen_popups.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+using Engine::Vector2;
+using Parts::Palette;
+
+constexpr float PanelWidth = 320;
+
+struct Made {
+    std::shared_ptr<Engine::GameObject> Root;
+    Engine::GameObject* Panel = nullptr;
+};
+
+// The popup's root with its shade, panel, title and animation; `height` is the panel's.
+template <typename W>
+Made Popup(const std::string& name, float height, const std::string& title, Quillfern::UI::DeviceTemplates& list) {
+    Made made;
+    made.Root = Engine::UI::RectTransform::Create(name);
+    made.Root->SetActive(false);
+    auto& rt = static_cast<Engine::UI::RectTransform&>(made.Root->GetTransform());
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    auto group = made.Root->AddComponent<Engine::UI::CanvasGroup>();
+    auto shade = Parts::Fill("Shade", *made.Root);
+    shade->AddComponent<Engine::UI::Image>()->SetColor(Palette::Shade);
+    auto panel = Parts::Panel("Panel", *made.Root, {0, 0}, {PanelWidth, height}, Palette::Paper);
+    auto band = Parts::Panel("TitleBand", *panel, {0, height / 2 - 26}, {PanelWidth, 52}, Palette::Felt);
+    Parts::Label("Title", *band, {0, 0}, {PanelWidth - 24, 52}, title, 22, Palette::White, true);
+    auto animation = made.Root->AddComponent<Menus::PopupWindowAnimationController>();
+    animation->_canvasGroup = group.get();
+    animation->_scaledPanel = static_cast<Engine::UI::RectTransform*>(&panel->GetTransform());
+    auto window = made.Root->AddComponent<W>();
+    list.ViewControllers.push_back(window);
+    made.Panel = panel.get();
+    return made;
+}
+
+Engine::UI::Text* Body(Engine::GameObject& panel, float y, const std::string& text, float height = 60) {
+    auto* label = Parts::Label("Description", panel, {0, y}, {PanelWidth - 40, height}, text, 17, Palette::Ink);
+    auto settings = label->Settings();
+    settings.wrap = true;
+    label->SetSettings(settings);
+    return label;
+}
+
+}  // namespace
+
+PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, const TextFn& text) {
+    const auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
+    PopupTemplates out;
+
+    {
+        auto made = Popup<RestartPopupVc>("RestartPopup", 230, t("restart_popup_title"), templates);
+        Body(*made.Panel, 20, t("restart_popup_description"));
+        Parts::TextButton("RestartButton", *made.Panel, {-75, -70}, {130, 48}, t("restart_popup_restart"),
+                          Palette::Green);
+        Parts::TextButton("CancelButton", *made.Panel, {75, -70}, {130, 48}, t("noads_cancel_button"), Palette::Grey);
+        out.Objects.push_back(made.Root);
+    }
+    {
+        auto made = Popup<NoMovesVc>("NoMovesPopup", 290, t("hint_no_moves"), templates);
+        Parts::Label("DealLine", *made.Panel, {0, 70}, {PanelWidth - 40, 44}, "", 18, Palette::Ink, true);
+        Body(*made.Panel, 20, t("no_moves_popup_description"));
+        Parts::TextButton("NewGameButton", *made.Panel, {0, -50}, {240, 46}, t("game_newgame"), Palette::Green);
+        Parts::TextButton("RestartButton", *made.Panel, {0, -106}, {240, 46}, t("restart_popup_restart"),
+                          Palette::Grey);
+        out.Objects.push_back(made.Root);
+    }
+    {
+        auto made = Popup<BrambleNoMovesVc>("BrambleNoMovesPopup", 250, t("hint_no_moves"), templates);
+        Body(*made.Panel, 40, t("no_moves_popup_description"));
+        Parts::TextButton("NewEventButton", *made.Panel, {0, -30}, {240, 46}, t("ftc_game_over_popup_button_to_event"),
+                          Palette::Green);
+        Parts::TextButton("MainMenuButton", *made.Panel, {0, -86}, {240, 46}, t("no_moves_popup_main_menu"),
+                          Palette::Grey);
+        out.Objects.push_back(made.Root);
+    }
+    {
+        auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 330, t("second_chance_popup_title"), templates);
+        Parts::Label("DealLine", *made.Panel, {0, 95}, {PanelWidth - 40, 40}, "", 18, Palette::Ink, true);
+        Body(*made.Panel, 50, t("game_screen_booster_joker_descr"), 44);
+        auto stock = Parts::Rect("StockRoot", *made.Panel, {0, 0}, {200, 40});
+        auto badge = Parts::Panel("JokerBadge", *stock, {0, 0}, {64, 36}, Palette::Gold);
+        Parts::Label("JokerCounter", *badge, {0, 0}, {64, 36}, "0", 20, Palette::White, true);
+        auto coins = Parts::Rect("CoinsRoot", *made.Panel, {0, 0}, {200, 40});
+        auto price = Parts::Panel("PriceBadge", *coins, {0, 0}, {96, 36}, Palette::Gold);
+        Parts::Label("Price", *price, {0, 0}, {96, 36}, "0", 20, Palette::White, true);
+        Parts::TextButton("UseJokerButton", *made.Panel, {0, -65}, {240, 46}, t("no_more_moves_joker_button"),
+                          Palette::Green);
+        Parts::TextButton("NewGameButton", *made.Panel, {0, -122}, {240, 46}, t("game_newgame"), Palette::Grey);
+        out.Objects.push_back(made.Root);
+    }
+    return out;
+}
+
+}  // namespace Harrowdeck::GameScreen

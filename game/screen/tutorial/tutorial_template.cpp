@@ -1,0 +1,98 @@
+#include "game/screen/tutorial/tutorial_template.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/screen/boosters/screen_parts.h"
+#include "game/screen/tutorial/tutorial_vc.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+using Parts::Palette;
+
+struct Popup {
+    std::shared_ptr<Engine::GameObject> Root;
+    Engine::UI::Image* Background = nullptr;
+    Engine::GameObject* Panel = nullptr;
+};
+
+// A popup over a dimming background that starts transparent.
+Popup MakePopup(const std::string& name, Engine::GameObject& parent, float height) {
+    Popup p;
+    p.Root = Parts::Fill(name, parent);
+    auto back = Parts::Fill("Background", *p.Root);
+    p.Background = back->AddComponent<Engine::UI::Image>().get();
+    p.Background->SetColor({0, 0, 0, 0});
+    p.Panel = Parts::Panel("Panel", *p.Root, {0, 0}, {320, height}, Palette::Paper).get();
+    return p;
+}
+
+Engine::UI::Text* Wrapped(Engine::UI::Text* text) {
+    auto s = text->Settings();
+    s.wrap = true;
+    text->SetSettings(s);
+    return text;
+}
+
+}  // namespace
+
+const char* const TutorialTemplate::StepKeys[3] = {"tutorial_step_aces", "tutorial_step_faceup", "tutorial_step_joker"};
+
+TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
+                                         const std::function<std::string(const std::string&)>& text) {
+    const auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
+    TutorialTemplate out;
+    out.Root = Parts::Fill("TutorialOverlay", parent);
+    out.Root->SetActive(false);
+    auto overlay = out.Root->AddComponent<TutorialVc>();
+    out.Overlay = overlay.get();
+
+    // The step bubble along the bottom, its figure at the left, and the skip button at the top right.
+    auto bubble = Parts::Rect("Bubble", *out.Root, {0, 0}, {330, 84});
+    auto& brt = static_cast<Engine::UI::RectTransform&>(bubble->GetTransform());
+    brt.SetAnchors({0.5f, 0}, {0.5f, 0});
+    brt.SetAnchoredPosition({0, 150});
+    auto bubbleBack = Parts::Panel("BubbleBack", *bubble, {30, 0}, {270, 84}, Palette::Paper);
+    overlay->BubbleText =
+        Wrapped(Parts::Label("BubbleText", *bubbleBack, {0, 0}, {246, 76}, "", 16, Palette::Ink, true));
+    for (int i = 0; i < 4; ++i) {
+        auto king = Parts::Panel("King" + std::to_string(i), *bubble, {-135, 0}, {56, 72}, Palette::Gold);
+        Parts::Label("Face", *king, {0, 0}, {56, 72}, "K", 30, Palette::White, true);
+        king->SetActive(false);
+        overlay->Kings.push_back(king.get());
+    }
+    bubble->SetActive(false);
+    overlay->Bubble = bubble.get();
+    for (const char* key : StepKeys) overlay->Keys.emplace_back(key);
+
+    auto* skip = Parts::TextButton("InGameSkipButton", *out.Root, {0, 0}, {110, 40}, "", Palette::Grey);
+    auto& srt = static_cast<Engine::UI::RectTransform&>(skip->GetTransform());
+    srt.SetAnchors({1, 1}, {1, 1});
+    srt.SetAnchoredPosition({-70, -90});
+    overlay->InGameSkipButton = skip;
+    overlay->InGameSkipText = Parts::FindLabel(skip->GetGameObject());
+
+    auto start = MakePopup("StartPopup", *out.Root, 260);
+    overlay->StartPopup = start.Root.get();
+    overlay->StartBackground = start.Background;
+    overlay->Title = Parts::Label("Title", *start.Panel, {0, 85}, {290, 40}, "", 22, Palette::Ink, true);
+    overlay->Description = Wrapped(Parts::Label("Description", *start.Panel, {0, 25}, {290, 70}, "", 17, Palette::Ink));
+    overlay->StartButton =
+        Parts::TextButton("StartButton", *start.Panel, {0, -50}, {240, 46}, t("play_button"), Palette::Green);
+    overlay->SkipButton = Parts::TextButton("SkipButton", *start.Panel, {0, -102}, {240, 40}, "", Palette::Grey);
+    overlay->SkipText = Parts::FindLabel(overlay->SkipButton->GetGameObject());
+
+    auto complete = MakePopup("CompletePopup", *out.Root, 190);
+    overlay->CompletePopup = complete.Root.get();
+    overlay->CompleteBackground = complete.Background;
+    Parts::Label("CompleteTitle", *complete.Panel, {0, 45}, {290, 60}, t("win_screen_title_game_completed"), 22,
+                 Palette::Ink, true);
+    overlay->NewGameButton =
+        Parts::TextButton("NewGameButton", *complete.Panel, {0, -45}, {240, 46}, t("game_newgame"), Palette::Green);
+    complete.Root->SetActive(false);
+    return out;
+}
+
+}  // namespace Harrowdeck::GameScreen

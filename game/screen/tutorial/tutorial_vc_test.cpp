@@ -1,0 +1,152 @@
+#include "game/screen/tutorial/tutorial_vc.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
+#include "game/screen/tutorial/tutorial_template.h"
+#include "sdk/ads/popup/testing/popup_fixture.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+// The app's tutorial overlay over a felt backdrop, with the packaged English texts,
+// pressed by injected pointer input.
+class Tutorial : public ::testing::Test {
+protected:
+    void Make(int width, int height, bool firstLaunch = true) {
+        screen = std::make_unique<Engine::UI::Testing::UiFixture>(width, height);
+        w = width;
+        h = height;
+        auto felt = Engine::UI::Testing::UiFixture::MakeTarget<Engine::UI::Image>(
+            "Felt", *screen->canvasObject, {0, 0}, {static_cast<float>(width), static_cast<float>(height)});
+        felt->GetComponent<Engine::UI::Image>()->SetColor({0.09f, 0.27f, 0.18f, 1});
+        auto* texts = look.Texts.get();
+        const auto text = [texts](const std::string& key) { return texts->GetValueByKey(key); };
+        made = TutorialTemplate::Build(*felt, text);
+        auto* o = made.Overlay;
+        o->OnOpenTutorial = [this] { log.push_back("open"); };
+        o->OnStartTutorial = [this] { log.push_back("start"); };
+        o->OnStep = [this](int i) { log.push_back("step " + std::to_string(i)); };
+        o->OnSkipTutorial = [this](int i) { log.push_back("skip " + std::to_string(i)); };
+        o->OnNewGame = [this](int i) { log.push_back("new game " + std::to_string(i)); };
+        o->OnFinish = [this] { log.push_back("finish"); };
+        TutorialServices s;
+        s.Text = text;
+        s.ClickSound = [this] { ++clicks; };
+        s.FinishTutorial = [this] { ++finished; };
+        s.SetCurrentScreenId = [this](const std::string& id) { screenId = id; };
+        s.SetCurrentUIPlacement = [this](const std::string& p) { placement = p; };
+        s.SendTutorialDisplay = [this](const std::string& sc) { log.push_back("display " + sc); };
+        s.WhiteFadeIn = [this](std::function<void()> whenWhite) { whenWhite(); };
+        s.ContinueAfterTutorial = [this] { log.push_back("continue"); };
+        s.StepTutorialKing = &steps;
+        s.StartedFromFirstLaunch = firstLaunch;
+        o->Init(std::move(s));
+        made.Root->SetActive(true);
+        screen->pump.StepFor(0.6);
+    }
+    void Press(Engine::UI::Button* button) {
+        ASSERT_NE(button, nullptr);
+        const auto c = static_cast<Engine::UI::RectTransform&>(button->GetTransform()).GetWorldCorners();
+        screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    }
+    void Shoot(const std::string& name) {
+        auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
+        ASSERT_TRUE(shot);
+        std::string error;
+        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
+    }
+    [[nodiscard]] bool Shown(const Engine::GameObject* o) const { return o && o->ActiveInHierarchy(); }
+
+    Quillfern::Ads::Testing::PackagedLook look;
+    Quillfern::Core::Event<> steps;
+    std::unique_ptr<Engine::UI::Testing::UiFixture> screen;
+    TutorialTemplate made;
+    std::vector<std::string> log;
+    std::string screenId, placement;
+    int clicks = 0, finished = 0, w = 0, h = 0;
+};
+
+TEST_F(Tutorial, StartShowsOneBubblePerStepUntilTheFiguresRunOutThenTheWinPopup) {
+    Make(375, 667);
+    auto* o = made.Overlay;
+    EXPECT_EQ(log, (std::vector<std::string>{"display start_window", "open"}));
+    EXPECT_EQ(screenId, "tutorial_popup");
+    EXPECT_EQ(o->SkipText->GetText(), "Skip");
+    EXPECT_EQ(o->Title->GetText(), "Welcome to Solitaire!");
+    Shoot("TutorialStart-phone-portrait");
+
+    log.clear();
+    Press(o->StartButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "step 0"}));
+    EXPECT_EQ(screenId, "game_screen");
+    screen->pump.StepFor(0.4);
+    EXPECT_FALSE(Shown(o->StartPopup));
+    EXPECT_TRUE(Shown(o->Bubble));
+    EXPECT_TRUE(Shown(o->Kings[0]));
+    EXPECT_EQ(o->BubbleText->GetText(), "Move the aces to the foundations");
+    Shoot("TutorialBubble-phone-portrait");
+
+    steps.Raise();
+    steps.Raise();
+    EXPECT_EQ(o->CurrentState(), 3);
+    EXPECT_TRUE(Shown(o->Kings[2]));
+    EXPECT_FALSE(Shown(o->Kings[0]));
+    steps.Raise();  // the keys have run out: bubble and skip go
+    EXPECT_FALSE(Shown(o->Bubble));
+    EXPECT_FALSE(Shown(&o->InGameSkipButton->GetGameObject()));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "step 0", "step 1", "step 2"}));
+
+    log.clear();
+    o->WinEnded(true);
+    screen->pump.StepFor(0.6);
+    EXPECT_TRUE(Shown(o->CompletePopup));
+    EXPECT_EQ(screenId, "tutorial_popup");
+    EXPECT_EQ(finished, 1);
+    Shoot("TutorialComplete-phone-portrait");
+    Press(o->NewGameButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"finish", "new game 3", "continue"}));
+    EXPECT_EQ(placement, "tutorial");
+    EXPECT_EQ(finished, 2);
+    EXPECT_GE(clicks, 2);
+}
+
+TEST_F(Tutorial, SkippingFromTheStartPopupOrDuringPlayFinishesTheTutorial) {
+    for (const bool during : {false, true}) {
+        SCOPED_TRACE(during ? "during play" : "start popup");
+        log.clear();
+        finished = 0;
+        Make(375, 667, false);
+        auto* o = made.Overlay;
+        EXPECT_EQ(o->InGameSkipText->GetText(), "Done") << "a replayed tutorial is done, not skipped";
+        if (during) {
+            Press(o->StartButton);
+            screen->pump.StepFor(0.4);
+            steps.Raise();
+            Press(o->InGameSkipButton);
+        } else {
+            Press(o->SkipButton);
+        }
+        EXPECT_EQ(log.back(), during ? "skip 2" : "skip 0");
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(placement, "tutorial");
+        made.Root.reset();
+        screen.reset();
+    }
+}
+
+TEST_F(Tutorial, TabletLandscapeScreenshots) {
+    Make(1024, 768);
+    Shoot("TutorialStart-tablet-landscape");
+    Press(made.Overlay->StartButton);
+    screen->pump.StepFor(0.4);
+    Shoot("TutorialBubble-tablet-landscape");
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameScreen
