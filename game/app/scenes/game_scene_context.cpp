@@ -10,6 +10,7 @@
 #include "engine/render/sorting_layers.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/session/core/game_life_cycle_controller.h"
@@ -107,6 +108,7 @@ void GameSceneContext::InitContainer() {
     _game = std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
     std::uint64_t seed = _settings.Seed;
     if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
+    _settings.Seed = seed;
     SeededDeal deal(seed, _settings.Decks, _settings.Suits);
     _game->Prepare(rules, deal);
     _game->ChangeState(Core::GameState::InProgress);
@@ -142,6 +144,7 @@ void GameSceneContext::InitContainer() {
     _gameController->Init(services);
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
+    GetGameObject().AddComponent<WinScreenOpener>();
     _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
     FitTable();
     Log("dealt " + _settings.RulesFile.filename().string() + " seed " + std::to_string(seed));
