@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -17,6 +18,7 @@
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/core/games_manager.h"
+#include "game/table/screenshot/screenshot_maker.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -28,6 +30,9 @@ void Log(const std::string& text) {
 }
 
 }  // namespace
+
+WinScreenOpener::WinScreenOpener() = default;
+WinScreenOpener::~WinScreenOpener() = default;
 
 void WinScreenOpener::Awake() {
     auto* scene = GameSceneContext::Current();
@@ -46,6 +51,8 @@ void WinScreenOpener::OnDestroy() {
     if (_stats) _stats->OnCurrentGameChanged(nullptr);
     _stats.reset();
     _window = nullptr;
+    _picture.reset();
+    _screenshots.reset();
 }
 
 void WinScreenOpener::MakeCanvas() {
@@ -72,11 +79,24 @@ void WinScreenOpener::ShowWinScreen() {
         Log("tutorial games have no win screen");
         return;
     }
+    TakePicture();
     if (auto* overlay = WhiteUI::Instance()) {
         overlay->FadeIn([this] { OpenWindow(); });
     } else {
         OpenWindow();
     }
+}
+
+void WinScreenOpener::TakePicture() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !scene->Camera() || !scene->GameController()) return;
+    if (!_screenshots) {
+        auto* game = scene->Game();
+        _screenshots = std::make_unique<Core::ScreenshotMaker>(
+            *scene->Camera(), scene->GameController()->Table().ViewData(), [game] { return game->GameMode; },
+            [] { return Core::BackgroundStyle::Background1; });
+    }
+    _picture = _screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
 }
 
 void WinScreenOpener::OpenWindow() {
@@ -85,6 +105,7 @@ void WinScreenOpener::OpenWindow() {
     if (!_windows) MakeCanvas();
     Menus::WinScreenSettings settings;
     settings.Game = scene->Game();
+    settings.Picture = _picture;
     settings.StartNewRandom = [] { Deal(false); };
     settings.RestartCurrentGame = [] { Deal(true); };
     settings.GoToMenu = [] { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };

@@ -3,7 +3,7 @@
 // scene's table. It sits beside the scene's context, hooks itself into the
 // card table controller as its win screens, owns the UI canvas and windows
 // manager the win screens open in (with an event system when the app has
-// none), and binds the screens' ways on to the scene: a new deal, this deal
+// none), takes the picture of the finished table, and binds the screens' ways on to the scene: a new deal, this deal
 // again, a new high-score run, or the menu. Random games get the classic
 // win screen, high-score games the high-score one; games of the tutorial
 // get none.
@@ -16,6 +16,10 @@
 
 namespace Engine {
 class GameObject;
+class Texture;
+}  // namespace Engine
+namespace Harrowdeck::Core {
+class ScreenshotMaker;
 }
 namespace Quillfern::UI {
 class WindowsManager;
@@ -38,6 +42,9 @@ public:
     // Above the table and the game screen, below the scene change's white overlay.
     static constexpr int SortingOrder = 500;
 
+    WinScreenOpener();
+    ~WinScreenOpener() override;
+
     void ShowWinScreen() override;
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
@@ -50,6 +57,8 @@ protected:
 
 private:
     void MakeCanvas();
+    // The finished table's picture for the window.
+    void TakePicture();
     void OpenWindow();
     // Deals again in a new game scene: `sameDeal` keeps this game's seed.
     static void Deal(bool sameDeal);
@@ -59,6 +68,8 @@ private:
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
     std::weak_ptr<GameView::GameController> _controller;
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
+    std::unique_ptr<Core::ScreenshotMaker> _screenshots;
+    std::shared_ptr<Engine::Texture> _picture;
     Menus::WinScreenVcBase* _window = nullptr;
 };
 
