@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/routine.h"
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/controls.h"
@@ -73,32 +72,15 @@ const char* EndlessModeWinScreenVcNHS::TitleKey(HighScorePeriod period) {
 }
 
 void EndlessModeWinScreenVcNHS::OnInit() {
-    _nhsShadow = Engine::FindPart<NHSShadow>(*this, "Shadow");
-    _spacingElements = Engine::FindParts<SpacingElement>(*this, "Spacing");
-    _scrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Scroll");
-    _targetScrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Stats");
-    _transitionAnimation = GetGameObject().GetComponent<WinScreenTransitionAnimation>().get();
     WinScreenVcBase::OnInit();
     _provider = Quillfern::Core::ProjectContext::GetInstance<Session::HighScoreProvider>();
-    _gameView = Engine::FindPart<Engine::UI::RawImage>(*this, "GameView");
-    _gameViewTransform = Engine::FindPart<Engine::UI::RectTransform>(*this, "GameViewBorder");
-    _newGameButton = Engine::FindPart<Engine::UI::Button>(*this, "NewGameButton");
-    _mainButton = Engine::FindPart<Engine::UI::Button>(*this, "MainButton");
     _dealText = Engine::FindPart<Engine::UI::Text>(*this, "DealText");
     _scoreText = Engine::FindPart<Engine::UI::Text>(*this, "ScoreText");
     _recordText = Engine::FindPart<Engine::UI::Text>(*this, "RecordText");
     _highscoreIcon = Engine::FindPartObject(*this, "HighscoreIcon");
     _rays = Engine::FindPartObject(*this, "Rays");
     _topGradient = Engine::FindPart<Engine::UI::Image>(*this, "TopGradient");
-    _gameViewBorder = Engine::FindPart<GameViewBorder>(*this, "GameViewBorder");
     _stats = Engine::FindPart<NHSStats>(*this, "Stats");
-    _scrollHandler = GetGameObject().GetComponent<NHSScrollHandler>().get();
-    _winScreenBackground = GetGameObject().GetComponent<WinScreenBackground>().get();
-    _dragHandler = Engine::FindPart<WinScreenScrollDragHandler>(*this, "Scroll");
-    _animation = GetGameObject().GetComponent<NHSWinScreenAnimation>().get();
-    _scrollAnimation = GetGameObject().GetComponent<WinScreenScrollAnimation>().get();
-    if (_scrollAnimation) _scrollAnimation->Initialize({});
-    if (_dragHandler) _dragHandler->Init(*this);
 }
 
 void EndlessModeWinScreenVcNHS::Open(const WinScreenSettings& settings) {
@@ -158,26 +140,6 @@ void EndlessModeWinScreenVcNHS::Fill() {
                                                     : Core::Data::SoundType::WinScreenNoHighscore);
 }
 
-void EndlessModeWinScreenVcNHS::ResizeGameView() {
-    const float side = GameViewHeight();
-    if (_gameViewTransform) _gameViewTransform->SetSizeDelta({side, side});
-    if (_nhsShadow) _nhsShadow->SetSize();
-    if (_gameViewBorder) _gameViewBorder->SetSize(GameViewBorder::DefaultBorderSize);
-}
-
-void EndlessModeWinScreenVcNHS::ShowLogic(Quillfern::UI::Callback onComplete) {
-    // This screen leaves the game's once-a-second updates running.
-    WinScreenVcBase::ShowLogic(std::move(onComplete));
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    if (_winScreenBackground) _winScreenBackground->Init();
-    StartRoutine(CheckScrollAtEndOfFrame());
-}
-
-Engine::Routine EndlessModeWinScreenVcNHS::CheckScrollAtEndOfFrame() {
-    co_await Engine::Wait::EndOfFrame();
-    if (_scrollHandler) _scrollHandler->CheckScroll();
-}
-
 void EndlessModeWinScreenVcNHS::HideLogic(Quillfern::UI::Callback onComplete) {
     if (_provider) _provider->Record().ValidateHighscores();
     WinScreenVcBase::HideLogic(std::move(onComplete));
@@ -192,42 +154,6 @@ void EndlessModeWinScreenVcNHS::OnSubscribe() {
 void EndlessModeWinScreenVcNHS::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
-}
-
-void EndlessModeWinScreenVcNHS::PlayAnimations(std::function<void()> onComplete) {
-    _animating = true;
-    auto afterTransition = [this, onComplete = std::move(onComplete)] {
-        if (_animation && _settings.Picture) {
-            _finishedToken = _animation->Finished.Add([this] { OnNHSAnimationFinished(); });
-            _animation->Play();
-        } else {
-            OnNHSAnimationFinished();
-        }
-        if (onComplete) onComplete();
-    };
-    if (_transitionAnimation) {
-        _transitionAnimation->Play(false, std::move(afterTransition));
-    } else {
-        afterTransition();
-    }
-}
-
-void EndlessModeWinScreenVcNHS::OnNHSAnimationFinished() {
-    if (_animation && _finishedToken != 0) _animation->Finished.Remove(_finishedToken);
-    _finishedToken = 0;
-    if (!_scrollAnimation) {
-        OnScrollAnimationComplete();
-        return;
-    }
-    _scrollToken = _scrollAnimation->OnComplete.Add([this] { OnScrollAnimationComplete(); });
-    _scrollAnimation->Play(false);
-}
-
-void EndlessModeWinScreenVcNHS::OnScrollAnimationComplete() {
-    if (_scrollAnimation && _scrollToken != 0) _scrollAnimation->OnComplete.Remove(_scrollToken);
-    _scrollToken = 0;
-    _animating = false;
-    TryShowPopups();
 }
 
 void EndlessModeWinScreenVcNHS::OnNewGameButtonClick() {
@@ -255,14 +181,6 @@ void EndlessModeWinScreenVcNHS::OnMainButtonClick() {
 void EndlessModeWinScreenVcNHS::SetDefaultScreenType() {
     // The menu opens on its main window.
     if (_settings.SetMenuFirstWindow) _settings.SetMenuFirstWindow(0);
-}
-
-void EndlessModeWinScreenVcNHS::OnOrientationChanged(QuillScreenOrientation orientation) {
-    WinScreenVcBase::OnOrientationChanged(orientation);
-    ResizeGameView();
-    ApplySpacings();
-    if (_scrollHandler) _scrollHandler->OnOrientationChanged(orientation);
-    if (_winScreenBackground) _winScreenBackground->OnOrientationChanged(orientation);
 }
 
 void EndlessModeWinScreenVcNHS::SendWinScreenShownEvent() {

@@ -58,7 +58,6 @@ public:
 
     [[nodiscard]] std::string ScreenId() const override { return _screen; }
     void Open(const WinScreenSettings& settings) override;
-    void PlayAnimations(std::function<void()> onComplete) override;
     [[nodiscard]] bool HighscoreBeaten() const { return _highscoreBeaten; }
     [[nodiscard]] float RaysScale() const;
 
@@ -66,45 +65,28 @@ protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
-    void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void HideLogic(Quillfern::UI::Callback onComplete) override;
-    void OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) override;
     void OnDestroyed() override;
+    [[nodiscard]] const char* ScrollTargetName() const override { return "Stats"; }
     void SendWinScreenShownEvent() override;
     void SendWinScreenActionEvent(const std::string& action) override;
     void SetDefaultScreenType() override;
 
 private:
     void Fill();
-    void ResizeGameView();
-    void OnNHSAnimationFinished();
-    void OnScrollAnimationComplete();
     void OnNewGameButtonClick();
     void OnMainButtonClick();
-    Engine::Routine CheckScrollAtEndOfFrame();
 
     std::shared_ptr<Session::HighScoreProvider> _provider;
     std::string _screen = "endless_mode_win_screen_nhs";
     bool _highscoreBeaten = false;
-    Engine::UI::RawImage* _gameView = nullptr;
-    Engine::UI::RectTransform* _gameViewTransform = nullptr;
-    Engine::UI::Button* _newGameButton = nullptr;
-    Engine::UI::Button* _mainButton = nullptr;
     Engine::UI::Text* _dealText = nullptr;
     Engine::UI::Text* _scoreText = nullptr;
     Engine::UI::Text* _recordText = nullptr;
     Engine::GameObject* _highscoreIcon = nullptr;
     Engine::GameObject* _rays = nullptr;
     Engine::UI::Image* _topGradient = nullptr;
-    GameViewBorder* _gameViewBorder = nullptr;
     NHSStats* _stats = nullptr;
-    NHSScrollHandler* _scrollHandler = nullptr;
-    WinScreenBackground* _winScreenBackground = nullptr;
-    WinScreenScrollDragHandler* _dragHandler = nullptr;
-    NHSWinScreenAnimation* _animation = nullptr;
-    WinScreenScrollAnimation* _scrollAnimation = nullptr;
-    Quillfern::UI::ButtonLinks _links;
-    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0;
 };
 
 }  // namespace Harrowdeck::Menus

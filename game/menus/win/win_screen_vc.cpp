@@ -58,10 +58,97 @@ const char* ScoreTypeName(Core::ETypeScore type) {
 
 void WinScreenVcBase::OnInit() {
     _services = MenuServices::Find();
+    _nhsShadow = Engine::FindPart<NHSShadow>(*this, "Shadow");
+    _spacingElements = Engine::FindParts<SpacingElement>(*this, "Spacing");
+    _scrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Scroll");
+    _targetScrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, ScrollTargetName());
+    _newGameButton = Engine::FindPart<Engine::UI::Button>(*this, "NewGameButton");
+    _mainButton = Engine::FindPart<Engine::UI::Button>(*this, "MainButton");
+    _gameViewBorder = Engine::FindPart<GameViewBorder>(*this, "GameViewBorder");
+    _gameView = Engine::FindPart<Engine::UI::RawImage>(*this, "GameView");
+    _gameViewTransform = Engine::FindPart<Engine::UI::RectTransform>(*this, "GameViewBorder");
+    _dragHandler = Engine::FindPart<WinScreenScrollDragHandler>(*this, "Scroll");
+    auto& self = GetGameObject();
+    _transitionAnimation = self.GetComponent<WinScreenTransitionAnimation>().get();
+    _animation = self.GetComponent<NHSWinScreenAnimation>().get();
+    _scrollAnimation = self.GetComponent<WinScreenScrollAnimation>().get();
+    _scrollHandler = self.GetComponent<NHSScrollHandler>().get();
+    _winScreenBackground = self.GetComponent<WinScreenBackground>().get();
+    // A copy keeps the template's content pointer: the scroll view scrolls this window's content.
+    if (auto* scroll = Engine::FindPart<Engine::UI::ScrollRect>(*this, "Scroll")) {
+        if (auto* content = Engine::FindPart<Engine::UI::RectTransform>(*this, "Content"))
+            scroll->content = std::static_pointer_cast<Engine::UI::RectTransform>(content->shared_from_this());
+    }
     if (_nhsShadow) _nhsShadow->Init(*this);
     const float height = static_cast<float>(Engine::Screen::Height());
     _aspectRatio = height > 0 ? static_cast<float>(Engine::Screen::Width()) / height : 1;
     if (_transitionAnimation) _transitionAnimation->Init({});
+    if (_scrollAnimation) _scrollAnimation->Initialize({});
+    if (_dragHandler) _dragHandler->Init(*this);
+}
+
+void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    // Measured once the window is up.
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    if (_winScreenBackground) _winScreenBackground->Init();
+    StartRoutine(CheckScrollAtEndOfFrame());
+}
+
+Engine::Routine WinScreenVcBase::CheckScrollAtEndOfFrame() {
+    co_await Engine::Wait::EndOfFrame();
+    if (_scrollHandler) _scrollHandler->CheckScroll();
+}
+
+void WinScreenVcBase::ResizeGameView() {
+    const float side = GameViewHeight();
+    if (_gameViewTransform) _gameViewTransform->SetSizeDelta({side, side});
+    if (_nhsShadow) _nhsShadow->SetSize();
+    if (_gameViewBorder) _gameViewBorder->SetSize(GameViewBorder::DefaultBorderSize);
+}
+
+void WinScreenVcBase::OnOrientationChanged(QuillScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    ResizeGameView();
+    ApplySpacings();
+    if (_winScreenBackground) _winScreenBackground->OnOrientationChanged(orientation);
+    if (_scrollHandler) _scrollHandler->OnOrientationChanged(orientation);
+}
+
+void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
+    _animating = true;
+    auto afterTransition = [this, onComplete = std::move(onComplete)] {
+        if (_animation && _settings.Picture) {
+            _finishedToken = _animation->Finished.Add([this] { OnNHSAnimationFinished(); });
+            _animation->Play();
+        } else {
+            OnNHSAnimationFinished();
+        }
+        if (onComplete) onComplete();
+    };
+    if (_transitionAnimation) {
+        _transitionAnimation->Play(false, std::move(afterTransition));
+    } else {
+        afterTransition();
+    }
+}
+
+void WinScreenVcBase::OnNHSAnimationFinished() {
+    if (_animation && _finishedToken != 0) _animation->Finished.Remove(_finishedToken);
+    _finishedToken = 0;
+    if (!_scrollAnimation) {
+        OnScrollAnimationComplete();
+        return;
+    }
+    _scrollToken = _scrollAnimation->OnComplete.Add([this] { OnScrollAnimationComplete(); });
+    _scrollAnimation->Play(false);
+}
+
+void WinScreenVcBase::OnScrollAnimationComplete() {
+    if (_scrollAnimation && _scrollToken != 0) _scrollAnimation->OnComplete.Remove(_scrollToken);
+    _scrollToken = 0;
+    _animating = false;
+    OnEntranceFinished();
 }
 
 void WinScreenVcBase::Open(const WinScreenSettings& settings) {
@@ -121,16 +208,8 @@ void WinScreenVcBase::OnDestroyed() {
 // ---- classic --------------------------------------------------------------
 
 void WinScreenVc::OnInit() {
-    _nhsShadow = Engine::FindPart<NHSShadow>(*this, "Shadow");
-    _spacingElements = Engine::FindParts<SpacingElement>(*this, "Spacing");
-    _scrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Scroll");
-    _targetScrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Statistics");
-    _transitionAnimation = GetGameObject().GetComponent<WinScreenTransitionAnimation>().get();
     WinScreenVcBase::OnInit();
     _stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
-
-    _newGameButton = Engine::FindPart<Engine::UI::Button>(*this, "NewGameButton");
-    _mainButton = Engine::FindPart<Engine::UI::Button>(*this, "MainButton");
     _scoreLabel = Engine::FindPart<Engine::UI::Text>(*this, "ScoreLabel");
     _scoreTexts = Engine::FindParts<Engine::UI::Text>(*this, "ScoreText");
     _statsScoreText = Engine::FindPartObject(*this, "StatsScoreText");
@@ -143,24 +222,10 @@ void WinScreenVc::OnInit() {
     _scoreIcon = Engine::FindPartObject(*this, "ScoreIcon");
     _bestScoreIcon = Engine::FindPartObject(*this, "BestScoreIcon");
     _actionSheetAnchor = Engine::FindPart<Engine::UI::RectTransform>(*this, "ActionSheetAnchor");
-    _gameViewBorder = Engine::FindPart<GameViewBorder>(*this, "GameViewBorder");
-    _gameView = Engine::FindPart<Engine::UI::RawImage>(*this, "GameView");
-    _gameViewTransform = Engine::FindPart<Engine::UI::RectTransform>(*this, "GameViewBorder");
-    _animation = GetGameObject().GetComponent<NHSWinScreenAnimation>().get();
-    _scrollAnimation = GetGameObject().GetComponent<WinScreenScrollAnimation>().get();
-    _scrollHandler = GetGameObject().GetComponent<NHSScrollHandler>().get();
-    _winScreenBackground = GetGameObject().GetComponent<WinScreenBackground>().get();
-    _dragHandler = Engine::FindPart<WinScreenScrollDragHandler>(*this, "Scroll");
-    // A copy keeps the template's content pointer: the scroll view scrolls this window's content.
-    if (auto* scroll = Engine::FindPart<Engine::UI::ScrollRect>(*this, "Scroll")) {
-        if (auto* content = Engine::FindPart<Engine::UI::RectTransform>(*this, "Content"))
-            scroll->content = std::static_pointer_cast<Engine::UI::RectTransform>(content->shared_from_this());
-    }
     for (const auto& mirror : GetGameObject().GetComponentsInChildren<RtlMirror>(Engine::IncludeInactive::Yes)) {
         auto& rect = static_cast<Engine::UI::RectTransform&>(mirror->GetTransform());
         _mirrored.emplace_back(&rect, rect.AnchoredPosition().x);
     }
-    if (_scrollAnimation) _scrollAnimation->Initialize({});
 }
 
 void WinScreenVc::Open(const WinScreenSettings& settings) {
@@ -186,13 +251,7 @@ void WinScreenVc::FillGame() {
     InitGameView();
     ResizeGameView();
     ApplySpacings();
-    if (_dragHandler) _dragHandler->Init(*this);
     SendWinScreenShownEvent();
-}
-
-Engine::Routine WinScreenVc::CheckScrollAtEndOfFrame() {
-    co_await Engine::Wait::EndOfFrame();
-    if (_scrollHandler) _scrollHandler->CheckScroll();
 }
 
 std::string WinScreenVc::GetLocalizedText(const std::string& key) const {
@@ -264,20 +323,9 @@ void WinScreenVc::InitGameView() {
     if (_gameView) _gameView->texture = _settings.Picture;
 }
 
-void WinScreenVc::ResizeGameView() {
-    const float side = GameViewHeight();
-    if (_gameViewTransform) _gameViewTransform->SetSizeDelta({side, side});
-    if (_nhsShadow) _nhsShadow->SetSize();
-    if (_gameViewBorder) _gameViewBorder->SetSize(GameViewBorder::DefaultBorderSize);
-}
-
 void WinScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     _services.PauseUpdates();
     WinScreenVcBase::ShowLogic(std::move(onComplete));
-    // Measured once the window is up.
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    if (_winScreenBackground) _winScreenBackground->Init();
-    StartRoutine(CheckScrollAtEndOfFrame());
 }
 
 void WinScreenVc::OnSubscribe() {
@@ -298,40 +346,8 @@ void WinScreenVc::OnUnsubscribe() {
 }
 
 void WinScreenVc::PlayAnimations(std::function<void()> onComplete) {
-    _animating = true;
     if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::Firework);
-    auto afterTransition = [this, onComplete = std::move(onComplete)] {
-        if (_animation && _settings.Picture) {
-            _finishedToken = _animation->Finished.Add([this] { OnNHSAnimationFinished(); });
-            _animation->Play();
-        } else {
-            OnNHSAnimationFinished();
-        }
-        if (onComplete) onComplete();
-    };
-    if (_transitionAnimation) {
-        _transitionAnimation->Play(false, std::move(afterTransition));
-    } else {
-        afterTransition();
-    }
-}
-
-void WinScreenVc::OnNHSAnimationFinished() {
-    if (_animation && _finishedToken != 0) _animation->Finished.Remove(_finishedToken);
-    _finishedToken = 0;
-    if (!_scrollAnimation) {
-        OnScrollAnimationComplete();
-        return;
-    }
-    _scrollToken = _scrollAnimation->OnComplete.Add([this] { OnScrollAnimationComplete(); });
-    _scrollAnimation->Play(false);
-}
-
-void WinScreenVc::OnScrollAnimationComplete() {
-    if (_scrollAnimation && _scrollToken != 0) _scrollAnimation->OnComplete.Remove(_scrollToken);
-    _scrollToken = 0;
-    _animating = false;
-    ShowPopups();
+    WinScreenVcBase::PlayAnimations(std::move(onComplete));
 }
 
 void WinScreenVc::OnNewGameButtonClick() {
@@ -371,12 +387,12 @@ void WinScreenVc::OnMainButtonClick() {
 }
 
 void WinScreenVc::OnOrientationChanged(QuillScreenOrientation orientation) {
+    // Phones keep their layout when turned.
+    if (!IsTablet()) {
+        AbstractWindowViewController::OnOrientationChanged(orientation);
+        return;
+    }
     WinScreenVcBase::OnOrientationChanged(orientation);
-    if (!IsTablet()) return;
-    ResizeGameView();
-    ApplySpacings();
-    if (_winScreenBackground) _winScreenBackground->OnOrientationChanged(orientation);
-    if (_scrollHandler) _scrollHandler->OnOrientationChanged(orientation);
     StartRoutine(ReplaceActionSheetNextFrame());
 }
 

@@ -84,8 +84,10 @@ public:
     static constexpr const char* RateUsScreenId = "rate_us";
 
     void Open(const WinScreenSettings& settings) override;
-    // Runs the entrance; `onComplete` when the transition has completed.
-    virtual void PlayAnimations(std::function<void()> onComplete) { (void)onComplete; }
+    // The entrance: the transition (then `onComplete`), the fly-in of the
+    // picture when there is one, the reveal of the rows; the buttons wait
+    // for its end, after which the popups are chained.
+    virtual void PlayAnimations(std::function<void()> onComplete);
 
     [[nodiscard]] float GameViewHeight() const override;
     [[nodiscard]] Engine::Vector2 TargetShadowSize() const override;
@@ -101,8 +103,17 @@ public:
     Engine::CallbackList<> ScreenReady;
 
 protected:
+    // Finds the parts every win screen has; the subclasses find their own after it.
     void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) override;
     void OnDestroyed() override;
+    // The name of the scroll-reach target part.
+    [[nodiscard]] virtual const char* ScrollTargetName() const = 0;
+    // The side of the picture's frame follows the device and orientation.
+    virtual void ResizeGameView();
+    // The entrance has ended.
+    virtual void OnEntranceFinished() { TryShowPopups(); }
 
     // After the animations: waits for a rate dialog on top to close, then
     // the screen is ready.
@@ -121,11 +132,27 @@ protected:
     Engine::UI::RectTransform* _scrollRect = nullptr;
     Engine::UI::RectTransform* _targetScrollRect = nullptr;
     WinScreenTransitionAnimation* _transitionAnimation = nullptr;
+    NHSWinScreenAnimation* _animation = nullptr;
+    WinScreenScrollAnimation* _scrollAnimation = nullptr;
+    NHSScrollHandler* _scrollHandler = nullptr;
+    WinScreenBackground* _winScreenBackground = nullptr;
+    WinScreenScrollDragHandler* _dragHandler = nullptr;
+    Engine::UI::RawImage* _gameView = nullptr;
+    Engine::UI::RectTransform* _gameViewTransform = nullptr;
+    GameViewBorder* _gameViewBorder = nullptr;
+    Engine::UI::Button* _newGameButton = nullptr;
+    Engine::UI::Button* _mainButton = nullptr;
+    Quillfern::UI::ButtonLinks _links;
     float _aspectRatio = 1;
     bool _animating = false;
 
 private:
     void OnRateUsClosed();
+    void OnNHSAnimationFinished();
+    void OnScrollAnimationComplete();
+    Engine::Routine CheckScrollAtEndOfFrame();
+
+    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0;
 
     bool _isTargetRectShown = false;
     Quillfern::Core::EventToken _windowClosedToken = 0;
@@ -156,9 +183,10 @@ protected:
     void OnDestroyed() override;
     void SendWinScreenShownEvent() override;
     void SendWinScreenActionEvent(const std::string& action) override;
+    [[nodiscard]] const char* ScrollTargetName() const override { return "Statistics"; }
+    void OnEntranceFinished() override { ShowPopups(); }
 
     virtual void InitGameView();
-    virtual void ResizeGameView();
     virtual void OnLanguageChange();
     virtual void ShowPopups() { TryShowPopups(); }
 
@@ -167,8 +195,6 @@ protected:
     void OpenActionSheet();
     void OnExitButtonClicked();
     void PlayButtonClickSound() const { _services.Click(); }
-    void OnNHSAnimationFinished();
-    void OnScrollAnimationComplete();
     // Right-to-left languages read the rows mirrored.
     void ApplyDirection(bool rightToLeft);
     [[nodiscard]] std::string GetLocalizedText(const std::string& key) const;
@@ -178,8 +204,6 @@ protected:
     Core::ETypeScore _playedScoreType = Core::ETypeScore::Standard;
     Core::DrawMode _currentDrawMode = Core::DrawMode::Draw1;
 
-    Engine::UI::Button* _newGameButton = nullptr;
-    Engine::UI::Button* _mainButton = nullptr;
     Engine::UI::Text* _scoreLabel = nullptr;
     std::vector<Engine::UI::Text*> _scoreTexts;
     Engine::GameObject* _statsScoreText = nullptr;
@@ -192,27 +216,17 @@ protected:
     Engine::GameObject* _scoreIcon = nullptr;
     Engine::GameObject* _bestScoreIcon = nullptr;
     Engine::UI::RectTransform* _actionSheetAnchor = nullptr;
-    GameViewBorder* _gameViewBorder = nullptr;
-    Engine::UI::RawImage* _gameView = nullptr;
-    Engine::UI::RectTransform* _gameViewTransform = nullptr;
-    NHSWinScreenAnimation* _animation = nullptr;
-    WinScreenScrollAnimation* _scrollAnimation = nullptr;
-    NHSScrollHandler* _scrollHandler = nullptr;
-    WinScreenBackground* _winScreenBackground = nullptr;
-    WinScreenScrollDragHandler* _dragHandler = nullptr;
     ActionSheetWinScreenVc* _actionSheet = nullptr;
 
 private:
     Engine::Routine ReplaceActionSheetNextFrame();
-    Engine::Routine CheckScrollAtEndOfFrame();
     void FillGame();
 
-    Quillfern::UI::ButtonLinks _links;
     // Mirrored rows and their left-to-right x.
     std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
     bool _mirroredNow = false;
     Quillfern::Core::EventToken _languageToken = 0;
-    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0, _exitToken = 0;
+    Engine::CallbackList<>::Token _exitToken = 0;
 };
 
 }  // namespace Harrowdeck::Menus
