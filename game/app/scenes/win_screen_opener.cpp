@@ -14,6 +14,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
@@ -117,10 +118,24 @@ void WinScreenOpener::OpenWindow() {
             games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
     };
     settings.LevelNumber = scene->Game()->LevelNumber();
-    if (scene->Game()->GameMode == Core::GameMode::HighScore) {
-        _window = _windows->Open<Menus::EndlessModeWinScreenVcNHS, Menus::WinScreenSettings>(settings);
-    } else {
-        _window = _windows->Open<Menus::WinScreenVc, Menus::WinScreenSettings>(settings);
+    switch (scene->Game()->GameMode) {
+        case Core::GameMode::HighScore:
+            _window = _windows->Open<Menus::EndlessModeWinScreenVcNHS, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::DailyChallenge:
+            _window = _windows->Open<Menus::DailyWInScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::LiveOps:
+            _window = _windows->Open<Menus::LiveOpsWinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::PreparationEvent:
+        case Core::GameMode::Bramble:
+        case Core::GameMode::StoryBook:
+            _window = _windows->Open<Menus::EventsCoreWinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        default:
+            _window = _windows->Open<Menus::WinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
     }
     if (!_window) {
         Log("the win screen could not be made");

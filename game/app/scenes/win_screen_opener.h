@@ -4,9 +4,9 @@
 // card table controller as its win screens, owns the UI canvas and windows
 // manager the win screens open in (with an event system when the app has
 // none), takes the picture of the finished table, and binds the screens' ways on to the scene: a new deal, this deal
-// again, a new high-score run, or the menu. Random games get the classic
-// win screen, high-score games the high-score one; games of the tutorial
-// get none.
+// again, a new high-score run, or the menu. Each game mode gets its win
+// screen (random deals the classic one; high-score, daily-challenge,
+// live-ops and event games their own); games of the tutorial get none.
 
 #include <memory>
 

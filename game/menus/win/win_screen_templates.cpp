@@ -14,6 +14,7 @@
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/localized_label.h"
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_scroll.h"
@@ -125,6 +126,9 @@ struct WinScreenParts {
     std::function<void(GameObject& head, float width)> head;
     std::function<void(GameObject& stats, float width)> stats;
     bool rays = false;  // light behind the picture
+    bool picture = true;
+    // One continue button (the feature screens) instead of new game and menu.
+    bool continueOnly = false;
 };
 
 // A win screen: the backdrop, and over it the scrolled content (a head, the
@@ -158,7 +162,8 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     scroll.AddComponent<WinScreenScrollDragHandler>();
     const float frame = slot;
     const float statsHeight = static_cast<float>(parts.statsRows) * 46 + 8;
-    const float contentHeight = 150 + frame + 24 + statsHeight + 16;
+    const float pictureHeight = parts.picture ? frame + 24 : 0;
+    const float contentHeight = 150 + pictureHeight + statsHeight + 16;
     // Pinned by its top edge to the view's top: at rest its position is (0, 0).
     auto& content = Rect(scroll, "Content", {0.5f, 1}, {0, 0}, {width, contentHeight});
     RectOf(content).SetPivot({0.5f, 1});
@@ -174,23 +179,30 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     parts.head(head, width);
 
     // The picture of the finished table in its frame.
-    auto& pictureSlot = Rect(content, "PictureSlot", {0.5f, 1}, {0, -150 - frame / 2}, {frame, frame});
-    nodes.push_back(node(pictureSlot));
-    if (parts.rays) {
-        auto& rays = Rect(pictureSlot, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 1.8f, frame * 1.8f});
-        Fill(rays, {kGold.r, kGold.g, kGold.b, 0.22f});
-        rays.SetActive(false);
+    Engine::UI::CanvasGroup* borderGroup = nullptr;
+    RectTransform* borderRect = nullptr;
+    RectTransform* pictureRect = nullptr;
+    if (parts.picture) {
+        auto& pictureSlot = Rect(content, "PictureSlot", {0.5f, 1}, {0, -150 - frame / 2}, {frame, frame});
+        nodes.push_back(node(pictureSlot));
+        if (parts.rays) {
+            auto& rays = Rect(pictureSlot, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 1.8f, frame * 1.8f});
+            Fill(rays, {kGold.r, kGold.g, kGold.b, 0.22f});
+            rays.SetActive(false);
+        }
+        auto& border = Rect(pictureSlot, "GameViewBorder", {0.5f, 0.5f}, {0, 0}, {frame, frame});
+        Fill(border, kFrame);
+        borderGroup = border.AddComponent<Engine::UI::CanvasGroup>().get();
+        // The picture sits inset in its frame; the frame is the square the window sizes.
+        const float inset = GameViewBorder::DefaultBorderSize;
+        auto& picture = Stretch(border, "GameView", inset, inset, inset, inset);
+        picture.AddComponent<Engine::UI::RawImage>()->SetColor(kWhite);
+        border.AddComponent<GameViewBorder>()->_gameView = &RectOf(picture);
+        borderRect = &RectOf(border);
+        pictureRect = &RectOf(picture);
     }
-    auto& border = Rect(pictureSlot, "GameViewBorder", {0.5f, 0.5f}, {0, 0}, {frame, frame});
-    Fill(border, kFrame);
-    auto borderGroup = border.AddComponent<Engine::UI::CanvasGroup>();
-    // The picture sits inset in its frame; the frame is the square the window sizes.
-    const float inset = GameViewBorder::DefaultBorderSize;
-    auto& picture = Stretch(border, "GameView", inset, inset, inset, inset);
-    picture.AddComponent<Engine::UI::RawImage>()->SetColor(kWhite);
-    border.AddComponent<GameViewBorder>()->_gameView = &RectOf(picture);
 
-    const float statsTop = -150 - frame - 24;
+    const float statsTop = -150 - pictureHeight;
     auto& stats = Rect(content, parts.statsName, {0.5f, 1}, {0, statsTop - statsHeight / 2}, {width, statsHeight});
     nodes.push_back(node(stats));
     parts.stats(stats, width);
@@ -198,12 +210,16 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     // The ways on, above the safe bottom.
     auto& buttons = Rect(layer, "Buttons", {0.5f, 0}, {0, 62}, {width, 56});
     const float buttonWidth = (width - 16) / 2;
-    Button(buttons, "NewGameButton", {0.5f, 0.5f}, {buttonWidth / 2 + 8, 0}, {buttonWidth, 52}, kGold, kDarkText,
-           "game_newgame")
-        .AddComponent<RtlMirror>();
-    Button(buttons, "MainButton", {0.5f, 0.5f}, {-buttonWidth / 2 - 8, 0}, {buttonWidth, 52}, kQuiet, kWhite,
-           "win_screen_menu")
-        .AddComponent<RtlMirror>();
+    if (parts.continueOnly) {
+        Button(buttons, "ContinueButton", {0.5f, 0.5f}, {0, 0}, {width, 52}, kGold, kDarkText, "win_screen_continue");
+    } else {
+        Button(buttons, "NewGameButton", {0.5f, 0.5f}, {buttonWidth / 2 + 8, 0}, {buttonWidth, 52}, kGold, kDarkText,
+               "game_newgame")
+            .AddComponent<RtlMirror>();
+        Button(buttons, "MainButton", {0.5f, 0.5f}, {-buttonWidth / 2 - 8, 0}, {buttonWidth, 52}, kQuiet, kWhite,
+               "win_screen_menu")
+            .AddComponent<RtlMirror>();
+    }
     Rect(buttons, "ActionSheetAnchor", {0.5f, 1}, {0, 160}, {10, 10});
 
     // The top edge fades in over the scrolled content; the picture shrinks and fades as it goes.
@@ -217,11 +233,11 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     scrollHandler->_content = &RectOf(content);
     scrollHandler->_topGradient = topGradient.GetComponent<Engine::UI::Image>().get();
     scrollHandler->_topDummy = topDummy.GetComponent<Engine::UI::Image>().get();
-    scrollHandler->_gameView = &RectOf(border);
-    scrollHandler->_gameViewCanvasGroup = borderGroup.get();
+    scrollHandler->_gameView = borderRect;
+    scrollHandler->_gameViewCanvasGroup = borderGroup;
     auto backdrop = root->AddComponent<WinScreenBackground>();
     backdrop->_bgImage = gradient.get();
-    backdrop->_gameView = &RectOf(picture);
+    backdrop->_gameView = pictureRect;
 
     auto transition = root->AddComponent<WinScreenTransitionAnimation>();
     transition->_background = &backgroundImage;
@@ -229,6 +245,15 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     root->AddComponent<WinScreenScrollAnimation>()->_scrollNodes = nodes;
     root->AddComponent<Window>();
     return root;
+}
+
+// The deal's statistics: its score (or the best-score row), moves, time and the best time.
+void ClassicStats(GameObject& stats, float width) {
+    StatRow(stats, "StatsScoreText", -24, width, "game_score", "ScoreText", kRow);
+    StatRow(stats, "BestScorePanel", -24, width, "win_screen_best_score", "BestScoreText", kBestRow).SetActive(false);
+    StatRow(stats, "MovesRow", -70, width, "game_moves", "MovesText", kRow);
+    StatRow(stats, "TimeRow", -116, width, "game_time", "TimeText", kRow);
+    StatRow(stats, "BestTimeRow", -162, width, "win_screen_best_time", "BestTimeText", kRow);
 }
 
 // The score, whether it is the best, the scoring and draw mode; the deal's statistics.
@@ -248,15 +273,36 @@ std::shared_ptr<GameObject> ClassicWinScreen(Engine::Transform& windows, bool ta
         Label(Rect(head, "DescriptionLabel", {0.5f, 1}, {0, -120}, {width, 24}), 16, kSoftWhite,
               Engine::HorizontalAlignment::Center);
     };
-    parts.stats = [](GameObject& stats, float width) {
-        StatRow(stats, "StatsScoreText", -24, width, "game_score", "ScoreText", kRow);
-        StatRow(stats, "BestScorePanel", -24, width, "win_screen_best_score", "BestScoreText", kBestRow)
-            .SetActive(false);
-        StatRow(stats, "MovesRow", -70, width, "game_moves", "MovesText", kRow);
-        StatRow(stats, "TimeRow", -116, width, "game_time", "TimeText", kRow);
-        StatRow(stats, "BestTimeRow", -162, width, "win_screen_best_time", "BestTimeText", kRow);
-    };
+    parts.stats = ClassicStats;
     return WinScreen<WinScreenVc>(windows, tablet ? "WinScreenTablet" : "WinScreen", tablet, parts);
+}
+
+// The classic screen's statistics under the event's title and deal number, with a continue button.
+template <typename Window>
+std::shared_ptr<GameObject> FeatureWinScreen(Engine::Transform& windows, const std::string& name, bool tablet,
+                                             bool picture) {
+    WinScreenParts parts;
+    parts.statsName = "Statistics";
+    parts.statsRows = 4;
+    parts.picture = picture;
+    parts.continueOnly = true;
+    parts.head = [](GameObject& head, float width) {
+        auto& title = Label(Rect(head, "Title", {0.5f, 1}, {0, -22}, {width, 40}), 16, kWhite,
+                            Engine::HorizontalAlignment::Center, true);
+        auto settings = title.Settings();
+        settings.wrap = true;
+        title.SetSettings(settings);
+        Label(Rect(head, "ScoreText", {0.5f, 1}, {0, -70}, {width, 50}), 42, kWhite,
+              Engine::HorizontalAlignment::Center, true)
+            .SetText("0");
+        Fill(Rect(head, "ScoreIcon", {0.5f, 1}, {0, -99}, {48, 3}), kSoftWhite);
+        Fill(Rect(head, "BestScoreIcon", {0.5f, 1}, {0, -99}, {120, 5}), kGold).GetGameObject().SetActive(false);
+        Fill(Rect(head, "Colored", {0.5f, 1}, {0, -104}, {width, 1}), kSoftWhite);
+        Label(Rect(head, "DescriptionLabel", {0.5f, 1}, {0, -120}, {width, 24}), 16, kSoftWhite,
+              Engine::HorizontalAlignment::Center);
+    };
+    parts.stats = ClassicStats;
+    return WinScreen<Window>(windows, name, tablet, parts);
 }
 
 // The run's total under the title of the longest period it beat; the four period records.
@@ -345,6 +391,16 @@ WinScreenTemplates MakeWinScreenTemplates(Engine::Transform& windows, const WinS
         auto highScore = HighScoreWinScreen(windows, tablet);
         list.ViewControllers.push_back(highScore->GetComponent<EndlessModeWinScreenVcNHS>());
         made.objects.push_back(highScore);
+        const std::string suffix = tablet ? "Tablet" : "";
+        auto daily = FeatureWinScreen<DailyWInScreenVc>(windows, "DailyWinScreen" + suffix, tablet, false);
+        list.ViewControllers.push_back(daily->GetComponent<DailyWInScreenVc>());
+        made.objects.push_back(daily);
+        auto liveOps = FeatureWinScreen<LiveOpsWinScreenVc>(windows, "LiveOpsWinScreen" + suffix, tablet, true);
+        list.ViewControllers.push_back(liveOps->GetComponent<LiveOpsWinScreenVc>());
+        made.objects.push_back(liveOps);
+        auto events = FeatureWinScreen<EventsCoreWinScreenVc>(windows, "EventWinScreen" + suffix, tablet, true);
+        list.ViewControllers.push_back(events->GetComponent<EventsCoreWinScreenVc>());
+        made.objects.push_back(events);
         auto sheet = WinScreenActionSheet(windows, tablet, options.dailyChallenge);
         list.ViewControllers.push_back(sheet->GetComponent<ActionSheetWinScreenVc>());
         made.objects.push_back(sheet);
