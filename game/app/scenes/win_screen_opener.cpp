@@ -68,7 +68,7 @@ void WinScreenOpener::MakeCanvas() {
         Engine::GameObject::Create("EventSystem", &_canvas->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
     static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
-    _templates = Menus::MakeWinScreenTemplates(root->GetTransform());
+    _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     _windows->Initialize({_templates.settings}, nullptr, nullptr);
 }
@@ -118,6 +118,8 @@ void WinScreenOpener::OpenWindow() {
             games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
     };
     settings.LevelNumber = scene->Game()->LevelNumber();
+    // A window is made from its template at the size of the windows' rectangle now.
+    _templates.FitTo(static_cast<const Engine::UI::RectTransform&>(_windows->GetTransform()));
     switch (scene->Game()->GameMode) {
         case Core::GameMode::HighScore:
             _window = _windows->Open<Menus::EndlessModeWinScreenVcNHS, Menus::WinScreenSettings>(settings);

@@ -33,9 +33,9 @@ using Core::ICardsColumn;
 
 class WinScreenAppTest : public Testing::TableApp {
 protected:
-    // Lays a won position on deal `seed` and taps its last open ten: auto-solve ends the game,
-    // and the win screen comes in and finishes its entrance.
-    Menus::WinScreenVc& WinBySolving(std::uint64_t seed) {
+    // Lays a won position on deal `seed` and taps its last open ten: auto-solve ends the game
+    // and the win screen comes in.
+    void Solve(std::uint64_t seed) {
         OpenTable(Klondike(seed));
         Testing::LayOutWonPosition(Game());
         for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
@@ -43,8 +43,15 @@ protected:
         Table().Table().PlaceCards();
         const Core::Card* ten = Game().Tableaux()[0]->TopCard();
         Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
-        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 1200))
-            << "no win screen came in";
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() != nullptr; }, 1200)) << "no win screen came in";
+    }
+    Menus::WinScreenVc& WinBySolving(std::uint64_t seed) {
+        Solve(seed);
+        return Entered();
+    }
+    // The classic win screen once its entrance has ended.
+    Menus::WinScreenVc& Entered() {
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 600));
         auto* classic = dynamic_cast<Menus::WinScreenVc*>(Opener().Window());
         EXPECT_NE(classic, nullptr) << "a random deal shows the classic win screen";
         return *classic;
@@ -93,7 +100,16 @@ protected:
 
 TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     StartApp();
-    auto& window = WinBySolving(7);
+    Solve(7);
+    // The table's picture flies from the middle into its frame, which shows again when it lands.
+    auto* frame = Engine::FindPartObject(*Opener().Window(), "GameViewBorder");
+    ASSERT_NE(frame, nullptr);
+    // The fade-in (0.9 s with the overlay's own fade) and the fly-in's wait (1 s), then half of its move.
+    pump.StepFor(2.4);
+    EXPECT_FALSE(frame->ActiveSelf()) << "the frame waits while its picture flies";
+    Shoot("win_screen_fly_in_phone-portrait_en");
+    auto& window = Entered();
+    EXPECT_TRUE(frame->ActiveSelf());
     const auto& stats = Game().Stats;
     const auto record = Stats().GetStats(Core::DrawMode::Draw1);
     EXPECT_EQ(record.Wins, 1) << "the won game is in the statistics";

@@ -67,7 +67,7 @@ struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
         return object && object->ActiveSelf();
     }
 
-    WinScreenTemplates made = MakeWinScreenTemplates(manager->GetTransform());
+    WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
     std::shared_ptr<Session::HighScoresGameSession> session =
         std::make_shared<Session::HighScoresGameSession>(sessionStore, values, AppStores::settings);
     std::shared_ptr<Session::HighScoreProvider> provider =

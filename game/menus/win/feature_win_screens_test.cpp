@@ -111,7 +111,7 @@ struct FeatureScreens : ::testing::Test, MenuScreen {
         return text ? text->GetText() : "<missing>";
     }
 
-    WinScreenTemplates made = MakeWinScreenTemplates(manager->GetTransform());
+    WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
     std::shared_ptr<Quillfern::Core::ContextBase> extra =
         std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
     std::shared_ptr<EventsDouble> events;

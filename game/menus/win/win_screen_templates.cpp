@@ -16,6 +16,7 @@
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/localized_label.h"
+#include "game/menus/win/nhs_win_screen_animation.h"
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_scroll.h"
 #include "game/menus/win/win_screen_vc.h"
@@ -119,6 +120,15 @@ GameObject& StatRow(GameObject& parent, const std::string& name, float y, float 
     return row;
 }
 
+// An inactive template root as large as the windows' rectangle (a made window stretches over it).
+std::shared_ptr<GameObject> TemplateRoot(const std::string& name, const RectTransform& windows) {
+    auto root = RectTransform::Create(name);
+    root->SetActive(false);
+    const auto area = windows.GetRect();
+    RectOf(*root).SetSizeDelta({area.width, area.height});
+    return root;
+}
+
 // What the two kinds of win screen put into the shared layout.
 struct WinScreenParts {
     const char* statsName;  // the statistics block, the scroll-reach target
@@ -135,13 +145,11 @@ struct WinScreenParts {
 // framed picture of the table, a statistics block) above the two buttons,
 // with the scroll behaviour, the entrance and the reveal of the rows.
 template <typename Window>
-std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::string& name, bool tablet,
+std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::string& name, bool tablet,
                                       const WinScreenParts& parts) {
     const float slot = tablet ? WinScreenVcBase::TabletPortraitGameViewHeight : WinScreenVcBase::PhoneGameViewHeight;
     const float width = tablet ? 440.0f : 360.0f;
-    auto root = RectTransform::Create(name, &windows);
-    root->SetActive(false);
-    RectOf(*root).StretchToParent();
+    auto root = TemplateRoot(name, windows);
 
     // The backdrop: dark at the edges, lighter where the picture is.
     auto& background = Stretch(*root, "Background", 0, 0, 0, 0);
@@ -242,6 +250,22 @@ std::shared_ptr<GameObject> WinScreen(Engine::Transform& windows, const std::str
     auto transition = root->AddComponent<WinScreenTransitionAnimation>();
     transition->_background = &backgroundImage;
     transition->_winLayerCanvasGroup = layerGroup.get();
+    if (parts.picture) {
+        // The table's picture comes in large in the middle and flies into its frame as the content fades in.
+        const float side = tablet ? 560.0f : 380.0f;
+        auto& fake = Rect(*root, "GameViewFake", {0.5f, 1}, {0, 0}, {side, side});
+        RectOf(fake).SetPivot({0.5f, 1});
+        Fill(fake, kFrame);
+        auto fakeGroup = fake.AddComponent<Engine::UI::CanvasGroup>();
+        const float inset = GameViewBorder::DefaultBorderSize;
+        auto& fakePicture = Stretch(fake, "Picture", inset, inset, inset, inset);
+        auto fakeImage = fakePicture.AddComponent<Engine::UI::RawImage>();
+        auto flyIn = root->AddComponent<NHSWinScreenAnimation>();
+        flyIn->_gameView = fakeImage.get();
+        flyIn->_gameViewFake = &RectOf(fake);
+        flyIn->_canvasGroup = layerGroup.get();
+        transition->_gameViewFakeCanvasGroup = fakeGroup.get();
+    }
     root->AddComponent<WinScreenScrollAnimation>()->_scrollNodes = nodes;
     root->AddComponent<Window>();
     return root;
@@ -257,7 +281,7 @@ void ClassicStats(GameObject& stats, float width) {
 }
 
 // The score, whether it is the best, the scoring and draw mode; the deal's statistics.
-std::shared_ptr<GameObject> ClassicWinScreen(Engine::Transform& windows, bool tablet) {
+std::shared_ptr<GameObject> ClassicWinScreen(const RectTransform& windows, bool tablet) {
     WinScreenParts parts;
     parts.statsName = "Statistics";
     parts.statsRows = 4;
@@ -279,7 +303,7 @@ std::shared_ptr<GameObject> ClassicWinScreen(Engine::Transform& windows, bool ta
 
 // The classic screen's statistics under the event's title and deal number, with a continue button.
 template <typename Window>
-std::shared_ptr<GameObject> FeatureWinScreen(Engine::Transform& windows, const std::string& name, bool tablet,
+std::shared_ptr<GameObject> FeatureWinScreen(const RectTransform& windows, const std::string& name, bool tablet,
                                              bool picture) {
     WinScreenParts parts;
     parts.statsName = "Statistics";
@@ -306,7 +330,7 @@ std::shared_ptr<GameObject> FeatureWinScreen(Engine::Transform& windows, const s
 }
 
 // The run's total under the title of the longest period it beat; the four period records.
-std::shared_ptr<GameObject> HighScoreWinScreen(Engine::Transform& windows, bool tablet) {
+std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, bool tablet) {
     WinScreenParts parts;
     parts.statsName = "Stats";
     parts.statsRows = 4;
@@ -348,10 +372,8 @@ std::shared_ptr<GameObject> HighScoreWinScreen(Engine::Transform& windows, bool 
 }
 
 // The new-game choices: a panel at the bottom of phones, in the middle of tablets (placed at the anchor).
-std::shared_ptr<GameObject> WinScreenActionSheet(Engine::Transform& windows, bool tablet, bool dailyChallenge) {
-    auto root = RectTransform::Create(tablet ? "WinScreenActionSheetTablet" : "WinScreenActionSheet", &windows);
-    root->SetActive(false);
-    RectOf(*root).StretchToParent();
+std::shared_ptr<GameObject> WinScreenActionSheet(const RectTransform& windows, bool tablet, bool dailyChallenge) {
+    auto root = TemplateRoot(tablet ? "WinScreenActionSheetTablet" : "WinScreenActionSheet", windows);
     Fill(*root, kDim, true);
     auto group = root->AddComponent<Engine::UI::CanvasGroup>();
 
@@ -381,7 +403,12 @@ std::shared_ptr<GameObject> WinScreenActionSheet(Engine::Transform& windows, boo
 
 }  // namespace
 
-WinScreenTemplates MakeWinScreenTemplates(Engine::Transform& windows, const WinScreenTemplateOptions& options) {
+void WinScreenTemplates::FitTo(const RectTransform& windows) const {
+    const auto area = windows.GetRect();
+    for (const auto& object : objects) RectOf(*object).SetSizeDelta({area.width, area.height});
+}
+
+WinScreenTemplates MakeWinScreenTemplates(const RectTransform& windows, const WinScreenTemplateOptions& options) {
     WinScreenTemplates made;
     for (bool tablet : {false, true}) {
         auto& list = tablet ? made.settings->tablet : made.settings->phone;

@@ -2,9 +2,9 @@
 // The window templates of the win screens, built in code: the classic and
 // the high-score win screen and the action sheet, for phones and for
 // tablets. The game scene and the tests both take them from here. Templates
-// are inactive objects under the windows manager's own rectangle: a copy
-// keeps its parts' places, so they are laid out at the size the windows
-// will have (and follow that rectangle when it changes).
+// are inactive root objects: a copy keeps its parts' places, so each
+// template is as large as the windows manager's rectangle (FitTo before a
+// window is made), and a made window then stretches over that rectangle.
 
 #include <memory>
 #include <vector>
@@ -13,8 +13,10 @@
 
 namespace Engine {
 class GameObject;
-class Transform;
-}  // namespace Engine
+}
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Harrowdeck::Menus {
 
@@ -22,6 +24,9 @@ struct WinScreenTemplates {
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
     // The template objects; they must live as long as the settings are used.
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
+
+    // Lays the templates out at the size of the windows manager's rectangle.
+    void FitTo(const Engine::UI::RectTransform& windows) const;
 };
 
 struct WinScreenTemplateOptions {
@@ -30,7 +35,7 @@ struct WinScreenTemplateOptions {
 };
 
 // `windows` is the rectangle the windows manager opens its windows in.
-[[nodiscard]] WinScreenTemplates MakeWinScreenTemplates(Engine::Transform& windows,
+[[nodiscard]] WinScreenTemplates MakeWinScreenTemplates(const Engine::UI::RectTransform& windows,
                                                         const WinScreenTemplateOptions& options = {});
 
 }  // namespace Harrowdeck::Menus

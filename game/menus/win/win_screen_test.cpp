@@ -73,7 +73,7 @@ struct WinScreenScreen : Device, MenuScreen {
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 
-    WinScreenTemplates made = MakeWinScreenTemplates(manager->GetTransform());
+    WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
     Core::GameBase game;
     int newDeals = 0, sameDeals = 0, menus = 0;
 };

@@ -54,9 +54,15 @@ const char* ScoreTypeName(Core::ETypeScore type) {
 
 }  // namespace
 
+void StretchOverParent(const Engine::Component& window) {
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&window.GetTransform())) rect->StretchToParent();
+}
+
 // ---- base -----------------------------------------------------------------
 
 void WinScreenVcBase::OnInit() {
+    // Made at the rectangle's size: from now on it follows the rectangle.
+    StretchOverParent(*this);
     _services = MenuServices::Find();
     _nhsShadow = Engine::FindPart<NHSShadow>(*this, "Shadow");
     _spacingElements = Engine::FindParts<SpacingElement>(*this, "Spacing");
@@ -82,15 +88,18 @@ void WinScreenVcBase::OnInit() {
     if (_nhsShadow) _nhsShadow->Init(*this);
     const float height = static_cast<float>(Engine::Screen::Height());
     _aspectRatio = height > 0 ? static_cast<float>(Engine::Screen::Width()) / height : 1;
-    if (_transitionAnimation) _transitionAnimation->Init({});
-    if (_scrollAnimation) _scrollAnimation->Initialize({});
     if (_dragHandler) _dragHandler->Init(*this);
 }
 
 void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
-    // Measured once the window is up.
-    if (!GetGameObject().ActiveInHierarchy()) return;
+    if (!GetGameObject().ActiveInHierarchy() || _entrancePrepared) return;
+    // The window's motions point at its own parts once it has woken: they are readied for this
+    // opening's entrance here, and the layout is measured.
+    _entrancePrepared = true;
+    if (_transitionAnimation) _transitionAnimation->Init({});
+    if (_scrollAnimation) _scrollAnimation->Initialize({});
+    InitFlyIn();
     if (_winScreenBackground) _winScreenBackground->Init();
     StartRoutine(CheckScrollAtEndOfFrame());
 }
@@ -113,6 +122,24 @@ void WinScreenVcBase::OnOrientationChanged(QuillScreenOrientation orientation) {
     ApplySpacings();
     if (_winScreenBackground) _winScreenBackground->OnOrientationChanged(orientation);
     if (_scrollHandler) _scrollHandler->OnOrientationChanged(orientation);
+}
+
+void WinScreenVcBase::InitFlyIn() {
+    if (!_animation) return;
+    auto* fake = _animation->_gameViewFake;
+    if (!_settings.Picture) {
+        // Nothing to fly in: the content comes in with the transition.
+        if (fake) fake->GetGameObject().SetActive(false);
+        if (_transitionAnimation) _transitionAnimation->_gameViewFakeCanvasGroup = nullptr;
+        return;
+    }
+    if (fake) fake->GetGameObject().SetActive(true);
+    // The picture starts in the middle of the window.
+    auto& window = static_cast<Engine::UI::RectTransform&>(GetTransform());
+    const auto corners = window.GetWorldCorners();
+    const ViewBounds view{{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2},
+                          {(corners[2].x - corners[0].x) / 2, (corners[2].y - corners[0].y) / 2}};
+    _animation->Init(_settings.Picture, window.GetRect().height, view, *this, _gameViewTransform, nullptr, {});
 }
 
 void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
@@ -153,6 +180,7 @@ void WinScreenVcBase::OnScrollAnimationComplete() {
 
 void WinScreenVcBase::Open(const WinScreenSettings& settings) {
     _settings = settings;
+    _entrancePrepared = false;
 }
 
 float WinScreenVcBase::GameViewHeight() const {
@@ -363,6 +391,7 @@ void WinScreenVc::OpenActionSheet() {
     if (!windows) return;
     _actionSheet = windows->Open<ActionSheetWinScreenVc, std::string>(ScreenId(), true);
     if (!_actionSheet) return;
+    StretchOverParent(*_actionSheet);
     _actionSheet->StartNewRandom = _settings.StartNewRandom;
     _actionSheet->RestartCurrentGame = _settings.RestartCurrentGame;
     _actionSheet->GoToDailyChallenge = _settings.GoToDailyChallenge;

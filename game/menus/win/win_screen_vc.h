@@ -70,6 +70,9 @@ struct WinScreenSettings {
     int LevelNumber = 0;
 };
 
+// A window made at its rectangle's size stretches over it (and follows it from then on).
+void StretchOverParent(const Engine::Component& window);
+
 // Marks a part that right-to-left languages show mirrored about its
 // parent's centre (its x negated, left and right text alignment swapped).
 class RtlMirror : public Engine::Behaviour {};
@@ -114,6 +117,8 @@ protected:
     virtual void ResizeGameView();
     // The entrance has ended.
     virtual void OnEntranceFinished() { TryShowPopups(); }
+    // Readies the fly-in with the settings' picture (the content then comes in with it).
+    void InitFlyIn();
 
     // After the animations: waits for a rate dialog on top to close, then
     // the screen is ready.
@@ -155,6 +160,7 @@ private:
     Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0;
 
     bool _isTargetRectShown = false;
+    bool _entrancePrepared = false;
     Quillfern::Core::EventToken _windowClosedToken = 0;
 };
 
