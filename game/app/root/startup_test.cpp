@@ -159,6 +159,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind GameSaveKeyProvider",
                              "bind GameSaveProvider",
                              "bind GamesManager",
+                             "bind StatsController",
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",
