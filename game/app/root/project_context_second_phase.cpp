@@ -108,6 +108,10 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
     BindDealSources();
+    services.Stats =
+        std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
+    services.Stats->Init();
+    BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
 
     Utils::SaveValidator::Sources sources;
     // The validator lives in the same services as the session it reads.

@@ -21,6 +21,7 @@
 #include "game/save/save_validator.h"
 #include "game/session/app/session_root.h"
 #include "game/session/storage/data_provider_game_save_store.h"
+#include "game/session/storage/data_provider_stats_store.h"
 #include "game/session/storage/data_provider_tutorial_store.h"
 #include "game/session/storage/data_provider_value_store.h"
 #include "game/session/storage/high_score_record_stores.h"
@@ -66,6 +67,7 @@ struct RootSessionServices {
                     Quillfern::Core::QDebug::LogWarning("[game_data] saved game " + key + ": " + what);
                 }),
           TutorialStore(provider),
+          StatsStore(provider),
           Analytics(profile),
           Settings(profile) {}
 
@@ -75,6 +77,7 @@ struct RootSessionServices {
     Session::HighScoresRecordStore HighScoreRecords;
     Session::DataProviderGameSaveStore Games;
     Session::DataProviderTutorialStore TutorialStore;
+    Session::DataProviderStatsStore StatsStore;
     Session::ProfileAnalyticsRecord Analytics;
     Session::ProfileSettings Settings;
     GameSceneLoader SceneLoader;
@@ -90,6 +93,8 @@ struct RootSessionServices {
     std::shared_ptr<Session::SessionRoot> Session;
     // Over the session's win rates: goes before the session.
     std::unique_ptr<RootDealSources> DealSources;
+    // The lifetime statistics per draw mode (the statistics window and the win screens read them).
+    std::shared_ptr<Scripts::Klondike::Statistics::StatsController> Stats;
     std::shared_ptr<Utils::SaveValidator> Validator;
     std::unique_ptr<SessionSaveValidator> SessionValidator;
 };

@@ -85,6 +85,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind GameSaveProvider",
                              "bind GamesManager",
                              "bind RootDealSources",
+                             "bind StatsController",
                              "bind SaveValidator",
                              "bind AppVersion",
                              "init AppVersion 1.0.0",

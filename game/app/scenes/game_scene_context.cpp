@@ -11,6 +11,7 @@
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/session/core/game_life_cycle_controller.h"
@@ -108,6 +109,7 @@ void GameSceneContext::InitContainer() {
     _game = std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
     std::uint64_t seed = _settings.Seed;
     if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
+    _settings.Seed = seed;
     SeededDeal deal(seed, _settings.Decks, _settings.Suits);
     _game->Prepare(rules, deal);
     _game->ChangeState(Core::GameState::InProgress);
@@ -143,6 +145,7 @@ void GameSceneContext::InitContainer() {
     _gameController->Init(services);
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
+    GetGameObject().AddComponent<WinScreenOpener>();
     _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
     FitTable();
     OpenGameScreen(*this);

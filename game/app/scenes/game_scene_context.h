@@ -64,6 +64,8 @@ public:
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
     [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
     [[nodiscard]] const std::string& Error() const { return _error; }
+    // What this scene plays; its seed is the deal's, also when one was picked at random.
+    [[nodiscard]] const GameSceneSettings& Settings() const { return _settings; }
 
     // Fits the table to the screen and safe area now.
     void FitTable();

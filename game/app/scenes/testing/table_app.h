@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/frame_pump.h"
@@ -77,6 +78,7 @@ protected:
         s.ArtDir = ArtDir();
         s.TemplatesDir = fs::path(HD_SOURCE_DIR) / "data/templates";
         s.AppVersion = "4.1.0";
+        s.Language = Language;
         StartApplication(s);
         ASSERT_TRUE(pump.StepUntil(
             [&] {
@@ -189,6 +191,8 @@ protected:
         }
     }
 
+    // The device language the app starts in (none: the default).
+    std::optional<std::string> Language;
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;

@@ -1,0 +1,168 @@
+#include "game/app/scenes/win_screen_opener.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/white_ui.h"
+#include "game/menus/win/endless_mode_win_screen_vc.h"
+#include "game/menus/win/feature_win_screens.h"
+#include "game/menus/win/win_screen_decor.h"
+#include "game/menus/win/win_screen_vc.h"
+#include "game/rules/model/stats_controller.h"
+#include "game/session/core/games_manager.h"
+#include "game/table/screenshot/screenshot_maker.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+void Log(const std::string& text) {
+    std::fprintf(stderr, "%s %s\n", WinScreenOpener::Tag, text.c_str());
+}
+
+}  // namespace
+
+WinScreenOpener::WinScreenOpener() = default;
+WinScreenOpener::~WinScreenOpener() = default;
+
+void WinScreenOpener::Awake() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !scene->GameController() || !scene->Game()) return;
+    auto* controller = scene->GameController();
+    _controller = std::static_pointer_cast<GameView::GameController>(controller->shared_from_this());
+    controller->SetWinScreens(this);
+    // The statistics count the scene's game when it finishes (before its win screen shows them).
+    _stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    if (_stats) _stats->OnCurrentGameChanged(scene->Game());
+}
+
+void WinScreenOpener::OnDestroy() {
+    if (auto controller = _controller.lock()) controller->SetWinScreens(nullptr);
+    // The scene's game goes with the scene.
+    if (_stats) _stats->OnCurrentGameChanged(nullptr);
+    _stats.reset();
+    _window = nullptr;
+    _picture.reset();
+    _screenshots.reset();
+}
+
+void WinScreenOpener::MakeCanvas() {
+    _canvas = Engine::UI::RectTransform::Create("WinScreens", &GetTransform());
+    auto canvas = _canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = SortingOrder;
+    auto scaler = _canvas->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ConstantPhysicalSize;
+    scaler->Apply();
+    _canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+    if (!Engine::UI::EventSystem::Current())
+        Engine::GameObject::Create("EventSystem", &_canvas->GetTransform())->AddComponent<Engine::UI::EventSystem>();
+    auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
+    static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
+    _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));
+    _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
+    _windows->Initialize({_templates.settings}, nullptr, nullptr);
+}
+
+void WinScreenOpener::ShowWinScreen() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !scene->Game()) return;
+    if (scene->Game()->GameMode == Core::GameMode::Tutorial) {
+        Log("tutorial games have no win screen");
+        return;
+    }
+    TakePicture();
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->FadeIn([this] { OpenWindow(); });
+    } else {
+        OpenWindow();
+    }
+}
+
+void WinScreenOpener::TakePicture() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !scene->Camera() || !scene->GameController()) return;
+    if (!_screenshots) {
+        auto* game = scene->Game();
+        _screenshots = std::make_unique<Core::ScreenshotMaker>(
+            *scene->Camera(), scene->GameController()->Table().ViewData(), [game] { return game->GameMode; },
+            [] { return Core::BackgroundStyle::Background1; });
+    }
+    _picture = _screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
+}
+
+void WinScreenOpener::OpenWindow() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !scene->Game()) return;
+    if (!_windows) MakeCanvas();
+    Menus::WinScreenSettings settings;
+    settings.Game = scene->Game();
+    settings.Picture = _picture;
+    settings.StartNewRandom = [] { Deal(false); };
+    settings.RestartCurrentGame = [] { Deal(true); };
+    settings.GoToMenu = [] { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };
+    settings.SetMenuFirstWindow = [](int screen) {
+        HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
+    };
+    settings.StartNewHighScore = [](const std::string& placement) {
+        if (auto games = Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>())
+            games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
+    };
+    settings.LevelNumber = scene->Game()->LevelNumber();
+    // A window is made from its template at the size of the windows' rectangle now.
+    _templates.FitTo(static_cast<const Engine::UI::RectTransform&>(_windows->GetTransform()));
+    switch (scene->Game()->GameMode) {
+        case Core::GameMode::HighScore:
+            _window = _windows->Open<Menus::EndlessModeWinScreenVcNHS, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::DailyChallenge:
+            _window = _windows->Open<Menus::DailyWInScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::LiveOps:
+            _window = _windows->Open<Menus::LiveOpsWinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        case Core::GameMode::PreparationEvent:
+        case Core::GameMode::Bramble:
+        case Core::GameMode::StoryBook:
+            _window = _windows->Open<Menus::EventsCoreWinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+        default:
+            _window = _windows->Open<Menus::WinScreenVc, Menus::WinScreenSettings>(settings);
+            break;
+    }
+    if (!_window) {
+        Log("the win screen could not be made");
+        if (auto* overlay = WhiteUI::Instance()) overlay->FadeOut();
+        return;
+    }
+    if (auto transition = _window->GetComponent<Menus::WinScreenTransitionAnimation>()) {
+        transition->FadeOutOverlay = [](std::function<void()> done) {
+            if (auto* overlay = WhiteUI::Instance()) {
+                overlay->FadeOut(std::move(done));
+            } else if (done) {
+                done();
+            }
+        };
+    }
+    _window->PlayAnimations(nullptr);
+}
+
+void WinScreenOpener::Deal(bool sameDeal) {
+    auto* scene = GameSceneContext::Current();
+    if (!scene) return;
+    GameSceneSettings next = scene->Settings();
+    if (!sameDeal) next.Seed = 0;
+    GameSceneContext::Register(std::move(next));
+    HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+}
+
+}  // namespace Harrowdeck::App

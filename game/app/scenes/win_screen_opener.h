@@ -1,0 +1,76 @@
+#pragma once
+// WinScreenOpener: shows the win screen of the won game's mode over the game
+// scene's table. It sits beside the scene's context, hooks itself into the
+// card table controller as its win screens, owns the UI canvas and windows
+// manager the win screens open in (with an event system when the app has
+// none), takes the picture of the finished table, and binds the screens' ways on to the scene: a new deal, this deal
+// again, a new high-score run, or the menu. Each game mode gets its win
+// screen (random deals the classic one; high-score, daily-challenge,
+// live-ops and event games their own); games of the tutorial get none.
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "game/menus/win/win_screen_templates.h"
+#include "game/table/controller/table_services.h"
+
+namespace Engine {
+class GameObject;
+class Texture;
+}  // namespace Engine
+namespace Harrowdeck::Core {
+class ScreenshotMaker;
+}
+namespace Quillfern::UI {
+class WindowsManager;
+}
+namespace Harrowdeck::GameView {
+class GameController;
+}
+namespace Harrowdeck::Menus {
+class WinScreenVcBase;
+}
+namespace Harrowdeck::Scripts::Klondike::Statistics {
+class StatsController;
+}
+
+namespace Harrowdeck::App {
+
+class WinScreenOpener final : public Engine::Behaviour, public GameView::IWinScreens {
+public:
+    static constexpr const char* Tag = "[win screen]";
+    // Above the table and the game screen, below the scene change's white overlay.
+    static constexpr int SortingOrder = 500;
+
+    WinScreenOpener();
+    ~WinScreenOpener() override;
+
+    void ShowWinScreen() override;
+
+    [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
+    // The win screen once opened, else null.
+    [[nodiscard]] Menus::WinScreenVcBase* Window() const { return _window; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void MakeCanvas();
+    // The finished table's picture for the window.
+    void TakePicture();
+    void OpenWindow();
+    // Deals again in a new game scene: `sameDeal` keeps this game's seed.
+    static void Deal(bool sameDeal);
+
+    Menus::WinScreenTemplates _templates;
+    std::shared_ptr<Engine::GameObject> _canvas;
+    std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
+    std::weak_ptr<GameView::GameController> _controller;
+    std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
+    std::unique_ptr<Core::ScreenshotMaker> _screenshots;
+    std::shared_ptr<Engine::Texture> _picture;
+    Menus::WinScreenVcBase* _window = nullptr;
+};
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,200 @@
+// The win screen in the whole app: a deal played to its end by auto-solve
+// shows the classic win screen with that game's score, moves, time and
+// statistics in the app's real texts; its buttons, pressed by injected
+// pointer events, deal a new game or the same deal again. Screenshots of
+// the win screen and its action sheet go to build/<config>/game/app/screenshots/.
+
+#include "game/app/scenes/win_screen_opener.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/app/scenes/testing/won_position.h"
+#include "game/menus/sheets/action_sheet_vc.h"
+#include "game/menus/statistics/statistics_format.h"
+#include "game/menus/win/win_screen_vc.h"
+#include "game/rules/model/stats_controller.h"
+#include "game/table/widgets/numbers_formatter.h"
+#include "sdk/core/screen/screen_utils.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Core::ICardsColumn;
+
+class WinScreenAppTest : public Testing::TableApp {
+protected:
+    // Lays a won position on deal `seed` and taps its last open ten: auto-solve ends the game
+    // and the win screen comes in.
+    void Solve(std::uint64_t seed) {
+        OpenTable(Klondike(seed));
+        Testing::LayOutWonPosition(Game());
+        for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+        EXPECT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
+        Table().Table().PlaceCards();
+        const Core::Card* ten = Game().Tableaux()[0]->TopCard();
+        Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() != nullptr; }, 1200)) << "no win screen came in";
+    }
+    Menus::WinScreenVc& WinBySolving(std::uint64_t seed) {
+        Solve(seed);
+        return Entered();
+    }
+    // The classic win screen once its entrance has ended.
+    Menus::WinScreenVc& Entered() {
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 600));
+        auto* classic = dynamic_cast<Menus::WinScreenVc*>(Opener().Window());
+        EXPECT_NE(classic, nullptr) << "a random deal shows the classic win screen";
+        return *classic;
+    }
+    WinScreenOpener& Opener() const { return *Scene()->GetComponent<WinScreenOpener>(); }
+
+    static std::string TextOf(const Engine::Component& window, const char* part) {
+        auto* text = Engine::FindPart<Engine::UI::Text>(window, part);
+        return text ? text->GetText() : "<missing " + std::string(part) + ">";
+    }
+    // The caption of a button part.
+    static std::string CaptionOf(const Engine::Component& window, const char* button) {
+        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(window, button);
+        return rect ? TextOf(*rect, "Text") : "<missing " + std::string(button) + ">";
+    }
+    // Presses and releases on the centre of a window's part, by window events.
+    void Press(const Engine::Component& owner, const char* part) {
+        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(owner, part);
+        ASSERT_NE(rect, nullptr) << part;
+        const auto c = rect->GetWorldCorners();
+        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
+            Engine::WindowEvent e{kind};
+            e.x = (c[0].x + c[2].x) / 2;
+            e.y = (c[0].y + c[2].y) / 2;
+            window.Inject(e);
+            pump.Step(Frame);
+        }
+    }
+    // The frame as the app draws it: the table, then the UI canvases over it.
+    void Shoot(const std::string& name) {
+        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
+        _canvasesAttached = true;
+        pump.Step(Frame);
+        auto picture = driver->Frames().Capture();
+        ASSERT_NE(picture, nullptr);
+        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
+        fs::create_directories(dir);
+        std::string error;
+        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
+    }
+    bool _canvasesAttached = false;
+    static Scripts::Klondike::Statistics::StatsController& Stats() {
+        return *Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    }
+};
+
+TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
+    StartApp();
+    Solve(7);
+    // The table's picture flies from the middle into its frame, which shows again when it lands.
+    auto* frame = Engine::FindPartObject(*Opener().Window(), "GameViewBorder");
+    ASSERT_NE(frame, nullptr);
+    // The fade-in (0.9 s with the overlay's own fade) and the fly-in's wait (1 s), then half of its move.
+    pump.StepFor(2.4);
+    EXPECT_FALSE(frame->ActiveSelf()) << "the frame waits while its picture flies";
+    Shoot("win_screen_fly_in_phone-portrait_en");
+    auto& window = Entered();
+    EXPECT_TRUE(frame->ActiveSelf());
+    const auto& stats = Game().Stats;
+    const auto record = Stats().GetStats(Core::DrawMode::Draw1);
+    EXPECT_EQ(record.Wins, 1) << "the won game is in the statistics";
+    EXPECT_EQ(record.TotalGames, 1);
+    EXPECT_EQ(TextOf(window, "ScoreText"), Widgets::NumbersFormatter::GetFormattedNumber(stats.Score));
+    EXPECT_EQ(TextOf(window, "MovesText"), std::to_string(stats.MovesCount));
+    EXPECT_EQ(TextOf(window, "TimeText"), Menus::BestTimeText(stats.TimeInSeconds));
+    EXPECT_EQ(TextOf(window, "BestTimeText"), Menus::BestTimeText(record.BestTime));
+    // The first win is the best score so far; the texts are the app's English ones.
+    EXPECT_EQ(TextOf(window, "ScoreLabel"), "New best score!");
+    EXPECT_EQ(TextOf(window, "DescriptionLabel"), "Standard, Draw 1");
+    EXPECT_EQ(CaptionOf(window, "NewGameButton"), "New Game");
+
+    Press(window, "NewGameButton");
+    auto* sheet = window.ActionSheet();
+    ASSERT_NE(sheet, nullptr);
+    pump.StepFor(0.5);
+    EXPECT_EQ(CaptionOf(*sheet, "StartNewGameButton"), "New deal");
+    auto* before = Scene();
+    Press(*sheet, "StartNewGameButton");
+    ASSERT_TRUE(pump.StepUntil([&] { return Scene() && Scene() != before && Scene()->GameController(); }, 120));
+    Settle();
+    EXPECT_EQ(Game().State(), Core::GameState::InProgress);
+    for (const ICardsColumn* f : Game().Foundations()) EXPECT_EQ(f->CardsCount(), 0);
+    EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
+}
+
+TEST_F(WinScreenAppTest, ThisDealAgainDealsTheSameSeedAndMenuLeavesTheTable) {
+    StartApp();
+    auto& window = WinBySolving(11);
+    Press(window, "NewGameButton");
+    pump.StepFor(0.5);
+    Press(*window.ActionSheet(), "RestartThisGameButton");
+    auto* before = Scene();
+    ASSERT_TRUE(pump.StepUntil([&] { return Scene() && Scene() != before && Scene()->GameController(); }, 120));
+    Settle();
+    EXPECT_EQ(Scene()->Settings().Seed, 11u);
+    EXPECT_EQ(Game().State(), Core::GameState::InProgress);
+
+    auto& again = WinBySolving(11);
+    EXPECT_EQ(Stats().GetStats(Core::DrawMode::Draw1).Wins, 2);
+    Press(again, "MainButton");
+    ASSERT_TRUE(
+        pump.StepUntil([&] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 120))
+        << "the menu was not opened";
+}
+
+struct Look {
+    const char* profile;
+    const char* language;
+};
+
+class WinScreenLooks : public WinScreenAppTest, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(WinScreenLooks, TheWinScreenAndItsSheetOnTheScreen) {
+    UseProfile(GetParam().profile);
+    Quillfern::Core::ScreenUtils::Reset();  // the device kind is read once per app run
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    Language = GetParam().language;
+    StartApp();
+    auto& window = WinBySolving(20261227);
+    const std::string name = std::string("win_screen_") + GetParam().profile + "_" + GetParam().language;
+    Shoot(name);
+    // Every part lies inside the screen's safe area.
+    const auto safe = Engine::Screen::SafeArea();
+    for (const char* part : {"ScoreLabel", "Statistics", "NewGameButton", "MainButton"}) {
+        SCOPED_TRACE(part);
+        const auto c = Engine::FindPart<Engine::UI::RectTransform>(window, part)->GetWorldCorners();
+        EXPECT_GE(c[0].x, safe.x - 0.5f);
+        EXPECT_GE(c[0].y, safe.y - 0.5f);
+        EXPECT_LE(c[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
+    }
+    Press(window, "NewGameButton");
+    pump.StepFor(0.5);
+    Shoot(name + "_sheet");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, WinScreenLooks,
+                         ::testing::Values(Look{"phone-portrait", "en"}, Look{"phone-portrait", "ar"},
+                                           Look{"tablet-landscape", "en"}, Look{"tablet-landscape", "ar"}),
+                         [](const auto& info) {
+                             return std::string(info.param.profile[0] == 'p' ? "Phone" : "Tablet") +
+                                    info.param.language;
+                         });
+
+}  // namespace
+}  // namespace Harrowdeck::App

@@ -1,0 +1,229 @@
+#include "game/menus/win/feature_win_screens.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/menus/win/localized_label.h"
+#include "game/rules/model/game_base.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/gradients/band_gradient.h"
+
+namespace Harrowdeck::Menus {
+namespace {
+
+const Engine::Color kRed{1, 0, 0, 1};
+const Engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+const Engine::Color kBlue{0, 0, 1, 1};
+
+Engine::Color Opaque(Engine::Color c) {
+    return {c.r, c.g, c.b, 1};
+}
+
+}  // namespace
+
+// ---- shared ---------------------------------------------------------------
+
+void FeatureWinScreenVc::OnInit() {
+    WinScreenVc::OnInit();
+    _continueButton = Engine::FindPart<Engine::UI::Button>(*this, "ContinueButton");
+    _title = Engine::FindPart<Engine::UI::Text>(*this, "Title");
+    _backgroundGradient = Engine::FindPart<Quillfern::UI::Elements::QuillGradientMeshEffect>(*this, "Background");
+}
+
+void FeatureWinScreenVc::OnSubscribe() {
+    WinScreenVc::OnSubscribe();
+    _continueLinks.Add(_continueButton, [this] {
+        if (_animating) return;
+        OnContinue();
+    });
+}
+
+void FeatureWinScreenVc::OnUnsubscribe() {
+    _continueLinks.Clear();
+    WinScreenVc::OnUnsubscribe();
+}
+
+void FeatureWinScreenVc::LeaveFor(MenuFirstWindow window) {
+    SendWinScreenActionEvent("continue");
+    PlayButtonClickSound();
+    SetCurrentPlacement();
+    Unsubscribe();
+    Hide(false, false, nullptr);
+    if (_settings.SetMenuFirstWindow) _settings.SetMenuFirstWindow(static_cast<int>(window));
+    if (_settings.GoToMenu) _settings.GoToMenu();
+}
+
+void FeatureWinScreenVc::SetTitleAndDealText(int levelNumber) {
+    const auto* localization = _services.localization.get();
+    std::string description = LocalizedLabel::TextOf(localization, LiveOpsDescriptionKey);
+    // Tablets read it on one line.
+    if (IsTablet())
+        for (auto& c : description)
+            if (c == '\n') c = ' ';
+    if (_title) _title->SetText(description);
+    if (_descriptionLabel)
+        _descriptionLabel->SetText(
+            WithFirstArgument(LocalizedLabel::TextOf(localization, DealKey), std::to_string(levelNumber)));
+}
+
+void FeatureWinScreenVc::ApplyColors(const WinScreenColors& colors) {
+    _colors = colors;
+    for (auto* shadow : Engine::FindParts<Engine::UI::Image>(*this, "Shadow")) shadow->SetColor(colors.Shadow);
+    for (auto* graphic : Engine::FindParts<Engine::UI::Graphic>(*this, "Colored")) graphic->SetColor(colors.Bottom);
+    if (auto* top = Engine::FindPart<Engine::UI::Image>(*this, "TopDummy")) {
+        // The top edge keeps its own see-through part (the scroll handler fades it).
+        auto c = Opaque(colors.Bottom);
+        c.a = top->GetColor().a;
+        top->SetColor(c);
+    }
+    if (_backgroundGradient) {
+        // A private copy of the stops: copies of a template share its asset.
+        auto asset = std::make_shared<Quillfern::UI::Elements::QuillGradientAsset>(
+            _backgroundGradient->Asset ? *_backgroundGradient->Asset : Quillfern::UI::Elements::QuillGradientAsset{});
+        asset->Type = Quillfern::UI::Elements::QuillGradientType::VerticalLinear;
+        const float middle = asset->Points.size() == 3 ? asset->Points[1].Position : 0.5f;
+        asset->Points = {{0, colors.Bottom}, {middle, colors.Middle}, {1, colors.Top}};
+        _backgroundGradient->Asset = std::move(asset);
+        _backgroundGradient->SetDirty();
+    }
+}
+
+// ---- daily ----------------------------------------------------------------
+
+std::string DailyWInScreenVc::DayKey(int month) {
+    char key[16];
+    std::snprintf(key, sizeof key, "month_%02d_day", month);
+    return key;
+}
+
+void DailyWInScreenVc::OnInit() {
+    _daily = Quillfern::Core::ProjectContext::GetInstance<IDailyGameSource>();
+    FeatureWinScreenVc::OnInit();
+    if (_services.analytics) _services.analytics->SendDCWinScreen();
+}
+
+void DailyWInScreenVc::OnLanguageChange() {
+    WinScreenVc::OnLanguageChange();
+    if (!_descriptionLabel) return;
+    const auto* localization = _services.localization.get();
+    const auto date = _daily ? _daily->LastSelectedDate() : IDailyGameSource::Day{};
+    const std::string day =
+        WithFirstArgument(LocalizedLabel::TextOf(localization, DayKey(date.month)), std::to_string(date.day));
+    _descriptionLabel->SetText(WithFirstArgument(LocalizedLabel::TextOf(localization, _keyDescription), day));
+}
+
+void DailyWInScreenVc::OnContinue() {
+    // The per-second updates go on before the window leaves.
+    _services.ResumeUpdates();
+    LeaveFor(MenuFirstWindow::DailyGame);
+}
+
+// ---- live-ops -------------------------------------------------------------
+
+WinScreenColors LiveOpsWinScreenVc::ColorsOf(const ILiveOpsTheme* theme) {
+    Engine::Color top, bottom, shadow;
+    if (!theme || !theme->TryGetEventGradientColor(top, bottom) || !theme->TryGetWinScreenShadowColor(shadow)) {
+        top = kYellow;
+        bottom = kRed;
+        shadow = kBlue;
+    }
+    // The theme's top colour is the light middle of the backdrop.
+    return {bottom, top, bottom, shadow};
+}
+
+void LiveOpsWinScreenVc::OnInit() {
+    FeatureWinScreenVc::OnInit();
+    ApplyColors(ColorsOf(Quillfern::Core::ProjectContext::GetInstance<ILiveOpsTheme>().get()));
+}
+
+void LiveOpsWinScreenVc::OnLanguageChange() {
+    WinScreenVc::OnLanguageChange();
+    SetTitleAndDealText(_settings.LevelNumber);
+}
+
+// ---- events ---------------------------------------------------------------
+
+std::string EventsCoreWinScreenVc::ScreenNameOf(Core::GameMode mode) {
+    switch (mode) {
+        case Core::GameMode::PreparationEvent:
+            return "preparation_event_win_screen";
+        case Core::GameMode::Bramble:
+            return "bramble_win_screen";
+        case Core::GameMode::StoryBook:
+            return "story_book_win_screen";
+        default:
+            return "empty_event_win_screen";
+    }
+}
+
+MenuFirstWindow EventsCoreWinScreenVc::GetScreenType(Core::GameMode mode) {
+    switch (mode) {
+        case Core::GameMode::PreparationEvent:
+            return MenuFirstWindow::PreparationEvent;
+        case Core::GameMode::Bramble:
+            return MenuFirstWindow::Bramble;
+        case Core::GameMode::StoryBook:
+            return MenuFirstWindow::StoryBook;
+        default:
+            return MenuFirstWindow::Main;
+    }
+}
+
+WinScreenColors EventsCoreWinScreenVc::ColorsOf(const std::optional<EventWinScreenColors>& colors) {
+    if (!colors) return {kRed, kYellow, kRed, kBlue};
+    return {colors->GradientTop, colors->GradientCenter, colors->GradientBottom, colors->Shadow};
+}
+
+void EventsCoreWinScreenVc::OnInit() {
+    _events = Quillfern::Core::ProjectContext::GetInstance<IEventsWinScreenSource>();
+    FeatureWinScreenVc::OnInit();
+    const bool enabled = _events && _events->IsEnabled();
+    ApplyColors(ColorsOf(enabled ? _events->GetWinScreenData() : std::nullopt));
+    SetCurrentPlacement();
+}
+
+void EventsCoreWinScreenVc::OnLanguageChange() {
+    if (_settings.Game) _screenName = ScreenNameOf(_settings.Game->GameMode);
+    WinScreenVc::OnLanguageChange();
+    SetTitleAndDealText(_settings.LevelNumber);
+}
+
+void EventsCoreWinScreenVc::ShowPopups() {
+    OnScreenReady();
+    TryShowEventsCoreFinishPopup([this] { TryShowPopups(); });
+}
+
+void EventsCoreWinScreenVc::TryShowEventsCoreFinishPopup(std::function<void()> onFinished) {
+    StartRoutine([](EventsCoreWinScreenVc* self, std::function<void()> done) -> Engine::Routine {
+        co_await Engine::Wait::NextFrame();
+        auto again = [self, done] { self->TryShowEventsCoreFinishPopup(done); };
+        if (self->_events && self->_events->IsEnabled() && self->_events->TryShowPopupOnWinScreen(again)) co_return;
+        if (done) done();
+    }(this, std::move(onFinished)));
+}
+
+void EventsCoreWinScreenVc::OnContinue() {
+    const auto mode = _settings.Game ? _settings.Game->GameMode : Core::GameMode::Random;
+    if (mode != Core::GameMode::Bramble) {
+        LeaveFor(GetScreenType(mode));
+        return;
+    }
+    SendWinScreenActionEvent("continue");
+    PlayButtonClickSound();
+    SetCurrentPlacement();
+    Unsubscribe();
+    Hide(false, false, nullptr);
+    if (_events && _events->IsEnabled() && _events->OpenEventScreen("win_screen")) return;
+    // The event's screen could not open: the menu's main window.
+    if (_settings.SetMenuFirstWindow) _settings.SetMenuFirstWindow(static_cast<int>(MenuFirstWindow::Main));
+    if (_settings.GoToMenu) _settings.GoToMenu();
+}
+
+}  // namespace Harrowdeck::Menus

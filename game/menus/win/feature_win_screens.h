@@ -1,0 +1,164 @@
+#pragma once
+// The win screens of the feature modes, over the classic one: the daily
+// challenge, the live-ops level and the live-event levels (preparation,
+// bramble, story book). They differ in their colours, their description
+// line, their popups and where the continue button ("ContinueButton")
+// leads. The features reach them through the small interfaces below, bound
+// in the service container when the feature exists; without one each screen
+// takes its defaults.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/ui/color.h"
+#include "game/menus/win/win_screen_vc.h"
+#include "sdk/core/type_key.h"
+
+namespace Engine::UI {
+class Graphic;
+class Image;
+}  // namespace Engine::UI
+namespace Quillfern::UI::Elements {
+class QuillGradientMeshEffect;
+}
+
+namespace Harrowdeck::Menus {
+
+// The daily challenge's last chosen day and the id of its level.
+class IDailyGameSource {
+    QF_TYPE(IDailyGameSource);
+    struct Day {
+        int year = 0, month = 1, day = 1;
+    };
+    virtual ~IDailyGameSource() = default;
+    [[nodiscard]] virtual Day LastSelectedDate() const = 0;
+    [[nodiscard]] virtual std::string CurrentLevelId() const = 0;
+};
+
+// The live-ops theme's colours; each lookup is false when the theme lacks the colour.
+class ILiveOpsTheme {
+    QF_TYPE(ILiveOpsTheme);
+    virtual ~ILiveOpsTheme() = default;
+    virtual bool TryGetEventGradientColor(Engine::Color& top, Engine::Color& bottom) const = 0;
+    virtual bool TryGetWinScreenShadowColor(Engine::Color& shadow) const = 0;
+};
+
+// The colour set an event hands to its win screen.
+struct EventWinScreenColors {
+    Engine::Color GradientTop, GradientCenter, GradientBottom, Shadow;
+};
+
+// What the event win screens ask of the live-event framework through the game's wrapper.
+class IEventsWinScreenSource {
+    QF_TYPE(IEventsWinScreenSource);
+    virtual ~IEventsWinScreenSource() = default;
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
+    // The colours of the event whose level was just won; none without a play request or a colour set.
+    [[nodiscard]] virtual std::optional<EventWinScreenColors> GetWinScreenData() const = 0;
+    // True when an event type opened a popup; `onClosed` runs when it closes.
+    virtual bool TryShowPopupOnWinScreen(std::function<void()> onClosed) = 0;
+    // True when the event's own screen opened for the won level.
+    virtual bool OpenEventScreen(const std::string& placement) = 0;
+};
+
+// The colouring of the live-ops and event screens: the backdrop's three
+// stops, the shadows, the tinted graphics and the top edge.
+struct WinScreenColors {
+    Engine::Color Top, Middle, Bottom, Shadow;
+};
+
+// The first window the menu opens (ScreenType values).
+enum class MenuFirstWindow : int {
+    Main = 0,
+    DailyGame = 1,
+    LiveOpsWin = 2,
+    PreparationEvent = 7,
+    Bramble = 8,
+    StoryBook = 9
+};
+
+// The continue button's screens: a continue button, the colours and the deal-number description.
+class FeatureWinScreenVc : public WinScreenVc {
+public:
+    static constexpr const char* LiveOpsDescriptionKey = "liveops_win_screen_description";
+    static constexpr const char* DealKey = "deal_number";
+    [[nodiscard]] const WinScreenColors& AppliedColors() const { return _colors; }
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    virtual void OnContinue() = 0;
+    // Leaves for the menu on `window`, after the common steps of a continue.
+    void LeaveFor(MenuFirstWindow window);
+    void ApplyColors(const WinScreenColors& colors);
+    // The title and the deal-number description line.
+    void SetTitleAndDealText(int levelNumber);
+
+    Engine::UI::Button* _continueButton = nullptr;
+
+private:
+    Quillfern::UI::Elements::QuillGradientMeshEffect* _backgroundGradient = nullptr;
+    Engine::UI::Text* _title = nullptr;
+    WinScreenColors _colors{};
+    Quillfern::UI::ButtonLinks _continueLinks;
+};
+
+class DailyWInScreenVc final : public FeatureWinScreenVc {
+public:
+    static constexpr const char* ScreenName = "daily_win_screen";
+    // The description's text key (it takes the day text as {0}).
+    std::string _keyDescription = "dc_win_screen_description";
+    [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
+    // "month_" + the month as two digits + "_day".
+    [[nodiscard]] static std::string DayKey(int month);
+
+protected:
+    void OnInit() override;
+    void OnLanguageChange() override;
+    void InitGameView() override {}
+    void ResizeGameView() override {}
+    void OnContinue() override;
+
+private:
+    std::shared_ptr<IDailyGameSource> _daily;
+};
+
+class LiveOpsWinScreenVc final : public FeatureWinScreenVc {
+public:
+    static constexpr const char* ScreenName = "live_ops_win_screen";
+    [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
+    // The theme's colours, or the defaults when it lacks either.
+    [[nodiscard]] static WinScreenColors ColorsOf(const ILiveOpsTheme* theme);
+
+protected:
+    void OnInit() override;
+    void OnLanguageChange() override;
+    void OnContinue() override { LeaveFor(MenuFirstWindow::LiveOpsWin); }
+};
+
+class EventsCoreWinScreenVc final : public FeatureWinScreenVc {
+public:
+    [[nodiscard]] std::string ScreenId() const override { return _screenName; }
+    // The screen id of a game mode's event win screen.
+    [[nodiscard]] static std::string ScreenNameOf(Core::GameMode mode);
+    [[nodiscard]] static MenuFirstWindow GetScreenType(Core::GameMode mode);
+    // The event's colours, or the defaults without a colour set.
+    [[nodiscard]] static WinScreenColors ColorsOf(const std::optional<EventWinScreenColors>& colors);
+
+protected:
+    void OnInit() override;
+    void OnLanguageChange() override;
+    void ShowPopups() override;
+    void OnContinue() override;
+
+private:
+    // The event types' popups one after another until none is left.
+    void TryShowEventsCoreFinishPopup(std::function<void()> onFinished);
+
+    std::shared_ptr<IEventsWinScreenSource> _events;
+    std::string _screenName = "empty_event_win_screen";
+};
+
+}  // namespace Harrowdeck::Menus

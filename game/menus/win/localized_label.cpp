@@ -1,0 +1,45 @@
+#include "game/menus/win/localized_label.h"
+
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::Menus {
+
+std::string WithFirstArgument(std::string format, const std::string& value) {
+    for (auto at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
+        format.replace(at, 3, value);
+    return format;
+}
+
+std::string LocalizedLabel::TextOf(const Quillfern::Localization::ILocalizationController* localization,
+                                   const std::string& key) {
+    if (!localization) return key;
+    try {
+        std::string text = localization->GetValueByKey(key);
+        return text.empty() ? key : text;
+    } catch (const std::exception&) {
+        return key;
+    }
+}
+
+void LocalizedLabel::Refresh() {
+    if (auto text = GetGameObject().GetComponent<Engine::UI::Text>()) text->SetText(TextOf(_localization.get(), Key));
+}
+
+void LocalizedLabel::OnEnable() {
+    _localization = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
+    if (_localization) _token = _localization->OnLanguageChange().Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void LocalizedLabel::OnDisable() {
+    if (_localization && _token != 0) _localization->OnLanguageChange().Unsubscribe(_token);
+    _token = 0;
+    _localization.reset();
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,238 @@
+#pragma once
+// The win screens. WinScreenVcBase is what every win screen shares: the
+// picture-side rules, the spacings, the scroll-reach test, the popup chain
+// after the animations and the analytics hooks. WinScreenVc is the classic
+// win screen of random deals: the finished table's picture, the score with
+// the best-score mark, moves, time and best time, and the ways on (a new
+// game through the win-screen action sheet, or the menu). Parts are found by
+// object name when the window is created (see the template builder in
+// win_screen_templates.h).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "game/menus/common/menu_services.h"
+#include "game/menus/win/win_screen_layout.h"
+#include "game/rules/model/card_enums.h"
+#include "sdk/core/event.h"
+#include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+
+namespace Engine {
+class Texture;
+}
+namespace Engine::UI {
+class Button;
+class RawImage;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+namespace Harrowdeck::Core {
+class GameBase;
+}
+namespace Harrowdeck::Scripts::Klondike::Statistics {
+class StatsController;
+}
+
+namespace Harrowdeck::Menus {
+
+class ActionSheetWinScreenVc;
+class GameViewBorder;
+class NHSScrollHandler;
+class NHSShadow;
+class NHSWinScreenAnimation;
+class SpacingElement;
+class WinScreenBackground;
+class WinScreenScrollAnimation;
+class WinScreenScrollDragHandler;
+class WinScreenTransitionAnimation;
+
+// The open argument of every win screen: one per game scene.
+struct WinScreenSettings {
+    bool ShouldShowRateUS = false;
+    // The won game (outlives the window) and the picture of its finished table (may be null).
+    const Core::GameBase* Game = nullptr;
+    std::shared_ptr<const Engine::Texture> Picture;
+    // The scene's ways on; an empty one does nothing.
+    std::function<void()> StartNewRandom;
+    std::function<void()> RestartCurrentGame;
+    std::function<void()> GoToDailyChallenge;
+    std::function<void()> GoToMenu;
+    // High-score games: a new run in this scene, started for a placement.
+    std::function<void(const std::string& placement)> StartNewHighScore;
+    // Chooses the menu's first window (a ScreenType value) before going there.
+    std::function<void(int screenType)> SetMenuFirstWindow;
+    // The deal's number for the deal text.
+    int LevelNumber = 0;
+};
+
+// A window made at its rectangle's size stretches over it (and follows it from then on).
+void StretchOverParent(const Engine::Component& window);
+
+// Marks a part that right-to-left languages show mirrored about its
+// parent's centre (its x negated, left and right text alignment swapped).
+class RtlMirror : public Engine::Behaviour {};
+
+class WinScreenVcBase : public Quillfern::UI::AbstractWindowViewController,
+                        public Quillfern::UI::IOpen<WinScreenSettings>,
+                        public IWinScreenLayout {
+public:
+    static constexpr float TabletPortraitGameViewHeight = 300;
+    static constexpr float TabletLandscapeGameViewHeight = 226;
+    static constexpr float PhoneGameViewHeight = 210;
+    static constexpr const char* RateUsScreenId = "rate_us";
+
+    void Open(const WinScreenSettings& settings) override;
+    // The entrance: the transition (then `onComplete`), the fly-in of the
+    // picture when there is one, the reveal of the rows; the buttons wait
+    // for its end, after which the popups are chained.
+    virtual void PlayAnimations(std::function<void()> onComplete);
+
+    [[nodiscard]] float GameViewHeight() const override;
+    [[nodiscard]] Engine::Vector2 TargetShadowSize() const override;
+    [[nodiscard]] bool IsTargetRectShown() const override { return _isTargetRectShown; }
+    // Marks the target shown when its four corners lie inside the scroll box
+    // (left and bottom edges in, right and top edges out); it never goes back.
+    void SetTargetRectShown() override;
+    void ApplySpacings();
+    [[nodiscard]] const WinScreenSettings& Settings() const { return _settings; }
+    // The entrance is running (the buttons wait for it).
+    [[nodiscard]] bool IsAnimating() const { return _animating; }
+    // The screen is ready for the player (after the popups were chained).
+    Engine::CallbackList<> ScreenReady;
+
+protected:
+    // Finds the parts every win screen has; the subclasses find their own after it.
+    void OnInit() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) override;
+    void OnDestroyed() override;
+    // The name of the scroll-reach target part.
+    [[nodiscard]] virtual const char* ScrollTargetName() const = 0;
+    // The side of the picture's frame follows the device and orientation.
+    virtual void ResizeGameView();
+    // The entrance has ended.
+    virtual void OnEntranceFinished() { TryShowPopups(); }
+    // Readies the fly-in with the settings' picture (the content then comes in with it).
+    void InitFlyIn();
+
+    // After the animations: waits for a rate dialog on top to close, then
+    // the screen is ready.
+    virtual void TryShowPopups();
+    virtual void OnScreenReady() { ScreenReady.Raise(); }
+    virtual void SendWinScreenShownEvent() {}
+    virtual void SendWinScreenActionEvent(const std::string& action) { (void)action; }
+    virtual void SetDefaultScreenType() {}
+    void SetCurrentPlacement() const { _services.SetCurrentUIPlacement("win_screen"); }
+    [[nodiscard]] bool IsTablet() const { return _manager && _manager->IsTablet(); }
+
+    MenuServices _services;
+    WinScreenSettings _settings;
+    NHSShadow* _nhsShadow = nullptr;
+    std::vector<SpacingElement*> _spacingElements;
+    Engine::UI::RectTransform* _scrollRect = nullptr;
+    Engine::UI::RectTransform* _targetScrollRect = nullptr;
+    WinScreenTransitionAnimation* _transitionAnimation = nullptr;
+    NHSWinScreenAnimation* _animation = nullptr;
+    WinScreenScrollAnimation* _scrollAnimation = nullptr;
+    NHSScrollHandler* _scrollHandler = nullptr;
+    WinScreenBackground* _winScreenBackground = nullptr;
+    WinScreenScrollDragHandler* _dragHandler = nullptr;
+    Engine::UI::RawImage* _gameView = nullptr;
+    Engine::UI::RectTransform* _gameViewTransform = nullptr;
+    GameViewBorder* _gameViewBorder = nullptr;
+    Engine::UI::Button* _newGameButton = nullptr;
+    Engine::UI::Button* _mainButton = nullptr;
+    Quillfern::UI::ButtonLinks _links;
+    float _aspectRatio = 1;
+    bool _animating = false;
+
+private:
+    void OnRateUsClosed();
+    void OnNHSAnimationFinished();
+    void OnScrollAnimationComplete();
+    Engine::Routine CheckScrollAtEndOfFrame();
+
+    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0;
+
+    bool _isTargetRectShown = false;
+    bool _entrancePrepared = false;
+    Quillfern::Core::EventToken _windowClosedToken = 0;
+};
+
+class WinScreenVc : public WinScreenVcBase {
+public:
+    static constexpr const char* WinScreenId = "win_screen";
+    static constexpr const char* StandardKey = "settings_scorringmode_standard";
+    static constexpr const char* VegasKey = "settings_game_vegas";
+    static constexpr const char* PrankKey = "settings_scorringmode_prank";
+
+    [[nodiscard]] std::string ScreenId() const override { return _screen; }
+    void Open(const WinScreenSettings& settings) override;
+    void PlayAnimations(std::function<void()> onComplete) override;
+
+    // The description key of a score type; throws std::invalid_argument
+    // "No Key for score type <name>" for one without.
+    [[nodiscard]] static std::string GetModeDescriptionLocalizationKey(Core::ETypeScore scoreType);
+    [[nodiscard]] ActionSheetWinScreenVc* ActionSheet() const { return _actionSheet; }
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    void OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) override;
+    void OnDestroyed() override;
+    void SendWinScreenShownEvent() override;
+    void SendWinScreenActionEvent(const std::string& action) override;
+    [[nodiscard]] const char* ScrollTargetName() const override { return "Statistics"; }
+    void OnEntranceFinished() override { ShowPopups(); }
+
+    virtual void InitGameView();
+    virtual void OnLanguageChange();
+    virtual void ShowPopups() { TryShowPopups(); }
+
+    void OnNewGameButtonClick();
+    void OnMainButtonClick();
+    void OpenActionSheet();
+    void OnExitButtonClicked();
+    void PlayButtonClickSound() const { _services.Click(); }
+    // Right-to-left languages read the rows mirrored.
+    void ApplyDirection(bool rightToLeft);
+    [[nodiscard]] std::string GetLocalizedText(const std::string& key) const;
+
+    std::string _screen = WinScreenId;
+    std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
+    Core::ETypeScore _playedScoreType = Core::ETypeScore::Standard;
+    Core::DrawMode _currentDrawMode = Core::DrawMode::Draw1;
+
+    Engine::UI::Text* _scoreLabel = nullptr;
+    std::vector<Engine::UI::Text*> _scoreTexts;
+    Engine::GameObject* _statsScoreText = nullptr;
+    Engine::GameObject* _bestScorePanel = nullptr;
+    Engine::UI::Text* _bestScoreText = nullptr;
+    Engine::UI::Text* _movesText = nullptr;
+    Engine::UI::Text* _timeText = nullptr;
+    Engine::UI::Text* _bestTimeText = nullptr;
+    Engine::UI::Text* _descriptionLabel = nullptr;
+    Engine::GameObject* _scoreIcon = nullptr;
+    Engine::GameObject* _bestScoreIcon = nullptr;
+    Engine::UI::RectTransform* _actionSheetAnchor = nullptr;
+    ActionSheetWinScreenVc* _actionSheet = nullptr;
+
+private:
+    Engine::Routine ReplaceActionSheetNextFrame();
+    void FillGame();
+
+    // Mirrored rows and their left-to-right x.
+    std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
+    bool _mirroredNow = false;
+    Quillfern::Core::EventToken _languageToken = 0;
+    Engine::CallbackList<>::Token _exitToken = 0;
+};
+
+}  // namespace Harrowdeck::Menus
