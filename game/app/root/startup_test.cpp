@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/app/utils/autolock_controller.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/rules/test_support/rules_test_game.h"
@@ -96,6 +97,14 @@ protected:
     }
     bool RunUntilScene(const char* name) {
         return RunUntil([name] { return Scenes::IsCurrentScene(name); });
+    }
+    // A later launch opens the main menu; plays on from there as its buttons
+    // do (continue when there is a game to continue, else a new game).
+    bool PlayFromMenu() {
+        if (!RunUntil([] { return MenuSceneContext::Current() != nullptr; })) return false;
+        auto* menu = MenuSceneContext::Current();
+        if (!menu->ContinueGame()) menu->StartNewDefaultModeGame(MenuSceneContext::MainScreenPlacement);
+        return RunUntilScene(Scenes::GameScene);
     }
     // The stand-in game scene: deals (or restores) the current game on the
     // rules engine, as the table does when the scene loads.
@@ -210,9 +219,7 @@ TEST_F(StartupTest, AFirstLaunchGoesStraightToTheTutorialAndALaterOneThroughTheM
 
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
-    // Until the main menu window exists the menu goes on to a game of the
-    // default mode.
+    ASSERT_TRUE(PlayFromMenu());
     EXPECT_EQ(scenes, (std::vector<std::string>{Scenes::LoadingScene, Scenes::MenuScene, Scenes::GameScene}));
     ASSERT_NE(Session().Manager->Game(), nullptr);
     EXPECT_EQ(Session().Manager->Game()->Mode(), Session().Modes.DefaultGameMode());
@@ -222,11 +229,11 @@ TEST_F(StartupTest, ARestartOverTheSameDataContinuesTheGameInProgress) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     Session().Tutorial.FinishTutorial();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     StopApp();
 
     StartApp();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     auto game = Session().Manager->Game();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->Mode(), Session().Modes.DefaultGameMode());
@@ -240,7 +247,7 @@ TEST_F(StartupTest, ARestartOverTheSameDataContinuesTheGameInProgress) {
     StopApp();
 
     StartApp();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     auto continued = Session().Manager->Game();
     ASSERT_NE(continued, nullptr);
     EXPECT_EQ(continued->Stats.MovesCount, 7);
@@ -254,7 +261,7 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     Session().Tutorial.FinishTutorial();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     StopApp();
 
     // Every other stored file truncated, the rest replaced by garbage.
