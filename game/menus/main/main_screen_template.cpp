@@ -4,6 +4,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/carousel/carousel_template.h"
 #include "game/menus/main/localized_parts.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_vc.h"
@@ -87,6 +88,7 @@ std::shared_ptr<Engine::GameObject> MakeMainScreenTemplate(bool tablet) {
     auto banners = Shapes::Child(*safe, "Banners", {0, 0}, {1, 0}, {0, tablet ? 219.0f : 200.0f},
                                  {0, continueY + buttonSize.y / 2 + 24});
     Shapes::Rect(*banners).SetPivot({0.5f, 0});
+    MakeCarousel(*banners, tablet);
 
     BigButton(*safe, "ContinueButton", "main_screen_continue", buttonSize, continueY, Gold, GoldShadow, Ink);
     BigButton(*safe, "NewGameButton", "game_newgame", buttonSize, newGameY, Cream, {0.70f, 0.66f, 0.58f, 1}, Ink);

@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/core/deferred.h"
 #include "game/me/tab_bar_buttons.h"
+#include "game/menus/carousel/banner_kinds.h"
+#include "game/menus/carousel/banners_controller.h"
 #include "game/menus/main/forced_popups.h"
 #include "game/menus/main/localized_parts.h"
 #include "game/menus/main/menu_scene_port.h"
@@ -102,9 +104,19 @@ void MainScreenViewController::OnInit() {
             Hide(beforePopup, playAnimation, std::move(then));
         },
         [] {}, MainScreenName);
-    // The carousel comes with its banners; until then nothing moves.
+    _bannersController = Engine::FindPart<BannersController>(*this, "Banners");
+    if (_bannersController) {
+        _bannersController->Init(this, _manager && _manager->IsTablet());
+        // The banners of the strip in the carousel's order of kinds.
+        const auto live = _bannersController->GetGameObject().GetComponentsInChildren<LiveOpsBannerController>(
+            Engine::IncludeInactive::Yes);
+        const auto daily = _bannersController->GetGameObject().GetComponentsInChildren<DCBannerController>(
+            Engine::IncludeInactive::Yes);
+        for (const auto& banner : live) _bannersController->AddBanner(*banner);
+        for (const auto& banner : daily) _bannersController->AddBanner(*banner);
+    }
     _forcedPopupsHandler = std::make_unique<MainScreenForcedPopupsHandler>(
-        nullptr, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
+        _bannersController, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
     StopPendingPopups();
 }
 
@@ -131,6 +143,7 @@ void MainScreenViewController::OnSubscribe() {
     if (_tabBarController)
         _tabBarController->Subscribe([this](TabBarButtonType type) { OnTabBarButtonClick(type); }, nullptr);
     if (_navigationBar) _navigationBar->Subscribe([this] { OnAwards(); }, [this] { OnSettings(); });
+    if (_bannersController) _bannersController->Subscribe();
     // Coins, and with them the starter pack and its reward animation, are not in this game yet.
     StartPopups();
 }
@@ -140,6 +153,7 @@ void MainScreenViewController::OnUnsubscribe() {
     _links.Clear();
     if (_tabBarController) _tabBarController->Unsubscribe();
     if (_navigationBar) _navigationBar->Unsubscribe();
+    if (_bannersController) _bannersController->Unsubscribe();
     if (_isPopupSubscribed && _forcedPopupsHandler) _forcedPopupsHandler->Unsubscribe();
     _isPopupSubscribed = false;
 }
@@ -199,6 +213,7 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
         _tabBarController->SetButtons(tabs, TabBarButtonType::Main);
         _tabBarController->Show();
     }
+    if (_bannersController) _bannersController->Show();
     _dailyOpened = false;
     UpdateHighscore();
     if (_titleLayoutElement) _titleLayoutElement->SetPreferredHeight(_titleHeightDefault);
@@ -211,11 +226,13 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
 
 void MainScreenViewController::HideLogic(Quillfern::UI::Callback onComplete) {
     if (_tabBarController) _tabBarController->Hide();
+    if (_bannersController) _bannersController->Hide();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
 void MainScreenViewController::OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (_bannersController) _bannersController->OnOrientationChanged();
 }
 
 void MainScreenViewController::StartGame(const char* action, const std::function<void(IMenuScene&)>& start) {
@@ -311,6 +328,7 @@ void MainScreenViewController::OnDestroyed() {
     if (IsSubscribed()) OnUnsubscribe();
     StopPendingPopups();
     if (_forcedPopupsHandler) _forcedPopupsHandler->OnDestroyed();
+    if (_bannersController) _bannersController->Dispose();
     if (_tabBarClick) _tabBarClick->Dispose();
     _navigationBar = nullptr;
     if (_navigationBarObject) Engine::Destroy(*_navigationBarObject);

@@ -46,6 +46,7 @@ class HighScoreProvider;
 
 namespace Harrowdeck::Menus {
 
+class BannersController;
 class IMenuScene;
 class MainScreenForcedPopupsHandler;
 
@@ -76,6 +77,8 @@ public:
     // True until the popup chain exists, then while it runs or waits.
     [[nodiscard]] bool IsPopupsInProgressOrScheduled() const;
     [[nodiscard]] MainScreenForcedPopupsHandler* ForcedPopups() const { return _forcedPopupsHandler.get(); }
+    // The carousel (the daily-challenge sheet anchors to its banner button on tablets).
+    [[nodiscard]] BannersController* Banners() const { return _bannersController; }
 
     void SetTouchBlockerActive(bool active);
     void SetAllTimeScoreActive(bool active);
@@ -133,6 +136,7 @@ private:
     Engine::GameObject* _highscoreRoot = nullptr;
     Engine::UI::Text* _highscoreText = nullptr;
     Engine::GameObject* _allTimeScore = nullptr;
+    BannersController* _bannersController = nullptr;
 
     std::shared_ptr<Engine::GameObject> _navigationBarObject;
     IMainScreenNavigationBar* _navigationBar = nullptr;
