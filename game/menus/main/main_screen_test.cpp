@@ -221,7 +221,8 @@ TEST(MainScreenWindow, TheBackKeyWaitsTwoFramesAndTheAwardsBlocker) {
     EXPECT_EQ(screen.scene->Calls, (std::vector<std::string>{"background"}));
 }
 
-// Screenshots for looking at: phone portrait and tablet landscape, English and Arabic (mirrored).
+// Screenshots for looking at: phone portrait (with the Me tab) and tablet landscape (with the
+// navigation bar), English and Arabic (mirrored).
 TEST(MainScreenWindow, IsDrawnOnPhonesAndTabletsInEnglishAndArabic) {
     struct Shot {
         const char* name;
@@ -236,15 +237,23 @@ TEST(MainScreenWindow, IsDrawnOnPhonesAndTabletsInEnglishAndArabic) {
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);
         MainScreen screen(true, s.width, s.height, s.language, s.tablet);
+        if (!s.tablet) {
+            auto me = std::make_shared<MeButtonProvider>();
+            me->Init(true);
+            screen.data.more.push_back([me](Testing::MenuTestRoot& root) { root.Add<MeButtonProvider>(me); });
+        }
         screen.saveValid = true;
         screen.highScores->LoadHighScore();
         screen.highScores->SetTotalScore(12480);
         auto* window = screen.Open();
         ASSERT_NE(window, nullptr);
         screen.RunFor(0.3f);
-        // Arabic mirrors the navigation bar: awards on the right.
-        const auto awards = screen.Part(*window, "AwardsButton").GetWorldCorners();
-        const bool onTheRight = awards[0].x > static_cast<float>(s.width) / 2;
+        // Arabic mirrors the navigation bar (awards on the right) and the tabs (home on the right).
+        const char* first = s.tablet ? "AwardsButton" : "tab_bar_main(Clone)";
+        auto* part = Engine::FindDescendant(window->GetTransform(), first);
+        ASSERT_NE(part, nullptr) << first;
+        const auto corners = static_cast<Engine::UI::RectTransform*>(part)->GetWorldCorners();
+        const bool onTheRight = corners[0].x > static_cast<float>(s.width) / 2;
         EXPECT_EQ(onTheRight, std::string(s.language) == "ar");
         auto shot = Engine::UI::Testing::CaptureCanvases(s.width, s.height);
         ASSERT_TRUE(shot);

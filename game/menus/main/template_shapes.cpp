@@ -74,7 +74,7 @@ Engine::UI::Text* Label(Engine::GameObject& o, const std::string& key, float siz
     t->SetSettings(settings);
     t->SetColor(color);
     t->SetText(key);
-    o.AddComponent<KeyedText>()->Key = key;
+    if (!key.empty()) o.AddComponent<KeyedText>()->Key = key;
     return t.get();
 }
 

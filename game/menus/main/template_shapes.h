@@ -32,7 +32,8 @@ std::shared_ptr<Engine::GameObject> Child(Engine::GameObject& parent, const std:
                                           Engine::Vector2 sizeDelta, Engine::Vector2 position = {0, 0});
 std::shared_ptr<Engine::GameObject> Stretched(Engine::GameObject& parent, const std::string& name);
 Engine::UI::Image* Paint(Engine::GameObject& o, Engine::Color color);
-// A label showing `key` in the current language (the key until the window applies its texts).
+// A label showing `key` in the current language (the key until the window applies its texts); an
+// empty key makes a label that code fills.
 Engine::UI::Text* Label(Engine::GameObject& o, const std::string& key, float size, Engine::Color color,
                         Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center, bool bold = false);
 // A flat button of `color` with a Button component, centred at `position` under anchor (0.5, anchorY).

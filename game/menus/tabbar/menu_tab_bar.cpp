@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/main/template_shapes.h"
+#include "game/menus/tabbar/me_tab_badge.h"
 #include "sdk/services/themes/theme_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -44,6 +45,15 @@ std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char*
     } else {
         Shapes::Paint(*Shapes::Child(*o, "Icon", {0.5f, 1}, {0.5f, 1}, {36, 4}, {0, -2}), {1, 1, 1, 1});
         Shapes::Label(*Shapes::Child(*o, "Label", {0, 0.5f}, {1, 0.5f}, {-8, 24}, {0, -2}), key, 15, {1, 1, 1, 1});
+    }
+    if (type == TabBarButtonType::Me) {
+        // The badge of unwatched awards and unread support replies, over the label's end.
+        auto badge = Shapes::Child(*o, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 18}, {tablet ? 40.0f : 22.0f, 10});
+        Shapes::Paint(*badge, {0.86f, 0.22f, 0.18f, 1});
+        Shapes::Label(*Shapes::Stretched(*badge, "BadgeText"), "", 11, {1, 1, 1, 1},
+                      Engine::HorizontalAlignment::Center, true);
+        badge->SetActive(false);
+        o->AddComponent<MeTabButtonBadgeController>();
     }
     return o;
 }
