@@ -182,7 +182,7 @@ void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
     if (_gameController) {
-        _gameController->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+        _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->Dispose();
     }

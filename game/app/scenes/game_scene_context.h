@@ -101,7 +101,7 @@ private:
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;
     std::shared_ptr<GameView::GameController> _gameController;
-    Quillfern::Core::EventToken _moveFinishedToken = 0;
+    Quillfern::Core::Subscription _moveFinishedToken;
 };
 
 }  // namespace Harrowdeck::App
