@@ -18,6 +18,8 @@
 #include "game/app/scenes/loading_controller.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/coins_provider.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/main/main_screen_parts.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -112,6 +114,12 @@ void ProjectContextHarrowdeck::BindSessionServices() {
         std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
     services.Stats->Init();
     BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
+    // The table's way back to the menu, and whether the Me tab replaces the
+    // main window's navigation bar (outside the noted order of the Parts' bindings).
+    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
+    auto meButton = std::make_shared<Menus::MeButtonProvider>();
+    meButton->Init(session->Modes.DefaultGameMode() == Core::GameMode::HighScore);
+    Bind<Menus::MeButtonProvider>(meButton);
 
     Utils::SaveValidator::Sources sources;
     // The validator lives in the same services as the session it reads.

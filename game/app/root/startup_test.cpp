@@ -17,6 +17,9 @@
 #include "engine/platform/screen.h"
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/testing/startup_fixture.h"
+#include "game/app/root/start_application.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/app/utils/autolock_controller.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/testing/memory_stores.h"
@@ -29,7 +32,17 @@ namespace {
 namespace fs = std::filesystem;
 using Scenes = HarrowdeckSceneManager;
 
-class StartupTest : public Testing::StartupFixture {};
+class StartupTest : public Testing::StartupFixture {
+protected:
+    // A later launch opens the main menu; plays on from there as its buttons
+    // do (continue when there is a game to continue, else a new game).
+    bool PlayFromMenu() {
+        if (!RunUntil([] { return MenuSceneContext::Current() != nullptr; })) return false;
+        auto* menu = MenuSceneContext::Current();
+        if (!menu->ContinueGame()) menu->StartNewDefaultModeGame(MenuSceneContext::MainScreenPlacement);
+        return RunUntilScene(Scenes::GameScene);
+    }
+};
 
 TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}, {"ab_winscreen_new", "ab_winscreen_new_toresult"}};
@@ -144,9 +157,7 @@ TEST_F(StartupTest, AFirstLaunchGoesStraightToTheTutorialAndALaterOneThroughTheM
 
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
-    // Until the main menu window exists the menu goes on to a game of the
-    // default mode.
+    ASSERT_TRUE(PlayFromMenu());
     EXPECT_EQ(scenes, (std::vector<std::string>{Scenes::LoadingScene, Scenes::MenuScene, Scenes::GameScene}));
     ASSERT_NE(Session().Manager->Game(), nullptr);
     EXPECT_EQ(Session().Manager->Game()->Mode(), Session().Modes.DefaultGameMode());
@@ -156,11 +167,11 @@ TEST_F(StartupTest, ARestartOverTheSameDataContinuesTheGameInProgress) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     Session().Tutorial.FinishTutorial();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     StopApp();
 
     StartApp();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     auto game = Session().Manager->Game();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->Mode(), Session().Modes.DefaultGameMode());
@@ -174,7 +185,7 @@ TEST_F(StartupTest, ARestartOverTheSameDataContinuesTheGameInProgress) {
     StopApp();
 
     StartApp();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     auto continued = Session().Manager->Game();
     ASSERT_NE(continued, nullptr);
     EXPECT_EQ(continued->Stats.MovesCount, 7);
@@ -188,7 +199,7 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     Session().Tutorial.FinishTutorial();
-    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(PlayFromMenu());
     StopApp();
 
     // Every other stored file truncated, the rest replaced by garbage.

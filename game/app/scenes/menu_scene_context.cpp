@@ -4,19 +4,36 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/menus/main/main_screen_template.h"
+#include "game/menus/main/main_screen_vc.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/games_manager.h"
+#include "sdk/ui/windows/back_button_listener.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
 namespace Ctx = Quillfern::Core;
+
+MenuSceneContext* MenuSceneContext::_current = nullptr;
+
+namespace {
+// The menu's canvas units: phones see about 375 x 812, tablets keep the height.
+constexpr Engine::Vector2 MenuReferenceResolution{375, 812};
+}  // namespace
 
 void MenuSceneContext::InitContainer() {
     _games = Ctx::ProjectContext::GetInstance<Session::GamesManager>();
@@ -26,6 +43,23 @@ void MenuSceneContext::InitContainer() {
     // The scene's own container holds this context without owning it (it
     // goes with the scene's object).
     Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
+    Bind<Menus::IMenuScene>(std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this));
+    _current = this;
+    if (auto* found = Engine::FindDescendant(GetTransform(), "Windows")) {
+        _windows = found->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>().get();
+        auto settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+        for (const bool tablet : {false, true}) {
+            auto object = Menus::MakeMainScreenTemplate(tablet);
+            auto& list = tablet ? settings->tablet : settings->phone;
+            list.ViewControllers.push_back(object->GetComponent<Menus::MainScreenViewController>());
+            _templates.push_back(std::move(object));
+        }
+        if (_windows) {
+            Bind<Quillfern::UI::WindowsManager>(
+                std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
+            _windows->Initialize({settings}, nullptr, nullptr);
+        }
+    }
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
     HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
     StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
@@ -35,9 +69,45 @@ void MenuSceneContext::InitContainer() {
 }
 
 void MenuSceneContext::LaunchStep() {
-    if (_disposed || !_games) return;
-    // Until the main menu window exists, the menu goes on to the table.
-    if (!ContinueGame()) StartNewDefaultModeGame(MainScreenPlacement);
+    if (_disposed) return;
+    OpenFirstWindow();
+}
+
+void MenuSceneContext::OpenFirstWindow() {
+    if (!_windows) return;
+    // The feature screens (daily challenge, live-ops, settings, events) are
+    // not in the app yet: every type opens the main menu.
+    if (HarrowdeckSceneManager::DefaultScreenType == ScreenType::Tournaments)
+        HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
+    Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+}
+
+void MenuSceneContext::FadeIn(std::function<void()> onFaded) {
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->FadeIn(std::move(onFaded));
+    } else if (onFaded) {
+        onFaded();
+    }
+}
+
+void MenuSceneContext::FadeOut() {
+    if (auto* overlay = WhiteUI::Instance()) overlay->FadeOut();
+}
+
+void MenuSceneContext::DelayedTryShowCrossPromo(bool /*popupShown*/) {
+    // No cross-promotion in this game: a waiting show is only dropped.
+    _crossPromoPending = false;
+}
+
+void MenuSceneContext::GoToBackground() {
+    if (auto utils = std::dynamic_pointer_cast<HarrowdeckQuillUtilsAndroid>(
+            Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillUtils>()))
+        utils->GoToBackground();
+}
+
+std::string MenuSceneContext::CurrentUIPlacement() const {
+    auto* root = ProjectContextHarrowdeck::Instance();
+    return root ? root->CurrentUIPlacement : std::string();
 }
 
 bool MenuSceneContext::ContinueGame() {
@@ -58,6 +128,12 @@ void MenuSceneContext::StartNewDefaultModeGame(const std::string& placement) {
 }
 
 void MenuSceneContext::StartNewGame(Core::GameMode mode, const std::string& placement) {
+    if (_windows) {
+        if (auto* top = dynamic_cast<Menus::MainScreenViewController*>(_windows->GetTop())) {
+            top->Unsubscribe();
+            top->Hide(false, false, nullptr);
+        }
+    }
     StartGame(mode, placement);
 }
 
@@ -93,6 +169,10 @@ void MenuSceneContext::Dispose() {
 }
 
 void MenuSceneContext::OnDestroyed() {
+    if (_current == this) _current = nullptr;
+    if (_windows) _windows->Unload();
+    _windows = nullptr;
+    _templates.clear();
     SceneContext::OnDestroyed();
     Dispose();
     _games.reset();
@@ -107,12 +187,41 @@ void MenuController::Awake() {
 }
 
 void BuildMenuScene(const std::string& templatesFolder) {
+    // The scene's windows take touches through an event system of their own
+    // unless one lives already.
+    if (!Engine::UI::EventSystem::Current())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     auto object = Engine::UI::RectTransform::Create("MenuScene");
     object->AddComponent<Engine::UI::Canvas>();
-    object->AddComponent<Engine::UI::CanvasScaler>();
+    object->AddComponent<Engine::UI::GraphicRaycaster>();
+    auto scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    scaler->settings.referenceResolution = MenuReferenceResolution;
     MakeLoadingScreen(templatesFolder, object->GetTransform());
+    auto windows = Engine::UI::RectTransform::Create("Windows", &object->GetTransform());
+    auto& rect = static_cast<Engine::UI::RectTransform&>(windows->GetTransform());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    windows->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
+    windows->AddComponent<Quillfern::UI::WindowsManager>();
     object->AddComponent<MenuController>();
     object->AddComponent<MenuSceneContext>();
+}
+
+void MenuNavigator::GoToMenu(std::optional<int> screen, const std::string& text) {
+    if (screen) HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(*screen);
+    if (!text.empty()) SetCurrentUIPlacement(text);
+    auto leave = [] { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->FadeIn(leave);
+    } else {
+        leave();
+    }
+}
+
+void MenuNavigator::SetCurrentUIPlacement(const std::string& placement) {
+    if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
 }
 
 }  // namespace Harrowdeck::App

@@ -1,20 +1,29 @@
 #pragma once
-// MenuSceneContext: the container of the menu scene. It binds itself, makes
-// the overlay fade out once the scene has built itself, and starts games by
-// mode through the games manager. The menu's windows are not built yet: the
-// scene shows the loading screen as its backdrop and, the frame after it was
-// created, continues the saved game of the default mode or starts a new one,
-// so that the app always lands on a playable table.
+// MenuSceneContext: the container of the menu scene. It binds itself (also
+// as the menu windows' IMenuScene), makes the overlay fade out once the
+// scene has built itself, and starts games by mode through the games
+// manager. The frame after it was created it opens the first window that
+// HarrowdeckSceneManager::DefaultScreenType names in the scene's windows
+// manager: the main menu (the feature screens that other types name fall
+// back to it while they are absent).
 //
 // MenuController, the scene's other component, checks the saved game when
-// the menu opens.
+// the menu opens. MenuNavigator is the table's way back to the menu.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/menus/main/menu_scene_port.h"
 #include "game/rules/model/card_enums.h"
+#include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
+
+namespace Quillfern::UI {
+class WindowsManager;
+}
 
 namespace Harrowdeck::Session {
 class GamesManager;
@@ -25,14 +34,18 @@ class GameSaveKeyProvider;
 
 namespace Harrowdeck::App {
 
-class MenuSceneContext final : public Quillfern::Core::SceneContext {
+class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menus::IMenuScene {
     QF_TYPE(MenuSceneContext, Quillfern::Core::SceneContext);
     static constexpr const char* MainScreenPlacement = "main_screen";
 
+    // The live menu scene's context, or null.
+    [[nodiscard]] static MenuSceneContext* Current() { return _current; }
+
     // Continues the game of the default mode: the high-score run, or the
     // random game's save. False when there is nothing to continue.
-    bool ContinueGame();
-    void StartNewDefaultModeGame(const std::string& placement);
+    bool ContinueGame() override;
+    void StartNewDefaultModeGame(const std::string& placement) override;
+    // Hides and unsubscribes the main window when it is on top, then starts the game.
     void StartNewGame(Core::GameMode mode, const std::string& placement);
     // Throws std::logic_error "game mode {name} not supported" for the modes
     // whose modules this app does not have.
@@ -44,18 +57,48 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext {
 
     void OnDestroyed() override;
 
+    // The scene's windows manager (null before the scene is built).
+    [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows; }
+
+    void FadeIn(std::function<void()> onFaded) override;
+    void FadeOut() override;
+    void CancelDelayedShowCrossPromo() override { _crossPromoPending = false; }
+    void DelayedTryShowCrossPromo(bool popupShown) override;
+    // No daily-challenge module, Me hub, settings screen or awards in the app yet.
+    bool OpenCalendar() override { return false; }
+    void OpenMe() override {}
+    void OpenSettings() override {}
+    void OpenAwards() override {}
+    void GoToBackground() override;
+    [[nodiscard]] std::string CurrentUIPlacement() const override;
+
 protected:
     void InitContainer() override;
 
 private:
     void LaunchStep();
+    void OpenFirstWindow();
+    static MenuSceneContext* _current;
 
     std::shared_ptr<Session::GamesManager> _games;
     std::shared_ptr<Session::GameModeProvider> _modes;
     std::shared_ptr<Session::GameSaveProvider> _saves;
     std::shared_ptr<Session::GameSaveKeyProvider> _keys;
     std::shared_ptr<Engine::GameObject> _backdrop;
+    Quillfern::UI::WindowsManager* _windows = nullptr;
+    std::vector<std::shared_ptr<Engine::GameObject>> _templates;
+    bool _crossPromoPending = false;
     bool _disposed = false;
+};
+
+// Leaves the table for the menu: sets the menu's first window when one is
+// given, the placement when given, and loads the menu scene behind the
+// white overlay's fade. Bound by the composition root.
+class MenuNavigator final : public Session::IMenuNavigator {
+public:
+    void GoToMenu(std::optional<int> screen, const std::string& text) override;
+    void SetBlockWaste(bool) override {}
+    void SetCurrentUIPlacement(const std::string& placement) override;
 };
 
 class MenuController final : public Engine::Behaviour {

@@ -99,6 +99,26 @@ void ActionSheetVc::SendActionSheetAction(const std::string& action) const {
     if (_services.analytics) _services.analytics->SendAlertAction(ScreenId(), action);
 }
 
+void ActionSheetVc::TintAnchor(Engine::UI::RectTransform& anchor, Engine::Color tint) {
+    _anchorImage = anchor.GetGameObject().GetComponent<Engine::UI::Image>().get();
+    if (!_anchorImage) return;
+    _defaultColor = _anchorImage->GetColor();
+    _anchorImage->SetColor(tint);
+}
+
+void ActionSheetVc::RestoreAnchorTint() {
+    if (_anchorImage) _anchorImage->SetColor(_defaultColor);
+    _anchorImage = nullptr;
+}
+
+void ActionSheetVc::ResetScaledObjects(const std::vector<Engine::UI::RectTransform*>& objects) {
+    for (auto* scaled : objects) {
+        auto scale = scaled->LocalScale();
+        scale.y = 1;
+        scaled->SetLocalScale(scale);
+    }
+}
+
 // ---- win screen -----------------------------------------------------------
 
 void ActionSheetWinScreenVc::OnInit() {
@@ -165,11 +185,7 @@ Engine::Routine ActionSheetEventVc::AnchorNextFrame() {
 void ActionSheetEventVc::SetAnchor(Engine::UI::RectTransform* playButton) {
     _anchor = playButton;
     if (!_anchor) return;
-    _anchorImage = _anchor->GetGameObject().GetComponent<Engine::UI::Image>().get();
-    if (_anchorImage) {
-        _defaultColor = _anchorImage->GetColor();
-        _anchorImage->SetColor(_playBtnTintColor);
-    }
+    TintAnchor(*_anchor, _playBtnTintColor);
     SetPosition(_anchor->Position());
 }
 
@@ -201,17 +217,12 @@ void ActionSheetEventVc::OnOrientationChanged(Quillfern::UI::QuillScreenOrientat
 }
 
 void ActionSheetEventVc::OnDisable() {
-    if (_anchorImage) _anchorImage->SetColor(_defaultColor);
-    _anchorImage = nullptr;
+    RestoreAnchorTint();
     if (_content) _content->GetGameObject().SetActive(false);
 }
 
 void ActionSheetEventVc::CloseCallback() {
-    for (auto* scaled : _scaledObjects) {
-        auto scale = scaled->LocalScale();
-        scale.y = 1;
-        scaled->SetLocalScale(scale);
-    }
+    ResetScaledObjects(_scaledObjects);
     ActionSheetVc::CloseCallback();
 }
 

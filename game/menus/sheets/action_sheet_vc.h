@@ -53,6 +53,11 @@ protected:
     virtual void SubscribeButtons() {}
     // The alert action event with this sheet's screen id as type.
     void SendActionSheetAction(const std::string& action) const;
+    // Tints the image of the play button a sheet is anchored to; Restore gives it its colour back.
+    void TintAnchor(Engine::UI::RectTransform& anchor, Engine::Color tint);
+    void RestoreAnchorTint();
+    // Puts the flipped objects upright again (vertical scale 1).
+    static void ResetScaledObjects(const std::vector<Engine::UI::RectTransform*>& objects);
 
     MenuServices _services;
     Quillfern::UI::ButtonLinks _links;
@@ -62,6 +67,8 @@ protected:
 private:
     std::vector<Engine::UI::Button*> _cancelButtons;
     WindowAnimationControllerBase* _animationController = nullptr;
+    Engine::UI::Image* _anchorImage = nullptr;
+    Engine::Color _defaultColor{1, 1, 1, 1};
 };
 
 // The new-game choices of the classic win screen: a new deal, this deal
@@ -125,8 +132,6 @@ private:
     Engine::UI::Button* _restartButton = nullptr;
     std::vector<Engine::UI::RectTransform*> _scaledObjects;
     Engine::UI::RectTransform* _anchor = nullptr;
-    Engine::UI::Image* _anchorImage = nullptr;
-    Engine::Color _defaultColor{1, 1, 1, 1};
     ActionSheetSettings _settings;
 };
 

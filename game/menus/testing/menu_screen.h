@@ -1,9 +1,11 @@
 #pragma once
 // A test screen for the menu windows: a windows manager on a UI canvas, the
 // services the windows look up (statistics on memory stores, the analytics
-// hub recording what it sends, a navigator recording the placement) bound
-// in a project context, and helpers that build window templates in code.
+// hub recording what it sends, a navigator recording the placement, the
+// game's packaged texts in a chosen language) bound in a project context,
+// and helpers that build window templates in code.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,9 @@
 #include "game/session/testing/memory_stores.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
+#include "sdk/services/localization/language_detector.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/packaged_settings.h"
 #include "sdk/ui/testing/window_fixture.h"
 
 namespace Harrowdeck::Menus::Testing {
@@ -82,6 +87,29 @@ public:
     int Saves = 0;
 };
 
+// The game's packaged language files (data/localization) in one language:
+// "en", "ar" (right to left) or any other code the files serve. The
+// controller registers as the process-wide instance.
+inline std::shared_ptr<Quillfern::Localization::LocalizationController> PackagedTexts(const std::string& language) {
+    namespace fs = std::filesystem;
+    namespace L10n = Quillfern::Localization;
+    const fs::path dir = fs::path(HD_SOURCE_DIR) / "data/localization";
+    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json",
+                                                               fs::path(HD_BUILD_DIR) / "data/localization/Binary");
+    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
+    auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
+                                                          &L10n::PackagedSettings::FindSystemFont);
+    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
+        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(language)), files, culture,
+        std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
+    provider->Initialize();
+    auto controller = std::make_shared<L10n::LocalizationController>(provider);
+    controller->Initialize();
+    return controller;
+}
+
+class MenuTestRoot;
+
 struct MenuServicesData {
     Core::Data::Testing::MemorySaveFiles files;
     Core::Data::Testing::PreferencesSandbox prefs;
@@ -103,6 +131,10 @@ struct MenuServicesData {
     std::shared_ptr<Utils::CustomUpdateManager> updates = std::make_shared<Utils::CustomUpdateManager>();
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> vegasEnabled =
         std::make_shared<Session::VegasCumulativeEnabledProvider>(values);
+    // Null until the screen loads a language.
+    std::shared_ptr<Quillfern::Localization::LocalizationController> texts;
+    // More services a test binds (see MenuTestRoot::Add).
+    std::vector<std::function<void(MenuTestRoot&)>> more;
 
     // The values of `key` in the events named `name`, in order.
     [[nodiscard]] std::vector<std::string> Sent(const std::string& name, const std::string& key) const {
@@ -138,6 +170,10 @@ class MenuTestRoot final : public Quillfern::Core::ProjectContext {
 
 public:
     MenuServicesData* data = nullptr;
+    template <typename T>
+    void Add(std::shared_ptr<T> service) {
+        Bind<T>(std::move(service));
+    }
 
 protected:
     void InitContainer() override {
@@ -149,6 +185,11 @@ protected:
         Bind<Core::Score::ScoringModeProvider>(data->scoringMode);
         Bind<Session::VegasCumulativeEnabledProvider>(data->vegasEnabled);
         Bind<Utils::IUpdateManager>(data->updates);
+        if (data->texts) {
+            Bind<Quillfern::Localization::LocalizationController>(data->texts);
+            Bind<Quillfern::Localization::ILocalizationController>(data->texts);
+        }
+        for (const auto& bind : data->more) bind(*this);
     }
 };
 
@@ -170,18 +211,24 @@ private:
     std::shared_ptr<MenuTestRoot> _root;
 };
 
-// A screen whose windows manager knows the templates a test adds.
+// A screen whose windows manager knows the templates a test adds. Windows
+// show the game's packaged texts in `language` ("en"; "ar" lays them out
+// right to left, mirrored); with no language no texts are bound and windows
+// show their keys.
 struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
     MenuServicesData data;
     MenuTestHost host{data};
 
     int width, height;
 
-    explicit MenuScreen(int w = 400, int h = 700) : WindowScreen(w, h), width(w), height(h) {
+    explicit MenuScreen(int w = 400, int h = 700, const std::string& language = "")
+        : WindowScreen(w, h), width(w), height(h) {
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(&host);
+        if (!language.empty()) data.texts = PackagedTexts(language);
         data.stats->Init();
     }
+    [[nodiscard]] bool IsArabic() const { return data.texts && data.texts->IsArabic(); }
     ~MenuScreen() {
         manager->Unload();
         Quillfern::Core::ProjectContext::ResetStatic();

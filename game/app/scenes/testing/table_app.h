@@ -15,17 +15,22 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
 #include "engine/input/window_input.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/render/headless_window_backend.h"
 #include "engine/render/window_driver.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/main/main_screen_vc.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App::Testing {
 
@@ -67,8 +72,29 @@ protected:
 
     static void UseProfile(const std::string& name) { Engine::Screen::SetProfile(*Engine::FindDeviceProfile(name)); }
 
-    // Starts the app and runs frames until its table is dealt.
+    // Starts the app and runs frames until a table is dealt: a first launch
+    // lands on the tutorial's table, a later one plays on from the main menu
+    // by a tap (continue when it offers it, else a new game).
     void StartApp() {
+        StartAtMenu();
+        // A first launch goes straight to the tutorial's table.
+        if (GameSceneContext::Current() != nullptr) {
+            Settle();
+            return;
+        }
+        ASSERT_NE(MainMenu(), nullptr) << "the app did not open the main menu";
+        TapUi(MainMenu()->ContinueVisible() ? *MainMenuPart("ContinueButton") : *MainMenuPart("NewGameButton"));
+        ASSERT_TRUE(pump.StepUntil(
+            [&] {
+                if (Sdk) Sdk->WaitIdle();
+                return GameSceneContext::Current() != nullptr;
+            },
+            600));
+        Settle();
+    }
+
+    // Starts the app and runs frames until the main menu window is on screen.
+    void StartAtMenu() {
         Install();
         RootSettings s;
         s.PersistentDataPath = (Folder / "data").string();
@@ -83,10 +109,35 @@ protected:
         ASSERT_TRUE(pump.StepUntil(
             [&] {
                 if (Sdk) Sdk->WaitIdle();
-                return GameSceneContext::Current() != nullptr;
+                return MainMenu() != nullptr || GameSceneContext::Current() != nullptr;
             },
             600));
-        Settle();
+        pump.Step(Frame);
+    }
+
+    // The main menu window when it is the menu scene's top window and shown.
+    static Menus::MainScreenViewController* MainMenu() {
+        auto* menu = MenuSceneContext::Current();
+        auto* windows = menu ? menu->Windows() : nullptr;
+        auto* top = windows ? dynamic_cast<Menus::MainScreenViewController*>(windows->GetTop()) : nullptr;
+        return top && top->IsShown() && top->IsSubscribed() ? top : nullptr;
+    }
+    static Engine::UI::RectTransform* MainMenuPart(const char* name) {
+        auto* menu = MainMenu();
+        auto* part = menu ? Engine::FindDescendant(menu->GetTransform(), name) : nullptr;
+        return part ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
+    }
+    // A tap (press and release) on the middle of a screen element.
+    void TapUi(const Engine::UI::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::PointerDown};
+        e.x = (corners[0].x + corners[2].x) / 2;
+        e.y = (corners[0].y + corners[2].y) / 2;
+        window.Inject(e);
+        pump.Step(Frame);
+        e.kind = Engine::WindowEvent::Kind::PointerUp;
+        window.Inject(e);
+        pump.Step(Frame);
     }
 
     // Opens the game scene again with `settings` (a chosen game and deal) and waits for the deal.

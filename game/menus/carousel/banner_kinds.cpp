@@ -1,0 +1,139 @@
+#include "game/menus/carousel/banner_kinds.h"
+
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menus/carousel/banner_sources.h"
+#include "sdk/core/project_context.h"
+#include "sdk/persistence/stores/i_data_provider.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+
+namespace {
+// Puts a feature's view into the banner's content.
+void Adopt(BannerController& banner, Engine::GameObject* view) {
+    if (view && banner.ContentParent())
+        view->GetTransform().SetParent(banner.ContentParent(), Engine::WorldPositionStays::No);
+}
+}  // namespace
+
+// ---- daily challenge ------------------------------------------------------------
+
+bool& DCBannerController::FirstShown() {
+    static bool shown = false;
+    return shown;
+}
+
+void DCBannerController::InitInternal() {
+    _services = MenuServices::Find();
+    _dcBanner = ProjectContext::GetInstance<IDailyChallengeBannerView>();
+    if (!_dcBanner) return;
+    Adopt(*this, _dcBanner->ViewObject());
+    _dcBanner->OnInitialize();
+}
+
+void DCBannerController::Subscribe() {
+    if (!_dcBanner) return;
+    _dcBanner->Subscribe();
+    _clickToken = _dcBanner->Clicked().Subscribe([this](bool on) { OnBannerClick(on); });
+}
+
+void DCBannerController::Unsubscribe() {
+    if (!_dcBanner) return;
+    _dcBanner->Unsubscribe();
+    _dcBanner->Clicked().Unsubscribe(_clickToken);
+}
+
+void DCBannerController::OnMainScreenShowing() {
+    if (!_dcBanner) return;
+    _dcBanner->Show();
+    Show(true, nullptr);
+}
+
+void DCBannerController::OnMainScreenHiding() {
+    if (!_dcBanner) return;
+    _dcBanner->Hide();
+    Hide(false, nullptr);
+}
+
+void DCBannerController::OnBannerClick(bool) {
+    _services.SetCurrentUIPlacement(ScreenId);
+    _services.ScreenAction(ScreenId, "dc");
+}
+
+// ---- live-ops ---------------------------------------------------------------------
+
+int& LiveOpsBannerController::LiveOpsIdShown() {
+    static int shown = 0;
+    return shown;
+}
+
+void LiveOpsBannerController::InitInternal() {
+    _liveOpsBanner = ProjectContext::GetInstance<ILiveOpsBannerView>();
+    _values = ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>();
+    if (_values) {
+        try {
+            _liveOpsIdShownFirst = _values->GetValue<int>(StoredIdKey, NoStoredId);
+        } catch (const std::exception&) {
+            // A stored value that is no number counts as none stored.
+            _liveOpsIdShownFirst = NoStoredId;
+        }
+    }
+    if (!_liveOpsBanner) return;
+    Adopt(*this, _liveOpsBanner->ViewObject());
+    _liveOpsBanner->Initialize([this](bool animated, std::function<void()> done) { Show(animated, std::move(done)); },
+                               [this](bool animated, std::function<void()> done) { Hide(animated, std::move(done)); });
+    _liveOpsBanner->Subscribe();
+}
+
+void LiveOpsBannerController::DisposeInternal() {
+    if (_liveOpsBanner) _liveOpsBanner->Unsubscribe();
+}
+
+int LiveOpsBannerController::CurrentLiveOpsEventId() const {
+    const auto id = _liveOpsBanner ? _liveOpsBanner->CurrentEventId() : std::nullopt;
+    return id ? *id : -1;
+}
+
+bool LiveOpsBannerController::ShouldShow() const {
+    return _liveOpsBanner && _liveOpsBanner->CurrentEventId().has_value();
+}
+
+bool LiveOpsBannerController::FirstShow() const {
+    return ShouldShow() && CurrentLiveOpsEventId() != _liveOpsIdShownFirst;
+}
+
+bool LiveOpsBannerController::ShouldAnimate() const {
+    return ShouldShow() && CurrentLiveOpsEventId() != LiveOpsIdShown();
+}
+
+void LiveOpsBannerController::OnShown() {
+    const int id = CurrentLiveOpsEventId();
+    if (id < 0) return;
+    _liveOpsIdShownFirst = LiveOpsIdShown() = id;
+    if (_values) _values->SetValue<int>(StoredIdKey, id);
+    UpdateFocusChanged();
+}
+
+void LiveOpsBannerController::OnHidden() {
+    if (_liveOpsBanner) _liveOpsBanner->FocusChanged(false);
+}
+
+void LiveOpsBannerController::OnMainScreenShowing() {
+    if (_liveOpsBanner) _liveOpsBanner->Show();
+}
+
+void LiveOpsBannerController::OnMainScreenHiding() {
+    if (_liveOpsBanner) _liveOpsBanner->Hide();
+}
+
+void LiveOpsBannerController::UpdateFocusChanged() {
+    if (!_liveOpsBanner) return;
+    auto* view = _liveOpsBanner->ViewObject();
+    _liveOpsBanner->FocusChanged(view && view->ActiveInHierarchy() && IsFullyVisible());
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,80 @@
+#pragma once
+// The carousel's banner kinds for the daily challenge and the live-ops
+// event. Each shows only while its feature's view is bound.
+//
+// Daily challenge: shown at every show of the main window, animated until
+// its first show in this run of the app, never a first show.
+// Live-ops: shown while an event runs; a first show when the event differs
+// from the one stored under "live_ops_banner_id"; animated when it differs
+// from the one shown in this run.
+
+#include <memory>
+
+#include "game/menus/carousel/banner_controller.h"
+#include "game/menus/common/menu_services.h"
+#include "sdk/core/event.h"
+
+namespace Quillfern::DataManagement {
+class IDataProvider;
+}
+
+namespace Harrowdeck::Menus {
+
+class IDailyChallengeBannerView;
+class ILiveOpsBannerView;
+
+class DCBannerController : public BannerController {
+public:
+    static constexpr const char* ScreenId = "main_screen";
+    // Whether the banner showed during this run of the app.
+    static bool& FirstShown();
+
+    [[nodiscard]] bool ShouldShow() const override { return _dcBanner != nullptr; }
+    [[nodiscard]] bool ShouldAnimate() const override { return !FirstShown(); }
+    void OnShown() override { FirstShown() = true; }
+    void OnMainScreenShowing() override;
+    void OnMainScreenHiding() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void OnBannerClick(bool);
+
+protected:
+    void InitInternal() override;
+
+private:
+    std::shared_ptr<IDailyChallengeBannerView> _dcBanner;
+    MenuServices _services;
+    Quillfern::Core::EventToken _clickToken = 0;
+};
+
+class LiveOpsBannerController : public BannerController {
+public:
+    static constexpr const char* StoredIdKey = "live_ops_banner_id";
+    static constexpr int NoStoredId = -2147483648;
+    // The id shown last during this run (0 at app start).
+    static int& LiveOpsIdShown();
+
+    [[nodiscard]] int CurrentLiveOpsEventId() const;
+    [[nodiscard]] bool ShouldShow() const override;
+    [[nodiscard]] bool FirstShow() const override;
+    [[nodiscard]] bool ShouldAnimate() const override;
+    void OnShown() override;
+    void OnHidden() override;
+    void Subscribe() override { UpdateFocusChanged(); }
+    void OnBannersAnimationsCompleted() override { UpdateFocusChanged(); }
+    void OnScrollStopped() override { UpdateFocusChanged(); }
+    void OnMainScreenShowing() override;
+    void OnMainScreenHiding() override;
+    void UpdateFocusChanged();
+
+protected:
+    void InitInternal() override;
+    void DisposeInternal() override;
+
+private:
+    std::shared_ptr<ILiveOpsBannerView> _liveOpsBanner;
+    std::shared_ptr<Quillfern::DataManagement::IDataProvider> _values;
+    int _liveOpsIdShownFirst = NoStoredId;
+};
+
+}  // namespace Harrowdeck::Menus

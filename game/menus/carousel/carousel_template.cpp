@@ -1,0 +1,38 @@
+#include "game/menus/carousel/carousel_template.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/menus/carousel/banner_kinds.h"
+#include "game/menus/carousel/banner_slot.h"
+#include "game/menus/carousel/banners_controller.h"
+#include "game/menus/carousel/banners_scroll.h"
+#include "game/menus/main/template_shapes.h"
+
+namespace Harrowdeck::Menus {
+
+// The strip: a horizontal scroll view over a row laid out at the banners' pitch.
+void MakeCarousel(Engine::GameObject& banners, bool tablet) {
+    banners.AddComponent<BannersController>();
+    auto scroll = Shapes::Stretched(banners, "Scroll");
+    Shapes::Paint(*scroll, {0, 0, 0, 0.01f});
+    auto scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
+    scrollRect->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
+    auto strip = scroll->AddComponent<BannersScroll>();
+    auto viewport = Shapes::Stretched(*scroll, "Viewport");
+    auto content = Shapes::Child(*viewport, "Content", {0.5f, 0}, {0.5f, 1}, {0, 0});
+    auto row = content->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->spacing = tablet ? 12 : 10;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    content->AddComponent<Engine::UI::ContentSizeFitter>()->horizontalFit =
+        Engine::UI::ContentSizeFitter::FitMode::MinSize;
+    BannerSlot<LiveOpsBannerController>(*content, "LiveOpsBanner", 10, 2, tablet);
+    BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 1, tablet);
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,136 @@
+#include "game/menus/main/forced_popups.h"
+
+#include <utility>
+
+#include "game/core/deferred.h"
+#include "game/menus/main/forced_popup_sources.h"
+#include "game/menus/main/main_screen_vc.h"
+#include "game/menus/main/menu_scene_port.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/i_windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+
+MainScreenForcedPopupsHandler::MainScreenForcedPopupsHandler(IBannersSettling* banners,
+                                                             Quillfern::UI::IWindowsManager* windows,
+                                                             Engine::Handle<Engine::Behaviour> host)
+    : _bannersController(banners), _windowsManager(windows), _host(std::move(host)) {
+    _tournaments = ProjectContext::GetInstance<ITournamentsPopups>();
+    _events = ProjectContext::GetInstance<IEventsPopups>();
+    _liveOps = ProjectContext::GetInstance<ILiveOpsPopups>();
+}
+
+MainScreenForcedPopupsHandler::~MainScreenForcedPopupsHandler() {
+    Unsubscribe();
+    *_alive = false;
+}
+
+void MainScreenForcedPopupsHandler::Subscribe() {
+    if (_subscribed) return;
+    _subscribed = true;
+    if (_events) _eventsToken = _events->ShowPopupRequest().Subscribe([this] { RequestShow(); });
+    if (_liveOps) _liveOpsToken = _liveOps->RequestToShowPopup().Subscribe([this] { RequestShow(); });
+    if (_bannersController)
+        _bannersToken = _bannersController->AnimationsCompleted().Subscribe([this] { CheckPopupsSequence(); });
+}
+
+void MainScreenForcedPopupsHandler::Unsubscribe() {
+    if (_subscribed) {
+        if (_events) _events->ShowPopupRequest().Unsubscribe(_eventsToken);
+        if (_liveOps) _liveOps->RequestToShowPopup().Unsubscribe(_liveOpsToken);
+        if (_bannersController) _bannersController->AnimationsCompleted().Unsubscribe(_bannersToken);
+        _subscribed = false;
+    }
+    for (const auto& check : _pendingChecks) check.Stop();
+    _pendingChecks.clear();
+}
+
+void MainScreenForcedPopupsHandler::RequestShow() {
+    _updatePopupsRequested = true;
+    CheckPopupsSequence();
+}
+
+bool MainScreenForcedPopupsHandler::IsInProgressOrScheduled() const {
+    return _popupSequenceInProgress || (_bannersController && _bannersController->IsAnimating());
+}
+
+bool MainScreenForcedPopupsHandler::CanShowPopups() const {
+    if (_liveOps && _liveOps->HasOpenWindow()) return false;
+    if (_bannersController && _bannersController->IsAnimating()) return false;
+    if (!ProjectContext::GetInstance<IMenuScene>()) return false;
+    auto* top = _windowsManager ? dynamic_cast<MainScreenViewController*>(_windowsManager->GetTop()) : nullptr;
+    return top != nullptr && !top->IsCurrencyAnimPlaying;
+}
+
+void MainScreenForcedPopupsHandler::CheckPopupsSequence() {
+    if (!CanShowPopups()) {
+        _popupSequenceInProgress = false;
+        return;
+    }
+    if (_popupSequenceInProgress) return;
+    _popupSequenceInProgress = true;
+    TournamentsStep();
+}
+
+void MainScreenForcedPopupsHandler::Defer(int frames, std::function<void()> action) {
+    std::weak_ptr<bool> alive = _alive;
+    _pendingChecks.push_back(Utils::Deferred::DoInFrames(
+        frames,
+        [alive, action = std::move(action)] {
+            if (alive.lock()) action();
+        },
+        _host));
+}
+
+void MainScreenForcedPopupsHandler::TournamentsStep() {
+    if (!CanShowPopups()) {
+        EventsStep();
+        return;
+    }
+    if (_tournaments) _tournaments->ShowPendingPopUp();
+    Defer(TournamentsWaitFrames, [this] {
+        const auto* top = _windowsManager ? _windowsManager->GetTop() : nullptr;
+        if (_tournaments && top && _tournaments->IsFinishedPopup(top)) {
+            EndPopupSequence(true);
+        } else {
+            EventsStep();
+        }
+    });
+}
+
+void MainScreenForcedPopupsHandler::EventsStep() {
+    if (!CanShowPopups() || !_events) {
+        LiveOpsStep();
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    const bool shown = _events->TryShowPopup([this, alive] {
+        if (alive.lock()) EndPopupSequence(true);
+    });
+    if (!shown) LiveOpsStep();
+}
+
+void MainScreenForcedPopupsHandler::LiveOpsStep() {
+    if (CanShowPopups() && _liveOps && _liveOps->IsFinishedEventToShow() && _liveOps->IsNeedToShowPopup()) {
+        _liveOps->ShowPopup();
+        EndPopupSequence(true);
+        return;
+    }
+    EndPopupSequence(false);
+}
+
+void MainScreenForcedPopupsHandler::EndPopupSequence(bool shown) {
+    auto scene = ProjectContext::GetInstance<IMenuScene>();
+    if (shown && scene) scene->CancelDelayedShowCrossPromo();
+    _popupSequenceInProgress = false;
+    if (_updatePopupsRequested) {
+        _updatePopupsRequested = false;
+        Defer(RepeatPassFrames, [this] { CheckPopupsSequence(); });
+        return;
+    }
+    if (scene) scene->DelayedTryShowCrossPromo(shown);
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,349 @@
+#include "game/menus/main/main_screen_vc.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/deferred.h"
+#include "game/me/tab_bar_buttons.h"
+#include "game/menus/carousel/banner_kinds.h"
+#include "game/menus/carousel/banners_controller.h"
+#include "game/menus/main/forced_popups.h"
+#include "game/menus/main/localized_parts.h"
+#include "game/menus/main/menu_scene_port.h"
+#include "game/menus/main/template_shapes.h"
+#include "game/rules/model/input_locker.h"
+#include "game/save/save_validator.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/stages/high_score_provider.h"
+#include "game/table/widgets/numbers_formatter.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+using Quillfern::UI::TabBarButtonType;
+
+namespace {
+constexpr const char* TitleKey = "main_screen_title";
+
+Engine::GameObject* PartObject(const Engine::Component& owner, const char* name) {
+    return Engine::FindPartObject(owner, name);
+}
+
+void SetStatusBar(Quillfern::Core::StatusBarStyle style) {
+    if (auto adapter = ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>()) adapter->SetStatusBarStyle(style);
+}
+}  // namespace
+
+std::vector<TabBarButtonType>& MainScreenViewController::TabBarButtonTypes() {
+    static std::vector<TabBarButtonType> types;
+    return types;
+}
+
+// A copy (the window made from its template) finds its own parts and builds its own helpers.
+MainScreenViewController::MainScreenViewController(const MainScreenViewController& other)
+    : AbstractWindowViewController(other), NavigationBarTemplate(other.NavigationBarTemplate) {}
+
+MainScreenViewController::MainScreenViewController() = default;
+MainScreenViewController::~MainScreenViewController() = default;
+
+MainScreenViewController* MainScreenViewController::OpenIn(
+    Quillfern::UI::WindowsManager& manager, const std::vector<std::shared_ptr<Engine::GameObject>>& templates) {
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&manager.GetTransform())) {
+        for (const auto& t : templates) Shapes::FitTemplate(*t, rect->Size());
+    }
+    return manager.Open<MainScreenViewController>();
+}
+
+void MainScreenViewController::OnInit() {
+    Shapes::PlaceStretched(GetGameObject());
+    _services = MenuServices::Find();
+    _scene = ProjectContext::GetInstance<IMenuScene>();
+    _modes = ProjectContext::GetInstance<Session::GameModeProvider>();
+    _highScores = ProjectContext::GetInstance<Session::HighScoreProvider>();
+    _validator = ProjectContext::GetInstance<Utils::SaveValidator>();
+
+    _gameTitle = Engine::FindPart<Engine::UI::Text>(*this, "Title");
+    _newGameButton = Engine::FindPart<Engine::UI::Button>(*this, "NewGameButton");
+    _continueGameButton = Engine::FindPart<Engine::UI::Button>(*this, "ContinueButton");
+    _newGameMainButton = Engine::FindPart<MainScreenBigButton>(*this, "NewGameButton");
+    _touchBlocker = PartObject(*this, "TouchBlocker");
+    _tabBarController = Engine::FindPart<Quillfern::UI::TabBarController>(*this, "TabBar");
+    _contentLayoutGroup = Engine::FindPart<Engine::UI::VerticalLayoutGroup>(*this, "Content");
+    _titleLayoutElement = Engine::FindPart<Engine::UI::LayoutElement>(*this, "TitleRow");
+    _navigationBarRoot = PartObject(*this, "NavigationBarRoot");
+    _highscoreRoot = PartObject(*this, "HighscoreRoot");
+    _highscoreText = Engine::FindPart<Engine::UI::Text>(*this, "HighscoreText");
+    _allTimeScore = PartObject(*this, "AllTimeScore");
+
+    const auto meButton = ProjectContext::GetInstance<MeButtonProvider>();
+    const bool meOn = meButton && meButton->Enabled();
+    if (!meOn && NavigationBarTemplate && _navigationBarRoot) {
+        if (auto* root = dynamic_cast<Engine::UI::RectTransform*>(&_navigationBarRoot->GetTransform()))
+            Shapes::FitTemplate(*NavigationBarTemplate, root->Size());
+        _navigationBarObject = Engine::Instantiate(*NavigationBarTemplate, &_navigationBarRoot->GetTransform());
+        Shapes::PlaceStretched(*_navigationBarObject);
+        _navigationBarObject->SetActive(true);
+        _navigationBar = _navigationBarObject->GetComponent<MainScreenNavigationBarDefault>().get();
+        if (_navigationBar) _navigationBar->SetSiblingIndex(0);
+    }
+    TabBarButtonTypes() = Ui::TabBarButtons::GetBarButtons(meOn);
+    _tabBarClick = std::make_unique<TabBarButtonClick>(
+        TabBarButtonType::Main,
+        [this](bool beforePopup, bool playAnimation, std::function<void()> then) {
+            Hide(beforePopup, playAnimation, std::move(then));
+        },
+        [] {}, MainScreenName);
+    _bannersController = Engine::FindPart<BannersController>(*this, "Banners");
+    if (_bannersController) {
+        _bannersController->Init(this, _manager && _manager->IsTablet());
+        // The banners of the strip in the carousel's order of kinds.
+        const auto live = _bannersController->GetGameObject().GetComponentsInChildren<LiveOpsBannerController>(
+            Engine::IncludeInactive::Yes);
+        const auto daily = _bannersController->GetGameObject().GetComponentsInChildren<DCBannerController>(
+            Engine::IncludeInactive::Yes);
+        for (const auto& banner : live) _bannersController->AddBanner(*banner);
+        for (const auto& banner : daily) _bannersController->AddBanner(*banner);
+    }
+    _forcedPopupsHandler = std::make_unique<MainScreenForcedPopupsHandler>(
+        _bannersController, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
+    StopPendingPopups();
+}
+
+Engine::UI::RectTransform* MainScreenViewController::PlayButton() const {
+    return _newGameButton ? static_cast<Engine::UI::RectTransform*>(&_newGameButton->GetTransform()) : nullptr;
+}
+
+bool MainScreenViewController::IsPopupsInProgressOrScheduled() const {
+    return !_forcedPopupsHandler || _forcedPopupsHandler->IsInProgressOrScheduled();
+}
+
+void MainScreenViewController::SetTouchBlockerActive(bool active) {
+    if (_touchBlocker) _touchBlocker->SetActive(active);
+}
+
+void MainScreenViewController::SetAllTimeScoreActive(bool active) {
+    if (_allTimeScore) _allTimeScore->SetActive(active);
+}
+
+void MainScreenViewController::OnSubscribe() {
+    if (_manager) _manager->SetOnEscape([this] { GoToBackground(); });
+    _links.Add(_newGameButton, [this] { OnNewGame(); });
+    _links.Add(_continueGameButton, [this] { OnContinueGame(); });
+    if (_tabBarController)
+        _tabBarController->Subscribe([this](TabBarButtonType type) { OnTabBarButtonClick(type); }, nullptr);
+    if (_navigationBar) _navigationBar->Subscribe([this] { OnAwards(); }, [this] { OnSettings(); });
+    if (_bannersController) _bannersController->Subscribe();
+    // Coins, and with them the starter pack and its reward animation, are not in this game yet.
+    StartPopups();
+}
+
+void MainScreenViewController::OnUnsubscribe() {
+    if (_manager) _manager->SetOnEscape(nullptr);
+    _links.Clear();
+    if (_tabBarController) _tabBarController->Unsubscribe();
+    if (_navigationBar) _navigationBar->Unsubscribe();
+    if (_bannersController) _bannersController->Unsubscribe();
+    if (_isPopupSubscribed && _forcedPopupsHandler) _forcedPopupsHandler->Unsubscribe();
+    _isPopupSubscribed = false;
+}
+
+void MainScreenViewController::StartPopups() {
+    if (!_forcedPopupsHandler) return;
+    if (!_isPopupSubscribed) {
+        _forcedPopupsHandler->Subscribe();
+        _isPopupSubscribed = true;
+    }
+    StopPendingPopups();
+    auto* handler = _forcedPopupsHandler.get();
+    _pendingPopups = Utils::Deferred::DoInSeconds(
+        1.0f, [handler] { handler->ProcessPopups(); },
+        Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
+}
+
+void MainScreenViewController::StopPendingPopups() {
+    _pendingPopups.Stop();
+    _pendingPopups = {};
+}
+
+void MainScreenViewController::UpdateContinue() {
+    bool visible = false;
+    if (_validator) {
+        const bool highScore = _modes && _modes->DefaultGameMode() == Core::GameMode::HighScore;
+        visible = highScore ? _validator->IsNextStageHighscoreSaveExist() : _validator->IsSaveValid();
+    }
+    if (_continueGameButton) _continueGameButton->GetGameObject().SetActive(visible);
+    if (_newGameMainButton) _newGameMainButton->ApplyColorSettings(!visible);
+}
+
+void MainScreenViewController::UpdateHighscore() {
+    int value = 0;
+    if (_highScores) {
+        _highScores->LoadHighScore();
+        value = std::max(_highScores->CurrentHighScore(), _highScores->TotalScore());
+    }
+    const bool show = AbNewloopOn() && value > 0;
+    const bool highScoreMode = _modes && _modes->DefaultGameMode() == Core::GameMode::HighScore;
+    if (_highscoreRoot) _highscoreRoot->SetActive(highScoreMode && show);
+    _highscoreValue = show ? Widgets::NumbersFormatter::GetFormattedNumber(value) : std::string();
+    if (show && _highscoreText) _highscoreText->SetText(_highscoreValue);
+    SetAllTimeScoreActive(show);
+}
+
+void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
+    ApplyLocalizedParts(GetGameObject(), _services.localization.get());
+    if (_navigationBarObject) ApplyLocalizedParts(*_navigationBarObject, _services.localization.get());
+    if (_gameTitle) _gameTitle->SetText(_services.Text(TitleKey));
+    UpdateContinue();
+    if (_tabBarController) {
+        _tabBarController->GetGameObject().SetActive(true);
+        // Right-to-left languages read the tabs from the right.
+        auto tabs = TabBarButtonTypes();
+        if (_services.localization && _services.localization->IsArabic()) std::reverse(tabs.begin(), tabs.end());
+        _tabBarController->SetButtons(tabs, TabBarButtonType::Main);
+        _tabBarController->Show();
+    }
+    if (_bannersController) _bannersController->Show();
+    _dailyOpened = false;
+    UpdateHighscore();
+    if (_titleLayoutElement) _titleLayoutElement->SetPreferredHeight(_titleHeightDefault);
+    if (_navigationBar) _navigationBar->ShowLogic();
+    if (_contentLayoutGroup && !(_manager && _manager->IsTablet())) _contentLayoutGroup->padding.bottom = _TabBarOffset;
+    SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+    _services.ScreenDisplay(MainScreenName, _scene ? _scene->CurrentUIPlacement() : "");
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void MainScreenViewController::HideLogic(Quillfern::UI::Callback onComplete) {
+    if (_tabBarController) _tabBarController->Hide();
+    if (_bannersController) _bannersController->Hide();
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void MainScreenViewController::OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (_bannersController) _bannersController->OnOrientationChanged();
+}
+
+void MainScreenViewController::StartGame(const char* action, const std::function<void(IMenuScene&)>& start) {
+    std::shared_ptr<Core::InputLock> lock;
+    if (auto* locker = Core::InputLocker::Instance()) lock = locker->LockInput(true);
+    Engine::Handle<MainScreenViewController> self(*this);
+    _services.ClickThen([self, lock, action, start] {
+        if (lock) lock->Dispose();
+        auto window = self.Get();
+        if (!window) return;
+        window->_services.ScreenAction(MainScreenName, action);
+        window->_services.SetCurrentUIPlacement(MainScreenName);
+        if (auto scene = window->_scene) start(*scene);
+    });
+}
+
+void MainScreenViewController::OnNewGame() {
+    StartGame("new_game", [](IMenuScene& scene) { scene.StartNewDefaultModeGame("main_screen_new_game"); });
+}
+
+void MainScreenViewController::OnContinueGame() {
+    StartGame("continue_game", [](IMenuScene& scene) { scene.ContinueGame(); });
+}
+
+void MainScreenViewController::OnSettings() {
+    _services.Click();
+    _services.SetCurrentUIPlacement(MainScreenName);
+    _services.ScreenAction(MainScreenName, "settings");
+    if (_scene) _scene->OpenSettings();
+}
+
+void MainScreenViewController::OnAwards() {
+    _services.SetCurrentUIPlacement(MainScreenName);
+    _services.ScreenAction(MainScreenName, "awards");
+    if (_scene) _scene->OpenAwards();
+    SetTouchBlockerActive(true);
+    _services.Click();
+}
+
+void MainScreenViewController::OnTabBarButtonClick(TabBarButtonType type) {
+    if (type == TabBarButtonType::Main) return;
+    _services.Click();
+    _services.SetCurrentUIPlacement(MainScreenName);
+    if (_tabBarClick) _tabBarClick->Execute(type, _manager, _scene, _services);
+}
+
+void MainScreenViewController::OnDailyChallengeTab() {
+    if (_dailyOpened) return;
+    _services.SetCurrentUIPlacement(MainScreenName);
+    _services.ScreenAction(MainScreenName, "dc_tab");
+    if (!_scene) return;
+    Engine::Handle<MainScreenViewController> self(*this);
+    auto scene = _scene;
+    scene->FadeIn([self, scene] {
+        scene->OpenCalendar();
+        SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
+        if (auto window = self.Get()) window->_dailyOpened = true;
+        scene->FadeOut();
+    });
+}
+
+void MainScreenViewController::OnMainTab() {
+    if (!_dailyOpened) return;
+    _services.ScreenAction(MainScreenName, "main_tab");
+    _dailyOpened = false;
+    if (!_scene) return;
+    auto scene = _scene;
+    scene->FadeIn([scene] { scene->FadeOut(); });
+}
+
+void MainScreenViewController::GoToBackground() {
+    if (!_allowBackHandling || !GetGameObject().ActiveInHierarchy()) return;
+    if (_touchBlocker && _touchBlocker->ActiveInHierarchy()) return;
+    if (_scene) _scene->GoToBackground();
+}
+
+void MainScreenViewController::OnEnable() {
+    _allowBackHandling = false;
+    _framesUntilBack = 2;
+}
+
+void MainScreenViewController::OnDisable() {
+    _allowBackHandling = false;
+    _framesUntilBack = -1;
+}
+
+void MainScreenViewController::Update() {
+    if (_framesUntilBack > 0 && --_framesUntilBack == 0) _allowBackHandling = true;
+}
+
+void MainScreenViewController::OnDestroyed() {
+    AbstractWindowViewController::OnDestroyed();
+    if (IsSubscribed()) OnUnsubscribe();
+    StopPendingPopups();
+    if (_forcedPopupsHandler) _forcedPopupsHandler->OnDestroyed();
+    if (_bannersController) _bannersController->Dispose();
+    if (_tabBarClick) _tabBarClick->Dispose();
+    _navigationBar = nullptr;
+    if (_navigationBarObject) Engine::Destroy(*_navigationBarObject);
+}
+
+bool MainScreenViewController::ContinueVisible() const {
+    return _continueGameButton && _continueGameButton->GetGameObject().ActiveSelf();
+}
+
+bool MainScreenViewController::HighscoreVisible() const {
+    return _highscoreRoot && _highscoreRoot->ActiveSelf();
+}
+
+const std::string& MainScreenViewController::HighscoreText() const {
+    return _highscoreValue;
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,83 @@
+#include "game/menus/tabbar/menu_tab_bar.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/menus/main/template_shapes.h"
+#include "game/menus/tabbar/me_tab_badge.h"
+#include "sdk/services/themes/theme_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::UI::TabBarButtonType;
+
+void MenuTabBarButton::SetState(bool active) {
+    TabBarButton::SetState(active);
+    Engine::Color color = active ? _enabledColor : _disabledColor;
+    Quillfern::Themes::Color themed;
+    if (Quillfern::Themes::ThemeManager::GetColorStatic(active ? _enabledColorKey : _disabledColorKey, themed))
+        color = {themed.r, themed.g, themed.b, themed.a};
+    if (auto* label = Text()) label->SetColor(color);
+    if (auto* icon = Icon()) {
+        icon->SetColor(color);
+        icon->GetGameObject().SetActive(active);
+    }
+}
+
+namespace {
+std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char* key, bool tablet) {
+    auto o = Shapes::Root(key);
+    Shapes::Paint(*o, {1, 1, 1, 0.01f});
+    o->AddComponent<Engine::UI::Button>();
+    auto button = o->AddComponent<MenuTabBarButton>();
+    button->Type = type;
+    button->LabelKey = key;
+    button->GraphicNames.clear();
+    if (tablet) {
+        Shapes::Paint(*Shapes::Child(*o, "Icon", {0, 0.5f}, {0, 0.5f}, {6, 22}), {1, 1, 1, 1});
+        Shapes::Label(*Shapes::Child(*o, "Label", {0, 0}, {0, 1}, {90, 0}), key, 17, {1, 1, 1, 1},
+                      Engine::HorizontalAlignment::Left);
+    } else {
+        Shapes::Paint(*Shapes::Child(*o, "Icon", {0.5f, 1}, {0.5f, 1}, {36, 4}, {0, -2}), {1, 1, 1, 1});
+        Shapes::Label(*Shapes::Child(*o, "Label", {0, 0.5f}, {1, 0.5f}, {-8, 24}, {0, -2}), key, 15, {1, 1, 1, 1});
+    }
+    if (type == TabBarButtonType::Me) {
+        // The badge of unwatched awards and unread support replies, over the label's end.
+        auto badge = Shapes::Child(*o, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 18}, {tablet ? 40.0f : 22.0f, 10});
+        Shapes::Paint(*badge, {0.86f, 0.22f, 0.18f, 1});
+        Shapes::Label(*Shapes::Stretched(*badge, "BadgeText"), "", 11, {1, 1, 1, 1},
+                      Engine::HorizontalAlignment::Center, true);
+        badge->SetActive(false);
+        o->AddComponent<MeTabButtonBadgeController>();
+    }
+    return o;
+}
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeTabBarTemplate() {
+    auto root = Shapes::Root("TabBar");
+    auto& rect = Shapes::Rect(*root);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 56});
+    auto content = Shapes::Stretched(*root, "Content");
+    Shapes::Paint(*content, {0.09f, 0.26f, 0.17f, 1});
+    Shapes::Paint(*Shapes::Child(*content, "Separator", {0, 1}, {1, 1}, {0, 1}), {0.30f, 0.48f, 0.37f, 1});
+    Shapes::Stretched(*content, "Buttons");
+    auto bar = root->AddComponent<Quillfern::UI::TabBarController>();
+    const std::pair<TabBarButtonType, const char*> kinds[] = {{TabBarButtonType::Main, "tab_bar_main"},
+                                                              {TabBarButtonType::DailyChallenge, "tab_bar_daily"},
+                                                              {TabBarButtonType::Me, "tab_bar_me"}};
+    for (const auto& [type, key] : kinds) {
+        bar->_buttonTemplatesPhone.push_back(TabButton(type, key, false));
+        bar->_buttonTemplatesTablet.push_back(TabButton(type, key, true));
+    }
+    return root;
+}
+
+}  // namespace Harrowdeck::Menus
