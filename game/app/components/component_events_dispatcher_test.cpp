@@ -18,11 +18,13 @@ TEST(ComponentEventsDispatcherTest, RelaysEachLifeCycleHookAndDropsItsHandlersWh
     object->SetActive(false);
     auto relay = object->AddComponent<ComponentEventsDispatcher>();
     std::vector<std::string> seen;
-    relay->CreatedEvent.Subscribe([&] { seen.push_back("created"); });
-    relay->StartedEvent.Subscribe([&] { seen.push_back("started"); });
-    relay->ActivatedEvent.Subscribe([&] { seen.push_back("activated"); });
-    relay->DeactivatedEvent.Subscribe([&] { seen.push_back("deactivated"); });
-    relay->DestroyedEvent.Subscribe([&] { seen.push_back("destroyed"); });
+    const Quillfern::Core::Subscription subscriptions[] = {
+        relay->CreatedEvent.Subscribe([&] { seen.push_back("created"); }),
+        relay->StartedEvent.Subscribe([&] { seen.push_back("started"); }),
+        relay->ActivatedEvent.Subscribe([&] { seen.push_back("activated"); }),
+        relay->DeactivatedEvent.Subscribe([&] { seen.push_back("deactivated"); }),
+        relay->DestroyedEvent.Subscribe([&] { seen.push_back("destroyed"); }),
+    };
 
     object->SetActive(true);
     pump.Step();

@@ -56,10 +56,6 @@ QNetworkConfigAdapter::QNetworkConfigAdapter(Quillfern::Native::IConfigControlle
     _configUpdated = _config.ConfigUpdated().Subscribe([this] { ConfigUpdated.Raise(); });
 }
 
-QNetworkConfigAdapter::~QNetworkConfigAdapter() {
-    _config.ConfigUpdated().Unsubscribe(_configUpdated);
-}
-
 std::uint32_t QNetworkConfigAdapter::GetConfigValue(const std::string& key, std::uint32_t defaultValue) const {
     if (!_config.IsConfigLoaded()) return defaultValue;
     return _config.GetConfigValue<std::uint32_t>(key, defaultValue);

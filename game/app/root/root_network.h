@@ -13,6 +13,7 @@
 
 #include "engine/net/http_client.h"
 #include "engine/net/net_frame_host.h"
+#include "sdk/core/subscription.h"
 #include "sdk/net/http/http_request_provider.h"
 #include "sdk/net/http/server_settings.h"
 #include "sdk/net/queue/qnetwork.h"
@@ -63,14 +64,13 @@ private:
 class QNetworkConfigAdapter final : public Quillfern::Network::IQNetworkConfigController {
 public:
     explicit QNetworkConfigAdapter(Quillfern::Native::IConfigController& config);
-    ~QNetworkConfigAdapter() override;
     QNetworkConfigAdapter(const QNetworkConfigAdapter&) = delete;
     QNetworkConfigAdapter& operator=(const QNetworkConfigAdapter&) = delete;
     [[nodiscard]] std::uint32_t GetConfigValue(const std::string& key, std::uint32_t defaultValue) const override;
 
 private:
     Quillfern::Native::IConfigController& _config;
-    std::uint64_t _configUpdated = 0;
+    Quillfern::Core::Subscription _configUpdated;
 };
 
 // The queue's and the content client's analytics events, sent through the

@@ -32,8 +32,7 @@ bool HapticsController::IsSupported() const {
 void HapticsController::OnGameStart(Quillfern::Core::Event<bool>& autoSolveStarted) {
     Dispose();
     _autoSolveRunning = false;
-    _autoSolve = &autoSolveStarted;
-    _autoSolveToken = autoSolveStarted.Subscribe([this](bool started) { OnAutoSolveStarted(started); });
+    _autoSolve = autoSolveStarted.Subscribe([this](bool started) { OnAutoSolveStarted(started); });
 }
 
 void HapticsController::OnAutoSolveStarted(bool started) {
@@ -42,9 +41,7 @@ void HapticsController::OnAutoSolveStarted(bool started) {
 }
 
 void HapticsController::Dispose() {
-    if (_autoSolve) _autoSolve->Unsubscribe(_autoSolveToken);
-    _autoSolve = nullptr;
-    _autoSolveToken = 0;
+    _autoSolve.Reset();
 }
 
 std::int32_t HapticsController::FeedbackConstant(HapticKind kind) {

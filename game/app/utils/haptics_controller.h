@@ -9,6 +9,7 @@
 
 #include "game/menus/settings/settings_switches.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Core::Data {
 class PlayerProfile;
@@ -55,8 +56,7 @@ private:
     Core::Data::PlayerProfile& _profile;
     std::shared_ptr<HarrowdeckQuillUtilsAndroid> _utils;
     bool _autoSolveRunning = false;
-    Quillfern::Core::Event<bool>* _autoSolve = nullptr;
-    Quillfern::Core::EventToken _autoSolveToken = 0;
+    Quillfern::Core::Subscription _autoSolve;
 };
 
 }  // namespace Harrowdeck::App
