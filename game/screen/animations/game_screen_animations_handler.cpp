@@ -32,19 +32,18 @@ void GameScreenAnimationsHandler::Init(GameScreenAnimationsServices services, Ne
 void GameScreenAnimationsHandler::Subscribe() {
     if (_subscribed || !_initialized) return;
     _subscribed = true;
-    if (_s.MoveFinished) _moveToken = _s.MoveFinished->Subscribe([this] { OnMoveCompleted(); });
+    if (_s.MoveFinished) _moveSubscription = _s.MoveFinished->Subscribe([this] { OnMoveCompleted(); });
     if (NeedHighscoreAnimations() && _s.Game) {
-        _stateToken = _s.Game->SubscribeGameStateChanged([this](Core::GameState state) { OnGameStateChanged(state); });
+        _stateSubscription =
+            _s.Game->SubscribeGameStateChanged([this](Core::GameState state) { OnGameStateChanged(state); });
     }
 }
 
 void GameScreenAnimationsHandler::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (_s.MoveFinished && _moveToken) _s.MoveFinished->Unsubscribe(_moveToken);
-    if (_s.Game && _stateToken) _s.Game->UnsubscribeGameStateChanged(_stateToken);
-    _moveToken = 0;
-    _stateToken = 0;
+    _moveSubscription.Reset();
+    _stateSubscription.Reset();
 }
 
 void GameScreenAnimationsHandler::OnDestroy() {

@@ -20,6 +20,7 @@
 #include "engine/core/behaviour.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Core {
 class InputLocker;
@@ -127,8 +128,8 @@ private:
     std::shared_ptr<Core::InputLock> _stageLock;
 
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    Quillfern::Core::EventToken _moveToken = 0;
-    Quillfern::Core::EventToken _stateToken = 0;
+    Quillfern::Core::Subscription _moveSubscription;
+    Quillfern::Core::Subscription _stateSubscription;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -229,7 +229,7 @@ TEST_F(QueueTest, HighScoreAnimationsOnlyInTheHighScoreModeWithTheNewLoopAndNotD
 TEST_F(QueueTest, TheNoMoreMovesStageDropsTheInterstitialAndRequestsThePopupOnce) {
     Start(Core::GameMode::Random, true);
     int requested = 0;
-    const auto token = queue->NoMoreMovesPopupRequested.Subscribe([&] { ++requested; });
+    const auto subscription = queue->NoMoreMovesPopupRequested.Subscribe([&] { ++requested; });
     queue->IsNoMoreMovesStage = true;
     MoveWithInterstitial();
     moveFinished.Raise();
@@ -237,7 +237,6 @@ TEST_F(QueueTest, TheNoMoreMovesStageDropsTheInterstitialAndRequestsThePopupOnce
     EXPECT_EQ(requested, 1);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(finishAd);
-    queue->NoMoreMovesPopupRequested.Unsubscribe(token);
 }
 
 TEST_F(QueueTest, AnInterstitialAskedOutsideAMoveRunsAtOnce) {

@@ -54,14 +54,13 @@ void HintButton::Init(BoosterButtonServices services) {
         _s.Animation, [this] { Sound(_s, "ButtonClick"); }, ScreenAction(_s.Analytics));
     _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->HintsReward() : BoosterTopUp::DefaultRewardedCount);
     if (_s.HintsCount) {
-        _countToken = _s.HintsCount->HintsCountChanged().Subscribe([this](std::int32_t c) { SetHintsCount(c); });
+        _countSubscription = _s.HintsCount->HintsCountChanged().Subscribe([this](std::int32_t c) { SetHintsCount(c); });
         SetInitialHintsCount(_s.HintsCount->HintsCount());
     }
 }
 
 void HintButton::OnDestroyed() {
-    if (_s.HintsCount && _countToken) _s.HintsCount->HintsCountChanged().Unsubscribe(_countToken);
-    _countToken = 0;
+    _countSubscription.Reset();
 }
 
 void HintButton::SetHintsCount(std::int32_t count) {
@@ -153,21 +152,21 @@ void JokerButton::Init(BoosterButtonServices services) {
     InitBase(
         _s.Animation, [this] { Sound(_s, "ButtonClick"); }, ScreenAction(_s.Analytics));
     if (_s.Jokers) {
-        _createdToken = _s.Jokers->OnJokerCreated().Subscribe([this] {
+        _createdSubscription = _s.Jokers->OnJokerCreated().Subscribe([this] {
             if (_s.JokersCount) SetJokerCount(_s.JokersCount->JokersBoosterCount());
         });
     }
     if (_s.JokersCount) {
-        _countToken = _s.JokersCount->JokersCountChanged().Subscribe([this](std::int32_t c) { SetJokerCount(c); });
+        _countSubscription =
+            _s.JokersCount->JokersCountChanged().Subscribe([this](std::int32_t c) { SetJokerCount(c); });
         SetJokerCountInitial(_s.JokersCount->JokersBoosterCount());
     }
 }
 
 void JokerButton::OnDestroyed() {
     if (!Initialized()) return;
-    if (_s.Jokers && _createdToken) _s.Jokers->OnJokerCreated().Unsubscribe(_createdToken);
-    if (_s.JokersCount && _countToken) _s.JokersCount->JokersCountChanged().Unsubscribe(_countToken);
-    _createdToken = _countToken = 0;
+    _createdSubscription.Reset();
+    _countSubscription.Reset();
 }
 
 void JokerButton::SetJokerCount(std::int32_t count) {
@@ -220,27 +219,25 @@ void UndoButton::Init(BoosterButtonServices services) {
     _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->UndoReward() : BoosterTopUp::DefaultRewardedCount);
     _undoCanBeClicked = _s.LoadUndoCanBeClicked ? _s.LoadUndoCanBeClicked() : true;
     if (_s.UndoCount) {
-        _countToken = _s.UndoCount->UndoesCountChanged().Subscribe([this](std::int32_t) { SetUndoCount(0); });
+        _countSubscription = _s.UndoCount->UndoesCountChanged().Subscribe([this](std::int32_t) { SetUndoCount(0); });
     }
     Refresh(false);
-    if (_s.Jokers) _createdToken = _s.Jokers->OnJokerCreated().Subscribe([this] { Refresh(true); });
+    if (_s.Jokers) _createdSubscription = _s.Jokers->OnJokerCreated().Subscribe([this] { Refresh(true); });
 }
 
 void UndoButton::SubscribeMoves() {
-    if (!_s.Table || _movesToken) return;
-    _movesToken = _s.Table->CardsMover().MoveFinished.Subscribe([this] { Refresh(true); });
+    if (!_s.Table || _movesSubscription) return;
+    _movesSubscription = _s.Table->CardsMover().MoveFinished.Subscribe([this] { Refresh(true); });
 }
 
 void UndoButton::UnsubscribeMoves() {
-    if (_s.Table && _movesToken) _s.Table->CardsMover().MoveFinished.Unsubscribe(_movesToken);
-    _movesToken = 0;
+    _movesSubscription.Reset();
 }
 
 void UndoButton::OnDestroyed() {
-    if (_s.UndoCount && _countToken) _s.UndoCount->UndoesCountChanged().Unsubscribe(_countToken);
-    if (_s.Jokers && _createdToken) _s.Jokers->OnJokerCreated().Unsubscribe(_createdToken);
+    _countSubscription.Reset();
+    _createdSubscription.Reset();
     UnsubscribeMoves();
-    _countToken = _createdToken = 0;
 }
 
 void UndoButton::SetUndoCount(std::int32_t) {

@@ -9,6 +9,7 @@
 
 #include "game/screen/boosters/booster_button.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Core {
 class GameBase;
@@ -82,7 +83,7 @@ private:
     std::string _topUpLabel;
     bool _topUpRunning = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    Quillfern::Core::EventToken _countToken = 0;
+    Quillfern::Core::Subscription _countSubscription;
 };
 
 class JokerButton final : public BoosterButton {
@@ -101,8 +102,8 @@ private:
     void Refresh(std::int32_t count, bool animate);
 
     BoosterButtonServices _s;
-    Quillfern::Core::EventToken _countToken = 0;
-    Quillfern::Core::EventToken _createdToken = 0;
+    Quillfern::Core::Subscription _countSubscription;
+    Quillfern::Core::Subscription _createdSubscription;
 };
 
 class UndoButton final : public BoosterButton {
@@ -129,9 +130,9 @@ private:
     BoosterButtonServices _s;
     std::string _topUpLabel;
     bool _undoCanBeClicked = true;
-    Quillfern::Core::EventToken _countToken = 0;
-    Quillfern::Core::EventToken _createdToken = 0;
-    Quillfern::Core::EventToken _movesToken = 0;
+    Quillfern::Core::Subscription _countSubscription;
+    Quillfern::Core::Subscription _createdSubscription;
+    Quillfern::Core::Subscription _movesSubscription;
 };
 
 }  // namespace Harrowdeck::Boosters::UI

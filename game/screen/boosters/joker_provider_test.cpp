@@ -300,11 +300,10 @@ TEST_F(JokerTable, AHighScoreRunSpawnsOneJokerAndMarksTheRunOnlyWhenOneIsMade) {
 TEST_F(JokerTable, OnJokerCreatedListenersAlreadySeeTheNewJokerCounted) {
     Compose();
     std::vector<bool> seen;
-    const auto token = provider->OnJokerCreated().Subscribe([&] { seen.push_back(provider->CanSpawnJoker()); });
+    const auto subscription = provider->OnJokerCreated().Subscribe([&] { seen.push_back(provider->CanSpawnJoker()); });
     provider->CreateBoosterJoker();
     provider->CreateBoosterJoker();
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-    provider->OnJokerCreated().Unsubscribe(token);
 }
 
 }  // namespace
@@ -328,7 +327,7 @@ TEST(JokerProviderFailure, WhenTheModelMakesNoJokerNothingIsCountedMarkedSavedOr
     s.HighScoreJokerUsed = [&] { return used; };
     s.MarkHighScoreJokerUsed = [&] { used = true; };
     JokerProvider provider(std::move(s), false);
-    const auto token = provider.OnJokerCreated().Subscribe([&] { ++created; });
+    const auto subscription = provider.OnJokerCreated().Subscribe([&] { ++created; });
     provider.CreateBoosterJoker();
     EXPECT_EQ(provider.Implementation().CreateJokerAndSaveGame(), nullptr);
     EXPECT_EQ(game.Stats.JokersCount, 0);
@@ -337,7 +336,6 @@ TEST(JokerProviderFailure, WhenTheModelMakesNoJokerNothingIsCountedMarkedSavedOr
     EXPECT_EQ(created, 0);
     EXPECT_TRUE(stores.Sent("g_hint_use").empty());
     EXPECT_TRUE(provider.CanSpawnJoker());
-    provider.OnJokerCreated().Unsubscribe(token);
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ void JokerNoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
 }
 
 void JokerNoMovesVc::OnOpenAnimationCompleteHandler() {
-    if (_flow && _flow->Jokers && !_countToken) {
-        _countToken = _flow->Jokers->JokersCountChanged().Subscribe([this](std::int32_t) { ShowCount(); });
+    if (_flow && _flow->Jokers && !_countSubscription) {
+        _countSubscription = _flow->Jokers->JokersCountChanged().Subscribe([this](std::int32_t) { ShowCount(); });
     }
     NoMovesPopupBase::OnOpenAnimationCompleteHandler();
 }
@@ -332,8 +332,7 @@ void JokerNoMovesVc::NewGame() {
 }
 
 void JokerNoMovesVc::StopListening() {
-    if (_flow && _flow->Jokers && _countToken) _flow->Jokers->JokersCountChanged().Unsubscribe(_countToken);
-    _countToken = 0;
+    _countSubscription.Reset();
 }
 
 void JokerNoMovesVc::OnUnsubscribe() {

@@ -12,6 +12,7 @@
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/popups/popup_game_flow.h"
+#include "sdk/core/subscription.h"
 #include "sdk/ui/windows/window_types.h"
 
 namespace Harrowdeck::GameScreen {
@@ -119,7 +120,7 @@ private:
     Boosters::JokerNoMovesSettings _settings;
     Engine::UI::Button* _useButton = nullptr;
     Engine::UI::Button* _newGameButton = nullptr;
-    Quillfern::Core::EventToken _countToken = 0;
+    Quillfern::Core::Subscription _countSubscription;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -49,8 +49,7 @@ void TutorialVc::OnDestroy() {
     _clicks.clear();
     OnOpenTutorial = OnStartTutorial = OnFinish = nullptr;
     OnSkipTutorial = OnNewGame = OnStep = nullptr;
-    if (_s.StepTutorialKing && _stepToken) _s.StepTutorialKing->Unsubscribe(_stepToken);
-    _stepToken = 0;
+    _stepSubscription.Reset();
 }
 
 void TutorialVc::ShowPopup(Engine::GameObject* popup, Engine::UI::Image* background, bool animate) {
@@ -81,8 +80,8 @@ void TutorialVc::StartTutorialClick() {
             .SetLink(*popup)
             .OnComplete([popup] { popup->SetActive(false); });
     }
-    if (_s.StepTutorialKing && !_stepToken) {
-        _stepToken = _s.StepTutorialKing->Subscribe([this] { OnStepTutorial(); });
+    if (_s.StepTutorialKing && !_stepSubscription) {
+        _stepSubscription = _s.StepTutorialKing->Subscribe([this] { OnStepTutorial(); });
     }
     if (OnStartTutorial) OnStartTutorial();
     OnStepTutorial();

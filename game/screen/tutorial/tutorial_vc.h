@@ -17,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Engine::UI {
 class Button;
@@ -96,7 +97,7 @@ private:
     int _currentState = 0;
     bool _hooked = false;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _clicks;
-    Quillfern::Core::EventToken _stepToken = 0;
+    Quillfern::Core::Subscription _stepSubscription;
 };
 
 }  // namespace Harrowdeck::GameScreen
