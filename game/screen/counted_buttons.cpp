@@ -57,11 +57,7 @@ UndoButton::UndoButton(GameScreenVc& window, Engine::GameObject& button)
     if (window.Services().Data) _clickProvider = std::make_unique<UndoClickProvider>(*window.Services().Data);
 }
 
-UndoButton::~UndoButton() {
-    const auto& s = _window.Services();
-    if (s.Table) s.Table->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
-    if (s.UndoCount) s.UndoCount->UndoesCountChanged().Unsubscribe(_countToken);
-}
+UndoButton::~UndoButton() = default;
 
 int UndoButton::UndoesLeft() const {
     return _window.Services().UndoCount ? _window.Services().UndoCount->UndoCount() : 0;
@@ -79,9 +75,9 @@ void UndoButton::Init() {
     if (moves) NoteLastMoveType();
     SetCanBeClicked(moves && _canBeClicked && !IsBoosterMove(_lastMoveType));
     SetUndoCount(UndoesLeft());
-    if (s.Table) _moveFinishedToken = s.Table->CardsMover().MoveFinished.Subscribe([this] { CheckCanUseUndo(); });
+    if (s.Table) _moveFinished = s.Table->CardsMover().MoveFinished.Subscribe([this] { CheckCanUseUndo(); });
     if (s.UndoCount)
-        _countToken = s.UndoCount->UndoesCountChanged().Subscribe([this](std::int32_t count) { SetUndoCount(count); });
+        _count = s.UndoCount->UndoesCountChanged().Subscribe([this](std::int32_t count) { SetUndoCount(count); });
 }
 
 bool UndoButton::CanBeClicked() const {
@@ -157,15 +153,13 @@ HintButton::HintButton(GameScreenVc& window, Engine::GameObject& button)
     : _window(window), _view(button, window.Services().HintsReward) {
     if (auto* hints = window.Services().HintCount) {
         _view.SetCount(hints->HintsCount());
-        _countToken = hints->HintsCountChanged().Subscribe([this](std::int32_t count) { SetHintsCount(count); });
+        _count = hints->HintsCountChanged().Subscribe([this](std::int32_t count) { SetHintsCount(count); });
     } else {
         _view.SetCount(0);
     }
 }
 
-HintButton::~HintButton() {
-    if (auto* hints = _window.Services().HintCount) hints->HintsCountChanged().Unsubscribe(_countToken);
-}
+HintButton::~HintButton() = default;
 
 void HintButton::OnClick() {
     if (_clicked) return;

@@ -12,6 +12,7 @@
 
 #include "game/rules/moves/move.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Engine::UI {
 class Button;
@@ -88,7 +89,7 @@ private:
     bool _clicked = false;
     Core::MoveType _lastMoveType = Core::MoveType::Move;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    Quillfern::Core::EventToken _moveFinishedToken = 0, _countToken = 0;
+    Quillfern::Core::Subscription _moveFinished, _count;
 };
 
 class HintButton {
@@ -108,7 +109,7 @@ private:
     CountedButtonView _view;
     bool _clicked = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    Quillfern::Core::EventToken _countToken = 0;
+    Quillfern::Core::Subscription _count;
 };
 
 }  // namespace Harrowdeck::GameScreen

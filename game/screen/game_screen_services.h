@@ -62,9 +62,6 @@ struct GameScreenServices {
     bool GameWasStarted = false;
     // The screen action of the back key and button, by the menu window the game returns to.
     std::string BackActionName = "main_screen";
-    // Whether the game, rules engine and table above still exist: the scene that owns them
-    // may go before the window does. Empty: always.
-    std::function<bool()> Alive;
     // The bottom banner's measures once the ads side knows them; empty or none: no banner strip.
     std::function<std::optional<BannerWaferInput>()> Banner;
     // The save key of the game (the undo flag's key).

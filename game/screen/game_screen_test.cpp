@@ -222,11 +222,11 @@ TEST(UndoClickProvider, TheFlagIsKeptPerSaveKeyAndADamagedOneReadsAsNo) {
 
 TEST(GameScreenInputLocker, WithoutAGameScreenALockChangesNothingAndRaisesNothing) {
     int raised = 0;
-    const auto token = GameScreenInputLocker::LockStateChanged().Subscribe([&](bool) { ++raised; });
+    auto token = GameScreenInputLocker::LockStateChanged().Subscribe([&](bool) { ++raised; });
     GameScreenInputLocker::SetGameScreenInputLock(true);
     EXPECT_FALSE(GameScreenInputLocker::IsLocked());
     EXPECT_EQ(raised, 0);
-    GameScreenInputLocker::LockStateChanged().Unsubscribe(token);
+    token.Reset();
 }
 
 }  // namespace

@@ -140,23 +140,23 @@ void GameScreenVc::CreateBottomButtons() {
 void GameScreenVc::CompleteCanvas() {
     std::weak_ptr<int> alive = _alive;
     if (auto* table = services.Table) {
-        _moveFailedToken = table->CardsMover().MoveFailed.Subscribe(
+        _moveFailed = table->CardsMover().MoveFailed.Subscribe(
             [this, alive](const Core::Move* move, GameView::ColumnView* target) {
                 if (alive.lock()) OnMoveFailed(move, target);
             });
-        _missTapToken = table->MissTap.Subscribe([this, alive](Core::Vector3, bool) {
+        _missTap = table->MissTap.Subscribe([this, alive](Core::Vector3, bool) {
             if (alive.lock()) OnMissTap();
         });
-        _autoSolveStartedToken = table->AutoSolveStarted().Subscribe([this, alive](bool) {
+        _autoSolveStarted = table->AutoSolveStarted().Subscribe([this, alive](bool) {
             if (alive.lock()) SetAutosolveButtonActive(false);
         });
-        _moveFinishedToken = table->CardsMover().MoveFinished.Subscribe([this, alive] {
+        _moveFinished = table->CardsMover().MoveFinished.Subscribe([this, alive] {
             if (!alive.lock()) return;
             if (services.VisualHints) services.VisualHints->Stop();
         });
     }
     if (_menu.localization) {
-        _languageToken = _menu.localization->OnLanguageChange().Subscribe([this, alive] {
+        _language = _menu.localization->OnLanguageChange().Subscribe([this, alive] {
             if (!alive.lock()) return;
             ApplyLabels();
             if (_stats) _stats->OnLanguageChange();
@@ -170,7 +170,7 @@ void GameScreenVc::CompleteCanvas() {
             AutoSolveSetActive(true, false);
     }
     if (auto* controller = services.Controller) {
-        _autoSolveStateToken = controller->OnAutoSolveStateChanged.Subscribe([this, alive](bool can) {
+        _autoSolveState = controller->OnAutoSolveStateChanged.Subscribe([this, alive](bool can) {
             if (alive.lock()) OnAutoSolveStateChanged(can);
         });
     }
@@ -214,7 +214,7 @@ void GameScreenVc::OnSubscribe() {
             if (alive.lock()) OnEscape();
         });
     if (services.Game) {
-        _stateToken = services.Game->SubscribeGameStateChanged([this, alive](Core::GameState state) {
+        _state = services.Game->SubscribeGameStateChanged([this, alive](Core::GameState state) {
             if (alive.lock()) OnGameStateChanged(state);
         });
     }
@@ -225,8 +225,7 @@ void GameScreenVc::OnSubscribe() {
 }
 
 void GameScreenVc::OnUnsubscribe() {
-    if (services.Game) services.Game->UnsubscribeGameStateChanged(_stateToken);
-    _stateToken = 0;
+    _state.Reset();
     if (_stats) _stats->Unsubscribe();
     if (_bottomButtons) _bottomButtons->Unsubscribe();
     _links.Clear();
@@ -242,21 +241,11 @@ void GameScreenVc::Teardown() {
     if (_torn) return;
     _torn = true;
     if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
-    if (!ServicesAlive()) {
-        // The scene took its game, rules engine and table with it, and their events.
-        services = GameScreenServices{};
-        _links.Clear();
-        if (_manager) _manager->SetOnEscape(nullptr);
-    }
     Unsubscribe();
-    if (auto* table = services.Table) {
-        table->CardsMover().MoveFailed.Unsubscribe(_moveFailedToken);
-        table->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
-        table->MissTap.Unsubscribe(_missTapToken);
-        table->AutoSolveStarted().Unsubscribe(_autoSolveStartedToken);
-    }
-    if (services.Controller) services.Controller->OnAutoSolveStateChanged.Unsubscribe(_autoSolveStateToken);
-    if (_menu.localization) _menu.localization->OnLanguageChange().Unsubscribe(_languageToken);
+    // The scene's game, rules engine and table may be gone already: the subscriptions end safely.
+    for (auto* subscription :
+         {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState, &_language})
+        subscription->Reset();
     _bottomButtons.reset();
     _stats.reset();
     _alive.reset();

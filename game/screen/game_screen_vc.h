@@ -24,6 +24,7 @@
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
@@ -79,8 +80,6 @@ public:
     [[nodiscard]] IGameScreenStats* Stats() const { return _stats.get(); }
     [[nodiscard]] IGameScreenBottomButtons* BottomButtons() const { return _bottomButtons.get(); }
     [[nodiscard]] const GameScreenServices& Services() const { return services; }
-    // False once the scene's game, rules engine and table are gone.
-    [[nodiscard]] bool ServicesAlive() const { return !services.Alive || services.Alive(); }
     [[nodiscard]] const GameScreenHooks& Hooks() const { return hooks; }
     [[nodiscard]] const Harrowdeck::Menus::MenuServices& Menu() const { return _menu; }
     [[nodiscard]] Widgets::NewHintMessage* HintMessage() const { return _hintMessage; }
@@ -184,8 +183,8 @@ private:
     Engine::UI::Text* _winText = nullptr;
     std::shared_ptr<int> _alive;
     bool _torn = false;
-    Quillfern::Core::EventToken _stateToken = 0, _moveFailedToken = 0, _moveFinishedToken = 0, _missTapToken = 0,
-                                _autoSolveStartedToken = 0, _autoSolveStateToken = 0, _languageToken = 0;
+    Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
+        _language;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -48,13 +48,7 @@ StatsPanelBase::StatsPanelBase(GameScreenVc& window, std::shared_ptr<Engine::Gam
     _time = FindIn<Engine::UI::Text>(*_panel, StatsParts::Time);
 }
 
-StatsPanelBase::~StatsPanelBase() {
-    Unsubscribe();
-    if (auto* controller = _window.Services().Controller) {
-        controller->MoveExecutor().OnMovesCountChanged.Unsubscribe(_movesToken);
-        controller->OnSecondsChanged.Unsubscribe(_secondsToken);
-    }
-}
+StatsPanelBase::~StatsPanelBase() = default;
 
 void StatsPanelBase::Init() {
     if (_inited) return;
@@ -62,8 +56,8 @@ void StatsPanelBase::Init() {
     InitStatic();
     // Moves and seconds are followed for the panel's whole life.
     if (auto* controller = _window.Services().Controller) {
-        _movesToken = controller->MoveExecutor().OnMovesCountChanged.Subscribe([this](int) { Refresh(); });
-        _secondsToken = controller->OnSecondsChanged.Subscribe([this](int) { Refresh(); });
+        _movesChanged = controller->MoveExecutor().OnMovesCountChanged.Subscribe([this](int) { Refresh(); });
+        _secondsChanged = controller->OnSecondsChanged.Subscribe([this](int) { Refresh(); });
     }
     Refresh();
 }
@@ -73,14 +67,14 @@ void StatsPanelBase::Subscribe() {
     _subscribed = true;
     // The score changes with undos and automatic moves too: read it after every finished move.
     if (auto* table = _window.Services().Table)
-        _moveFinishedToken = table->CardsMover().MoveFinished.Subscribe([this] { Refresh(); });
+        _moveFinished = table->CardsMover().MoveFinished.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
 void StatsPanelBase::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    if (auto* table = _window.Services().Table) table->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+    _moveFinished.Reset();
 }
 
 void StatsPanelBase::Refresh() {

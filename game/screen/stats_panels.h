@@ -13,6 +13,7 @@
 #include "game/rules/model/card_enums.h"
 #include "game/screen/game_screen_parts.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Engine {
 class GameObject;
@@ -73,7 +74,7 @@ protected:
 private:
     bool _inited = false;
     bool _subscribed = false;
-    Quillfern::Core::EventToken _movesToken = 0, _secondsToken = 0, _moveFinishedToken = 0;
+    Quillfern::Core::Subscription _movesChanged, _secondsChanged, _moveFinished;
 };
 
 class StatsDefault final : public StatsPanelBase {

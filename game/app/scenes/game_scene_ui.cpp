@@ -107,8 +107,6 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         s.SaveKey = scene.Game()->SaveKey;
         s.CurrentGameMode = s.Game->GameMode;
     }
-    // The scene goes first when the game scene unloads.
-    s.Alive = [&scene] { return GameSceneContext::Current() == &scene; };
     s.HintCount = _hintCount.get();
     s.UndoCount = _undoCount.get();
     s.JokersCount = _jokersCount.get();

@@ -246,7 +246,7 @@ TEST_F(GameScreenApp, RestartAsksForTheRestartPopupAndAutoSolveShowsWhenOffered)
 TEST_F(GameScreenApp, TheScreensInputLockBlocksItsButtonsAndTheStageFlashEndsByItself) {
     OpenIn(Core::GameMode::HighScore);
     std::vector<bool> changes;
-    const auto token = GameScreen::GameScreenInputLocker::LockStateChanged().Subscribe(
+    auto token = GameScreen::GameScreenInputLocker::LockStateChanged().Subscribe(
         [&](bool locked) { changes.push_back(locked); });
     Window().Services().UndoCount->SetUndoCount(3);
     PlayOneMove();
@@ -258,7 +258,7 @@ TEST_F(GameScreenApp, TheScreensInputLockBlocksItsButtonsAndTheStageFlashEndsByI
     TapPart(GameScreen::BottomBarParts::Undo);
     EXPECT_EQ(Game().Moves.size(), moves - 1);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-    GameScreen::GameScreenInputLocker::LockStateChanged().Unsubscribe(token);
+    token.Reset();
 
     auto* stage = Window().NextStage();
     ASSERT_NE(stage, nullptr);
