@@ -38,13 +38,13 @@ void DCBannerController::InitInternal() {
 void DCBannerController::Subscribe() {
     if (!_dcBanner) return;
     _dcBanner->Subscribe();
-    _clickToken = _dcBanner->Clicked().Subscribe([this](bool on) { OnBannerClick(on); });
+    _click = _dcBanner->Clicked().Subscribe([this](bool on) { OnBannerClick(on); });
 }
 
 void DCBannerController::Unsubscribe() {
     if (!_dcBanner) return;
     _dcBanner->Unsubscribe();
-    _dcBanner->Clicked().Unsubscribe(_clickToken);
+    _click.Reset();
 }
 
 void DCBannerController::OnMainScreenShowing() {

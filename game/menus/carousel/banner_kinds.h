@@ -12,7 +12,7 @@
 
 #include "game/menus/carousel/banner_controller.h"
 #include "game/menus/common/menu_services.h"
-#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Quillfern::DataManagement {
 class IDataProvider;
@@ -44,7 +44,7 @@ protected:
 private:
     std::shared_ptr<IDailyChallengeBannerView> _dcBanner;
     MenuServices _services;
-    Quillfern::Core::EventToken _clickToken = 0;
+    Quillfern::Core::Subscription _click;
 };
 
 class LiveOpsBannerController : public BannerController {

@@ -163,7 +163,7 @@ struct Carousel : ::testing::Test, CarouselScreen {};
 TEST_F(Carousel, ShowsQueuedBannersInBatchesAndTellsWhenItHasSettled) {
     Build(3);
     int settled = 0;
-    const auto token = carousel->AnimationsCompleted().Subscribe([&] { ++settled; });
+    const auto settling = carousel->AnimationsCompleted().Subscribe([&] { ++settled; });
     // Without animations allowed yet, the main window's show plays the unanimated and first shows only.
     banners[0]->animate = false;
     Open();
@@ -189,7 +189,6 @@ TEST_F(Carousel, ShowsQueuedBannersInBatchesAndTellsWhenItHasSettled) {
     EXPECT_EQ(log.back(), "hidden B3");
     EXPECT_EQ(Active(), 2);
     EXPECT_FALSE(carousel->Scroll()->ScrollEnabled());
-    carousel->AnimationsCompleted().Unsubscribe(token);
 }
 
 TEST_F(Carousel, ABannerHandsOverItsNextRequestOnlyWhenTheCurrentOneCompleted) {

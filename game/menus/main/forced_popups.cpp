@@ -30,19 +30,17 @@ MainScreenForcedPopupsHandler::~MainScreenForcedPopupsHandler() {
 void MainScreenForcedPopupsHandler::Subscribe() {
     if (_subscribed) return;
     _subscribed = true;
-    if (_events) _eventsToken = _events->ShowPopupRequest().Subscribe([this] { RequestShow(); });
-    if (_liveOps) _liveOpsToken = _liveOps->RequestToShowPopup().Subscribe([this] { RequestShow(); });
+    if (_events) _eventsRequest = _events->ShowPopupRequest().Subscribe([this] { RequestShow(); });
+    if (_liveOps) _liveOpsRequest = _liveOps->RequestToShowPopup().Subscribe([this] { RequestShow(); });
     if (_bannersController)
-        _bannersToken = _bannersController->AnimationsCompleted().Subscribe([this] { CheckPopupsSequence(); });
+        _bannersSettled = _bannersController->AnimationsCompleted().Subscribe([this] { CheckPopupsSequence(); });
 }
 
 void MainScreenForcedPopupsHandler::Unsubscribe() {
-    if (_subscribed) {
-        if (_events) _events->ShowPopupRequest().Unsubscribe(_eventsToken);
-        if (_liveOps) _liveOps->RequestToShowPopup().Unsubscribe(_liveOpsToken);
-        if (_bannersController) _bannersController->AnimationsCompleted().Unsubscribe(_bannersToken);
-        _subscribed = false;
-    }
+    _eventsRequest.Reset();
+    _liveOpsRequest.Reset();
+    _bannersSettled.Reset();
+    _subscribed = false;
     for (const auto& check : _pendingChecks) check.Stop();
     _pendingChecks.clear();
 }

@@ -17,6 +17,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
 class IWindowsManager;
@@ -72,7 +73,7 @@ private:
     bool _popupSequenceInProgress = false;
     bool _updatePopupsRequested = false;
     bool _subscribed = false;
-    Quillfern::Core::EventToken _eventsToken = 0, _liveOpsToken = 0, _bannersToken = 0;
+    Quillfern::Core::Subscription _eventsRequest, _liveOpsRequest, _bannersSettled;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -20,7 +20,7 @@ void ZendeskUnreadMessageUpdater::Subscribe(std::function<void(std::int32_t)> on
     Unsubscribe();
     _updateMethod = std::move(onCount);
     if (!_desk) return;
-    _token = _desk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
+    _countChanged = _desk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
         _unreadMessageCountCached = count;
         if (_updateMethod) _updateMethod(count);
     });
@@ -30,18 +30,15 @@ void ZendeskUnreadMessageUpdater::Subscribe(std::function<void(std::int32_t)> on
 }
 
 void ZendeskUnreadMessageUpdater::Unsubscribe() {
-    if (_desk && _token) _desk->UpdateMessagesCount().Unsubscribe(_token);
-    _token = 0;
+    _countChanged.Reset();
     _updateMethod = nullptr;
 }
 
 MeBadgesController::MeBadgesController(std::shared_ptr<IUnwatchedAwards> awards) : _awards(std::move(awards)) {
-    if (_awards) _token = _awards->UnwatchedCountChanged().Subscribe([this] { _changed.Raise(); });
+    if (_awards) _unwatchedChanged = _awards->UnwatchedCountChanged().Subscribe([this] { _changed.Raise(); });
 }
 
-MeBadgesController::~MeBadgesController() {
-    if (_awards) _awards->UnwatchedCountChanged().Unsubscribe(_token);
-}
+MeBadgesController::~MeBadgesController() = default;
 
 MeTabButtonBadgeController::~MeTabButtonBadgeController() {
     OnDisable();
@@ -60,13 +57,12 @@ void MeTabButtonBadgeController::Awake() {
 void MeTabButtonBadgeController::OnEnable() {
     UpdateBadgeVisibility();
     if (_updater) _updater->Subscribe([this](std::int32_t) { OnCount(); });
-    if (_badges && !_badgesToken) _badgesToken = _badges->OnBadgesStateChanged().Subscribe([this] { OnCount(); });
+    if (_badges && !_badgesChanged) _badgesChanged = _badges->OnBadgesStateChanged().Subscribe([this] { OnCount(); });
 }
 
 void MeTabButtonBadgeController::OnDisable() {
     if (_updater) _updater->Unsubscribe();
-    if (_badges && _badgesToken) _badges->OnBadgesStateChanged().Unsubscribe(_badgesToken);
-    _badgesToken = 0;
+    _badgesChanged.Reset();
 }
 
 void MeTabButtonBadgeController::OnCount() {

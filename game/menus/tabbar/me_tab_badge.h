@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Engine::UI {
 class Text;
@@ -33,7 +34,7 @@ private:
     std::shared_ptr<Quillfern::Native::IQuillZendesk> _desk;
     std::function<void(std::int32_t)> _updateMethod;
     std::int32_t _unreadMessageCountCached = 0;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _countChanged;
 };
 
 // The awards module's count of unwatched awards (bound with that module).
@@ -57,7 +58,7 @@ public:
 private:
     std::shared_ptr<IUnwatchedAwards> _awards;
     Quillfern::Core::Event<> _changed;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _unwatchedChanged;
 };
 
 // On the Me tab button. Parts: "Badge" (the dot) with "BadgeText" (its number).
@@ -83,7 +84,7 @@ private:
     std::shared_ptr<MeBadgesController> _badges;
     std::shared_ptr<Quillfern::Native::IQuillZendesk> _desk;
     std::unique_ptr<ZendeskUnreadMessageUpdater> _updater;
-    Quillfern::Core::EventToken _badgesToken = 0;
+    Quillfern::Core::Subscription _badgesChanged;
 };
 
 }  // namespace Harrowdeck::Menus
