@@ -32,13 +32,12 @@ void LocalizedLabel::Refresh() {
 
 void LocalizedLabel::OnEnable() {
     _localization = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
-    if (_localization) _token = _localization->OnLanguageChange().Subscribe([this] { Refresh(); });
+    if (_localization) _languageChange = _localization->OnLanguageChange().Subscribe([this] { Refresh(); });
     Refresh();
 }
 
 void LocalizedLabel::OnDisable() {
-    if (_localization && _token != 0) _localization->OnLanguageChange().Unsubscribe(_token);
-    _token = 0;
+    _languageChange.Reset();
     _localization.reset();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 
 namespace Quillfern::Localization {
 class ILocalizationController;
@@ -33,7 +33,7 @@ protected:
 
 private:
     std::shared_ptr<Quillfern::Localization::ILocalizationController> _localization;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _languageChange;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -216,20 +216,18 @@ void WinScreenVcBase::SetTargetRectShown() {
 void WinScreenVcBase::TryShowPopups() {
     auto* top = _manager ? _manager->GetTop() : nullptr;
     if (top && top->ScreenId() == RateUsScreenId) {
-        _windowClosedToken = _manager->WindowClosed().Subscribe([this](auto*) { OnRateUsClosed(); });
+        _windowClosed = _manager->WindowClosed().Subscribe([this](auto*) { OnRateUsClosed(); });
         return;
     }
     OnScreenReady();
 }
 
 void WinScreenVcBase::OnRateUsClosed() {
-    if (_manager && _windowClosedToken != 0) _manager->WindowClosed().Unsubscribe(_windowClosedToken);
-    _windowClosedToken = 0;
+    _windowClosed.Reset();
 }
 
 void WinScreenVcBase::OnDestroyed() {
-    if (_manager && _windowClosedToken != 0) _manager->WindowClosed().Unsubscribe(_windowClosedToken);
-    _windowClosedToken = 0;
+    _windowClosed.Reset();
     AbstractWindowViewController::OnDestroyed();
 }
 
@@ -359,8 +357,8 @@ void WinScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
 void WinScreenVc::OnSubscribe() {
     _links.Add(_newGameButton, [this] { OnNewGameButtonClick(); });
     _links.Add(_mainButton, [this] { OnMainButtonClick(); });
-    if (_services.localization && _languageToken == 0)
-        _languageToken = _services.localization->OnLanguageChange().Subscribe([this] { OnLanguageChange(); });
+    if (_services.localization && !_languageChange)
+        _languageChange = _services.localization->OnLanguageChange().Subscribe([this] { OnLanguageChange(); });
     // The back key does nothing on a win screen.
     if (_manager) _manager->SetOnEscape([] {});
 }
@@ -368,9 +366,7 @@ void WinScreenVc::OnSubscribe() {
 void WinScreenVc::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
-    if (_services.localization && _languageToken != 0)
-        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    _languageChange.Reset();
 }
 
 void WinScreenVc::PlayAnimations(std::function<void()> onComplete) {

@@ -19,6 +19,7 @@
 #include "game/menus/win/win_screen_layout.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
@@ -161,7 +162,7 @@ private:
 
     bool _isTargetRectShown = false;
     bool _entrancePrepared = false;
-    Quillfern::Core::EventToken _windowClosedToken = 0;
+    Quillfern::Core::Subscription _windowClosed;
 };
 
 class WinScreenVc : public WinScreenVcBase {
@@ -231,7 +232,7 @@ private:
     // Mirrored rows and their left-to-right x.
     std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
     bool _mirroredNow = false;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageChange;
     Engine::CallbackList<>::Token _exitToken = 0;
 };
 
