@@ -148,6 +148,17 @@ TEST_F(DataProviderWrapperTest, AFocusLossOnAnotherThreadSavesOnTheMainThread) {
     EXPECT_TRUE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
 }
 
+TEST_F(DataProviderWrapperTest, AFocusLossSaveHandedOverIsDroppedIfTheProviderIsGoneFirst) {
+    Provider().SetValue("a", Mode::A);
+    Quillfern::Core::MainThreadDispatcher::Clear();
+    std::thread native([&] { Provider().OnApplicationFocusChanged(false); });
+    native.join();
+    ASSERT_EQ(Quillfern::Core::MainThreadDispatcher::PendingCount(), 1u);
+    Restart();  // the provider dies with its save still queued
+    Quillfern::Core::MainThreadDispatcher::DrainQueue();
+    EXPECT_FALSE(HasFile(DataProviderWrapper::LegacyDataKeysKey));
+}
+
 TEST_F(DataProviderWrapperTest, ACheckedReadReportsARejectedValue) {
     auto& p = Provider();
     auto nonNegative = [](std::int32_t v) { return v >= 0; };

@@ -2,12 +2,14 @@
 // Runs a storage action on the main thread. The focus-loss saves may be
 // triggered from the native side's thread; the data provider and the
 // profile are main-thread only, so such a call is handed to the main thread
-// instead of running where it arrives.
+// instead of running where it arrives. A handed-over action is dropped if
+// the gate (a member of its owner) is gone by the time it runs.
 
 #include <functional>
 #include <thread>
 #include <utility>
 
+#include "sdk/core/lifetime.h"
 #include "sdk/core/main_thread_dispatcher.h"
 
 namespace Harrowdeck::Core::Data {
@@ -25,13 +27,14 @@ public:
         if (std::this_thread::get_id() == _mainThread || !_poster) {
             action();
         } else {
-            _poster(std::move(action));
+            _poster(_lifetime.Guard(std::move(action)));
         }
     }
 
 private:
     std::thread::id _mainThread;
     Poster _poster;
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::Core::Data
