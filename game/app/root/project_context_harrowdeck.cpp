@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_paths.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_shop_services.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
@@ -152,6 +153,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     BindSessionServices();
     BindUpdateService();
     InitLocalization();
+    BindShopServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
     _secondPhaseDone = true;

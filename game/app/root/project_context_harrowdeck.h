@@ -34,6 +34,7 @@ class LocalStorage;
 }
 namespace Harrowdeck::App {
 struct RootSessionServices;
+struct RootShopServices;
 class HarrowdeckQuillUtilsAndroid;
 }  // namespace Harrowdeck::App
 namespace Quillfern::Native {
@@ -65,6 +66,8 @@ struct RootSettings {
     // The packaged rule data (klondike.json...) and card art; an empty rules folder opens no table.
     std::filesystem::path RulesDir;
     std::filesystem::path ArtDir;
+    // The packaged settings files (coins_settings.json...); empty: "configs" beside the templates folder.
+    std::filesystem::path ConfigsDir;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -112,6 +115,8 @@ private:
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
     void BindUpdateService();
+    // The ads manager, coins, boosters, reward videos and store (root_shop_services.cpp).
+    void BindShopServices();
     void RunLoadingSceneSteps();
 
     RootSettings _settings;
@@ -137,6 +142,7 @@ private:
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
+    std::shared_ptr<RootShopServices> _shopServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

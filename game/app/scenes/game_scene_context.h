@@ -13,6 +13,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/render/camera.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -26,6 +27,8 @@
 namespace Harrowdeck::App {
 
 class TableHints;
+class GameSceneSession;
+class GameSceneShop;
 
 // What the game scene plays and where its packaged data lies.
 struct GameSceneSettings {
@@ -35,7 +38,7 @@ struct GameSceneSettings {
     // The deck of the deal: decks and suit mask (2 decks for Spider, suit mask 1 for one suit).
     int Decks = 1;
     int Suits = 15;
-    // The deal's seed; 0 picks one at random.
+    // A chosen deal's seed; 0 plays the games manager's current game (a random deal without one).
     std::uint64_t Seed = 0;
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
@@ -64,6 +67,10 @@ public:
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
     [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
     [[nodiscard]] const std::string& Error() const { return _error; }
+    // The table's background, styles, hints on the table and win animation; null until composed.
+    [[nodiscard]] GameSceneLook* Look() const { return _look.get(); }
+    // The shop services' side of the game (banner, win coins, win interstitial); null until composed.
+    [[nodiscard]] GameSceneShop* Shop() const { return _shop.get(); }
 
     // Fits the table to the screen and safe area now.
     void FitTable();
@@ -74,10 +81,13 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override { Dispose(); }
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     void InitContainer();
     void CheckWin();
+    // The player's saved styles; the first ones without a profile.
+    static TableStyles SavedStyles();
 
     GameSceneSettings _settings;
     std::string _error;
@@ -93,6 +103,7 @@ private:
 
     std::shared_ptr<Engine::GameObject> _cameraObject;
     std::shared_ptr<Engine::Camera> _camera;
+    std::unique_ptr<GameSceneSession> _session;
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
@@ -101,6 +112,8 @@ private:
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;
     std::shared_ptr<GameView::GameController> _gameController;
+    std::unique_ptr<GameSceneLook> _look;
+    std::unique_ptr<GameSceneShop> _shop;
     Quillfern::Core::EventToken _moveFinishedToken = 0;
 };
 
