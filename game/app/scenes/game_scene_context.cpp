@@ -143,7 +143,9 @@ void GameSceneContext::InitContainer() {
         _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
     FitTable();
     Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
-        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())));
+        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
+        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
+        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
 }
 
 void GameSceneContext::Start() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ protected:
         }
         return out;
     }
+    // Writes the frame on screen to build/<config>/game/app/screenshots/<name>.png.
+    void Shoot(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(HD_BUILD_DIR) / "game/app/screenshots";
+        std::filesystem::create_directories(dir);
+        pump.Step(Frame);
+        auto picture = driver->Frames().Capture();
+        ASSERT_NE(picture, nullptr);
+        std::string error;
+        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
+    }
     CountingWinScreens winScreens;
 };
 
@@ -65,6 +76,8 @@ TEST_F(GameSceneLookTest, AHintRequestShowsTheMoveOnTheTableAndLeavesTheModelAlo
     pump.Step(Frame);
     ASSERT_TRUE(Look().VisualHints()->IsAnimating()) << "no hint shown for a fresh deal";
     EXPECT_FALSE(Look().VisualHints()->ActiveClones().empty());
+    pump.StepFor(0.3);
+    Shoot("hint_on_the_table");
     ASSERT_TRUE(pump.StepUntil([&] { return !Look().VisualHints()->IsAnimating(); }, 1200));
     Settle();
     EXPECT_EQ(Game().Moves.size(), moves);
@@ -99,7 +112,8 @@ TEST_F(GameSceneLookTest, AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkipp
     auto* win = Look().WinAnimation();
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(pump.StepUntil([&] { return win->IsStarted(); }, 600)) << "no win animation after the win";
-    pump.StepFor(0.5);
+    pump.StepFor(1.5);
+    Shoot("win_animation");
     EXPECT_EQ(winScreens.shown, 0) << "the win screen came before the animation ended";
 
     // No focus: nothing moves on however long the app waits.

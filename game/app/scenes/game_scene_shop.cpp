@@ -59,6 +59,12 @@ void GameSceneShop::OnGameWon() {
     _winCoins = Coins::CreditWinCoins(*_coins, _game->Mode(), stage, _analytics.get());
 }
 
+void GameSceneShop::OnGameLost() {
+    if (!_coins || _game->Mode() != Core::GameMode::HighScore) return;
+    _winCoins = Coins::CreditWinCoins(*_coins, Core::GameMode::HighScore, _highScore ? _highScore->CurrentStage() : 1,
+                                      _analytics.get());
+}
+
 void GameSceneShop::BeforeWinScreen(std::function<void()> showWinScreen) {
     if (!_winPlacement) {
         if (showWinScreen) showWinScreen();

@@ -3,7 +3,7 @@
 // start-up. On entry a non-tutorial game restarts the interstitial pacing
 // clock and shows the banner; a won game hides the banner and credits its
 // win coins (not in the high-score mode, whose stages are paid when the run
-// ends); after the win animation the win interstitial shows when one is
+// ends: a lost run pays the stages it completed); after the win animation the win interstitial shows when one is
 // available and cached, and the win screen follows when it has closed (at
 // once when none shows). Without the shop services it does nothing and the
 // win screen follows at once.
@@ -45,10 +45,12 @@ public:
     // Background time is left out of the interstitial pacing.
     void OnFocusChanged(bool hasFocus);
     void OnGameWon() override;
+    // A lost high-score run pays the stages it completed.
+    void OnGameLost() override;
     void BeforeWinScreen(std::function<void()> showWinScreen) override;
     void Dispose();
 
-    // The coins credited for the won game (0 before a win or without coins).
+    // The coins credited for the finished game (0 before its end or without coins).
     [[nodiscard]] std::int64_t WinCoins() const { return _winCoins; }
 
 private:

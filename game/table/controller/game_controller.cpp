@@ -433,6 +433,10 @@ Engine::Routine GameController::AutoMoveToFoundationRoutine(std::function<void()
 
 void GameController::OnGameStateChanged(Core::GameState state) {
     if (state != Core::GameState::Finished || _winHandled) return;
+    if (_s.Game->Result == Core::GameResult::Lost) {
+        if (_endServices != nullptr) _endServices->OnGameLost();
+        return;
+    }
     if (_s.Game->Result != Core::GameResult::Won) return;
     // The model is won as the last move is applied; the win waits until its cards have landed.
     if (_cardsMover->IsAnimating || _cardsMover->IsMoving) {

@@ -42,6 +42,8 @@ public:
     virtual ~IGameEndServices() = default;
     // The game was just won, before its win animation: the banner goes, the win coins are credited.
     virtual void OnGameWon() = 0;
+    // The game was lost (a high-score run pays its completed stages here).
+    virtual void OnGameLost() = 0;
     // Covers the screen and shows the win interstitial when one is due, then runs `showWinScreen`
     // (at once when nothing is shown).
     virtual void BeforeWinScreen(std::function<void()> showWinScreen) = 0;
