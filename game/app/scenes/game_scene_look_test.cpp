@@ -129,6 +129,18 @@ TEST_F(GameSceneLookTest, AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkipp
     EXPECT_EQ(winScreens.shown, 1);
 }
 
+TEST_F(GameSceneLookTest, LeavingTheTableDuringItsWinAnimationOpensTheNextOneCleanly) {
+    StartApp();
+    WinByAutoSolve(7);
+    ASSERT_TRUE(pump.StepUntil([&] { return Look().WinAnimation()->IsStarted(); }, 600));
+    // Effects are lent to the flying cards' holders when the scene goes.
+    pump.StepFor(1.5);
+    OpenTable(Klondike(5));
+    EXPECT_EQ(Game().Result, Core::GameResult::NoResult);
+    ExpectViewsAgreeWithModel();
+    EXPECT_EQ(winScreens.shown, 0) << "the left table's win screen came up over the next one";
+}
+
 TEST_F(GameSceneLookTest, AWonGameCreditsItsCoinsAndShowsTheWinInterstitialBeforeTheWinScreen) {
     Settings.Ads = {{"window", false}};
     // Coins are on in the new loop with a shop variant.
