@@ -56,6 +56,7 @@ RootShopServices::~RootShopServices() {
     // The native bridge's locator holds the ads manager past this owner: it stops reaching the
     // pacing collaborators that go with it.
     if (Ads) {
+        Ads->Initialized().Unsubscribe(AdsInitializedToken);
         Ads->SetEventManager(nullptr);
         Ads->SetFinishedDealsProvider(nullptr);
         Ads->SetGsInterDataProvider(nullptr);
@@ -96,14 +97,24 @@ void ProjectContextHarrowdeck::BindShopServices() {
     shop.Ads->SetFinishedDealsProvider(&session.FinishedDeals);
     shop.Ads->SetGsInterDataProvider(shop.Pacing.get());
     Bind<Shop::GsInterDataProvider>(Shared(owner, shop.Pacing.get()));
+    // Binding starts the ads manager (made just above, so not up yet); the banner's safe-area switch
+    // is read once it is up and exists before then, so the ads-ready step never finds it missing.
+    shop.SafeAreaBanner = std::make_unique<Shop::SafeAreaBannerEnabledProvider>(*_configWrapper, *shop.Ads);
+    shop.AdsInitializedToken = shop.Ads->Initialized().Subscribe(
+        [banner = shop.SafeAreaBanner.get()](Quillfern::Core::IQInitialize&) { banner->Init(); });
     Bind<Shop::AdsManagerHarrowdeck>(Shared(owner, shop.Ads.get()));
+    Bind<Shop::SafeAreaBannerEnabledProvider>(Shared(owner, shop.SafeAreaBanner.get()));
 
     // Coins and boosters, then the reward flow that pays them.
     shop.CoinsSwitches = std::make_unique<Coins::CoinsProvider>(*_configWrapper, *_ab);
     shop.CoinsSwitches->Init();
     // The config usually arrives after start-up: the switches follow each new one.
     shop.Config = _config;
-    shop.ConfigToken = _config->ConfigUpdated().Subscribe([switches = shop.CoinsSwitches.get()] { switches->Init(); });
+    shop.ConfigToken = _config->ConfigUpdated().Subscribe(
+        [switches = shop.CoinsSwitches.get(), banner = shop.SafeAreaBanner.get(), ads = shop.Ads.get()] {
+            switches->Init();
+            if (ads->IsInitialized()) banner->Init();
+        });
     const auto coinsSettings = ReadSettings<Coins::CoinsSettings>(
         configs, "coins_settings.json", &Coins::ParseCoinsSettings, "the default coin rewards serve");
     shop.Rewarded = std::make_unique<Shop::HarrowdeckRewardedManager>();

@@ -16,6 +16,7 @@
 #include "game/coins/coins_controller.h"
 #include "game/coins/coins_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/shop/ads/banner_switches.h"
 #include "game/shop/ads/gs_inter_data_provider.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
@@ -40,6 +41,9 @@ struct RootShopServices {
     Quillfern::Core::EventToken ConfigToken = 0;
     std::unique_ptr<Shop::GsInterDataProvider> Pacing;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> Ads;
+    // Read once the ads manager is up (at once when it already is).
+    std::unique_ptr<Shop::SafeAreaBannerEnabledProvider> SafeAreaBanner;
+    Quillfern::Core::EventToken AdsInitializedToken = 0;
     std::unique_ptr<Coins::CoinsProvider> CoinsSwitches;
     std::unique_ptr<Shop::HarrowdeckRewardedManager> Rewarded;
     std::unique_ptr<Coins::CoinsController> Coins;

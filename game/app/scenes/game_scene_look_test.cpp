@@ -18,6 +18,7 @@
 #include "game/app/scenes/testing/won_position.h"
 #include "game/coins/coins_controller.h"
 #include "game/save/player_profile.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -141,11 +142,14 @@ TEST_F(GameSceneLookTest, LeavingTheTableDuringItsWinAnimationOpensTheNextOneCle
     EXPECT_EQ(winScreens.shown, 0) << "the left table's win screen came up over the next one";
 }
 
-TEST_F(GameSceneLookTest, AWonGameCreditsItsCoinsAndShowsTheWinInterstitialBeforeTheWinScreen) {
+TEST_F(GameSceneLookTest, TheShopServicesCreditAWonGameAndShowTheWinInterstitialBeforeTheWinScreen) {
     Settings.Ads = {{"window", false}};
-    // Coins are on in the new loop with a shop variant.
-    Settings.Config = {{"shop_variant", "1"}};
+    // Coins are on in the new loop with a shop variant; the banner sits on the screen's bottom edge.
+    Settings.Config = {{"shop_variant", "1"}, {"safe_area_banner_enabled", "0"}};
     StartApp();
+    auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    ASSERT_NE(ads, nullptr) << "the root bound no ads manager";
+    EXPECT_FALSE(ads->SafeAreaBannerEnabled()) << "the ads-ready step missed the banner's safe-area switch";
     auto coins = Quillfern::Core::ProjectContext::GetInstance<Coins::CoinsController>();
     ASSERT_NE(coins, nullptr) << "the root bound no coin balance";
     const std::int64_t before = coins->Coins();
