@@ -122,6 +122,18 @@ void GameSceneContext::InitContainer() {
     services.AutoFoundation = &_autoFoundation;
     services.IsNewGame = _game->IsNewGame;
     _gameController->Init(services);
+    ComposeTableParts(styles);
+    // Without session services nothing else checks for a win.
+    if (!_session->HasSessionServices())
+        _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
+    FitTable();
+    Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
+        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
+        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
+        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
+}
+
+void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
     GameSceneLookServices look;
@@ -138,14 +150,6 @@ void GameSceneContext::InitContainer() {
     _look = std::make_unique<GameSceneLook>(std::move(look));
     _shop = std::make_unique<GameSceneShop>(_game, _inputLocker);
     _gameController->SetGameEndServices(_shop.get());
-    // Without session services nothing else checks for a win.
-    if (!_session->HasSessionServices())
-        _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
-    FitTable();
-    Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
-        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
-        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
-        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
 }
 
 void GameSceneContext::Start() {

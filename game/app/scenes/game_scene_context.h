@@ -85,6 +85,8 @@ public:
 
 private:
     void InitContainer();
+    // What hangs on the table controller: hints, the look around the cards, the shop services.
+    void ComposeTableParts(const TableStyles& styles);
     void CheckWin();
     // The player's saved styles; the first ones without a profile.
     static TableStyles SavedStyles();
