@@ -17,6 +17,7 @@
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "game/session/core/level_data_provider.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/input/gameplay_input.h"
@@ -40,6 +41,12 @@ struct GameSceneSettings {
     int Suits = 15;
     // A chosen deal's seed; 0 plays the games manager's current game (a random deal without one).
     std::uint64_t Seed = 0;
+    // The level package the games manager's games are dealt from (must outlive the scene); null:
+    // each level is generated from its number.
+    Core::ILevelDB* Levels = nullptr;
+    // The deal sources of the high-score, daily and quest-event games over that package
+    // (`SessionRoot::DealSources`); a missing one deals at random.
+    Session::LevelSourceFactories DealSources;
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;

@@ -73,8 +73,10 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const Gam
         seed == 0 && _manager && _manager->Game() && _manager->Game()->State() != Core::GameState::Finished;
     if (managed) {
         _game = _manager->Game();
-        _levels = std::make_unique<GeneratedLevels>();
-        _levelSource = std::make_unique<Session::LevelDataProvider>(*_modes, *_levels, *_debug, &_random);
+        if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
+        Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
+        _levelSource =
+            std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
     } else {
         if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
         _game = BuildChosenDeal(settings, seed);
