@@ -52,11 +52,11 @@ T ReadSettings(const std::filesystem::path& configs, const std::string& name, Pa
 }  // namespace
 
 RootShopServices::~RootShopServices() {
-    if (Config) Config->ConfigUpdated().Unsubscribe(ConfigToken);
+    ConfigToken.Reset();
+    AdsInitializedToken.Reset();
     // The native bridge's locator holds the ads manager past this owner: it stops reaching the
     // pacing collaborators that go with it.
     if (Ads) {
-        Ads->Initialized().Unsubscribe(AdsInitializedToken);
         Ads->SetEventManager(nullptr);
         Ads->SetFinishedDealsProvider(nullptr);
         Ads->SetGsInterDataProvider(nullptr);
@@ -109,7 +109,6 @@ void ProjectContextHarrowdeck::BindShopServices() {
     shop.CoinsSwitches = std::make_unique<Coins::CoinsProvider>(*_configWrapper, *_ab);
     shop.CoinsSwitches->Init();
     // The config usually arrives after start-up: the switches follow each new one.
-    shop.Config = _config;
     shop.ConfigToken = _config->ConfigUpdated().Subscribe(
         [switches = shop.CoinsSwitches.get(), banner = shop.SafeAreaBanner.get(), ads = shop.Ads.get()] {
             switches->Init();

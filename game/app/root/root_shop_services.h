@@ -20,7 +20,6 @@
 #include "game/shop/ads/gs_inter_data_provider.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
-#include "sdk/native/config/i_config_controller.h"
 
 namespace Harrowdeck::App {
 
@@ -36,14 +35,13 @@ struct RootShopServices {
                                                 std::string& error);
 
     std::vector<std::shared_ptr<const void>> Collaborators;
-    // The remote config the coin switches are read again from whenever it changes.
-    std::shared_ptr<Quillfern::Native::IConfigController> Config;
-    Quillfern::Core::EventToken ConfigToken = 0;
+    // The coin and safe-area switches are read again from each new remote config.
+    Quillfern::Core::Subscription ConfigToken;
     std::unique_ptr<Shop::GsInterDataProvider> Pacing;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> Ads;
     // Read once the ads manager is up (at once when it already is).
     std::unique_ptr<Shop::SafeAreaBannerEnabledProvider> SafeAreaBanner;
-    Quillfern::Core::EventToken AdsInitializedToken = 0;
+    Quillfern::Core::Subscription AdsInitializedToken;
     std::unique_ptr<Coins::CoinsProvider> CoinsSwitches;
     std::unique_ptr<Shop::HarrowdeckRewardedManager> Rewarded;
     std::unique_ptr<Coins::CoinsController> Coins;

@@ -210,7 +210,7 @@ void GameSceneContext::Dispose() {
     if (_look) _look->Dispose();
     _look.reset();
     if (_gameController) {
-        _gameController->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+        _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->SetGameEndServices(nullptr);
         _gameController->Dispose();

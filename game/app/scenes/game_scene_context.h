@@ -123,7 +123,7 @@ private:
     std::shared_ptr<GameView::GameController> _gameController;
     std::unique_ptr<GameSceneLook> _look;
     std::unique_ptr<GameSceneShop> _shop;
-    Quillfern::Core::EventToken _moveFinishedToken = 0;
+    Quillfern::Core::Subscription _moveFinishedToken;
 };
 
 }  // namespace Harrowdeck::App

@@ -80,8 +80,8 @@ void GameSceneLook::OnTableFitted() {
 void GameSceneLook::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _s.Controller->MissTap.Unsubscribe(_missTapToken);
-    _s.Controller->GameWon.Unsubscribe(_wonToken);
+    _missTapToken.Reset();
+    _wonToken.Reset();
     if (_win) _win->Dispose();
     _win.reset();
     if (_visualHints) _visualHints->Dispose();

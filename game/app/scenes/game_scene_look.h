@@ -95,8 +95,8 @@ private:
     std::unique_ptr<GameView::TapAnimationsHandler> _taps;
     std::unique_ptr<GameView::VisualHintController> _visualHints;
     std::unique_ptr<GameView::CardWinAnimationController> _win;
-    Quillfern::Core::EventToken _missTapToken = 0;
-    Quillfern::Core::EventToken _wonToken = 0;
+    Quillfern::Core::Subscription _missTapToken;
+    Quillfern::Core::Subscription _wonToken;
 };
 
 }  // namespace Harrowdeck::App

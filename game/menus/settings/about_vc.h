@@ -43,7 +43,7 @@ private:
     Engine::UI::Text* _appName = nullptr;
     Engine::UI::Text* _appVersionText = nullptr;
     Engine::UI::Text* _copyrightText = nullptr;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_alerts.h"
 
 namespace Harrowdeck::Shop {
 
@@ -33,9 +34,8 @@ void StarterPackOfferPopup::OnSubscribe() {
 void StarterPackOfferPopup::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
-    if (_purchaseToken != 0) {
-        Services->Store->PurchaseComplete.Unsubscribe(_purchaseToken);
-        _purchaseToken = 0;
+    if (_purchaseToken) {
+        _purchaseToken.Reset();
     }
     Services->Store->CancelProductToBuy();
 }
@@ -101,9 +101,9 @@ void StarterPackOfferPopup::OnBuy() {
     if (_settings.Offer == nullptr) return;
     const auto id = _settings.Offer->Data().Id;
     if (Services->Analytics != nullptr) Services->Analytics->SendScreenActionOffer(ScreenId(), "claim", id);
-    if (Services->IsInternet && !Services->IsInternet()) return;
+    if (TryShowNoInternetPopup(*Services, ScreenId())) return;
     auto* store = Services->Store;
-    if (_purchaseToken == 0) {
+    if (!_purchaseToken) {
         _purchaseToken = store->PurchaseComplete.Subscribe(
             [this, id](const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
                 for (const auto& p : products) {
@@ -116,7 +116,9 @@ void StarterPackOfferPopup::OnBuy() {
                 }
             });
     }
-    if (!store->BuyProductHarrowdeck(id)) store->LoadProducts();
+    if (store->BuyProductHarrowdeck(id)) return;
+    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+    store->LoadProducts();
 }
 
 bool TryShowStarterPackPopup(StarterPackController& controller, Quillfern::UI::WindowsManager& manager,

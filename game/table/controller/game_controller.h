@@ -123,8 +123,8 @@ private:
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;
     std::vector<Engine::RaycastHit2D> _hits;
-    std::vector<Quillfern::Core::EventToken> _inputTokens;
-    Quillfern::Core::EventToken _stateToken = 0;
+    std::vector<Quillfern::Core::Subscription> _inputTokens;
+    Quillfern::Core::Subscription _stateToken;
     Engine::RoutineHandle _autoFoundationRoutine;
     bool _initialized = false;
     bool _isBlockWaste = false;
@@ -134,7 +134,7 @@ private:
     bool _winHandled = false;
     // Won while the last move's cards still fly: the win waits for the move to finish.
     bool _winPending = false;
-    Quillfern::Core::EventToken _moveFinishedToken = 0;
+    Quillfern::Core::Subscription _moveFinishedToken;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

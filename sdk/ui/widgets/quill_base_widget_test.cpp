@@ -13,8 +13,8 @@
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/standard/testing/template_builder.h"
-#include "sdk/ui/standard/testing/test_languages.h"
 #include "sdk/ui/standard/theme_colors.h"
+#include "sdk/ui/testing/test_languages.h"
 #include "sdk/ui/widgets/quill_promo_widget_content.h"
 
 namespace Quillfern::Ui::Widgets {
@@ -98,8 +98,8 @@ TEST(QuillBaseWidgetTest, ShowStartsTheCountdownSizesTheButtonAndReportsEachShow
     card.Subscribe();
     ASSERT_TRUE(card.GetWidgetStateOnShow());
     int shows = 0, hides = 0;
-    card.OnShow().Subscribe([&] { ++shows; });
-    card.OnHide().Subscribe([&] { ++hides; });
+    const auto onShow = card.OnShow().Subscribe([&] { ++shows; });
+    const auto onHide = card.OnHide().Subscribe([&] { ++hides; });
     card.Show();
     screen.Step();
     auto* timer = UI::FindPart<QuillWidgetTimer>(card, "Timer");

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/template_builder.h"
-#include "sdk/ui/standard/testing/test_languages.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::Ui::Widgets {
 namespace {
@@ -40,7 +40,7 @@ TEST(QuillWidgetTimerTest, TicksEachSecondAndHidesWhenTheEventIsOver) {
     TimerScreen screen;
     screen.timer->Initialize(std::make_shared<QuillWidgetTimerData>(screen.now.AddSeconds(62)));
     int updates = 0;
-    screen.timer->TextUpdated().Subscribe([&] { ++updates; });
+    const auto onTextUpdated = screen.timer->TextUpdated().Subscribe([&] { ++updates; });
     screen.timer->StartTimer();
     screen.Step();
     EXPECT_EQ(screen.Text(), "1m 02s");
