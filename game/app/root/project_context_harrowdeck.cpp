@@ -10,6 +10,7 @@
 #include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_ticker.h"
+#include "game/app/root/root_shop_services.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
@@ -207,6 +208,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     BindUpdateService();
     InitNetwork();
     InitLocalization();
+    BindShopServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
     _secondPhaseDone = true;

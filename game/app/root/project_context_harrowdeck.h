@@ -35,6 +35,7 @@ class LocalStorage;
 }
 namespace Harrowdeck::App {
 struct RootSessionServices;
+struct RootShopServices;
 class HarrowdeckQuillUtilsAndroid;
 class RootNetwork;
 class RootCrashReports;
@@ -89,6 +90,7 @@ struct RootSettings {
     // The level packages (KlondikeLevels.qfr) and the packed tables (the
     // win-rate table's binary form); an empty levels folder binds no deal sources.
     std::filesystem::path LevelsDir;
+    // The packaged settings files (coins_settings.json...); empty: "configs" beside the templates folder.
     std::filesystem::path ConfigsDir;
 };
 
@@ -157,6 +159,8 @@ private:
     // the content-service client.
     void BindNetwork();
     void InitNetwork();
+    // The ads manager, coins, boosters, reward videos and store (root_shop_services.cpp).
+    void BindShopServices();
     void RunLoadingSceneSteps();
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
@@ -189,6 +193,7 @@ private:
     std::shared_ptr<RootAudio> _audio;
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
+    std::shared_ptr<RootShopServices> _shopServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Quillfern::Core::Subscription _languageToken;

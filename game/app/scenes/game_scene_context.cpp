@@ -1,21 +1,23 @@
 #include "game/app/scenes/game_scene_context.h"
 
 #include <cstdio>
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/scenes/game_scene_session.h"
+#include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
-#include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
+#include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/table/views/component_interactive_2d.h"
+#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -26,22 +28,6 @@ GameSceneSettings& NextSettings() {
     static GameSceneSettings settings;
     return settings;
 }
-
-// The deal of one seed: the game scene's level source until the games manager is bound.
-class SeededDeal final : public Core::ILevelDataProvider {
-public:
-    SeededDeal(std::uint64_t seed, int decks, int suits) : _seed(seed), _decks(decks), _suits(suits) {}
-    [[nodiscard]] int LevelNumber() const override { return static_cast<int>(_seed % 27334) + 1; }
-    std::vector<Core::CardDataModel> GetCards() override {
-        return Core::GameDataProvider::DealGenerator::DealCards(_seed, _decks, _suits);
-    }
-    void SelectRandomLevel() override {}
-    void SetLevelNumber(int) override {}
-
-private:
-    std::uint64_t _seed;
-    int _decks, _suits;
-};
 
 void Log(const std::string& text) {
     std::fprintf(stderr, "%s %s\n", GameSceneContext::Tag, text.c_str());
@@ -77,8 +63,10 @@ void GameSceneContext::Awake() {
 
 void GameSceneContext::InitContainer() {
     // The table's drawing layers: cards at rest, then dragged and flying cards above them.
-    Engine::SortingLayers::Define(
-        {"Default", GameView::CardView::SortingLayer, GameView::CardView::SelectionSortingLayer, "UI", "DC"});
+    Engine::SortingLayers::Define({"Default", Klondike::GameView::GameBackground::SortingLayer,
+                                   GameView::CardView::SortingLayer, GameView::CardView::SelectionSortingLayer,
+                                   GameView::VisualHintController::DefaultSortingLayer,
+                                   GameView::CardWinAnimationController::EffectSortingLayer, "UI", "DC"});
     _cameraObject = Engine::GameObject::Create("Main Camera");
     _cameraObject->GetTransform().SetPosition({0, 0, -10});
     _camera = _cameraObject->AddComponent<Engine::Camera>();
@@ -90,29 +78,24 @@ void GameSceneContext::InitContainer() {
         Log("no table: " + _error);
         return;
     }
+    const TableStyles styles = SavedStyles();
     std::string error;
-    auto skin = GameView::CardSkin::Load(_settings.ArtDir.string(), 1, 1, error);
+    std::shared_ptr<const GameView::CardSkin> skin =
+        TableCardStyles::CardCustomizationsFacade::LoadSkin(_settings.ArtDir.string(), styles.Face, styles.Back, error);
+    if (!skin) {
+        Log("the saved card styles cannot be shown (" + error + "): the first styles serve");
+        skin = GameView::CardSkin::Load(_settings.ArtDir.string(), 1, 1, error);
+    }
     if (!skin) {
         _error = error;
         Log("no table: " + _error);
         return;
     }
-    Core::GameRules rules = setup.Value().GameRules;
-    if (!rules.Wastes.empty() && _settings.DrawMode != Core::DrawMode::None)
-        rules.Wastes.front().DrawCount = _settings.DrawMode == Core::DrawMode::Draw3 ? 3 : 1;
-
-    Session::GameBuilder builder;
-    builder.For(Core::GameMode::Random)
-        .With(_settings.DrawMode)
-        .WithGameStartPlacement("game_screen")
-        .WithSaveKey("game_scene");
-    _game = std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
-    std::uint64_t seed = _settings.Seed;
-    if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
-    _settings.Seed = seed;
-    SeededDeal deal(seed, _settings.Decks, _settings.Suits);
-    _game->Prepare(rules, deal);
-    _game->ChangeState(Core::GameState::InProgress);
+    _session = std::make_unique<GameSceneSession>();
+    std::uint64_t seed = 0;
+    _game = _session->PrepareGame(_settings, setup.Value().GameRules, seed);
+    // "This deal again" deals the kept seed.
+    if (seed != 0) _settings.Seed = seed;
 
     _moveTime = std::make_unique<GameView::CardMoveTimeProvider>(_animationSettings);
     _animations.Init(_settings.InstalledVersion, std::nullopt);
@@ -141,19 +124,46 @@ void GameSceneContext::InitContainer() {
     services.MoveTime = _moveTime.get();
     services.Animations = &_animations;
     services.AutoFoundation = &_autoFoundation;
-    services.IsNewGame = true;
+    services.IsNewGame = _game->IsNewGame;
     _gameController->Init(services);
+    ComposeTableParts(styles);
+    // Without session services nothing else checks for a win.
+    if (!_session->HasSessionServices())
+        _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
+    FitTable();
+    GetGameObject().AddComponent<WinScreenOpener>();
+    OpenGameScreen(*this);
+    Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
+        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
+        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
+        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
+}
+
+void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
-    GetGameObject().AddComponent<WinScreenOpener>();
-    _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
-    FitTable();
-    OpenGameScreen(*this);
-    Log("dealt " + _settings.RulesFile.filename().string() + " seed " + std::to_string(seed));
+    GameSceneLookServices look;
+    look.Controller = _gameController.get();
+    look.Camera = _camera.get();
+    look.Game = _game.get();
+    look.HintProvider = _hintProvider.get();
+    look.Hints = &_hints->Controller();
+    look.Animations = &_animations;
+    look.InputLocker = &_inputLocker;
+    look.ArtDir = _settings.ArtDir.string();
+    look.LeftHanded = _settings.LeftHanded;
+    look.Styles = styles;
+    _look = std::make_unique<GameSceneLook>(std::move(look));
+    _shop = std::make_unique<GameSceneShop>(_game, _inputLocker);
+    _gameController->SetGameEndServices(_shop.get());
 }
 
 void GameSceneContext::Start() {
-    if (_gameController) _gameController->StartGame();
+    if (_gameController) {
+        _gameController->StartGame();
+        _session->Start(*_coreGameController);
+        _shop->OnGameStarted();
+    }
     // The scene change faded the screen to white; the table shows through as it deals.
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
 }
@@ -166,6 +176,23 @@ void GameSceneContext::FitTable() {
     _table->Fit(*_camera, _fittedWidth, _fittedHeight, Engine::Screen::IsTablet(), _fittedSafeArea);
     // Cards at rest go to their new slots; flying ones land there on their own.
     for (const auto& column : _table->Columns()) column->MoveCardsToTheirPositions(0, true);
+    if (_look) _look->OnTableFitted();
+}
+
+void GameSceneContext::OnApplicationFocus(bool hasFocus) {
+    if (_look) _look->OnFocusChanged(hasFocus);
+    if (_session) _session->OnFocusChanged(hasFocus);
+    if (_shop) _shop->OnFocusChanged(hasFocus);
+}
+
+TableStyles GameSceneContext::SavedStyles() {
+    TableStyles styles;
+    std::shared_ptr<Core::Data::PlayerProfile> profile;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(profile) || !profile) return styles;
+    styles.Face = profile->Customization.CardStyle();
+    styles.Back = profile->Customization.CardBackStyle();
+    styles.Background = profile->Customization.BackgroundStyle();
+    return styles;
 }
 
 void GameSceneContext::Update() {
@@ -186,11 +213,17 @@ void GameSceneContext::CheckWin() {
 void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    if (_look) _look->Dispose();
+    _look.reset();
     if (_gameController) {
         _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
+        _gameController->SetGameEndServices(nullptr);
         _gameController->Dispose();
     }
+    if (_shop) _shop->Dispose();
+    _shop.reset();
+    if (_session) _session->Dispose();
     _table.reset();
     if (_hints) _hints->Controller().Dispose();
     _hints.reset();

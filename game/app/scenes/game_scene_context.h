@@ -13,9 +13,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/render/camera.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "game/session/core/level_data_provider.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/input/gameplay_input.h"
@@ -26,6 +28,8 @@
 namespace Harrowdeck::App {
 
 class TableHints;
+class GameSceneSession;
+class GameSceneShop;
 
 // What the game scene plays and where its packaged data lies.
 struct GameSceneSettings {
@@ -35,8 +39,14 @@ struct GameSceneSettings {
     // The deck of the deal: decks and suit mask (2 decks for Spider, suit mask 1 for one suit).
     int Decks = 1;
     int Suits = 15;
-    // The deal's seed; 0 picks one at random.
+    // A chosen deal's seed; 0 plays the games manager's current game (a random deal without one).
     std::uint64_t Seed = 0;
+    // The level package the games manager's games are dealt from (must outlive the scene); null:
+    // each level is generated from its number.
+    Core::ILevelDB* Levels = nullptr;
+    // The deal sources of the high-score, daily and quest-event games over that package
+    // (`SessionRoot::DealSources`); a missing one deals at random.
+    Session::LevelSourceFactories DealSources;
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;
@@ -66,6 +76,10 @@ public:
     [[nodiscard]] const std::string& Error() const { return _error; }
     // What this scene plays; its seed is the deal's, also when one was picked at random.
     [[nodiscard]] const GameSceneSettings& Settings() const { return _settings; }
+    // The table's background, styles, hints on the table and win animation; null until composed.
+    [[nodiscard]] GameSceneLook* Look() const { return _look.get(); }
+    // The shop services' side of the game (banner, win coins, win interstitial); null until composed.
+    [[nodiscard]] GameSceneShop* Shop() const { return _shop.get(); }
 
     // Fits the table to the screen and safe area now.
     void FitTable();
@@ -76,10 +90,15 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override { Dispose(); }
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     void InitContainer();
+    // What hangs on the table controller: hints, the look around the cards, the shop services.
+    void ComposeTableParts(const TableStyles& styles);
     void CheckWin();
+    // The player's saved styles; the first ones without a profile.
+    static TableStyles SavedStyles();
 
     GameSceneSettings _settings;
     std::string _error;
@@ -95,6 +114,7 @@ private:
 
     std::shared_ptr<Engine::GameObject> _cameraObject;
     std::shared_ptr<Engine::Camera> _camera;
+    std::unique_ptr<GameSceneSession> _session;
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
@@ -103,6 +123,8 @@ private:
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;
     std::shared_ptr<GameView::GameController> _gameController;
+    std::unique_ptr<GameSceneLook> _look;
+    std::unique_ptr<GameSceneShop> _shop;
     Quillfern::Core::Subscription _moveFinishedToken;
 };
 

@@ -59,6 +59,11 @@ void GameController::Init(GameControllerServices services) {
     if (_s.InputLocker != nullptr) _s.InputLocker->UnlockInput();
     _s.Controller->CheckAutoSolve(false);
     _stateToken = _s.Game->SubscribeGameStateChanged([this](Core::GameState state) { OnGameStateChanged(state); });
+    _moveFinishedToken = _cardsMover->MoveFinished.Subscribe([this] {
+        if (!_winPending) return;
+        _winPending = false;
+        OnWin();
+    });
     _initialized = true;
 }
 
@@ -133,9 +138,11 @@ void GameController::Dispose() {
         _inputTokens[3].Reset();
     }
     _inputTokens.clear();
+    _moveFinishedToken.Reset();
     CardsDealFinished.Clear();
     MissTap.Clear();
     GameWon.Clear();
+    WinAnimationEnded.Clear();
     _autoPlayRunner.reset();
     _cardsMover.reset();
 }
@@ -424,8 +431,23 @@ Engine::Routine GameController::AutoMoveToFoundationRoutine(std::function<void()
 
 void GameController::OnGameStateChanged(Core::GameState state) {
     if (state != Core::GameState::Finished || _winHandled) return;
+    if (_s.Game->Result == Core::GameResult::Lost) {
+        if (_endServices != nullptr) _endServices->OnGameLost();
+        return;
+    }
     if (_s.Game->Result != Core::GameResult::Won) return;
+    // The model is won as the last move is applied; the win waits until its cards have landed.
+    if (_cardsMover->IsAnimating || _cardsMover->IsMoving) {
+        _winPending = true;
+        return;
+    }
+    OnWin();
+}
+
+void GameController::OnWin() {
+    if (_winHandled) return;
     _winHandled = true;
+    if (_endServices != nullptr) _endServices->OnGameWon();
     if (GameWon.HasSubscribers()) {
         GameWon.Raise();
         return;
@@ -435,7 +457,18 @@ void GameController::OnGameStateChanged(Core::GameState state) {
 }
 
 void GameController::OnWinAnimationEnded(bool /*skipped*/) {
-    ShowWinScreen();
+    if (_s.Game->GameMode == Core::GameMode::Tutorial) {
+        WinAnimationEnded.Raise();
+        return;
+    }
+    if (_endServices == nullptr) {
+        ShowWinScreen();
+        return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    _endServices->BeforeWinScreen([this, alive] {
+        if (!alive.expired()) ShowWinScreen();
+    });
 }
 
 void GameController::ShowWinScreen() {

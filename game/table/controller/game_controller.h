@@ -53,6 +53,8 @@ public:
     Quillfern::Core::Event<Core::Vector3, bool> MissTap;
     // The game was won; a win animation subscribed here calls OnWinAnimationEnded when done.
     Quillfern::Core::Event<> GameWon;
+    // The win animation of a tutorial game ended: the tutorial takes over (no win screen).
+    Quillfern::Core::Event<> WinAnimationEnded;
 
     void Init(GameControllerServices services);
     void StartGame();
@@ -62,6 +64,7 @@ public:
     void SetHintController(IHintController* hints) { _hintController = hints; }
     void SetSounds(ITableSounds* sounds) { _sounds = sounds; }
     void SetWinScreens(IWinScreens* screens) { _winScreens = screens; }
+    void SetGameEndServices(IGameEndServices* services) { _endServices = services; }
     void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
 
     // The game screen's operations.
@@ -101,6 +104,7 @@ private:
     void CheckAutoMove();
     void TryColumnClick(Core::Vector3 position);
     void OnGameStateChanged(Core::GameState state);
+    void OnWin();
     void ShowWinScreen();
     [[nodiscard]] CardView* GetCardView();
     [[nodiscard]] ColumnView* GetColumn(CardView* view);
@@ -115,6 +119,7 @@ private:
     IHintController* _hintController = nullptr;
     ITableSounds* _sounds = nullptr;
     IWinScreens* _winScreens = nullptr;
+    IGameEndServices* _endServices = nullptr;
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;
     std::vector<Engine::RaycastHit2D> _hits;
@@ -127,6 +132,9 @@ private:
     bool _autoFoundationStarted = false;
     bool _isAutoFoundationInput = false;
     bool _winHandled = false;
+    // Won while the last move's cards still fly: the win waits for the move to finish.
+    bool _winPending = false;
+    Quillfern::Core::Subscription _moveFinishedToken;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

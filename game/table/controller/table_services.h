@@ -1,7 +1,9 @@
 #pragma once
-// What the card table controller calls outside the table: sounds and the win
-// screen. A missing one is a null pointer: the controller then logs the step
-// it could not take and goes on.
+// What the card table controller calls outside the table: sounds, the end of
+// a won game and the win screen. A missing one is a null pointer: the
+// controller then logs the step it could not take and goes on.
+
+#include <functional>
 
 namespace Harrowdeck::GameView {
 
@@ -23,11 +25,28 @@ public:
     virtual void PlaySound(SoundType sound, float delay) = 0;
 };
 
+// Called once the won game's result is final: the game is finished with a
+// won result, its statistics and win coins are in, its win animation has
+// ended or was skipped, and the screen is covered (the win interstitial, if
+// any, is over). Not called in the tutorial.
 class IWinScreens {
 public:
     virtual ~IWinScreens() = default;
     // Shows the win screen of the game's mode.
     virtual void ShowWinScreen() = 0;
+};
+
+// What a won game asks of the app around the table before its win screen.
+class IGameEndServices {
+public:
+    virtual ~IGameEndServices() = default;
+    // The game was just won, before its win animation: the banner goes, the win coins are credited.
+    virtual void OnGameWon() = 0;
+    // The game was lost (a high-score run pays its completed stages here).
+    virtual void OnGameLost() = 0;
+    // Covers the screen and shows the win interstitial when one is due, then runs `showWinScreen`
+    // (at once when nothing is shown).
+    virtual void BeforeWinScreen(std::function<void()> showWinScreen) = 0;
 };
 
 }  // namespace Harrowdeck::GameView

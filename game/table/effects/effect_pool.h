@@ -36,8 +36,12 @@ public:
         for (auto& e : _entries[type]) {
             if (e.effect.get() != &effect) continue;
             effect.KillTween(false);
-            effect.SetParent(_parent);
-            effect.Object().SetActive(false);
+            // An effect whose object went with the object it was lent to (a scene torn down under
+            // a running animation) is only marked free.
+            if (!effect.Object().IsDestroyed() && !effect.Transform().IsDestroyed()) {
+                effect.SetParent(_parent);
+                effect.Object().SetActive(false);
+            }
             e.taken = false;
         }
     }

@@ -26,6 +26,7 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -139,6 +140,25 @@ protected:
         window.Inject(e);
         pump.Step(Frame);
     }
+
+    // Closes the app as a player would (the running scene is left, the root and the SDK go),
+    // then starts it again over the same data folder and waits for its table.
+    void RestartApp() {
+        if (!HarrowdeckSceneManager::IsSceneRegistered(ClosedScene))
+            Engine::SceneManager::RegisterScene(ClosedScene, [] {});
+        Engine::SceneManager::LoadScene(ClosedScene);
+        pump.Step(Frame);
+        if (Sdk) Sdk->WaitIdle();
+        Quillfern::Core::ProjectContext::ResetStatic();
+        if (auto* root = ProjectContextHarrowdeck::Instance()) Engine::Destroy(root->GetGameObject());
+        pump.Step(Frame);
+        Quillfern::Core::MainThreadDispatcher::Clear();
+        Sdk.reset();
+        Quillfern::Native::WrapperContext::Reset();
+        Quillfern::Core::ProjectContext::SetHost(nullptr);
+        StartApp();
+    }
+    static constexpr const char* ClosedScene = "ClosedApp";
 
     // Opens the game scene again with `settings` (a chosen game and deal) and waits for the deal.
     void OpenTable(GameSceneSettings settings) {

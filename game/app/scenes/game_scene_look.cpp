@@ -1,0 +1,99 @@
+#include "game/app/scenes/game_scene_look.h"
+
+#include <cstdio>
+
+#include "engine/core/world.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+void Log(const std::string& text) {
+    std::fprintf(stderr, "[game scene] %s\n", text.c_str());
+}
+
+}  // namespace
+
+GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(services)) {
+    auto& table = _s.Controller->Table();
+    _resources = std::make_unique<Engine::Assets::Resources>(_s.ArtDir);
+    _resources->AttachFrames(Engine::World::Require());
+    _background = std::make_unique<Klondike::GameView::GameBackground>(*_s.Camera, table.ViewData());
+    _backgrounds = std::make_unique<TableBackgrounds::BackgroundCustomizationFacade>(
+        TableBackgrounds::BackgroundStylesConfig::Packaged(), *_resources, "backgrounds/");
+    _backgrounds->OnGameSceneLoaded(_background.get());
+    _backgrounds->ApplyBackgroundStyle(_s.Styles.Background);
+    _cardStyles =
+        std::make_unique<TableCardStyles::CardCustomizationsFacade>(table, _s.ArtDir, _s.Styles.Face, _s.Styles.Back);
+
+    _visualHints = std::make_unique<GameView::VisualHintController>(table, *_s.HintProvider, _s.Hints);
+
+    std::string error;
+    _sprites = GameView::EffectSprites::Load(_s.ArtDir, error);
+    if (!_sprites) {
+        // The table plays on without tap rings and win animation; a won game goes to its win screen.
+        Log("no table effects: " + error);
+        return;
+    }
+    _effectsObject = Engine::GameObject::Create("TableEffects");
+    _pool = std::make_unique<GameView::EffectPool>(_sprites, &_effectsObject->GetTransform());
+    _taps = std::make_unique<GameView::TapAnimationsHandler>(*_sprites, &_effectsObject->GetTransform());
+    _missTapToken = _s.Controller->MissTap.Subscribe([this](Core::Vector3 p, bool effect) {
+        if (effect) _taps->CreateTap({p.x, p.y, 0});
+    });
+
+    GameView::WinAnimationHost host;
+    auto* controller = _s.Controller;
+    host.OnWinAnimationEnded = [controller](bool skipped) { controller->OnWinAnimationEnded(skipped); };
+    host.ShowSkip = [this] { SkipOffered.Raise(); };
+    _win = std::make_unique<GameView::CardWinAnimationController>(
+        table, *_s.Camera, *_pool, GameView::WinAnimationSettings{}, std::move(host), _s.InputLocker);
+    _wonToken = _s.Controller->GameWon.Subscribe([this] { StartWinAnimation(); });
+}
+
+GameSceneLook::~GameSceneLook() {
+    Dispose();
+}
+
+void GameSceneLook::ShowOrStopHint() {
+    if (_visualHints) _visualHints->ShowOrStopHint(_s.HintProvider->GetHint());
+}
+
+void GameSceneLook::StartWinAnimation() {
+    // A hint still on the table gives its cards back first.
+    if (_visualHints) _visualHints->Stop();
+    _win->StartWinAnimation(_s.Animations->WinAnimationEnabled(), _s.Game->GameMode, _s.LeftHanded);
+}
+
+void GameSceneLook::SkipWinAnimation() {
+    if (_win && _win->IsStarted()) _win->SkipWinAnimation();
+}
+
+void GameSceneLook::OnFocusChanged(bool hasFocus) {
+    if (_win && _win->IsStarted()) _win->OnFocusChanged(hasFocus);
+}
+
+void GameSceneLook::OnTableFitted() {
+    if (_background) _background->UpdateBackground();
+    if (_win && _win->IsStarted()) _win->ResizeWellDoneText();
+}
+
+void GameSceneLook::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _missTapToken.Reset();
+    _wonToken.Reset();
+    if (_win) _win->Dispose();
+    _win.reset();
+    if (_visualHints) _visualHints->Dispose();
+    _visualHints.reset();
+    _taps.reset();
+    _pool.reset();
+    if (_effectsObject) Engine::Destroy(*_effectsObject);
+    _effectsObject.reset();
+    _cardStyles.reset();
+    _backgrounds.reset();
+    _background.reset();
+    _resources.reset();
+}
+
+}  // namespace Harrowdeck::App

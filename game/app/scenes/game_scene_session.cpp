@@ -1,0 +1,144 @@
+#include "game/app/scenes/game_scene_session.h"
+
+#include <random>
+
+#include "game/app/scenes/game_scene_context.h"
+#include "game/rules/deals/deal_generator.h"
+#include "game/save/data_provider_wrapper.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/core/game_save_key_provider.h"
+#include "game/session/core/game_save_provider.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/core/level_data_provider.h"
+#include "game/session/stages/high_score_provider.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+namespace Ctx = Quillfern::Core;
+
+// The deal of one seed: the level source of a chosen deal.
+class SeededDeal final : public Core::ILevelDataProvider {
+public:
+    SeededDeal(std::uint64_t seed, int decks, int suits) : _seed(seed), _decks(decks), _suits(suits) {}
+    [[nodiscard]] int LevelNumber() const override { return static_cast<int>(_seed % 27334) + 1; }
+    std::vector<Core::CardDataModel> GetCards() override {
+        return Core::GameDataProvider::DealGenerator::DealCards(_seed, _decks, _suits);
+    }
+    void SelectRandomLevel() override {}
+    void SetLevelNumber(int) override {}
+
+private:
+    std::uint64_t _seed;
+    int _decks, _suits;
+};
+
+// The levels of the games manager's games, generated from their level number.
+class GeneratedLevels final : public Core::ILevelDB {
+public:
+    std::vector<std::uint8_t> GetLevel(int id) override {
+        return Core::GameDataProvider::DealGenerator::Deal(static_cast<std::uint64_t>(id));
+    }
+};
+
+template <typename T>
+std::shared_ptr<T> Find() {
+    std::shared_ptr<T> found;
+    Ctx::ProjectContext::TryGetInstance(found);
+    return found;
+}
+
+}  // namespace
+
+GameSceneSession::GameSceneSession() : _random(std::random_device{}()) {
+    _manager = Find<Session::GamesManager>();
+    _saves = Find<Session::GameSaveProvider>();
+    _keys = Find<Session::GameSaveKeyProvider>();
+    _modes = Find<Session::GameModeProvider>();
+    _highScore = Find<Session::HighScoreProvider>();
+    _debug = Find<Core::GameDataProvider::DebugLevelData>();
+    _dataProvider = Find<Core::Data::DataProviderWrapper>();
+    if (!_saves || !_keys || !_modes || !_debug) _manager.reset();
+}
+
+GameSceneSession::~GameSceneSession() {
+    Dispose();
+}
+
+std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const GameSceneSettings& settings,
+                                                                       Core::GameRules rules, std::uint64_t& seed) {
+    seed = settings.Seed;
+    const bool managed =
+        seed == 0 && _manager && _manager->Game() && _manager->Game()->State() != Core::GameState::Finished;
+    if (managed) {
+        _game = _manager->Game();
+        if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
+        Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
+        _levelSource =
+            std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
+    } else {
+        if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
+        _game = BuildChosenDeal(settings, seed);
+        _levelSource = std::make_unique<SeededDeal>(seed, settings.Decks, settings.Suits);
+    }
+    if (!rules.Wastes.empty() && _game->DrawMode != Core::DrawMode::None)
+        rules.Wastes.front().DrawCount = _game->DrawMode == Core::DrawMode::Draw3 ? 3 : 1;
+    _game->Prepare(rules, *_levelSource);
+    return _game;
+}
+
+std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const GameSceneSettings& settings,
+                                                                           std::uint64_t seed) {
+    Session::GameBuilder builder;
+    // With the session services a chosen deal is kept as the random game's save.
+    builder.For(Core::GameMode::Random)
+        .With(settings.DrawMode)
+        .With(static_cast<int>(seed % 27334) + 1)
+        .WithGameStartPlacement("game_screen")
+        .WithSaveKey(_manager ? _keys->GetRandomSaveKey() : "game_scene");
+    return std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
+}
+
+void GameSceneSession::Start(Core::CoreGameController& controller) {
+    if (!_manager) {
+        _game->ChangeState(Core::GameState::InProgress);
+        return;
+    }
+    Session::LifeCycleGameHooks hooks;
+    hooks.MovesChanged = &controller.MoveExecutor().OnMovesChanged;
+    hooks.OnGameWin = [&controller] { controller.OnGameWin(); };
+    hooks.NoMoreMovesStage = &_noMoreMovesStage;
+    hooks.CanSpawnJoker = [] { return false; };
+    _lifeCycle = std::make_unique<Session::GameLifeCycleController>(_game, std::move(hooks), *_saves, *_manager,
+                                                                    _highScore.get());
+    _saver = std::make_unique<Session::InGameSaver>(*_manager, *_saves);
+    _saver->Init(controller.OnSecondsChanged);
+    _lifeCycle->StartGame();
+    ForceSave();
+}
+
+void GameSceneSession::OnFocusChanged(bool hasFocus) {
+    if (!_saver) return;
+    _saver->OnApplicationFocusChanged(hasFocus);
+    if (!hasFocus) ForceSave();
+}
+
+void GameSceneSession::ForceSave() {
+    if (_dataProvider) _dataProvider->ForceSave();
+}
+
+void GameSceneSession::Dispose() {
+    if (_lifeCycle) {
+        // A game in progress is kept for the next start.
+        if (!_lifeCycle->Disposed()) _lifeCycle->OnGameQuit();
+        _lifeCycle->Dispose();
+    }
+    _saver.reset();
+    _lifeCycle.reset();
+    ForceSave();
+    if (_levelSource) _levelSource->Dispose();
+    _levelSource.reset();
+}
+
+}  // namespace Harrowdeck::App

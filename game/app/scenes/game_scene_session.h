@@ -1,0 +1,80 @@
+#pragma once
+// GameSceneSession: the game scene's side of the session services. It picks
+// the game the scene plays (the games manager's current game, or a chosen
+// deal when the scene's settings name a seed), prepares it on the rule data
+// with its level source, and, once the rules engine's controller exists,
+// runs the game's life cycle (start, win check after every change of the move
+// history, a save after each step, a finished game handed to the games
+// manager, which deletes its save) and the saver that keeps a game in
+// progress on storage. Without session services (a table alone) the scene's
+// own deal is played and nothing is saved.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/rules/deals/level_data_provider.h"
+#include "game/rules/model/rules_random.h"
+#include "game/rules/moves/core_game_controller.h"
+#include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/in_game_saver.h"
+#include "game/session/harrowdeck_game.h"
+
+namespace Harrowdeck::Session {
+class GamesManager;
+class GameSaveProvider;
+class GameSaveKeyProvider;
+class GameModeProvider;
+class HighScoreProvider;
+}  // namespace Harrowdeck::Session
+namespace Harrowdeck::Core::Data {
+class DataProviderWrapper;
+}
+
+namespace Harrowdeck::App {
+
+struct GameSceneSettings;
+
+class GameSceneSession {
+public:
+    GameSceneSession();
+    ~GameSceneSession();
+    GameSceneSession(const GameSceneSession&) = delete;
+    GameSceneSession& operator=(const GameSceneSession&) = delete;
+
+    // The game to play, prepared on `rules` (whose first waste draws as the game's draw mode says).
+    // `seed` receives the chosen deal's seed, or 0 for the games manager's game.
+    std::shared_ptr<Session::HarrowdeckGame> PrepareGame(const GameSceneSettings& settings, Core::GameRules rules,
+                                                         std::uint64_t& seed);
+    // Starts the life cycle and the saver of the game over the rules engine's controller.
+    void Start(Core::CoreGameController& controller);
+    // A lost focus saves the game in progress.
+    void OnFocusChanged(bool hasFocus);
+    // Writes what the data provider holds (the game's last save) to storage.
+    void ForceSave();
+    // Stops following the game; the game stays as it is.
+    void Dispose();
+
+    [[nodiscard]] bool HasSessionServices() const { return _manager != nullptr; }
+    [[nodiscard]] Session::GameLifeCycleController* LifeCycle() const { return _lifeCycle.get(); }
+
+private:
+    std::shared_ptr<Session::HarrowdeckGame> BuildChosenDeal(const GameSceneSettings& settings, std::uint64_t seed);
+
+    std::shared_ptr<Session::GamesManager> _manager;
+    std::shared_ptr<Session::GameSaveProvider> _saves;
+    std::shared_ptr<Session::GameSaveKeyProvider> _keys;
+    std::shared_ptr<Session::GameModeProvider> _modes;
+    std::shared_ptr<Session::HighScoreProvider> _highScore;
+    std::shared_ptr<Core::GameDataProvider::DebugLevelData> _debug;
+    std::shared_ptr<Core::Data::DataProviderWrapper> _dataProvider;
+    std::shared_ptr<Session::HarrowdeckGame> _game;
+    std::unique_ptr<Core::ILevelDB> _levels;
+    Core::RulesRandom _random;
+    std::unique_ptr<Core::ILevelDataProvider> _levelSource;
+    std::unique_ptr<Session::GameLifeCycleController> _lifeCycle;
+    std::unique_ptr<Session::InGameSaver> _saver;
+    Quillfern::Core::Event<> _noMoreMovesStage;
+};
+
+}  // namespace Harrowdeck::App
