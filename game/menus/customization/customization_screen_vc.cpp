@@ -34,6 +34,8 @@ void CustomizationScreenNavigationBarDefault::Awake() {
 }
 
 void CustomizationScreenNavigationBarDefault::Init(const std::string& keyName, bool needBackButton, bool isTablet) {
+    // The window runs this before its copy wakes.
+    Awake();
     if (_back) _back->SetActive(!isTablet);
     _keyName = keyName;
     auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();

@@ -38,19 +38,14 @@ Engine::GameObject& ButtonTemplate(Engine::GameObject& panel, Engine::Vector2 ce
         auto p = Child(*tile, "Preview" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, preview, {x, nameRoom / 2});
         Paint(*p, Colors::Off);
     }
-    Engine::UI::Text* name = nullptr;
-    if (named) {
-        auto n = Child(*tile, "Name", {0, 0}, {1, 0}, {-8, 22}, {0, 13});
-        name = &Label(*n, "", 13, Colors::Ink, Engine::HorizontalAlignment::Center);
-    }
+    if (named)
+        Label(*Child(*tile, "Name", {0, 0}, {1, 0}, {-8, 22}, {0, 13}), "", 13, Colors::Ink,
+              Engine::HorizontalAlignment::Center);
     auto mark = Child(*tile, "Checkmark", {1, 1}, {1, 1}, {26, 26}, {-15, -15});
     Paint(*mark, Colors::Accent);
     Label(*Stretched(*mark, "Tick"), "", 16, Colors::Row, Engine::HorizontalAlignment::Center, true)
         .SetText("\xE2\x9C\x93");
-    auto button = tile->AddComponent<B>();
-    button->_checkmark = mark.get();
-    button->_button = tile->GetComponent<Engine::UI::Button>().get();
-    button->_text = name;
+    tile->AddComponent<B>();
     return *tile;
 }
 
@@ -83,10 +78,10 @@ std::shared_ptr<Engine::GameObject> BuildCustomizationWindow(Engine::Vector2 scr
     bar->_line = Engine::FindPartObject(*bar, "HeaderLine");
 
     auto& column = *parts.column;
-    auto tabs = Engine::UI::RectTransform::Create("Tabs", &column.GetTransform());
-    tabs->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(44);
-    auto strip = tabs->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    strip->spacing = 8;
+    auto row = Engine::UI::RectTransform::Create("TabsRow", &column.GetTransform());
+    row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(44);
+    auto tabs = Stretched(*row, "Tabs");
+    tabs->AddComponent<Engine::UI::HorizontalLayoutGroup>()->spacing = 8;
     const std::array<std::pair<const char*, const char*>, 3> tabNames{
         {{"Backgrounds", "settings_appearance_background"},
          {"CardBacks", "settings_appearance_cardback"},
@@ -100,9 +95,10 @@ std::shared_ptr<Engine::GameObject> BuildCustomizationWindow(Engine::Vector2 scr
         Paint(*mark, Colors::Accent);
         mark->AddComponent<ObjectVisibilityIndicator>();
     }
-    Spacer(column, 12);
-    auto panels = Engine::UI::RectTransform::Create("Panels", &column.GetTransform());
-    panels->AddComponent<Engine::UI::LayoutElement>()->SetFlexibleHeight(1);
+    // The tiles fill the page below the header and the tabs.
+    constexpr float top = HeaderHeight + 20 + 44 + 12;
+    auto& page = parts.header->GetTransform().Parent()->GetGameObject();
+    auto panels = Child(page, "Panels", {0, 0}, {1, 1}, {-32, -top - 16}, {0, -(top - 16) / 2});
     const float width = (tablet ? TabletWidth : screen.x) - 32;
     auto cellWidth = [width](int columns) { return (width - 8 * static_cast<float>(columns - 1)) / columns; };
     const int faceColumns = tablet ? 3 : 2;

@@ -58,10 +58,18 @@ void ShowSprite(Engine::GameObject* target, const std::shared_ptr<Engine::Sprite
 
 void CustomizationButtonBase::Awake() {
     IndicatorViewComposite::Awake();
-    Engine::RebindPart(*this, _checkmark);
-    Engine::RebindPart(*this, _button);
-    Engine::RebindPart(*this, _text);
-    if (!_button) _button = GetComponent<Engine::UI::Button>().get();
+    Wire();
+}
+
+void CustomizationButtonBase::Wire() {
+    // Also called before the copy wakes (its view makes it inside an inactive window).
+    // A button is a copy of a template that lies inside the window's own template, so its parts are
+    // found by name below itself ("Checkmark", "Name"; the button on its own object).
+    if (_wired) return;
+    _wired = true;
+    _checkmark = Engine::FindPartObject(*this, "Checkmark");
+    _text = Engine::FindPart<Engine::UI::Text>(*this, "Name");
+    _button = GetComponent<Engine::UI::Button>().get();
     _links.Add(_button, [this] { OnButtonClickHandler(); });
 }
 
@@ -161,6 +169,8 @@ void CustomizationScreenViewBase::Awake() {
 }
 
 void CustomizationScreenViewBase::Init(IStyleProvider* provider) {
+    // The window runs this before its copy wakes.
+    Awake();
     StyleProvider = provider;
     _services = MenuServices::Find();
     SetupButtons();
@@ -173,6 +183,7 @@ B* CustomizationScreenViewBase::AddButton() {
     copy->SetActive(true);
     auto button = copy->GetComponent<B>();
     if (!button) return nullptr;
+    button->Wire();
     button->OnButtonClick = [this](int style) { OnStyleClicked(style); };
     _buttons.push_back(button.get());
     return button.get();

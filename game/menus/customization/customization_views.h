@@ -38,9 +38,10 @@ public:
     CustomizationButtonBase(const CustomizationButtonBase& other)
         : IndicatorViewComposite(other), _checkmark(other._checkmark), _button(other._button), _text(other._text) {}
 
+    // Its parts: "Checkmark", the button on its own object, the optional name text "Name".
     Engine::GameObject* _checkmark = nullptr;
     Engine::UI::Button* _button = nullptr;
-    Engine::UI::Text* _text = nullptr;  // optional
+    Engine::UI::Text* _text = nullptr;
     // Raised with the button's style value on a click.
     std::function<void(int)> OnButtonClick;
 
@@ -52,6 +53,8 @@ public:
     void SetName(const std::string& name);
     // Shows its previews from the card art under `artDir`.
     virtual void ShowPreview(const std::string& artDir) = 0;
+    // Points its parts at its own copy's and listens to its button (once).
+    void Wire();
 
 protected:
     void Awake() override;
@@ -62,6 +65,7 @@ protected:
 
 private:
     Quillfern::UI::ButtonLinks _links;
+    bool _wired = false;
 };
 
 class CardStyleButton final : public CustomizationButtonBase {

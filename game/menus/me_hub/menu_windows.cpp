@@ -12,6 +12,8 @@
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/customization/customization_templates.h"
 #include "game/menus/customization/style_provider.h"
+#include "game/menus/me_hub/me_hub_entries.h"
+#include "game/menus/me_hub/me_hub_templates.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/menus/settings/settings_templates.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -62,6 +64,7 @@ public:
     std::unique_ptr<Quillfern::Localization::LocalizationListener> listener;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings;
     Engine::Handle<Quillfern::UI::WindowsManager> manager;
+    MeHub hub;
     MenuWindowsHost() = default;
     MenuWindowsHost(const MenuWindowsHost& other) : Engine::Behaviour(other) {}
 
@@ -69,6 +72,7 @@ protected:
     // The windows go before the listener they follow.
     void OnDestroy() override {
         if (auto windows = manager.Get()) windows->Unload();
+        if (hub.wrapper) hub.wrapper->Dispose();
         listener.reset();
     }
 };
@@ -136,9 +140,28 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     AddSettingsWindowTemplates(*host->settings, units);
     AddCustomizationWindowTemplates(*host->settings, units, artDir);
     auto manager = object->AddComponent<Quillfern::UI::WindowsManager>();
+    host->hub = AddMeHub(*host->settings, units, tablet);
     manager->Initialize({host->settings}, nullptr, host->listener.get());
     host->manager = manager;
     return object;
+}
+
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
+    MeHub hub;
+    hub.templates = std::make_shared<MeHubTemplates>(AddMeHubTemplates(settings, size));
+    hub.wrapper = std::make_shared<UiElementsWrapper>();
+    hub.wrapper->Init(std::make_shared<MeSettingsFactoryScriptable>(
+        hub.templates->entries, hub.templates->panels, hub.templates->toast, hub.templates->tabBar, isTablet));
+    return hub;
+}
+
+MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager) {
+    auto host = manager.GetGameObject().GetComponent<MenuWindowsHost>();
+    return host ? &host->hub : nullptr;
+}
+
+Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager) {
+    return hub.wrapper ? hub.wrapper->Sender()->OpenMeWindow(manager, false) : nullptr;
 }
 
 SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement) {

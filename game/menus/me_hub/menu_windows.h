@@ -16,8 +16,14 @@ class UiSceneSettings;
 class WindowsManager;
 }  // namespace Quillfern::UI
 
+namespace Quillfern::UI {
+class MeWindowController;
+}
+
 namespace Harrowdeck::Menus {
 
+class UiElementsWrapper;
+struct MeHubTemplates;
 class CustomizationScreenVc;
 class SettingsScreenVc;
 
@@ -42,6 +48,18 @@ void EnsureMenuWindowServices();
 // above, and an event system when the scene has none. The canvas lives
 // until the scene goes.
 std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir);
+
+// The Me hub of a windows root of `size`: its templates in `settings` and
+// the app's holder of its sender over the game's entry list.
+struct MeHub {
+    std::shared_ptr<MeHubTemplates> templates;
+    std::shared_ptr<UiElementsWrapper> wrapper;
+};
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet);
+// The hub of the menu windows' canvas that holds `manager`, or null.
+MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager);
+// Opens the hub (its tab bar without the screencast tabs); null when it cannot be made.
+Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager);
 
 // Opens the settings screen with `placement`; null when it cannot be made.
 SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement);

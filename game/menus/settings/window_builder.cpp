@@ -18,18 +18,12 @@ Engine::UI::RectTransform& Rect(Engine::GameObject& o) {
 }
 
 std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Vector2 size) {
-    // Templates stay on an inactive shelf of the screen's size, so that they are laid out as meant.
-    static std::weak_ptr<Engine::GameObject> kept;
-    auto shelf = kept.lock();
-    if (!shelf || shelf->IsDestroyPending()) {
-        shelf = Engine::UI::RectTransform::Create("MenuTemplateShelf");
-        shelf->SetActive(false);
-        kept = shelf;
-    }
-    Rect(*shelf).SetSizeDelta(size);
-    auto root = Engine::UI::RectTransform::Create(name, &shelf->GetTransform());
-    Rect(*root).SetAnchors({0, 0}, {1, 1});
-    Rect(*root).SetSizeDelta({0, 0});
+    // An inactive top-level object of the screen's size: its parts are laid out for that size, and the
+    // copies' part fields find their own parts below the root (they look for the template's topmost object).
+    auto root = Engine::UI::RectTransform::Create(name);
+    root->SetActive(false);
+    Rect(*root).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Rect(*root).SetSizeDelta(size);
     return root;
 }
 

@@ -37,8 +37,7 @@ inline constexpr float TabletWidth = 560;
 
 [[nodiscard]] Engine::UI::RectTransform& Rect(Engine::GameObject& o);
 
-// An inactive template root of `size` (the screen it is built for),
-// stretched over it.
+// An inactive template root of `size` (the windows root it is built for).
 [[nodiscard]] std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Vector2 size);
 
 // A child anchored between anchorMin and anchorMax with the size delta and anchored position given.
