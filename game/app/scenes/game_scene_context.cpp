@@ -12,8 +12,11 @@
 #include "game/app/scenes/white_ui.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/game_setup_data.h"
+#include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/component_interactive_2d.h"
+#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -88,8 +91,14 @@ void GameSceneContext::InitContainer() {
         Log("no table: " + _error);
         return;
     }
+    int face = 10, back = 10;
+    if (_settings.FromPlayerSettings) ReadPlayerSettings(face, back);
     std::string error;
-    auto skin = GameView::CardSkin::Load(_settings.ArtDir.string(), 1, 1, error);
+    using Scripts::GameView::CardViewProvider::Implementation::CardCustomizationsFacade;
+    using Scripts::GameView::Style::Enums::CardBackStyle;
+    using Scripts::GameView::Style::Enums::CardStyle;
+    auto skin = CardCustomizationsFacade::LoadSkin(_settings.ArtDir.string(), static_cast<CardStyle>(face),
+                                                   static_cast<CardBackStyle>(back), error);
     if (!skin) {
         _error = error;
         Log("no table: " + _error);
@@ -102,6 +111,7 @@ void GameSceneContext::InitContainer() {
     Session::GameBuilder builder;
     builder.For(Core::GameMode::Random)
         .With(_settings.DrawMode)
+        .With(_settings.ScoreMode)
         .WithGameStartPlacement("game_screen")
         .WithSaveKey("game_scene");
     _game = std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
@@ -143,8 +153,28 @@ void GameSceneContext::InitContainer() {
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
     _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
+    auto faces = std::make_shared<CardCustomizationsFacade>(
+        *_table, _settings.ArtDir.string(), static_cast<CardStyle>(face), static_cast<CardBackStyle>(back));
+    _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
+    _sceneServices->Bind<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade>(faces);
+    Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
     FitTable();
     Log("dealt " + _settings.RulesFile.filename().string() + " seed " + std::to_string(seed));
+}
+
+void GameSceneContext::ReadPlayerSettings(int& face, int& back) {
+    auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    if (!profile) return;
+    const auto& settings = profile->Settings;
+    if (_settings.DrawMode != Core::DrawMode::None && settings.CurrentDrawMode() != Core::DrawMode::None)
+        _settings.DrawMode = settings.CurrentDrawMode();
+    _settings.LeftHanded = settings.LeftHand();
+    _settings.ScoreMode = settings.ScoringMode();
+    // A face without art (CardFace8 is not packaged) keeps the first face.
+    face = static_cast<int>(profile->Customization.CardStyle());
+    if (face < 10 || face > 70) face = 10;
+    back = static_cast<int>(profile->Customization.CardBackStyle());
+    if (back < 10 || back > 240) back = 170;
 }
 
 void GameSceneContext::Start() {
@@ -181,6 +211,8 @@ void GameSceneContext::CheckWin() {
 void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    if (_sceneServices) Quillfern::Core::GlobalContext::Process().UnregisterContext(_sceneServices);
+    _sceneServices.reset();
     if (_gameController) {
         _gameController->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
         _gameController->SetHintController(nullptr);

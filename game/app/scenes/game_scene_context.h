@@ -22,6 +22,7 @@
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/views/card_table_view.h"
+#include "sdk/core/context_base.h"
 
 namespace Harrowdeck::App {
 
@@ -40,6 +41,10 @@ struct GameSceneSettings {
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;
+    Core::ETypeScore ScoreMode = Core::ETypeScore::Standard;
+    // The player's settings and styles (draw mode, hand, scoring, card face
+    // and back) replace the fields above when the scene is built.
+    bool FromPlayerSettings = false;
 };
 
 class GameSceneContext final : public Engine::Behaviour {
@@ -77,6 +82,7 @@ public:
 
 private:
     void InitContainer();
+    void ReadPlayerSettings(int& face, int& back);
     void CheckWin();
 
     GameSceneSettings _settings;
@@ -102,6 +108,8 @@ private:
     std::shared_ptr<Gameplay::GameplayInput> _input;
     std::shared_ptr<GameView::GameController> _gameController;
     Quillfern::Core::EventToken _moveFinishedToken = 0;
+    // What the scene offers the windows over it (the re-skin of the table's cards).
+    std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
 };
 
 }  // namespace Harrowdeck::App

@@ -1,5 +1,6 @@
 #include "game/menus/me_hub/me_hub_templates.h"
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout_element.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/me_hub/me_hub_panels.h"
+#include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/window_builder.h"
 #include "sdk/ui/me/me_window_templates.h"
@@ -104,7 +106,17 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
     TabBarTemplate bar;
     made.tabBar = bar.root;
     made.toast = MakeToastTemplate();
-    made.parts = {me.window, me.defaultButton, me.bigButton, me.space};
+    // The kit's controls read right to left in Arabic through the game's labels.
+    for (const char* part : {"Title", "Subtitle"}) {
+        for (const auto& control : {me.defaultButton, me.bigButton}) {
+            if (auto* title = Engine::FindDescendant(control->GetTransform(), part))
+                title->GetGameObject().AddComponent<MenuLabel>();
+        }
+    }
+    // Room between the entry groups, without a line.
+    auto room = Quillfern::UI::Templates::MeWindowTemplates::ControlRoot("Room", 20);
+    room->AddComponent<Quillfern::UI::MeWindowControlEmptySpace>();
+    made.parts = {me.window, me.defaultButton, me.bigButton, me.space, room};
     made.parts.insert(made.parts.end(), bar.buttons.begin(), bar.buttons.end());
 
     const Engine::Vector2 pane{size.x, size.y - HeaderHeight};
@@ -136,15 +148,15 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
         made.entries->Elements.push_back({type, s});
     };
     // The fourth entry is the settings entry: tablets open it when the hub shows.
-    entry(Type::EmptySpace, me.space, "", 0, 0, "");
+    entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::HowToPlay, me.defaultButton, "settings_how_to_play", 1, 0, "simpleMenu_tutorial");
-    entry(Type::EmptySpace, me.space, "", 0, 0, "");
+    entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::Settings, me.defaultButton, "settings_title", 2, 0, "settings");
     entry(Type::AboutGame, me.defaultButton, "settings_about", 2, 1, "opt_about");
-    entry(Type::EmptySpace, me.space, "", 0, 0, "");
+    entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::Help, me.defaultButton, "settings_help", 3, 0, "simpleMenu_help");
     entry(Type::MyTickets, me.defaultButton, "settings_my_tickets", 3, 1, "my_tickets");
-    entry(Type::EmptySpace, me.space, "", 0, 0, "");
+    entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::PrivacyPreferences, me.defaultButton, "common_privacy_preferences", 4, 0,
           "settingsMenu_privacyPreferenses");
     entry(Type::PrivacyRights, me.defaultButton, "settings_privacy_rights", 4, 1, "settingsMenu_privacyRights");

@@ -44,7 +44,7 @@ public:
     virtual Quillfern::Core::EventToken BackgroundAppliedAdd(std::function<void(Engine::Color)> handler) = 0;
     virtual void BackgroundAppliedRemove(Quillfern::Core::EventToken token) = 0;
     virtual void ApplyBackgroundStyle(BackgroundStyle style) = 0;
-    virtual void OnGameSceneLoaded(Klondike::GameView::GameBackground* background) = 0;
+    virtual void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) = 0;
 };
 
 class BackgroundCustomizationFacade final : public IBackgroundCustomizationFacade {
@@ -66,7 +66,9 @@ public:
     // out. Once every load has answered, the pictures of the style before are
     // released and the colour is raised.
     void ApplyBackgroundStyle(BackgroundStyle style) override;
-    void OnGameSceneLoaded(Klondike::GameView::GameBackground* background) override { _gameBackground = background; }
+    void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) override {
+        _gameBackground = background;
+    }
 
     [[nodiscard]] const std::vector<std::string>& Requested() const { return _requested; }
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
@@ -81,7 +83,7 @@ private:
     std::uint8_t _loadedSpritesCount = 0;
     std::uint8_t _spritesCount = 0;
     Engine::Color _bannerWaferColor{0, 0, 0, 0};
-    Klondike::GameView::GameBackground* _gameBackground = nullptr;
+    ::Harrowdeck::Klondike::GameView::GameBackground* _gameBackground = nullptr;
     std::vector<std::string> _requested;
     // The pictures the style being applied loaded, and those the style before held.
     std::vector<std::string> _loaded;
