@@ -113,6 +113,8 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
                 title->GetGameObject().AddComponent<MenuLabel>();
         }
     }
+    if (auto* title = Engine::FindDescendant(me.window->GetTransform(), "ContentTitle"))
+        title->GetGameObject().AddComponent<MenuLabel>();
     // Room between the entry groups, without a line.
     auto room = Quillfern::UI::Templates::MeWindowTemplates::ControlRoot("Room", 20);
     room->AddComponent<Quillfern::UI::MeWindowControlEmptySpace>();

@@ -134,7 +134,7 @@ Engine::GameObject& ButtonRow(Engine::GameObject& column, const std::string& nam
     auto& row = Row(column, name, titleKey);
     row.AddComponent<Engine::UI::Button>();
     if (!valueName.empty()) {
-        Label(*Child(row, valueName, {1, 0.5f}, {1, 0.5f}, {150, RowHeight}, {-111, 0}), "", 16, Colors::Quiet,
+        Label(*Child(row, valueName, {1, 0.5f}, {1, 0.5f}, {150, RowHeight}, {-121, 0}), "", 16, Colors::Quiet,
               Engine::HorizontalAlignment::Right);
     }
     // The chevron turns with the window in right-to-left languages.
@@ -147,15 +147,17 @@ Engine::GameObject& ButtonRow(Engine::GameObject& column, const std::string& nam
 Engine::GameObject& ToggleRow(Engine::GameObject& column, const std::string& name, const std::string& titleKey,
                               const std::string& toggleName) {
     auto& row = Row(column, name, titleKey);
+    // Green while on; a grey cover shows while off and shrinks away when it turns on; the thumb slides.
     auto toggle = Child(row, toggleName, {1, 0.5f}, {1, 0.5f}, {56, 30}, {-44, 0});
-    Paint(*toggle, Colors::Off);
+    Paint(*toggle, Colors::Accent);
     toggle->AddComponent<Engine::UI::Button>();
+    auto cover = Stretched(*toggle, "OffCover");
+    Paint(*cover, Colors::Off);
     auto thumb = Child(*toggle, "Thumb", {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {-13, 0});
     Paint(*thumb, Colors::Row);
-    auto mark = Child(*toggle, "OnMark", {0, 0}, {0.5f, 1}, {0, 0});
-    Paint(*mark, Colors::Accent);
     auto t = toggle->AddComponent<::UI::SettingsToggle>();
     t->_thumb = &Rect(*thumb);
+    t->_checkMarkObject = cover.get();
     return row;
 }
 
