@@ -15,61 +15,20 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "nativesdk/internal/stand_in_ui.h"
 
 namespace NativeSdk {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::UI::RectTransform;
+using StandInUi::Band;
+using StandInUi::Label;
+using StandInUi::OverlayCanvas;
+using StandInUi::TopOrder;
 
 namespace {
 
-constexpr int TopOrder = 32000;
 constexpr const char* Notice = "Desktop stand-in: no real ad network is used.";
-
-RectTransform& RectOf(GameObject& o) {
-    return static_cast<RectTransform&>(o.GetTransform());
-}
-
-// A child rectangle spanning the parent's width between two heights given
-// as fractions of the parent (from the bottom).
-std::shared_ptr<GameObject> Band(const char* name, GameObject& parent, float fromY, float toY, float inset = 0) {
-    auto o = RectTransform::Create(name, &parent.GetTransform());
-    auto& rt = RectOf(*o);
-    rt.SetAnchorMin({0, fromY});
-    rt.SetAnchorMax({1, toY});
-    rt.SetOffsetMin({inset, 0});
-    rt.SetOffsetMax({-inset, 0});
-    return o;
-}
-
-Engine::UI::Text& Label(GameObject& o, const std::string& text, float size, Color color, bool bold = false) {
-    auto t = o.AddComponent<Engine::UI::Text>();
-    auto settings = t->Settings();
-    settings.fontSize = size;
-    settings.bold = bold;
-    settings.horizontal = Engine::HorizontalAlignment::Center;
-    settings.vertical = Engine::VerticalAlignment::Middle;
-    settings.richText = false;
-    t->SetSettings(settings);
-    t->SetColor(color);
-    t->SetText(text);
-    return *t;
-}
-
-std::shared_ptr<GameObject> OverlayCanvas(const char* name, int order) {
-    auto o = RectTransform::Create(name);
-    auto canvas = o->AddComponent<Engine::UI::Canvas>();
-    canvas->sortingOrder = order;
-    o->AddComponent<Engine::UI::GraphicRaycaster>();
-    Engine::DontDestroyOnLoad(*o);
-    if (!Engine::UI::EventSystem::Current()) {
-        auto es = GameObject::Create("StandInEventSystem");
-        es->AddComponent<Engine::UI::EventSystem>();
-        Engine::DontDestroyOnLoad(*es);
-    }
-    return o;
-}
 
 // Ticks the countdown on unscaled time and owns the close button's outcome.
 class AdPanel final : public Engine::Behaviour {

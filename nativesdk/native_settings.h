@@ -79,7 +79,9 @@ struct NativeSettings {
     // product per id asked for),"load_fails":false,"purchase":"purchase"|
     // "pending"|"cancel"|"fail","script":["pending","purchase",...] (answers
     // of the next purchases, before "purchase" applies),"error_code":1,
-    // "pending_ms":200,"consume_fail_once":false,"consume_fails":false}.
+    // "pending_ms":200,"consume_fail_once":false,"consume_fails":false,
+    // "window":true (with the engine running and neither "purchase" nor
+    // "script" set, the purchase window asks which answer to give)}.
     nlohmann::json Store = nlohmann::json::object();
     // In-app update.
     bool UpdateReady = false;

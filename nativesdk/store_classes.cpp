@@ -1,14 +1,19 @@
 // Billing: products, purchases and consumption, answered from the settings
-// by messages from the native thread. Purchases are kept in the stand-in's
+// by messages from the native thread. With the engine running and no answer
+// set in the settings, a purchase asks the player in the stand-in's purchase
+// window (store_window.h) which answer to give. Purchases are kept in the stand-in's
 // books (billing_ledger.h) until consumed, and reported again on every
 // "QuillStoreInit", as a store account reports what it still owns.
 
 #include <atomic>
 
+#include "engine/core/world.h"
+
 #include "nativesdk/billing_ledger.h"
 #include "nativesdk/internal/json_checks.h"
 #include "nativesdk/internal/stand_in_class.h"
 #include "nativesdk/native_sdk.h"
+#include "nativesdk/store_window.h"
 
 namespace NativeSdk {
 
@@ -84,6 +89,46 @@ void SendError(NativeSdk& sdk, const char* message, int code, const char* text) 
     sdk.SendMessage(message, nlohmann::json{{"errorCode", code}, {"errorDescription", text}}.dump());
 }
 
+// The window asks when the engine runs, "window" is not switched off and
+// neither "script" nor "purchase" fixes the answer.
+bool UseWindow(const nlohmann::json& settings) {
+    const auto window = settings.find("window");
+    const bool on = window == settings.end() || !window->is_boolean() || window->get<bool>();
+    return on && !settings.contains("script") && !settings.contains("purchase") && Engine::World::Current() != nullptr;
+}
+
+nlohmann::json ProductOf(const nlohmann::json& settings, const std::string& id) {
+    if (const auto it = settings.find("products"); it != settings.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            if (p.is_object() && p.value("productId", std::string()) == id) return p;
+        }
+    }
+    return DefaultProduct(id);
+}
+
+std::string PriceOf(const nlohmann::json& settings, const std::string& id) {
+    const auto product = ProductOf(settings, id);
+    const auto offer = product.find("oneTimePurchaseOfferDetails");
+    if (offer == product.end() || !offer->is_object()) return "(no price)";
+    return offer->value("formattedPrice", std::string("(no price)"));
+}
+
+void AnswerPurchase(NativeSdk& sdk, const std::string& id, const std::string& outcome) {
+    const auto settings = sdk.Settings().Store;
+    if (outcome == "fail") {
+        SendError(sdk, "QSPaymentTransactionFailed", settings.value("error_code", 6), "purchase failed");
+    } else if (outcome == "cancel") {
+        SendError(sdk, "QSPaymentTransactionFailed", 1, "user canceled");
+    } else if (outcome == "pending") {
+        const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 2);
+        sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
+        CompleteLater(sdk, purchase["purchaseToken"].get<std::string>());
+    } else {
+        const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 1);
+        sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
+    }
+}
+
 }  // namespace
 
 void AddStoreClasses(ClassList& classes) {
@@ -124,19 +169,16 @@ void AddStoreClasses(ClassList& classes) {
             [](NativeSdk& sdk, const JavaArgs& args) {
                 const auto settings = sdk.Settings().Store;
                 const auto id = RequestedId(args);
-                const auto outcome = NextOutcome(settings);
-                if (outcome == "fail") {
-                    SendError(sdk, "QSPaymentTransactionFailed", settings.value("error_code", 6), "purchase failed");
-                } else if (outcome == "cancel") {
-                    SendError(sdk, "QSPaymentTransactionFailed", 1, "user canceled");
-                } else if (outcome == "pending") {
-                    const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 2);
-                    sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
-                    CompleteLater(sdk, purchase["purchaseToken"].get<std::string>());
-                } else {
-                    const auto purchase = Ledger(sdk).Add(sdk.Options().PackageId, id, 1);
-                    sdk.SendMessage("QSPaymentTransactionFinished", nlohmann::json{{"purchases", {purchase}}}.dump());
+                if (UseWindow(settings)) {
+                    const auto folder = sdk.Options().DataFolder;
+                    StoreWindow::Ask(id, PriceOf(settings, id), [folder, id](const std::string& outcome) {
+                        const auto current = NativeSdk::Current();
+                        if (!current || current->Options().DataFolder != folder) return;
+                        AnswerPurchase(*current, id, outcome);
+                    });
+                    return Void();
                 }
+                AnswerPurchase(sdk, id, NextOutcome(settings));
                 return Void();
             })
         .On("QuillStoreConsume", [](NativeSdk& sdk, const JavaArgs& args) {

@@ -146,7 +146,7 @@ void ParticleSystem::Submit(const CameraView& view, DrawList& list) {
         const Color c{
             startColor.r + (endColor.r - startColor.r) * life, startColor.g + (endColor.g - startColor.g) * life,
             startColor.b + (endColor.b - startColor.b) * life, startColor.a + (endColor.a - startColor.a) * life};
-        const Color32 color = c.ToColor32();
+        const Color32 color = (c * MaterialColor()).ToColor32();
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.push_back({view.ToScreen({at.x - half, at.y - half}), {uv.x, uv.y + uv.height}, color});
         vertices.push_back({view.ToScreen({at.x - half, at.y + half}), {uv.x, uv.y}, color});

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -46,12 +47,18 @@ public:
     // The key this renderer's items sort by under `view`.
     [[nodiscard]] SortKey KeyFor(const CameraView& view) const { return {view.stage, SortingLayerValue(), _order}; }
 
+    // The renderer's own material colour: a tint every item it draws is
+    // multiplied by (white draws the items' own colours).
+    [[nodiscard]] Color MaterialColor() const { return _materialColor; }
+    void SetMaterialColor(Color color) { _materialColor = color; }
+
     // Adds this renderer's items to `list` for one camera.
     virtual void Submit(const CameraView& view, DrawList& list) = 0;
 
 private:
     std::string _layerName = "Default";
     int _order = 0;
+    Color _materialColor = Color::White();
 };
 
 }  // namespace Engine

@@ -57,7 +57,8 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
-    if (!_sprite || _color.a <= 0) return;
+    const Color tinted = _color * MaterialColor();
+    if (!_sprite || tinted.a <= 0) return;
     const Rect local = LocalRect();
     std::vector<SpriteQuad> quads;
     if (_mode == SpriteDrawMode::Sliced) {
@@ -65,7 +66,7 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
     } else {
         quads.push_back(SimpleQuad(*_sprite, local));
     }
-    const Color32 color = _color.ToColor32();
+    const Color32 color = tinted.ToColor32();
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     vertices.reserve(quads.size() * 4);

@@ -107,6 +107,19 @@ TEST_F(SceneFixture, ColouredSpriteLandsWhereTheCameraShowsIt) {
     EXPECT_EQ(frames.ClearColor(), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(SceneFixture, MaterialColourTintsWhatTheRendererDraws) {
+    auto sprite = AddSprite("red", {2, 3, 0}, {1, 0.5f, 0, 1});
+    sprite->SetMaterialColor({0.5f, 1, 1, 1});
+    pump.Step();
+    frames.BuildFrame(200, 400);
+    auto shot = frames.Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(140, 140), (Color32{128, 128, 0, 255}));
+    sprite->SetMaterialColor({1, 1, 1, 0});
+    frames.BuildFrame(200, 400);
+    EXPECT_TRUE(frames.BuildFrame(200, 400).Items().empty()) << "a transparent material draws nothing";
+}
+
 TEST_F(SceneFixture, SlicedSpriteRendererStretchesToItsSize) {
     auto tex = Texture::Create(8, 8, "frame");
     tex->SetFilter(FilterMode::Point);

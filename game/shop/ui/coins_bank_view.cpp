@@ -1,6 +1,9 @@
 #include "game/shop/ui/coins_bank_view.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/shop/ui/count_up.h"
 
 namespace Harrowdeck::Shop {
@@ -10,11 +13,23 @@ void SetTextColor(Engine::UI::Text* text, Engine::Color color) {
     if (text != nullptr) text->SetColor(color);
 }
 
+void SetAlpha(Engine::UI::Image* image, float alpha) {
+    if (image == nullptr) return;
+    auto color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
 }  // namespace
 
 void CoinsBankView::Awake() {
     if (_back != nullptr) _defaultColor = _back->GetColor();
-    if (_badge != nullptr) _badge->GetGameObject().SetActive(false);
+    if (_badge != nullptr) _badge->SetActive(false, _animateIdleState);
+    if (IsShopCopy()) return;
+    if (_bankButton != nullptr) _bankButton->GetGameObject().SetActive(true);
+    SetAlpha(_plus, 1);
+    SetAlpha(_iconBadge, 1);
+    if (_plusLayoutElement != nullptr) _plusLayoutElement->SetPreferredWidth(_ShopWidhtShow);
 }
 
 void CoinsBankView::Bind(Coins::CoinsController& coins, std::function<void(const std::string&)> openShop) {
@@ -46,10 +61,7 @@ const std::string& CoinsBankView::AmountText() const {
 
 void CoinsBankView::LateUpdate() {
     if (IsShopCopy() || _badge == nullptr) return;
-    const bool show = ShowBadge();
-    if (show == _badgeShown) return;
-    _badgeShown = show;
-    _badge->GetGameObject().SetActive(show);
+    _badge->SetActive(ShowBadge(), _animateIdleState);
 }
 
 void CoinsBankView::AddCurrencyAnimated(std::int64_t count, std::function<void()> onComplete) {
@@ -69,6 +81,38 @@ void CoinsBankView::AddCurrencyAnimated(std::int64_t count, std::function<void()
 
 void CoinsBankView::ForceCompleteAnimation() {
     if (_tweener.IsActive()) _tweener.CompleteNow();
+    if (_shopButtonSequence.IsActive()) _shopButtonSequence.CompleteNow();
+}
+
+void CoinsBankView::ShowShopButton() {
+    if (_bankButton != nullptr) _bankButton->GetGameObject().SetActive(true);
+    _shopButtonSequence.Kill();
+    auto sequence = Engine::Anim::Sequence::Create();
+    if (_plus != nullptr)
+        sequence.Join(Engine::UI::Tweens::Fade(*_plus, 1, _ShopButtonShowDuration).SetEase(Engine::Anim::Ease::Linear));
+    if (_iconBadge != nullptr)
+        sequence.Join(
+            Engine::UI::Tweens::Fade(*_iconBadge, 1, _ShopButtonShowDuration).SetEase(Engine::Anim::Ease::Linear));
+    auto* slot = _plusLayoutElement;
+    sequence.Join(Engine::Anim::Float(0, _ShopButtonShowDuration, _ShopButtonShowDuration, [slot](float t) {
+                      if (slot != nullptr)
+                          slot->SetPreferredWidth(_ShopWidhtHide + (_ShopWidhtShow - _ShopWidhtHide) *
+                                                                       std::min(1.0f, std::max(0.0f, 4 * t)));
+                  }).SetEase(Engine::Anim::Ease::Linear));
+    sequence.SetLink(GetGameObject());
+    _shopButtonSequence = sequence;
+}
+
+void CoinsBankView::HideShopButton() {
+    _shopButtonSequence.Kill();
+    if (_bankButton != nullptr) _bankButton->GetGameObject().SetActive(false);
+    SetAlpha(_plus, 0);
+    SetAlpha(_iconBadge, 0);
+    if (_plusLayoutElement != nullptr) _plusLayoutElement->SetPreferredWidth(_ShopWidhtHide);
+}
+
+void CoinsBankView::SetInputLock(bool isLocked) {
+    if (_raycaster != nullptr) _raycaster->SetEnabled(!isLocked);
 }
 
 void CoinsBankView::SetShowOnTop(bool value) {

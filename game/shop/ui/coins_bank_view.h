@@ -13,8 +13,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "game/coins/coins_controller.h"
+#include "game/shop/ui/coins_gift_badge.h"
 #include "sdk/core/event.h"
 
 namespace Harrowdeck::Shop {
@@ -24,12 +27,21 @@ public:
     static constexpr float _CoinsAddDuration = 0.02f;
     static constexpr float _CounterMaxDuration = 0.45f;
     static constexpr float _CountStepFactor = 0.044444446f;
+    static constexpr float _ShopButtonShowDuration = 0.25f;
+    static constexpr float _ShopWidhtShow = 22;
+    static constexpr float _ShopWidhtHide = 3;
 
     // Template parts (set before the object is activated).
     Engine::UI::Text* _text = nullptr;
     Engine::UI::Button* _bankButton = nullptr;
     Engine::UI::Image* _back = nullptr;
-    Engine::UI::Image* _badge = nullptr;  // optional
+    CoinsGiftBadge* _badge = nullptr;  // optional
+    bool _animateIdleState = true;     // the badge wiggles while shown
+    // The plus sign, its layout slot and the badge image beside it (optional).
+    Engine::UI::Image* _plus = nullptr;
+    Engine::UI::LayoutElement* _plusLayoutElement = nullptr;
+    Engine::UI::Image* _iconBadge = nullptr;
+    Engine::UI::GraphicRaycaster* _raycaster = nullptr;  // the widget's touch receiver
 
     // Binds the balance service (and registers as its BankView) and the
     // plus button's action (opening the shop with a placement).
@@ -43,11 +55,18 @@ public:
     void AddCurrencyAnimated(std::int64_t count, std::function<void()> onComplete = {});
     void ForceCompleteAnimation();
     [[nodiscard]] bool IsCounting() const { return _tweener.IsActive(); }
+    [[nodiscard]] bool IsShowingShopButton() const { return _shopButtonSequence.IsActive(); }
     // Raised above a popup: white background and black text; back to the
     // colours of creation when false.
     void SetShowOnTop(bool value);
     [[nodiscard]] bool ShowBadge() const { return _coins && _coins->IsHourBonusReady(); }
-    [[nodiscard]] bool BadgeShown() const { return _badgeShown; }
+    [[nodiscard]] bool BadgeShown() const { return _badge != nullptr && _badge->Shown(); }
+    // The plus sign and badge fade in while the plus slot grows from 3 to 22.
+    void ShowShopButton();
+    // Plus sign and badge transparent, the plus slot 3 wide (while a win screen runs its own reward flow).
+    void HideShopButton();
+    // Locked, the widget takes no touches.
+    void SetInputLock(bool isLocked);
     void SetPlacement(std::string placement) { _placement = std::move(placement); }
     void Subscribe();
     void Unsubscribe();
@@ -71,9 +90,9 @@ private:
     Quillfern::Core::EventToken _valueToken = 0;
     Engine::CallbackList<>::Token _clickToken = 0;
     Engine::Anim::Tween _tweener;
+    Engine::Anim::Tween _shopButtonSequence;
     Engine::Color _defaultColor{1, 1, 1, 1};
     std::string _placement;
-    bool _badgeShown = false;
 };
 
 class ShopCoinsBankView final : public CoinsBankView {

@@ -51,7 +51,13 @@ protected:
         view = widget->AddComponent<CoinsBankView>();
         view->_text = text->GetComponent<Engine::UI::Text>().get();
         view->_back = widget->GetComponent<Engine::UI::Image>().get();
-        view->_badge = badge->GetComponent<Engine::UI::Image>().get();
+        auto gift = badge->AddComponent<CoinsGiftBadge>();
+        gift->_icon = badge->GetComponent<Engine::UI::Image>().get();
+        view->_badge = gift.get();
+        view->_raycaster = canvasObject->GetComponent<Engine::UI::GraphicRaycaster>().get();
+        badgeIcon = &badge->GetTransform();
+        view->_plus = plus->GetComponent<Engine::UI::Image>().get();
+        view->_plusLayoutElement = plus->AddComponent<Engine::UI::LayoutElement>().get();
         view->_bankButton = plus->AddComponent<Engine::UI::Button>().get();
         auto* label = plusLabel->GetComponent<Engine::UI::Text>().get();
         auto settings = label->Settings();
@@ -78,8 +84,15 @@ protected:
         return frames;
     }
 
+    // The badge icon's turn in degrees, signed.
+    float BadgeAngle() const {
+        const float z = badgeIcon->LocalEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+
     std::shared_ptr<Engine::GameObject> widget;
     std::shared_ptr<CoinsBankView> view;
+    Engine::Transform* badgeIcon = nullptr;
     std::vector<std::string> opened;
 };
 
@@ -155,6 +168,57 @@ TEST_F(BankViewTest, AWonGamesCoinsLandInTheWidgetWhoseBadgeShowsFreeCoins) {
     coins->ClaimHourBonus();
     Step();
     EXPECT_FALSE(view->BadgeShown());
+}
+
+TEST_F(BankViewTest, TheGiftBadgeWigglesAfterThreeSecondsAgainAndAgainUntilItHides) {
+    Step();
+    ASSERT_TRUE(view->BadgeShown());
+    ASSERT_TRUE(view->_badge->IsWiggling());
+    pump.StepFor(2.9);
+    EXPECT_EQ(BadgeAngle(), 0) << "the pause comes first";
+    pump.StepFor(0.2);  // into the second turn, from +15 towards -15
+    EXPECT_GT(BadgeAngle(), -15);
+    EXPECT_LT(BadgeAngle(), 15);
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        pump.StepFor(1.0 / 60, 1.0 / 60);
+        lowest = std::min(lowest, BadgeAngle());
+        highest = std::max(highest, BadgeAngle());
+    }
+    EXPECT_NEAR(lowest, -15, 0.5) << "it swings both ways, never the long way round";
+    EXPECT_NEAR(highest, 15, 0.5);
+    pump.StepFor(3.2);  // the next round's pause has begun
+    EXPECT_TRUE(view->_badge->IsWiggling());
+
+    coins->ClaimHourBonus();
+    Step();
+    EXPECT_FALSE(view->BadgeShown());
+    EXPECT_FALSE(view->_badge->IsWiggling());
+}
+
+TEST_F(BankViewTest, TheShopButtonHidesAtOnceGrowsBackInAQuarterSecondAndALockedWidgetTakesNoTouch) {
+    EXPECT_EQ(view->_plusLayoutElement->PreferredWidth(), 22) << "shown from the start";
+    view->HideShopButton();
+    EXPECT_EQ(view->_plusLayoutElement->PreferredWidth(), 3);
+    EXPECT_EQ(view->_plus->GetColor().a, 0);
+    EXPECT_FALSE(view->_bankButton->GetGameObject().ActiveSelf());
+
+    view->ShowShopButton();
+    EXPECT_TRUE(view->_bankButton->GetGameObject().ActiveSelf());
+    pump.StepFor(1.0 / 16, 1.0 / 64);  // a quarter of the way
+    EXPECT_NEAR(view->_plusLayoutElement->PreferredWidth(), 3 + 19 * 0.25, 0.6);
+    EXPECT_LT(view->_plus->GetColor().a, 0.5f);
+    pump.StepFor(0.25);
+    EXPECT_FALSE(view->IsShowingShopButton());
+    EXPECT_EQ(view->_plus->GetColor().a, 1);
+
+    const auto at = Engine::Vector2{200 + 70, 150};
+    view->SetInputLock(true);
+    Click(at);
+    EXPECT_TRUE(opened.empty());
+    view->SetInputLock(false);
+    Click(at);
+    EXPECT_EQ(opened.size(), 1U);
 }
 
 TEST_F(BankViewTest, BoosterCountersCountUpAndEndOnTheTarget) {

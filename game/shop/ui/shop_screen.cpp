@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_alerts.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -347,8 +348,10 @@ void ShopScreen::OnRewardedCellClicked() {
 
 void ShopScreen::BuyProduct(const std::string& productId) {
     SendTapAction(productId);
-    if (Services->IsInternet && !Services->IsInternet()) return;
-    if (!Services->Store->BuyProductHarrowdeck(productId)) Services->Store->LoadProducts();
+    if (TryShowNoInternetPopup(*Services, ScreenId())) return;
+    if (Services->Store->BuyProductHarrowdeck(productId)) return;
+    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+    Services->Store->LoadProducts();
 }
 
 void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {

@@ -114,6 +114,21 @@ TEST_F(ShopScreenTest, ACoinPackBoughtThroughTheStandInLandsInTheShopsBalance) {
     EXPECT_EQ(NativeSdk::BillingLedger(folder).Owned().size(), 1U);  // consumed at the module's next report
 }
 
+TEST_F(ShopScreenTest, OfflineAPackTapShowsTheNoInternetDialogAndBuysNothing) {
+    bool online = false;
+    std::vector<std::string> dialogs;
+    services.IsInternet = [&] { return online; };
+    services.ShowNoInternet = [&](const std::string& placement) { dialogs.push_back(placement); };
+    auto& shop = OpenShop("main_screen");
+    Tap(shop.PackCells()[1].Button->GetGameObject());
+    EXPECT_EQ(dialogs, std::vector<std::string>{"coin_shop"});
+    EXPECT_EQ(world->coins->Coins(), 5000);
+    online = true;
+    Tap(shop.PackCells()[1].Button->GetGameObject());
+    EXPECT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
+}
+
 TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
     auto& shop = OpenShop("game_screen");
     ASSERT_FALSE(shop.BundleCells().empty());

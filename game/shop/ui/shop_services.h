@@ -27,6 +27,10 @@ struct ShopServices {
     StarterPackController* StarterPack = nullptr;
     // Whether the device has a connection (default: yes).
     std::function<bool()> IsInternet;
+    // Opens the no-internet dialog with the placement that asked (the menus own it).
+    std::function<void(const std::string& placement)> ShowNoInternet;
+    // Opens the player's support requests.
+    std::function<void()> ShowSupportTickets;
     // The text of a localization key in the current language (default: the English texts below).
     std::function<std::string(const std::string&)> Text;
 

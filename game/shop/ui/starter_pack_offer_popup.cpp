@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_alerts.h"
 
 namespace Harrowdeck::Shop {
 
@@ -101,7 +102,7 @@ void StarterPackOfferPopup::OnBuy() {
     if (_settings.Offer == nullptr) return;
     const auto id = _settings.Offer->Data().Id;
     if (Services->Analytics != nullptr) Services->Analytics->SendScreenActionOffer(ScreenId(), "claim", id);
-    if (Services->IsInternet && !Services->IsInternet()) return;
+    if (TryShowNoInternetPopup(*Services, ScreenId())) return;
     auto* store = Services->Store;
     if (_purchaseToken == 0) {
         _purchaseToken = store->PurchaseComplete.Subscribe(
@@ -116,7 +117,9 @@ void StarterPackOfferPopup::OnBuy() {
                 }
             });
     }
-    if (!store->BuyProductHarrowdeck(id)) store->LoadProducts();
+    if (store->BuyProductHarrowdeck(id)) return;
+    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+    store->LoadProducts();
 }
 
 bool TryShowStarterPackPopup(StarterPackController& controller, Quillfern::UI::WindowsManager& manager,

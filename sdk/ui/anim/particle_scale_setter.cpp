@@ -33,28 +33,48 @@ void ParticleScaleSetter::Setup(float cameraSize) {
     for (const auto& entry : _particleEffects) entry.EvaluateAndSet(cameraSize, scale);
 }
 
+namespace {
+
+RendererMaterialFader* FaderOf(const ParticleScaleSetter::ParticleLifetimeLerpParams& entry) {
+    return entry.IsUsingFader ? entry.Fader : nullptr;
+}
+
+}  // namespace
+
 void ParticleScaleSetter::PlayParticles(bool restart) {
     for (const auto& entry : _particleEffects) {
         auto* effect = entry.ParticleEffect;
         if (!effect) continue;
+        auto* fader = FaderOf(entry);
         if (restart) {
             effect->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
             effect->Clear();
             effect->Play();
+            if (fader) fader->RestartFadeAnimation();
+        } else if (effect->IsPaused()) {
+            effect->Play();
+            if (fader) fader->UnPauseFadeAnimation();
         } else if (!effect->IsPlaying()) {
             effect->Play();
+            if (fader) fader->RestartFadeAnimation();
         }
     }
 }
 
 void ParticleScaleSetter::PauseParticles() {
-    for (const auto& entry : _particleEffects)
-        if (entry.ParticleEffect) entry.ParticleEffect->Pause();
+    for (const auto& entry : _particleEffects) {
+        if (!entry.ParticleEffect) continue;
+        entry.ParticleEffect->Pause();
+        if (auto* fader = FaderOf(entry)) fader->PauseFadeAnimation();
+    }
 }
 
 void ParticleScaleSetter::UnPauseParticles() {
-    for (const auto& entry : _particleEffects)
-        if (entry.ParticleEffect && entry.ParticleEffect->IsPaused()) entry.ParticleEffect->Play();
+    for (const auto& entry : _particleEffects) {
+        if (!entry.ParticleEffect || !entry.ParticleEffect->IsPaused()) continue;
+        entry.ParticleEffect->Play();
+        if (auto* fader = FaderOf(entry)) fader->UnPauseFadeAnimation();
+    }
 }
 
 void ParticleScaleSetter::StopParticles() {
@@ -63,6 +83,7 @@ void ParticleScaleSetter::StopParticles() {
         if (effect && (effect->IsPlaying() || effect->IsPaused())) {
             effect->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
             effect->Clear();
+            if (auto* fader = FaderOf(entry)) fader->StopFadeAnimation();
         }
     }
 }

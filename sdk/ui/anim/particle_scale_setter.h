@@ -3,7 +3,7 @@
 // the root by the camera size (linearly through two references) and, per
 // effect, sets its lifetime from the camera size, its gravity from the scale
 // and its emitter shape for phones or tablets. Playback controls every
-// effect in list order.
+// effect in list order, and the fader of each entry that uses one.
 
 #include <memory>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/behaviour.h"
 #include "sdk/ui/anim/lerp_params.h"
+#include "sdk/ui/anim/renderer_material_fader.h"
 
 namespace Quillfern::UI {
 
@@ -25,6 +26,9 @@ public:
         float GravityRefValue = 0;
         bool SetShapeScale = false;
         Engine::Vector3 PhoneShapeScale{1, 1, 1}, TabletShapeScale{1, 1, 1};
+        // A fader that follows the effect's playback.
+        bool IsUsingFader = false;
+        RendererMaterialFader* Fader = nullptr;
 
         void EvaluateAndSet(float cameraSize, float scale) const;
         void EvaluateAndSetLifetime(float cameraSize) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
@@ -9,6 +10,7 @@
 #include "sdk/ui/anim/particle_scale_setter.h"
 #include "sdk/ui/anim/popup_show_hide_animation.h"
 #include "sdk/ui/anim/quill_popup_animation.h"
+#include "sdk/ui/anim/renderer_material_fader.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -167,6 +169,90 @@ TEST(ParticleScaleSetter, SetupScalesTheRootLifetimeGravityAndShapeByCameraSizeA
     EXPECT_TRUE(effect->IsPlaying());
     setter->StopParticles();
     EXPECT_FALSE(effect->IsAlive());
+}
+
+// A sprite whose material a fader takes to transparent: 4.5 s of wait, then
+// 1 s of fade.
+struct FaderTest : ::testing::Test {
+    UiFixture screen;
+    std::shared_ptr<Engine::GameObject> object = Engine::GameObject::Create("Glow");
+    std::shared_ptr<Engine::SpriteRenderer> sprite = object->AddComponent<Engine::SpriteRenderer>();
+    std::shared_ptr<RendererMaterialFader> fader;
+
+    FaderTest() {
+        sprite->SetMaterialColor({0.5f, 0.6f, 0.7f, 0.2f});
+        fader = object->AddComponent<RendererMaterialFader>();  // defaults to the sprite; activation starts it
+    }
+    float Alpha() const { return sprite->MaterialColor().a; }
+    void Run(float seconds) { screen.pump.StepFor(seconds); }
+};
+
+TEST_F(FaderTest, WaitsThenFadesAndARestartWhileFadingStartsOverFromFullAlpha) {
+    EXPECT_EQ(Alpha(), 1) << "activation restarts from full alpha";
+    Run(4.4f);
+    EXPECT_EQ(Alpha(), 1);
+    Run(0.6f);
+    EXPECT_GT(Alpha(), 0);
+    EXPECT_LT(Alpha(), 1);
+    fader->RestartFadeAnimation();
+    EXPECT_EQ(Alpha(), 1);
+    Run(4.4f);
+    EXPECT_EQ(Alpha(), 1) << "the wait starts again";
+    Run(1.2f);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_FALSE(fader->IsFading());
+    const auto color = sprite->MaterialColor();
+    EXPECT_FLOAT_EQ(color.r, 0.5f) << "only the alpha moves";
+    EXPECT_FLOAT_EQ(color.b, 0.7f);
+}
+
+TEST_F(FaderTest, PauseHoldsTheFadeAndDeactivationOrStopEndsIt) {
+    Run(5);
+    fader->PauseFadeAnimation();
+    const float held = Alpha();
+    Run(2);
+    EXPECT_EQ(Alpha(), held);
+    fader->UnPauseFadeAnimation();
+    Run(0.8f);
+    EXPECT_EQ(Alpha(), 0);
+
+    fader->RestartFadeAnimation();
+    object->SetActive(false);
+    EXPECT_FALSE(fader->IsFading());
+    object->SetActive(true);
+    EXPECT_TRUE(fader->IsFading());
+    fader->StopFadeAnimation();
+    Run(6);
+    EXPECT_EQ(Alpha(), 1);
+}
+
+TEST_F(FaderTest, TheScaleSetterDrivesTheFaderOfAnEntryThatUsesOne) {
+    auto effect = object->AddComponent<Engine::Anim::ParticleSystem>();
+    auto setter = object->AddComponent<ParticleScaleSetter>();
+    ParticleScaleSetter::ParticleLifetimeLerpParams entry;
+    entry.ParticleEffect = effect.get();
+    entry.IsUsingFader = true;
+    entry.Fader = fader.get();
+    setter->_particleEffects = {entry};
+
+    setter->StopParticles();
+    EXPECT_FALSE(fader->IsFading());
+    setter->PlayParticles(false);
+    EXPECT_TRUE(fader->IsFading());
+    Run(5);
+    setter->PauseParticles();
+    const float held = Alpha();
+    Run(1);
+    EXPECT_EQ(Alpha(), held);
+    setter->PlayParticles(false);  // a paused effect resumes, and so does its fade
+    Run(1);
+    EXPECT_EQ(Alpha(), 0);
+    setter->PlayParticles(true);
+    EXPECT_EQ(Alpha(), 1);
+
+    setter->_particleEffects[0].IsUsingFader = false;
+    setter->StopParticles();
+    EXPECT_TRUE(fader->IsFading()) << "an entry that does not use its fader leaves it alone";
 }
 
 }  // namespace

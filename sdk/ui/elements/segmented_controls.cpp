@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/anim/ui_alpha.h"
 
 namespace Quillfern::UI {
@@ -80,7 +82,10 @@ void SegmentedControlsItem::SetCounter(std::int32_t count, bool /*animated*/) {
 }
 
 std::string SegmentedControlsItem::GetValue(std::int32_t count) {
-    return std::to_string(count);
+    auto text = std::to_string(count);
+    const auto* localization = Localization::LocalizationControllerBase::Instance();
+    if (!localization || !localization->IsArabic()) return text;
+    return Localization::ArabicShaper::Shape(text, false, localization->UseHindu(), false, false);
 }
 
 void SegmentedControlsItem::SetSelection(bool selected, bool animated) {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(FirstSwitchTest, SelectionHidesOnlyTheSeparatorsNextToTheSelectedSegment)
     control->SetControlsItemState(9, false);
     control->SetControlsPanelState(false);
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+// The counter follows the language: Arabic texts are shaped, with Eastern
+// Arabic digits only when the language files ask for them.
+TEST(SegmentedControlsItemValue, CounterDigitsFollowTheLanguage) {
+    struct Case {
+        const char* language;
+        std::int32_t count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", 12, "12"},
+        {"ar", 12, "12"},
+        {"ar-hindu", 12, "\u0661\u0662"},
+        {"ar-hindu", 0, "\u0660"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto language = Testing::MakeLanguage(c.language);
+        EXPECT_EQ(SegmentedControlsItem::GetValue(c.count), c.text);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/ui/standard/testing/popup_templates.h"
-#include "sdk/ui/standard/testing/test_languages.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::UI {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/ui/standard/testing/test_languages.h"
+#include "sdk/ui/testing/test_languages.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
 
 namespace Quillfern::Ui::Widgets {

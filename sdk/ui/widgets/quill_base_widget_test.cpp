@@ -13,8 +13,8 @@
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/standard/testing/template_builder.h"
-#include "sdk/ui/standard/testing/test_languages.h"
 #include "sdk/ui/standard/theme_colors.h"
+#include "sdk/ui/testing/test_languages.h"
 #include "sdk/ui/widgets/quill_promo_widget_content.h"
 
 namespace Quillfern::Ui::Widgets {

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/template_builder.h"
-#include "sdk/ui/standard/testing/test_languages.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::Ui::Widgets {
 namespace {

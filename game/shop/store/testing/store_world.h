@@ -66,6 +66,8 @@ struct StoreWorld {
         NativeSdk::NativeSettings settings;
         settings.AbDelayMs = 0;
         settings.ConfigDelayMs = 0;
+        // Purchases answer from the settings, not from the stand-in's purchase window.
+        if (billing.is_object() && !billing.contains("window")) billing["window"] = false;
         settings.Store = std::move(billing);
         options.Settings = settings;
         options.AppVersion = "1.0.0";

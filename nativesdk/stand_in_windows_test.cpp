@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
 #include "nativesdk/native_sdk.h"
+#include "nativesdk/store_window.h"
 
 namespace NativeSdk {
 namespace {
@@ -47,6 +49,7 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("nativesdk_ads_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         NativeSettings settings;
+        settings.Store = StoreSettings();
         settings.Ads["interstitial_seconds"] = 3;
         settings.Ads["rewarded_seconds"] = 4;
         settings.Ads["banner_height"] = 100;
@@ -59,7 +62,11 @@ protected:
         sdk = result.Value();
         NativeSdk::SetMessageHandler(messages);
     }
+    // The billing settings the stand-in starts with.
+    virtual nlohmann::json StoreSettings() const { return nlohmann::json::object(); }
     void TearDown() override {
+        StoreWindow::Press("cancel");
+        StoreWindow::Reset();
         AdWindows::HideBanner();
         AdWindows::PressClose();
         screen.Step();
@@ -87,15 +94,18 @@ protected:
         std::string error;
         ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
     }
-    void PressCloseButton() {
-        auto panel = AdWindows::FullScreenObject();
+    // Taps the button named `name` of `panel` (the last button when no name is given).
+    void Tap(const std::shared_ptr<Engine::GameObject>& panel, const std::string& name = {}) {
         ASSERT_TRUE(panel);
-        Engine::UI::Button* close = nullptr;
-        for (auto& b : panel->GetComponentsInChildren<Engine::UI::Button>()) close = b.get();
-        ASSERT_NE(close, nullptr);
-        const auto c = static_cast<Engine::UI::RectTransform&>(close->GetTransform()).GetWorldCorners();
+        Engine::UI::Button* button = nullptr;
+        for (auto& b : panel->GetComponentsInChildren<Engine::UI::Button>()) {
+            if (name.empty() || b->GetGameObject().Name() == name) button = b.get();
+        }
+        ASSERT_NE(button, nullptr) << name;
+        const auto c = static_cast<Engine::UI::RectTransform&>(button->GetTransform()).GetWorldCorners();
         screen.Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
     }
+    void PressCloseButton() { Tap(AdWindows::FullScreenObject()); }
 
     Engine::UI::Testing::UiFixture screen{360, 640};
     std::filesystem::path folder;
@@ -161,6 +171,74 @@ TEST_F(AdWindowsTest, TheBannerIsAStripAboveTheInset) {
     ads.CallStaticRaw("HideBanner", {});
     screen.Step();
     EXPECT_FALSE(AdWindows::IsBannerShown());
+}
+
+void Buy(const char* productId) {
+    AndroidJavaClass store("com.quillfern.billing.engine.BillingPlugin");
+    store.CallStaticRaw("QuillStoreBuy",
+                        Engine::Android::MakeArgs(std::string(R"({"productId":")") + productId + "\"}"));
+}
+
+// A purchase waits for the player's answer in the stand-in's window.
+TEST_F(AdWindowsTest, APurchaseAsksWhichAnswerTheStoreGivesAndSendsIt) {
+    struct Case {
+        const char* button;
+        const char* message;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"purchase", "QSPaymentTransactionFinished", R"("purchaseState":1)"},
+        {"pending", "QSPaymentTransactionFinished", R"("purchaseState":2)"},
+        {"cancel", "QSPaymentTransactionFailed", R"("errorCode":1)"},
+        {"fail", "QSPaymentTransactionFailed", R"("errorCode":6)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Buy("coins_pack_1");
+        ASSERT_TRUE(StoreWindow::IsOpen());
+        EXPECT_TRUE(Heard().empty()) << "nothing is answered before the player chooses";
+        screen.Step();  // laid out before it takes a touch
+        if (std::string(c.button) == "purchase") Shoot("StandInPurchase");
+        Tap(StoreWindow::Object(), c.button);
+        screen.Step();
+        EXPECT_FALSE(StoreWindow::IsOpen());
+        const auto heard = Heard();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.front().rfind(c.message, 0), 0u) << heard.front();
+        EXPECT_NE(heard.front().find(c.detail), std::string::npos) << heard.front();
+        if (std::string(c.message) == "QSPaymentTransactionFinished") {
+            EXPECT_NE(heard.front().find("coins_pack_1"), std::string::npos) << heard.front();
+        }
+    }
+}
+
+TEST_F(AdWindowsTest, TheWindowNamesTheProductItsPriceAndThatNoMoneyIsCharged) {
+    Buy("coins_pack_2");
+    auto panel = StoreWindow::Object();
+    ASSERT_TRUE(panel);
+    std::string texts;
+    for (auto& t : panel->GetComponentsInChildren<Engine::UI::Text>()) texts += t->GetText() + "|";
+    EXPECT_NE(texts.find("coins_pack_2"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("$0.99"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("no money"), std::string::npos) << texts;
+    Buy("coins_pack_3");  // a second purchase cancels the first
+    EXPECT_NE(Heard().front().find(R"("errorCode":1)"), std::string::npos);
+    EXPECT_TRUE(StoreWindow::IsOpen());
+    EXPECT_FALSE(StoreWindow::Press("refund"));
+}
+
+// An answer set in the settings is given at once, without a window.
+class FixedStoreAnswerTest : public AdWindowsTest {
+protected:
+    nlohmann::json StoreSettings() const override { return {{"purchase", "fail"}, {"error_code", 4}}; }
+};
+
+TEST_F(FixedStoreAnswerTest, ASetAnswerComesAtOnce) {
+    Buy("coins_pack_1");
+    EXPECT_FALSE(StoreWindow::IsOpen());
+    const auto heard = Heard();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NE(heard[0].find(R"("errorCode":4)"), std::string::npos) << heard[0];
 }
 
 }  // namespace
