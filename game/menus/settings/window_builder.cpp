@@ -13,10 +13,6 @@
 
 namespace Harrowdeck::Menus::Build {
 
-Engine::UI::RectTransform& Rect(Engine::GameObject& o) {
-    return static_cast<Engine::UI::RectTransform&>(o.GetTransform());
-}
-
 std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Vector2 size) {
     // An inactive top-level object of the screen's size: its parts are laid out for that size, and the
     // copies' part fields find their own parts below the root (they look for the template's topmost object).
@@ -25,25 +21,6 @@ std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine
     Rect(*root).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Rect(*root).SetSizeDelta(size);
     return root;
-}
-
-std::shared_ptr<Engine::GameObject> Child(Engine::GameObject& parent, const std::string& name,
-                                          Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                                          Engine::Vector2 sizeDelta, Engine::Vector2 position) {
-    auto o = Engine::UI::RectTransform::Create(name, &parent.GetTransform());
-    auto& r = Rect(*o);
-    r.SetAnchors(anchorMin, anchorMax);
-    r.SetSizeDelta(sizeDelta);
-    r.SetAnchoredPosition(position);
-    return o;
-}
-
-std::shared_ptr<Engine::GameObject> Stretched(Engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name, {0, 0}, {1, 1}, {0, 0});
-}
-
-void Paint(Engine::GameObject& o, Engine::Color color) {
-    o.AddComponent<Engine::UI::Image>()->SetColor(color);
 }
 
 Engine::UI::Text& Label(Engine::GameObject& o, const std::string& key, float size, Engine::Color color,

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/color.h"
 #include "engine/text/text_layout.h"
+#include "sdk/ui/standard/template_builder.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -35,17 +36,15 @@ inline constexpr float HeaderHeight = 56;
 inline constexpr float RowHeight = 48;
 inline constexpr float TabletWidth = 560;
 
-[[nodiscard]] Engine::UI::RectTransform& Rect(Engine::GameObject& o);
+// The kit's rect, child and paint helpers serve these templates too.
+using Quillfern::UI::Templates::Child;
+using Quillfern::UI::Templates::Paint;
+using Quillfern::UI::Templates::Rect;
+using Quillfern::UI::Templates::Stretched;
 
 // An inactive template root of `size` (the windows root it is built for).
 [[nodiscard]] std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Vector2 size);
 
-// A child anchored between anchorMin and anchorMax with the size delta and anchored position given.
-std::shared_ptr<Engine::GameObject> Child(Engine::GameObject& parent, const std::string& name,
-                                          Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                                          Engine::Vector2 sizeDelta, Engine::Vector2 position = {0, 0});
-std::shared_ptr<Engine::GameObject> Stretched(Engine::GameObject& parent, const std::string& name);
-void Paint(Engine::GameObject& o, Engine::Color color);
 // A text filling `o`, localized from `key` (empty: the window writes it).
 // Undirected texts (signs such as a chevron) turn with a mirrored window.
 Engine::UI::Text& Label(Engine::GameObject& o, const std::string& key, float size, Engine::Color color,
