@@ -56,14 +56,14 @@ TEST_F(BoosterCountsTest, AChangedCountIsSavedAndAnnouncedOnceAndTheSameValueDoe
     for (auto& stock : stocks) {
         SCOPED_TRACE(stock.name);
         std::vector<std::int32_t> heard;
-        const auto token = stock.changed->Subscribe([&](std::int32_t v) { heard.push_back(v); });
+        auto token = stock.changed->Subscribe([&](std::int32_t v) { heard.push_back(v); });
         const int writes = stores.Writes();
         stock.set(7);
         EXPECT_EQ(stores.Writes(), writes + 1);
         stock.set(7);
         EXPECT_EQ(stores.Writes(), writes + 1);
         EXPECT_EQ(heard, (std::vector<std::int32_t>{7}));
-        stock.changed->Unsubscribe(token);
+        token.Reset();
     }
     // The counts are in the saved record, not only in memory.
     stores.Restart();

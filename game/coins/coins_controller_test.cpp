@@ -236,7 +236,8 @@ TEST_F(CoinsTest, AWonGameCreditsItsCoinsAndHoldsThemBackForTheLanding) {
 TEST_F(CoinsTest, ChangesAnnounceBalanceAndShownValue) {
     auto& coins = Make();
     std::vector<std::pair<float, float>> heard;
-    coins.CoinsValueChanged.Subscribe([&](float c, float d) { heard.emplace_back(c, d); });
+    const auto onCoinsValueChanged =
+        coins.CoinsValueChanged.Subscribe([&](float c, float d) { heard.emplace_back(c, d); });
     coins.SetCoins(6000);
     coins.SetTemporaryChangeCoins(1000);
     EXPECT_EQ(heard, (std::vector<std::pair<float, float>>{{6000.F, 6000.F}, {6000.F, 5000.F}}));

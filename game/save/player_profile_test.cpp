@@ -91,8 +91,8 @@ TEST_F(PlayerProfileTest, SettersRaiseTheirEventsOnlyOnChange) {
     PlayerProfile profile(provider);
     int tickets = 0;
     int drawModes = 0;
-    profile.Settings.OnZendeskTicketsShownChange.Subscribe([&] { ++tickets; });
-    profile.Settings.OnDrawModeChange.Subscribe([&] { ++drawModes; });
+    const auto onZendeskTicketsShownChange = profile.Settings.OnZendeskTicketsShownChange.Subscribe([&] { ++tickets; });
+    const auto onDrawModeChange = profile.Settings.OnDrawModeChange.Subscribe([&] { ++drawModes; });
     profile.Settings.SetZendeskTicketsShown(true);
     profile.Settings.SetZendeskTicketsShown(true);
     profile.Settings.SetZendeskTicketsShown(false);

@@ -150,7 +150,7 @@ TEST(HarrowdeckGame, StateHandlersRunAtOnceAndStartMarksTheGameStarted) {
     GameBuilder builder;
     auto game = NewGame(builder);
     std::vector<GameState> seen;
-    game->SubscribeGameStateChanged([&](GameState s) {
+    const auto onGameStateChanged = game->SubscribeGameStateChanged([&](GameState s) {
         seen.push_back(s);
         if (s == GameState::Start) game->ChangeState(GameState::InProgress);
     });

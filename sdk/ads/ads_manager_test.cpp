@@ -59,7 +59,7 @@ TEST_F(AdsManagerTest, BeforeTheNativeModuleAnswersNothingCanBeShownOrEnabled) {
     EXPECT_EQ(AdsCalls(), (std::vector<std::string>{"AdsInit {\"logs\": False}"}));
 
     bool initialized = false;
-    ads->Initialized().Subscribe([&](Core::IQInitialize&) { initialized = true; });
+    const auto onInitialized = ads->Initialized().Subscribe([&](Core::IQInitialize&) { initialized = true; });
     Pump();
     EXPECT_TRUE(initialized);
     EXPECT_TRUE(ads->IsInitialized());
@@ -128,13 +128,13 @@ TEST_F(AdsManagerTest, NativeStatusRaisesEachKindsEventOnlyOnAChange) {
     auto ads = Start();
     Pump();
     std::vector<std::string> heard;
-    ads->ModuleBannerEnableChanged().Subscribe(
+    const auto onModuleBannerEnableChanged = ads->ModuleBannerEnableChanged().Subscribe(
         [&](bool v) { heard.push_back(std::string("banner ") + (v ? "1" : "0")); });
-    ads->ModuleInterstitialEnableChanged().Subscribe(
+    const auto onModuleInterstitialEnableChanged = ads->ModuleInterstitialEnableChanged().Subscribe(
         [&](bool v) { heard.push_back(std::string("inter ") + (v ? "1" : "0")); });
-    ads->ModuleRewardedEnableChanged().Subscribe(
+    const auto onModuleRewardedEnableChanged = ads->ModuleRewardedEnableChanged().Subscribe(
         [&](bool v) { heard.push_back(std::string("rew ") + (v ? "1" : "0")); });
-    ads->ModuleCrossPromoEnableChanged().Subscribe(
+    const auto onModuleCrossPromoEnableChanged = ads->ModuleCrossPromoEnableChanged().Subscribe(
         [&](bool v) { heard.push_back(std::string("cross ") + (v ? "1" : "0")); });
     struct Step {
         const char* json;

@@ -10,9 +10,7 @@ namespace Quillfern::Core {
 ContextBase::ContextBase(GlobalContext& global) : _global(&global) {}
 
 ContextBase::~ContextBase() {
-    for (const Subscription& subscription : _memberSubscriptions) {
-        subscription.Member->Initialized().Unsubscribe(subscription.Token);
-    }
+    _memberSubscriptions.clear();
     std::vector<std::shared_ptr<IStoppable>> stoppables = std::move(_stoppables);
     for (const auto& stoppable : stoppables) stoppable->Stop();
 }
@@ -117,9 +115,8 @@ void ContextBase::StartMember(IQInitialize* member, const ObjectRef& obj) {
         _objectInitialized.Raise(*member);
         return;
     }
-    const EventToken token =
-        member->Initialized().Subscribe([this](IQInitialize& done) { _objectInitialized.Raise(done); });
-    _memberSubscriptions.push_back(Subscription{member, token});
+    _memberSubscriptions.push_back(
+        member->Initialized().Subscribe([this](IQInitialize& done) { _objectInitialized.Raise(done); }));
     const std::vector<TypeKey>& dependencies = obj.RuntimeType().Info().Dependencies();
     if (dependencies.empty()) {
         member->Initialize();

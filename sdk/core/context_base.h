@@ -121,10 +121,6 @@ private:
         IQInitialize* Initialize;
         ObjectRef Object;
     };
-    struct Subscription {
-        IQInitialize* Member;
-        EventToken Token;
-    };
 
     void BindInstance(TypeKey type, const ObjectRef& obj, bool newBinding);
     void StartMember(IQInitialize* member, const ObjectRef& obj);
@@ -138,12 +134,12 @@ private:
     std::vector<TypeKey> _mapOrder;
     std::vector<std::pair<IQUnload*, ObjectRef>> _unloads;
     std::vector<std::shared_ptr<IStoppable>> _stoppables;
-    std::vector<Subscription> _memberSubscriptions;
     bool _isInitialized = false;
     bool _isUnloaded = false;
     InitializedEvent _initialized;
     InitializedEvent _objectInitialized;
     TypeBoundEvent _typeBound;
+    std::vector<Subscription> _memberSubscriptions;
 };
 
 }  // namespace Quillfern::Core

@@ -89,7 +89,7 @@ TEST_F(ContextBaseTest, SameTypeInTwoContextsResolvesToTheFirstRegistered) {
 TEST_F(ContextBaseTest, LazyBindingIsCreatedOnceAndAnnouncedAtRegistration) {
     int created = 0;
     std::vector<TypeKey> bound;
-    context->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
+    const auto onTypeBound = context->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
     context->BindLazy<Alpha>([&] {
         ++created;
         return std::make_shared<Alpha>();
@@ -132,7 +132,7 @@ TEST_F(ContextBaseTest, BindWithImplementationReachesInterfaceAndClassAndStartsO
     EXPECT_EQ(context->GetInstance<AutoService>(), service);
     EXPECT_EQ(context->GetInstance<ServiceA>(), service);
     int initialized = 0;
-    context->ObjectInitialized().Subscribe([&](IQInitialize&) { ++initialized; });
+    const auto onObjectInitialized = context->ObjectInitialized().Subscribe([&](IQInitialize&) { ++initialized; });
     context->Initialize();
     EXPECT_TRUE(service->IsInitialized());
     EXPECT_EQ(initialized, 1);
@@ -158,7 +158,8 @@ TEST_F(ContextBaseTest, MembersStartInBindingOrderAndLateOnesAtOnce) {
     context->Bind<ServiceA>(std::make_shared<ServiceA>(&log, "A"));
     EXPECT_TRUE(log.empty());
     bool contextInitialized = false;
-    context->Initialized().Subscribe([&](IQInitialize& c) { contextInitialized = (&c == context.get()); });
+    const auto onInitialized =
+        context->Initialized().Subscribe([&](IQInitialize& c) { contextInitialized = (&c == context.get()); });
     context->Initialize();
     EXPECT_EQ(log, (std::vector<std::string>{"B", "A"}));
     EXPECT_TRUE(contextInitialized);
@@ -307,7 +308,7 @@ TEST_F(ContextBaseTest, ConstructorBindingCompletesWhenItsArgumentAppearsInAnoth
     global.RegisterContext(other);
     other->Bind<IAlpha>(std::make_shared<Alpha>());
     std::vector<TypeKey> bound;
-    context->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
+    const auto onTypeBound2 = context->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
     auto binding = context->Bind<Composite>(std::vector<TypeKey>{});
     binding->As<Alpha>();  // not an instance: fails at completion
     binding->Stop();
@@ -315,7 +316,7 @@ TEST_F(ContextBaseTest, ConstructorBindingCompletesWhenItsArgumentAppearsInAnoth
 
     auto fresh = std::make_shared<ContextBase>(global);
     global.RegisterContext(fresh);
-    fresh->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
+    const auto onTypeBound = fresh->TypeBound().Subscribe([&](TypeKey type) { bound.push_back(type); });
     fresh->Bind<Composite>(std::vector<TypeKey>{})->As<IAlpha>();
     EXPECT_EQ(fresh->GetInstance<Composite>(), nullptr);
     auto betaService = std::make_shared<BetaService>();

@@ -29,7 +29,7 @@ void ContextCallbackBase::OnTypeBound(TypeKey type) {
     // A lazy factory may yield nothing; the type is then still not there,
     // so the wait goes on instead of delivering a null object.
     if (!obj) return;
-    _context->TypeBound().Unsubscribe(_contextToken);
+    _contextToken.Reset();
     _contextSubscribed = false;
     OnFound(obj);
 }
@@ -71,11 +71,11 @@ void ContextCallbackBase::Stop() {
 
 void ContextCallbackBase::Unsubscribe() {
     if (_contextSubscribed) {
-        _context->TypeBound().Unsubscribe(_contextToken);
+        _contextToken.Reset();
         _contextSubscribed = false;
     }
     if (_objSubscribed) {
-        if (IQInitialize* init = _obj.AsInitialize()) init->Initialized().Unsubscribe(_objToken);
+        _objToken.Reset();
         _objSubscribed = false;
     }
     _obj = nullptr;

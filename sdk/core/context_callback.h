@@ -57,8 +57,8 @@ private:
     bool _onlyBind;
     IContext* _context;
     ObjectRef _obj;
-    EventToken _contextToken = 0;
-    EventToken _objToken = 0;
+    Subscription _contextToken;
+    Subscription _objToken;
     bool _contextSubscribed = false;
     bool _objSubscribed = false;
     bool _isFinished = false;

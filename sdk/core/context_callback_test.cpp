@@ -101,7 +101,7 @@ TEST_F(WaitTest, RegisteringAContextReplaysItsTypes) {
     late->BindLazy<IBeta>([] { return std::make_shared<AlphaBeta>(); });
     (void)late->GetInstance<IBeta>();
     std::vector<TypeKey> replayed;
-    global.TypeBound().Subscribe([&](TypeKey type) { replayed.push_back(type); });
+    const auto onTypeBound = global.TypeBound().Subscribe([&](TypeKey type) { replayed.push_back(type); });
     std::shared_ptr<Alpha> got;
     global.AddCallback<Alpha>([&](std::shared_ptr<Alpha> a) { got = std::move(a); });
     global.RegisterContext(late);
@@ -203,7 +203,7 @@ TEST_F(WaitTest, QInitializeDependencyChecksItsObject) {
 TEST(QInitializeBaseTest, StartsOnceAndReportsRepeatsWithTheClassName) {
     auto service = std::make_shared<ManualService>();
     int raised = 0;
-    service->Initialized().Subscribe([&](IQInitialize&) { ++raised; });
+    const auto onInitialized = service->Initialized().Subscribe([&](IQInitialize&) { ++raised; });
     service->Initialize();
     EXPECT_EQ(service->State(), InitState::Started);
     try {

@@ -85,7 +85,7 @@ void QInitializeDependency::Resolve(DependencyHandlerResolvedDelegate callback) 
 
 void QInitializeDependency::Stop() {
     if (_subscribed) {
-        if (IQInitialize* init = _dependency.AsInitialize()) init->Initialized().Unsubscribe(_token);
+        _token.Reset();
         _subscribed = false;
     }
     _callback = nullptr;

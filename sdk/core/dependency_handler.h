@@ -70,7 +70,7 @@ private:
     ObjectRef _dependency;
     DependencyHandlerResolvedDelegate _callback;
     TypeKey _type;
-    EventToken _token = 0;
+    Subscription _token;
     bool _subscribed = false;
 };
 

@@ -24,8 +24,8 @@ void GlobalContext::Reset() {
     std::vector<Entry> contexts = std::move(_contexts);
     _contexts.clear();
     for (Entry& entry : contexts) {
-        entry.Context->TypeBound().Unsubscribe(entry.TypeBoundToken);
-        entry.Context->ObjectInitialized().Unsubscribe(entry.ObjectInitializedToken);
+        entry.TypeBoundToken.Reset();
+        entry.ObjectInitializedToken.Reset();
     }
 }
 
@@ -52,7 +52,7 @@ void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     if (IsContextRegistered(context.get())) {
         throw QMultipleContextException(ShortTypeName(DottedTypeName(typeid(*context))));
     }
-    Entry entry{context, 0, 0};
+    Entry entry{context, {}, {}};
     entry.TypeBoundToken = context->TypeBound().Subscribe([this](TypeKey type) { _typeBound.Raise(type); });
     entry.ObjectInitializedToken =
         context->ObjectInitialized().Subscribe([this](IQInitialize& obj) { _objectInitialized.Raise(obj); });
@@ -68,8 +68,8 @@ bool GlobalContext::UnregisterContext(const std::shared_ptr<IContext>& context) 
     if (it == _contexts.end()) return false;
     Entry entry = std::move(*it);
     _contexts.erase(it);
-    entry.Context->TypeBound().Unsubscribe(entry.TypeBoundToken);
-    entry.Context->ObjectInitialized().Unsubscribe(entry.ObjectInitializedToken);
+    entry.TypeBoundToken.Reset();
+    entry.ObjectInitializedToken.Reset();
     return true;
 }
 

@@ -81,8 +81,8 @@ class GlobalContext final : public IContext {
 private:
     struct Entry {
         std::shared_ptr<IContext> Context;
-        EventToken TypeBoundToken;
-        EventToken ObjectInitializedToken;
+        Subscription TypeBoundToken;
+        Subscription ObjectInitializedToken;
     };
     void Keep(std::shared_ptr<IContextCallback> wait);
 

@@ -18,35 +18,27 @@ QuillStoreController::QuillStoreController(std::shared_ptr<IQuillFernStore> stor
     for (const auto& product : _configData.Products) _productsHandler.TryAddProduct(product);
 }
 
-QuillStoreController::~QuillStoreController() {
-    // The bridge may outlive this controller (it is shared); stop forwarding.
-    _store->QuillStoreInitialized.Clear();
-    _store->LoadProductsResult.Clear();
-    _store->PurchaseComplete.Clear();
-    _store->RestoreComplete.Clear();
-    _store->TransactionsUpdated.Clear();
-    _store->RestoreFailed.Clear();
-    _store->PurchaseFailed.Clear();
-}
-
 bool QuillStoreController::IsInternetAvailable() const {
     return _isInternetAvailable ? _isInternetAvailable() : Engine::NetworkReachability::HasInternet();
 }
 
 void QuillStoreController::OnInitialize() {
-    _store->QuillStoreInitialized.Subscribe([this] {
+    _subscriptions.push_back(_store->QuillStoreInitialized.Subscribe([this] {
         SetInitialized();
         QuillStoreInitialized.Raise();
-    });
-    _store->LoadProductsResult.Subscribe(
-        [this](bool success, const QuillStoreErrorMessage* error) { LoadProductsResult.Raise(success, error); });
-    _store->PurchaseComplete.Subscribe(
-        [this](const std::vector<IapResultItem>& items) { PurchaseComplete.Raise(items); });
-    _store->RestoreComplete.Subscribe([this](const std::vector<std::string>& ids) { RestoreComplete.Raise(ids); });
-    _store->TransactionsUpdated.Subscribe(
-        [this](const std::vector<IapResultItem>& items) { TransactionsUpdated.Raise(items); });
-    _store->RestoreFailed.Subscribe([this](const QuillStoreErrorMessage& e) { RestoreFailed.Raise(e); });
-    _store->PurchaseFailed.Subscribe([this](const QuillStoreErrorMessage& e) { PurchaseFailed.Raise(e); });
+    }));
+    _subscriptions.push_back(_store->LoadProductsResult.Subscribe(
+        [this](bool success, const QuillStoreErrorMessage* error) { LoadProductsResult.Raise(success, error); }));
+    _subscriptions.push_back(_store->PurchaseComplete.Subscribe(
+        [this](const std::vector<IapResultItem>& items) { PurchaseComplete.Raise(items); }));
+    _subscriptions.push_back(
+        _store->RestoreComplete.Subscribe([this](const std::vector<std::string>& ids) { RestoreComplete.Raise(ids); }));
+    _subscriptions.push_back(_store->TransactionsUpdated.Subscribe(
+        [this](const std::vector<IapResultItem>& items) { TransactionsUpdated.Raise(items); }));
+    _subscriptions.push_back(
+        _store->RestoreFailed.Subscribe([this](const QuillStoreErrorMessage& e) { RestoreFailed.Raise(e); }));
+    _subscriptions.push_back(
+        _store->PurchaseFailed.Subscribe([this](const QuillStoreErrorMessage& e) { PurchaseFailed.Raise(e); }));
 
     _initParams.consumable.clear();
     _initParams.nonconsumable.clear();

@@ -23,7 +23,6 @@ class QuillStoreController final : public Core::QInitializeBase {
     // answers the reachability query (default: the engine's).
     QuillStoreController(std::shared_ptr<IQuillFernStore> store, const StoreConfigData* configData,
                          const QuillStoreInitParams* initParams, std::function<bool()> isInternetAvailable = {});
-    ~QuillStoreController() override;
 
     // Sends the details request for the products still without details; false
     // when not initialized, offline or nothing is missing.
@@ -63,6 +62,7 @@ private:
     QuillStoreInitParams _initParams;
     ProductsHandler _productsHandler;
     std::function<bool()> _isInternetAvailable;
+    std::vector<Core::Subscription> _subscriptions;
 };
 
 }  // namespace Quillfern::Store

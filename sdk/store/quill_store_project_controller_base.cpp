@@ -15,19 +15,22 @@ void QuillStoreProjectControllerBase::OnInitialize() {
     _configData = LoadConfig();
     if (!_store) _store = QuillStoreFactory::GetImplementation();
     _quillStore = std::make_unique<QuillStoreController>(_store, &_configData, &initParams, _isInternetAvailable);
-    _quillStore->QuillStoreInitialized.Subscribe([this] {
+    _subscriptions.push_back(_quillStore->QuillStoreInitialized.Subscribe([this] {
         SetInitialized();
         LoadProducts();
-    });
-    _quillStore->LoadProductsResult.Subscribe(
-        [this](bool success, const QuillStoreErrorMessage* error) { OnLoadProductsResult(success, error); });
-    _quillStore->PurchaseComplete.Subscribe(
-        [this](const std::vector<IapResultItem>& items) { OnPurchaseComplete(items); });
-    _quillStore->PurchaseFailed.Subscribe([this](const QuillStoreErrorMessage& e) { OnPurchaseFailed(e); });
-    _quillStore->RestoreComplete.Subscribe([this](const std::vector<std::string>& ids) { OnRestoreComplete(ids); });
-    _quillStore->RestoreFailed.Subscribe([this](const QuillStoreErrorMessage& e) { OnRestoreFailed(e); });
-    _quillStore->TransactionsUpdated.Subscribe(
-        [this](const std::vector<IapResultItem>& items) { OnTransactionsUpdated(items); });
+    }));
+    _subscriptions.push_back(_quillStore->LoadProductsResult.Subscribe(
+        [this](bool success, const QuillStoreErrorMessage* error) { OnLoadProductsResult(success, error); }));
+    _subscriptions.push_back(_quillStore->PurchaseComplete.Subscribe(
+        [this](const std::vector<IapResultItem>& items) { OnPurchaseComplete(items); }));
+    _subscriptions.push_back(
+        _quillStore->PurchaseFailed.Subscribe([this](const QuillStoreErrorMessage& e) { OnPurchaseFailed(e); }));
+    _subscriptions.push_back(_quillStore->RestoreComplete.Subscribe(
+        [this](const std::vector<std::string>& ids) { OnRestoreComplete(ids); }));
+    _subscriptions.push_back(
+        _quillStore->RestoreFailed.Subscribe([this](const QuillStoreErrorMessage& e) { OnRestoreFailed(e); }));
+    _subscriptions.push_back(_quillStore->TransactionsUpdated.Subscribe(
+        [this](const std::vector<IapResultItem>& items) { OnTransactionsUpdated(items); }));
     _quillStore->Initialize();
 }
 

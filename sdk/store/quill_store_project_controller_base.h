@@ -82,6 +82,7 @@ private:
     std::unique_ptr<QuillStoreController> _quillStore;
     ProductInfoPtr _productToBuy;
     bool _isProductLoading = false;
+    std::vector<Core::Subscription> _subscriptions;
 };
 
 }  // namespace Quillfern::Store

@@ -68,10 +68,11 @@ protected:
         Settings.Store = billing;
         Install();
         store = std::make_unique<RecordingStore>([this] { return online; }, ProductFile);
-        store->PurchaseComplete.Subscribe([this](const std::vector<ProductInfoPtr>& p) {
+        subscriptions.push_back(store->PurchaseComplete.Subscribe([this](const std::vector<ProductInfoPtr>& p) {
             for (const auto& product : p) completed.push_back(product->ProductId);
-        });
-        store->PurchaseFailed.Subscribe([this](const QuillStoreErrorMessage& e) { failures.push_back(e.errorCode); });
+        }));
+        subscriptions.push_back(store->PurchaseFailed.Subscribe(
+            [this](const QuillStoreErrorMessage& e) { failures.push_back(e.errorCode); }));
         store->Initialize();
         Pump();
         return *store;
@@ -94,6 +95,7 @@ protected:
     std::unique_ptr<RecordingStore> store;
     std::vector<std::string> completed;
     std::vector<std::int32_t> failures;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(StoreTest, ABuyIsCreditedOnceOnTheMainThreadAndItsRepeatInAReportIsFiltered) {
@@ -111,7 +113,8 @@ TEST_F(StoreTest, ABuyIsCreditedOnceOnTheMainThreadAndItsRepeatInAReportIsFilter
     // The module reports the unconsumed purchase again: it is dropped from the
     // report, and consumed now.
     std::vector<std::vector<IapResultItem>> reports;
-    s.TransactionsUpdated.Subscribe([&](const std::vector<IapResultItem>& items) { reports.push_back(items); });
+    const auto onTransactionsUpdated =
+        s.TransactionsUpdated.Subscribe([&](const std::vector<IapResultItem>& items) { reports.push_back(items); });
     Sdk->SendMessage("QSUpdateTransactionsFinished",
                      nlohmann::json{{"purchases", NativeSdk::BillingLedger(Folder).Owned()}}.dump());
     Pump();
@@ -135,7 +138,7 @@ TEST_F(StoreTest, AnOfflineBuyIsNotKeptForALaterLoad) {
     online = false;
     auto& s = Start();
     std::vector<std::string> began;
-    s.PurchaseBegan.Subscribe([&](const ProductInfo& p) { began.push_back(p.ProductId); });
+    const auto onPurchaseBegan = s.PurchaseBegan.Subscribe([&](const ProductInfo& p) { began.push_back(p.ProductId); });
     EXPECT_FALSE(s.BuyProduct("coins_1"));
     EXPECT_EQ(began, (std::vector<std::string>{"coins_1"}));
     EXPECT_FALSE(s.HasProductToBuy());
@@ -204,8 +207,10 @@ TEST_F(StoreTest, UnreadableMessagesAreReportedAndCreditNothing) {
     android->Init(&params, handler);
     std::vector<std::int32_t> failed;
     int completedReports = 0;
-    android->PurchaseFailed.Subscribe([&](const QuillStoreErrorMessage& e) { failed.push_back(e.errorCode); });
-    android->PurchaseComplete.Subscribe([&](const std::vector<IapResultItem>&) { ++completedReports; });
+    const auto onPurchaseFailed =
+        android->PurchaseFailed.Subscribe([&](const QuillStoreErrorMessage& e) { failed.push_back(e.errorCode); });
+    const auto onPurchaseComplete =
+        android->PurchaseComplete.Subscribe([&](const std::vector<IapResultItem>&) { ++completedReports; });
     for (const char* name :
          {"QSPaymentTransactionFinished", "QSUpdateTransactionsFinished", "QSPaymentTransactionFailed"}) {
         Sdk->SendMessage(name, "{not json");

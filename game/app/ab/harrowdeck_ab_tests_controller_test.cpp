@@ -31,13 +31,15 @@ protected:
         Sdk_->Initialize();
         Sdk->WaitIdle();
         ASSERT_TRUE(Sdk_->IsInitialized());
-        Controller.AllTestStarted().Subscribe([this] { InitializedAtAllTestStarted = Controller.IsInitialized(); });
+        subscriptions.push_back(Controller.AllTestStarted().Subscribe(
+            [this] { InitializedAtAllTestStarted = Controller.IsInitialized(); }));
         Controller.QuillAbControllerOnInitialized(Sdk_);
     }
 
     std::shared_ptr<Quillfern::Native::QuillAbController> Sdk_;
     AndroidHarrowdeckAbTestsController Controller;
     std::optional<bool> InitializedAtAllTestStarted;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(AbTestsControllerTest, NoTestsGiveOutEverywhereIncludingTheNewLoopThatWasOnBefore) {

@@ -73,8 +73,7 @@ void ZendeskUnreadMessagesMark::OnEnable() {
 }
 
 void ZendeskUnreadMessagesMark::OnDisable() {
-    if (_zendesk) _zendesk->UpdateMessagesCount().Unsubscribe(_countToken);
-    _countToken = 0;
+    _countToken.Reset();
 }
 
 void ZendeskUnreadMessagesMark::SetCount(std::int32_t count) {

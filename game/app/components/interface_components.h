@@ -79,7 +79,7 @@ protected:
 
 private:
     std::shared_ptr<Quillfern::Native::IQuillZendesk> _zendesk;
-    Quillfern::Core::EventToken _countToken = 0;
+    Quillfern::Core::Subscription _countToken;
 };
 
 class AwardsBadgeControl : public Engine::Behaviour {};

@@ -191,7 +191,7 @@ void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
     const std::shared_ptr<L10n::LocalizationController>& controller) {
     Note("localization callback");
     std::weak_ptr<int> alive = _alive;
-    controller->OnLanguageChange().Subscribe([this, alive] {
+    _languageToken = controller->OnLanguageChange().Subscribe([this, alive] {
         if (alive.lock()) LocalizationControllerOnOnLanguageChange();
     });
     LocalizationControllerOnOnLanguageChange();

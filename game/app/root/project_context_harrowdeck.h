@@ -139,6 +139,7 @@ private:
     std::shared_ptr<RootSessionServices> _sessionServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Harrowdeck::App

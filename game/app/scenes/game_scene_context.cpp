@@ -214,7 +214,7 @@ void GameSceneContext::Dispose() {
     if (_sceneServices) Quillfern::Core::GlobalContext::Process().UnregisterContext(_sceneServices);
     _sceneServices.reset();
     if (_gameController) {
-        _gameController->CardsMover().MoveFinished.Unsubscribe(_moveFinishedToken);
+        _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->Dispose();
     }

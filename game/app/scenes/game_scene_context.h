@@ -107,7 +107,7 @@ private:
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;
     std::shared_ptr<GameView::GameController> _gameController;
-    Quillfern::Core::EventToken _moveFinishedToken = 0;
+    Quillfern::Core::Subscription _moveFinishedToken;
     // What the scene offers the windows over it (the re-skin of the table's cards).
     std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
 };

@@ -117,7 +117,7 @@ TEST_F(GameSceneTest, RefusedDropsFlyBackAndChangeNothing) {
         }
         ASSERT_TRUE(c);
         int failures = 0;
-        const auto token =
+        auto token =
             Table().CardsMover().MoveFailed.Subscribe([&](const Core::Move*, GameView::ColumnView*) { ++failures; });
         const int parent = c->card->ParentId(), place = c->card->Place();
         const std::size_t moves = Game().Moves.size();
@@ -126,7 +126,7 @@ TEST_F(GameSceneTest, RefusedDropsFlyBackAndChangeNothing) {
         const Core::Vector3 to = k.ontoIllegalPile ? TopOf(c->target) : Core::Vector3{from.x, from.y - 6.5f, 0};
         Drag(from, to);
         Settle();
-        Table().CardsMover().MoveFailed.Unsubscribe(token);
+        token.Reset();
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(c->card->ParentId(), parent);
         EXPECT_EQ(c->card->Place(), place);
@@ -184,9 +184,10 @@ TEST_F(GameSceneTest, ATapInAWonPositionAutoSolvesToTheEndOfTheGame) {
     ASSERT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
     Table().Table().PlaceCards();
     int won = 0;
-    Table().GameWon.Subscribe([&] { ++won; });
+    const auto onGameWon = Table().GameWon.Subscribe([&] { ++won; });
     std::vector<bool> autoSolve;
-    Table().AutoSolveStarted().Subscribe([&](bool started) { autoSolve.push_back(started); });
+    const auto onAutoSolveStarted =
+        Table().AutoSolveStarted().Subscribe([&](bool started) { autoSolve.push_back(started); });
 
     // The ten of hearts goes home; the automatic moves and auto-solve take the rest.
     const Card* ten = Game().Tableaux()[0]->TopCard();

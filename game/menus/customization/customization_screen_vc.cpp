@@ -111,7 +111,7 @@ void CustomizationScreenVc::Open(const std::string& placement) {
     ResetView();
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
         auto* view = _tabs[i].view;
-        if (!view || _selectionTokens[i] != 0) continue;
+        if (!view || _selectionTokens[i]) continue;
         const auto type = _tabs[i].type;
         _selectionTokens[i] = view->Selected().Subscribe([this, type](int style) {
             if (type == CustomizationType::CardFaces) _selectedCardStyle = static_cast<CardStyle>(style);
@@ -189,8 +189,7 @@ void CustomizationScreenVc::OnUnsubscribe() {
 
 void CustomizationScreenVc::OnDestroyed() {
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
-        if (_tabs[i].view && _selectionTokens[i] != 0) _tabs[i].view->Selected().Unsubscribe(_selectionTokens[i]);
-        _selectionTokens[i] = 0;
+        _selectionTokens[i].Reset();
     }
     AbstractWindowViewController::OnDestroyed();
 }

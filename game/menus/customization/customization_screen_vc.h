@@ -120,7 +120,7 @@ private:
     CustomizationScreenNavigationBarDefault* _navigationBar = nullptr;
     WindowAnimationControllerBase* _animationController = nullptr;
     Quillfern::UI::ButtonLinks _links;
-    std::array<Quillfern::Core::EventToken, 3> _selectionTokens{};
+    std::array<Quillfern::Core::Subscription, 3> _selectionTokens{};
 };
 
 }  // namespace Harrowdeck::Menus

@@ -131,8 +131,7 @@ void BackgroundStyleButton::Init(const BackgroundStyleModel& model) {
     _style = static_cast<int>(model.Style);
     auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
     SetName(localization ? localization->GetValueByKey(model.LocalizationKey) : model.LocalizationKey);
-    if (localization && _languageToken == 0) {
-        _localization = localization;
+    if (localization && !_languageToken) {
         Engine::Handle<BackgroundStyleButton> self(*this);
         _languageToken = localization->OnLanguageChange().Subscribe([self, localization] {
             if (auto button = self.Get()) button->SetName(localization->GetValueByKey(button->_model.LocalizationKey));
@@ -153,11 +152,7 @@ void BackgroundStyleButton::ShowPreview(const std::string& artDir) {
 }
 
 void BackgroundStyleButton::OnDestroy() {
-    // A controller that is no longer the registered one may be gone.
-    if (_localization && _languageToken != 0 &&
-        _localization == Quillfern::Localization::LocalizationControllerBase::Instance())
-        _localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    _languageToken.Reset();
     CustomizationButtonBase::OnDestroy();
 }
 

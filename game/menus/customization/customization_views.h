@@ -25,10 +25,6 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-namespace Quillfern::Localization {
-class LocalizationControllerBase;
-}
-
 namespace Harrowdeck::Menus {
 
 // A style button: selected shows with TurnOn, unselected with TurnOff.
@@ -93,8 +89,7 @@ protected:
 
 private:
     BackgroundStyleModel _model;
-    Quillfern::Localization::LocalizationControllerBase* _localization = nullptr;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 class CustomizationScreenViewBase : public Engine::Behaviour {

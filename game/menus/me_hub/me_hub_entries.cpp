@@ -211,10 +211,7 @@ void MeWindowAppStateSender::Init(std::shared_ptr<MeSettingsFactoryScriptable> f
 void MeWindowAppStateSender::UpdateZendeskCounter(int count) {
     if (count <= 0 || !_services.profile) return;
     _services.profile->Settings.SetZendeskTicketsShown(true);
-    if (_zendesk && _ticketsToken != 0) {
-        _zendesk->UpdateMessagesCount().Unsubscribe(_ticketsToken);
-        _ticketsToken = 0;
-    }
+    _ticketsToken.Reset();
 }
 
 bool MeWindowAppStateSender::ShouldOpenProfileByDefault() const {
@@ -244,7 +241,7 @@ Quillfern::UI::MeWindowController* MeWindowAppStateSender::OpenMeWindow(Quillfer
                                              _factory ? _factory->ToastTemplate() : nullptr, buttons,
                                              ShouldReopenContent(), layout);
     auto* opened = manager.Open<Quillfern::UI::MeWindowController, Quillfern::UI::MeWindowSettings>(settings);
-    if (_orientationToken == 0) {
+    if (!_orientationToken) {
         _manager = &manager;
         _managerHandle = Engine::Handle<Quillfern::UI::WindowsManager>(manager);
         _orientationToken = manager.OrientationChanged().Subscribe(
@@ -278,13 +275,10 @@ void MeWindowAppStateSender::Unsubscribe() {
 }
 
 void MeWindowAppStateSender::Dispose() {
-    if (_zendesk && _ticketsToken != 0) _zendesk->UpdateMessagesCount().Unsubscribe(_ticketsToken);
-    if (_app && _focusToken != 0) _app->EngineFocusChanged().Unsubscribe(_focusToken);
-    if (_services.profile && _ticketsShownToken != 0)
-        _services.profile->Settings.OnZendeskTicketsShownChange.Unsubscribe(_ticketsShownToken);
-    if (auto manager = _managerHandle.Get(); manager && _orientationToken != 0)
-        manager->OrientationChanged().Unsubscribe(_orientationToken);
-    _ticketsToken = _focusToken = _ticketsShownToken = _orientationToken = 0;
+    _ticketsToken.Reset();
+    _focusToken.Reset();
+    _ticketsShownToken.Reset();
+    _orientationToken.Reset();
     _manager = nullptr;
 }
 

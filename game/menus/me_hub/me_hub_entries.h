@@ -147,7 +147,7 @@ private:
     Engine::Handle<Quillfern::UI::WindowsManager> _managerHandle;
     std::vector<Quillfern::UI::MeWindowElementSettingsPtr> _elements;
     Quillfern::Core::Event<> _requestUpdate;
-    Quillfern::Core::EventToken _ticketsToken = 0, _focusToken = 0, _ticketsShownToken = 0, _orientationToken = 0;
+    Quillfern::Core::Subscription _ticketsToken, _focusToken, _ticketsShownToken, _orientationToken;
 };
 
 // The app's one holder of the hub's sender and its factory.

@@ -47,14 +47,12 @@ void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
     _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
     _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");
-    if (_services.profile && _drawModeToken == 0)
+    if (_services.profile && !_drawModeToken)
         _drawModeToken = _services.profile->Settings.OnDrawModeChange.Subscribe([this] { ApplyDrawModeText(); });
 }
 
 void SettingsForMeWindow::OnDestroy() {
-    if (_services.profile && _drawModeToken != 0)
-        _services.profile->Settings.OnDrawModeChange.Unsubscribe(_drawModeToken);
-    _drawModeToken = 0;
+    _drawModeToken.Reset();
 }
 
 void SettingsForMeWindow::ApplyDrawModeText() {
@@ -90,7 +88,7 @@ void SettingsForMeWindow::HideLogic() {
 
 void SettingsForMeWindow::OnSubscribe() {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (!_toggles[i] || _toggleTokens[i] != 0) continue;
+        if (!_toggles[i] || _toggleTokens[i]) continue;
         const auto which = AllSettingsSwitches[i];
         _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
     }
@@ -103,8 +101,7 @@ void SettingsForMeWindow::OnSubscribe() {
 
 void SettingsForMeWindow::OnUnsubscribe() {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (_toggles[i] && _toggleTokens[i] != 0) _toggles[i]->OnSet().Unsubscribe(_toggleTokens[i]);
-        _toggleTokens[i] = 0;
+        _toggleTokens[i].Reset();
     }
     _links.Clear();
 }
@@ -222,7 +219,7 @@ void DrawModeForMeWindow::HideLogic() {
 void AboutForMeWindow::OnInit(const std::any& /*data*/) {
     _services = MenuServices::Find();
     WriteAboutTexts(*this, _services, _keyVersion, AppVersion, true);
-    if (_services.localization && _languageToken == 0) {
+    if (_services.localization && !_languageToken) {
         _languageToken = _services.localization->OnLanguageChange().Subscribe(
             [this] { WriteAboutTexts(*this, _services, _keyVersion, AppVersion, false); });
     }
@@ -237,9 +234,7 @@ void AboutForMeWindow::OnUnsubscribe() {
 }
 
 void AboutForMeWindow::OnDestroy() {
-    if (_services.localization && _languageToken != 0)
-        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    _languageToken.Reset();
 }
 
 }  // namespace Harrowdeck::Menus

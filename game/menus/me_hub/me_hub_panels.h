@@ -90,13 +90,13 @@ private:
     MenuServices _services;
     std::optional<SettingsSwitches> _switches;
     std::array<::UI::SettingsToggle*, 6> _toggles{};
-    std::array<Quillfern::Core::EventToken, 6> _toggleTokens{};
+    std::array<Quillfern::Core::Subscription, 6> _toggleTokens{};
     Engine::UI::Button* _drawModeButton = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;
     Engine::GameObject *_vibrationCell = nullptr, *_leftHandLine = nullptr, *_suitsModeRow = nullptr;
     MeAbstractWindowContent* _nestedContent = nullptr;
     Quillfern::UI::ButtonLinks _links;
-    Quillfern::Core::EventToken _drawModeToken = 0;
+    Quillfern::Core::Subscription _drawModeToken;
 };
 
 class AboutForMeWindow final : public Quillfern::UI::AbstractWindowContent {
@@ -117,7 +117,7 @@ private:
 
     MenuServices _services;
     Quillfern::UI::ButtonLinks _links;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Harrowdeck::Menus

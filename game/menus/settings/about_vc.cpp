@@ -74,9 +74,7 @@ void AboutVc::OnInit() {
 }
 
 void AboutVc::OnDestroyed() {
-    if (_services.localization && _languageToken != 0)
-        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    if (_services.localization && _languageToken) _languageToken.Reset();
     SettingsSubWindow::OnDestroyed();
 }
 

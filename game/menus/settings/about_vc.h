@@ -39,7 +39,7 @@ protected:
 private:
     void WriteVersion();
 
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 // The about texts of `owner`'s parts "AppVersion" and, with `all`, "AppName" and "Copyright".

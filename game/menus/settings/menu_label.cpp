@@ -34,10 +34,7 @@ void MenuLabel::Start() {
 }
 
 void MenuLabel::OnDestroy() {
-    // A controller that is no longer the registered one may be gone.
-    if (_controller && _token != 0 && _controller == Quillfern::Localization::LocalizationControllerBase::Instance())
-        _controller->OnLanguageChange().Unsubscribe(_token);
-    _token = 0;
+    _token.Reset();
 }
 
 void MenuLabel::SetKey(std::string key) {

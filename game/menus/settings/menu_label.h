@@ -37,7 +37,7 @@ protected:
 
 private:
     Quillfern::Localization::LocalizationControllerBase* _controller = nullptr;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _token;
     Engine::HorizontalAlignment _alignment = Engine::HorizontalAlignment::Left;
     float _scaleX = 1;
     bool _read = false;

@@ -146,8 +146,7 @@ void SuitsModeScreenVc::Choose(Core::SuitsMode mode, const std::string& action) 
         dialog->OnYesClick = [this] { Confirm(); };
         _closedToken =
             manager->WindowClosed().Subscribe([this, manager, dialog](Quillfern::UI::IWindowController* closed) {
-                manager->WindowClosed().Unsubscribe(_closedToken);
-                _closedToken = 0;
+                _closedToken.Reset();
                 if (closed != dialog) return;
                 _isDialogShown = false;
                 dialog->OnYesClick = nullptr;

@@ -85,7 +85,7 @@ private:
     bool _isDialogShown = false;
     Core::SuitsMode _newSuitsMode = Core::SuitsMode::Suits1;
     std::string _action;
-    std::uint64_t _closedToken = 0;
+    Quillfern::Core::Subscription _closedToken;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -87,10 +87,9 @@ void ScoringModeVc::SubscribeParts() {
 }
 
 void ScoringModeVc::OnUnsubscribe() {
-    if (_services.localization && _languageToken != 0) {
-        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
+    if (_services.localization && _languageToken) {
+        _languageToken.Reset();
     }
-    _languageToken = 0;
     SettingsSubWindow::OnUnsubscribe();
 }
 

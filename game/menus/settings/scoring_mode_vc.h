@@ -67,7 +67,7 @@ private:
     Engine::UI::Button* _vegasCurrentIncomeResetButton = nullptr;
     bool _isDialog = false;
     bool _isVegasCumulativeScoreEnabled = true;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -61,8 +61,7 @@ void SettingsGameplayVc::SubscribeParts() {
 
 void SettingsGameplayVc::OnUnsubscribe() {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (_toggles[i] && _toggleTokens[i] != 0) _toggles[i]->OnSet().Unsubscribe(_toggleTokens[i]);
-        _toggleTokens[i] = 0;
+        _toggleTokens[i].Reset();
     }
     SettingsSubWindow::OnUnsubscribe();
 }

@@ -50,7 +50,7 @@ private:
     std::optional<SettingsSwitches> _switches;
     std::shared_ptr<Session::GameModeProvider> _gameMode;
     std::array<::UI::SettingsToggle*, 6> _toggles{};
-    std::array<Quillfern::Core::EventToken, 6> _toggleTokens{};
+    std::array<Quillfern::Core::Subscription, 6> _toggleTokens;
     Engine::UI::Button* _drawModeButton = nullptr;
     Engine::GameObject* _suitsModeRow = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;

@@ -211,8 +211,7 @@ void SettingsScreenVc::OnSubscribe() {
     });
     if (_zendesk && _services.profile && !_services.profile->Settings.ZendeskTicketsShown()) {
         _ticketsToken = _zendesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
-            _zendesk->UpdateMessagesCount().Unsubscribe(_ticketsToken);
-            _ticketsToken = 0;
+            _ticketsToken.Reset();
             ApplyTicketsCount(count);
         });
     }
@@ -232,14 +231,11 @@ void SettingsScreenVc::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (_toggles[i] && _toggleTokens[i] != 0) _toggles[i]->OnSet().Unsubscribe(_toggleTokens[i]);
-        _toggleTokens[i] = 0;
+        _toggleTokens[i].Reset();
     }
-    if (_zendesk && _ticketsToken != 0) _zendesk->UpdateMessagesCount().Unsubscribe(_ticketsToken);
-    if (_app && _appStateToken != 0) _app->AppStateChanged().Unsubscribe(_appStateToken);
-    if (_services.localization && _languageToken != 0)
-        _services.localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _ticketsToken = _appStateToken = _languageToken = 0;
+    _ticketsToken.Reset();
+    _appStateToken.Reset();
+    _languageToken.Reset();
 }
 
 void SettingsScreenVc::OnDestroyed() {

@@ -104,7 +104,7 @@ private:
     bool _isUsRegion = false;
 
     std::array<::UI::SettingsToggle*, 4> _toggles{};
-    std::array<Quillfern::Core::EventToken, 4> _toggleTokens{};
+    std::array<Quillfern::Core::Subscription, 4> _toggleTokens{};
     Engine::UI::Button *_scoringModeButton = nullptr, *_drawModeButton = nullptr, *_suitsModeButton = nullptr,
                        *_howToPlayButton = nullptr, *_helpButton = nullptr, *_myTicketsButton = nullptr,
                        *_aboutButton = nullptr, *_privacyPreferencesButton = nullptr, *_privacyRightsButton = nullptr,
@@ -114,7 +114,7 @@ private:
                      *_privacyPreferencesText = nullptr, *_title = nullptr;
     Engine::GameObject* _vibrationCell = nullptr;
     Quillfern::UI::ButtonLinks _links;
-    Quillfern::Core::EventToken _ticketsToken = 0, _appStateToken = 0, _languageToken = 0;
+    Quillfern::Core::Subscription _ticketsToken, _appStateToken, _languageToken;
 };
 
 }  // namespace Harrowdeck::Menus

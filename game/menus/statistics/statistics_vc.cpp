@@ -131,8 +131,7 @@ void StatisticsVc::Reset() {
         SetValues();
     });
     _closedToken = manager->WindowClosed().Subscribe([this, manager, dialog](Quillfern::UI::IWindowController* closed) {
-        manager->WindowClosed().Unsubscribe(_closedToken);
-        _closedToken = 0;
+        _closedToken.Reset();
         if (closed == dialog) dialog->OnReset.Remove(_resetToken);
     });
 }

@@ -103,7 +103,7 @@ private:
     std::array<Engine::UI::Text*, 9> _values{};
     bool _draw1 = true;
     Engine::CallbackList<>::Token _resetToken = 0;
-    std::uint64_t _closedToken = 0;
+    Quillfern::Core::Subscription _closedToken;
 };
 
 }  // namespace Harrowdeck::Menus

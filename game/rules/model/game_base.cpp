@@ -20,7 +20,7 @@ void GameBase::ChangeState(GameState state) {
     _onGameStateChanged.Raise(state);
 }
 
-Quillfern::Core::EventToken GameBase::SubscribeGameStateChanged(std::function<void(GameState)> handler) {
+Quillfern::Core::Subscription GameBase::SubscribeGameStateChanged(std::function<void(GameState)> handler) {
     auto token = _onGameStateChanged.Subscribe(handler);
     handler(_state);
     return token;

@@ -54,8 +54,7 @@ public:
     // Sets the state and calls the handlers when it changes.
     virtual void ChangeState(GameState state);
     // Adds a handler and calls it at once with the current state.
-    Quillfern::Core::EventToken SubscribeGameStateChanged(std::function<void(GameState)> handler);
-    void UnsubscribeGameStateChanged(Quillfern::Core::EventToken token) { _onGameStateChanged.Unsubscribe(token); }
+    [[nodiscard]] Quillfern::Core::Subscription SubscribeGameStateChanged(std::function<void(GameState)> handler);
 
     // Called after every applied move, undo and history clear.
     virtual void OnMovesChanged() {}

@@ -42,8 +42,7 @@ void StatsController::Init() {
 }
 
 void StatsController::OnCurrentGameChanged(Core::GameBase* game) {
-    if (_game != nullptr && _token != 0) _game->UnsubscribeGameStateChanged(_token);
-    _token = 0;
+    _token.Reset();
     _game = game;
     if (_game != nullptr)
         _token = _game->SubscribeGameStateChanged([this](Core::GameState s) { OnGameStateChanged(s); });

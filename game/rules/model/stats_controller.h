@@ -58,7 +58,7 @@ private:
     Core::IValueStore& _values;
     bool _showStats = true;
     Core::GameBase* _game = nullptr;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _token;
 };
 
 }  // namespace Harrowdeck::Scripts::Klondike::Statistics

@@ -62,7 +62,7 @@ private:
 
     GameBase& _game;
     CoreGameController& _coreGameController;
-    Quillfern::Core::EventToken _gameMovesToken = 0;
+    Quillfern::Core::Subscription _gameMovesToken;
 };
 
 }  // namespace Harrowdeck::Core

@@ -202,7 +202,8 @@ TEST_F(Executor, AutoSolveOfferAndJoker) {
     game.Put(11, H, CardRank::R5, false);
     EXPECT_FALSE(controller.CheckAutoSolve(false));
     bool raised = false;
-    controller.OnAutoSolveStateChanged.Subscribe([&](bool offer) { raised = offer; });
+    const auto onAutoSolveStateChanged =
+        controller.OnAutoSolveStateChanged.Subscribe([&](bool offer) { raised = offer; });
     controller.ApplyMove(To(game.Pile(4)->TopCard(), 5));
     EXPECT_TRUE(game.Pile(4)->TopCard()->IsOpened());
     EXPECT_TRUE(game.Stats.AutoSolveShowed) << "draw one offers auto-solve with cards left in the stock";
@@ -228,7 +229,7 @@ TEST_F(ExecutorDrawThree, AutoSolveNeedsAnEmptyStockInDrawThree) {
 TEST_F(Executor, ClockTicksWholeSecondsAndReducesScore) {
     game.Stats.TimeInSeconds = 59;
     std::vector<int> seconds;
-    controller.OnSecondsChanged.Subscribe([&](int s) { seconds.push_back(s); });
+    const auto onSecondsChanged = controller.OnSecondsChanged.Subscribe([&](int s) { seconds.push_back(s); });
     controller.Tick(1.02f);
     controller.Tick(1.5f);
     EXPECT_EQ(seconds, (std::vector<int>{60, 61}));

@@ -13,9 +13,8 @@ void ScoreAccumulator::Init(IScoreProvider& keeper) {
 }
 
 void ScoreAccumulator::Detach() {
-    if (_keeper != nullptr && _token != 0) _keeper->OnTotalScoreChanged.Unsubscribe(_token);
+    _token.Reset();
     _keeper = nullptr;
-    _token = 0;
 }
 
 void ScoreAccumulator::OnTotalScoreChanged(int total) {

@@ -29,7 +29,7 @@ private:
 
     std::function<void(std::function<void()>)> _schedule;
     IScoreProvider* _keeper = nullptr;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _token;
     std::vector<int> _values;
     bool _pending = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -231,7 +231,8 @@ TEST(ScoreAccumulator, OneNotificationPerFrameWithTheLowestTotal) {
     keeper.OnCurrentGameChanged(&game);
     accumulator.Init(keeper);
     std::vector<int> reported;
-    accumulator.AccumulatedScoreChanged.Subscribe([&](int v) { reported.push_back(v); });
+    const auto onAccumulatedScoreChanged =
+        accumulator.AccumulatedScoreChanged.Subscribe([&](int v) { reported.push_back(v); });
     keeper.ChangeScore(10, true);
     keeper.ChangeScore(-4, true);
     keeper.ChangeScore(20, false);

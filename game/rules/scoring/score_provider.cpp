@@ -9,8 +9,7 @@ void ScoreProvider::Init() {
 }
 
 void ScoreProvider::OnCurrentGameChanged(GameBase* game) {
-    if (_game != nullptr && _stateToken != 0) _game->UnsubscribeGameStateChanged(_stateToken);
-    _stateToken = 0;
+    _stateToken.Reset();
     _game = game;
     if (_game != nullptr)
         _stateToken = _game->SubscribeGameStateChanged([this](GameState s) { OnGameStateChanged(s); });

@@ -50,7 +50,7 @@ protected:
     IScoreSession& _session;
     GameBase* _game = nullptr;
     bool _initialized = false;
-    Quillfern::Core::EventToken _stateToken = 0;
+    Quillfern::Core::Subscription _stateToken;
 };
 
 // Vegas: no clamp, the score may go negative.

@@ -18,7 +18,7 @@ TEST(GameCountersTest, EachIncreaseAddsOneAndSavesTheRecord) {
     FinishedCountProvider finishes(record);
     FinishedDealsProvider deals(record);
     int winEvents = 0;
-    wins.WinCountChanged.Subscribe([&] {
+    const auto onWinCountChanged = wins.WinCountChanged.Subscribe([&] {
         ++winEvents;
         EXPECT_EQ(record.Saved.WinCount, 1) << "raised after the save";
     });

@@ -114,9 +114,9 @@ void GameLifeCycleController::Save() {
 void GameLifeCycleController::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (_hooks.MovesChanged != nullptr) _hooks.MovesChanged->Unsubscribe(_movesToken);
-    if (_hooks.NoMoreMovesStage != nullptr) _hooks.NoMoreMovesStage->Unsubscribe(_noMovesToken);
-    _game->UnsubscribeGameStateChanged(_stateToken);
+    _movesToken.Reset();
+    _noMovesToken.Reset();
+    _stateToken.Reset();
 }
 
 }  // namespace Harrowdeck::Session

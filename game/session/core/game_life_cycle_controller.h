@@ -66,9 +66,9 @@ private:
     GameSaveProvider& _saves;
     GamesManager& _manager;
     HighScoreProvider* _highScore;
-    Quillfern::Core::EventToken _stateToken = 0;
-    Quillfern::Core::EventToken _movesToken = 0;
-    Quillfern::Core::EventToken _noMovesToken = 0;
+    Quillfern::Core::Subscription _stateToken;
+    Quillfern::Core::Subscription _movesToken;
+    Quillfern::Core::Subscription _noMovesToken;
     bool _disposed = false;
 };
 

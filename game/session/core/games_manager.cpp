@@ -33,9 +33,9 @@ bool GamesManager::AbNewLoopOn() const {
     return _services.AbTests != nullptr && _services.AbTests->NewLoopOn();
 }
 
-Quillfern::Core::EventToken GamesManager::SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler) {
-    if (!handler) return 0;
-    const auto token = _onManagedGameChange.Subscribe(handler);
+Quillfern::Core::Subscription GamesManager::SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler) {
+    if (!handler) return {};
+    auto token = _onManagedGameChange.Subscribe(handler);
     if (_game) handler(_game);
     return token;
 }

@@ -62,8 +62,7 @@ public:
 
     // Adds a handler of current-game changes and calls it at once with the
     // current game when there is one; a null handler is ignored.
-    Quillfern::Core::EventToken SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler);
-    void UnsubscribeManagedGameChange(Quillfern::Core::EventToken token) { _onManagedGameChange.Unsubscribe(token); }
+    [[nodiscard]] Quillfern::Core::Subscription SubscribeManagedGameChange(std::function<void(const GamePtr&)> handler);
 
     // A start or continue below that goes ahead sets the current mode and
     // ends in StartGame, which makes the game current, raises the

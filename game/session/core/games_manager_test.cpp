@@ -122,8 +122,10 @@ TEST_F(GamesManagerPlayTest, NewRandomGameFinishesTheReplacedSaveFirst) {
     TapStock(1);
     RestartApp();
     std::vector<std::pair<GameState, GameResult>> seen;
-    app->Manager->SubscribeManagedGameChange([&](const GamesManager::GamePtr& game) {
-        game->SubscribeGameStateChanged([&seen, raw = game.get()](GameState s) { seen.emplace_back(s, raw->Result); });
+    std::vector<Quillfern::Core::Subscription> gameStates;
+    const auto onManagedGameChange = app->Manager->SubscribeManagedGameChange([&](const GamesManager::GamePtr& game) {
+        gameStates.push_back(game->SubscribeGameStateChanged(
+            [&seen, raw = game.get()](GameState s) { seen.emplace_back(s, raw->Result); }));
     });
     Manager().StartNewRandom("winscreen_new", DifficultGame::Easy);
     // The replaced save is finished as a game of its own, with no result,
@@ -302,11 +304,13 @@ TEST_F(GamesManagerPlayTest, RestartKeepsTheLevelWithThePlayersCurrentDrawMode) 
 
 TEST_F(GamesManagerPlayTest, ManagedGameSubscribersGetTheCurrentGameAtOnce) {
     int calls = 0;
-    Manager().SubscribeManagedGameChange([&](const GamesManager::GamePtr&) { ++calls; });
+    const auto onManagedGameChange2 =
+        Manager().SubscribeManagedGameChange([&](const GamesManager::GamePtr&) { ++calls; });
     EXPECT_EQ(calls, 0) << "no game before the first start";
     Manager().StartTutorial("first_launch", std::nullopt);
     EXPECT_EQ(calls, 1);
-    Manager().SubscribeManagedGameChange([&](const GamesManager::GamePtr&) { ++calls; });
+    const auto onManagedGameChange =
+        Manager().SubscribeManagedGameChange([&](const GamesManager::GamePtr&) { ++calls; });
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Manager().ContinueLastHighScoreGame()) << "no next-stage save";
 }

@@ -8,7 +8,6 @@ HighScoreGameLink::HighScoreGameLink(GamesManager& manager, HighScoreProvider& p
 }
 
 HighScoreGameLink::~HighScoreGameLink() {
-    _manager.UnsubscribeManagedGameChange(_managerToken);
     _provider.OnCurrentGameChanged(nullptr);
 }
 

@@ -21,8 +21,8 @@ private:
 
     GamesManager& _manager;
     HighScoreProvider& _provider;
-    Quillfern::Core::EventToken _managerToken = 0;
     GamesManager::GamePtr _game;
+    Quillfern::Core::Subscription _managerToken;
 };
 
 }  // namespace Harrowdeck::Session

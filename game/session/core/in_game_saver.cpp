@@ -8,18 +8,9 @@ namespace Harrowdeck::Session {
 InGameSaver::InGameSaver(GamesManager& manager, GameSaveProvider& saves, std::int32_t saveInterval)
     : _manager(manager), _saves(saves), _saveInterval(saveInterval) {}
 
-InGameSaver::~InGameSaver() {
-    if (_seconds != nullptr) _seconds->Unsubscribe(_secondsToken);
-    // Removed from the game it was made on: a token means nothing to
-    // another game's event.
-    if (const auto game = _stateGame.lock()) game->UnsubscribeGameStateChanged(_stateToken);
-}
-
 void InGameSaver::Init(Quillfern::Core::Event<std::int32_t>& secondsChanged) {
-    _seconds = &secondsChanged;
     _secondsToken = secondsChanged.Subscribe([this](std::int32_t s) { OnSecondsChanged(s); });
     if (const auto& game = _manager.Game()) {
-        _stateGame = game;
         _stateToken = game->SubscribeGameStateChanged([this](Core::GameState state) {
             if (state == Core::GameState::Finished) _allowed = false;
         });

@@ -19,7 +19,6 @@ public:
     static constexpr std::int32_t DefaultSaveInterval = 5;
 
     InGameSaver(GamesManager& manager, GameSaveProvider& saves, std::int32_t saveInterval = DefaultSaveInterval);
-    ~InGameSaver() override;
     InGameSaver(const InGameSaver&) = delete;
     InGameSaver& operator=(const InGameSaver&) = delete;
 
@@ -37,10 +36,8 @@ private:
     GameSaveProvider& _saves;
     std::int32_t _saveInterval;
     bool _allowed = false;
-    Quillfern::Core::Event<std::int32_t>* _seconds = nullptr;
-    Quillfern::Core::EventToken _secondsToken = 0;
-    std::weak_ptr<HarrowdeckGame> _stateGame;
-    Quillfern::Core::EventToken _stateToken = 0;
+    Quillfern::Core::Subscription _secondsToken;
+    Quillfern::Core::Subscription _stateToken;
 };
 
 }  // namespace Harrowdeck::Session

@@ -21,7 +21,6 @@ void GameAnalytics::Init(Session::GamesManager& manager, Quillfern::Core::Event<
     _previousState = QuillAppState::foreground;
     _manager = &manager;
     _managerToken = manager.SubscribeManagedGameChange([this](const auto& game) { OnManagedGameChange(game); });
-    _appStateChanged = appStateChanged;
     if (appStateChanged != nullptr) {
         _appStateToken = appStateChanged->Subscribe([this](QuillAppState s) { OnAppStateChanged(s); });
     }
@@ -35,17 +34,15 @@ void GameAnalytics::Init(Session::GamesManager& manager, Quillfern::Core::Event<
 }
 
 void GameAnalytics::Dispose() {
-    if (_manager != nullptr) _manager->UnsubscribeManagedGameChange(_managerToken);
-    if (_appStateChanged != nullptr) _appStateChanged->Unsubscribe(_appStateToken);
-    if (_services.Ads != nullptr) _services.Ads->OnTryInterstitialStart.Unsubscribe(_interstitialToken);
+    _managerToken.Reset();
+    _appStateToken.Reset();
+    _interstitialToken.Reset();
     _manager = nullptr;
-    _appStateChanged = nullptr;
     LeaveWatchedGame();
 }
 
 void GameAnalytics::LeaveWatchedGame() {
-    if (_game) _game->UnsubscribeGameStateChanged(_gameStateToken);
-    _gameStateToken = 0;
+    _gameStateToken.Reset();
 }
 
 void GameAnalytics::OnManagedGameChange(const std::shared_ptr<Session::HarrowdeckGame>& game) {

@@ -82,12 +82,11 @@ private:
 
     GameAnalyticsServices _services;
     Session::GamesManager* _manager = nullptr;
-    Quillfern::Core::Event<QuillAppState>* _appStateChanged = nullptr;
-    Quillfern::Core::EventToken _managerToken = 0;
-    Quillfern::Core::EventToken _appStateToken = 0;
-    Quillfern::Core::EventToken _interstitialToken = 0;
+    Quillfern::Core::Subscription _managerToken;
+    Quillfern::Core::Subscription _appStateToken;
+    Quillfern::Core::Subscription _interstitialToken;
     std::shared_ptr<Session::HarrowdeckGame> _game;
-    Quillfern::Core::EventToken _gameStateToken = 0;
+    Quillfern::Core::Subscription _gameStateToken;
     QuillAppState _previousState = QuillAppState::foreground;
     // Posted handlers hold this weakly and do nothing once the observer is gone.
     std::shared_ptr<GameAnalytics*> _alive = std::make_shared<GameAnalytics*>(this);

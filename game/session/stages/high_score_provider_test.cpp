@@ -118,7 +118,8 @@ TEST_F(HighScoreRunTest, OnlyUnwonHighScoreFinishesWriteRecords) {
 TEST_F(HighScoreRunTest, ChangeScoreKeepsTheGameScoreAtZeroOrMoreAndUndoes) {
     provider->Reset();
     std::vector<std::int32_t> totals;
-    provider->OnTotalScoreChanged.Subscribe([&](std::int32_t t) { totals.push_back(t); });
+    const auto onTotalScoreChanged =
+        provider->OnTotalScoreChanged.Subscribe([&](std::int32_t t) { totals.push_back(t); });
     const int saves = sessionStore.Writes;
     provider->ChangeScore(0, false);
     EXPECT_EQ(sessionStore.Writes, saves) << "a zero delta saves nothing";

@@ -99,15 +99,12 @@ void FallingScoreMultiplier::Apply(std::int32_t count, bool stopAtMinimum) {
 
 void FallingScoreMultiplier::Bind(Quillfern::Core::Event<std::int32_t>& source, std::int32_t currentValue) {
     Dispose();
-    _source = &source;
     _token = source.Subscribe([this](std::int32_t value) { OnCount(value); });
     OnCount(currentValue);
 }
 
 void FallingScoreMultiplier::Dispose() {
-    if (_source != nullptr) _source->Unsubscribe(_token);
-    _source = nullptr;
-    _token = 0;
+    _token.Reset();
 }
 
 TimeScoreMultiplier::TimeScoreMultiplier(ConfigWrapper& config, const HighScoreProvider& highScore)

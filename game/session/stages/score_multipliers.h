@@ -114,8 +114,7 @@ private:
     std::int32_t _subtractInterval = 1;
     bool _hasHighscore = false;
     std::int32_t _currentTenths = 0;
-    Quillfern::Core::Event<std::int32_t>* _source = nullptr;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _token;
 };
 
 class TimeScoreMultiplier final : public FallingScoreMultiplier {

@@ -43,7 +43,7 @@ TEST(TutorialControllerTest, EachStepUnlocksOnlyItsSourceAndTargets) {
     TutorialController controller(table, config, nullptr);
     EXPECT_TRUE(controller.LockedSources().empty()) << "nothing is locked before the start";
     int texts = 0;
-    controller.StepTutorialKing.Subscribe([&] { ++texts; });
+    const auto onStepTutorialKing = controller.StepTutorialKing.Subscribe([&] { ++texts; });
     controller.StartTutorial();
     for (int step = 0; step <= 21; ++step) {
         SCOPED_TRACE(::testing::Message() << "step " << step);

@@ -57,7 +57,7 @@ TEST_F(TutorialPlayTest, ScriptedDealPlayedToItsEndWithEachStepsLocks) {
     EXPECT_EQ(game.Tableaux()[6]->CardsCount(), 6);
     EXPECT_EQ(game.FirstWaste()->CardsCount(), 5);
     int texts = 0;
-    tutorial.StepTutorialKing.Subscribe([&] { ++texts; });
+    const auto onStepTutorialKing = tutorial.StepTutorialKing.Subscribe([&] { ++texts; });
 
     for (int step = 0; step <= 21; ++step) {
         SCOPED_TRACE(::testing::Message() << "step " << step);

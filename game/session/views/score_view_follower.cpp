@@ -10,10 +10,6 @@ ScoreViewFollower::ScoreViewFollower(Core::Score::IScoreProvider& keeper, Curren
     Show(_keeper.TotalScore());
 }
 
-ScoreViewFollower::~ScoreViewFollower() {
-    _keeper.OnTotalScoreChanged.Unsubscribe(_token);
-}
-
 void ScoreViewFollower::Show(int total) {
     if (auto view = _view.Get()) view->SetValues(total, _isHighScore);
 }

@@ -16,7 +16,6 @@ namespace Harrowdeck::Session::Views {
 class ScoreViewFollower {
 public:
     ScoreViewFollower(Core::Score::IScoreProvider& keeper, CurrentScoreView& view, bool isHighScore);
-    ~ScoreViewFollower();
     ScoreViewFollower(const ScoreViewFollower&) = delete;
     ScoreViewFollower& operator=(const ScoreViewFollower&) = delete;
 
@@ -26,7 +25,7 @@ private:
     Core::Score::IScoreProvider& _keeper;
     Engine::Handle<CurrentScoreView> _view;
     bool _isHighScore;
-    Quillfern::Core::EventToken _token = 0;
+    Quillfern::Core::Subscription _token;
 };
 
 }  // namespace Harrowdeck::Session::Views

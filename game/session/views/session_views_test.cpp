@@ -39,7 +39,7 @@ TEST_F(SessionViewsTest, ScoreViewShowsTheKeepersTotalThroughAWholeHighScoreGame
     ASSERT_TRUE(app->Pump());
     auto& keeper = *app->Scene.Score->Keeper;
     std::vector<int> totals;
-    keeper.OnTotalScoreChanged.Subscribe([&](int total) { totals.push_back(total); });
+    const auto onTotalScoreChanged = keeper.OnTotalScoreChanged.Subscribe([&](int total) { totals.push_back(total); });
     ScoreViewFollower follower(keeper, *score, true);
     EXPECT_EQ(score->ScoreText->GetText(), Widgets::NumbersFormatter::GetFormattedScoreMono(keeper.TotalScore()));
     EXPECT_TRUE(score->Icon->GetGameObject().ActiveSelf());

@@ -54,7 +54,7 @@ void HarrowdeckRewardedManager::Init(Quillfern::Ads::IAdsManager& ads,
     _manager = std::make_shared<Quillfern::Ads::RewardedManager>();
     _manager->Init({&ads, config, std::move(uiAdapter), localization}, std::move(settings));
     _clickSound = std::move(clickSound);
-    _manager->SoundRequested.Subscribe([this](Quillfern::Ads::SoundPlacement) {
+    _soundToken = _manager->SoundRequested.Subscribe([this](Quillfern::Ads::SoundPlacement) {
         if (_clickSound) _clickSound();
     });
     _inited = true;

@@ -67,6 +67,7 @@ private:
     std::shared_ptr<Quillfern::Ads::RewardedManager> _manager;
     std::function<void()> _clickSound;
     bool _inited = false;
+    Quillfern::Core::Subscription _soundToken;
 };
 
 }  // namespace Harrowdeck::Shop

@@ -176,7 +176,8 @@ TEST_F(StoreControllerTest, TheRemoteGrantIsAppliedOncePerTokenAndOnlyWhenValid)
 TEST_F(StoreControllerTest, FailuresAndUnknownProductsAreReportedAndCreditNothing) {
     StoreWorld w(folder, {{"purchase", "cancel"}});
     std::vector<std::int32_t> failed;
-    w.store->PurchaseFailed.Subscribe([&](const QuillStoreErrorMessage& e) { failed.push_back(e.errorCode); });
+    const auto onPurchaseFailed =
+        w.store->PurchaseFailed.Subscribe([&](const QuillStoreErrorMessage& e) { failed.push_back(e.errorCode); });
     ASSERT_TRUE(w.store->BuyProductHarrowdeck("coins_1"));
     w.Pump();
     w.Send("QSPaymentTransactionFinished", Report({Item("unknown_sku", "u1", 1)}));

@@ -39,10 +39,6 @@ StarterPackController::StarterPackController(HarrowdeckStoreController& store,
     }
 }
 
-StarterPackController::~StarterPackController() {
-    if (_purchaseToken != 0) _store.PurchaseComplete.Unsubscribe(_purchaseToken);
-}
-
 void StarterPackController::OnLevelCompleted(std::int32_t winCount) {
     if (winCount != _WinLevelsCount || !_shop.Data().PurchasedProducts.empty()) return;
     if (_unlockTimestamp == 0) {
@@ -113,8 +109,7 @@ void StarterPackController::OnFocusChanged(bool hasFocus) {
 
 void StarterPackController::OnPurchaseComplete() {
     if (_unlockTimestamp == 0) return;
-    _store.PurchaseComplete.Unsubscribe(_purchaseToken);
-    _purchaseToken = 0;
+    _purchaseToken.Reset();
     _starterPackDayPurchaseBought = _activeDay;
     _shop.SetSpecialOfferBoughtDay(_activeDay);
     _shop.Save();

@@ -61,7 +61,6 @@ public:
     StarterPackController(HarrowdeckStoreController& store, Core::Data::DataProviderWrapper& dataProvider,
                           const StarterPackDataContainer& dataContainer, Core::Data::PlayerShopWrapper& shop,
                           UnixClock secondsNow);
-    ~StarterPackController();
 
     // The win counter changed to `winCount`.
     void OnLevelCompleted(std::int32_t winCount);
@@ -95,7 +94,7 @@ private:
     std::int32_t _starterPackDayPurchaseBought = -1;
     std::int64_t _backgroundTimestamp = -1;
     std::unique_ptr<StarterPackOffer> _currentOffer;
-    Quillfern::Core::EventToken _purchaseToken = 0;
+    Quillfern::Core::Subscription _purchaseToken;
 };
 
 }  // namespace Harrowdeck::Shop

@@ -94,7 +94,7 @@ TEST_F(StarterPackTest, AwayTimeCountsAndTheDaysPopupShowsOnce) {
     c.OnLevelCompleted(2);
     c.CurrentOffer()->SetShown(true);
     int forced = 0;
-    c.ForceUpdateOfferTimer.Subscribe([&] { ++forced; });
+    const auto onForceUpdateOfferTimer = c.ForceUpdateOfferTimer.Subscribe([&] { ++forced; });
     c.OnFocusChanged(false);
     now = T0 + 3600;
     c.Update(100);  // frames in the background do not count

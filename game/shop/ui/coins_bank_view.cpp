@@ -44,7 +44,7 @@ void CoinsBankView::Bind(Coins::CoinsController& coins, std::function<void(const
 void CoinsBankView::OnDestroy() {
     Unsubscribe();
     if (_coins != nullptr) {
-        _coins->CoinsValueChanged.Unsubscribe(_valueToken);
+        _valueToken.Reset();
         if (_coins->BankView() == this) _coins->SetBankView(nullptr);
     }
     ForceCompleteAnimation();

@@ -87,7 +87,7 @@ private:
 
     Coins::CoinsController* _coins = nullptr;
     std::function<void(const std::string&)> _openShop;
-    Quillfern::Core::EventToken _valueToken = 0;
+    Quillfern::Core::Subscription _valueToken;
     Engine::CallbackList<>::Token _clickToken = 0;
     Engine::Anim::Tween _tweener;
     Engine::Anim::Tween _shopButtonSequence;

@@ -111,11 +111,11 @@ TEST_F(BankViewTest, LandingCoinsCountTheShownValueUpToTheBalanceAndCompleteOnce
         const auto before = coins->DisplayCoins();
         EXPECT_EQ(view->AmountText(), Coins::CoinsController::CoinsToStr(before));
         int changes = 0;
-        const auto token = coins->CoinsValueChanged.Subscribe([&](float, float) { ++changes; });
+        auto token = coins->CoinsValueChanged.Subscribe([&](float, float) { ++changes; });
         int completed = 0;
         view->AddCurrencyAnimated(c.count, [&] { ++completed; });
         const int frames = RunCount();
-        coins->CoinsValueChanged.Unsubscribe(token);
+        token.Reset();
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(coins->TemporaryChangeCoins(), 0);
         EXPECT_EQ(view->AmountText(), Coins::CoinsController::CoinsToStr(coins->Coins()));

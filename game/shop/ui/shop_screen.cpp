@@ -202,6 +202,8 @@ void ShopScreen::OnSubscribe() {
     _storeTokens.push_back(store->PurchaseComplete.Subscribe(
         [this](const std::vector<Quillfern::Store::ProductInfoPtr>& products) { OnPurchaseComplete(products); }));
     _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { SetPrices(); }));
+    _storeTokens.push_back(store->PurchaseFailed.Subscribe(
+        [this](const Quillfern::Store::QuillStoreErrorMessage& error) { OnPurchaseFailed(error); }));
     if (!store->IsProductsLoaded()) store->LoadProducts();
 }
 
@@ -209,11 +211,8 @@ void ShopScreen::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
     auto* store = Services->Store;
-    if (_storeTokens.size() == 2) {
-        store->PurchaseComplete.Unsubscribe(_storeTokens[0]);
-        store->ProductsLoaded.Unsubscribe(_storeTokens[1]);
-    }
     _storeTokens.clear();
+    _purchasePending = false;
     // The purchase this window asked for is not kept waiting once it is gone.
     store->CancelProductToBuy();
     if (_bank != nullptr) _bank->ForceCompleteAnimation();
@@ -349,12 +348,22 @@ void ShopScreen::OnRewardedCellClicked() {
 void ShopScreen::BuyProduct(const std::string& productId) {
     SendTapAction(productId);
     if (TryShowNoInternetPopup(*Services, ScreenId())) return;
-    if (Services->Store->BuyProductHarrowdeck(productId)) return;
+    if (Services->Store->BuyProductHarrowdeck(productId)) {
+        _purchasePending = true;
+        return;
+    }
     if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
     Services->Store->LoadProducts();
 }
 
+void ShopScreen::OnPurchaseFailed(const Quillfern::Store::QuillStoreErrorMessage& error) {
+    if (!_purchasePending) return;
+    _purchasePending = false;
+    if (error.errorCode == 1) TryShowNoInternetPopup(*Services, ScreenId());
+}
+
 void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
+    _purchasePending = false;
     auto* store = Services->Store;
     const auto& shop = store->ShopData();
     for (const auto& product : products) {

@@ -83,6 +83,8 @@ private:
     void OnFreeCellClicked();
     void OnRewardedCellClicked();
     void BuyProduct(const std::string& productId);
+    // A cancelled purchase (error code 1) shows the no-internet dialog when offline.
+    void OnPurchaseFailed(const Quillfern::Store::QuillStoreErrorMessage& error);
     void OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products);
     // Holds the shown values back by the pack's rewards and counts them up.
     void AnimatePack(const BundlePackData& pack);
@@ -102,8 +104,10 @@ private:
     ShopCell _starter, _free, _video;
     std::vector<ShopCell> _packs, _bundles;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
-    std::vector<Quillfern::Core::EventToken> _storeTokens;
+    std::vector<Quillfern::Core::Subscription> _storeTokens;
     bool _isAnimationPlaying = false;
+    // A purchase this window asked for has not been answered yet.
+    bool _purchasePending = false;
 };
 
 }  // namespace Harrowdeck::Shop

@@ -129,6 +129,25 @@ TEST_F(ShopScreenTest, OfflineAPackTapShowsTheNoInternetDialogAndBuysNothing) {
     EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
 }
 
+TEST_F(ShopScreenTest, ACancelledPurchaseWhileOfflineShowsTheNoInternetDialog) {
+    bool online = true;
+    std::vector<std::string> dialogs;
+    services.IsInternet = [&] { return online; };
+    services.ShowNoInternet = [&](const std::string& placement) { dialogs.push_back(placement); };
+    auto& shop = OpenShop("main_screen");
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_TRUE(dialogs.empty()) << "no purchase of this window was waiting";
+    // The tap asks the store; its answer is not delivered yet.
+    const auto c =
+        static_cast<const Engine::UI::RectTransform&>(shop.PackCells()[1].Button->GetTransform()).GetWorldCorners();
+    screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    online = false;  // the connection drops while the store answers
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"coin_shop"});
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs.size(), 1U) << "one answer per purchase";
+}
+
 TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
     auto& shop = OpenShop("game_screen");
     ASSERT_FALSE(shop.BundleCells().empty());

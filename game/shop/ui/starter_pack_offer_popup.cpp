@@ -34,9 +34,8 @@ void StarterPackOfferPopup::OnSubscribe() {
 void StarterPackOfferPopup::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
-    if (_purchaseToken != 0) {
-        Services->Store->PurchaseComplete.Unsubscribe(_purchaseToken);
-        _purchaseToken = 0;
+    if (_purchaseToken) {
+        _purchaseToken.Reset();
     }
     Services->Store->CancelProductToBuy();
 }
@@ -104,7 +103,7 @@ void StarterPackOfferPopup::OnBuy() {
     if (Services->Analytics != nullptr) Services->Analytics->SendScreenActionOffer(ScreenId(), "claim", id);
     if (TryShowNoInternetPopup(*Services, ScreenId())) return;
     auto* store = Services->Store;
-    if (_purchaseToken == 0) {
+    if (!_purchaseToken) {
         _purchaseToken = store->PurchaseComplete.Subscribe(
             [this, id](const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
                 for (const auto& p : products) {

@@ -53,7 +53,7 @@ private:
     Engine::UI::Button* _close = nullptr;
     Engine::UI::Button* _buy = nullptr;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
-    Quillfern::Core::EventToken _purchaseToken = 0;
+    Quillfern::Core::Subscription _purchaseToken;
 };
 
 // Opens the day's offer popup over the main screen when an offer runs and

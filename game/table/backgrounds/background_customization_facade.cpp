@@ -32,7 +32,7 @@ BackgroundCustomizationFacade::~BackgroundCustomizationFacade() {
     *_alive = false;
 }
 
-Quillfern::Core::EventToken BackgroundCustomizationFacade::BackgroundAppliedAdd(
+Quillfern::Core::Subscription BackgroundCustomizationFacade::BackgroundAppliedAdd(
     std::function<void(Engine::Color)> handler) {
     handler(_bannerWaferColor);
     return _backgroundApplied.Subscribe(std::move(handler));

@@ -41,8 +41,8 @@ public:
     virtual ~IBackgroundCustomizationFacade() = default;
     // Calls `handler` at once with the current backdrop colour, then after
     // every applied style.
-    virtual Quillfern::Core::EventToken BackgroundAppliedAdd(std::function<void(Engine::Color)> handler) = 0;
-    virtual void BackgroundAppliedRemove(Quillfern::Core::EventToken token) = 0;
+    [[nodiscard]] virtual Quillfern::Core::Subscription BackgroundAppliedAdd(
+        std::function<void(Engine::Color)> handler) = 0;
     virtual void ApplyBackgroundStyle(BackgroundStyle style) = 0;
     virtual void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) = 0;
 };
@@ -59,8 +59,8 @@ public:
                                   std::string folder = Backgrounds);
     ~BackgroundCustomizationFacade() override;
 
-    Quillfern::Core::EventToken BackgroundAppliedAdd(std::function<void(Engine::Color)> handler) override;
-    void BackgroundAppliedRemove(Quillfern::Core::EventToken token) override { _backgroundApplied.Unsubscribe(token); }
+    [[nodiscard]] Quillfern::Core::Subscription BackgroundAppliedAdd(
+        std::function<void(Engine::Color)> handler) override;
     // Loads the style's main and extra pictures (a style missing from the
     // catalogue shows the default); a picture that does not load is left
     // out. Once every load has answered, the pictures of the style before are

@@ -21,7 +21,7 @@ protected:
         background = std::make_unique<GameBackground>(*camera, table->ViewData());
         facade = std::make_unique<BackgroundCustomizationFacade>(std::move(config), *resources, "backgrounds/");
         facade->OnGameSceneLoaded(background.get());
-        facade->BackgroundAppliedAdd([this](Engine::Color c) { applied.push_back(c); });
+        subscriptions.push_back(facade->BackgroundAppliedAdd([this](Engine::Color c) { applied.push_back(c); }));
     }
     // Lets the background loads finish and hands their answers over.
     void Deliver() {
@@ -42,6 +42,7 @@ protected:
     std::unique_ptr<GameBackground> background;
     std::unique_ptr<BackgroundCustomizationFacade> facade;
     std::vector<Engine::Color> applied;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(Backgrounds, AHandlerIsToldTheBackdropAtOnceAndAfterEveryStyle) {

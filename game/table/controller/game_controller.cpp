@@ -50,12 +50,10 @@ void GameController::Init(GameControllerServices services) {
     _autoPlayRunner = std::make_unique<AutoPlayRunner>(*this, *_s.Game, *_cardsMover, *_s.Table, *_s.Settings,
                                                        *_s.MoveTime, _s.InputLocker);
     if (_s.Input != nullptr) {
-        _inputTokens = {
-            _s.Input->PointerDown.Subscribe([this](Core::Vector3 p) { OnPointerDown(p); }),
-            _s.Input->PointerUp.Subscribe([this](Core::Vector3 p) { OnPointerUp(p); }),
-            _s.Input->PointerMoved.Subscribe([this](Core::Vector3 p) { OnPointerMoved(p); }),
-            _s.Input->PointerClick.Subscribe([this](Core::Vector3 p) { OnPointerClick(p); }),
-        };
+        _inputTokens.push_back(_s.Input->PointerDown.Subscribe([this](Core::Vector3 p) { OnPointerDown(p); }));
+        _inputTokens.push_back(_s.Input->PointerUp.Subscribe([this](Core::Vector3 p) { OnPointerUp(p); }));
+        _inputTokens.push_back(_s.Input->PointerMoved.Subscribe([this](Core::Vector3 p) { OnPointerMoved(p); }));
+        _inputTokens.push_back(_s.Input->PointerClick.Subscribe([this](Core::Vector3 p) { OnPointerClick(p); }));
     }
     // Locks left over from earlier screens go.
     if (_s.InputLocker != nullptr) _s.InputLocker->UnlockInput();
@@ -127,12 +125,12 @@ void GameController::Dispose() {
     _alive.reset();
     _autoFoundationRoutine.Stop();
     if (_autoPlayRunner) _autoPlayRunner->Stop();
-    _s.Game->UnsubscribeGameStateChanged(_stateToken);
+    _stateToken.Reset();
     if (_s.Input != nullptr && _inputTokens.size() == 4) {
-        _s.Input->PointerDown.Unsubscribe(_inputTokens[0]);
-        _s.Input->PointerUp.Unsubscribe(_inputTokens[1]);
-        _s.Input->PointerMoved.Unsubscribe(_inputTokens[2]);
-        _s.Input->PointerClick.Unsubscribe(_inputTokens[3]);
+        _inputTokens[0].Reset();
+        _inputTokens[1].Reset();
+        _inputTokens[2].Reset();
+        _inputTokens[3].Reset();
     }
     _inputTokens.clear();
     CardsDealFinished.Clear();

@@ -118,8 +118,8 @@ private:
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;
     std::vector<Engine::RaycastHit2D> _hits;
-    std::vector<Quillfern::Core::EventToken> _inputTokens;
-    Quillfern::Core::EventToken _stateToken = 0;
+    std::vector<Quillfern::Core::Subscription> _inputTokens;
+    Quillfern::Core::Subscription _stateToken;
     Engine::RoutineHandle _autoFoundationRoutine;
     bool _initialized = false;
     bool _isBlockWaste = false;

@@ -343,7 +343,7 @@ TEST_F(HintControllerTest, TheStageIsRaisedForAStuckHighScoreGameOnly) {
         {"daily", GameMode::DailyChallenge, false, 0, 0, false},
     };
     int raised = 0;
-    HintController::NoMoreMovesStage().Subscribe([&] { ++raised; });
+    const auto onNoMoreMovesStage = HintController::NoMoreMovesStage().Subscribe([&] { ++raised; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         raised = 0;

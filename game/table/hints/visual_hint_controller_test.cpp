@@ -21,8 +21,8 @@ protected:
         TableOn(profile);
         search = HintProvider::Create(*game);
         hints = std::make_unique<VisualHintController>(*table, *search, nullptr);
-        hints->HintChanged.Subscribe([this](int i, int n) { changed.emplace_back(i, n); });
-        hints->HintAnimationsFinished.Subscribe([this] { ++finished; });
+        subscriptions.push_back(hints->HintChanged.Subscribe([this](int i, int n) { changed.emplace_back(i, n); }));
+        subscriptions.push_back(hints->HintAnimationsFinished.Subscribe([this] { ++finished; }));
     }
     void TearDown() override {
         hints.reset();
@@ -64,6 +64,7 @@ protected:
     std::unique_ptr<VisualHintController> hints;
     std::vector<std::pair<int, int>> changed;
     int finished = 0;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(VisualHints, OneMoveFliesACloneFromTheCardToThePlaceAboveTheTargetInOneSecond) {

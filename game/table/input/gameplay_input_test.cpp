@@ -33,10 +33,10 @@ protected:
         camera = cameraObject->AddComponent<Engine::Camera>();
         input = Engine::GameObject::Create("input")->AddComponent<GameplayInput>();
         input->SetCamera(camera);
-        input->PointerDown.Subscribe([this](Core::Vector3 p) { Log("down", p); });
-        input->PointerMoved.Subscribe([this](Core::Vector3) { log.push_back("moved"); });
-        input->PointerUp.Subscribe([this](Core::Vector3 p) { Log("up", p); });
-        input->PointerClick.Subscribe([this](Core::Vector3 p) { Log("click", p); });
+        subscriptions.push_back(input->PointerDown.Subscribe([this](Core::Vector3 p) { Log("down", p); }));
+        subscriptions.push_back(input->PointerMoved.Subscribe([this](Core::Vector3) { log.push_back("moved"); }));
+        subscriptions.push_back(input->PointerUp.Subscribe([this](Core::Vector3 p) { Log("up", p); }));
+        subscriptions.push_back(input->PointerClick.Subscribe([this](Core::Vector3 p) { Log("click", p); }));
     }
     void Log(const char* name, Core::Vector3 p) {
         log.push_back(name);
@@ -64,6 +64,7 @@ protected:
     std::shared_ptr<GameplayInput> input;
     std::vector<std::string> log;
     Core::Vector3 last;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(GameplayInputTest, APressEndsInAClickOrAnUpByItsTimeAndTravel) {

@@ -42,7 +42,6 @@ ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnVie
 
 ColumnView::~ColumnView() {
     _relayout.Kill();
-    _column.OnCardsCountChanged.Unsubscribe(_countToken);
     ComponentInteractive2D::Unregister(_collider.get());
 }
 

@@ -83,7 +83,7 @@ private:
     std::shared_ptr<Engine::SpriteRenderer> _outline;
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
-    Quillfern::Core::EventToken _countToken{};
+    Quillfern::Core::Subscription _countToken;
     int _hintCardsCount = 0;
     float _bottomY = -1e6f;
     float _extraSpace = 0;

@@ -110,7 +110,7 @@ TEST_F(SafeAreaTest, KeepsTheContentInsideTheSafeAreaAcrossRotationsOnEveryDevic
         Step();
         Build();
         int applied = 0;
-        content->Applied().Subscribe([&] { ++applied; });
+        const auto onApplied = content->Applied().Subscribe([&] { ++applied; });
         Step();
         auto expectInSafeArea = [&](const char* when) {
             SCOPED_TRACE(when);

@@ -21,8 +21,7 @@ void LocalizedRichTextNumber::OnEnable() {
 
 void LocalizedRichTextNumber::OnDisable() {
     if (_localizationController && _localizationController == LocalizationControllerBase::Instance())
-        _localizationController->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+        _languageToken.Reset();
 }
 
 void LocalizedRichTextNumber::Set(std::int32_t value) {

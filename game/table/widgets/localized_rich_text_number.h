@@ -35,7 +35,7 @@ private:
 
     std::int32_t _lastValue = 0;
     LocalizationControllerBase* _localizationController = nullptr;
-    Core::EventToken _languageToken = 0;
+    Core::Subscription _languageToken;
 };
 
 }  // namespace Quillfern::Localization

@@ -43,8 +43,7 @@ void MonospaceFitterBase::Awake() {
 
 void MonospaceFitterBase::OnDestroy() {
     // The controller may have been replaced since; only ours is unsubscribed.
-    if (_localization && _localization == LocalizationControllerBase::Instance())
-        _localization->OnLanguageChange().Unsubscribe(_languageToken);
+    if (_localization && _localization == LocalizationControllerBase::Instance()) _languageToken.Reset();
     _localization = nullptr;
 }
 

@@ -65,7 +65,7 @@ protected:
 
 private:
     Quillfern::Localization::LocalizationControllerBase* _localization = nullptr;
-    Quillfern::Core::EventToken _languageToken = 0;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 // Every visible character, spaces and separators included, is one digit

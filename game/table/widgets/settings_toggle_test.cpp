@@ -29,14 +29,15 @@ struct ToggleTest : ::testing::Test, UiFixture {
         toggle->_thumb = &RectOf(*thumb);
         toggle->_checkMarkObject = mark.get();
         object->SetActive(true);
-        toggle->OnSet().Subscribe([this](bool v) { onSet.push_back(v); });
-        toggle->IsOnChanged().Subscribe(
-            [this](Quillfern::Gui::ButtonAsToggleAnimated*, bool v) { changed.push_back(v); });
+        subscriptions.push_back(toggle->OnSet().Subscribe([this](bool v) { onSet.push_back(v); }));
+        subscriptions.push_back(toggle->IsOnChanged().Subscribe(
+            [this](Quillfern::Gui::ButtonAsToggleAnimated*, bool v) { changed.push_back(v); }));
         Step();
     }
     float ThumbX() const { return RectOf(*thumb).AnchoredPosition().x; }
     float MarkScale() const { return mark->GetTransform().LocalScale().x; }
     void Tap() { Click({200, 150}); }
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(ToggleTest, AClickSwitchesAtOnceAndSlidesTheThumbIgnoringClicksUntilItLands) {

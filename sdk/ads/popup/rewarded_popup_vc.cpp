@@ -365,16 +365,14 @@ void RewardedPopupVc::OnAborted() {
 void RewardedPopupVc::HideLogic(UI::Callback onComplete) {
     AbstractWindowViewController::HideLogic(std::move(onComplete));
     if (!_rewardedManager) return;
-    _rewardedManager->OnAborted.Unsubscribe(_abortToken);
-    _abortToken = 0;
+    _abortToken.Reset();
     if (_isAborted) return;  // an aborted request reports nothing more
     _rewardedManager->InvokeClosedPopup();
     _rewardedManager->InvokeFinallyDone();
 }
 
 void RewardedPopupVc::OnDestroyed() {
-    if (_rewardedManager && _abortToken != 0) _rewardedManager->OnAborted.Unsubscribe(_abortToken);
-    _abortToken = 0;
+    _abortToken.Reset();
     _maskRefreshFrames = -1;
     AbstractWindowViewController::OnDestroyed();
 }

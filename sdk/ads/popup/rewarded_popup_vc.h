@@ -82,7 +82,7 @@ private:
     bool _isCompleted = false;
     bool _isNoAd = false;
     bool _isAborted = false;
-    std::uint64_t _abortToken = 0;
+    Core::Subscription _abortToken;
     int _maskRefreshFrames = -1;
 
     // The frame, built at creation.
@@ -104,7 +104,7 @@ private:
     RewardedCancelButton* _cancelButton = nullptr;
     RewardedSpecialButtonBase* _specialButton = nullptr;
     std::uint64_t _backgroundToken = 0;
-    Core::EventToken _specialAcceptedToken = 0, _specialRequestToken = 0;
+    Core::Subscription _specialAcceptedToken, _specialRequestToken;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

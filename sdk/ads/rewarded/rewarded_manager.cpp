@@ -124,7 +124,7 @@ void RewardedManager::ShowReward(bool fromPopup, AdStateEventHandler onAdCallbac
 }
 
 void RewardedManager::Subscribe() {
-    if (_subscription != 0 || !_adsManager) return;
+    if (_subscription || !_adsManager) return;
     std::weak_ptr<RewardedManager> weak = weak_from_this();
     _subscription = _adsManager->RewardedStateChanged().Subscribe([weak](AdState state) {
         if (auto self = weak.lock()) self->OnRewardedCallback(state);
@@ -132,9 +132,8 @@ void RewardedManager::Subscribe() {
 }
 
 void RewardedManager::Unsubscribe() {
-    if (_subscription == 0 || !_adsManager) return;
-    _adsManager->RewardedStateChanged().Unsubscribe(_subscription);
-    _subscription = 0;
+    if (!_subscription || !_adsManager) return;
+    _subscription.Reset();
 }
 
 void RewardedManager::PassToListener(AdState state) {

@@ -143,7 +143,7 @@ private:
     AnalyticsShowReason _lastReason = AnalyticsShowReason::no_ads;
     std::int32_t _tries = 0;
     std::int32_t _attempts = 0;
-    Core::EventToken _subscription = 0;
+    Core::Subscription _subscription;
 };
 
 }  // namespace Quillfern::Ads

@@ -155,7 +155,7 @@ TEST_F(RewardedManagerTest, AfterAbortALateVideoGrantsNothing) {
     // The video stays open: the stand-in answers shown only.
     ChangeAds([](nlohmann::json& a) { a["rewarded_states"] = nlohmann::json::array({"shown"}); });
     int aborted = 0;
-    manager->OnAborted.Subscribe([&] { ++aborted; });
+    const auto onAborted = manager->OnAborted.Subscribe([&] { ++aborted; });
     std::vector<std::string> heard;
     manager->GetReward("game_hint",
                        [&](RewardedState s, int, auto, auto) { heard.emplace_back(RewardedStateName(s)); });

@@ -64,7 +64,7 @@ void CoreDeviceOrientationManager::Start() {
 }
 
 void CoreDeviceOrientationManager::OnDestroy() {
-    ScreenUtils::DeviceTypeChanged().Unsubscribe(_deviceTypeToken);
+    _deviceTypeToken.Reset();
 }
 
 }  // namespace Quillfern::Core

@@ -53,7 +53,7 @@ protected:
 private:
     std::set<const void*> _orientationLockers;
     Event<bool> _orientationLocked;
-    EventToken _deviceTypeToken = 0;
+    Subscription _deviceTypeToken;
 };
 
 }  // namespace Quillfern::Core

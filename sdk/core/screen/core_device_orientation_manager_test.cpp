@@ -26,7 +26,8 @@ TEST(CoreDeviceOrientationManagerTest, LocksFreezeUntilTheLastLockerLeaves) {
         EXPECT_FALSE(Engine::Screen::AutoRotation().portraitUpsideDown);
 
         std::vector<bool> locked;
-        manager->OrientationLocked().Subscribe([&](bool value) { locked.push_back(value); });
+        const auto onOrientationLocked =
+            manager->OrientationLocked().Subscribe([&](bool value) { locked.push_back(value); });
         int a = 0;
         int b = 0;
         manager->LockOrientation(&a);

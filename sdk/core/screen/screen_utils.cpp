@@ -20,8 +20,8 @@ struct ScreenState {
     bool ListenerSubscribed = false;
     std::shared_ptr<ISafeAreaDetector> SafeAreaDetector;
     std::shared_ptr<IDeviceTypeDetector> DeviceTypeDetector;
-    Event<Engine::ScreenOrientation> OrientationChanged;
     int OrientationSubscribers = 0;
+    Event<Engine::ScreenOrientation> OrientationChanged;
     Event<TypeOfMobileDevice> DeviceTypeChanged;
     Event<double> AspectChanged;
 };
@@ -146,24 +146,31 @@ void ScreenUtils::SetDeviceTypeDetector(std::shared_ptr<IDeviceTypeDetector> det
     Init();
 }
 
-EventToken ScreenUtils::SubscribeOrientationChanged(std::function<void(Engine::ScreenOrientation)> handler) {
+Subscription ScreenUtils::SubscribeOrientationChanged(std::function<void(Engine::ScreenOrientation)> handler) {
     ScreenState& state = State();
-    const EventToken token = state.OrientationChanged.Subscribe(std::move(handler));
+    // Destroyed with the handler once the subscription ended: the last one
+    // stops the native listener.
+    struct ListenerUse {
+        explicit ListenerUse(ScreenState& s) : State(s) {}
+        ListenerUse(const ListenerUse&) = delete;
+        ListenerUse& operator=(const ListenerUse&) = delete;
+        ~ListenerUse() {
+            if (State.OrientationSubscribers > 0 && --State.OrientationSubscribers == 0 && State.ListenerSubscribed) {
+                State.OrientationListener->Unsubscribe();
+                State.ListenerSubscribed = false;
+            }
+        }
+        ScreenState& State;
+    };
+    auto use = std::make_shared<ListenerUse>(state);
+    Subscription subscription = state.OrientationChanged.Subscribe(
+        [use, handler = std::move(handler)](Engine::ScreenOrientation orientation) { handler(orientation); });
     if (state.OrientationSubscribers++ == 0) {
         if (!state.OrientationListener) state.OrientationListener = std::make_shared<DeviceOrientationListener>();
         state.OrientationListener->Subscribe(&ScreenUtils::OnNativeOrientation);
         state.ListenerSubscribed = true;
     }
-    return token;
-}
-
-void ScreenUtils::UnsubscribeOrientationChanged(EventToken token) {
-    ScreenState& state = State();
-    state.OrientationChanged.Unsubscribe(token);
-    if (state.OrientationSubscribers > 0 && --state.OrientationSubscribers == 0 && state.ListenerSubscribed) {
-        state.OrientationListener->Unsubscribe();
-        state.ListenerSubscribed = false;
-    }
+    return subscription;
 }
 
 void ScreenUtils::OnNativeOrientation(Engine::ScreenOrientation orientation) {

@@ -58,9 +58,9 @@ public:
     static void SetAndroidBottomSafeArea(int points);
 
     // Orientation changes, on the main thread. The first subscription starts
-    // the native listener; the last unsubscription stops it.
-    static EventToken SubscribeOrientationChanged(std::function<void(Engine::ScreenOrientation)> handler);
-    static void UnsubscribeOrientationChanged(EventToken token);
+    // the native listener; when the last one ended, it is stopped.
+    [[nodiscard]] static Subscription SubscribeOrientationChanged(
+        std::function<void(Engine::ScreenOrientation)> handler);
     static Event<TypeOfMobileDevice>& DeviceTypeChanged();
     static Event<double>& AspectChanged();
 

@@ -95,7 +95,8 @@ TEST_F(ScreenUtilsTest, DeviceClassFollowsAspectAndDiagonal) {
 TEST_F(ScreenUtilsTest, ClassIsKeptUntilTheDetectorChanges) {
     Engine::Screen::SetProfile(Profile(1080, 2400, 400));
     std::vector<TypeOfMobileDevice> changes;
-    ScreenUtils::DeviceTypeChanged().Subscribe([&](TypeOfMobileDevice t) { changes.push_back(t); });
+    const auto onDeviceTypeChanged =
+        ScreenUtils::DeviceTypeChanged().Subscribe([&](TypeOfMobileDevice t) { changes.push_back(t); });
     EXPECT_EQ(ScreenUtils::DeviceType(), TypeOfMobileDevice::PhoneX);
     Engine::Screen::SetProfile(Profile(1536, 2048, 264));
     EXPECT_EQ(ScreenUtils::DeviceType(), TypeOfMobileDevice::PhoneX);  // computed once
@@ -161,8 +162,7 @@ TEST_F(ScreenUtilsTest, NativeOrientationChangeArrivesOnTheMainThreadAfterTheRes
     ScreenUtils::Reset();
     MainThreadDispatcherHost::Create();
     std::vector<Engine::ScreenOrientation> seen;
-    const auto token =
-        ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
+    auto token = ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
     sdk->SetDeviceOrientation(3);
     sdk->WaitIdle();
     pump.Step();  // handed over; the screen has not turned yet
@@ -171,7 +171,7 @@ TEST_F(ScreenUtilsTest, NativeOrientationChangeArrivesOnTheMainThreadAfterTheRes
     Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
     pump.Step();
     EXPECT_EQ(seen, std::vector<Engine::ScreenOrientation>{Engine::ScreenOrientation::LandscapeLeft});
-    ScreenUtils::UnsubscribeOrientationChanged(token);
+    token.Reset();
     sdk->SetDeviceOrientation(1);
     sdk->WaitIdle();
     pump.StepFrames(2);

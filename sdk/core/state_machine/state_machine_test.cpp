@@ -12,10 +12,12 @@ namespace {
 class StateMachineTest : public ::testing::Test {
 protected:
     StateMachineTest() {
-        machine.StateChanged().Subscribe([this](StateMachine<int>&, int id) { changes.push_back(id); });
+        subscriptions.push_back(
+            machine.StateChanged().Subscribe([this](StateMachine<int>&, int id) { changes.push_back(id); }));
     }
     StateMachine<int> machine;
     std::vector<int> changes;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(StateMachineTest, ImmediateStepsRunThroughInsideStart) {
@@ -65,8 +67,10 @@ TEST_F(StateMachineTest, LateAndForeignFinishesAreIgnored) {
 
 TEST_F(StateMachineTest, HoldBeforeStartStopsAfterTheFirstStepUntilContinue) {
     std::vector<std::string> flags;
-    machine.IsRunningChanged().Subscribe([&](StateMachine<int>&, bool v) { flags.push_back(v ? "running" : "idle"); });
-    machine.IsStoppedChanged().Subscribe([&](StateMachine<int>&, bool v) { flags.push_back(v ? "held" : "free"); });
+    const auto onIsRunningChanged = machine.IsRunningChanged().Subscribe(
+        [&](StateMachine<int>&, bool v) { flags.push_back(v ? "running" : "idle"); });
+    const auto onIsStoppedChanged =
+        machine.IsStoppedChanged().Subscribe([&](StateMachine<int>&, bool v) { flags.push_back(v ? "held" : "free"); });
     for (int id : {1, 2}) machine.AddState(id, [](std::function<void()> done) { done(); });
     machine.StopMachine();
     machine.StartMachine();

@@ -3,7 +3,6 @@
 // identification modules.
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,25 +25,21 @@ public:
     using Confirmation = std::function<void()>;
     using Handler = std::function<void(const Confirmation&)>;
 
-    Core::EventToken Subscribe(Handler handler);
-    void Unsubscribe(Core::EventToken token);
-    [[nodiscard]] bool HasSubscribers() const;
+    [[nodiscard]] Core::Subscription Subscribe(Handler handler);
+    [[nodiscard]] bool HasSubscribers() const { return _event.HasSubscribers(); }
 
     // Every listener receives the same confirmation.
     void Raise(const Confirmation& confirmation) const;
     // Every listener receives its own confirmation; `completion` runs once,
-    // when each listener present at the raise has confirmed (a second call
+    // when each listener called by the raise has confirmed (a second call
     // of one confirmation counts once), or at once without listeners.
     // Confirmations may come from any thread.
     void RaiseCounting(Confirmation completion) const;
 
 private:
-    using Entry = std::pair<Core::EventToken, std::shared_ptr<Handler>>;
-    [[nodiscard]] std::vector<Entry> Snapshot() const;
-
-    mutable std::mutex _mutex;
-    Core::EventToken _lastToken = 0;
-    std::vector<Entry> _handlers;
+    // Hands each listener called by a raise its confirmation.
+    using Issuer = std::function<Confirmation()>;
+    Core::Event<const Issuer&> _event;
 };
 
 class IQuillAppInfo {

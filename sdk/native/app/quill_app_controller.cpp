@@ -22,18 +22,21 @@ void QuillAppController::OnInitialize() {
             if (auto self = weak.lock()) ((*self).*method)(std::forward<decltype(args)>(args)...);
         };
     };
-    _implementation->SessionStateChanged().Subscribe(relay(&QuillAppController::OnSessionStateChanged));
-    _implementation->ConsentAccepted().Subscribe(relay(&QuillAppController::OnConsentAccepted));
-    _implementation->ConsentShown().Subscribe(relay(&QuillAppController::OnConsentShown));
-    _implementation->AppStateChanged().Subscribe(relay(&QuillAppController::OnAppStateChanged));
-    _implementation->RemoveUserData().Subscribe(relay(&QuillAppController::OnRemoveUserData));
-    _implementation->ContactSupport().Subscribe(relay(&QuillAppController::OnContactSupport));
-    _implementation->QuidUpdated().Subscribe(relay(&QuillAppController::OnQuidUpdated));
-    auto token = std::make_shared<Core::EventToken>(0);
+    _subscriptions.push_back(
+        _implementation->SessionStateChanged().Subscribe(relay(&QuillAppController::OnSessionStateChanged)));
+    _subscriptions.push_back(
+        _implementation->ConsentAccepted().Subscribe(relay(&QuillAppController::OnConsentAccepted)));
+    _subscriptions.push_back(_implementation->ConsentShown().Subscribe(relay(&QuillAppController::OnConsentShown)));
+    _subscriptions.push_back(
+        _implementation->AppStateChanged().Subscribe(relay(&QuillAppController::OnAppStateChanged)));
+    _subscriptions.push_back(_implementation->RemoveUserData().Subscribe(relay(&QuillAppController::OnRemoveUserData)));
+    _subscriptions.push_back(_implementation->ContactSupport().Subscribe(relay(&QuillAppController::OnContactSupport)));
+    _subscriptions.push_back(_implementation->QuidUpdated().Subscribe(relay(&QuillAppController::OnQuidUpdated)));
+    auto token = std::make_shared<Core::Subscription>();
     *token = _implementation->Initialized().Subscribe([weak, token](Core::IQInitialize&) {
         auto self = weak.lock();
         if (!self) return;
-        self->_implementation->Initialized().Unsubscribe(*token);
+        token->Reset();
         if (!self->_initialized.exchange(true)) self->SetInitialized();
     });
     _implementation->Initialize();

@@ -107,6 +107,7 @@ private:
     QuillUpdateUserIdEvent _quidUpdated;
     Core::Event<> _contactSupport;
     RemoveUserDataEvent _removeUserData;
+    std::vector<Core::Subscription> _subscriptions;
 };
 
 }  // namespace Quillfern::Native

@@ -61,9 +61,10 @@ TEST_F(QuillAppControllerTest, TheFirstConsentFinishesInitialisationBeforeItIsRa
     Controller = QuillAppController::Create();
     EXPECT_EQ(WrapperContext::GetInstance<IQuillAppController>(), Controller);
     EXPECT_EQ(QuillAppController::GetInstance<QuillAppController>(), Controller);
-    Controller->ConsentShown().Subscribe([this] { Note("shown"); });
-    Controller->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); });
-    Controller->ConsentAccepted().Subscribe([this](bool accepted) {
+    const auto onConsentShown = Controller->ConsentShown().Subscribe([this] { Note("shown"); });
+    const auto onInitialized =
+        Controller->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); });
+    const auto onConsentAccepted = Controller->ConsentAccepted().Subscribe([this](bool accepted) {
         Note(std::string("consent ") + (accepted ? "true" : "false") +
              (Controller->IsInitialized() ? " after" : " before"));
     });
@@ -87,8 +88,10 @@ TEST_F(QuillAppControllerTest, TheFirstConsentFinishesInitialisationBeforeItIsRa
 
 TEST_F(QuillAppControllerTest, ForegroundAndStartedAreRepostedToTheMainThread) {
     Start();
-    Controller->AppStateChanged().Subscribe([this](QuillAppState s) { Note(std::string(EnumName(s))); });
-    Controller->SessionStateChanged().Subscribe([this](QuillSessionState s) { Note(std::string(EnumName(s))); });
+    const auto onAppStateChanged =
+        Controller->AppStateChanged().Subscribe([this](QuillAppState s) { Note(std::string(EnumName(s))); });
+    const auto onSessionStateChanged =
+        Controller->SessionStateChanged().Subscribe([this](QuillSessionState s) { Note(std::string(EnumName(s))); });
     TakeLog();
     Core::MainThreadDispatcher::Clear();  // the start-up states queued before the listeners existed
     struct Case {
@@ -123,11 +126,12 @@ TEST_F(QuillAppControllerTest, RemovalFinishesOnceAfterEveryListenerConfirmed) {
     Start();
     std::vector<std::function<void()>> confirmations;
     std::mutex mutex;
+    std::vector<Core::Subscription> listeners;
     for (int i = 0; i < 3; ++i) {
-        Controller->RemoveUserData().Subscribe([&](const std::function<void()>& confirm) {
+        listeners.push_back(Controller->RemoveUserData().Subscribe([&](const std::function<void()>& confirm) {
             std::lock_guard lock(mutex);
             confirmations.push_back(confirm);
-        });
+        }));
     }
     Sdk->SendMessage("QDeleteUserData", "");
     Sdk->WaitIdle();
@@ -145,7 +149,7 @@ TEST_F(QuillAppControllerTest, RemovalFinishesOnceAfterEveryListenerConfirmed) {
 
 TEST_F(QuillAppControllerTest, RemovalWithoutListenersFinishesAtOnce) {
     Start();
-    Controller->ContactSupport().Subscribe([this] { Note("support"); });
+    const auto onContactSupport = Controller->ContactSupport().Subscribe([this] { Note("support"); });
     Sdk->SendMessage("QDeleteUserData", "");
     Sdk->SendMessage("QContactSupport", "ignored");
     Sdk->WaitIdle();

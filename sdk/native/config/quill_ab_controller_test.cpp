@@ -39,22 +39,24 @@ protected:
             Install();
             Controller = QuillAbController::Create();
         }
-        Controller->GroupUpdated().Subscribe([this](const std::string& t, const std::string& g) {
-            std::lock_guard lock(Mutex);
-            Log.push_back("group " + t + "=" + g);
-        });
-        Controller->ActualGroupsUpdated().Subscribe([this](const std::vector<std::string>& groups) {
-            std::lock_guard lock(Mutex);
-            std::string line = "actual";
-            for (const auto& g : groups) line += " " + g;
-            Log.push_back(line);
-            Threads.push_back(std::this_thread::get_id());
-        });
-        Controller->Initialized().Subscribe([this](Core::IQInitialize&) {
+        subscriptions.push_back(
+            Controller->GroupUpdated().Subscribe([this](const std::string& t, const std::string& g) {
+                std::lock_guard lock(Mutex);
+                Log.push_back("group " + t + "=" + g);
+            }));
+        subscriptions.push_back(
+            Controller->ActualGroupsUpdated().Subscribe([this](const std::vector<std::string>& groups) {
+                std::lock_guard lock(Mutex);
+                std::string line = "actual";
+                for (const auto& g : groups) line += " " + g;
+                Log.push_back(line);
+                Threads.push_back(std::this_thread::get_id());
+            }));
+        subscriptions.push_back(Controller->Initialized().Subscribe([this](Core::IQInitialize&) {
             std::lock_guard lock(Mutex);
             Log.push_back("initialized");
             Threads.push_back(std::this_thread::get_id());
-        });
+        }));
         Controller->Initialize();
         Sdk->WaitIdle();
     }
@@ -69,6 +71,7 @@ protected:
     std::mutex Mutex;
     std::vector<std::string> Log;
     std::vector<std::thread::id> Threads;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(QuillAbControllerTest, GroupsArriveOnTheNativeThreadAndGateQueries) {

@@ -119,7 +119,7 @@ void QuillConfig::OnConfigUpdated(const std::string& json) {
 }
 
 void QuillConfig::OnTimeout() {
-    _timeout->TimeoutReached().Unsubscribe(_timeoutToken);
+    _timeoutToken.Reset();
     InvokeConfigUpdate();
 }
 

@@ -79,7 +79,7 @@ private:
     bool _raiseAgain = false;
     std::unique_ptr<DataUpdater> _updater;
     std::shared_ptr<ConfigTimeoutHandler> _timeout;
-    Core::EventToken _timeoutToken = 0;
+    Core::Subscription _timeoutToken;
     ConfigUpdatedEvent _configUpdated;
 };
 

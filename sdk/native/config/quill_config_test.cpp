@@ -46,9 +46,9 @@ protected:
     void Start(const std::string& appVersion = "2.0.0") {
         Install(appVersion);
         Config = QuillConfig::Create(appVersion);
-        Config->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); });
-        Config->ConfigUpdated().Subscribe(
-            [this] { Note("updated " + Config->GetConfigValue<std::string>("name", "-")); });
+        subscriptions.push_back(Config->Initialized().Subscribe([this](Core::IQInitialize&) { Note("initialized"); }));
+        subscriptions.push_back(Config->ConfigUpdated().Subscribe(
+            [this] { Note("updated " + Config->GetConfigValue<std::string>("name", "-")); }));
         Config->Initialize();
         Sdk->WaitIdle();
         Core::MainThreadDispatcher::DrainQueue();
@@ -77,6 +77,7 @@ protected:
     std::shared_ptr<QuillConfig> Config;
     std::mutex Mutex;
     std::vector<std::pair<std::string, std::thread::id>> Log;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(QuillConfigTest, AConfigOfTheAppsVersionIsAnnouncedOnTheMainThreadWithoutWaiting) {
@@ -139,8 +140,8 @@ TEST_F(QuillConfigTest, InitialisationCompletesOnceWhenTheTimeOutRacesAMessage) 
         Config.reset();
         Start();
         std::atomic<int> initialized{0}, updated{0};
-        Config->Initialized().Subscribe([&](Core::IQInitialize&) { ++initialized; });
-        Config->ConfigUpdated().Subscribe([&] { ++updated; });
+        const auto onInitialized = Config->Initialized().Subscribe([&](Core::IQInitialize&) { ++initialized; });
+        const auto onConfigUpdated = Config->ConfigUpdated().Subscribe([&] { ++updated; });
         Sdk->SendMessage("QConfigReceived", nlohmann::json{{"config", R"({"name":"raced"})"}}.dump());
         Delay.Fire();  // main thread, while the native thread delivers
         Sdk->WaitIdle();

@@ -40,7 +40,7 @@ TEST_F(QuillMetricsTest, CallsReachTheMetricsModule) {
     QuillMetrics metrics;
     EXPECT_THROW(metrics.ResetMetrics(), Core::QNotInitializedException);
     int raised = 0;
-    metrics.Initialized().Subscribe([&](Core::IQInitialize&) { ++raised; });
+    const auto onInitialized = metrics.Initialized().Subscribe([&](Core::IQInitialize&) { ++raised; });
     metrics.Initialize();
     EXPECT_TRUE(metrics.IsInitialized());
     metrics.RegisterMetrics({Metric::Create("p_lev_start", 0, MetricType::Lifetime)});

@@ -44,7 +44,7 @@ void QuillZendeskAndroid::Initialize(std::function<void(std::int32_t)> countCall
     _closedCallback = std::move(closedCallback);
     std::weak_ptr<QuillZendeskAndroid> weak = weak_from_this();
     if (auto app = WrapperContext::GetInstance<IQuillAppController>()) {
-        app->EngineFocusChanged().Subscribe([weak](bool hasFocus) {
+        _focusToken = app->EngineFocusChanged().Subscribe([weak](bool hasFocus) {
             if (auto self = weak.lock()) self->OnFocusChanged(hasFocus);
         });
     }
@@ -104,10 +104,6 @@ ZendeskRequestMessagesController::ZendeskRequestMessagesController(
       _implementation(std::move(implementation)),
       _countCallback(std::move(countCallback)) {}
 
-ZendeskRequestMessagesController::~ZendeskRequestMessagesController() {
-    if (_config) _config->ConfigUpdated().Unsubscribe(_configToken);
-}
-
 std::int32_t ZendeskRequestMessagesController::MessagesCount() const {
     std::lock_guard lock(_mutex);
     return _messagesCount;
@@ -140,7 +136,7 @@ void ZendeskRequestMessagesController::SetLastZendeskOpened(const Engine::DateTi
 void ZendeskRequestMessagesController::SetConfigController(std::shared_ptr<IConfigController> config) {
     {
         std::lock_guard lock(_mutex);
-        if (_config) _config->ConfigUpdated().Unsubscribe(_configToken);
+        _configToken.Reset();
         _config = config;
         _configToken = config->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
     }
@@ -236,7 +232,7 @@ void QuillZendesk::OnInitialize() {
             std::lock_guard lock(self->_mutex);
             self->_abController = ab;
         }
-        ab->ActualGroupsUpdated().Subscribe([weak](const std::vector<std::string>& groups) {
+        self->_abGroupsToken = ab->ActualGroupsUpdated().Subscribe([weak](const std::vector<std::string>& groups) {
             if (auto s = weak.lock()) s->SetCustomParameter(AbGroupsKey, Join(groups));
         });
         self->SetCustomParameter(AbGroupsKey, Join(ab->ActualGroups()));

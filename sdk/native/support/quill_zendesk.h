@@ -65,6 +65,7 @@ private:
     std::function<void()> _closedCallback;
     std::atomic<bool> _opened{false};
     QuillMessageListenerPtr _listener;
+    Core::Subscription _focusToken;
 };
 
 class ZendeskRequestMessagesController {
@@ -74,7 +75,6 @@ public:
 
     ZendeskRequestMessagesController(std::shared_ptr<IQuillZendeskImplementation> implementation,
                                      std::function<void(std::int32_t)> countCallback);
-    ~ZendeskRequestMessagesController();
     ZendeskRequestMessagesController(const ZendeskRequestMessagesController&) = delete;
     ZendeskRequestMessagesController& operator=(const ZendeskRequestMessagesController&) = delete;
 
@@ -97,7 +97,6 @@ private:
     std::function<void(std::int32_t)> _countCallback;
     WrapperSaveHelper _saveHelper{1};
     std::shared_ptr<IConfigController> _config;
-    Core::EventToken _configToken = 0;
     mutable std::recursive_mutex _mutex;
     std::optional<Engine::DateTime> _lastOpened;
     std::optional<Engine::DateTime> _lastRequest;
@@ -106,6 +105,7 @@ private:
     bool _requested = false;
     bool _requestBlocked = false;
     std::int32_t _messagesCount = 0;
+    Core::Subscription _configToken;
 };
 
 class IQuillZendesk {
@@ -189,6 +189,7 @@ private:
     std::vector<std::shared_ptr<Core::IContextCallback>> _waits;
     Core::Event<std::int32_t> _updateMessagesCount;
     Core::Event<> _zendeskClosed;
+    Core::Subscription _abGroupsToken;
 };
 
 }  // namespace Quillfern::Native

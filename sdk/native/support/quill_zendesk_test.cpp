@@ -40,10 +40,10 @@ protected:
         Desk = QuillZendesk::Create();
         Desk->Initialize();
         Desk->RequestController().Now = [this] { return Clock; };
-        Desk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
+        subscriptions.push_back(Desk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
             std::lock_guard lock(Mutex);
             Counts.push_back(count);
-        });
+        }));
     }
     // Asks for a count at `secondsLater` after the previous step; true when
     // the native side was asked.
@@ -75,6 +75,7 @@ protected:
     std::shared_ptr<QuillZendesk> Desk;
     std::mutex Mutex;
     std::vector<std::int32_t> Counts;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(QuillZendeskTest, AnswersSetTheCountAndBlockUntilTheDeskIsOpened) {
@@ -123,7 +124,7 @@ TEST_F(QuillZendeskTest, ClosingTheDeskAsksAgainAtOnce) {
     EXPECT_TRUE(Ask());
     Desk->ShowHelpCenter(0);
     bool closed = false;
-    Desk->ZendeskClosed().Subscribe([&] { closed = true; });
+    const auto onZendeskClosed = Desk->ZendeskClosed().Subscribe([&] { closed = true; });
     Clock = Clock.AddSeconds(5);
     App->NotifyEngineFocus(false);
     App->NotifyEngineFocus(true);  // focus back while the desk was open

@@ -88,7 +88,7 @@ void QuillDeeplinkProvider::OnInitialize() {
     if (!_appController) _appController = Core::ProjectContext::GetInstance<IQuillAppController>();
     std::weak_ptr<QuillDeeplinkProvider> weak = weak_from_this();
     if (_appController) {
-        _appController->AppStateChanged().Subscribe([weak](QuillAppState state) {
+        _appStateToken = _appController->AppStateChanged().Subscribe([weak](QuillAppState state) {
             auto self = weak.lock();
             if (!self || state != QuillAppState::background) return;
             self->ClearDeeplink();

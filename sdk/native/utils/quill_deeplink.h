@@ -91,6 +91,7 @@ private:
     std::mutex _mutex;
     std::string _text;
     std::optional<QuillDeeplink> _link;
+    Core::Subscription _appStateToken;
 };
 
 }  // namespace Quillfern::Native

@@ -136,23 +136,24 @@ void QuillUtils::Initialize() {
     if (IsInitialized()) return;
     _implementation = CreateImplementation();
     std::weak_ptr<QuillUtils> weak = weak_from_this();
-    _implementation->RateDialogStateChanged().Subscribe([weak](RateDialogState state) {
+    _subscriptions.push_back(_implementation->RateDialogStateChanged().Subscribe([weak](RateDialogState state) {
         if (auto self = weak.lock()) self->_rateDialogStateChanged.Raise(state);
-    });
-    _implementation->RequestForNotificationsResult().Subscribe([weak](bool granted) {
+    }));
+    _subscriptions.push_back(_implementation->RequestForNotificationsResult().Subscribe([weak](bool granted) {
         if (auto self = weak.lock()) self->_notificationsResult.Raise(granted);
-    });
-    _implementation->AdidUpdated().Subscribe([weak](const std::string& id) {
+    }));
+    _subscriptions.push_back(_implementation->AdidUpdated().Subscribe([weak](const std::string& id) {
         if (auto self = weak.lock()) self->_adidUpdated.Raise(id);
-    });
-    _implementation->RemoteNotificationsTokenUpdated().Subscribe([weak](const std::string& token) {
-        if (auto self = weak.lock()) self->_tokenUpdated.Raise(token);
-    });
-    auto token = std::make_shared<Core::EventToken>(0);
+    }));
+    _subscriptions.push_back(
+        _implementation->RemoteNotificationsTokenUpdated().Subscribe([weak](const std::string& token) {
+            if (auto self = weak.lock()) self->_tokenUpdated.Raise(token);
+        }));
+    auto token = std::make_shared<Core::Subscription>();
     *token = _implementation->Initialized().Subscribe([weak, token](Core::IQInitialize&) {
         auto self = weak.lock();
         if (!self) return;
-        self->_implementation->Initialized().Unsubscribe(*token);
+        token->Reset();
         self->_initializedEvent.Raise(*self);
     });
     _implementation->Initialize();

@@ -191,6 +191,7 @@ private:
     Core::Event<bool> _notificationsResult;
     Core::Event<const std::string&> _adidUpdated;
     Core::Event<const std::string&> _tokenUpdated;
+    std::vector<Core::Subscription> _subscriptions;
 };
 
 template <typename T, typename... Args>

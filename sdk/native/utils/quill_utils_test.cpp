@@ -39,7 +39,7 @@ TEST_F(QuillUtilsTest, FacadeForwardsToTheNativeModules) {
     auto utils = QuillUtils::Create();
     EXPECT_EQ(WrapperContext::GetInstance<IQuillUtils>(), utils);
     bool initialized = false;
-    utils->Initialized().Subscribe([&](Core::IQInitialize&) { initialized = true; });
+    const auto onInitialized = utils->Initialized().Subscribe([&](Core::IQInitialize&) { initialized = true; });
     utils->Initialize();
     EXPECT_TRUE(initialized);  // synchronous
     EXPECT_TRUE(utils->IsInitialized());
@@ -77,12 +77,12 @@ TEST_F(QuillUtilsTest, RateDialogAndPermissionAnswersArriveOnTheNativeThread) {
     std::mutex mutex;
     std::vector<std::string> heard;
     std::vector<std::thread::id> threads;
-    utils->RateDialogStateChanged().Subscribe([&](RateDialogState s) {
+    const auto onRateDialogStateChanged = utils->RateDialogStateChanged().Subscribe([&](RateDialogState s) {
         std::lock_guard lock(mutex);
         heard.push_back("dialog " + std::to_string(static_cast<int>(s)));
         threads.push_back(std::this_thread::get_id());
     });
-    utils->RequestForNotificationsResult().Subscribe([&](bool granted) {
+    const auto onRequestForNotificationsResult = utils->RequestForNotificationsResult().Subscribe([&](bool granted) {
         std::lock_guard lock(mutex);
         heard.push_back(std::string("permission ") + (granted ? "yes" : "no"));
         threads.push_back(std::this_thread::get_id());

@@ -14,9 +14,9 @@ QNetwork::QNetwork(::Engine::HttpClient& client, std::uint8_t limit, std::option
 }
 
 QNetwork::~QNetwork() {
-    _helper.OnUpdate.Unsubscribe(_updateToken);
+    _updateToken.Reset();
     if (_config != nullptr) {
-        _config->ConfigUpdated.Unsubscribe(_configToken);
+        _configToken.Reset();
     }
     for (auto& [id, request] : _inProcess) {
         if (request->WebRequest != nullptr) {

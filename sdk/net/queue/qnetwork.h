@@ -93,8 +93,8 @@ private:
     std::uint64_t _createdCount = 0;
     bool _isInitialized = false;
     std::uint32_t _settings = static_cast<std::uint32_t>(QNetworkConfigSettings::DefaultValue);
-    Core::EventToken _updateToken = 0;
-    Core::EventToken _configToken = 0;
+    Core::Subscription _updateToken;
+    Core::Subscription _configToken;
 };
 
 }  // namespace Quillfern::Network

@@ -74,7 +74,7 @@ ResourceRequests::ResourceRequests(InitData data) : _data(std::move(data)) {}
 
 ResourceRequests::~ResourceRequests() {
     *_alive = false;
-    _data.CoordController.OnCDNsUpdated.Unsubscribe(_cdnsToken);
+    _cdnsToken.Reset();
     for (const auto& [key, routine] : _retries) {
         _data.RequestHelper.StopRoutine(routine);
     }
@@ -123,7 +123,7 @@ void ResourceRequests::RequestResource(RequestResourceModel request) {
         return;
     }
     // Waits for the list, however many lists came and went before.
-    if (_cdnsToken == 0) {
+    if (!_cdnsToken) {
         _cdnsToken = _data.CoordController.OnCDNsUpdated.Subscribe([this] { HandleCdNsUpdated(); });
     }
     AddToWaitList(std::move(request));
@@ -161,8 +161,7 @@ void ResourceRequests::AddToWaitList(RequestResourceModel request) {
 }
 
 void ResourceRequests::HandleCdNsUpdated() {
-    _data.CoordController.OnCDNsUpdated.Unsubscribe(_cdnsToken);
-    _cdnsToken = 0;
+    _cdnsToken.Reset();
     const std::size_t n = _data.RequestsQueueSize < 1
                               ? _waitList.size()
                               : std::min(_waitList.size(), static_cast<std::size_t>(_data.RequestsQueueSize));

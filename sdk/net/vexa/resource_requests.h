@@ -78,7 +78,7 @@ private:
     int _requestsInProcess = 0;
     std::vector<std::shared_ptr<WaitingRequest>> _waitList;
     std::map<std::string, Engine::NetFrameHost::RoutineId> _retries;
-    Core::EventToken _cdnsToken = 0;
+    Core::Subscription _cdnsToken;
     std::uint64_t _lastWaiting = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

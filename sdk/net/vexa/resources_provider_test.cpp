@@ -139,7 +139,7 @@ TEST_F(ResourcesProviderTest, MissingResourceIsDownloadedCachedAndThenServedOffl
     std::optional<bool> cached;
     auto handle = Provider().GetResourceAsBytesArray(
         "rate_us_loc", [&](const Bytes& b) { got = b; }, [] {});
-    handle->CachedStateChanged.Subscribe([&](bool ok) { cached = ok; });
+    const auto onCachedStateChanged = handle->CachedStateChanged.Subscribe([&](bool ok) { cached = ok; });
     ASSERT_TRUE(PumpUntil([&] { return got.has_value() && cached.has_value(); }));
     EXPECT_EQ(*got, B("hello"));
     EXPECT_EQ(cached, true);

@@ -22,7 +22,7 @@ Analytics::Analytics(RequestHelper& helper, Network::IQNetworkAnalyticsSender* s
 
 Analytics::~Analytics() {
     if (_config != nullptr) {
-        _config->ConfigUpdated.Unsubscribe(_configToken);
+        _configToken.Reset();
     }
 }
 

@@ -54,7 +54,7 @@ private:
     Network::IQNetworkAnalyticsSender* _sender;
     std::string _appVersion;
     Network::IQNetworkConfigController* _config = nullptr;
-    Core::EventToken _configToken = 0;
+    Core::Subscription _configToken;
     std::atomic<bool> _sendingResourceState{false};
 };
 

@@ -57,14 +57,15 @@ protected:
                                                            std::make_shared<LocalizationSettingsChecker>(files, fonts));
         provider->Initialize();
         Controller = std::make_unique<LocalizationController>(provider);
-        Controller->OnLanguageChange().Subscribe([this] {
+        subscriptions.push_back(Controller->OnLanguageChange().Subscribe([this] {
             ++Changes;
             Formatted.push_back(Controller->NumberFormatter()->FormatNumber(1234567, "N0"));
-        });
+        }));
     }
     std::unique_ptr<LocalizationController> Controller;
     int Changes = 0;
     std::vector<std::string> Formatted;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(LocalizationControllerTest, InitializeRegistersOnceAndRaisesTheFirstLanguageOnce) {

@@ -12,10 +12,6 @@ LocalizationListener::LocalizationListener(LocalizationControllerBase* controlle
     }
 }
 
-LocalizationListener::~LocalizationListener() {
-    if (_localizationController) _localizationController->OnLanguageChange().Unsubscribe(_token);
-}
-
 std::string LocalizationListener::GetLanguageCode() const {
     return _localizationController ? _localizationController->Provider().GetActualCode() : std::string();
 }

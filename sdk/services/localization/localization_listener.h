@@ -12,7 +12,6 @@ class LocalizationListener final : public Core::ILocalizationListener {
     // Over the registered controller.
     LocalizationListener();
     explicit LocalizationListener(LocalizationControllerBase* controller);
-    ~LocalizationListener() override;
     LocalizationListener(const LocalizationListener&) = delete;
     LocalizationListener& operator=(const LocalizationListener&) = delete;
 
@@ -24,7 +23,7 @@ class LocalizationListener final : public Core::ILocalizationListener {
 private:
     LocalizationControllerBase* _localizationController;
     Core::Event<const std::string&> _localizationChanged;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 }  // namespace Quillfern::Localization

@@ -17,7 +17,7 @@ struct State {
     std::shared_ptr<BaseMixerController> Mixer;
     std::unique_ptr<BaseSoundController> Sound;
     std::unique_ptr<BaseMusicController> Music;
-    Core::EventToken SoundToken = 0, MusicToken = 0;
+    Core::Subscription SoundToken, MusicToken;
 };
 
 std::shared_ptr<IAudioBackend>& Backend() {
@@ -81,8 +81,8 @@ void PlaybackController::SetAudioBackend(std::shared_ptr<IAudioBackend> backend)
 void PlaybackController::Shutdown() {
     auto& state = Holder();
     if (!state) return;
-    OnSoundMuteChanged().Unsubscribe(state->SoundToken);
-    OnMusicMuteChanged().Unsubscribe(state->MusicToken);
+    state->SoundToken.Reset();
+    state->MusicToken.Reset();
     if (state->MixerObject && !state->MixerObject->IsDestroyed()) Engine::DestroyImmediate(*state->MixerObject);
     state.reset();
 }

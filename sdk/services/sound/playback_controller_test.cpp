@@ -71,7 +71,7 @@ TEST_F(PlaybackTest, MuteReasonsSilenceSoundingAndLaterSources) {
     PlaybackController::AddSettings(std::make_shared<SoundEngineSettingsDynamic>(
         std::vector<SoundModel>{Sound("win", 0, {{Clip("w", 1)}})}, std::vector<MusicPlaylist>{}, 1));
     std::vector<bool> changes;
-    const auto token = PlaybackController::OnSoundMuteChanged().Subscribe([&](bool m) { changes.push_back(m); });
+    auto token = PlaybackController::OnSoundMuteChanged().Subscribe([&](bool m) { changes.push_back(m); });
     PlaybackController::PlaySound(std::string("win"));
     PlaybackController::AddSoundMuteReason("settings_sound_off");
     PlaybackController::AddSoundMuteReason("settings_sound_off");
@@ -90,7 +90,7 @@ TEST_F(PlaybackTest, MuteReasonsSilenceSoundingAndLaterSources) {
     EXPECT_FALSE(PlaybackController::MusicMute());
     Pump.StepFor(1.1);
     EXPECT_EQ(finished, 1);  // a muted sound still ends with its callback
-    PlaybackController::OnSoundMuteChanged().Unsubscribe(token);
+    token.Reset();
 }
 
 TEST_F(PlaybackTest, PitchWithinTheClipsRangeAndVolumeFactor) {

@@ -63,7 +63,7 @@ protected:
         _token = ThemeManager::OnThemeChanged().Subscribe([this] { ++Changes; });
     }
     void TearDown() override {
-        ThemeManager::OnThemeChanged().Unsubscribe(_token);
+        _token.Reset();
         ThemeManager::UnregisterThemeProvider(Extra);
         Manager.reset();
         std::filesystem::remove(_file);
@@ -79,7 +79,7 @@ protected:
 
 private:
     std::filesystem::path _file;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 TEST_F(ThemeManagerTest, WithoutAnInstanceEveryLookupMisses) {

@@ -29,7 +29,7 @@ void ThemedComponent::Subscribe() {
 
 void ThemedComponent::Unsubscribe() {
     if (!_isSubscribed) return;
-    ThemeManager::OnThemeChanged().Unsubscribe(_token);
+    _token.Reset();
     _isSubscribed = false;
 }
 

@@ -42,7 +42,7 @@ private:
     bool _isInitialized = false;
     bool _isSubscribed = false;
     int _theme = -1;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 class ThemedColorBase : public ThemedComponent {

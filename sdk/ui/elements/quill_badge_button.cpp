@@ -39,8 +39,7 @@ void QuillBadgeButton::InternalSubscribe() {
 void QuillBadgeButton::InternalUnsubscribe() {
     if (!_isInternalSubscribed) return;
     _isInternalSubscribed = false;
-    Themes::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
-    _themeToken = 0;
+    _themeToken.Reset();
     OnUnsubscribe();
 }
 

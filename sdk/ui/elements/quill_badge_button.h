@@ -99,7 +99,7 @@ private:
     bool _isInternalSubscribed = false, _destroyed = false;
     BadgeButtonPress _press = BadgeButtonPress::Normal;
     float _width = 0;
-    Core::EventToken _themeToken = 0;
+    Core::Subscription _themeToken;
 };
 
 // The button's tween eased by the kit's curve.

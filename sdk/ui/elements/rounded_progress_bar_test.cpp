@@ -42,7 +42,7 @@ TEST_F(ProgressBarTest, ProgressFillsTheRingTurnsTheCapAndShowsWholePercent) {
 
 TEST_F(ProgressBarTest, TheCounterTicksOnceASecondAndStopsAtTheTotal) {
     std::vector<int> ticks;
-    animation->OnCurrentSeconds.Subscribe([&](int s) { ticks.push_back(s); });
+    const auto onCurrentSeconds = animation->OnCurrentSeconds.Subscribe([&](int s) { ticks.push_back(s); });
     animation->Play(3, 1);
     EXPECT_TRUE(animation->IsPlay());
     EXPECT_EQ(bar->Text(), "1");

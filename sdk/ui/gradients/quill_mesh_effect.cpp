@@ -26,7 +26,7 @@ void ThemeFollower::Subscribe(std::function<void()> onChanged) {
 void ThemeFollower::Unsubscribe() {
     if (!_isSubscribed) return;
     _isSubscribed = false;
-    Themes::ThemeManager::OnThemeChanged().Unsubscribe(_token);
+    _token.Reset();
 }
 
 bool ThemeFollower::TakeChange() {

@@ -49,7 +49,7 @@ public:
 private:
     bool _isSubscribed = false;
     int _theme = -1;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 // The life of a themed effect: unless ManualInitialize, it subscribes to

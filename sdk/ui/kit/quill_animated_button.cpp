@@ -54,8 +54,7 @@ void QuillAnimatedButton::InternalSubscribe() {
 void QuillAnimatedButton::InternalUnsubscribe() {
     if (!IsInternalSubscribed) return;
     IsInternalSubscribed = false;
-    Themes::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
-    _themeToken = 0;
+    _themeToken.Reset();
 }
 
 void QuillAnimatedButton::UpdatedAnimationSettings() {

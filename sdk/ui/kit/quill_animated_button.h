@@ -79,7 +79,7 @@ protected:
 
 private:
     [[nodiscard]] bool Animated() const { return EnableAnimations && Animation; }
-    Core::EventToken _themeToken = 0;
+    Core::Subscription _themeToken;
 };
 
 }  // namespace Quillfern::UI::Elements

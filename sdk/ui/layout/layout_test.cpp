@@ -91,7 +91,7 @@ TEST(CanvasAndSafeArea, EachDeviceProfileGetsItsReferenceResolutionScaleAndInset
         borders->left = strip("Left", {0, 0}, {0, 1});
         borders->right = strip("Right", {1, 0}, {1, 1});
         int applied = 0;
-        borders->Applied().Subscribe([&] { ++applied; });
+        const auto onApplied = borders->Applied().Subscribe([&] { ++applied; });
         borders->Apply();
         EXPECT_EQ(applied, 1);
         EXPECT_TRUE(borders->IsApplied());

@@ -84,7 +84,7 @@ void PercentOfParentHeight::UnsubscribeFromLandscape() {
 void PercentOfParentHeight::UnsubscribeFromBorders() {
     if (!_isSubscribed) return;
     _isSubscribed = false;
-    if (auto borders = _subscribedBorders.Get()) borders->Applied().Unsubscribe(_appliedToken);
+    _appliedToken.Reset();
 }
 
 void PercentOfParentHeight::OnDestroy() {

@@ -47,7 +47,7 @@ private:
     bool _changeOnLandscape = false;
     float _percentOnLandscape = 0;
     bool _isSubscribed = false;
-    Core::EventToken _appliedToken = 0;
+    Core::Subscription _appliedToken;
     // The borders the subscription was made on, dropped only while they live.
     Engine::Handle<SafeAreaBorders> _subscribedBorders;
     OrientationSubscription _orientation;

@@ -19,7 +19,6 @@ Engine::Routine RelayoutAfterFrames(int frames, std::weak_ptr<int> alive, std::f
 
 MeWindowController::~MeWindowController() {
     _orientationRoutine.Stop();
-    if (_themeToken != 0) Themes::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
 }
 
 bool MeWindowController::IsTablet() const {
@@ -273,7 +272,7 @@ void MeWindowController::OnSubscribe() {
         _currentModel->SpawnedContent->OnSubscribe();
         _currentModelSubscribed = true;
     }
-    if (_themeToken == 0)
+    if (!_themeToken)
         _themeToken = Themes::ThemeManager::OnThemeChanged().Subscribe([this] {
             for (const auto& m : _models)
                 if (m->SpawnedControl) m->SpawnedControl->OnThemeChanged();
@@ -281,8 +280,7 @@ void MeWindowController::OnSubscribe() {
 }
 
 void MeWindowController::OnUnsubscribe() {
-    if (_appStateSender && _requestUpdateToken != 0) _appStateSender->RequestUpdate().Unsubscribe(_requestUpdateToken);
-    _requestUpdateToken = 0;
+    _requestUpdateToken.Reset();
     if (_manager) _manager->SetOnEscape(nullptr);
     for (const auto& m : _models)
         if (m->SpawnedControl) m->SpawnedControl->Unsubscribe();
@@ -290,8 +288,7 @@ void MeWindowController::OnUnsubscribe() {
         _currentModel->SpawnedContent->OnUnsubscribe();
         _currentModelSubscribed = false;
     }
-    if (_themeToken != 0) Themes::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
-    _themeToken = 0;
+    _themeToken.Reset();
 }
 
 void MeWindowController::OnHide(bool playAnimation, Callback onComplete) {

@@ -67,7 +67,7 @@ private:
     std::vector<std::shared_ptr<MeWindowElementModel>> _models;
     Engine::RoutineHandle _orientationRoutine;
     bool _currentModelSubscribed = false;
-    Core::EventToken _requestUpdateToken = 0, _themeToken = 0;
+    Core::Subscription _requestUpdateToken, _themeToken;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

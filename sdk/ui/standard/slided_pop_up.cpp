@@ -99,8 +99,8 @@ void SlidedPopUpBase::OnSubscribe() {
 void SlidedPopUpBase::OnUnsubscribe() {
     if (_activeButton) _activeButton->onClick.Clear();
     if (_dragListener) {
-        _dragListener->DragStarted.Unsubscribe(_dragStartToken);
-        _dragListener->DragEnded.Unsubscribe(_dragEndToken);
+        _dragStartToken.Reset();
+        _dragEndToken.Reset();
     }
 }
 

@@ -103,7 +103,7 @@ private:
     bool _isAborted = false;
     Engine::Anim::Tween _scrollAnimation;
     Engine::Vector2 _slideContentStartPosition{};
-    Core::EventToken _dragStartToken = 0, _dragEndToken = 0;
+    Core::Subscription _dragStartToken, _dragEndToken;
 };
 
 template <typename T>

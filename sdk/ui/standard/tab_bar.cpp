@@ -157,8 +157,7 @@ void TabBarController::OnDestroy() {
 }
 
 void TabBarController::LeaveLanguageChange() {
-    if (_languageToken != 0 && Texts()) Texts()->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    _languageToken.Reset();
 }
 
 float TabBarController::GetPreferredHeight() const {
@@ -222,8 +221,7 @@ void TabBarController::Subscribe(std::function<void(TabBarButtonType)> onClick, 
     _onClick = std::move(onClick);
     _onPlaySound = std::move(onPlaySound);
     for (auto* button : _buttons) button->OnSubscribe([this](TabBarButtonType t) { OnButtonClick(t); });
-    if (Texts() && _languageToken == 0)
-        _languageToken = Texts()->OnLanguageChange().Subscribe([this] { UpdateLayout(); });
+    if (Texts() && !_languageToken) _languageToken = Texts()->OnLanguageChange().Subscribe([this] { UpdateLayout(); });
 }
 
 void TabBarController::Unsubscribe() {

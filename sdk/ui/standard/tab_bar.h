@@ -135,7 +135,7 @@ private:
     std::function<void()> _onPlaySound;
     bool _isSubscribed = false;
     bool _destroyed = false;
-    Core::EventToken _languageToken = 0;
+    Core::Subscription _languageToken;
     Engine::CallbackList<>::Token _resizeToken = 0;
 };
 

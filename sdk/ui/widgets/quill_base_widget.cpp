@@ -72,10 +72,8 @@ void QuillWidgetButton::InternalSubscribe() {
 
 void QuillWidgetButton::InternalUnsubscribe() {
     if (!_isSubscribed) return;
-    if (auto* localization = Localization::LocalizationControllerBase::Instance())
-        localization->OnLanguageChange().Unsubscribe(_languageToken);
-    Themes::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
-    _languageToken = _themeToken = 0;
+    _languageToken.Reset();
+    _themeToken.Reset();
     _isSubscribed = false;
 }
 
@@ -219,7 +217,7 @@ void QuillBaseWidgetController::OnWidgetTerminationRequest(const QuillWidgetId& 
 
 void QuillBaseWidgetController::OnDestroy() {
     if (_content) {
-        _content->Hide.Unsubscribe(_hideToken);
+        _hideToken.Reset();
         _content->OnUnload();
     }
 }

@@ -131,7 +131,7 @@ private:
     std::shared_ptr<QuillWidgetButtonData> _data;
     std::shared_ptr<QuillAbstractWidgetControllerData> _widgetData;
     bool _isSubscribed = false, _found = false;
-    Core::EventToken _languageToken = 0, _themeToken = 0;
+    Core::Subscription _languageToken, _themeToken;
     Engine::UI::Button* _button = nullptr;
     Engine::UI::Image* _background = nullptr;
     Engine::UI::Text* _text = nullptr;
@@ -181,7 +181,7 @@ private:
     std::shared_ptr<QuillBaseWidgetData> _data;
     QuillAbstractWidgetContent* _content = nullptr;
     bool _isInternalSubscribed = false;
-    Core::EventToken _hideToken = 0;
+    Core::Subscription _hideToken;
 };
 
 }  // namespace Quillfern::Ui::Widgets

@@ -98,8 +98,8 @@ TEST(QuillBaseWidgetTest, ShowStartsTheCountdownSizesTheButtonAndReportsEachShow
     card.Subscribe();
     ASSERT_TRUE(card.GetWidgetStateOnShow());
     int shows = 0, hides = 0;
-    card.OnShow().Subscribe([&] { ++shows; });
-    card.OnHide().Subscribe([&] { ++hides; });
+    const auto onShow = card.OnShow().Subscribe([&] { ++shows; });
+    const auto onHide = card.OnHide().Subscribe([&] { ++hides; });
     card.Show();
     screen.Step();
     auto* timer = UI::FindPart<QuillWidgetTimer>(card, "Timer");

@@ -131,9 +131,7 @@ void QuillWidgetTimer::InternalSubscribe() {
 }
 
 void QuillWidgetTimer::InternalUnsubscribe() {
-    auto* localization = Localization::LocalizationControllerBase::Instance();
-    if (_isSubscribed && localization) localization->OnLanguageChange().Unsubscribe(_languageToken);
-    _languageToken = 0;
+    _languageToken.Reset();
     _isSubscribed = false;
 }
 

@@ -71,7 +71,7 @@ private:
     std::shared_ptr<QuillWidgetTimerData> _data;
     Engine::RoutineHandle _timer;
     bool _isSubscribed = false;
-    Core::EventToken _languageToken = 0;
+    Core::Subscription _languageToken;
     Core::Event<> _textUpdated;
 };
 

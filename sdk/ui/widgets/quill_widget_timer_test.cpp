@@ -40,7 +40,7 @@ TEST(QuillWidgetTimerTest, TicksEachSecondAndHidesWhenTheEventIsOver) {
     TimerScreen screen;
     screen.timer->Initialize(std::make_shared<QuillWidgetTimerData>(screen.now.AddSeconds(62)));
     int updates = 0;
-    screen.timer->TextUpdated().Subscribe([&] { ++updates; });
+    const auto onTextUpdated = screen.timer->TextUpdated().Subscribe([&] { ++updates; });
     screen.timer->StartTimer();
     screen.Step();
     EXPECT_EQ(screen.Text(), "1m 02s");

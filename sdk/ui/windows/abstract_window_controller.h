@@ -82,11 +82,11 @@ public:
             return;
         }
         _isShown = true;
-        if (_manager && _orientationToken == 0)
+        if (_manager && !_orientationToken)
             _orientationToken =
                 _manager->OrientationChanged().Subscribe([this](QuillScreenOrientation o) { OrientationChanged(o); });
         if (_localization) {
-            if (_localizationToken == 0)
+            if (!_localizationToken)
                 _localizationToken = _localization->LocalizationChanged().Subscribe(
                     [this](const std::string& code) { ApplyLocalization(code); });
             ApplyLocalization(_localization->GetLanguageCode());
@@ -185,17 +185,15 @@ protected:
 
 private:
     void DetachAll() {
-        if (_manager && _orientationToken != 0) _manager->OrientationChanged().Unsubscribe(_orientationToken);
-        if (_localization && _localizationToken != 0)
-            _localization->LocalizationChanged().Unsubscribe(_localizationToken);
-        _orientationToken = _localizationToken = 0;
+        _orientationToken.Reset();
+        _localizationToken.Reset();
     }
 
     T* _view = nullptr;
     std::shared_ptr<IWindowTransition> _open, _close;
     bool _isSubscribed = false, _isShown = false, _wasMultiTouch = false, _unloaded = false;
     QuillScreenOrientation _orientation = QuillScreenOrientation::Portrait;
-    Core::EventToken _orientationToken = 0, _localizationToken = 0;
+    Core::Subscription _orientationToken, _localizationToken;
     // The view may outlive this controller; its finalize callback checks.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -50,11 +50,11 @@ void AbstractWindowViewController::Show(bool playAnimation, Callback onComplete)
     }
     _isShown = true;
     if (safeArea && !safeArea->IsApplied()) safeArea->Apply();
-    if (_localization && _localizationToken == 0) {
+    if (_localization && !_localizationToken) {
         _localizationToken = _localization->LocalizationChanged().Subscribe(
             [this](const std::string& code) { ApplyLocalization(code); });
     }
-    if (_manager && _orientationToken == 0) {
+    if (_manager && !_orientationToken) {
         _orientationToken =
             _manager->OrientationChanged().Subscribe([this](QuillScreenOrientation o) { OnOrientationChanged(o); });
     }
@@ -139,13 +139,11 @@ void AbstractWindowViewController::OnDestroyed() {
 }
 
 void AbstractWindowViewController::DetachLocalization() {
-    if (_localization && _localizationToken != 0) _localization->LocalizationChanged().Unsubscribe(_localizationToken);
-    _localizationToken = 0;
+    _localizationToken.Reset();
 }
 
 void AbstractWindowViewController::DetachOrientation() {
-    if (_manager && _orientationToken != 0) _manager->OrientationChanged().Unsubscribe(_orientationToken);
-    _orientationToken = 0;
+    _orientationToken.Reset();
 }
 
 }  // namespace Quillfern::UI

@@ -84,8 +84,8 @@ private:
     bool _isSubscribed = false;
     bool _isShown = false;
     QuillScreenOrientation _orientation = QuillScreenOrientation::Portrait;
-    Core::EventToken _localizationToken = 0;
-    Core::EventToken _orientationToken = 0;
+    Core::Subscription _localizationToken;
+    Core::Subscription _orientationToken;
 };
 
 }  // namespace Quillfern::UI

@@ -1,8 +1,7 @@
 #pragma once
 // The windows manager a window's element belongs to (the nearest one on the
 // element's object or its parents: windows are made under their manager),
-// and a scoped subscription to its orientation changes that is dropped only
-// while the manager still lives.
+// and a scoped subscription to its orientation changes.
 
 #include <functional>
 
@@ -20,33 +19,14 @@ namespace Quillfern::UI {
 
 class OrientationSubscription {
 public:
-    OrientationSubscription() = default;
-    OrientationSubscription(const OrientationSubscription&) = delete;
-    OrientationSubscription& operator=(const OrientationSubscription&) = delete;
-    ~OrientationSubscription() { Unsubscribe(); }
-
     void Subscribe(IWindowsManager& manager, std::function<void(QuillScreenOrientation)> handler) {
-        Unsubscribe();
-        _manager = &manager;
-        _isComponent = false;
-        if (auto* component = dynamic_cast<Engine::Component*>(&manager)) {
-            _isComponent = true;
-            _host = Engine::Handle<Engine::Component>(*component);
-        }
         _token = manager.OrientationChanged().Subscribe(std::move(handler));
     }
-    void Unsubscribe() {
-        if (!_manager) return;
-        if (!_isComponent || _host.IsAlive()) _manager->OrientationChanged().Unsubscribe(_token);
-        _manager = nullptr;
-    }
-    [[nodiscard]] bool IsSubscribed() const { return _manager != nullptr; }
+    void Unsubscribe() { _token.Reset(); }
+    [[nodiscard]] bool IsSubscribed() const { return _token.Active(); }
 
 private:
-    IWindowsManager* _manager = nullptr;
-    Engine::Handle<Engine::Component> _host;
-    bool _isComponent = false;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 }  // namespace Quillfern::UI

@@ -18,16 +18,17 @@ class WindowE : public Testing::LoggedWindow {};  // no template
 struct StackTest : ::testing::Test, Testing::WindowScreen {
     StackTest() {
         AddTemplate<WindowD>("D", true);
-        manager->WindowClosed().Subscribe(
-            [](IWindowController* w) { Testing::Log().push_back("closed " + w->ScreenId()); });
-        manager->OpenWindow().Subscribe(
-            [](IWindowController* w) { Testing::Log().push_back("opened " + w->ScreenId()); });
+        subscriptions.push_back(manager->WindowClosed().Subscribe(
+            [](IWindowController* w) { Testing::Log().push_back("closed " + w->ScreenId()); }));
+        subscriptions.push_back(manager->OpenWindow().Subscribe(
+            [](IWindowController* w) { Testing::Log().push_back("opened " + w->ScreenId()); }));
     }
     void OpenAReleased() {
         manager->Open<WindowA>();
         HeldAnimation::Release();
         Take();
     }
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(StackTest, ANormalWindowReplacesTheTopAfterItsHideAndTheCloseReport) {

@@ -142,7 +142,8 @@ TEST_F(ManagerTest, ARotationSwapsThePlainControllersViewAndTellsShownWindows) {
     ASSERT_TRUE(panel->IsSubscribed());
 
     std::vector<QuillScreenOrientation> seen;
-    manager->OrientationChanged().Subscribe([&](QuillScreenOrientation o) { seen.push_back(o); });
+    const auto onOrientationChanged =
+        manager->OrientationChanged().Subscribe([&](QuillScreenOrientation o) { seen.push_back(o); });
     Engine::Screen::SetSize(400, 300);
     Step();
     EXPECT_EQ(seen, (std::vector{QuillScreenOrientation::Landscape}));

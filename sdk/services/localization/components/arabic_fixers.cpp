@@ -7,16 +7,12 @@ namespace Quillfern::Localization {
 namespace {
 
 template <typename T>
-Core::EventToken Follow(LocalizationControllerBase* controller, T& component, void (T::*apply)()) {
-    if (!controller) return 0;
+Core::Subscription Follow(LocalizationControllerBase* controller, T& component, void (T::*apply)()) {
+    if (!controller) return {};
     Engine::Handle<T> self(component);
     return controller->OnLanguageChange().Subscribe([self, apply] {
         if (auto s = self.Get()) ((*s).*apply)();
     });
-}
-
-void Stop(LocalizationControllerBase* controller, Core::EventToken token) {
-    if (controller) controller->OnLanguageChange().Unsubscribe(token);
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ void LocalizedRectTransform::Awake() {
 }
 
 void LocalizedRectTransform::OnDestroy() {
-    Stop(_controller, _token);
+    _token.Reset();
 }
 
 void LocalizedRectTransform::Apply() {
@@ -65,7 +61,7 @@ void TransformArabicFixer::Awake() {
 }
 
 void TransformArabicFixer::OnDestroy() {
-    Stop(_controller, _token);
+    _token.Reset();
 }
 
 void TransformArabicFixer::Check() {
@@ -116,7 +112,7 @@ void RichTextArabicFixer::Start() {
 }
 
 void RichTextArabicFixer::OnDestroy() {
-    Stop(_controller, _token);
+    _token.Reset();
 }
 
 void RichTextArabicFixer::UpdateTextValue() {

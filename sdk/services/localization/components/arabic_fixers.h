@@ -27,7 +27,7 @@ private:
     std::shared_ptr<ILayoutRect> _rect;
     Engine::Vector3 _initialScale{1, 1, 1};
     ILayoutRect::Vec2 _initialPivot, _initialPosition;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 class TransformArabicFixer : public Engine::Behaviour {
@@ -47,7 +47,7 @@ private:
     LocalizationControllerBase* _controller = nullptr;
     bool _isDirty = false;
     bool _alreadyReverted = false;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 class RichTextArabicFixer : public Engine::Behaviour {
@@ -67,7 +67,7 @@ private:
     TextAlignmentOptions _initialAlignment = TextAlignmentOptions::TopLeft;
     bool _isInverted = false;
     bool _isInitialized = false;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 }  // namespace Quillfern::Localization

@@ -55,10 +55,10 @@ void LocalizedRichTextComponent::Subscribe() {
 
 void LocalizedRichTextComponent::Unsubscribe() {
     if (_localizationController) {
-        _localizationController->OnLanguageChange().Unsubscribe(_languageToken);
-        _localizationController->TextComponentsUpdate().Unsubscribe(_textToken);
+        _languageToken.Reset();
+        _textToken.Reset();
     }
-    if (_fontsController) _fontsController->FontsUpdated().Unsubscribe(_fontsToken);
+    _fontsToken.Reset();
 }
 
 void LocalizedRichTextComponent::UpdateFontSettings(const IRichTextFont& font) {
@@ -260,7 +260,7 @@ void LocalizedTextField::Start() {
 }
 
 void LocalizedTextField::OnDestroy() {
-    if (_controller) _controller->OnLanguageChange().Unsubscribe(_token);
+    _token.Reset();
 }
 
 void LocalizedTextField::UpdateTextValue() {

@@ -61,7 +61,7 @@ protected:
 
 private:
     Core::Event<> _changed;
-    Core::EventToken _languageToken = 0, _textToken = 0, _fontsToken = 0;
+    Core::Subscription _languageToken, _textToken, _fontsToken;
 };
 
 class LocalizedRichTextField : public LocalizedRichTextComponent, public Engine::UI::IRectDimensionsListener {
@@ -162,7 +162,7 @@ private:
     std::shared_ptr<IPlainText> _text;
     Engine::Vector3 _defaultScale{1, 1, 1};
     TextAnchor _defaultAnchor = TextAnchor::UpperLeft;
-    Core::EventToken _token = 0;
+    Core::Subscription _token;
 };
 
 }  // namespace Quillfern::Localization

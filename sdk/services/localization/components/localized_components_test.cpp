@@ -70,7 +70,7 @@ TEST_F(ComponentsTest, RichTextFieldShowsTheKeyWithTheLanguageFontAndMirrorsInAr
     auto [field, text] = Make<LocalizedRichTextField>();
     field->Key = "title";
     int changes = 0;
-    field->Changed().Subscribe([&] { ++changes; });
+    const auto onChanged = field->Changed().Subscribe([&] { ++changes; });
     Pump.Step();
     EXPECT_EQ(text->Value, "Score 12");
     EXPECT_EQ(text->Font->Name, "latin");
@@ -102,7 +102,7 @@ TEST_F(ComponentsTest, KeySetBeforeStartShowsAtStartAndFontStyleChangesOnlyOnADi
     Pump.Step();
     EXPECT_EQ(text->Value, "Other");
     int changes = 0;
-    field->Changed().Subscribe([&] { ++changes; });
+    const auto onChanged = field->Changed().Subscribe([&] { ++changes; });
     field->SetProjectFontStyle(ProjectFontStyle::BodyDefault);
     EXPECT_EQ(changes, 0);
     field->SetProjectFontStyle(ProjectFontStyle::Title1Bold);
@@ -220,7 +220,8 @@ TEST_F(ComponentsTest, RectAndTextFixersMirrorAndRestoreExactly) {
 TEST_F(ComponentsTest, ListenerReportsTheNewCode) {
     LocalizationListener listener;
     std::vector<std::string> codes;
-    listener.LocalizationChanged().Subscribe([&](const std::string& code) { codes.push_back(code); });
+    const auto onLocalizationChanged =
+        listener.LocalizationChanged().Subscribe([&](const std::string& code) { codes.push_back(code); });
     Controller->SetLanguage("ar");
     EXPECT_EQ(codes, (std::vector<std::string>{"ar"}));
     EXPECT_TRUE(listener.IsArabic());

@@ -130,11 +130,6 @@ RichTextFontsController::RichTextFontsController(LocalizationControllerBase* loc
     : _localization(localization),
       _fontsProvider(std::make_unique<RichTextFontsProvider>(std::move(settings), setup)) {}
 
-RichTextFontsController::~RichTextFontsController() {
-    if (_localization && _languageToken) _localization->OnLanguageChange().Unsubscribe(_languageToken);
-    if (_updatedToken) _fontsProvider->FontsUpdated().Unsubscribe(_updatedToken);
-}
-
 void RichTextFontsController::Initialize() {
     RegisterInstance(this);
     _fontsProvider->Initialize();

@@ -74,7 +74,7 @@ private:
     std::vector<std::shared_ptr<RichTextFontFileMeta>> _fontsMetas;
     std::vector<std::shared_ptr<RichTextFontFileMeta>> _fontsMetasExternal;
     Core::Event<const RichTextFontFileMeta*> _fontsUpdated;
-    Core::EventToken _downloadedToken = 0;
+    Core::Subscription _downloadedToken;
 };
 
 class RichTextFontsControllerBase {
@@ -97,7 +97,6 @@ class RichTextFontsController final : public RichTextFontsControllerBase {
     RichTextFontsController(LocalizationControllerBase* localization,
                             std::shared_ptr<RichTextFontsControllerSettings> settings,
                             const RichTextFontsControllerSetup& setup);
-    ~RichTextFontsController() override;
     void Initialize();
     std::shared_ptr<IRichTextFont> GetFont(ProjectFontStyle style) override;
     [[nodiscard]] const std::shared_ptr<RichTextFontFile>& CurrentFontFile() const { return _currentFontFile; }
@@ -112,7 +111,7 @@ private:
     std::shared_ptr<RichTextFontFile> _currentFontFile;
     std::shared_ptr<RichTextFontFileMeta> _currentFontFileMeta;
     std::string _currentCode;
-    Core::EventToken _languageToken = 0, _updatedToken = 0;
+    Core::Subscription _languageToken, _updatedToken;
 };
 
 }  // namespace Quillfern::Localization

@@ -79,7 +79,7 @@ protected:
         Localization->Initialize();
         Fonts = std::make_unique<RichTextFontsController>(Localization.get(), Settings,
                                                           RichTextFontsControllerSetup{Service});
-        Fonts->FontsUpdated().Subscribe([this] { ++Updates; });
+        subscriptions.push_back(Fonts->FontsUpdated().Subscribe([this] { ++Updates; }));
         Fonts->Initialize();
     }
     void TearDown() override {
@@ -103,6 +103,7 @@ protected:
     std::unique_ptr<LocalizationControllerBase> Localization;
     std::unique_ptr<RichTextFontsController> Fonts;
     int Updates = 0;
+    std::vector<Quillfern::Core::Subscription> subscriptions;
 };
 
 TEST_F(FontsTest, TheFirstLanguageLoadsItsSetAndCodesOfOneSetReloadNothing) {
