@@ -221,6 +221,7 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
     scene.RulesFile = _settings.RulesDir / "klondike.json";
     scene.ArtDir = _settings.ArtDir;
     scene.InstalledVersion = _settings.AppVersion;
+    scene.FromPlayerSettings = true;
     GameSceneContext::Register(std::move(scene));
     Note("register GameScene");
 }

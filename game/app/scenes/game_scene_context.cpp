@@ -16,7 +16,9 @@
 #include "game/rules/model/game_setup_data.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/component_interactive_2d.h"
+#include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -78,6 +80,7 @@ void GameSceneContext::InitContainer() {
         Log("no table: " + _error);
         return;
     }
+    if (_settings.FromPlayerSettings) ReadPlayerSettings();
     const TableStyles styles = SavedStyles();
     std::string error;
     std::shared_ptr<const GameView::CardSkin> skin =
@@ -156,6 +159,21 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     _look = std::make_unique<GameSceneLook>(std::move(look));
     _shop = std::make_unique<GameSceneShop>(_game, _inputLocker);
     _gameController->SetGameEndServices(_shop.get());
+    // The customization window re-skins the open table through the scene's card styles.
+    _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
+    _sceneServices->Bind<TableCardStyles::ICardCustomizationFacade>(
+        std::shared_ptr<TableCardStyles::ICardCustomizationFacade>(std::shared_ptr<void>{}, &_look->CardStyles()));
+    Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
+}
+
+void GameSceneContext::ReadPlayerSettings() {
+    auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    if (!profile) return;
+    const auto& settings = profile->Settings;
+    if (_settings.DrawMode != Core::DrawMode::None && settings.CurrentDrawMode() != Core::DrawMode::None)
+        _settings.DrawMode = settings.CurrentDrawMode();
+    _settings.LeftHanded = settings.LeftHand();
+    _settings.ScoreMode = settings.ScoringMode();
 }
 
 void GameSceneContext::Start() {
@@ -213,6 +231,8 @@ void GameSceneContext::CheckWin() {
 void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    if (_sceneServices) Quillfern::Core::GlobalContext::Process().UnregisterContext(_sceneServices);
+    _sceneServices.reset();
     if (_look) _look->Dispose();
     _look.reset();
     if (_gameController) {

@@ -24,6 +24,7 @@
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/views/card_table_view.h"
+#include "sdk/core/context_base.h"
 
 namespace Harrowdeck::App {
 
@@ -50,6 +51,10 @@ struct GameSceneSettings {
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;
+    Core::ETypeScore ScoreMode = Core::ETypeScore::Standard;
+    // The player's settings and styles (draw mode, hand, scoring, card face
+    // and back) replace the fields above when the scene is built.
+    bool FromPlayerSettings = false;
 };
 
 class GameSceneContext final : public Engine::Behaviour {
@@ -96,6 +101,8 @@ private:
     void InitContainer();
     // What hangs on the table controller: hints, the look around the cards, the shop services.
     void ComposeTableParts(const TableStyles& styles);
+    // The draw mode, hand and scoring mode of the player's settings.
+    void ReadPlayerSettings();
     void CheckWin();
     // The player's saved styles; the first ones without a profile.
     static TableStyles SavedStyles();
@@ -126,6 +133,8 @@ private:
     std::unique_ptr<GameSceneLook> _look;
     std::unique_ptr<GameSceneShop> _shop;
     Quillfern::Core::Subscription _moveFinishedToken;
+    // What the scene offers the windows over it (the re-skin of the table's cards).
+    std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
 };
 
 }  // namespace Harrowdeck::App

@@ -94,6 +94,7 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const
     // With the session services a chosen deal is kept as the random game's save.
     builder.For(Core::GameMode::Random)
         .With(settings.DrawMode)
+        .With(settings.ScoreMode)
         .With(static_cast<int>(seed % 27334) + 1)
         .WithGameStartPlacement("game_screen")
         .WithSaveKey(_manager ? _keys->GetRandomSaveKey() : "game_scene");

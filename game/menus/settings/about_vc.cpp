@@ -31,31 +31,18 @@ void SetText(Engine::UI::Text* text, const std::string& value) {
 
 }  // namespace
 
-void AboutVc::OnInit() {
-    SettingsSubWindow::OnInit();
-    _appName = Engine::FindPart<Engine::UI::Text>(*this, "AppName");
-    _appVersionText = Engine::FindPart<Engine::UI::Text>(*this, "AppVersion");
-    _copyrightText = Engine::FindPart<Engine::UI::Text>(*this, "Copyright");
-    WriteVersion();
-    SetText(_appName, AppNameText());
+void WriteAboutTexts(const Engine::Component& owner, const MenuServices& services, const std::string& keyVersion,
+                     const std::string& version, bool all) {
+    SetText(Engine::FindPart<Engine::UI::Text>(owner, "AppVersion"), WithArgument(services.Text(keyVersion), version));
+    if (!all) return;
+    SetText(Engine::FindPart<Engine::UI::Text>(owner, "AppName"), services.Text(AboutVc::AppNameKey));
     // The copyright line's {0} is the current year.
-    SetText(_copyrightText, WithArgument(CopyrightText(), CurrentYear()));
-    if (_services.localization) {
-        _languageToken = _services.localization->OnLanguageChange().Subscribe([this] { WriteVersion(); });
-    }
-    FixHeight();
+    SetText(Engine::FindPart<Engine::UI::Text>(owner, "Copyright"),
+            WithArgument(services.Text(AboutVc::CopyrightKey), CurrentYear()));
 }
 
-void AboutVc::OnDestroyed() {
-    if (_services.localization && _languageToken) _languageToken.Reset();
-    SettingsSubWindow::OnDestroyed();
-}
-
-void AboutVc::WriteVersion() {
-    SetText(_appVersionText, WithArgument(_services.Text(_keyVersion), AppVersion));
-}
-
-void AboutVc::SubscribeParts() {
+void LinkAboutButtons(const Engine::Component& owner, Quillfern::UI::ButtonLinks& links, const MenuServices& services,
+                      const AboutLinks& about) {
     const struct {
         const char* part;
         const char* action;
@@ -68,14 +55,35 @@ void AboutVc::SubscribeParts() {
                    {"PrivacyButton", "simpleMenu_policy", &AboutLinks::POLICY_LINK, nullptr},
                    {"LicensesButton", "about_license", &AboutLinks::LICENSES_LINK, nullptr}};
     for (const auto& b : buttons) {
-        _links.Add(Engine::FindPart<Engine::UI::Button>(*this, b.part),
-                   [this, b] { OpenLink(b.action, b.appLink ? Links.*b.appLink : "", Links.*b.link); });
+        const std::string appLink = b.appLink ? about.*b.appLink : "";
+        const std::string webLink = about.*b.link;
+        links.Add(Engine::FindPart<Engine::UI::Button>(owner, b.part), [services, action = b.action, appLink, webLink] {
+            services.ClickThen([appLink, webLink] { Quillfern::Core::ApplicationUtils::OpenURL(appLink, webLink); });
+            services.SettingsAction(action);
+        });
     }
 }
 
-void AboutVc::OpenLink(const std::string& action, const std::string& appLink, const std::string& webLink) {
-    _services.ClickThen([appLink, webLink] { Quillfern::Core::ApplicationUtils::OpenURL(appLink, webLink); });
-    _services.SettingsAction(action);
+void AboutVc::OnInit() {
+    SettingsSubWindow::OnInit();
+    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, true);
+    if (_services.localization) {
+        _languageToken = _services.localization->OnLanguageChange().Subscribe([this] { WriteVersion(); });
+    }
+    FixHeight();
+}
+
+void AboutVc::OnDestroyed() {
+    if (_services.localization && _languageToken) _languageToken.Reset();
+    SettingsSubWindow::OnDestroyed();
+}
+
+void AboutVc::WriteVersion() {
+    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, false);
+}
+
+void AboutVc::SubscribeParts() {
+    LinkAboutButtons(*this, _links, _services, Links);
 }
 
 }  // namespace Harrowdeck::Menus

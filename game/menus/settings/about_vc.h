@@ -38,12 +38,16 @@ protected:
 
 private:
     void WriteVersion();
-    void OpenLink(const std::string& action, const std::string& appLink, const std::string& webLink);
 
-    Engine::UI::Text* _appName = nullptr;
-    Engine::UI::Text* _appVersionText = nullptr;
-    Engine::UI::Text* _copyrightText = nullptr;
     Quillfern::Core::Subscription _languageToken;
 };
+
+// The about texts of `owner`'s parts "AppVersion" and, with `all`, "AppName" and "Copyright".
+void WriteAboutTexts(const Engine::Component& owner, const MenuServices& services, const std::string& keyVersion,
+                     const std::string& version, bool all);
+// The link buttons (games, site, social, terms, privacy, licences): each plays the click, opens its
+// link when the click has ended and reports its action.
+void LinkAboutButtons(const Engine::Component& owner, Quillfern::UI::ButtonLinks& links, const MenuServices& services,
+                      const AboutLinks& about);
 
 }  // namespace Harrowdeck::Menus

@@ -74,6 +74,11 @@ void SettingsSwitches::Apply(SettingsSwitch which, bool on, std::function<void()
     auto& s = _services.profile->Settings;
     switch (which) {
         case SettingsSwitch::Sound:
+            if (!_services.audio) {
+                // No sound service: the switch still keeps the player's choice.
+                s.SetSound(on);
+                s.Save();
+            }
             if (on) {
                 if (_services.audio) _services.audio->SetIsSoundsEnabled(true);
                 _services.Click();

@@ -1,0 +1,256 @@
+#include "game/menus/customization/customization_screen_vc.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/menus/animation/window_animation_controller.h"
+#include "game/save/player_profile.h"
+#include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/styles/background_style.h"
+#include "game/table/styles/card_customizations_facade.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/transitions/window_swipe_transition.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+using Scripts::GameView::Style::Enums::BackgroundStyleExtension;
+using Scripts::GameView::Style::Enums::CardBackStyleExtension;
+using Scripts::GameView::Style::Enums::CardStyleExtension;
+
+// ---- navigation bar ----------------------------------------------------------
+
+void CustomizationScreenNavigationBarDefault::Awake() {
+    Engine::RebindPart(*this, _backButton);
+    Engine::RebindPart(*this, _doneButton);
+    Engine::RebindPart(*this, _back);
+    Engine::RebindPart(*this, _line);
+    Engine::RebindPart(*this, _textLabel);
+}
+
+void CustomizationScreenNavigationBarDefault::Init(const std::string& keyName, bool needBackButton, bool isTablet) {
+    // The window runs this before its copy wakes.
+    Awake();
+    if (_back) _back->SetActive(!isTablet);
+    _keyName = keyName;
+    auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
+    if (_textLabel) _textLabel->SetText(localization ? localization->GetValueByKey(keyName) : keyName);
+    if (_backButton) _backButton->GetGameObject().SetActive(needBackButton);
+    if (_line) _line->SetActive(needBackButton);
+}
+
+void CustomizationScreenNavigationBarDefault::Subscribe(std::function<void()> doneClicked,
+                                                        std::function<void()> backClicked) {
+    if (doneClicked) _links.Add(_doneButton, std::move(doneClicked));
+    if (backClicked) _links.Add(_backButton, std::move(backClicked));
+}
+
+void CustomizationScreenNavigationBarDefault::Unsubscribe() {
+    _links.Clear();
+}
+
+// ---- window ------------------------------------------------------------------
+
+std::string CustomizationScreenVc::TabIdOf(CustomizationType type) {
+    switch (type) {
+        case CustomizationType::CardFaces:
+            return CardFaceTab;
+        case CustomizationType::CardBacks:
+            return CardBackTab;
+        case CustomizationType::Backgrounds:
+            return BackgroundTab;
+        default:
+            return "";
+    }
+}
+
+void CustomizationScreenVc::OnInit() {
+    _services = MenuServices::Find();
+    _styles = ProjectContext::GetInstance<IStyleProvider>();
+    _cards =
+        ProjectContext::GetInstance<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade>();
+    _background =
+        ProjectContext::GetInstance<Scripts::GameView::Background::Implementations::IBackgroundCustomizationFacade>();
+    const std::array<std::pair<CustomizationType, const char*>, 3> tabs{
+        {{CustomizationType::Backgrounds, "Backgrounds"},
+         {CustomizationType::CardBacks, "CardBacks"},
+         {CustomizationType::CardFaces, "CardFaces"}}};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const std::string name = tabs[i].second;
+        _tabs[i].type = tabs[i].first;
+        _tabs[i].button = Engine::FindPart<Engine::UI::Button>(*this, name + "Tab");
+        _tabs[i].indicator = Engine::FindPart<IndicatorViewBase>(*this, name + "Indicator");
+        _tabs[i].view = Engine::FindPart<CustomizationScreenViewBase>(*this, name + "Panel");
+    }
+    // The views are made in the order card faces, card backs, backgrounds.
+    for (auto it = _tabs.rbegin(); it != _tabs.rend(); ++it) {
+        if (it->view) it->view->Init(_styles.get());
+    }
+    _isGameScene = Engine::SceneManager::GetActiveScene().name == "GameScene";
+    _closeButtons = Engine::FindParts<Engine::UI::Button>(*this, "CloseButton");
+    _animationController = Engine::FindPart<WindowAnimationControllerBase>(*this, "Panel");
+    _navigationBar = Engine::FindPart<CustomizationScreenNavigationBarDefault>(*this, "Header");
+    if (_navigationBar) {
+        _navigationBar->Init(_navigationBarKeyLabel, false, _manager && _manager->IsTablet());
+        _navigationBar->GetTransform().SetSiblingIndex(0);
+    }
+}
+
+void CustomizationScreenVc::Open(const std::string& placement) {
+    _placement = placement;
+    _closing = false;
+    SetControlsActiveState(false);
+    if (_animationController) {
+        _animationController->RunOpenAnimation([this] { SetControlsActiveState(true); });
+    }
+    ResetView();
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        auto* view = _tabs[i].view;
+        if (!view || _selectionTokens[i]) continue;
+        const auto type = _tabs[i].type;
+        _selectionTokens[i] = view->Selected().Subscribe([this, type](int style) {
+            if (type == CustomizationType::CardFaces) _selectedCardStyle = static_cast<CardStyle>(style);
+            if (type == CustomizationType::CardBacks) _selectedCardBackStyle = static_cast<CardBackStyle>(style);
+            if (type == CustomizationType::Backgrounds) _selectedBackgroundStyle = static_cast<BackgroundStyle>(style);
+        });
+    }
+    if (!_animationController) SetControlsActiveState(true);
+}
+
+void CustomizationScreenVc::ResetView() {
+    if (_styles) {
+        _selectedCardStyle = _styles->GetCardStyle();
+        _selectedCardBackStyle = _styles->GetCardBackStyle();
+        _selectedBackgroundStyle = _styles->GetBackgroundStyle();
+    }
+    UpdateTabView();
+    for (auto& tab : _tabs) {
+        if (tab.view) tab.view->ResetView();
+    }
+}
+
+void CustomizationScreenVc::UpdateTabView() {
+    for (auto& tab : _tabs) {
+        if (tab.indicator) tab.indicator->SetState(IndicatorState::TurnOff);
+        if (tab.view) tab.view->ActivateButtons(false);
+    }
+    for (auto& tab : _tabs) {
+        if (tab.type != _currentType) continue;
+        if (tab.indicator) tab.indicator->SetState(IndicatorState::TurnOn);
+        if (tab.view) tab.view->ActivateButtons(true);
+        break;
+    }
+}
+
+void CustomizationScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    _services.PauseUpdates();
+    for (auto& tab : _tabs) {
+        if (tab.view) tab.view->ShowLogic();
+    }
+    SendTabEvent();
+}
+
+void CustomizationScreenVc::SendTabEvent() {
+    const std::string tab = TabIdOf(_currentType);
+    if (auto openings = ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
+        openings->IncreaseOpeningsNumberForScreen(tab);
+    _services.ScreenDisplay(tab, Screen);
+    _services.ScreenAction(Screen, tab);
+}
+
+void CustomizationScreenVc::SwitchTab(CustomizationType type) {
+    _services.Click();
+    _currentType = type;
+    SendTabEvent();
+    UpdateTabView();
+}
+
+void CustomizationScreenVc::OnSubscribe() {
+    if (_manager) _manager->SetOnEscape([this] { Close(); });
+    for (auto* close : _closeButtons) _links.Add(close, [this] { Close(); });
+    for (auto& tab : _tabs) {
+        const auto type = tab.type;
+        _links.Add(tab.button, [this, type] { SwitchTab(type); });
+    }
+    if (_navigationBar) _navigationBar->Subscribe([this] { OnDoneButtonClicked(); }, nullptr);
+}
+
+void CustomizationScreenVc::OnUnsubscribe() {
+    if (_manager) _manager->SetOnEscape(nullptr);
+    _links.Clear();
+    if (_navigationBar) _navigationBar->Unsubscribe();
+}
+
+void CustomizationScreenVc::OnDestroyed() {
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        _selectionTokens[i].Reset();
+    }
+    AbstractWindowViewController::OnDestroyed();
+}
+
+void CustomizationScreenVc::SetControlsActiveState(bool active) {
+    for (auto& tab : _tabs) {
+        if (tab.view) tab.view->SetInteractableState(active);
+        if (tab.button) tab.button->SetInteractable(active);
+    }
+    for (auto* close : _closeButtons) close->SetInteractable(active);
+}
+
+void CustomizationScreenVc::OnDoneButtonClicked() {
+    if (_closing) return;
+    _services.Click();
+    _services.ScreenAction(Screen, "done");
+    Close();
+    auto send = [this](const char* tab, const std::string& mode) {
+        if (_services.analytics) _services.analytics->SendScreenActionCustomization(Screen, tab, mode);
+    };
+    if (_styles && _selectedCardStyle != _styles->GetCardStyle()) {
+        _styles->SetCardStyle(_selectedCardStyle);
+        if (_isGameScene && _cards) _cards->ApplyFaceStyle(_selectedCardStyle);
+        send(CardFaceTab, "CardFace" + CardStyleExtension::GetStringNumber(_selectedCardStyle));
+    }
+    if (_styles && _selectedCardBackStyle != _styles->GetCardBackStyle()) {
+        _styles->SetCardBackStyle(_selectedCardBackStyle);
+        if (_isGameScene && _cards) _cards->ApplyBackStyle(_selectedCardBackStyle);
+        send(CardBackTab, "CardBack" + CardBackStyleExtension::GetStringNumber(_selectedCardBackStyle));
+    }
+    if (_styles && _selectedBackgroundStyle != _styles->GetBackgroundStyle()) {
+        _styles->SetBackgroundStyle(_selectedBackgroundStyle);
+        if (_isGameScene && _background) _background->ApplyBackgroundStyle(_selectedBackgroundStyle);
+        send(BackgroundTab, "Background" + BackgroundStyleExtension::GetStringNumber(_selectedBackgroundStyle));
+    }
+    if (_services.profile) _services.profile->Customization.Save();
+}
+
+void CustomizationScreenVc::Close() {
+    if (_closing) return;
+    _closing = true;
+    _services.SetCurrentUIPlacement(Screen);
+    SetControlsActiveState(false);
+    Unsubscribe();
+    if (auto utils = ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
+        utils->SetStatusBarStyle(_isGameScene ? Quillfern::Core::StatusBarStyle::Light
+                                              : Quillfern::Core::StatusBarStyle::Dark);
+    if (_animationController) {
+        _animationController->RunCloseAnimation([this] { OnCloseAnimationComplete(); });
+    } else {
+        OnCloseAnimationComplete();
+    }
+}
+
+void CustomizationScreenVc::OnCloseAnimationComplete() {
+    std::shared_ptr<Quillfern::UI::IWindowTransition> back;
+    if (_manager && !_manager->IsTablet())
+        back = std::make_shared<Quillfern::UI::WindowSwipeTransitionBack>(Quillfern::UI::QSwipeAnimationType::DownUp,
+                                                                          0.4f);
+    if (_manager) _manager->Back(back);
+    _services.ResumeUpdates();
+}
+
+}  // namespace Harrowdeck::Menus

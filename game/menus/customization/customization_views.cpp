@@ -1,0 +1,288 @@
+#include "game/menus/customization/customization_views.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/template_parts.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/table/styles/background_style.h"
+#include "game/table/views/card_skin.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::Menus {
+
+using Scripts::GameView::Style::Enums::BackgroundStyleExtension;
+using Scripts::GameView::Style::Enums::CardBackStyleExtension;
+using Scripts::GameView::Style::Enums::CardStyleExtension;
+
+namespace {
+
+// The card atlases of the art folder, loaded once while some button shows them.
+std::shared_ptr<Engine::SpriteAtlas> Atlas(const std::string& artDir, const std::string& name) {
+    static std::map<std::string, std::weak_ptr<Engine::SpriteAtlas>> loaded;
+    const std::string path = artDir + "/cards/" + name;
+    if (auto atlas = loaded[path].lock()) return atlas;
+    std::string error;
+    auto atlas = Engine::SpriteAtlas::Load(path + ".png", path + ".json", error);
+    loaded[path] = atlas;
+    return atlas;
+}
+
+// Keeps the atlas of the sprites a preview shows alive as long as the preview.
+class HeldAtlas final : public Engine::Component {
+public:
+    std::shared_ptr<Engine::SpriteAtlas> atlas;
+};
+
+void ShowSprite(Engine::GameObject* target, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
+                const std::string& sprite) {
+    if (!target || !atlas) return;
+    auto image = target->GetComponent<Engine::UI::Image>();
+    if (!image) return;
+    image->SetSprite(atlas->GetSprite(sprite));
+    image->SetColor({1, 1, 1, 1});
+    auto held = target->GetComponent<HeldAtlas>();
+    if (!held) held = target->AddComponent<HeldAtlas>();
+    held->atlas = atlas;
+}
+
+}  // namespace
+
+// ---- buttons ---------------------------------------------------------------
+
+void CustomizationButtonBase::Awake() {
+    IndicatorViewComposite::Awake();
+    Wire();
+}
+
+void CustomizationButtonBase::Wire() {
+    // Also called before the copy wakes (its view makes it inside an inactive window).
+    // A button is a copy of a template that lies inside the window's own template, so its parts are
+    // found by name below itself ("Checkmark", "Name"; the button on its own object).
+    if (_wired) return;
+    _wired = true;
+    _checkmark = Engine::FindPartObject(*this, "Checkmark");
+    _text = Engine::FindPart<Engine::UI::Text>(*this, "Name");
+    _button = GetComponent<Engine::UI::Button>().get();
+    _links.Add(_button, [this] { OnButtonClickHandler(); });
+}
+
+void CustomizationButtonBase::OnDestroy() {
+    OnButtonClick = nullptr;
+    _links.Clear();
+}
+
+void CustomizationButtonBase::OnButtonClickHandler() {
+    if (OnButtonClick) OnButtonClick(_style);
+}
+
+void CustomizationButtonBase::SetState(IndicatorState state) {
+    IndicatorViewComposite::SetState(state);
+    if (state == IndicatorState::TurnOn) SetCheckmarkActive(true);
+    if (state == IndicatorState::TurnOff) SetCheckmarkActive(false);
+}
+
+void CustomizationButtonBase::SetInteractableState(bool interactable) {
+    if (_button) _button->SetInteractable(interactable);
+}
+
+void CustomizationButtonBase::SetCheckmarkActive(bool active) {
+    if (_checkmark) _checkmark->SetActive(active);
+}
+
+void CustomizationButtonBase::SetName(const std::string& name) {
+    if (_text) _text->SetText(name);
+}
+
+void CardStyleButton::Init(const CardsStyleCollection& model) {
+    _model = model;
+    _style = static_cast<int>(model.CardsStyle);
+    SetName("CardFace" + CardStyleExtension::GetStringNumber(model.CardsStyle));
+}
+
+void CardStyleButton::ShowPreview(const std::string& artDir) {
+    auto atlas = Atlas(artDir, "faces_" + CardStyleExtension::GetStringNumber(_model.CardsStyle));
+    for (std::size_t i = 0; i < _model.Previews.size(); ++i) {
+        const auto& card = _model.Previews[i];
+        ShowSprite(Engine::FindPartObject(*this, "Preview" + std::to_string(i)), atlas,
+                   GameView::CardSkin::FaceName(card.Suit, card.Rank));
+    }
+}
+
+void CardBackStyleButton::Init(const CardBackModel& model) {
+    _style = static_cast<int>(model.Style);
+    SetName("CardBack" + CardBackStyleExtension::GetStringNumber(model.Style));
+}
+
+void CardBackStyleButton::ShowPreview(const std::string& artDir) {
+    const auto sprite = "back_" + CardBackStyleExtension::GetStringNumber(static_cast<CardBackStyle>(_style));
+    auto atlas = Atlas(artDir, "backs");
+    for (const char* part : {"Preview0", "Preview1"}) ShowSprite(Engine::FindPartObject(*this, part), atlas, sprite);
+}
+
+void BackgroundStyleButton::Init(const BackgroundStyleModel& model) {
+    _model = model;
+    _style = static_cast<int>(model.Style);
+    auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
+    SetName(localization ? localization->GetValueByKey(model.LocalizationKey) : model.LocalizationKey);
+    if (localization && !_languageToken) {
+        Engine::Handle<BackgroundStyleButton> self(*this);
+        _languageToken = localization->OnLanguageChange().Subscribe([self, localization] {
+            if (auto button = self.Get()) button->SetName(localization->GetValueByKey(button->_model.LocalizationKey));
+        });
+    }
+}
+
+void BackgroundStyleButton::ShowPreview(const std::string& artDir) {
+    auto* target = Engine::FindPartObject(*this, "Preview0");
+    auto image = target ? target->GetComponent<Engine::UI::Image>() : nullptr;
+    if (!image) return;
+    std::string error;
+    auto sprite = Engine::Assets::AssetLoader<Engine::Sprite>::Load(
+        artDir + "/backgrounds/" + _model.BackgroundName + "_preview", "", error);
+    if (!sprite) return;
+    image->SetSprite(sprite);
+    image->SetColor({1, 1, 1, 1});
+}
+
+void BackgroundStyleButton::OnDestroy() {
+    _languageToken.Reset();
+    CustomizationButtonBase::OnDestroy();
+}
+
+// ---- views -----------------------------------------------------------------
+
+void CustomizationScreenViewBase::Awake() {
+    Engine::RebindPart(*this, _buttonDefault);
+    Engine::RebindPart(*this, _buttonsContainer);
+}
+
+void CustomizationScreenViewBase::Init(IStyleProvider* provider) {
+    // The window runs this before its copy wakes.
+    Awake();
+    StyleProvider = provider;
+    _services = MenuServices::Find();
+    SetupButtons();
+}
+
+template <typename B>
+B* CustomizationScreenViewBase::AddButton() {
+    if (!_buttonDefault || !_buttonsContainer) return nullptr;
+    auto copy = Engine::Instantiate(*_buttonDefault, &_buttonsContainer->GetTransform());
+    copy->SetActive(true);
+    auto button = copy->GetComponent<B>();
+    if (!button) return nullptr;
+    button->Wire();
+    button->OnButtonClick = [this](int style) { OnStyleClicked(style); };
+    _buttons.push_back(button.get());
+    return button.get();
+}
+
+void CustomizationScreenViewBase::SetInteractableState(bool interactable) {
+    for (auto* button : _buttons) button->SetInteractableState(interactable);
+}
+
+void CustomizationScreenViewBase::UpdateView() {
+    for (auto* button : _buttons)
+        button->SetState(button->Style() == _selectedStyle ? IndicatorState::TurnOn : IndicatorState::TurnOff);
+}
+
+void CustomizationScreenViewBase::ActivateButtons(bool active) {
+    if (_buttonsContainer) _buttonsContainer->SetActive(active);
+}
+
+void CustomizationScreenViewBase::SetSelectedStyle(int style) {
+    _selectedStyle = style;
+    UpdateView();
+    _selected.Raise(style);
+}
+
+void CustomizationScreenViewBase::OnStyleClicked(int style) {
+    _services.Click();
+    SetSelectedStyle(style);
+    _services.ScreenAction(TabId(), StyleNumber(style));
+}
+
+void CardFacesScreenView::SetupButtons() {
+    if (!StyleProvider) return;
+    for (const auto& model : StyleProvider->GetCardsStyles()) {
+        if (auto* button = AddButton<CardStyleButton>()) {
+            button->Init(model);
+            button->ShowPreview(ArtDir);
+        }
+    }
+}
+
+void CardFacesScreenView::ResetView() {
+    if (StyleProvider) _selectedStyle = static_cast<int>(StyleProvider->GetCardStyle());
+    UpdateView();
+}
+
+std::string CardFacesScreenView::StyleNumber(int style) const {
+    return CardStyleExtension::GetStringNumber(static_cast<CardStyle>(style));
+}
+
+void CardBackScreenView::SetupButtons() {
+    if (!StyleProvider) return;
+    _models = StyleProvider->GetCardBackStyles();
+    for (const auto& model : _models) {
+        if (auto* button = AddButton<CardBackStyleButton>()) {
+            button->Init(model);
+            button->ShowPreview(ArtDir);
+        }
+    }
+}
+
+void CardBackScreenView::ResetView() {
+    _selectedStyle = StyleProvider ? static_cast<int>(StyleProvider->GetCardBackStyle())
+                                   : static_cast<int>(CardBackStyle::CardBack17);
+    UpdateView();
+}
+
+void CardBackScreenView::ShowLogic() {
+    for (std::size_t i = 0; i < _models.size() && i < _buttons.size(); ++i) {
+        for (auto* button : _buttons) {
+            if (button->Style() == static_cast<int>(_models[i].Style)) button->GetTransform().SetSiblingIndex(i);
+        }
+    }
+}
+
+std::string CardBackScreenView::StyleNumber(int style) const {
+    return CardBackStyleExtension::GetStringNumber(static_cast<CardBackStyle>(style));
+}
+
+void BackgroundScreenView::SetupButtons() {
+    if (!StyleProvider) return;
+    _models = StyleProvider->GetBackgroundStyles();
+    for (const auto& model : _models) {
+        if (auto* button = AddButton<BackgroundStyleButton>()) {
+            button->Init(model);
+            button->ShowPreview(ArtDir);
+        }
+    }
+}
+
+void BackgroundScreenView::ResetView() {
+    if (StyleProvider) _selectedStyle = static_cast<int>(StyleProvider->GetBackgroundStyle());
+    UpdateView();
+}
+
+void BackgroundScreenView::ShowLogic() {
+    for (std::size_t i = 0; i < _models.size(); ++i) {
+        for (auto* button : _buttons) {
+            if (button->Style() == static_cast<int>(_models[i].Style)) button->GetTransform().SetSiblingIndex(i);
+        }
+    }
+}
+
+std::string BackgroundScreenView::StyleNumber(int style) const {
+    return BackgroundStyleExtension::GetStringNumber(static_cast<BackgroundStyle>(style));
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,167 @@
+#pragma once
+// The game's side of the Me hub: the ordered list of entries the hub shows
+// (an entry asset completed at run time with press actions, availability
+// tests, content functions and reports), the content templates per entry
+// type and device kind, and the app-state sender through which the hub asks
+// for its entries and hands back tab-bar clicks, click sounds, relayout
+// requests and the back step.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "game/menus/common/menu_services.h"
+#include "sdk/core/event.h"
+#include "sdk/ui/me/me_window_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Quillfern::Native {
+class IQuillAppController;
+class IQuillZendesk;
+}  // namespace Quillfern::Native
+namespace Quillfern::UI {
+class MeWindowController;
+class WindowsManager;
+}  // namespace Quillfern::UI
+
+namespace Harrowdeck::Menus {
+
+enum class MeSettingsScriptableElementType : std::int32_t {
+    EmptySpace = 0,
+    Divider = 1,
+    Awards = 2,
+    Settings = 3,
+    HowToPlay = 4,
+    Help = 5,
+    AboutGame = 6,
+    PrivacyRights = 7,
+    PrivacyPreferences = 8,
+    MyTickets = 11,
+    DrawMode = 12,
+    SuitsMode = 13,
+    ScoringMode = 14,
+};
+
+struct MeWindowElementSettingsExtended : Quillfern::UI::MeWindowElementSettingsBase {
+    std::string ActionNameForAnalytics;
+};
+
+struct MeSettingsScriptableElement {
+    MeSettingsScriptableElementType ElementType = MeSettingsScriptableElementType::EmptySpace;
+    std::shared_ptr<MeWindowElementSettingsExtended> Settings;
+};
+
+struct MeSettingsScriptable {
+    std::vector<MeSettingsScriptableElement> Elements;
+};
+
+struct MeTemplateSetting {
+    std::shared_ptr<Engine::GameObject> Content;  // holds an AbstractWindowContent
+    MeSettingsScriptableElementType Type = MeSettingsScriptableElementType::Settings;
+};
+
+struct MeTemplateSettings {
+    std::vector<MeTemplateSetting> TemplatesPhone, TemplatesTablet;
+    [[nodiscard]] bool HasTemplate(MeSettingsScriptableElementType type, bool isTablet) const;
+    [[nodiscard]] std::shared_ptr<Engine::GameObject> GetTemplate(MeSettingsScriptableElementType type,
+                                                                  bool isTablet) const;
+};
+
+// Starts a tutorial game from the hub's how-to-play entry (bound by the menu scene).
+class IMeTutorialStarter {
+public:
+    virtual ~IMeTutorialStarter() = default;
+    virtual void StartTutorial(const std::string& placement) = 0;
+};
+
+class MeSettingsFactoryScriptable {
+public:
+    static constexpr const char* ScreenId = "me";
+    // The wait before a native screen covers the app, so the click plays first.
+    static constexpr float NativeScreenDelay = 0.3f;
+
+    MeSettingsFactoryScriptable(std::shared_ptr<MeSettingsScriptable> entries,
+                                std::shared_ptr<MeTemplateSettings> templates,
+                                std::shared_ptr<Engine::GameObject> toastTemplate,
+                                std::shared_ptr<Engine::GameObject> tabBarTemplate, bool isTablet);
+
+    // Fills every entry of the asset in order. Throws std::out_of_range for
+    // an entry of type SuitsMode, ScoringMode or above 12.
+    std::vector<Quillfern::UI::MeWindowElementSettingsPtr> Create(Quillfern::UI::MeWindowController& controller);
+    void Subscribe() {}
+    void Unsubscrube() {}
+    void Dispose() {}
+
+    [[nodiscard]] const std::shared_ptr<Engine::GameObject>& ToastTemplate() const { return _toast; }
+    [[nodiscard]] const std::shared_ptr<Engine::GameObject>& TabBarTemplate() const { return _tabBar; }
+    [[nodiscard]] const std::shared_ptr<MeTemplateSettings>& Templates() const { return _templates; }
+    [[nodiscard]] bool IsTablet() const { return _isTablet; }
+
+private:
+    void FillSettings(const MeSettingsScriptableElement& element, std::size_t index);
+    void ScreenOpenReport(MeSettingsScriptableElementType type) const;
+    void ScreenBackReport(MeSettingsScriptableElementType type) const;
+    void BackReport(MeSettingsScriptableElementType type) const;
+    // The report, then `action` after the delay on unscaled time.
+    void Delayed(const std::string& actionName, std::function<void()> action) const;
+
+    std::shared_ptr<MeSettingsScriptable> _entries;
+    std::shared_ptr<MeTemplateSettings> _templates;
+    std::shared_ptr<Engine::GameObject> _toast, _tabBar;
+    bool _isTablet;
+    MenuServices _services;
+    std::shared_ptr<Quillfern::Native::IQuillZendesk> _zendesk;
+    std::shared_ptr<Quillfern::Native::IQuillAppController> _app;
+};
+
+class MeWindowAppStateSender final : public Quillfern::UI::IMeWindowAppStateSender,
+                                     public std::enable_shared_from_this<MeWindowAppStateSender> {
+public:
+    static constexpr const char* MeScreenId = "me";
+    ~MeWindowAppStateSender() override;
+
+    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory);
+    Quillfern::Core::Event<>& RequestUpdate() override { return _requestUpdate; }
+    Quillfern::UI::MeWindowElementsSettings GetElementsSettings(Quillfern::UI::MeWindowController& controller) override;
+    void OnTabBarClick(Quillfern::UI::TabBarButtonType type) override;
+    void OnClickSound() override;
+    void OnBack() override;
+
+    // Opens the hub on `manager`; null when it cannot be made.
+    Quillfern::UI::MeWindowController* OpenMeWindow(Quillfern::UI::WindowsManager& manager, bool isScreencast);
+    void Dispose();
+    void Unsubscribe();
+    [[nodiscard]] bool ShouldOpenProfileByDefault() const;
+    [[nodiscard]] static bool ShouldReopenContent() { return false; }
+
+private:
+    void UpdateZendeskCounter(int count);
+
+    std::shared_ptr<MeSettingsFactoryScriptable> _factory;
+    MenuServices _services;
+    std::shared_ptr<Quillfern::Native::IQuillZendesk> _zendesk;
+    std::shared_ptr<Quillfern::Native::IQuillAppController> _app;
+    Quillfern::UI::WindowsManager* _manager = nullptr;
+    Engine::Handle<Quillfern::UI::WindowsManager> _managerHandle;
+    std::vector<Quillfern::UI::MeWindowElementSettingsPtr> _elements;
+    Quillfern::Core::Event<> _requestUpdate;
+    Quillfern::Core::Subscription _ticketsToken, _focusToken, _ticketsShownToken, _orientationToken;
+};
+
+// The app's one holder of the hub's sender and its factory.
+class UiElementsWrapper {
+public:
+    UiElementsWrapper() : _sender(std::make_shared<MeWindowAppStateSender>()) {}
+    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory);
+    void Unsubscribe();
+    void Dispose();
+    [[nodiscard]] const std::shared_ptr<MeWindowAppStateSender>& Sender() const { return _sender; }
+
+private:
+    std::shared_ptr<MeWindowAppStateSender> _sender;
+    std::shared_ptr<MeSettingsFactoryScriptable> _factory;
+};
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,240 @@
+#include "game/menus/me_hub/me_hub_panels.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/menus/settings/about_vc.h"
+#include "game/menus/settings/settings_gameplay_vc.h"
+#include "game/save/player_profile.h"
+#include "game/session/core/game_mode_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/widgets/settings_toggle.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+
+namespace {
+// The windows manager the hub is shown on.
+Quillfern::UI::WindowsManager* ManagerOf(const Engine::Component& panel) {
+    for (const Engine::Transform* at = &panel.GetTransform(); at; at = at->Parent()) {
+        if (auto manager = at->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>()) return manager.get();
+    }
+    return nullptr;
+}
+bool OnTablet(const Engine::Component& panel) {
+    auto* manager = ManagerOf(panel);
+    return manager && manager->IsTablet();
+}
+}  // namespace
+
+// ---- settings panel ----------------------------------------------------------
+
+void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
+    _services = MenuServices::Find();
+    _switches.emplace(_services);
+    for (std::size_t i = 0; i < _toggles.size(); ++i)
+        _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
+    _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
+    _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
+    _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
+    _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
+    _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");
+    if (_services.profile && !_drawModeToken)
+        _drawModeToken = _services.profile->Settings.OnDrawModeChange.Subscribe([this] { ApplyDrawModeText(); });
+}
+
+void SettingsForMeWindow::OnDestroy() {
+    _drawModeToken.Reset();
+}
+
+void SettingsForMeWindow::ApplyDrawModeText() {
+    if (!_drawModeText || !_services.profile) return;
+    const auto mode = _services.profile->Settings.CurrentDrawMode();
+    if (mode == Core::DrawMode::Draw1) _drawModeText->SetText(_services.Text(_keyDraw1));
+    if (mode == Core::DrawMode::Draw3) _drawModeText->SetText(_services.Text(_keyDraw3));
+}
+
+void SettingsForMeWindow::ShowLogic() {
+    if (_vibrationCell) _vibrationCell->SetActive(_switches->VibrationSupported());
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
+    }
+    if (_suitsModeRow) _suitsModeRow->SetActive(false);
+    const bool inMenu = Engine::SceneManager::GetActiveScene().name != "GameScene";
+    auto modes = ProjectContext::GetInstance<Session::GameModeProvider>();
+    const bool drawRow =
+        inMenu ? _services.NewLoopOn() : !(modes && modes->CurrentGameMode() == Core::GameMode::Bramble);
+    if (_drawModeButton) _drawModeButton->GetGameObject().SetActive(drawRow);
+    if (drawRow) {
+        ApplyDrawModeText();
+    } else if (_leftHandLine) {
+        _leftHandLine->SetActive(false);
+    }
+    GetGameObject().SetActive(true);
+}
+
+void SettingsForMeWindow::HideLogic() {
+    GetGameObject().SetActive(false);
+    if (_nestedContent) _nestedContent->HideImmediately();
+}
+
+void SettingsForMeWindow::OnSubscribe() {
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        if (!_toggles[i] || _toggleTokens[i]) continue;
+        const auto which = AllSettingsSwitches[i];
+        _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
+    }
+    _links.Add(_drawModeButton, [this] {
+        _services.Click();
+        _services.ScreenAction(Screen, "draw_mode");
+        OpenNestedContent(MeSettingsScriptableElementType::DrawMode, DrawModeForMeWindow::Screen);
+    });
+}
+
+void SettingsForMeWindow::OnUnsubscribe() {
+    for (std::size_t i = 0; i < _toggles.size(); ++i) {
+        _toggleTokens[i].Reset();
+    }
+    _links.Clear();
+}
+
+void SettingsForMeWindow::OpenNestedContent(MeSettingsScriptableElementType type, const std::string& screenId) {
+    if (!_nestedContent) {
+        auto tpl = _settings ? _settings->GetTemplate(type, OnTablet(*this)) : nullptr;
+        if (!tpl) return;
+        auto copy = Engine::Instantiate(*tpl, &GetTransform());
+        _nestedContent = copy->GetComponent<MeAbstractWindowContent>().get();
+        if (!_nestedContent) return;
+    }
+    _nestedContent->OnInit(std::any{});
+    _nestedContent->OnSubscribe();
+    _nestedContent->Show();
+    _services.ScreenDisplay(screenId, Screen);
+}
+
+// ---- nested draw-mode panel --------------------------------------------------
+
+void DrawModeForMeWindow::OnInit(const std::any& /*data*/) {
+    _services = MenuServices::Find();
+    _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
+    _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
+    _backButton = Engine::FindPart<Engine::UI::Button>(*this, "BackButton");
+    _draw1Chevron = Engine::FindPartObject(*this, "Draw1Chevron");
+    _draw3Chevron = Engine::FindPartObject(*this, "Draw3Chevron");
+    _headerObject = Engine::FindPartObject(*this, "Header");
+    _draw3Description = Engine::FindPart<Engine::UI::Text>(*this, "Draw3Description");
+    _backgroundShadow = GetComponent<Engine::UI::CanvasGroup>().get();
+    if (_headerObject) _headerObject->SetActive(false);
+    UpdateChevrons();
+}
+
+void DrawModeForMeWindow::UpdateChevrons() {
+    const bool three = _services.profile && _services.profile->Settings.CurrentDrawMode() == Core::DrawMode::Draw3;
+    if (_draw1Chevron) _draw1Chevron->SetActive(!three);
+    if (_draw3Chevron) _draw3Chevron->SetActive(three);
+}
+
+void DrawModeForMeWindow::Show() {
+    if (auto* manager = ManagerOf(*this)) {
+        _cashedOnEscape = manager->OnEscape();
+        manager->SetOnEscape([this] { Back(); });
+    }
+    _links.Add(_backButton, [this] { Back(); });
+    _links.Add(_draw1Button, [this] { Choose(Core::DrawMode::Draw1, "draw3_off"); });
+    _links.Add(_draw3Button, [this] { Choose(Core::DrawMode::Draw3, "draw3_on"); });
+    if (_headerObject) _headerObject->SetActive(true);
+    GetGameObject().SetActive(true);
+    if (_sequence) _sequence->Kill();
+    if (_backgroundShadow) _backgroundShadow->alpha = 0;
+    _sequence = Slide(1, 0);
+    ShowLogic();
+}
+
+Engine::Anim::Sequence DrawModeForMeWindow::Slide(float from, float to) {
+    // The panel's anchors move between hidden (x 1 to 2) and shown (x 0 to 1) while the shadow fades.
+    auto& rect = static_cast<Engine::UI::RectTransform&>(GetTransform());
+    auto* shadow = _backgroundShadow;
+    auto sequence = Engine::Anim::Sequence::Create();
+    sequence.SetLink(GetGameObject());
+    sequence.Append(Engine::Anim::Float(from, to, _AnimationDuration, [&rect, shadow](float x) {
+        rect.SetAnchors({x, 0}, {x + 1, 1});
+        if (shadow) shadow->alpha = 1 - x;
+    }));
+    return sequence;
+}
+
+void DrawModeForMeWindow::ShowLogic() {
+    if (_draw3Description) {
+        const bool g = _services.NewLoopOn();
+        _draw3Description->SetText(_services.Text(g ? Draw3DescriptionDraw3Highscore1Key : Draw3DescriptionKey));
+    }
+    GetGameObject().SetActive(true);
+    if (!OnTablet(*this)) _services.SetCurrentUIPlacement(Screen);
+}
+
+void DrawModeForMeWindow::Choose(Core::DrawMode mode, const char* action) {
+    if (_services.profile) {
+        if (!_isDialogShown && mode != _services.profile->Settings.CurrentDrawMode()) _isDialogShown = true;
+        _services.profile->Settings.SetCurrentDrawMode(mode);
+    }
+    UpdateChevrons();
+    _services.Click();
+    _services.SettingsAction(action);
+}
+
+void DrawModeForMeWindow::Back() {
+    _services.ScreenAction(Screen, "back");
+    _services.ScreenDisplay(SettingsForMeWindow::Screen, Screen);
+    if (_services.analytics) _services.analytics->SendSettingsDisplay();
+    if (!OnTablet(*this)) _services.SetCurrentUIPlacement(SettingsForMeWindow::Screen);
+    _services.Click();
+    Hide();
+}
+
+void DrawModeForMeWindow::Hide() {
+    if (_sequence) _sequence->Kill();
+    _sequence = Slide(0, 1);
+    _sequence->AppendCallback([this] { HideLogic(); });
+}
+
+void DrawModeForMeWindow::HideLogic() {
+    if (auto* manager = ManagerOf(*this)) manager->SetOnEscape(_cashedOnEscape);
+    _cashedOnEscape = nullptr;
+    _links.Clear();
+    OnUnsubscribe();
+    GetGameObject().SetActive(false);
+    _isDialogShown = false;
+}
+
+// ---- about panel -------------------------------------------------------------
+
+void AboutForMeWindow::OnInit(const std::any& /*data*/) {
+    _services = MenuServices::Find();
+    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, true);
+    if (_services.localization && !_languageToken) {
+        _languageToken = _services.localization->OnLanguageChange().Subscribe(
+            [this] { WriteAboutTexts(*this, _services, _keyVersion, AppVersion, false); });
+    }
+}
+
+void AboutForMeWindow::OnSubscribe() {
+    LinkAboutButtons(*this, _links, _services, AboutLinks{});
+}
+
+void AboutForMeWindow::OnUnsubscribe() {
+    _links.Clear();
+}
+
+void AboutForMeWindow::OnDestroy() {
+    _languageToken.Reset();
+}
+
+}  // namespace Harrowdeck::Menus

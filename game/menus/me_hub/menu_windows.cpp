@@ -1,0 +1,175 @@
+#include "game/menus/me_hub/menu_windows.h"
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menus/customization/customization_screen_vc.h"
+#include "game/menus/customization/customization_templates.h"
+#include "game/menus/customization/style_provider.h"
+#include "game/menus/me_hub/me_hub_entries.h"
+#include "game/menus/me_hub/me_hub_templates.h"
+#include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/settings/settings_templates.h"
+#include "game/rules/scoring/score_accumulator.h"
+#include "game/save/player_profile.h"
+#include "sdk/core/context_base.h"
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/transitions/window_swipe_transition.h"
+#include "sdk/ui/windows/back_button_listener.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+
+namespace {
+
+std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneSlideDown(const Quillfern::UI::WindowsManager& manager) {
+    if (manager.IsTablet()) return nullptr;
+    return std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(Quillfern::UI::QSwipeAnimationType::Down,
+                                                                         0.4f);
+}
+
+// The scoring mode as the player's settings record keeps it.
+class RecordScoringSettings final : public Core::Score::IPlayerSettings {
+public:
+    explicit RecordScoringSettings(std::shared_ptr<Core::Data::PlayerProfile> profile) : _profile(std::move(profile)) {}
+    [[nodiscard]] Core::ETypeScore ScoringMode() const override { return _profile->Settings.ScoringMode(); }
+    void SetScoringMode(Core::ETypeScore mode) override { _profile->Settings.SetScoringMode(mode); }
+    void Save() override { _profile->Settings.Save(); }
+
+private:
+    std::shared_ptr<Core::Data::PlayerProfile> _profile;
+};
+
+// Owns the settings adapter for as long as the provider over it lives.
+struct RecordScoringMode {
+    explicit RecordScoringMode(std::shared_ptr<Core::Data::PlayerProfile> profile) : settings(std::move(profile)) {}
+    RecordScoringMode(const RecordScoringMode&) = delete;
+    RecordScoringMode& operator=(const RecordScoringMode&) = delete;
+    RecordScoringSettings settings;
+    Core::Score::ScoringModeProvider provider{settings};
+};
+
+// A menu scene's own windows: the localization listener the manager tells its windows' language by.
+class MenuWindowsHost final : public Engine::Behaviour {
+public:
+    std::unique_ptr<Quillfern::Localization::LocalizationListener> listener;
+    std::shared_ptr<Quillfern::UI::UiSceneSettings> settings;
+    Engine::Handle<Quillfern::UI::WindowsManager> manager;
+    MeHub hub;
+    MenuWindowsHost() = default;
+    MenuWindowsHost(const MenuWindowsHost& other) : Engine::Behaviour(other) {}
+
+protected:
+    // The windows go before the listener they follow.
+    void OnDestroy() override {
+        if (auto windows = manager.Get()) windows->Unload();
+        if (hub.wrapper) hub.wrapper->Dispose();
+        listener.reset();
+    }
+};
+
+}  // namespace
+
+void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size) {
+    AddSettingsTemplates(settings, size, size);
+}
+
+void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size,
+                                     const std::string& artDir) {
+    AddCustomizationTemplates(settings, size, size, artDir);
+}
+
+void EnsureMenuWindowServices() {
+    auto profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    if (!profile) return;
+    auto context = std::make_shared<Quillfern::Core::ContextBase>();
+    bool bound = false;
+    if (!ProjectContext::GetInstance<Core::Score::ScoringModeProvider>()) {
+        auto owner = std::make_shared<RecordScoringMode>(profile);
+        context->Bind<Core::Score::ScoringModeProvider>(
+            std::shared_ptr<Core::Score::ScoringModeProvider>(owner, &owner->provider));
+        bound = true;
+    }
+    if (!ProjectContext::GetInstance<IStyleProvider>()) {
+        auto styles = std::make_shared<StyleProvider>(profile, CardsStyleConfig::Packaged(), CardBackConfig::Packaged(),
+                                                      BackgroundStylesConfig::Packaged());
+        styles->SelectDefaultCardStyle();
+        context->Bind<IStyleProvider>(std::shared_ptr<IStyleProvider>(styles));
+        bound = true;
+    }
+    if (!bound) return;
+    Quillfern::Core::GlobalContext::Process().RegisterContext(context);
+    // Kept for the process: the contexts are forgotten when the container is reset.
+    static std::vector<std::shared_ptr<Quillfern::Core::ContextBase>> kept;
+    kept.push_back(context);
+}
+
+std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir) {
+    EnsureMenuWindowServices();
+    if (!Engine::UI::EventSystem::Current())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto object = Engine::UI::RectTransform::Create("MenuWindows");
+    auto canvas = object->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 10;
+    auto scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    const bool tablet = Engine::Screen::IsTablet();
+    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
+    const Engine::Vector2 size = tablet ? TabletTemplateSize : PhoneTemplateSize;
+    scaler->settings.referenceResolution = landscape == (size.x > size.y) ? size : Engine::Vector2{size.y, size.x};
+    scaler->settings.matchWidthOrHeight = 0.5f;
+    // The canvas's size in units: the templates are built at it.
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    const float scale = Engine::UI::ComputeScaleFactor(scaler->settings, screen, Engine::Screen::Dpi());
+    const Engine::Vector2 units{screen.x / scale, screen.y / scale};
+    object->AddComponent<Engine::UI::GraphicRaycaster>();
+    object->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
+    auto host = object->AddComponent<MenuWindowsHost>();
+    host->listener = std::make_unique<Quillfern::Localization::LocalizationListener>();
+    host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+    AddSettingsWindowTemplates(*host->settings, units);
+    AddCustomizationWindowTemplates(*host->settings, units, artDir);
+    auto manager = object->AddComponent<Quillfern::UI::WindowsManager>();
+    host->hub = AddMeHub(*host->settings, units, tablet);
+    manager->Initialize({host->settings}, nullptr, host->listener.get());
+    host->manager = manager;
+    return object;
+}
+
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
+    MeHub hub;
+    hub.templates = std::make_shared<MeHubTemplates>(AddMeHubTemplates(settings, size));
+    hub.wrapper = std::make_shared<UiElementsWrapper>();
+    hub.wrapper->Init(std::make_shared<MeSettingsFactoryScriptable>(
+        hub.templates->entries, hub.templates->panels, hub.templates->toast, hub.templates->tabBar, isTablet));
+    return hub;
+}
+
+MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager) {
+    auto host = manager.GetGameObject().GetComponent<MenuWindowsHost>();
+    return host ? &host->hub : nullptr;
+}
+
+Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager) {
+    return hub.wrapper ? hub.wrapper->Sender()->OpenMeWindow(manager, false) : nullptr;
+}
+
+SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement) {
+    return manager.Open<SettingsScreenVc, std::string>(placement, manager.IsTablet(), PhoneSlideDown(manager));
+}
+
+CustomizationScreenVc* OpenCustomization(Quillfern::UI::WindowsManager& manager, const std::string& placement) {
+    return manager.Open<CustomizationScreenVc, std::string>(placement, manager.IsTablet(), PhoneSlideDown(manager));
+}
+
+}  // namespace Harrowdeck::Menus

@@ -1,0 +1,69 @@
+#pragma once
+// How the app opens the settings screen, the customization window and the
+// Me hub: their templates go into a scene's window templates once, then
+// each opener shows its window on that scene's windows manager the way the
+// callers of these windows do (a popup on tablets; on phones a full window
+// sliding down over 0.4 s).
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/vector.h"
+
+namespace Quillfern::UI {
+class UiSceneSettings;
+class WindowsManager;
+}  // namespace Quillfern::UI
+
+namespace Quillfern::UI {
+class MeWindowController;
+}
+
+namespace Harrowdeck::Menus {
+
+class UiElementsWrapper;
+struct MeHubTemplates;
+class CustomizationScreenVc;
+class SettingsScreenVc;
+
+// The reference sizes of the menu canvas on phones and tablets (portrait
+// phone, landscape tablet; turned for the other orientation).
+inline constexpr Engine::Vector2 PhoneTemplateSize{375, 667};
+inline constexpr Engine::Vector2 TabletTemplateSize{1024, 768};
+
+// Adds the templates of the settings screen and its sub-windows, built for a
+// windows root of `size` (copies keep the layout of their template).
+void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size);
+// Adds the customization window's template; its previews come from the card art under `artDir`.
+void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size,
+                                     const std::string& artDir);
+
+// Binds what these windows need and the container does not hold yet: the
+// scoring mode over the player's settings record and the style provider
+// over the customization record (both need the player profile).
+void EnsureMenuWindowServices();
+
+// A canvas over the scene with a windows manager that knows every window
+// above, and an event system when the scene has none. The canvas lives
+// until the scene goes.
+std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir);
+
+// The Me hub of a windows root of `size`: its templates in `settings` and
+// the app's holder of its sender over the game's entry list.
+struct MeHub {
+    std::shared_ptr<MeHubTemplates> templates;
+    std::shared_ptr<UiElementsWrapper> wrapper;
+};
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet);
+// The hub of the menu windows' canvas that holds `manager`, or null.
+MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager);
+// Opens the hub (its tab bar without the screencast tabs); null when it cannot be made.
+Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager);
+
+// Opens the settings screen with `placement`; null when it cannot be made.
+SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement);
+// Opens the customization window with `placement` (the opener's screen id).
+CustomizationScreenVc* OpenCustomization(Quillfern::UI::WindowsManager& manager, const std::string& placement);
+
+}  // namespace Harrowdeck::Menus

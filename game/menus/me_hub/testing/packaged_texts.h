@@ -1,0 +1,45 @@
+#pragma once
+// The packaged language files for menu tests: a localization controller in
+// one language ("en", "ar", …) that registers itself as the instance, and
+// extra services bound in a context of their own.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "sdk/core/project_context.h"
+#include "sdk/services/localization/language_detector.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/localization_file_provider.h"
+#include "sdk/services/localization/packaged_settings.h"
+
+namespace Harrowdeck::Menus::Testing {
+
+inline std::unique_ptr<Quillfern::Localization::LocalizationController> PackagedLanguage(const std::string& code) {
+    namespace L10n = Quillfern::Localization;
+    const std::filesystem::path data = std::filesystem::path(HD_SOURCE_DIR) / "data/localization";
+    auto files = L10n::PackagedSettings::LoadLocalizationFiles(
+        data / "files.json", std::filesystem::path(HD_BUILD_DIR) / "data/localization/Binary");
+    auto fonts = L10n::PackagedSettings::LoadFontSettings(data / "fonts.json", data / "fonts",
+                                                          &L10n::PackagedSettings::FindSystemFont);
+    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
+        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(code)), files,
+        L10n::PackagedSettings::LoadCultureInfoConfig(data / "culture.json"),
+        std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
+    provider->Initialize();
+    auto controller = std::make_unique<L10n::LocalizationController>(provider);
+    controller->Initialize();
+    return controller;
+}
+
+// Services a test adds to those of its screen; registered when made.
+struct ExtraServices {
+    std::shared_ptr<Quillfern::Core::ContextBase> context = std::make_shared<Quillfern::Core::ContextBase>();
+    ExtraServices() { Quillfern::Core::GlobalContext::Process().RegisterContext(context); }
+    template <typename T>
+    void Bind(std::shared_ptr<T> service) {
+        context->Bind<T>(std::move(service));
+    }
+};
+
+}  // namespace Harrowdeck::Menus::Testing

@@ -1,0 +1,61 @@
+#include "game/menus/settings/menu_label.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::Menus {
+
+namespace {
+Engine::HorizontalAlignment Swapped(Engine::HorizontalAlignment a) {
+    if (a == Engine::HorizontalAlignment::Left) return Engine::HorizontalAlignment::Right;
+    if (a == Engine::HorizontalAlignment::Right) return Engine::HorizontalAlignment::Left;
+    return a;
+}
+}  // namespace
+
+void MenuLabel::Awake() {
+    if (_read) return;
+    _read = true;
+    if (auto text = GetComponent<Engine::UI::Text>()) _alignment = text->Settings().horizontal;
+    _scaleX = GetTransform().LocalScale().x;
+}
+
+void MenuLabel::Start() {
+    _controller = Quillfern::Localization::LocalizationControllerBase::Instance();
+    Refresh();
+    if (_controller) {
+        Engine::Handle<MenuLabel> self(*this);
+        _token = _controller->OnLanguageChange().Subscribe([self] {
+            if (auto label = self.Get()) label->Refresh();
+        });
+    }
+}
+
+void MenuLabel::OnDestroy() {
+    _token.Reset();
+}
+
+void MenuLabel::SetKey(std::string key) {
+    Key = std::move(key);
+    Refresh();
+}
+
+void MenuLabel::Refresh() {
+    auto text = GetComponent<Engine::UI::Text>();
+    if (!text) return;
+    Awake();
+    auto* controller = Quillfern::Localization::LocalizationControllerBase::Instance();
+    if (!Key.empty()) text->SetText(controller ? controller->GetValueByKey(Key) : Key);
+    const bool rtl = controller && controller->IsArabic();
+    auto settings = text->Settings();
+    settings.rightToLeft = rtl;
+    settings.horizontal = rtl ? Swapped(_alignment) : _alignment;
+    text->SetSettings(settings);
+    auto scale = GetTransform().LocalScale();
+    scale.x = rtl ? -_scaleX : _scaleX;
+    GetTransform().SetLocalScale(scale);
+}
+
+}  // namespace Harrowdeck::Menus
