@@ -41,6 +41,12 @@ int DragThresholdForDpi(float dpi) {
     return std::max(1, static_cast<int>(std::lround(10.0f * dpi / 160.0f)));
 }
 
+EventSystem& EventSystem::EnsureCurrent() {
+    auto* current = Current();
+    if (current && !current->GetGameObject().IsDestroyPending()) return *current;
+    return *GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
 EventSystem* EventSystem::Current() {
     auto& all = Systems();
     std::erase_if(all, [](const auto& h) { return !h.IsAlive(); });

@@ -39,6 +39,10 @@ public:
 
     // The first enabled event system, or null.
     [[nodiscard]] static EventSystem* Current();
+    // The current event system; without one, or when the current one goes
+    // with the scene being left, makes one for the scene being built (a new
+    // scene would otherwise be left without input once the old one is gone).
+    static EventSystem& EnsureCurrent();
 
     [[nodiscard]] std::shared_ptr<GameObject> CurrentSelectedGameObject() const { return _selected.Get(); }
     // Deselects the old object (OnDeselect) and selects the new (OnSelect).

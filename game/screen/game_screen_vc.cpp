@@ -367,8 +367,8 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     if (!_bannerWafer || !_bottomRoot) return;
     if (!_cachedBannerHeight) {
         const auto banner = services.Banner ? services.Banner() : std::nullopt;
-        if (!banner) return;
-        _cachedBannerHeight = std::max(0.0f, BannerWafer::Height(*banner));
+        // No banner: no strip, the bar sits on the bottom edge.
+        _cachedBannerHeight = banner ? std::max(0.0f, BannerWafer::Height(*banner)) : 0.0f;
     }
     const float h = *_cachedBannerHeight;
     _bannerWafer->SetOffsetMax({0, h});
@@ -377,6 +377,11 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     _bottomRoot->SetOffsetMax({0, h + barHeight});
     SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
     if (hooks.LayoutChanged) hooks.LayoutChanged();
+}
+
+void GameScreenVc::RefreshBannerWafer() {
+    _cachedBannerHeight.reset();
+    SetBannerWaferSizeAndOffsets();
 }
 
 void GameScreenVc::SetBannerWaferColor(Engine::Color color) {

@@ -114,6 +114,8 @@ public:
     // banner's measures are known; the bar sits on top of it.
     void SetBannerWaferRectActive(bool active);
     void SetBannerWaferSizeAndOffsets();
+    // The banner's measures changed: reads them again and refits.
+    void RefreshBannerWafer();
     void SetBannerWaferColor(Engine::Color color);
     [[nodiscard]] std::optional<float> BannerWaferHeight() const { return _cachedBannerHeight; }
     // The bubble of `key` with its tip at `world` (canvas world units); it stays until tapped.

@@ -44,11 +44,7 @@ std::shared_ptr<GameObject> OverlayCanvas(const char* name, int order) {
     canvas->sortingOrder = order;
     o->AddComponent<Engine::UI::GraphicRaycaster>();
     Engine::DontDestroyOnLoad(*o);
-    if (!Engine::UI::EventSystem::Current()) {
-        auto es = GameObject::Create("StandInEventSystem");
-        es->AddComponent<Engine::UI::EventSystem>();
-        Engine::DontDestroyOnLoad(*es);
-    }
+    Engine::UI::EventSystem::EnsureCurrent();
     return o;
 }
 

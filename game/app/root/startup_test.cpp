@@ -16,8 +16,8 @@
 
 #include "engine/platform/screen.h"
 #include "game/app/root/root_deal_sources.h"
-#include "game/app/root/testing/startup_fixture.h"
 #include "game/app/root/start_application.h"
+#include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/utils/autolock_controller.h"
@@ -120,6 +120,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "LoadStartSceneRoutine",
                              "LoadHighScore",
                              "PostInitializationMigrate",
+                             "CheckStartHintsAndUndo",
+                             "CheckStartBoosters",
                              "PlayerProfile.SaveAll",
                              "RegisterMetrics",
                              "phase two done"}) {

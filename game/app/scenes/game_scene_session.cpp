@@ -69,8 +69,10 @@ GameSceneSession::~GameSceneSession() {
 std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const GameSceneSettings& settings,
                                                                        Core::GameRules rules, std::uint64_t& seed) {
     seed = settings.Seed;
-    const bool managed =
-        seed == 0 && _manager && _manager->Game() && _manager->Game()->State() != Core::GameState::Finished;
+    // A game already played out (its table cleared after it) is not dealt again: a new deal is chosen.
+    const auto current = _manager ? _manager->Game() : nullptr;
+    const bool playedOut = current && current->IsReadyForPlay && current->ColumnProvider == nullptr;
+    const bool managed = seed == 0 && current && current->State() != Core::GameState::Finished && !playedOut;
     if (managed) {
         _game = _manager->Game();
         if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();

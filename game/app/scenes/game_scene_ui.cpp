@@ -166,8 +166,7 @@ void GameSceneUi::OnDestroy() {
 }
 
 void OpenGameScreen(GameSceneContext& scene) {
-    if (Engine::UI::EventSystem::Current() == nullptr)
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create(GameSceneUi::ObjectName);
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = GameSceneUi::CanvasOrder;

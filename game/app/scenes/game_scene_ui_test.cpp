@@ -381,9 +381,12 @@ TEST_F(GameScreenApp, TheTableLiesBetweenThePanelAndTheBarOnEveryScreen) {
 
 TEST_F(GameScreenApp, TheBannerStripLiftsTheBarAndTheTableStaysAboveIt) {
     OpenIn(Core::GameMode::HighScore);
+    Window().services.Banner = [] { return std::optional<GameScreen::BannerWaferInput>(); };
+    Window().RefreshBannerWafer();
+    pump.Step(Frame);
     const float barBefore = Window().BottomAnchor()->GetWorldCorners()[1].y;
     Window().services.Banner = [] { return GameScreen::BannerWaferInput{150, 2, true, true, 0, false, 0}; };
-    Window().SetBannerWaferSizeAndOffsets();
+    Window().RefreshBannerWafer();
     ASSERT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
     pump.Step(Frame);
     const float scale = GameSceneUi::Current()->GetComponent<Engine::UI::Canvas>()->ScaleFactor();

@@ -189,8 +189,7 @@ void MenuController::Awake() {
 void BuildMenuScene(const std::string& templatesFolder) {
     // The scene's windows take touches through an event system of their own
     // unless one lives already.
-    if (!Engine::UI::EventSystem::Current())
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuScene");
     object->AddComponent<Engine::UI::Canvas>();
     object->AddComponent<Engine::UI::GraphicRaycaster>();

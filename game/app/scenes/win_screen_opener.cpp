@@ -64,8 +64,7 @@ void WinScreenOpener::MakeCanvas() {
     scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ConstantPhysicalSize;
     scaler->Apply();
     _canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-    if (!Engine::UI::EventSystem::Current())
-        Engine::GameObject::Create("EventSystem", &_canvas->GetTransform())->AddComponent<Engine::UI::EventSystem>();
+    Engine::UI::EventSystem::EnsureCurrent();
     auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
     static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
     _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));

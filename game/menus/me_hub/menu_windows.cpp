@@ -115,8 +115,7 @@ void EnsureMenuWindowServices() {
 
 std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir) {
     EnsureMenuWindowServices();
-    if (!Engine::UI::EventSystem::Current())
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuWindows");
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = 10;

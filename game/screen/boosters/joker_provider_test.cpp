@@ -18,6 +18,7 @@
 #include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/boosters/booster_top_up.h"
 #include "game/screen/boosters/testing/recording_screen.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/core/main_thread_dispatcher.h"
@@ -66,7 +67,7 @@ protected:
         provider = std::make_unique<JokerProvider>(std::move(s), false);
 
         canvas = Engine::UI::RectTransform::Create("GameScreenCanvas");
-        canvas->AddComponent<Engine::UI::Canvas>()->sortingOrder = 10;
+        canvas->AddComponent<Engine::UI::Canvas>()->sortingOrder = 100;  // above the game screen
         canvas->AddComponent<Engine::UI::GraphicRaycaster>();
         if (!Engine::UI::EventSystem::Current()) canvas->AddComponent<Engine::UI::EventSystem>();
         auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
@@ -233,8 +234,11 @@ TEST_F(JokerTable, AnEmptyJokerStockOffersAVideoAndAWatchedOneGrantsAJoker) {
         n.Ads["window"] = false;
         n.Ads["rewarded_watched"] = true;
     });
-    auto ads = Quillfern::Ads::AdsManager::Create();
-    ads->Initialize();
+    // The app's own ads manager and rewarded manager (the root binds them).
+    auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    ASSERT_NE(ads, nullptr);
+    auto rewarded = Quillfern::Core::ProjectContext::GetInstance<Shop::HarrowdeckRewardedManager>();
+    ASSERT_NE(rewarded, nullptr);
     const auto deliver = [this] {
         for (int i = 0; i < 4; ++i) {
             Sdk->WaitIdle();
@@ -244,18 +248,11 @@ TEST_F(JokerTable, AnEmptyJokerStockOffersAVideoAndAWatchedOneGrantsAJoker) {
     };
     deliver();
     ads->SetIsRewardedEnable(true);
-    Shop::HarrowdeckRewardedManager rewarded;
-    std::string error;
-    rewarded.Init(*ads, nullptr,
-                  Shop::HarrowdeckRewardedManager::LoadSettings(
-                      std::string(HD_SOURCE_DIR) + "/data/configs/rewarded_settings.json", error),
-                  nullptr, nullptr, nullptr);
-    ASSERT_EQ(error, "");
     BoosterTopUpServices t;
     t.GameScreen = [this] { return &screen; };
     t.Clock = [this] { return Scene()->CoreGameController(); };
     t.Locker = &Scene()->InputLocker();
-    t.Rewarded = &rewarded;
+    t.Rewarded = rewarded.get();
     t.Analytics = &stores.hub;
     t.Jokers = &jokers;
     t.Hints = &hints;

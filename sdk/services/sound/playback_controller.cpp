@@ -141,10 +141,15 @@ void PlaybackController::PlaySound(const std::string& id, float firstPlayDelaySe
                                    std::function<void()> onPlaySoundFinished) {
     auto& state = Get();
     const SoundModel* model = FindSound(id);
-    // A model without clips has nothing to play.
-    if (!model || model->AudioClipModels.empty()) return;
+    // A sound that does not play (no such sound, a model without clips, too
+    // many of it playing already) is over at once: whoever waits for its end
+    // goes on instead of waiting forever.
+    const auto nothingPlays = [&onPlaySoundFinished] {
+        if (onPlaySoundFinished) onPlaySoundFinished();
+    };
+    if (!model || model->AudioClipModels.empty()) return nothingPlays();
     const int playing = state.Mixer->GetPlayingSounds(id);
-    if (model->MaxCountSameTime != 0 && !(model->MaxCountSameTime > static_cast<float>(playing))) return;
+    if (model->MaxCountSameTime != 0 && !(model->MaxCountSameTime > static_cast<float>(playing))) return nothingPlays();
     const auto pick = Engine::Random::Shared().NextInt(static_cast<std::int32_t>(model->AudioClipModels.size()));
     state.Mixer->Play(id, model->AudioClipModels[static_cast<std::size_t>(pick)], state.Sound->Mute(),
                       AudioCategory::Sound, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished), 0);

@@ -52,6 +52,26 @@ TEST_F(PlaybackTest, LimitsOfCopiesSoundingAtOnce) {
     EXPECT_EQ(PlaybackController::Mixer().SourceCount(), 7u);
 }
 
+TEST_F(PlaybackTest, ASoundThatDoesNotPlayIsOverAtOnce) {
+    auto settings = std::make_shared<SoundEngineSettingsDynamic>(
+        std::vector<SoundModel>{Sound("click", 1, {{Clip("c", 0.5)}}), Sound("empty", 0, {})},
+        std::vector<MusicPlaylist>{}, 10);
+    PlaybackController::AddSettings(settings);
+    struct Case {
+        const char* id;
+        bool overAtOnce;
+    } cases[] = {{"click", false},
+                 {"click", true} /* one at a time: the second does not sound */,
+                 {"empty", true},
+                 {"unknown", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        bool over = false;
+        PlaybackController::PlaySound(std::string(c.id), 0, 1, [&over] { over = true; });
+        EXPECT_EQ(over, c.overAtOnce);
+    }
+}
+
 TEST_F(PlaybackTest, HigherPrioritySourceReplacesSharedIdsUntilRemoved) {
     auto low = std::make_shared<SoundEngineSettingsDynamic>(
         std::vector<SoundModel>{Sound("click", 0, {{Clip("low", 1)}})}, std::vector<MusicPlaylist>{}, 10);

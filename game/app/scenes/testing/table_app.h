@@ -24,9 +24,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_vc.h"
-#include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -51,6 +51,9 @@ protected:
 
     void SetUp() override {
         NativeSdkFixture::SetUp();
+        // Ads answer at once: the stand-in's ad windows and banner strip would
+        // cover the table and the buttons these tests tap (its own tests show them).
+        Settings.Ads["window"] = false;
         Quillfern::Native::WrapperContext::Reset();
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(nullptr);
