@@ -48,6 +48,10 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
     _win = std::make_unique<GameView::CardWinAnimationController>(
         table, *_s.Camera, *_pool, GameView::WinAnimationSettings{}, std::move(host), _s.InputLocker);
     _wonToken = _s.Controller->GameWon.Subscribe([this] { StartWinAnimation(); });
+    // The table is composed while the app is in front. The animation only hears of changes, so
+    // without this the first focus loss after composing (the app gained focus before the scene
+    // existed) would read as no change and the animation would play on to the win screen.
+    _win->OnFocusChanged(true);
 }
 
 GameSceneLook::~GameSceneLook() {
@@ -69,7 +73,8 @@ void GameSceneLook::SkipWinAnimation() {
 }
 
 void GameSceneLook::OnFocusChanged(bool hasFocus) {
-    if (_win && _win->IsStarted()) _win->OnFocusChanged(hasFocus);
+    // Every change, also before the win: the animation keeps the last state it heard.
+    if (_win) _win->OnFocusChanged(hasFocus);
 }
 
 void GameSceneLook::OnTableFitted() {

@@ -107,9 +107,7 @@ TEST_F(GameSceneLookTest, APressBesideTheCardsRings) {
     EXPECT_EQ(Look().Taps()->Playing(), 0u);
 }
 
-// Off until the win screen waits for the paused win animation again: with the win screens and the
-// instant stand-in ads of the joined app the win screen comes while the app has no focus.
-TEST_F(GameSceneLookTest, DISABLED_AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkippable) {
+TEST_F(GameSceneLookTest, AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkippable) {
     StartApp();
     WinByAutoSolve(7);
     auto* win = Look().WinAnimation();

@@ -18,11 +18,16 @@ namespace {
 
 namespace Ctx = Quillfern::Core;
 
+// The level number a chosen deal is kept under.
+int SeedLevel(std::uint64_t seed) {
+    return static_cast<int>(seed % Session::GamesManager::MaxLevelNumber) + 1;
+}
+
 // The deal of one seed: the level source of a chosen deal.
 class SeededDeal final : public Core::ILevelDataProvider {
 public:
     SeededDeal(std::uint64_t seed, int decks, int suits) : _seed(seed), _decks(decks), _suits(suits) {}
-    [[nodiscard]] int LevelNumber() const override { return static_cast<int>(_seed % 27334) + 1; }
+    [[nodiscard]] int LevelNumber() const override { return SeedLevel(_seed); }
     std::vector<Core::CardDataModel> GetCards() override {
         return Core::GameDataProvider::DealGenerator::DealCards(_seed, _decks, _suits);
     }
@@ -69,25 +74,39 @@ GameSceneSession::~GameSceneSession() {
 std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const GameSceneSettings& settings,
                                                                        Core::GameRules rules, std::uint64_t& seed) {
     seed = settings.Seed;
-    // A game already played out (its table cleared after it) is not dealt again: a new deal is chosen.
     const auto current = _manager ? _manager->Game() : nullptr;
-    const bool playedOut = current && current->IsReadyForPlay && current->ColumnProvider == nullptr;
-    const bool managed = seed == 0 && current && current->State() != Core::GameState::Finished && !playedOut;
-    if (managed) {
-        _game = _manager->Game();
-        if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
-        Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
-        _levelSource =
-            std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
+    if (current && PlaysManagersGame(*current, seed)) {
+        _game = current;
+        if (seed != 0) {
+            _levelSource = std::make_unique<SeededDeal>(seed, settings.Decks, settings.Suits);
+        } else {
+            if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
+            Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
+            _levelSource =
+                std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
+        }
     } else {
         if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
         _game = BuildChosenDeal(settings, seed);
         _levelSource = std::make_unique<SeededDeal>(seed, settings.Decks, settings.Suits);
+        // The chosen deal is the games manager's game from now on: restarts and the next deal follow it.
+        if (_manager) _manager->PlayInOpenScene(_game);
     }
     if (!rules.Wastes.empty() && _game->DrawMode != Core::DrawMode::None)
         rules.Wastes.front().DrawCount = _game->DrawMode == Core::DrawMode::Draw3 ? 3 : 1;
     _game->Prepare(rules, *_levelSource);
     return _game;
+}
+
+bool GameSceneSession::PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed) {
+    if (seed == 0) {
+        // A game already played out (its table cleared after it) is not dealt again: a new deal is chosen.
+        const bool playedOut = current.IsReadyForPlay && current.ColumnProvider == nullptr;
+        return current.State() != Core::GameState::Finished && !playedOut;
+    }
+    // With a seed: the games manager's fresh start of that deal (its restart) is dealt from the seed.
+    return current.Mode() == Core::GameMode::Random && current.State() == Core::GameState::Prepare &&
+           !current.IsReadyForPlay && current.LevelNumber() == SeedLevel(seed);
 }
 
 std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const GameSceneSettings& settings,
@@ -97,7 +116,7 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const
     builder.For(Core::GameMode::Random)
         .With(settings.DrawMode)
         .With(settings.ScoreMode)
-        .With(static_cast<int>(seed % 27334) + 1)
+        .With(SeedLevel(seed))
         .WithGameStartPlacement("game_screen")
         .WithSaveKey(_manager ? _keys->GetRandomSaveKey() : "game_scene");
     return std::shared_ptr<Session::HarrowdeckGame>(builder.Create());

@@ -1,7 +1,8 @@
 #pragma once
 // GameSceneSession: the game scene's side of the session services. It picks
 // the game the scene plays (the games manager's current game, or a chosen
-// deal when the scene's settings name a seed), prepares it on the rule data
+// deal when the scene's settings name a seed, which then becomes the games
+// manager's current game), prepares it on the rule data
 // with its level source, and, once the rules engine's controller exists,
 // runs the game's life cycle (start, win check after every change of the move
 // history, a save after each step, a finished game handed to the games
@@ -60,6 +61,9 @@ public:
 
 private:
     std::shared_ptr<Session::HarrowdeckGame> BuildChosenDeal(const GameSceneSettings& settings, std::uint64_t seed);
+    // Whether the scene plays the games manager's current game: without a seed, a game not yet
+    // finished or played out; with one, the manager's fresh start (a restart) of that seed's deal.
+    static bool PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed);
 
     std::shared_ptr<Session::GamesManager> _manager;
     std::shared_ptr<Session::GameSaveProvider> _saves;

@@ -159,9 +159,22 @@ void WinScreenOpener::Deal(bool sameDeal) {
     auto* scene = GameSceneContext::Current();
     if (!scene) return;
     GameSceneSettings next = scene->Settings();
+    // A chosen deal is dealt again from its seed; a new deal is the games manager's.
     if (!sameDeal) next.Seed = 0;
     GameSceneContext::Register(std::move(next));
-    HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+    std::shared_ptr<Session::GamesManager> games;
+    Quillfern::Core::ProjectContext::TryGetInstance(games);
+    if (!games || games->Game().get() != scene->Game()) {
+        // A table without the session services deals on its own.
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+        return;
+    }
+    // The games manager starts the next game and loads the game scene for it.
+    if (sameDeal) {
+        games->RestartCurrentGame("winscreen_restart");
+    } else {
+        games->StartNewRandom("winscreen_new", Session::DifficultGame::None);
+    }
 }
 
 }  // namespace Harrowdeck::App

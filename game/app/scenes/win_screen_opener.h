@@ -60,7 +60,8 @@ private:
     // The finished table's picture for the window.
     void TakePicture();
     void OpenWindow();
-    // Deals again in a new game scene: `sameDeal` keeps this game's seed.
+    // The next game after the win through the games manager: a new random deal, or this game
+    // restarted (`sameDeal`, a chosen deal from its seed).
     static void Deal(bool sameDeal);
 
     Menus::WinScreenTemplates _templates;

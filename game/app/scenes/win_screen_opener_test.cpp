@@ -22,6 +22,7 @@
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/session/core/games_manager.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/screen/screen_utils.h"
 
@@ -93,14 +94,25 @@ protected:
         EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
     }
     bool _canvasesAttached = false;
+    static Session::GamesManager& Manager() {
+        return *Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>();
+    }
+    // The cards of every pile, bottom to top.
+    std::string Layout() const {
+        std::string text;
+        for (const ICardsColumn* column : Game().ColumnProvider->GetColumns()) {
+            text += std::to_string(column->Id()) + ":";
+            for (const Core::Card* card : column->Cards()) text += std::to_string(card->GetSerializedData()) + ",";
+            text += ";";
+        }
+        return text;
+    }
     static Scripts::Klondike::Statistics::StatsController& Stats() {
         return *Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
     }
 };
 
-// Off until the new deal after a win starts through the games manager: the dealt game is not yet
-// in progress where this test looks.
-TEST_F(WinScreenAppTest, DISABLED_AWonDealShowsItsResultsAndNewDealDealsANewGame) {
+TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     StartApp();
     Solve(7);
     // The table's picture flies from the middle into its frame, which shows again when it lands.
@@ -134,13 +146,15 @@ TEST_F(WinScreenAppTest, DISABLED_AWonDealShowsItsResultsAndNewDealDealsANewGame
     Press(*sheet, "StartNewGameButton");
     ASSERT_TRUE(pump.StepUntil([&] { return Scene() && Scene() != before && Scene()->GameController(); }, 120));
     Settle();
-    EXPECT_EQ(Game().State(), Core::GameState::InProgress);
+    // The games manager's new random game, dealt and waiting for its first move.
+    EXPECT_EQ(Manager().Game().get(), Scene()->Game());
+    EXPECT_EQ(Scene()->Game()->GameStartPlacement, "winscreen_new");
+    EXPECT_EQ(Game().State(), Core::GameState::Start);
     for (const ICardsColumn* f : Game().Foundations()) EXPECT_EQ(f->CardsCount(), 0);
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
 }
 
-// Off with the test above (the same deal again after a win).
-TEST_F(WinScreenAppTest, DISABLED_ThisDealAgainDealsTheSameSeedAndMenuLeavesTheTable) {
+TEST_F(WinScreenAppTest, ThisDealAgainDealsTheSameSeedAndMenuLeavesTheTable) {
     StartApp();
     auto& window = WinBySolving(11);
     Press(window, "NewGameButton");
@@ -149,8 +163,14 @@ TEST_F(WinScreenAppTest, DISABLED_ThisDealAgainDealsTheSameSeedAndMenuLeavesTheT
     auto* before = Scene();
     ASSERT_TRUE(pump.StepUntil([&] { return Scene() && Scene() != before && Scene()->GameController(); }, 120));
     Settle();
+    // The games manager's restart of the won game, dealt from its seed.
     EXPECT_EQ(Scene()->Settings().Seed, 11u);
-    EXPECT_EQ(Game().State(), Core::GameState::InProgress);
+    EXPECT_EQ(Manager().Game().get(), Scene()->Game());
+    EXPECT_EQ(Scene()->Game()->GameStartPlacement, "winscreen_restart");
+    EXPECT_EQ(Game().State(), Core::GameState::Start);
+    const std::string restarted = Layout();
+    OpenTable(Klondike(11));
+    EXPECT_EQ(Layout(), restarted) << "the restart deals another deal than seed 11";
 
     auto& again = WinBySolving(11);
     EXPECT_EQ(Stats().GetStats(Core::DrawMode::Draw1).Wins, 2);

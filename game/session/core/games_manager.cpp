@@ -57,11 +57,22 @@ GamesManager::GamePtr GamesManager::Build() {
 }
 
 void GamesManager::StartGame(GamePtr game) {
+    MakeCurrent(std::move(game));
+    if (_services.SceneLoader != nullptr) _services.SceneLoader->LoadGameScene();
+}
+
+void GamesManager::PlayInOpenScene(GamePtr game) {
+    if (!game) return;
+    // A save under its key belongs to the game it replaces: finished first, as a new start does.
+    if (_services.Saves != nullptr) FinishGame(_services.Saves->GetSave(game->SaveKey));
+    MakeCurrent(std::move(game));
+}
+
+void GamesManager::MakeCurrent(GamePtr game) {
     _game = std::move(game);
     _onManagedGameChange.Raise(_game);
     _game->ChangeState(GameState::Prepare);
     if (_services.LevelAttempts != nullptr) _services.LevelAttempts->OnNewLevelAttempt(*_game);
-    if (_services.SceneLoader != nullptr) _services.SceneLoader->LoadGameScene();
 }
 
 void GamesManager::FinishGame(const std::optional<GameSave>& save) {

@@ -123,6 +123,12 @@ public:
     void FinishGame(const std::optional<GameSave>& save);
     void OnGameFinish(const GamePtr& game);
     void StartGame(GamePtr game);
+    // A game that the open game scene deals itself (a chosen deal) becomes
+    // the current game as StartGame makes it (current-game change, Prepare,
+    // a level attempt), without loading a scene; a save under its key is
+    // finished first. The current mode stays what the scene was opened in.
+    // Restarts and the next starts then follow the game.
+    void PlayInOpenScene(GamePtr game);
     [[nodiscard]] bool AbNewLoopOn() const;
 
     // The builder every start uses; its analytics hub and new-loop test are
@@ -136,6 +142,7 @@ private:
     [[nodiscard]] Core::DrawMode PlayerDrawMode() const;
     [[nodiscard]] Core::SuitsMode PlayerSuitsMode() const;
     void SetCurrentMode(Core::GameMode mode);
+    void MakeCurrent(GamePtr game);
     [[nodiscard]] GamePtr Build();
     [[nodiscard]] GamePtr BuildNextStage(bool startedFromMainMenu);
     // Continue, else finish, the save under `key`; true when continued.

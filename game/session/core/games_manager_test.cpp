@@ -302,6 +302,40 @@ TEST_F(GamesManagerPlayTest, RestartKeepsTheLevelWithThePlayersCurrentDrawMode) 
     EXPECT_EQ(std::get<std::string>(*disk.Sink.Events[0].Find("message")), "game save is null");
 }
 
+TEST_F(GamesManagerPlayTest, AGameTheOpenSceneDealsBecomesCurrentAndRestartsThroughTheManager) {
+    // A high-score run in progress keeps its save under the same key as random games.
+    Manager().StartNewHighScoreGame("main_screen_new_game", DifficultGame::None);
+    app->Pump();
+    TapStock(1);
+    ASSERT_EQ(disk.Games.Records.count("Random"), 1u);
+    GameBuilder builder;
+    builder.For(GameMode::Random)
+        .With(DrawMode::Draw1)
+        .With(ETypeScore::Vegas)
+        .With(12)
+        .WithGameStartPlacement("game_screen")
+        .WithSaveKey("Random");
+    GamesManager::GamePtr chosen(builder.Create());
+    Manager().PlayInOpenScene(chosen);
+    EXPECT_EQ(Manager().Game(), chosen);
+    EXPECT_EQ(chosen->State(), GameState::Prepare);
+    EXPECT_EQ(app->Modes.CurrentGameMode(), GameMode::HighScore) << "the scene's mode is left as it is";
+    EXPECT_EQ(disk.Games.Records.count("Random"), 0u) << "the replaced run is finished and its save deleted";
+    EXPECT_EQ(GameEvents(), (std::vector<std::string>{"g_game_start", "g_game_finish"}));
+    EXPECT_FALSE(app->Pump()) << "the scene that deals it is open already: no scene is loaded";
+    Manager().PlayInOpenScene(nullptr);
+    EXPECT_EQ(Manager().Game(), chosen);
+
+    // The next restart (the win screen's "this deal again") is the chosen game's.
+    Manager().RestartCurrentGame("winscreen_restart");
+    ASSERT_TRUE(app->Pump());
+    EXPECT_NE(Manager().Game(), chosen);
+    EXPECT_EQ(Game().LevelNumber(), 12);
+    EXPECT_EQ(Game().ScoreMode, ETypeScore::Vegas);
+    EXPECT_EQ(Game().GameStartPlacement, "winscreen_restart");
+    EXPECT_EQ(chosen->State(), GameState::Finished);
+}
+
 TEST_F(GamesManagerPlayTest, ManagedGameSubscribersGetTheCurrentGameAtOnce) {
     int calls = 0;
     const auto onManagedGameChange2 =

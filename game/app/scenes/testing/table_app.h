@@ -27,6 +27,8 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/rules/model/tutorial_provider.h"
+#include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -117,6 +119,32 @@ protected:
             },
             600));
         pump.Step(Frame);
+    }
+
+    // Starts the app and runs frames until the main menu is on screen; a first launch's
+    // tutorial is finished at once and left for the menu.
+    void StartAtMenuPastTheTutorial() {
+        StartAtMenu();
+        if (GameSceneContext::Current() == nullptr) return;
+        Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
+        BackToMenu();
+    }
+    // Back to the menu as the table leaves it (what the game screen's back button calls), then
+    // frames until the main menu is on screen.
+    void BackToMenu() {
+        auto navigator = Quillfern::Core::ProjectContext::GetInstance<Session::IMenuNavigator>();
+        ASSERT_NE(navigator, nullptr) << "no way back to the menu is bound";
+        navigator->GoToMenu(std::nullopt, "game_screen");
+        ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
+        pump.StepFor(0.6);
+    }
+    // Taps the main menu's new-game button and runs frames until the new table is dealt.
+    void NewGameFromTheMenu() {
+        ASSERT_NE(MainMenu(), nullptr);
+        TapUi(*MainMenuPart("NewGameButton"));
+        ASSERT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600))
+            << "the new-game button did not open the table";
+        Settle();
     }
 
     // The main menu window when it is the menu scene's top window and shown.
