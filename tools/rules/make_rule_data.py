@@ -83,10 +83,13 @@ TABLEAU_RULES = {"ColumnType": TABLEAU, "CardRules": [
 PILE_RULES = [card_rule(0, 511, 0, vec(0, 0), EQUALS)]
 
 
-def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, extra_rules, sorting):
+def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, extra_rules, sorting,
+                win_target_off_table=False):
     """A layout of `columns` tableaux in one row under a top row: `top_left` slots from the
     left edge and `top_right` slots from the right edge (mirrored for left-handed players).
-    Positions are listed by pile id: foundations, tableaux, wastes, free cells."""
+    Positions are listed by pile id: foundations, tableaux, wastes, free cells.
+    `win_target_off_table` puts the win animation's card target below the view (Spider's
+    cards leave the table), a camera height under its bottom edge."""
     step = 1.2 if wide else 1.1
     xs = [(i - (columns - 1) / 2) * step for i in range(columns)]
     top = 1.6
@@ -95,14 +98,16 @@ def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, ex
         left, right = [-x for x in left], [-x for x in right]
     by_kind = {"left": [vec(x, top) for x in left], "right": [vec(x, top) for x in right],
                "tableaux": [vec(x, 0) for x in xs]}
+    size = camera_size * (0.88 if wide else 1.0)
+    win_target = vec(0, round(-1.5 - 2 * size, 2)) if win_target_off_table else vec(0, -12)
     return {
         "_cameraPosition": vec(0, -1.5, -10),
-        "_cameraOrthographicSize": camera_size * (0.88 if wide else 1.0),
+        "_cameraOrthographicSize": size,
         "_deviceType": 15,
         "_isLandscape": NO,
         "_columnPositions": [p for kind in sorting["order"] for p in by_kind[kind]],
         "_sortingOrders": sorting["orders"],
-        "_cardsWinAnimTarget": vec(0, -12),
+        "_cardsWinAnimTarget": win_target,
         "_columnTypeRules": [{"ColumnType": FOUNDATION, "CardRules": PILE_RULES}, TABLEAU_RULES] + extra_rules,
     }
 
@@ -149,7 +154,8 @@ def spider(suits_mask, decks):
     waste = {"ColumnType": WASTE, "CardRules": [card_rule(0, 511, 0, vec(0, 0), EQUALS)]}
     sorting = {"order": ["left", "tableaux", "right"], "orders": [0] * 8 + [10] * 10 + [20]}
     variants = four_variants(lambda lh, wide: row_variant(
-        10, 10.5, lambda xs: xs[0:8], lambda xs: [xs[9]], lh, wide, [waste], sorting))
+        10, 10.5, lambda xs: xs[0:8], lambda xs: [xs[9]], lh, wide, [waste], sorting,
+        win_target_off_table=True))
     return {"GameRules": rules, "Variants": variants}
 
 

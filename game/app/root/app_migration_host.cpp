@@ -1,5 +1,7 @@
 #include "game/app/root/app_migration_host.h"
 
+#include <stdexcept>
+
 #include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/remote_config.h"
@@ -36,6 +38,14 @@ void AppMigrationHost::HighScoreMigrateToSerializer() {
 
 void AppMigrationHost::HighScoreMigrate2140To2150IOS() {
     if (auto* session = _session()) session->HighScore.Migrate2140To2150IOS();
+}
+
+void AppMigrationHost::SpiderHighScoreMigrate(Migration::SpiderHighScoreMigration) {
+    throw std::logic_error("no Spider high-score keeper is bound");
+}
+
+void AppMigrationHost::HighScoreLoadHighScore() {
+    if (auto* session = _session()) session->HighScore.LoadHighScore();
 }
 
 }  // namespace Harrowdeck::App

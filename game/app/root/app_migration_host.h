@@ -39,6 +39,11 @@ public:
     void HighScoreMigrateToSerializer() override;
     void HighScoreMigrate2140To2150IOS() override;
     void StatsControllerMigrateToSerializer() override {}
+    // The app binds no Spider high-score keeper: throws (the step is reported and kept for a later start).
+    void SpiderHighScoreMigrate(Migration::SpiderHighScoreMigration step) override;
+    void HighScoreLoadHighScore() override;
+    // The app's saved-game store reads no saves of the older form: nothing is moved.
+    bool MoveLegacySaveToHighScoreSave(const std::string&) override { return false; }
 
 private:
     Events::EventManagerHarrowdeck& _hub;

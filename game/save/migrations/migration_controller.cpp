@@ -259,6 +259,12 @@ void MigrationControllerAndroid::MigrateFrom290To2100() {
 
 // Before 6: sound switch kept as an integer; last started draw mode.
 void MigrationControllerAndroid::MigrateFrom210To211() {
+    MigrateSoundSwitch();
+    auto& dp = DataProvider;
+    dp.SetValue(K(DataKeys::CURRENT_DRAW_MODE), dp.GetValue(K(DataKeys::DRAW_MODE), DrawMode::Draw1));
+}
+
+void MigrationControllerBase::MigrateSoundSwitch() {
     auto& dp = DataProvider;
     auto& prefs = dp.LegacyStore().Preferences();
     const std::string key = K(DataKeys::SOUNDS_ENABLED_KEY);
@@ -271,7 +277,6 @@ void MigrationControllerAndroid::MigrateFrom210To211() {
         prefs.DeleteKey(key);
         dp.SetValue<bool>(key, false);
     }
-    dp.SetValue(K(DataKeys::CURRENT_DRAW_MODE), dp.GetValue(K(DataKeys::DRAW_MODE), DrawMode::Draw1));
 }
 
 // Before 7: the per-key preferences of 3.7.0 into record files.
@@ -288,15 +293,7 @@ void MigrationControllerAndroid::BeforeMigrateFrom370To400() {
         move(DataKeys::GameDBCopied, false);
         move(DataKeys::CURRENT_RECYCLE_WASTE_COUNT, std::int32_t{0});
         move(DataKeys::Dcfirstdatemigrated(_appVersion), false);
-        move(DataKeys::SUITS_MODE, Core::SuitsMode::Suits1);
-        move(DataKeys::HighScoreCurrentSuitsMode, Core::SuitsMode::Suits1);
-        move(DataKeys::DailychallengeMigrationstate, std::int32_t{0});
-        move(DataKeys::CurrentLevelScore, std::int32_t{0});
-        move(DataKeys::CURRENT_SCORE_KEY, std::int32_t{0});
-        move(DataKeys::SecondsSinceGamescene, static_cast<std::int64_t>(_now()));
-        move(DataKeys::ActiveDailyDate, std::int64_t{0});
-        move(DataKeys::FirstLiveOpsSegmentPassed, false);
-        move(DataKeys::HighScoreKey, std::int32_t{0});
+        MoveSessionLegacyValues(label, _now());
         move(DataKeys::ShowStatsInGame, false);
         move(DataKeys::TournamentBannerID, std::string());
         move(DataKeys::LiveOpsBannerID, std::numeric_limits<std::int32_t>::min());
@@ -310,8 +307,31 @@ void MigrationControllerAndroid::BeforeMigrateFrom370To400() {
     }
 }
 
+void MigrationControllerBase::MoveSessionLegacyValues(std::string& label, std::int64_t nowUnixSeconds) {
+    auto move = [&](std::string_view key, auto defaultValue) {
+        label = std::string(key);
+        DataProvider.MigrateFromLegacyDataProvider(label, defaultValue);
+    };
+    move(DataKeys::SUITS_MODE, Core::SuitsMode::Suits1);
+    move(DataKeys::HighScoreCurrentSuitsMode, Core::SuitsMode::Suits1);
+    move(DataKeys::DailychallengeMigrationstate, std::int32_t{0});
+    move(DataKeys::CurrentLevelScore, std::int32_t{0});
+    move(DataKeys::CURRENT_SCORE_KEY, std::int32_t{0});
+    move(DataKeys::SecondsSinceGamescene, nowUnixSeconds);
+    move(DataKeys::ActiveDailyDate, std::int64_t{0});
+    move(DataKeys::FirstLiveOpsSegmentPassed, false);
+    move(DataKeys::HighScoreKey, std::int32_t{0});
+}
+
 // Post 1: rate prompt counters; finished deals.
 void MigrationControllerAndroid::MigrateFrom211To300() {
+    const std::int32_t count = MigrateRateCounters();
+    Core::Data::FinishedDealsProvider finished(_profile);
+    if (finished.FinishedDeals() == 0) finished.SetFinishedDealsV300(count);
+}
+
+std::int32_t MigrationControllerBase::MigrateRateCounters() {
+    using Android = MigrationControllerAndroid;
     const std::int32_t count = Host.OpenedWinScreensCount();
     std::vector<std::int32_t> defaults = Host.RateUsDefaultImpressions();
     std::string joined;
@@ -320,19 +340,23 @@ void MigrationControllerAndroid::MigrateFrom211To300() {
         joined += std::to_string(defaults[i]);
     }
     const std::vector<std::int32_t> thresholds =
-        ParseImpressions(Host.GetConfigValue(ImpressionsRateUsKey, joined), defaults);
+        Android::ParseImpressions(Host.GetConfigValue(Android::ImpressionsRateUsKey, joined), defaults);
     RateUsMigrationValues data;
     data.SuccessCounter = count;
     data.ActualImpressionIndex = static_cast<std::int32_t>(
         std::count_if(thresholds.begin(), thresholds.end(), [&](std::int32_t t) { return t <= count; }));
-    data.LastShowSuccess = LastShowSuccessFor(count);
+    data.LastShowSuccess = Android::LastShowSuccessFor(count);
     Host.MigrateFromCustomRate(data);
-    Core::Data::FinishedDealsProvider finished(_profile);
-    if (finished.FinishedDeals() == 0) finished.SetFinishedDealsV300(count);
+    return count;
 }
 
 // Post 2: tutorial, settings, high-score and statistics records.
 void MigrationControllerAndroid::MigrateFrom370To400() {
+    MigrateRecordsToSerializer(_profile, "[migration 3.7.0 -> 4.0.0]", true);
+}
+
+void MigrationControllerBase::MigrateRecordsToSerializer(Core::Data::PlayerProfile& profile, const std::string& source,
+                                                         bool withStatsAndDifficulty) {
     std::string label = "init";
     try {
         label = "get tutorial provider";
@@ -340,17 +364,19 @@ void MigrationControllerAndroid::MigrateFrom370To400() {
         label = "tutorial to serializer";
         if (gameTutorial) Host.TutorialMigrateToSerializer();
         label = "player profile to serializer";
-        _profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
+        profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
         label = "high score to serializer";
         Host.HighScoreMigrateToSerializer();
-        label = "stats controller to serializer";
-        Host.StatsControllerMigrateToSerializer();
-        label = "high score difficulty";
-        Host.HighScoreMigrate2140To2150IOS();
+        if (withStatsAndDifficulty) {
+            label = "stats controller to serializer";
+            Host.StatsControllerMigrateToSerializer();
+            label = "high score difficulty";
+            Host.HighScoreMigrate2140To2150IOS();
+        }
         label = "force save";
         DataProvider.ForceSave();
     } catch (const std::exception& e) {
-        SendMigrationException(Host, "[migration 3.7.0 -> 4.0.0]", label, e.what());
+        SendMigrationException(Host, source, label, e.what());
     }
 }
 

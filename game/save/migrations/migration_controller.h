@@ -51,6 +51,20 @@ protected:
     // left unrecorded, so it runs again at the next start.
     void Migrate(const std::string& migrationKey, const std::function<void()>& logic);
     void SaveMigrationKeys();
+    // The sound switch that older versions kept as an integer preference.
+    void MigrateSoundSwitch();
+    // The rate prompt's counters from the win screens opened (thresholds
+    // from remote config, else the prompt's own); returns that count.
+    std::int32_t MigrateRateCounters();
+    // The session values of the per-key preferences into the record files,
+    // each with its default (the game-scene time stamp defaults to now);
+    // `label` names the value being moved, for a failure's report.
+    void MoveSessionLegacyValues(std::string& label, std::int64_t nowUnixSeconds);
+    // The tutorial, profile and high-score records (with the statistics and
+    // the high-score difficulty when asked) into their serialized form, then
+    // a save; a failure is reported under `source`, naming its sub-step.
+    void MigrateRecordsToSerializer(Core::Data::PlayerProfile& profile, const std::string& source,
+                                    bool withStatsAndDifficulty);
 
     Core::Data::DataProviderWrapper& DataProvider;
     IMigrationHost& Host;

@@ -19,6 +19,9 @@ struct RateUsMigrationValues {
     std::int32_t LastShowSuccess = 0;
 };
 
+// The Spider high-score keeper's own migrations.
+enum class SpiderHighScoreMigration { Android110To120, Android133To140, IOS100To110 };
+
 class IMigrationHost {
 public:
     virtual ~IMigrationHost() = default;
@@ -49,6 +52,15 @@ public:
     virtual void HighScoreMigrate2140To2150IOS() = 0;
     // StatsController.MigrateToSerializer.
     virtual void StatsControllerMigrateToSerializer() = 0;
+
+    // The Spider step lists' calls: the Spider high-score keeper's migration
+    // of `step`; HighScoreProvider.LoadHighScore; the saved game of the older
+    // record form under `legacyKey`, converted to the current form and
+    // stored under the high-score game's save key in its place (false when
+    // none is stored).
+    virtual void SpiderHighScoreMigrate(SpiderHighScoreMigration step) = 0;
+    virtual void HighScoreLoadHighScore() = 0;
+    virtual bool MoveLegacySaveToHighScoreSave(const std::string& legacyKey) = 0;
 };
 
 }  // namespace Harrowdeck::Migration

@@ -84,13 +84,13 @@ SessionRoot::~SessionRoot() {
 }
 
 LevelSourceFactories SessionRoot::DealSources(Core::ILevelDB& levels, std::string winrateTable,
-                                              Core::IRandomSource* random) {
+                                              Core::IRandomSource* random,
+                                              std::function<const IQuestEventWinrates*()> quest) {
     LevelSourceFactories sources;
     sources.HighScore = WinrateLevelSource(
         levels, winrateTable, [this] { return Winrates.GetWinratesForStage(HighScore.CurrentStage()); },
         [this] { return static_cast<DrawMode>(HighScoreSession.Data().CurrentDrawMode); }, Stores.Hub, random);
-    // The quest event's chooser needs the event's own win rates, which come
-    // with the live events; without them its games deal at random.
+    sources.Bramble = QuestEventLevelSource(levels, winrateTable, std::move(quest), Stores.Hub, random);
     return sources;
 }
 

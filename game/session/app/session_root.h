@@ -68,8 +68,11 @@ public:
 
     // The deal sources that the rules engine's facade cannot build itself,
     // over `levels` (which must outlive the root) and the win-rate table text.
+    // `quest` finds the quest event's win rates at each quest deal (null while
+    // the live events are absent); without it quest games deal at random.
     [[nodiscard]] LevelSourceFactories DealSources(Core::ILevelDB& levels, std::string winrateTable,
-                                                   Core::IRandomSource* random);
+                                                   Core::IRandomSource* random,
+                                                   std::function<const IQuestEventWinrates*()> quest = {});
 
     SessionStores Stores;
     StartCountProvider StartCount;

@@ -25,6 +25,22 @@ LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrate
     };
 }
 
+LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, std::string winrateText,
+                                         std::function<const IQuestEventWinrates*()> quest,
+                                         Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
+    if (!quest) return {};
+    auto chooser = WinrateLevelSource(
+        store, std::move(winrateText),
+        [quest] {
+            const IQuestEventWinrates* winrates = quest();
+            return winrates != nullptr ? winrates->WinratesForCurrentLevel() : std::vector<int>{};
+        },
+        [] { return DrawMode::Draw1; }, analytics, random);
+    return [quest, chooser = std::move(chooser)]() -> std::unique_ptr<Core::ILevelDataProvider> {
+        return quest() != nullptr ? chooser() : nullptr;
+    };
+}
+
 LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store, const DebugLevelData& debug,
                                      Core::IRandomSource* random, const LevelSourceFactories& factories) {
     const auto make = [&](const std::function<std::unique_ptr<Core::ILevelDataProvider>()>& factory)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rules/deals/level_data_provider.h"
+#include "game/session/ports/quest_event_winrates.h"
 #include "game/session/ports/rules_types.h"
 
 namespace Harrowdeck::Session {
@@ -35,6 +36,13 @@ struct LevelSourceFactories {
                                                     std::function<std::vector<int>()> winrates,
                                                     std::function<DrawMode()> drawMode, Core::IGameAnalytics* analytics,
                                                     Core::IRandomSource* random);
+
+// The quest event's chooser: the same pick by win rate, with the quest
+// level's win rates for draw one. `quest` is asked at each deal; while it
+// gives null (no live events) the factory gives null and quest games deal at random.
+[[nodiscard]] LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, std::string winrateText,
+                                                       std::function<const IQuestEventWinrates*()> quest,
+                                                       Core::IGameAnalytics* analytics, Core::IRandomSource* random);
 
 class LevelDataProvider final : public Core::ILevelDataProvider {
 public:

@@ -56,6 +56,38 @@ TEST_F(LevelSourceTest, HighScoreAndQuestGamesPickByWinRateWhenTheTableHasRows) 
     }
 }
 
+TEST_F(LevelSourceTest, QuestGamesPickByTheQuestLevelsWinRatesOnlyWhileTheLiveEventsAreThere) {
+    struct QuestWinrates final : IQuestEventWinrates {
+        std::vector<int> WinratesForCurrentLevel() const override { return wanted; }
+        std::vector<int> wanted{40};
+    } quest;
+    const IQuestEventWinrates* bound = nullptr;
+    LevelSourceFactories factories;
+    factories.Bramble = QuestEventLevelSource(
+        store, Table, [&bound] { return bound; }, nullptr, &random);
+    modes.SetGameMode(GameMode::Bramble);
+    {
+        LevelDataProvider absent(modes, store, debug, &random, factories);
+        EXPECT_NE(dynamic_cast<const DebugRandomLevelDataProvider*>(&absent.Source()), nullptr)
+            << "no live events: a random deal";
+    }
+    bound = &quest;
+    for (const auto& [wanted, allowed] : std::vector<std::pair<std::vector<int>, std::vector<int>>>{
+             {{40}, {}}, {{50}, {1, 2}}, {{70, 50}, {1, 2, 3}}}) {
+        SCOPED_TRACE(::testing::PrintToString(wanted));
+        quest.wanted = wanted;
+        LevelDataProvider source(modes, store, debug, &random, factories);
+        ASSERT_NE(dynamic_cast<const HighScoreLevelProvider*>(&source.Source()), nullptr);
+        // Draw one's win rates count: level 2's 40 is its draw-three rate.
+        for (int i = 0; i < 10 && !allowed.empty(); ++i) {
+            source.SelectRandomLevel();
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), source.LevelNumber()), allowed.end())
+                << source.LevelNumber();
+        }
+    }
+    EXPECT_FALSE(QuestEventLevelSource(store, Table, {}, nullptr, &random)) << "no way to the events: no source";
+}
+
 TEST_F(LevelSourceTest, ATableWithoutRowsOrAMissingFactoryDealsAtRandom) {
     LevelSourceFactories factories;
     factories.HighScore = WinrateLevelSource(

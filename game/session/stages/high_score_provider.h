@@ -18,7 +18,7 @@ namespace Harrowdeck::Session {
 
 class AdaptiveDifficultyProvider;
 
-class HighScoreProvider final : public Core::Score::ScoreProvider {
+class HighScoreProvider : public Core::Score::ScoreProvider {
 public:
     HighScoreProvider(HighScoresGameSession& session, IRecordStore<HighScoresData>& records, IValueStore& values,
                       const ILocalClock& clock);

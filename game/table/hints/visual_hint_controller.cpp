@@ -59,6 +59,7 @@ void VisualHintController::Dispose() {
         PutCardsAtTheirPositions(*view);
     }
     _isAnimating = false;
+    _onShowEmptyColumnMessage = nullptr;
     HintChanged.Clear();
     HintAnimationsFinished.Clear();
 }
@@ -76,8 +77,10 @@ void VisualHintController::TryShowHint(const HintModel& hint, bool showSpecialHi
     RunHintAnimation(hint, showSpecialHint);
 }
 
-void VisualHintController::RunHintAnimation(const HintModel& hint, bool /*showSpecialHint*/) {
-    if (hint.IsMultiStageHint) {
+void VisualHintController::RunHintAnimation(const HintModel& hint, bool showSpecialHint) {
+    if (_spiderRoutines) {
+        RunSpiderHintAnimation(hint, showSpecialHint);
+    } else if (hint.IsMultiStageHint) {
         RunKlondikeHintAnimation(hint);
     } else {
         RunKlondikeHintAnimation2(hint);
@@ -95,6 +98,7 @@ void VisualHintController::Stop() {
 }
 
 void VisualHintController::StopRunning() {
+    _onShowEmptyColumnMessage = nullptr;
     _isAnimating = false;
     if (_hintAnimationSequence.IsActive()) {
         // The running hint's end work (hiding, pile slides, pool) runs now.

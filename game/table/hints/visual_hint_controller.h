@@ -60,6 +60,18 @@ public:
     // hint's own end raises too: subscribers may see it twice). Idle: nothing.
     void Stop();
 
+    // Spider tables: every hint this controller shows plays the Spider
+    // routines (RunSpiderHintAnimation) in place of the Klondike ones.
+    void SetSpiderRoutines(bool spider) { _spiderRoutines = spider; }
+    // Keeps `emptyColumnMessageShow` for the empty-column hint's message
+    // (called once, when its pointer is placed), then ShowOrStopHint.
+    void ShowSpiderEmptyColumnMultiHint(const HintModel& hint, std::function<void()> emptyColumnMessageShow);
+    // Spider: a multi-stage hint is one sequence of every move (the first
+    // move's real cards hide while it plays; an empty-column hint then points
+    // at the pile to empty); any other shows its moves one at a time.
+    // `showSpecialHint` adds the table's pointers to each move's target.
+    void RunSpiderHintAnimation(const HintModel& hint, bool showSpecialHint = false);
+
     // The stock cue: punches the next card the stock turns along +x.
     void PlayOpenCardHint(const Core::GameBase& game);
     // The turn-over cue: a ripple over the stock-and-waste pile.
@@ -84,6 +96,8 @@ private:
     struct StepState;
     void RunKlondikeHintAnimation2(const HintModel& hint);
     void RunKlondikeHintAnimation(const HintModel& hint);
+    void HintAnimRoutine(const HintModel& hint, bool showSpecialHint);
+    void SpiderMultiHintAnimRoutine(const HintModel& hint);
     void StopRunning();
     void Finish();
     CardCloneView* GetCardView();
@@ -108,6 +122,9 @@ private:
     // Real card views a chain hid until its end.
     std::vector<CardView*> _hiddenReal;
     bool _isAnimating = false;
+    bool _spiderRoutines = false;
+    // One-shot: the Spider empty-column hint's message.
+    std::function<void()> _onShowEmptyColumnMessage;
     // Set while a stopped hint's completion runs: steps that had not started
     // show nothing.
     bool _stopping = false;

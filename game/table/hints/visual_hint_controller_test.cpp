@@ -252,3 +252,98 @@ TEST_F(VisualHints, ScreenshotsOfAHintInFlight) {
 
 }  // namespace
 }  // namespace Harrowdeck::GameView
+
+namespace Harrowdeck::GameView {
+namespace {
+
+// The Spider routines, played over the dealt table.
+class SpiderVisualHints : public VisualHints {
+protected:
+    void Build() {
+        VisualHints::Build();
+        hints->SetSpiderRoutines(true);
+    }
+    [[nodiscard]] float StepSeconds() const {
+        return hints->Settings().SingleHintDurationKlondike + hints->Settings().NextHintDelayKlondike;
+    }
+};
+
+TEST_F(SpiderVisualHints, MovesPlayOneAtATimeAndACardKeepsOneCloneForTheWholeHint) {
+    Build();
+    // The top of pile 4 goes to pile 8 and then on to pile 9.
+    Card* card = game->Pile(4)->TopCard();
+    Core::Move second(game->Pile(8), card, Core::MoveType::Move);
+    second.Target = game->Pile(9);
+    hints->ShowOrStopHint(HintOf({MoveOf(4, 8), second}));
+    pump.Step(0.001);
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(ViewOfPile(8).HintCardsCount(), 1) << "the target makes room while the move plays";
+    const CardCloneView* clone = CloneOf(card);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->Visible());
+    pump.StepFor(hints->Settings().SingleHintDurationKlondike + 0.01);
+    ExpectAt(clone->Position(), ViewOfPile(8).CardPosition(game->Pile(8)->CardsCount()));
+    pump.StepFor(StepSeconds() - hints->Settings().SingleHintDurationKlondike);
+    EXPECT_EQ(changed.size(), 2u);
+    EXPECT_EQ(ViewOfPile(8).HintCardsCount(), 0) << "the first target closed up";
+    EXPECT_EQ(ViewOfPile(9).HintCardsCount(), 1);
+    EXPECT_EQ(CloneOf(card), clone);
+    EXPECT_EQ(hints->ActiveClones().size(), 1u);
+    pump.StepFor(StepSeconds());
+    EXPECT_FALSE(hints->IsAnimating());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(hints->ActiveClones().empty());
+    ExpectViewsFollowModel();
+}
+
+TEST_F(SpiderVisualHints, AMultiStageHintHidesTheFirstMovesCardsUntilItsEnd) {
+    Build();
+    Card* first = game->Pile(5)->TopCard();
+    Card* later = game->Pile(6)->TopCard();
+    hints->ShowOrStopHint(HintOf({MoveOf(5, 8), MoveOf(6, 9)}, true));
+    EXPECT_FALSE(table->ViewOf(first)->Object().ActiveSelf()) << "its clone stands in for it";
+    EXPECT_TRUE(table->ViewOf(later)->Object().ActiveSelf());
+    const float flights = hints->Settings().SingleHintDurationKlondike + 0.1f;
+    pump.StepFor(flights + 0.05);
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 2}})) << "the later moves are announced";
+    ExpectAt(CloneOf(first)->Position(), ViewOfPile(8).CardPosition(game->Pile(8)->CardsCount()));
+    pump.StepFor(flights);
+    EXPECT_FALSE(hints->IsAnimating());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(table->ViewOf(first)->Object().ActiveSelf());
+    EXPECT_EQ(ViewOfPile(8).HintCardsCount(), 0);
+    EXPECT_EQ(ViewOfPile(9).HintCardsCount(), 0);
+    ExpectViewsFollowModel();
+}
+
+TEST_F(SpiderVisualHints, AnEmptyColumnHintShowsItsMessageOnceAfterTheMovesAndAStopDropsIt) {
+    for (const bool stopEarly : {false, true}) {
+        SCOPED_TRACE(stopEarly ? "stopped during the flights" : "played out");
+        changed.clear();
+        finished = 0;
+        subscriptions.clear();
+        hints.reset();
+        Build();
+        auto hint = HintOf({MoveOf(4, 8)}, true);
+        hint.HintType = HintType::EmptyColumn;
+        int messages = 0;
+        hints->ShowSpiderEmptyColumnMultiHint(hint, [&] { ++messages; });
+        const auto& s = hints->Settings();
+        if (stopEarly) {
+            pump.StepFor(0.3);
+            hints->ShowOrStopHint(hint);
+            EXPECT_FALSE(hints->IsAnimating());
+        }
+        pump.StepFor(s.SingleHintDurationKlondike + 0.15);
+        EXPECT_EQ(messages, stopEarly ? 0 : 1);
+        pump.StepFor(s.ShowMessageDurationKlondike + s.AutoHideDelayKlondike + s.HideMessageDurationKlondike);
+        EXPECT_FALSE(hints->IsAnimating());
+        EXPECT_EQ(messages, stopEarly ? 0 : 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(VisibleClones(), 0);
+        ExpectViewsFollowModel();
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameView

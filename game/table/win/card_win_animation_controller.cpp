@@ -1,5 +1,6 @@
 #include "game/table/win/card_win_animation_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <numbers>
@@ -160,10 +161,8 @@ std::shared_ptr<Engine::GameObject> CardWinAnimationController::Holder(float til
     return holder;
 }
 
-void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mode, bool leftHanded) {
+Engine::Anim::Sequence CardWinAnimationController::OpenRoutine(Core::GameMode mode) {
     isWinAnimationStarted = true;
-    isNewAnimation = isNew;
-    _leftHanded = leftHanded;
     // The middle of the view; the path to the waste rises over the table's top edge.
     const Engine::Vector3 middle = _camera.ViewportToWorldPoint({0.5f, 0.5f, 0});
     _screenCenter = {middle.x, middle.y, 0};
@@ -173,8 +172,7 @@ void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mo
     Path.SideOffset = 2;
     auto routine = Engine::Anim::Sequence::Create();
     routine.SetLink(*_object);
-    const bool capture = Core::ScreenshotMaker::KeepsPicture(mode);
-    if (capture) {
+    if (Core::ScreenshotMaker::KeepsPicture(mode)) {
         auto lock = std::make_shared<std::shared_ptr<Core::InputLock>>();
         routine.AppendCallback([this, lock] {
             if (_locker != nullptr) *lock = _locker->LockInput(true);
@@ -185,6 +183,19 @@ void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mo
             if (*lock) (*lock)->Unlock();
         });
     }
+    return routine;
+}
+
+void CardWinAnimationController::RunRoutine(Engine::Anim::Sequence routine) {
+    routine.AppendCallback([this] { End(); });
+    _winAnimationRoutine = routine;
+}
+
+void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mode, bool leftHanded) {
+    isNewAnimation = isNew;
+    isSpiderAnimation = false;
+    _leftHanded = leftHanded;
+    auto routine = OpenRoutine(mode);
     const bool tutorial = mode == Core::GameMode::Tutorial;
     routine.AppendCallback([this, tutorial] {
         if (_host.ShowSkip) _host.ShowSkip();
@@ -197,12 +208,27 @@ void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mo
     } else {
         BuildOld(routine);
     }
-    routine.AppendCallback([this] { End(); });
-    _winAnimationRoutine = routine;
+    RunRoutine(routine);
     if (isNew) {
         if (const ColumnView* waste = WasteView()) PlayWasteGlow(ToEngine(waste->Position()));
         PlayCardsGlow();
     }
+}
+
+void CardWinAnimationController::StartSpiderWinAnimation(Core::GameMode mode) {
+    isNewAnimation = false;
+    isSpiderAnimation = true;
+    _leftHanded = false;
+    auto routine = OpenRoutine(mode);
+    ResizeWellDoneText();
+    _winAnimationSequences.clear();
+    BuildSpider(routine);
+    RunRoutine(routine);
+}
+
+bool CardWinAnimationController::IsSpiderGame(const Core::GameRules& rules) {
+    return std::any_of(rules.Tableaux.begin(), rules.Tableaux.end(),
+                       [](const Core::TableauData& t) { return t.IsAutoMoveFullStack; });
 }
 
 void CardWinAnimationController::BuildNew(Engine::Anim::Sequence& routine) {
@@ -327,7 +353,10 @@ void CardWinAnimationController::BuildOld(Engine::Anim::Sequence& routine) {
         plan.order = order;
         plan.tilt = -25;
         plan.turn = _settings.WinRotateAroundCenterAngle;
-        if (hasWaste) routine.AppendCallback([this, plan] { FlyOld(plan); });
+        if (hasWaste)
+            routine.AppendCallback([this, plan] {
+                if (const ColumnView* waste = WasteView()) FlyOld(plan, ToEngine(waste->Position()), true);
+            });
         routine.AppendInterval(_settings.WinDelayBetweenCards);
         --order;
     });
@@ -335,11 +364,62 @@ void CardWinAnimationController::BuildOld(Engine::Anim::Sequence& routine) {
                            _settings.WinMoveToWasteDuration);
 }
 
-void CardWinAnimationController::FlyOld(const CardPlan& plan) {
-    const ColumnView* waste = WasteView();
-    CardCloneView* previous = _winAnimationCards.empty() ? nullptr : _winAnimationCards.back();
+void CardWinAnimationController::BuildSpider(Engine::Anim::Sequence& routine) {
+    const auto foundations = FoundationViews(false);
+    routine.AppendCallback([this] {
+        if (_host.PlayWinSound) _host.PlayWinSound();
+    });
+    const int views = ViewsCount();
+    std::deque<std::shared_ptr<Engine::GameObject>> holders;
+    for (int i = 0; i < (views + 1) / 2; ++i) holders.push_back(Holder(-25));
+    routine.AppendInterval(_settings.AutoMoveDelay);
+    const Core::Vector3 target = _table.ViewData().CardsWinAnimTarget;
+    const bool hasWaste = WasteView() != nullptr;
+    int order = 1000;
+    for (const ColumnView* foundation : foundations) {
+        const auto& cards = foundation->Column().Cards();
+        for (int index = static_cast<int>(cards.size()) - 1; index >= 0; --index) {
+            const Card* card = cards[static_cast<std::size_t>(index)];
+            if (_table.ViewOf(card) == nullptr) continue;
+            if (order % 4 != 0 || holders.empty()) {
+                // Three cards in four just vanish.
+                routine.AppendCallback([this, card] {
+                    if (CardView* view = _table.ViewOf(card)) {
+                        view->StopMove(false);
+                        view->Object().SetActive(false);
+                    }
+                });
+                --order;
+                continue;
+            }
+            CardPlan plan;
+            plan.face = card;
+            plan.real = card;
+            plan.holder = holders.front();
+            holders.pop_front();
+            plan.order = order;
+            plan.tilt = -25;
+            plan.turn = _settings.WinRotateAroundCenterAngle;
+            --order;
+            routine.AppendCallback([this, plan, target, hasWaste] {
+                if (CardView* view = _table.ViewOf(plan.real)) view->StopMove(false);
+                if (hasWaste) {
+                    FlyOld(plan, ToEngine(target), false);
+                } else {
+                    Launch(plan);
+                }
+            });
+            routine.AppendInterval(_settings.WinDelayBetweenCards);
+        }
+    }
+    routine.AppendInterval(_settings.WinMoveToCenterDuration + _settings.WinRotateAroundCenterDuration +
+                           _settings.WinMoveToWasteDuration);
+}
+
+void CardWinAnimationController::FlyOld(const CardPlan& plan, Engine::Vector3 destination, bool hidePrevious) {
+    CardCloneView* previous = !hidePrevious || _winAnimationCards.empty() ? nullptr : _winAnimationCards.back();
     CardCloneView* launched = Launch(plan);
-    if (waste == nullptr || launched == nullptr) return;
+    if (launched == nullptr) return;
     CardCloneView& card = *launched;
 
     const auto& s = _settings;
@@ -358,7 +438,7 @@ void CardWinAnimationController::FlyOld(const CardPlan& plan) {
     seq.AppendInterval(s.winDelayBeforeRotate);
     seq.Append(TurnBy(*plan.holder, plan.turn, s.WinRotateAroundCenterDuration).SetEase(Ease::Linear));
     seq.AppendCallback([t, home] { t->SetParent(home, Engine::WorldPositionStays::Yes); });
-    auto land = MoveTo(object, ToEngine(waste->Position()), s.WinMoveToWasteDuration).SetEase(Ease::Linear);
+    auto land = MoveTo(object, destination, s.WinMoveToWasteDuration).SetEase(Ease::Linear);
     land.OnComplete([previous] {
         if (previous != nullptr) previous->Object().SetActive(false);
     });

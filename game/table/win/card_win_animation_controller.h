@@ -59,6 +59,14 @@ public:
     // Plays the new (`isNew`) or the old Klondike animation for a game of
     // `mode`; `leftHanded` mirrors the new one.
     void StartWinAnimation(bool isNew, Core::GameMode mode, bool leftHanded);
+    // Plays the Spider animation for a game of `mode`: one card in four
+    // flies from the foundations round the middle of the view to the
+    // layout's off-table target (`CardsWinAnimTarget`); the others vanish at
+    // once. No skip is offered and no tutorial lock is taken.
+    void StartSpiderWinAnimation(Core::GameMode mode);
+    // Whether a game of these rules is won with the Spider animation (full
+    // runs leave the tableaux for the foundations).
+    [[nodiscard]] static bool IsSpiderGame(const Core::GameRules& rules);
     // Ends the animation at once: every card hidden, one face down on the
     // waste, the effects back in the pool, the end reported.
     void SkipWinAnimation();
@@ -71,6 +79,7 @@ public:
     void Dispose() { _focusSubscribed = false; }
 
     [[nodiscard]] bool IsStarted() const { return isWinAnimationStarted; }
+    [[nodiscard]] bool IsSpider() const { return isSpiderAnimation; }
     [[nodiscard]] bool IsRunning() const { return _winAnimationRoutine.IsActive(); }
     [[nodiscard]] const std::vector<CardCloneView*>& WinAnimationCards() const { return _winAnimationCards; }
     [[nodiscard]] const std::vector<Engine::Anim::Tween>& Sequences() const { return _winAnimationSequences; }
@@ -86,7 +95,13 @@ private:
     void BuildNew(Engine::Anim::Sequence& routine);
     void BuildOld(Engine::Anim::Sequence& routine);
     void FlyNew(const CardPlan& plan);
-    void FlyOld(const CardPlan& plan);
+    void BuildSpider(Engine::Anim::Sequence& routine);
+    // The old animation's flight of one card to `destination`; `hidePrevious`
+    // hides the card launched before it when this one lands.
+    void FlyOld(const CardPlan& plan, Engine::Vector3 destination, bool hidePrevious);
+    // The opening of every routine: the pre-win picture in the modes that keep one.
+    Engine::Anim::Sequence OpenRoutine(Core::GameMode mode);
+    void RunRoutine(Engine::Anim::Sequence routine);
     void End();
     std::vector<const ColumnView*> FoundationViews(bool reversed) const;
     const ColumnView* WasteView() const;
@@ -132,6 +147,7 @@ private:
     bool _leftHanded = false;
     bool isWinAnimationStarted = false;
     bool isNewAnimation = false;
+    bool isSpiderAnimation = false;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -22,6 +22,9 @@ protected:
         const CardSuit suits[] = {CardSuit::Hearts, CardSuit::Spades, CardSuit::Diamonds, CardSuit::Clubs};
         for (int f = 0; f < 4; ++f)
             for (auto rank : Core::HarrowdeckConst::Ranks) game->Put(f, suits[f], rank);
+        MakeController(profile);
+    }
+    void MakeController(const std::string& profile) {
         TableOn(profile);
         std::string error;
         effectSprites = EffectSprites::Load(HD_ART_DIR, error);
@@ -37,6 +40,20 @@ protected:
             lockedAtPicture = locker.IsGamePlayInputLocked();
         };
         win = std::make_unique<CardWinAnimationController>(*table, *camera, *pool, settings, host, &locker);
+    }
+    // A won Spider table: eight full runs on the foundations.
+    void BuildSpider(const std::string& profile = "phone-portrait") {
+        win.reset();
+        table.reset();
+        auto setup = Core::HarrowdeckGameSetupData::Load(Core::Testing::SourcePath("data/rules/spider_4suits.json"));
+        ASSERT_TRUE(setup.Ok()) << setup.ErrorMessage();
+        variants = setup.Value().Variants;
+        game =
+            std::make_unique<Core::Testing::RulesTestGame>(setup.Value().GameRules, std::vector<Core::CardDataModel>{});
+        const CardSuit suits[] = {CardSuit::Hearts, CardSuit::Spades, CardSuit::Diamonds, CardSuit::Clubs};
+        for (int f = 0; f < 8; ++f)
+            for (auto rank : Core::HarrowdeckConst::Ranks) game->Put(f, suits[f % 4], rank);
+        MakeController(profile);
     }
     void TearDown() override {
         win.reset();
@@ -136,6 +153,44 @@ TEST_F(WinAnimation, TheOldAnimationFliesEveryOtherCard) {
     for (const CardCloneView* card : win->WinAnimationCards()) shown += card->Object().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1) << "each landing hides the card before it";
     EXPECT_FALSE(win->HasEffects());
+}
+
+TEST_F(WinAnimation, TheSpiderAnimationFliesOneCardInFourOffTheTable) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        ended = skipOffered = sounds = 0;
+        BuildSpider(profile);
+        ASSERT_TRUE(CardWinAnimationController::IsSpiderGame(*game->GameRules));
+        const Core::Vector3 target = table->ViewData().CardsWinAnimTarget;
+        const Engine::Vector3 onScreen = camera->WorldToViewportPoint({target.x, target.y, 0});
+        EXPECT_LT(onScreen.y, -0.05) << "the target lies below the view";
+        win->StartSpiderWinAnimation(Core::GameMode::Random);
+        pump.StepFor(0.5);
+        EXPECT_EQ(skipOffered, 0) << "Spider offers no skip";
+        EXPECT_EQ(sounds, 1);
+        pump.StepFor(60);
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(win->IsSpider());
+        EXPECT_EQ(win->WinAnimationCards().size(), 26u);
+        EXPECT_EQ(HiddenCardViews(), 104);
+        for (const CardCloneView* card : win->WinAnimationCards()) {
+            EXPECT_NEAR(card->Position().x, target.x, 1e-3);
+            EXPECT_NEAR(card->Position().y, target.y, 1e-3);
+        }
+        EXPECT_FALSE(locker.IsGamePlayInputLocked());
+        win.reset();
+    }
+}
+
+TEST(WinAnimationRules, OnlyRulesWhoseTableauxSendFullRunsAwayPlaySpider) {
+    for (const auto& [file, spider] : std::vector<std::pair<const char*, bool>>{{"klondike.json", false},
+                                                                                {"freecell.json", false},
+                                                                                {"spider_1suit.json", true},
+                                                                                {"spider_2suits.json", true},
+                                                                                {"spider_4suits.json", true}}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(CardWinAnimationController::IsSpiderGame(Core::Testing::LoadRules(file)), spider);
+    }
 }
 
 TEST_F(WinAnimation, ASkipEndsEverythingAtOnce) {
