@@ -140,6 +140,17 @@ void EndlessModeWinScreenVcNHS::Fill() {
                                                     : Core::Data::SoundType::WinScreenNoHighscore);
 }
 
+void EndlessModeWinScreenVcNHS::ShowLogic(Quillfern::UI::Callback onComplete) {
+    ShowTournamentsWidget(0);
+    WinScreenVcBase::ShowLogic(std::move(onComplete));
+}
+
+void EndlessModeWinScreenVcNHS::OnFlyInParticle() {
+    if (!_highscoreBeaten || _particlesRequested) return;
+    _particlesRequested = true;
+    RunParticles();
+}
+
 void EndlessModeWinScreenVcNHS::HideLogic(Quillfern::UI::Callback onComplete) {
     if (_provider) _provider->Record().ValidateHighscores();
     WinScreenVcBase::HideLogic(std::move(onComplete));
@@ -148,12 +159,16 @@ void EndlessModeWinScreenVcNHS::HideLogic(Quillfern::UI::Callback onComplete) {
 void EndlessModeWinScreenVcNHS::OnSubscribe() {
     _links.Add(_newGameButton, [this] { OnNewGameButtonClick(); });
     _links.Add(_mainButton, [this] { OnMainButtonClick(); });
+    AddAppStateListener();
     if (_manager) _manager->SetOnEscape([] {});
+    SubscribeTournaments();
 }
 
 void EndlessModeWinScreenVcNHS::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
+    RemoveAppStateListener();
+    UnsubscribeTournaments();
 }
 
 void EndlessModeWinScreenVcNHS::OnNewGameButtonClick() {

@@ -60,12 +60,16 @@ public:
     void Open(const WinScreenSettings& settings) override;
     [[nodiscard]] bool HighscoreBeaten() const { return _highscoreBeaten; }
     [[nodiscard]] float RaysScale() const;
+    [[nodiscard]] Core::GameMode Mode() const override { return Core::GameMode::HighScore; }
 
 protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void HideLogic(Quillfern::UI::Callback onComplete) override;
+    // A beaten record starts the particles once, as the picture nears its frame.
+    void OnFlyInParticle() override;
     void OnDestroyed() override;
     [[nodiscard]] const char* ScrollTargetName() const override { return "Stats"; }
     void SendWinScreenShownEvent() override;
@@ -76,6 +80,8 @@ private:
     void Fill();
     void OnNewGameButtonClick();
     void OnMainButtonClick();
+
+    bool _particlesRequested = false;
 
     std::shared_ptr<Session::HighScoreProvider> _provider;
     std::string _screen = "endless_mode_win_screen_nhs";

@@ -8,6 +8,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/menus/win/localized_label.h"
 #include "game/rules/model/game_base.h"
@@ -43,11 +45,18 @@ void FeatureWinScreenVc::OnSubscribe() {
         if (_animating) return;
         OnContinue();
     });
+    SubscribeTournaments();
 }
 
 void FeatureWinScreenVc::OnUnsubscribe() {
     _continueLinks.Clear();
+    UnsubscribeTournaments();
     WinScreenVc::OnUnsubscribe();
+}
+
+void FeatureWinScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
+    ShowTournamentsWidget(TournamentsWidgetPosition());
+    WinScreenVc::ShowLogic(std::move(onComplete));
 }
 
 void FeatureWinScreenVc::LeaveFor(MenuFirstWindow window) {
@@ -181,12 +190,87 @@ WinScreenColors EventsCoreWinScreenVc::ColorsOf(const std::optional<EventWinScre
     return {colors->GradientTop, colors->GradientCenter, colors->GradientBottom, colors->Shadow};
 }
 
-void EventsCoreWinScreenVc::OnInit() {
+void EventPopupsWinScreenVc::OnInit() {
     _events = Quillfern::Core::ProjectContext::GetInstance<IEventsWinScreenSource>();
     FeatureWinScreenVc::OnInit();
+    ApplyEventColors();
+}
+
+void EventPopupsWinScreenVc::OnSubscribe() {
+    FeatureWinScreenVc::OnSubscribe();
+    if (auto* request = _events ? _events->ShowPopupRequest() : nullptr)
+        _showPopupRequest = request->Subscribe([this] { ShowPopups(); });
+}
+
+void EventPopupsWinScreenVc::OnUnsubscribe() {
+    _showPopupRequest.Reset();
+    FeatureWinScreenVc::OnUnsubscribe();
+}
+
+void EventPopupsWinScreenVc::ApplyEventColors() {
     const bool enabled = _events && _events->IsEnabled();
-    ApplyColors(ColorsOf(enabled ? _events->GetWinScreenData() : std::nullopt));
+    ApplyColors(EventsCoreWinScreenVc::ColorsOf(enabled ? _events->GetWinScreenData() : std::nullopt));
+}
+
+void EventPopupsWinScreenVc::ShowPopups() {
+    auto rest = [this] {
+        OnScreenReady();
+        TryShowEventsCoreFinishPopup([this] { TryShowPopups(); });
+    };
+    if (_coins.Enabled()) {
+        ShowCoinsPopup(std::move(rest));
+        return;
+    }
+    rest();
+}
+
+void EventPopupsWinScreenVc::TryShowPopups() {
+    auto* top = _manager ? _manager->GetTop() : nullptr;
+    if (top && top->ScreenId() == RateUsScreenId) {
+        WaitForRateUsClosed([this] { TryShowTournamentsFinishPopupAfterRateUs(); });
+        return;
+    }
+    _tournaments.ShowPendingPopUp();
+}
+
+void EventsCoreWinScreenVc::OnInit() {
+    EventPopupsWinScreenVc::OnInit();
+    auto* widgets = Engine::FindPart<Engine::UI::RectTransform>(*this, "Widgets");
+    _eventWidgets.Init(widgets, Engine::FindPartObject(*this, "WidgetSpacing"),
+                       Engine::FindPart<Engine::UI::RectTransform>(*this, "WidgetFocusAnchor"),
+                       Engine::FindPart<Engine::UI::ScrollRect>(*this, "Scroll"),
+                       Engine::FindPart<Engine::UI::RectTransform>(*this, "Content"));
     SetCurrentPlacement();
+}
+
+int EventsCoreWinScreenVc::ShowEventsWidgets(int firstWidgetPosition) {
+    if (_eventWidgets.Created()) return 0;
+    const auto list = _events ? _events->GetWinScreenWidgetsList(Mode()) : std::nullopt;
+    return _eventWidgets.Create(list ? &*list : nullptr, firstWidgetPosition);
+}
+
+int EventsCoreWinScreenVc::TournamentsWidgetPosition() {
+    return Mode() == Core::GameMode::Bramble ? ShowEventsWidgets(0) : 0;
+}
+
+void EventsCoreWinScreenVc::OnScreenReady() {
+    _eventWidgets.BringNewestIntoView(GetGameObject());
+    EventPopupsWinScreenVc::OnScreenReady();
+}
+
+void EventsCoreWinScreenVc::OnSubscribe() {
+    EventPopupsWinScreenVc::OnSubscribe();
+    _eventWidgets.Subscribe();
+}
+
+void EventsCoreWinScreenVc::OnUnsubscribe() {
+    _eventWidgets.Unsubscribe();
+    EventPopupsWinScreenVc::OnUnsubscribe();
+}
+
+void EventsCoreWinScreenVc::OnDestroyed() {
+    EventPopupsWinScreenVc::OnDestroyed();
+    _eventWidgets.Clear();
 }
 
 void EventsCoreWinScreenVc::OnLanguageChange() {
@@ -195,18 +279,18 @@ void EventsCoreWinScreenVc::OnLanguageChange() {
     SetTitleAndDealText(_settings.LevelNumber);
 }
 
-void EventsCoreWinScreenVc::ShowPopups() {
-    OnScreenReady();
-    TryShowEventsCoreFinishPopup([this] { TryShowPopups(); });
-}
-
-void EventsCoreWinScreenVc::TryShowEventsCoreFinishPopup(std::function<void()> onFinished) {
-    StartRoutine([](EventsCoreWinScreenVc* self, std::function<void()> done) -> Engine::Routine {
+void EventPopupsWinScreenVc::TryShowEventsCoreFinishPopup(std::function<void()> onFinished) {
+    StartRoutine([](EventPopupsWinScreenVc* self, std::function<void()> done) -> Engine::Routine {
         co_await Engine::Wait::NextFrame();
         auto again = [self, done] { self->TryShowEventsCoreFinishPopup(done); };
         if (self->_events && self->_events->IsEnabled() && self->_events->TryShowPopupOnWinScreen(again)) co_return;
         if (done) done();
     }(this, std::move(onFinished)));
+}
+
+void PreparationWinScreenVc::OnLanguageChange() {
+    WinScreenVc::OnLanguageChange();
+    SetTitleAndDealText(_settings.LevelNumber);
 }
 
 void EventsCoreWinScreenVc::OnContinue() {

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "engine/ui/color.h"
+#include "game/menus/win/event_win_screen_widgets.h"
 #include "game/menus/win/win_screen_vc.h"
+#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/core/type_key.h"
 
 namespace Engine::UI {
@@ -60,6 +63,13 @@ class IEventsWinScreenSource {
     virtual bool TryShowPopupOnWinScreen(std::function<void()> onClosed) = 0;
     // True when the event's own screen opened for the won level.
     virtual bool OpenEventScreen(const std::string& placement) = 0;
+    // Raised when the framework wants the win screen's popups shown again (none: never).
+    virtual Quillfern::Core::Event<>* ShowPopupRequest() { return nullptr; }
+    // The event types' widgets for the win screen of a game of `mode` (none: no widgets).
+    virtual std::optional<std::vector<EventWinScreenWidgetEntry>> GetWinScreenWidgetsList(Core::GameMode mode) {
+        (void)mode;
+        return std::nullopt;
+    }
 };
 
 // The colouring of the live-ops and event screens: the backdrop's three
@@ -89,6 +99,9 @@ protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    // The tournaments widget (at TournamentsWidgetPosition), then the classic show.
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    virtual int TournamentsWidgetPosition() { return 0; }
     virtual void OnContinue() = 0;
     // Leaves for the menu on `window`, after the common steps of a continue.
     void LeaveFor(MenuFirstWindow window);
@@ -138,7 +151,27 @@ protected:
     void OnContinue() override { LeaveFor(MenuFirstWindow::LiveOpsWin); }
 };
 
-class EventsCoreWinScreenVc final : public FeatureWinScreenVc {
+// The event and preparation screens' popups: the coins popup, then the
+// event types' popups one after another until none is left, then the
+// rate-dialog check and the waiting tournament popup.
+class EventPopupsWinScreenVc : public FeatureWinScreenVc {
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void ShowPopups() override;
+    void TryShowPopups() override;
+    // The event types' popups one after another until none is left.
+    void TryShowEventsCoreFinishPopup(std::function<void()> onFinished);
+    void ApplyEventColors();
+
+    std::shared_ptr<IEventsWinScreenSource> _events;
+
+private:
+    Quillfern::Core::Subscription _showPopupRequest;
+};
+
+class EventsCoreWinScreenVc final : public EventPopupsWinScreenVc {
 public:
     [[nodiscard]] std::string ScreenId() const override { return _screenName; }
     // The screen id of a game mode's event win screen.
@@ -146,19 +179,37 @@ public:
     [[nodiscard]] static MenuFirstWindow GetScreenType(Core::GameMode mode);
     // The event's colours, or the defaults without a colour set.
     [[nodiscard]] static WinScreenColors ColorsOf(const std::optional<EventWinScreenColors>& colors);
+    // Makes the event types' widgets (once); returns how many.
+    int ShowEventsWidgets(int firstWidgetPosition);
+    [[nodiscard]] const EventWinScreenWidgets& EventWidgets() const { return _eventWidgets; }
 
 protected:
     void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnDestroyed() override;
     void OnLanguageChange() override;
-    void ShowPopups() override;
     void OnContinue() override;
+    // Bramble games show their widgets first; the tournaments widget comes after them.
+    int TournamentsWidgetPosition() override;
+    // The newest widget into view and the widgets' animations, then ready.
+    void OnScreenReady() override;
 
 private:
-    // The event types' popups one after another until none is left.
-    void TryShowEventsCoreFinishPopup(std::function<void()> onFinished);
-
-    std::shared_ptr<IEventsWinScreenSource> _events;
     std::string _screenName = "empty_event_win_screen";
+    EventWinScreenWidgets _eventWidgets;
+};
+
+// A preparation-event win screen: the event's colours and popups, no
+// widgets; continue opens the menu on the preparation event.
+class PreparationWinScreenVc final : public EventPopupsWinScreenVc {
+public:
+    static constexpr const char* ScreenName = "preparation_event_win_screen";
+    [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
+
+protected:
+    void OnLanguageChange() override;
+    void OnContinue() override { LeaveFor(MenuFirstWindow::PreparationEvent); }
 };
 
 }  // namespace Harrowdeck::Menus

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
@@ -17,9 +18,13 @@
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/localized_label.h"
 #include "game/menus/win/nhs_win_screen_animation.h"
+#include "game/menus/win/win_screen_coins.h"
 #include "game/menus/win/win_screen_decor.h"
+#include "game/menus/win/win_screen_particles.h"
 #include "game/menus/win/win_screen_scroll.h"
+#include "game/menus/win/win_screen_tournaments.h"
 #include "game/menus/win/win_screen_vc.h"
+#include "game/menus/win/win_template_parts.h"
 #include "sdk/ui/gradients/band_gradient.h"
 
 namespace Harrowdeck::Menus {
@@ -29,6 +34,11 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::UI::RectTransform;
+using WinParts::Fill;
+using WinParts::Label;
+using WinParts::Rect;
+using WinParts::RectOf;
+using WinParts::Stretch;
 
 const Color kBackground{0.05f, 0.22f, 0.16f, 1};
 const Color kBackgroundLight{0.1f, 0.4f, 0.3f, 1};
@@ -44,58 +54,6 @@ const Color kDim{0, 0, 0, 0.5f};
 const Color kSheet{0.97f, 0.96f, 0.93f, 1};
 const Color kSheetButton{0.1f, 0.42f, 0.32f, 1};
 const Color kSheetCancel{0.55f, 0.55f, 0.55f, 1};
-
-RectTransform& RectOf(GameObject& o) {
-    return static_cast<RectTransform&>(o.GetTransform());
-}
-
-// A child rect anchored at `anchor` (of its parent) with its centre `at` from there.
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto object = RectTransform::Create(name, &parent.GetTransform());
-    auto& rect = RectOf(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return *object;
-}
-
-// A child stretched over its parent less the insets.
-GameObject& Stretch(GameObject& parent, const std::string& name, float left, float right, float top, float bottom) {
-    auto object = RectTransform::Create(name, &parent.GetTransform());
-    auto& rect = RectOf(*object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({left, bottom});
-    rect.SetOffsetMax({-right, -top});
-    return *object;
-}
-
-Engine::UI::Image& Fill(GameObject& object, Color color, bool raycast = false) {
-    auto image = object.AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->raycastTarget = raycast;
-    return *image;
-}
-
-Engine::UI::Text& Label(GameObject& object, float size, Color color, Engine::HorizontalAlignment align,
-                        bool bold = false, const std::string& key = {}) {
-    auto text = object.AddComponent<Engine::UI::Text>();
-    auto settings = text->Settings();
-    settings.fontSize = size;
-    settings.bold = bold;
-    settings.horizontal = align;
-    settings.vertical = Engine::VerticalAlignment::Middle;
-    settings.wrap = false;
-    text->SetSettings(settings);
-    text->SetColor(color);
-    text->raycastTarget = false;
-    if (!key.empty()) {
-        object.AddComponent<LocalizedLabel>()->Key = key;
-        text->SetText(key);
-    }
-    return *text;
-}
 
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
                    Color textColor, const std::string& key) {
@@ -139,6 +97,8 @@ struct WinScreenParts {
     bool picture = true;
     // One continue button (the feature screens) instead of new game and menu.
     bool continueOnly = false;
+    // A place for the event types' widgets under the statistics.
+    bool eventWidgets = false;
 };
 
 // A win screen: the backdrop, and over it the scrolled content (a head, the
@@ -214,6 +174,14 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     auto& stats = Rect(content, parts.statsName, {0.5f, 1}, {0, statsTop - statsHeight / 2}, {width, statsHeight});
     nodes.push_back(node(stats));
     parts.stats(stats, width);
+    if (parts.eventWidgets) {
+        // The widgets stack down from under the statistics; the content grows by them.
+        auto& widgets = Rect(content, "Widgets", {0.5f, 1}, {0, statsTop - statsHeight - 8}, {width, 0});
+        RectOf(widgets).SetPivot({0.5f, 1});
+        Rect(widgets, "WidgetSpacing", {0.5f, 1}, {0, 0}, {width, 12}).SetActive(false);
+        // Where the newest widget comes to rest: the middle of the view.
+        Rect(scroll, "WidgetFocusAnchor", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    }
 
     // The ways on, above the safe bottom.
     auto& buttons = Rect(layer, "Buttons", {0.5f, 0}, {0, 62}, {width, 56});
@@ -229,6 +197,23 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
             .AddComponent<RtlMirror>();
     }
     Rect(buttons, "ActionSheetAnchor", {0.5f, 1}, {0, 160}, {10, 10});
+    AddWinScreenTournamentParts(layer, width);
+    AddWinScreenCoinsParts(*root, layer);
+    // The celebration, started from the middle of the head.
+    Rect(head, WinScreenParticles::AnchorName, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& particlesObject = Rect(*root, WinScreenParticles::EffectName, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto particles = particlesObject.AddComponent<Engine::Anim::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 1.5f;
+    particles->rateOverTime = 0;
+    particles->bursts = {{0, 60}};
+    particles->startSpeed = {180, 320};
+    particles->shapeAngle = 180;
+    particles->startSize = 8;
+    particles->startColor = kGold;
+    particles->endColor = {kGold.r, kGold.g, kGold.b, 0};
+    particles->gravityModifier = 30;
 
     // The top edge fades in over the scrolled content; the picture shrinks and fades as it goes.
     auto& topGradient = Rect(scroll, "TopGradient", {0.5f, 1}, {0, -12}, {4000, 24});
@@ -304,8 +289,9 @@ std::shared_ptr<GameObject> ClassicWinScreen(const RectTransform& windows, bool 
 // The classic screen's statistics under the event's title and deal number, with a continue button.
 template <typename Window>
 std::shared_ptr<GameObject> FeatureWinScreen(const RectTransform& windows, const std::string& name, bool tablet,
-                                             bool picture) {
+                                             bool picture, bool eventWidgets = false) {
     WinScreenParts parts;
+    parts.eventWidgets = eventWidgets;
     parts.statsName = "Statistics";
     parts.statsRows = 4;
     parts.picture = picture;
@@ -425,9 +411,13 @@ WinScreenTemplates MakeWinScreenTemplates(const RectTransform& windows, const Wi
         auto liveOps = FeatureWinScreen<LiveOpsWinScreenVc>(windows, "LiveOpsWinScreen" + suffix, tablet, true);
         list.ViewControllers.push_back(liveOps->GetComponent<LiveOpsWinScreenVc>());
         made.objects.push_back(liveOps);
-        auto events = FeatureWinScreen<EventsCoreWinScreenVc>(windows, "EventWinScreen" + suffix, tablet, true);
+        auto events = FeatureWinScreen<EventsCoreWinScreenVc>(windows, "EventWinScreen" + suffix, tablet, true, true);
         list.ViewControllers.push_back(events->GetComponent<EventsCoreWinScreenVc>());
         made.objects.push_back(events);
+        auto preparation =
+            FeatureWinScreen<PreparationWinScreenVc>(windows, "PreparationWinScreen" + suffix, tablet, true);
+        list.ViewControllers.push_back(preparation->GetComponent<PreparationWinScreenVc>());
+        made.objects.push_back(preparation);
         auto sheet = WinScreenActionSheet(windows, tablet, options.dailyChallenge);
         list.ViewControllers.push_back(sheet->GetComponent<ActionSheetWinScreenVc>());
         made.objects.push_back(sheet);

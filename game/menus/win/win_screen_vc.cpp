@@ -25,6 +25,7 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/project_context.h"
+#include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -86,12 +87,19 @@ void WinScreenVcBase::OnInit() {
             scroll->content = std::static_pointer_cast<Engine::UI::RectTransform>(content->shared_from_this());
     }
     if (_nhsShadow) _nhsShadow->Init(*this);
+    _coins.Init(*this, _services.audio.get());
+    _tournaments.Init(*this);
+    _particles.Init(*this);
+    _rateUs =
+        std::make_unique<RateUsShowController>(Quillfern::Core::ProjectContext::GetInstance<IRatePrompt>(), _manager);
     const float height = static_cast<float>(Engine::Screen::Height());
     _aspectRatio = height > 0 ? static_cast<float>(Engine::Screen::Width()) / height : 1;
     if (_dragHandler) _dragHandler->Init(*this);
 }
 
 void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
+    if (_tournaments.HasActiveAndVisibleTournament()) SetCurrentPlacement();
+    _coins.Show(Mode());
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (!GetGameObject().ActiveInHierarchy() || _entrancePrepared) return;
     // The window's motions point at its own parts once it has woken: they are readied for this
@@ -147,8 +155,11 @@ void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
     auto afterTransition = [this, onComplete = std::move(onComplete)] {
         if (_animation && _settings.Picture) {
             _finishedToken = _animation->Finished.Add([this] { OnNHSAnimationFinished(); });
+            _particleToken = _animation->PlayParticle.Add([this] { OnFlyInParticle(); });
             _animation->Play();
         } else {
+            // Nothing flies in: the particles start with the content.
+            RunParticles();
             OnNHSAnimationFinished();
         }
         if (onComplete) onComplete();
@@ -162,7 +173,9 @@ void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
 
 void WinScreenVcBase::OnNHSAnimationFinished() {
     if (_animation && _finishedToken != 0) _animation->Finished.Remove(_finishedToken);
+    if (_animation && _particleToken != 0) _animation->PlayParticle.Remove(_particleToken);
     _finishedToken = 0;
+    _particleToken = 0;
     if (!_scrollAnimation) {
         OnScrollAnimationComplete();
         return;
@@ -181,6 +194,12 @@ void WinScreenVcBase::OnScrollAnimationComplete() {
 void WinScreenVcBase::Open(const WinScreenSettings& settings) {
     _settings = settings;
     _entrancePrepared = false;
+    _tournaments.SetMode(Mode());
+    _coins.CompletePendingPurchases();
+}
+
+Core::GameMode WinScreenVcBase::Mode() const {
+    return _settings.Game ? _settings.Game->GameMode : Core::GameMode::Random;
 }
 
 float WinScreenVcBase::GameViewHeight() const {
@@ -216,18 +235,74 @@ void WinScreenVcBase::SetTargetRectShown() {
 void WinScreenVcBase::TryShowPopups() {
     auto* top = _manager ? _manager->GetTop() : nullptr;
     if (top && top->ScreenId() == RateUsScreenId) {
-        _windowClosed = _manager->WindowClosed().Subscribe([this](auto*) { OnRateUsClosed(); });
+        WaitForRateUsClosed([this] { TryShowTournamentsFinishPopupAfterRateUs(); });
+        return;
+    }
+    if (_coins.Enabled()) {
+        ShowCoinsPopup([this] {
+            OnScreenReady();
+            _tournaments.ShowPendingPopUp();
+        });
         return;
     }
     OnScreenReady();
+    _tournaments.ShowPendingPopUp();
 }
 
-void WinScreenVcBase::OnRateUsClosed() {
-    _windowClosed.Reset();
+void WinScreenVcBase::WaitForRateUsClosed(std::function<void()> then) {
+    _windowClosed = _manager->WindowClosed().Subscribe([this, then = std::move(then)](auto*) {
+        // Whatever window closed first.
+        auto next = then;
+        _windowClosed.Reset();
+        if (next) next();
+    });
+}
+
+void WinScreenVcBase::TryShowTournamentsFinishPopupAfterRateUs() {
+    if (_coins.Enabled()) {
+        ShowCoinsPopup([this] { _tournaments.ShowPendingPopUp(); });
+        return;
+    }
+    _tournaments.ShowPendingPopUp();
+}
+
+void WinScreenVcBase::ShowCoinsPopup(std::function<void()> onAction) {
+    _coins.ShowCoinsPopup(Mode(), _services, std::move(onAction));
+}
+
+void WinScreenVcBase::SubscribeTournaments() {
+    _tournaments.SubscribeTournamentsWidget();
+    _tournaments.SubscribeSeeAll([this] { OnSeeAllButtonClicked(); });
+}
+
+void WinScreenVcBase::UnsubscribeTournaments() {
+    _tournaments.UnsubscribeTournamentsWidget();
+    _tournaments.UnsubscribeSeeAll();
+}
+
+void WinScreenVcBase::OnSeeAllButtonClicked() {
+    if (_tournaments.HasActiveAndVisibleTournament()) {
+        if (_settings.SetMenuFirstWindow) _settings.SetMenuFirstWindow(WinScreenTournaments::TournamentsScreen);
+    } else {
+        SetDefaultScreenType();
+    }
+    SendWinScreenActionEvent("see_all");
+}
+
+void WinScreenVcBase::AddAppStateListener() {
+    auto app = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
+    if (!app || _appState) return;
+    _appState = app->AppStateChanged().Subscribe([this](Quillfern::Native::QuillAppState state) {
+        OnAppStateChanged(state == Quillfern::Native::QuillAppState::foreground);
+    });
 }
 
 void WinScreenVcBase::OnDestroyed() {
+    _particles.Stop();
     _windowClosed.Reset();
+    if (_rateUs) _rateUs->Dispose();
+    _appState.Reset();
+    _coins.Destroy();
     AbstractWindowViewController::OnDestroyed();
 }
 
@@ -359,6 +434,7 @@ void WinScreenVc::OnSubscribe() {
     _links.Add(_mainButton, [this] { OnMainButtonClick(); });
     if (_services.localization && !_languageChange)
         _languageChange = _services.localization->OnLanguageChange().Subscribe([this] { OnLanguageChange(); });
+    AddAppStateListener();
     // The back key does nothing on a win screen.
     if (_manager) _manager->SetOnEscape([] {});
 }
@@ -367,6 +443,7 @@ void WinScreenVc::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
     _languageChange.Reset();
+    RemoveAppStateListener();
 }
 
 void WinScreenVc::PlayAnimations(std::function<void()> onComplete) {

@@ -16,7 +16,11 @@
 
 #include "engine/core/behaviour.h"
 #include "game/menus/common/menu_services.h"
+#include "game/menus/win/win_screen_coins.h"
 #include "game/menus/win/win_screen_layout.h"
+#include "game/menus/win/win_screen_particles.h"
+#include "game/menus/win/win_screen_rate_us.h"
+#include "game/menus/win/win_screen_tournaments.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
@@ -105,6 +109,20 @@ public:
     [[nodiscard]] bool IsAnimating() const { return _animating; }
     // The screen is ready for the player (after the popups were chained).
     Engine::CallbackList<> ScreenReady;
+    // The mode of the won game.
+    [[nodiscard]] virtual Core::GameMode Mode() const;
+    [[nodiscard]] const WinScreenCoins& CoinsPart() const { return _coins; }
+    [[nodiscard]] const WinScreenTournaments& TournamentsPart() const { return _tournaments; }
+    [[nodiscard]] const WinScreenParticles& ParticlesPart() const { return _particles; }
+    [[nodiscard]] RateUsShowController* RateUs() const { return _rateUs.get(); }
+    // Shows the waiting tournament popup when one is waiting (no step of the win flow calls it).
+    void CheckTournamentFinished() const { _tournaments.CheckTournamentFinished(); }
+    // The see-all button: the menu opens on the tournaments while one runs.
+    void OnSeeAllButtonClicked();
+    // The celebration particles: two frames after the last request.
+    virtual void RunParticles() { _particles.RunParticles(*this); }
+    // The app went to the background (false) or came back (true).
+    void OnAppStateChanged(bool foreground) { _particles.OnAppStateChanged(foreground, *this); }
 
 protected:
     // Finds the parts every win screen has; the subclasses find their own after it.
@@ -122,8 +140,23 @@ protected:
     void InitFlyIn();
 
     // After the animations: waits for a rate dialog on top to close, then
-    // the screen is ready.
+    // the coins popup (coins on), the screen is ready and the waiting
+    // tournament popup is asked for.
     virtual void TryShowPopups();
+    // The coins popup; `onAction` runs when it is over (at once when it ran before).
+    void ShowCoinsPopup(std::function<void()> onAction);
+    // After the rate dialog closed: the coins popup, then the tournament popup.
+    void TryShowTournamentsFinishPopupAfterRateUs();
+    // Waits for the next window to close (the rate dialog), then runs `then`.
+    void WaitForRateUsClosed(std::function<void()> then);
+    void ShowTournamentsWidget(int position) { _tournaments.ShowTournamentsWidget(position); }
+    // The tournament widget and the see-all button follow the window's subscription.
+    void SubscribeTournaments();
+    void UnsubscribeTournaments();
+    // A frame of the fly-in past its particle offset.
+    virtual void OnFlyInParticle() { RunParticles(); }
+    void AddAppStateListener();
+    void RemoveAppStateListener() { _appState.Reset(); }
     virtual void OnScreenReady() { ScreenReady.Raise(); }
     virtual void SendWinScreenShownEvent() {}
     virtual void SendWinScreenActionEvent(const std::string& action) { (void)action; }
@@ -151,18 +184,23 @@ protected:
     Quillfern::UI::ButtonLinks _links;
     float _aspectRatio = 1;
     bool _animating = false;
+    WinScreenCoins _coins;
+    WinScreenTournaments _tournaments;
+    WinScreenParticles _particles;
 
 private:
-    void OnRateUsClosed();
     void OnNHSAnimationFinished();
     void OnScrollAnimationComplete();
     Engine::Routine CheckScrollAtEndOfFrame();
 
-    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0;
+    Engine::CallbackList<>::Token _finishedToken = 0, _scrollToken = 0, _particleToken = 0;
 
     bool _isTargetRectShown = false;
     bool _entrancePrepared = false;
+    // Made at initialisation (a template has none).
+    std::shared_ptr<RateUsShowController> _rateUs;
     Quillfern::Core::Subscription _windowClosed;
+    Quillfern::Core::Subscription _appState;
 };
 
 class WinScreenVc : public WinScreenVcBase {

@@ -1,0 +1,124 @@
+#include "game/menus/win/win_screen_tournaments.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/menus/win/win_template_parts.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::Menus {
+
+void TournamentsWidgetColorSetter::Set(const TournamentStanding& tournament) const {
+    if (tournament.RankDeltas.empty()) return;
+    SetColors1(tournament.RankDeltas[0]);
+    if (tournament.RankDeltas.size() >= 2) SetColors2(tournament.RankDeltas[1]);
+}
+
+void TournamentsWidgetColorSetter::Paint(const std::vector<Engine::UI::Graphic*>& graphics, int delta) const {
+    const Engine::Color color = delta < 1 ? DescendingColor : AscendingColor;
+    for (auto* graphic : graphics) {
+        if (graphic) graphic->SetColor(color);
+    }
+}
+
+void WinScreenTournaments::Init(const Engine::Component& window) {
+    Quillfern::Core::ProjectContext::TryGetInstance(_source);
+    _root = Engine::FindPartObject(window, RootName);
+    _slot = Engine::FindPartObject(window, SlotName);
+    _colorSetter = Engine::FindPart<TournamentsWidgetColorSetter>(window, RootName);
+    _seeAllButton = Engine::FindPart<Engine::UI::Button>(window, SeeAllName);
+    if (_colorSetter) {
+        // The copy's graphics, not the template's.
+        for (auto& list : {&_colorSetter->_graphics1, &_colorSetter->_graphics2}) {
+            for (auto*& graphic : *list) Engine::RebindPart(window, graphic);
+        }
+    }
+}
+
+void WinScreenTournaments::SetRootActive(bool active) const {
+    if (_root) _root->SetActive(active);
+}
+
+void WinScreenTournaments::ShowTournamentsWidget(int position) {
+    if (!Inited()) {
+        SetRootActive(false);
+        return;
+    }
+    if (_widgetShown) return;
+    InitTournamentsWidget(position);
+    if (_widget) _widget->Show();
+    SetWidgetColors();
+    _widgetShown = true;
+}
+
+void WinScreenTournaments::InitTournamentsWidget(int position) {
+    SetRootActive(HasActiveAndVisibleTournament());
+    if (!_slot) return;
+    _widget = _source->GetWinScreenWidget(_mode, *_slot);
+    if (!_widget) return;
+    _tournamentWidgetExists = true;
+    _widget->Initialize(position);
+}
+
+void WinScreenTournaments::SubscribeTournamentsWidget() {
+    if (!Inited() || !_tournamentWidgetExists || _widgetSubscribed) return;
+    _widgetSubscribed = true;
+    _widget->Subscribe();
+    _updated = _source->TournamentUpdated().Subscribe([this] { OnTournamentUpdated(); });
+    SetWidgetColors();
+}
+
+void WinScreenTournaments::UnsubscribeTournamentsWidget() {
+    if (!Inited() || !_tournamentWidgetExists || !_widgetSubscribed) return;
+    _widgetSubscribed = false;
+    _widget->Unsubscribe();
+    _updated.Reset();
+}
+
+void WinScreenTournaments::OnTournamentUpdated() {
+    const auto tournament = _source ? _source->CurrentTournament() : std::nullopt;
+    // A finished tournament waits for its results.
+    if (tournament && tournament->State == TournamentState::Finished) return;
+    _updated.Reset();
+    SetWidgetColors();
+}
+
+void WinScreenTournaments::SetWidgetColors() const {
+    if (!_source || !_colorSetter) return;
+    if (const auto tournament = _source->CurrentTournament()) _colorSetter->Set(*tournament);
+}
+
+void WinScreenTournaments::SubscribeSeeAll(std::function<void()> onClick) {
+    _seeAllLinks.Add(_seeAllButton, std::move(onClick));
+}
+
+void WinScreenTournaments::ShowPendingPopUp() const {
+    if (_source) _source->ShowPendingPopUp();
+}
+
+void WinScreenTournaments::CheckTournamentFinished() const {
+    if (_source && _source->NeedShowPopup()) _source->ShowPendingPopUp();
+}
+
+void AddWinScreenTournamentParts(Engine::GameObject& layer, float width) {
+    using namespace WinParts;
+    // A band above the buttons: the feature's widget on the left, see all on the right.
+    auto& band = Rect(layer, WinScreenTournaments::RootName, {0.5f, 0}, {0, 132}, {width, 44});
+    auto& back = Fill(band, {0, 0, 0, 0.25f});
+    Rect(band, WinScreenTournaments::SlotName, {0.5f, 0.5f}, {-44, 0}, {width - 104, 40});
+    auto& seeAll = Rect(band, WinScreenTournaments::SeeAllName, {0.5f, 0.5f}, {width / 2 - 46, 0}, {84, 32});
+    Fill(seeAll, {1, 1, 1, 0.18f}, true);
+    seeAll.AddComponent<Engine::UI::Button>();
+    Label(Stretch(seeAll, "Text", 4, 4, 0, 0), 14, {1, 1, 1, 1}, Engine::HorizontalAlignment::Center, false,
+          "win_screen_see_all");
+    band.AddComponent<TournamentsWidgetColorSetter>()->_graphics1 = {&back};
+    band.SetActive(false);
+}
+
+}  // namespace Harrowdeck::Menus
