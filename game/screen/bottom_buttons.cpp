@@ -86,8 +86,12 @@ void BottomButtonsBase::Init(GameScreenVc& window) {
 }
 
 void BottomButtonsBase::ArrangeButtons() {
+    ArrangeButtons({_restart, _hint, _undo});
+}
+
+void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons) {
     std::vector<Engine::UI::Button*> shown;
-    for (auto* button : {_restart, _hint, _undo}) {
+    for (auto* button : buttons) {
         if (button && button->GetGameObject().ActiveSelf()) shown.push_back(button);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {

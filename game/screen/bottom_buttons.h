@@ -8,6 +8,7 @@
 // its buttons there by name.
 
 #include <memory>
+#include <vector>
 
 #include "game/rules/hints/hint_model.h"
 #include "game/rules/model/card_enums.h"
@@ -73,6 +74,8 @@ protected:
     [[nodiscard]] Scripts::Klondike::Hint::HintModel GetHint() const;
     // Spreads the shown buttons evenly over the bar.
     void ArrangeButtons();
+    // The same over the given buttons, in their order.
+    void ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons);
 
     GameScreenVc* _window = nullptr;
     std::shared_ptr<Engine::GameObject> _bar;

@@ -32,6 +32,15 @@ class JokersCountProvider;
 namespace Quillfern::DataManagement {
 class IDataProvider;
 }
+namespace Harrowdeck::Coins {
+class CoinsController;
+}
+namespace Harrowdeck::Boosters {
+class IJokerProvider;
+}
+namespace Harrowdeck::Core::Tutorial {
+class TutorialProvider;
+}
 
 namespace Harrowdeck::GameScreen {
 
@@ -53,6 +62,8 @@ struct GameScreenServices {
     bool NewLoopOn = false;
     bool ShopEnabled = false;
     bool IsTablet = false;
+    // The new win animation (the win text comes in later and grows in).
+    bool WinAnimationNew = false;
     // The boosters a rewarded video grants ("undo_reward", "hints_reward").
     int UndoReward = 3;
     int HintsReward = 3;
@@ -66,6 +77,16 @@ struct GameScreenServices {
     std::function<std::optional<BannerWaferInput>()> Banner;
     // The save key of the game (the undo flag's key).
     std::string SaveKey;
+    // The coin balance and the booster prices (the in-app bar buys boosters with coins).
+    Coins::CoinsController* Coins = nullptr;
+    // The game's joker provider (the in-app bar's joker button).
+    Boosters::IJokerProvider* Jokers = nullptr;
+    // Which tutorials the player has seen (the high-score panel tour shows once).
+    Core::Tutorial::TutorialProvider* Tutorials = nullptr;
+    // The all-time high score as it stood when the game started.
+    int CachedAllTimeHighScore = 0;
+    // Where the game was started from (the tour's analytics).
+    std::string StartPlacement;
 };
 
 // The hooks other modules fill to take over a press the screen cannot serve
@@ -82,6 +103,11 @@ struct GameScreenHooks {
     std::function<void()> LayoutChanged;
     // The back key or back button: leaves the table for the menu with the placement.
     std::function<void(const std::string& placement)> GoToMenu;
+    // The bottom advertising banner, hidden and shown again around the panel tour.
+    std::function<void()> HideBanner;
+    std::function<void()> ShowBottomBanner;
+    // Opens the coin shop ("coin_shop") with the placement; `onClose` runs when it closes.
+    std::function<void(const std::string& placement, std::function<void()> onClose)> OpenCoinShop;
 };
 
 }  // namespace Harrowdeck::GameScreen

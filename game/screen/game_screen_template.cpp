@@ -1,11 +1,14 @@
 #include "game/screen/game_screen_template.h"
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screen/bottom_buttons_in_apps.h"
+#include "game/screen/bramble_message.h"
 #include "game/screen/counted_buttons.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_vc.h"
@@ -115,6 +118,32 @@ void BarButton(Engine::GameObject& bar, const char* name, const std::string& lab
     Write(Fill(ad, "Mark"), "\u25B6", l.FontSize * 0.7f, ScreenColors::Label);
 }
 
+// A booster button of the in-app bar: background, label and a badge with the count or,
+// with none left, a coin and the price; a mask greys the badge in the disabled look.
+void InAppButton(Engine::GameObject& bar, const char* name, const std::string& labelKey, const GameScreenLayout& l) {
+    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, {l.ButtonWidth, l.BarHeight - 12});
+    Paint(button, {0, 0, 0, 0});
+    button.AddComponent<Engine::UI::Button>();
+    auto& background = Stretch(button, InAppButtonParts::Background, {0, 0}, {1, 1}, {4, 4}, {-4, -4});
+    Paint(background, ScreenColors::ButtonBackground, false);
+    Label(Fill(button, "Label"), labelKey, l.FontSize, ScreenColors::Label);
+    Box(button, InAppButtonParts::TooltipAnchor, {0.5f, 1}, {0, 0}, {2, 2});
+    const float h = l.FontSize * 1.45f;
+    auto& slot = Fill(button, "BadgeSlot");
+    // Centred on the button's top edge, clear of its label.
+    auto& badge = Box(slot, InAppButtonParts::Badge, {0, 1}, {l.ButtonWidth - 2, 0}, {h * 2.6f, h});
+    Rect(badge).SetPivot({1, 0.5f});
+    Paint(badge, ScreenColors::Badge, false);
+    auto& coin = Box(badge, InAppButtonParts::BadgeIcon, {0, 0.5f}, {h * 0.45f, 0}, {h * 0.6f, h * 0.6f});
+    Paint(coin, ScreenColors::AdBadge, false);
+    coin.SetActive(false);
+    Write(Stretch(badge, InAppButtonParts::BadgeText, {0, 0}, {1, 1}, {2, 0}, {-2, 0}), "0", l.FontSize * 0.85f,
+          ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
+    auto& mask = Fill(badge, InAppButtonParts::BadgeMask);
+    Paint(mask, {0.2f, 0.2f, 0.2f, 0.55f}, false);
+    mask.SetActive(false);
+}
+
 // A value with its small caption above it, in the horizontal share [x0, x1] of the panel.
 void Stat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey, float x0, float x1,
           const GameScreenLayout& l, float valueSize) {
@@ -203,6 +232,23 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
                               ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
     stageBack.SetActive(false);
     stageView->_text->GetGameObject().SetActive(false);
+    // A golden burst around the number, sized in the view's units by its scale.
+    auto burst = RectTransform::Create("StageParticles", &stage.GetTransform());
+    auto particles = burst->AddComponent<Engine::Anim::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 1.2f;
+    particles->rateOverTime = 0;
+    particles->bursts = {{0, 48}, {0.25f, 24}};
+    particles->shapeAngle = 180;
+    particles->shapeRadius = 0.6f;
+    particles->startSpeed = {2.5f, 7};
+    particles->startLifetime = 1.1f;
+    particles->startSize = 0.35f;
+    particles->startColor = ScreenColors::AdBadge;
+    particles->endColor = {1, 1, 1, 0};
+    stageView->_particles = particles.get();
+    burst->SetActive(false);
 
     auto& tooltip = Fill(safe, Tooltip);
     auto& close = Fill(tooltip, "Close");
@@ -216,6 +262,21 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     bubbleView->_text = &Write(Stretch(bubble, "Text", {0, 0}, {1, 1}, {8, 4}, {-8, -4}), "", l.FontSize * 1.05f,
                                ScreenColors::TooltipText);
     bubbleView->Init();
+
+    // The quest event's message bubble above the bar; a tap on it closes it.
+    auto& quest =
+        Box(safe, QuestMessage, {0.5f, 0}, {0, l.BarHeight + 150}, {isTablet ? 460.0f : 320.0f, l.FontSize * 4.6f});
+    Paint(quest, ScreenColors::Tooltip);
+    auto questView = quest.AddComponent<BrambleMessage>();
+    questView->Group = quest.AddComponent<Engine::UI::CanvasGroup>().get();
+    questView->CloseButton = quest.AddComponent<Engine::UI::Button>().get();
+    auto& questText = Write(Stretch(quest, "Text", {0, 0}, {1, 1}, {12, 6}, {-12, -6}), "", l.FontSize * 1.15f,
+                            ScreenColors::TooltipText, Engine::HorizontalAlignment::Center, true);
+    auto questSettings = questText.Settings();
+    questSettings.wrap = true;
+    questText.SetSettings(questSettings);
+    questView->Text = &questText;
+    quest.SetActive(false);
 
     // Over everything else: the blocking overlay of the screen's own flows.
     auto& lock = Fill(root, InputLock);
@@ -268,8 +329,14 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildBar(BottomBarKind 
     bar->AddComponent<Engine::UI::CanvasGroup>();
     Stretch(*bar, BottomBarParts::TopAnchor, {0, 1}, {1, 1});
     Stretch(*bar, BottomBarParts::OpenCardsAnchor, {0, 1}, {1, 1}, {0, 8}, {0, 8});
-    const bool counted = kind != BottomBarKind::Default;
     BarButton(*bar, BottomBarParts::Restart, "game_screen_button_restart", false, l);
+    if (kind == BottomBarKind::HighScoreInApps) {
+        InAppButton(*bar, BottomBarParts::Hint, "game_screen_button_hint", l);
+        InAppButton(*bar, BottomBarParts::Undo, "game_screen_button_undo", l);
+        InAppButton(*bar, InAppBarParts::Joker, "game_screen_joker", l);
+        return bar;
+    }
+    const bool counted = kind != BottomBarKind::Default;
     BarButton(*bar, BottomBarParts::Hint, "game_screen_button_hint", counted, l);
     BarButton(*bar, BottomBarParts::Undo, "game_screen_button_undo", counted, l);
     return bar;

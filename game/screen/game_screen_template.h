@@ -51,6 +51,7 @@ struct GameScreenTemplates {
     static constexpr const char* Tooltip = "Tooltip";
     static constexpr const char* BannerWafer = "BannerWafer";
     static constexpr const char* InputLock = "InputLock";
+    static constexpr const char* QuestMessage = "QuestMessage";
 
     // The window template (inactive, carrying its GameScreenVc); the same for phones and tablets.
     [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow();

@@ -15,6 +15,7 @@
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
+#include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
@@ -24,6 +25,8 @@
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
+#include "game/screen/variables_tour.h"
+#include "game/screen/win_text.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -127,9 +130,10 @@ void GameScreenVc::CreateBottomButtons() {
             _bottomButtons = std::make_unique<BottomButtonsDefault>(bar);
             break;
         case BottomBarKind::HighScore:
-        case BottomBarKind::HighScoreInApps:
-            // The coin-selling bar serves its boosters as the counted bar does until it has its own.
             _bottomButtons = std::make_unique<BottomButtonsHighScore>(bar);
+            break;
+        case BottomBarKind::HighScoreInApps:
+            _bottomButtons = std::make_unique<BottomButtonsHighScoreInApps>(bar);
             break;
         case BottomBarKind::None:
             return;
@@ -174,6 +178,7 @@ void GameScreenVc::CompleteCanvas() {
             if (alive.lock()) OnAutoSolveStateChanged(can);
         });
     }
+    (void)TryShowVariables2Tutorial(*this);
 }
 
 void GameScreenVc::ApplyLabels() {
@@ -335,7 +340,9 @@ bool GameScreenVc::AutosolveButtonActive() const {
 }
 
 void GameScreenVc::HideWellDoneText() {
-    if (_winText) _winText->GetGameObject().SetActive(false);
+    if (!_winText) return;
+    WinText::Stop(*_winText);
+    _winText->GetGameObject().SetActive(false);
 }
 
 void GameScreenVc::ShowNextStageView(int stage) {
@@ -425,20 +432,8 @@ void GameScreenVc::OnGameStateChanged(Core::GameState state) {
 
 void GameScreenVc::OnWin() {
     SetAutosolveButtonActive(false);
-    if (_winText) {
-        _winText->GetGameObject().SetActive(true);
-        auto* text = _winText;
-        // Fully shown 2 s after the win: a 1 s wait, then a 1 s fade in.
-        Engine::Anim::To<float>([text] { return text->GetColor().a; },
-                                [text](float a) {
-                                    auto c = text->GetColor();
-                                    c.a = a;
-                                    text->SetColor(c);
-                                },
-                                1.0f, 1.0f)
-            .SetDelay(1.0f)
-            .SetLink(_winText->GetGameObject());
-    }
+    // Fully shown 2 s after the win, or 4 s with the new win animation.
+    if (_winText) WinText::Play(*_winText, services.WinAnimationNew);
     if (services.NewLoopOn && _bottomButtons) _bottomButtons->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screen/next_stage_view.h"
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -53,6 +54,13 @@ void NextStageView::PlayAnimation(std::function<void()> onComplete) {
     _text->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
     SetAlpha(*_text, 0);
     SetAlpha(*_back, 0);
+    if (_particles) {
+        auto& burst = _particles->GetTransform();
+        burst.SetLocalScale({ParticlesScale, ParticlesScale, ParticlesScale});
+        burst.SetLocalPosition(_text->GetTransform().LocalPosition());
+        _particles->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
+        _particles->GetGameObject().SetActive(true);
+    }
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.AppendInterval(0.3f)
         .Append(Fade(_back, 0, BackdropAlpha, 0.5f))
@@ -63,6 +71,7 @@ void NextStageView::PlayAnimation(std::function<void()> onComplete) {
         .Join(Fade(_text, 1, 0, 0.2f))
         .Join(Scale(_text, 1, 0.75f, 0.2f))
         .AppendInterval(0.3f);
+    if (auto* particles = _particles) sequence.InsertCallback(ParticlesAt, [particles] { particles->Play(); });
     sequence.SetLink(GetGameObject()).OnComplete([this, onComplete = std::move(onComplete)] {
         Finish();
         if (onComplete) onComplete();
@@ -72,6 +81,10 @@ void NextStageView::PlayAnimation(std::function<void()> onComplete) {
 
 void NextStageView::Finish() {
     _sequence = {};
+    if (_particles) {
+        _particles->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
+        _particles->GetGameObject().SetActive(false);
+    }
     if (_text) _text->GetGameObject().SetActive(false);
     if (_back) _back->GetGameObject().SetActive(false);
 }

@@ -26,7 +26,7 @@ void DialogWindow::OnInit() {
     _animationController = GetComponent<WindowAnimationControllerBase>();
     if (!_animationController) _animationController = GetGameObject().AddComponent<EmptyWindowAnimationController>();
     _openToken = _animationController->OnOpenAnimationComplete.Add([this] { OnOpenAnimationCompleteHandler(); });
-    _closeToken = _animationController->OnCloseAnimationComplete.Add([this] { OnCloseAnimationComplete(); });
+    _closeToken = _animationController->OnCloseAnimationComplete.Add([this] { OnCloseAnimationCompleteHandler(); });
 }
 
 void DialogWindow::OnDestroyed() {
@@ -70,7 +70,7 @@ void DialogWindow::ClickAndClose() {
     Close();
 }
 
-void DialogWindow::OnCloseAnimationComplete() {
+void DialogWindow::OnCloseAnimationCompleteHandler() {
     if (_manager) _manager->Back(nullptr);
 }
 

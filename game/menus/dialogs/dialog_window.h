@@ -42,6 +42,8 @@ protected:
     virtual void OnOpenAnimationCompleteHandler() { SetControlsActiveState(true); }
     // Each kind adds its button handlers here, after the base's subscription.
     virtual void SubscribeButtons() {}
+    // The close animation has ended: the windows manager goes back.
+    virtual void OnCloseAnimationCompleteHandler();
     // Controls inert, then the close animation.
     void BlockAndClose();
     // Click sound, unsubscribe, close animation.
@@ -52,8 +54,6 @@ protected:
     Quillfern::UI::ButtonLinks _links;
 
 private:
-    void OnCloseAnimationComplete();
-
     std::shared_ptr<WindowAnimationControllerBase> _animationController;
     Engine::CallbackList<>::Token _openToken = 0;
     Engine::CallbackList<>::Token _closeToken = 0;

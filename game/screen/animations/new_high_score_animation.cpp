@@ -75,8 +75,10 @@ bool NewHighScoreAnimation::ShouldPlay(int s) {
         _isHighScoreReached = _prevPeriod == HighScorePeriod::AllTime;
         result = true;
     }
-    if (s < _prevScore && _nextScore >= s && _period != HighScorePeriod::Day && Cached(_prevPeriod) >= s) {
+    if ((s < _prevScore || !TakeBackNeedsFall()) && _nextScore >= s && _period != HighScorePeriod::Day &&
+        Cached(_prevPeriod) >= s) {
         ++_resets;
+        OnTakeBack();
         if (_prevPeriod == HighScorePeriod::AllTime) _isHighScoreReached = false;
         _nextScore = Next(_period);
         _prevPeriod = _period == HighScorePeriod::AllTime ? HighScorePeriod::Month

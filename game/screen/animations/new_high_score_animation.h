@@ -38,7 +38,7 @@ struct NewHighScoreServices {
     float Duration = 1.5f;
 };
 
-class NewHighScoreAnimation final : public NewHighScoreAnimationBase {
+class NewHighScoreAnimation : public NewHighScoreAnimationBase {
 public:
     static constexpr int CelebrationOrder = 2;
     // The label keys by period (Day … AllTime).
@@ -65,7 +65,11 @@ public:
     [[nodiscard]] Session::HighScorePeriod PeriodForPlay() const { return _periodForPlay; }
     [[nodiscard]] int Resets() const { return _resets; }
 
-private:
+protected:
+    // Whether taking a record back after an undo needs the total to have fallen.
+    [[nodiscard]] virtual bool TakeBackNeedsFall() const { return true; }
+    // An undo took the total back below the record last celebrated.
+    virtual void OnTakeBack() {}
     int Next(Session::HighScorePeriod& period) const;
     [[nodiscard]] int Cached(Session::HighScorePeriod period) const;
     void ReleaseLock();

@@ -4,9 +4,7 @@
 
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
-#include "game/rules/model/input_locker.h"
-#include "game/session/stages/high_score_record.h"
-#include "game/session/testing/memory_stores.h"
+#include "game/screen/animations/testing/period_records.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -14,23 +12,12 @@ namespace {
 using Engine::UI::Testing::UiFixture;
 using Session::HighScorePeriod;
 
-// The player's period records on memory stores and a run total the test moves.
+// The player's period records and a run total the test moves.
 class Celebration : public ::testing::Test {
 protected:
     void Records(int day, int week, int month, int allTime) {
-        record.LoadData();
-        record.UpdateHighscore(HighScorePeriod::Day, day);
-        record.UpdateHighscore(HighScorePeriod::Week, week);
-        record.UpdateHighscore(HighScorePeriod::Month, month);
-        record.UpdateHighscore(HighScorePeriod::AllTime, allTime);
-        record.CacheHighScore();
-        NewHighScoreServices s;
-        s.NextHighScore = [this](HighScorePeriod& p) { return record.GetNextHighScore(p, total); };
-        s.CachedRecord = [this](HighScorePeriod p) { return record.GetCachedHighScoreForPeriod(p); };
-        s.TotalScore = [this] { return total; };
-        s.Text = [](const std::string& key) { return "[" + key + "]"; };
-        s.Locker = &locker;
-        animation->Setup(std::move(s));
+        records.Set(day, week, month, allTime);
+        animation->Setup(records.Services());
         animation->Init();
     }
     // Moves the total to `score` and asks the celebration.
@@ -39,15 +26,12 @@ protected:
         return animation->ShouldPlay(score);
     }
 
-    Session::Testing::MemoryRecordStore<Session::HighScoresData> store;
-    Session::Testing::MemoryValueStore values;
-    Session::Testing::FixedClock clock;
-    Session::HighScoreRecord record{store, values, clock};
-    Core::InputLocker locker;
+    Testing::PeriodRecords records;
+    int& total = records.total;
+    Core::InputLocker& locker = records.locker;
     UiFixture screen;
     std::shared_ptr<Engine::GameObject> root = UiFixture::MakeRect("Panel", *screen.canvasObject, {0, 0}, {300, 80});
     std::shared_ptr<NewHighScoreAnimation> animation = root->AddComponent<NewHighScoreAnimation>();
-    int total = 0;
 };
 
 TEST_F(Celebration, CrossingTwoRecordsInOneMoveCelebratesOnceWithTheLongerPeriod) {

@@ -175,6 +175,13 @@ void NoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     ReportLossWithSound();
 }
 
+void NoMovesVc::OnCloseAnimationCompleteHandler() {
+    const auto mode = _flow && _flow->Info ? _flow->Info().Mode : Core::GameMode::Random;
+    if (mode == Core::GameMode::HighScore && _flow && _flow->ShowWinScreen) _flow->ShowWinScreen();
+    Unblock();
+    NoMovesPopupBase::OnCloseAnimationCompleteHandler();
+}
+
 void NoMovesVc::SetControlsActiveState(bool active) {
     SetInteractable(_newGameButton, active);
     SetInteractable(_restartButton, active);
@@ -276,6 +283,22 @@ void JokerNoMovesVc::ShowCount() {
     if (auto* root = Engine::FindPartObject(*this, "StockRoot")) root->SetActive(stock > 0);
     if (auto* root = Engine::FindPartObject(*this, "CoinsRoot")) root->SetActive(stock <= 0);
     SetText(*this, "Price", std::to_string(_flow ? _flow->JokerCost : 0));
+    // With none in stock the balance shows above the popup, next to the price.
+    if (stock <= 0 && _flow && _flow->SetBankOnTop) {
+        _flow->SetBankOnTop(true);
+        _isBankShowTop = true;
+    }
+}
+
+void JokerNoMovesVc::ReturnBank() {
+    if (!_isBankShowTop) return;
+    _isBankShowTop = false;
+    if (_flow && _flow->SetBankOnTop) _flow->SetBankOnTop(false);
+}
+
+void JokerNoMovesVc::OnCloseAnimationCompleteHandler() {
+    ReturnBank();
+    NoMovesPopupBase::OnCloseAnimationCompleteHandler();
 }
 
 void JokerNoMovesVc::SetControlsActiveState(bool active) {
@@ -323,6 +346,7 @@ void JokerNoMovesVc::UseJoker() {
 }
 
 void JokerNoMovesVc::NewGame() {
+    ReturnBank();
     StopListening();
     Block();
     if (!_flow) return;
@@ -342,6 +366,7 @@ void JokerNoMovesVc::OnUnsubscribe() {
 }
 
 void JokerNoMovesVc::OnDestroyed() {
+    ReturnBank();
     StopListening();
     NoMovesPopupBase::OnDestroyed();
 }

@@ -76,6 +76,8 @@ protected:
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void SetControlsActiveState(bool active) override;
     void SubscribeButtons() override;
+    // In the high-score mode the run's win screen comes first.
+    void OnCloseAnimationCompleteHandler() override;
 
 private:
     Engine::UI::Button* _newGameButton = nullptr;
@@ -110,17 +112,21 @@ protected:
     void SetControlsActiveState(bool active) override;
     void SubscribeButtons() override;
     void OnDestroyed() override;
+    void OnCloseAnimationCompleteHandler() override;
 
 private:
     void ShowCount();
     void UseJoker();
     void NewGame();
     void StopListening();
+    // Returns a coin balance widget this popup raised.
+    void ReturnBank();
 
     Boosters::JokerNoMovesSettings _settings;
     Engine::UI::Button* _useButton = nullptr;
     Engine::UI::Button* _newGameButton = nullptr;
     Quillfern::Core::Subscription _countSubscription;
+    bool _isBankShowTop = false;
 };
 
 }  // namespace Harrowdeck::GameScreen

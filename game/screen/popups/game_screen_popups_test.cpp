@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/template_parts.h"
@@ -375,6 +376,65 @@ TEST_F(Popups, TheJokerPopupsNewGameGivesTheGameUpByMode) {
         screen->manager->CloseAll();
         RunFor(0.3f);
     }
+}
+
+TEST_F(Popups, TheNoMovesPopupClosedInAHighScoreRunShowsTheRunsWinScreenFirst) {
+    Make(375, 667);
+    for (auto mode : {Core::GameMode::HighScore, Core::GameMode::Random}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        info.Mode = mode;
+        calls.clear();
+        auto* popup = screen->manager->Open<NoMovesVc, std::string>("game_screen", true);
+        ASSERT_NE(popup, nullptr);
+        RunFor(0.5f);
+        popup->Close();
+        RunFor(0.5f);
+        const bool win = std::find(calls.begin(), calls.end(), "win screen") != calls.end();
+        EXPECT_EQ(win, mode == Core::GameMode::HighScore);
+        EXPECT_EQ(screen->manager->GetTop(), nullptr);
+    }
+}
+
+TEST_F(Popups, TheJokerPopupRaisesTheBalanceWhileNoJokerIsInStockAndPutsItBack) {
+    Make(375, 667);
+    std::vector<bool> bank;
+    flow.SetBankOnTop = [&](bool top) { bank.push_back(top); };
+    Boosters::JokerNoMovesSettings settings;
+    settings.OnCreateJoker = [] { return nullptr; };
+
+    // Jokers in stock: the balance stays where it is; once the popup is gone it is not left raised.
+    jokers.SetJokersBoosterCount(1);
+    screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(settings, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(bank.empty());
+    Press("UseJokerButton");
+    RunFor(0.5f);
+    EXPECT_EQ(screen->manager->GetTop(), nullptr);
+    EXPECT_TRUE(bank.empty() || !bank.back());
+    bank.clear();
+
+    // None in stock: raised while open; the new-game button puts it back.
+    jokers.SetJokersBoosterCount(0);
+    screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(settings, true);
+    RunFor(0.5f);
+    EXPECT_EQ(bank, std::vector<bool>{true});
+    Press("NewGameButton");
+    RunFor(0.3f);
+    EXPECT_EQ(bank, (std::vector<bool>{true, false}));
+    screen->manager->CloseAll();
+    RunFor(0.3f);
+
+    // Bought for coins: the popup closes and the balance goes back once.
+    bank.clear();
+    coins = 200;
+    screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(settings, true);
+    RunFor(0.5f);
+    Press("UseJokerButton");
+    RunFor(0.5f);
+    EXPECT_EQ(screen->manager->GetTop(), nullptr);
+    EXPECT_EQ(bank.front(), true);
+    EXPECT_EQ(bank.back(), false);
+    EXPECT_EQ(std::count(bank.begin(), bank.end(), false), 1);
 }
 
 TEST_F(Popups, ScreenshotsOnATabletHeldSideways) {

@@ -49,6 +49,9 @@ struct PopupGameFlow {
     std::function<long long()> Coins;
     std::function<bool()> TryBuyJoker;
     std::function<void()> OpenCoinShop;
+    // Raises the coin balance widget above the popups (true) or returns it to its place; empty
+    // when the scene shows no balance widget.
+    std::function<void(bool)> SetBankOnTop;
 
     // The flow of the game screen that is up, or null.
     static PopupGameFlow* Current();

@@ -1,0 +1,138 @@
+// The game screen's win text, stage flash and quest message on the app's
+// table, on the test clock: when the win text is fully shown, when the
+// stage burst plays, and the quest message that holds the bar once a launch.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/particle_system.h"
+#include "engine/ui/text.h"
+#include "game/save/player_profile.h"
+#include "game/screen/bramble_message.h"
+#include "game/screen/next_stage_view.h"
+#include "game/screen/testing/screen_app.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+class ScreenViews : public Testing::ScreenApp {
+protected:
+    Engine::UI::Text& WinTextPart() const {
+        return *Part(GameScreenTemplates::WinText)->GetGameObject().GetComponent<Engine::UI::Text>();
+    }
+    BrambleMessage* Quest() const {
+        return Part(GameScreenTemplates::QuestMessage)->GetGameObject().GetComponent<BrambleMessage>().get();
+    }
+};
+
+TEST_F(ScreenViews, TheWinTextIsFullyShownTwoSecondsAfterTheWinOrFourWithTheNewAnimation) {
+    struct Case {
+        bool newAnimation;
+        float shown;
+    };
+    for (const Case& c : {Case{false, 2}, Case{true, 4}}) {
+        SCOPED_TRACE(c.newAnimation ? "new win animation" : "classic");
+        OpenIn(Core::GameMode::Random,
+               [&](GameScreenServices& s, GameScreenHooks&) { s.WinAnimationNew = c.newAnimation; });
+        auto& text = WinTextPart();
+        Window().OnWin();
+        pump.StepFor(c.shown - 1.1f);
+        // Still waiting, then half way through the fade, then fully shown.
+        EXPECT_LT(text.GetColor().a, 0.5f);
+        pump.StepFor(0.6f);
+        EXPECT_GT(text.GetColor().a, 0.2f);
+        EXPECT_LT(text.GetColor().a, 1);
+        if (c.newAnimation) {
+            EXPECT_LT(text.GetTransform().LocalScale().x, 1);
+        }
+        pump.StepFor(0.6f);
+        EXPECT_FLOAT_EQ(text.GetColor().a, 1);
+        EXPECT_FLOAT_EQ(text.GetTransform().LocalScale().x, 1);
+        // A second win starts over; hiding the text ends it shown-complete and hidden.
+        Window().OnWin();
+        EXPECT_FLOAT_EQ(text.GetColor().a, 0);
+        Window().HideWellDoneText();
+        EXPECT_FALSE(text.GetGameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(text.GetColor().a, 1);
+    }
+}
+
+TEST_F(ScreenViews, TheStageFlashBurstsItsParticlesAtTheNumberAndPutsThemAwayAtTheEnd) {
+    OpenIn(Core::GameMode::HighScore);
+    auto* view = Window().NextStage();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_particles, nullptr);
+    auto& particles = *view->_particles;
+    Window().ShowNextStageView(3);
+    EXPECT_EQ(view->StageText(), "Stage 3");
+    pump.StepFor(0.5f);
+    EXPECT_FALSE(particles.IsPlaying());
+    pump.StepFor(0.1f);
+    EXPECT_TRUE(particles.IsPlaying());
+    EXPECT_FLOAT_EQ(particles.GetTransform().LocalScale().x, NextStageView::ParticlesScale);
+    EXPECT_EQ(particles.GetTransform().LocalPosition(), view->_text->GetTransform().LocalPosition());
+    pump.StepFor(0.3f);
+    EXPECT_FALSE(particles.Particles().empty());
+    Shoot("next_stage_phone-portrait");
+
+    // A new flash while one plays: the first one ends first (its particles put away), then it starts over.
+    bool firstDone = false;
+    view->PlayAnimation([&] { firstDone = true; });
+    view->PlayAnimation();
+    EXPECT_TRUE(firstDone);
+    EXPECT_FALSE(particles.IsPlaying());
+    EXPECT_TRUE(particles.Particles().empty());
+    pump.StepFor(NextStageView::Duration + 0.1f);
+    EXPECT_FALSE(view->IsPlaying());
+    EXPECT_FALSE(particles.GetGameObject().ActiveSelf());
+}
+
+TEST_F(ScreenViews, TheQuestMessageHoldsTheBarOncePerLaunch) {
+    OpenIn(Core::GameMode::Random);
+    auto profile = Window().Menu().profile;
+    ASSERT_NE(profile, nullptr);
+    // Outside a quest game nothing shows.
+    EXPECT_FALSE(ShowBrambleMessage(Window()));
+    Game().GameMode = Core::GameMode::Bramble;
+    profile->Analytics.SetSessionShowMessageFtc(profile->Analytics.Session() - 1);
+    ASSERT_TRUE(ShowBrambleMessage(Window()));
+    EXPECT_EQ(profile->Analytics.SessionShowMessageFtc(), profile->Analytics.Session());
+    EXPECT_TRUE(Quest()->IsShown());
+    pump.StepFor(0.5f);
+    Shoot(std::string("quest_message_") + Engine::Screen::Profile().name);
+
+    // The bar takes no presses while the message shows.
+    const int hints = Game().Stats.UsedHintsCount;
+    TapPart(BottomBarParts::Hint);
+    EXPECT_EQ(Game().Stats.UsedHintsCount, hints);
+    // A tap on the message closes it and gives the bar back.
+    TapPart(GameScreenTemplates::QuestMessage);
+    EXPECT_FALSE(Quest()->IsShown());
+    TapPart(BottomBarParts::Hint);
+    EXPECT_EQ(Game().Stats.UsedHintsCount, hints + 1);
+    // Shown this launch already.
+    EXPECT_FALSE(ShowBrambleMessage(Window()));
+}
+
+TEST_F(ScreenViews, TheQuestMessageEndsByItselfAndPicturesOnATablet) {
+    UseProfile("tablet-landscape");
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    OpenIn(Core::GameMode::Random);
+    Game().GameMode = Core::GameMode::Bramble;
+    auto profile = Window().Menu().profile;
+    profile->Analytics.SetSessionShowMessageFtc(profile->Analytics.Session() - 1);
+    ASSERT_TRUE(ShowBrambleMessage(Window()));
+    pump.StepFor(0.5f);
+    Shoot("quest_message_tablet-landscape");
+    pump.StepFor(BrambleMessage::ShowTime + 2 * BrambleMessage::FadeDuration);
+    EXPECT_FALSE(Quest()->IsShown());
+
+    Game().GameMode = Core::GameMode::HighScore;
+    Window().ShowNextStageView(4);
+    pump.StepFor(1.2f);
+    Shoot("next_stage_tablet-landscape");
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameScreen
