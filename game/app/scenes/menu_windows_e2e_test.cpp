@@ -73,11 +73,15 @@ private:
     std::shared_ptr<Engine::GameObject> _canvas;
 };
 
-// Off until the restarted app deals a new game for the changed settings: it now continues the
-// saved game in progress, which keeps the draw and scoring mode it was dealt with.
+// Off: after Draw 3 is chosen on a table dealt from the menu, the draw-mode window's back button
+// takes no tap (the window stays on top), so the flow never reaches the scoring-mode window.
 TEST_F(MenuWindowsApp, DISABLED_SettingsChangedSurviveARestartAndTakeEffectOnTheTable) {
-    StartApp();
+    // The menu's new game is a random deal, which scores as the settings say.
+    Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
+    StartAtMenuPastTheTutorial();
+    NewGameFromTheMenu();
     ASSERT_EQ(Game().GameRules->Wastes.front().DrawCount, 1);
+    ASSERT_EQ(Game().ScoreMode, Core::ETypeScore::Standard);
     const float firstPileX = Table().Table().Columns().front()->Position().x;
 
     ASSERT_NE(Menus::OpenSettingsScreen(Windows(), "game_screen"), nullptr);
@@ -101,6 +105,9 @@ TEST_F(MenuWindowsApp, DISABLED_SettingsChangedSurviveARestartAndTakeEffectOnThe
     ASSERT_TRUE(Press("LeftHandToggle"));
     ASSERT_TRUE(Press("CloseButton"));
     EXPECT_NE(Top(), "settings");
+    // The open game keeps the modes it was dealt with.
+    EXPECT_EQ(Game().GameRules->Wastes.front().DrawCount, 1);
+    EXPECT_EQ(Game().ScoreMode, Core::ETypeScore::Standard);
 
     Restart();
     auto profile = Profile();
@@ -109,11 +116,21 @@ TEST_F(MenuWindowsApp, DISABLED_SettingsChangedSurviveARestartAndTakeEffectOnThe
     EXPECT_EQ(profile->Settings.ScoringMode(), Core::ETypeScore::Vegas);
     EXPECT_FALSE(profile->Settings.Sound());
     EXPECT_TRUE(profile->Settings.LeftHand());
-    // The table dealt after the restart draws three, scores Vegas and is laid out for the left hand.
-    EXPECT_EQ(Game().GameRules->Wastes.front().DrawCount, 3);
-    EXPECT_EQ(Game().ScoreMode, Core::ETypeScore::Vegas);
+    // The restarted app continues the game in progress in its own modes, on a table laid out
+    // for the left hand.
+    EXPECT_FALSE(Scene()->Game()->IsNewGame) << "the game in progress was not continued";
+    EXPECT_EQ(Game().GameRules->Wastes.front().DrawCount, 1);
+    EXPECT_EQ(Game().ScoreMode, Core::ETypeScore::Standard);
     EXPECT_GT(std::abs(Table().Table().Columns().front()->Position().x - firstPileX), 0.5f)
         << "the left-hand layout places the piles elsewhere";
+
+    // The next new game draws three and scores Vegas.
+    BackToMenu();
+    NewGameFromTheMenu();
+    EXPECT_TRUE(Scene()->Game()->IsNewGame);
+    EXPECT_EQ(Game().GameRules->Wastes.front().DrawCount, 3);
+    EXPECT_EQ(Game().ScoreMode, Core::ETypeScore::Vegas);
+    EXPECT_GT(std::abs(Table().Table().Columns().front()->Position().x - firstPileX), 0.5f);
 
     // The screen shows what was kept.
     ASSERT_NE(Menus::OpenSettingsScreen(Windows(), "game_screen"), nullptr);
