@@ -125,10 +125,7 @@ bool AdsManager::PrepareBannerShow(QuillBannerPosition position, const std::stri
     if (!IsInitialized()) {
         // A replay always goes through the two-argument form: the provider
         // then computes the inset itself.
-        std::weak_ptr<int> alive = _alive;
-        _showBannerAfterInit = [this, alive, position, placement] {
-            if (!alive.expired()) ShowBanner(position, placement);
-        };
+        _showBannerAfterInit = _lifetime.Guard([this, position, placement] { ShowBanner(position, placement); });
         return false;
     }
     if (!IsBannerEnable()) return false;

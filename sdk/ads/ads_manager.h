@@ -26,6 +26,7 @@
 #include "sdk/ads/ads_status_handler.h"
 #include "sdk/ads/i_ads_manager.h"
 #include "sdk/ads/i_ads_provider.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/q_initialize_base.h"
 
 namespace Engine::UI {
@@ -188,7 +189,7 @@ private:
     AdsStatusHandler _interstitial;
     AdsStatusHandler _rewarded;
     AdsStatusHandler _crossPromo;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::Ads

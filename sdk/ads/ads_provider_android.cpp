@@ -59,10 +59,7 @@ void AdsProviderAndroid::Initialize(bool isLog) {
 }
 
 void AdsProviderAndroid::Post(std::function<void()> action) {
-    std::weak_ptr<int> alive = _alive;
-    Core::MainThreadDispatcher::EnqueueStatic([alive, action = std::move(action)] {
-        if (!alive.expired()) action();
-    });
+    Core::MainThreadDispatcher::EnqueueStatic(_lifetime.Guard(std::move(action)));
 }
 
 // Runs on the native side's thread, inside the pump's lock: only parsing
@@ -142,10 +139,10 @@ void AdsProviderAndroid::SetBannerNormalizedRect(Engine::Rect rect, bool force) 
     }
     _maxBannerHeight = maxHeight;
     auto previous = _initialized;
-    std::weak_ptr<int> alive = _alive;
-    _initialized = [this, alive, previous, rect, force] {
+    _initialized = [previous,
+                    apply = _lifetime.Guard([this, rect, force] { SetBannerNormalizedRect(rect, force); })]() mutable {
         if (previous) previous();
-        if (!alive.expired()) SetBannerNormalizedRect(rect, force);
+        apply();
     };
 }
 

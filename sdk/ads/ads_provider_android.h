@@ -15,6 +15,7 @@
 #include <string>
 
 #include "sdk/ads/i_ads_provider.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/native/bridge/quill_dispatcher.h"
 
 namespace Quillfern::Ads {
@@ -95,7 +96,7 @@ private:
     std::function<void(const std::string&)> _adsStatusChanged;
     std::function<void()> _initialized;
     Native::QuillMessageListenerPtr _listener;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::Ads

@@ -295,8 +295,8 @@ void RewardedPopupVc::RunClose() {
 void RewardedPopupVc::OnAdClicked() {
     if (_specialButton) _specialButton->SetLockState(true);
     _cancelButton->SetInteractable(false);
-    _rewardedManager->ShowReward(
-        true, [this](AdState s) { OnAdCallback(s); }, _settings.OverrideSorting, _settings.SortingOrder);
+    _rewardedManager->ShowReward(true, _lifetime.Guard([this](AdState s) { OnAdCallback(s); }),
+                                 _settings.OverrideSorting, _settings.SortingOrder);
 }
 
 void RewardedPopupVc::OnTryUsed() {
@@ -350,7 +350,7 @@ void RewardedPopupVc::OnAdCallback(AdState state) {
 void RewardedPopupVc::OnRewardedAcceptedBySpecial() {
     _adButton->Lock();
     _cancelButton->SetInteractable(false);
-    _rewardedManager->ShowBySpecial([this](AdState s) { OnAdCallback(s); });
+    _rewardedManager->ShowBySpecial(_lifetime.Guard([this](AdState s) { OnAdCallback(s); }));
 }
 
 void RewardedPopupVc::OnAborted() {

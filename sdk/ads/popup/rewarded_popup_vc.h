@@ -11,6 +11,7 @@
 
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
 namespace Engine::UI {
@@ -105,7 +106,8 @@ private:
     RewardedSpecialButtonBase* _specialButton = nullptr;
     std::uint64_t _backgroundToken = 0;
     Core::Subscription _specialAcceptedToken, _specialRequestToken;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The ad answers after the video, by which time the popup may be gone.
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::Ads

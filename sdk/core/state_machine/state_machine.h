@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/q_debug.h"
 
 namespace Quillfern::StateMachine {
@@ -69,17 +70,13 @@ public:
     }
     // Step objects run in list order like the others but are not counted.
     void AddState(std::shared_ptr<IState<T>> state) {
-        std::weak_ptr<bool> alive = _alive;
-        state->SetFinishCallback([this, alive](IState<T>& finished) {
-            if (alive.lock()) OnStepFinished(&finished);
-        });
+        state->SetFinishCallback(_lifetime.Guard([this](IState<T>& finished) { OnStepFinished(&finished); }));
         _steps.push_back(std::move(state));
     }
     void AddState(std::shared_ptr<ICondition<T>> condition) {
-        std::weak_ptr<bool> alive = _alive;
-        condition->SetFinishCallback([this, alive](ICondition<T>& finished, bool success, T falseState) {
-            if (alive.lock()) OnConditionFinished(&finished, success, falseState);
-        });
+        condition->SetFinishCallback(_lifetime.Guard([this](ICondition<T>& finished, bool success, T falseState) {
+            OnConditionFinished(&finished, success, falseState);
+        }));
         _steps.push_back(std::move(condition));
     }
 
@@ -113,14 +110,11 @@ private:
     class InnerState final : public IInnerState<T> {
     public:
         InnerState(T id, StateDelegate action, StateMachine& machine)
-            : _id(std::move(id)), _action(std::move(action)), _machine(&machine), _alive(machine._alive) {}
+            : _id(std::move(id)), _action(std::move(action)), _machine(&machine) {}
         void Start() override {
             if (!_action) return;
-            std::weak_ptr<bool> alive = _alive;
             StateMachine* machine = _machine;
-            _action([this, alive, machine] {
-                if (alive.lock()) machine->OnStepFinished(this);
-            });
+            _action(machine->_lifetime.Guard([this, machine] { machine->OnStepFinished(this); }));
         }
         [[nodiscard]] T StateId() const override { return _id; }
 
@@ -128,24 +122,17 @@ private:
         T _id;
         StateDelegate _action;
         StateMachine* _machine;
-        std::weak_ptr<bool> _alive;
     };
 
     class InnerCondition final : public IInnerState<T> {
     public:
         InnerCondition(T id, T falseId, ConditionDelegate action, StateMachine& machine)
-            : _id(std::move(id)),
-              _falseId(std::move(falseId)),
-              _action(std::move(action)),
-              _machine(&machine),
-              _alive(machine._alive) {}
+            : _id(std::move(id)), _falseId(std::move(falseId)), _action(std::move(action)), _machine(&machine) {}
         void Start() override {
             if (!_action) return;
-            std::weak_ptr<bool> alive = _alive;
             StateMachine* machine = _machine;
-            _action([this, alive, machine](bool success) {
-                if (alive.lock()) machine->OnConditionFinished(this, success, _falseId);
-            });
+            _action(machine->_lifetime.Guard(
+                [this, machine](bool success) { machine->OnConditionFinished(this, success, _falseId); }));
         }
         [[nodiscard]] T StateId() const override { return _id; }
 
@@ -154,7 +141,6 @@ private:
         T _falseId;
         ConditionDelegate _action;
         StateMachine* _machine;
-        std::weak_ptr<bool> _alive;
     };
 
     void SetCurrent(std::size_t index) {
@@ -226,7 +212,8 @@ private:
     Core::Event<StateMachine&, T> _stateChanged;
     Core::Event<StateMachine&, bool> _isRunningChanged;
     Core::Event<StateMachine&, bool> _isStoppedChanged;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Declared last: ends before the members the guarded callbacks use.
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::StateMachine

@@ -9,6 +9,15 @@
 namespace Quillfern::StateMachine {
 namespace {
 
+// A step object that keeps the callback it is given.
+struct Step final : IState<int> {
+    void Start() override {}
+    int StateId() const override { return 5; }
+    const StateFinishCallback& FinishCallback() const override { return callback; }
+    void SetFinishCallback(StateFinishCallback c) override { callback = std::move(c); }
+    StateFinishCallback callback;
+};
+
 class StateMachineTest : public ::testing::Test {
 protected:
     StateMachineTest() {
@@ -84,17 +93,31 @@ TEST_F(StateMachineTest, HoldBeforeStartStopsAfterTheFirstStepUntilContinue) {
 TEST_F(StateMachineTest, EmptyMachineAndUncountedStepObjectsDoNotStart) {
     machine.StartMachine();
     EXPECT_FALSE(machine.IsRunning());
-    struct Step final : IState<int> {
-        void Start() override {}
-        int StateId() const override { return 5; }
-        const StateFinishCallback& FinishCallback() const override { return callback; }
-        void SetFinishCallback(StateFinishCallback c) override { callback = std::move(c); }
-        StateFinishCallback callback;
-    };
     machine.AddState(std::make_shared<Step>());
     machine.StartMachine();
     EXPECT_FALSE(machine.IsRunning());
     EXPECT_TRUE(changes.empty());
+}
+
+// A step that answers after its machine is gone (a late network answer,
+// a closed screen) must not reach into the freed machine.
+TEST(StateMachineLifetimeTest, FinishesAfterTheMachineIsGoneDoNothing) {
+    std::function<void()> finishState;
+    std::function<void(bool)> finishCondition;
+    auto step = std::make_shared<Step>();
+    {
+        StateMachine<int> machine;
+        machine.AddState(1, [&](std::function<void()> done) { finishState = done; });
+        machine.AddState(2, 1, [&](std::function<void(bool)> done) { finishCondition = done; });
+        machine.AddState(step);
+        machine.StartMachine();
+        finishState();
+        ASSERT_TRUE(finishCondition);
+    }
+    finishState();
+    finishCondition(false);
+    finishCondition(true);
+    step->callback(*step);
 }
 
 }  // namespace

@@ -62,10 +62,7 @@ RealTimeDelay ConfigTimeoutHandler::GetRealTimeDelay() {
 
 void ConfigTimeoutHandler::Start(double seconds) {
     auto delay = GetRealTimeDelay();
-    std::weak_ptr<bool> alive = _alive;
-    auto pending = delay(seconds, [this, alive] {
-        if (alive.lock()) OnTimeoutFinished();
-    });
+    auto pending = delay(seconds, _lifetime.Guard([this] { OnTimeoutFinished(); }));
     std::lock_guard lock(_mutex);
     _pending = std::move(pending);
 }

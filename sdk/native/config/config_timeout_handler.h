@@ -10,6 +10,7 @@
 
 #include "sdk/core/event.h"
 #include "sdk/core/i_stoppable.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/type_key.h"
 
 namespace Quillfern::Native {
@@ -41,7 +42,7 @@ private:
     std::mutex _mutex;
     std::shared_ptr<Core::IStoppable> _pending;
     Core::Event<> _timeoutReached;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::Native

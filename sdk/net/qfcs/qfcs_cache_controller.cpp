@@ -34,7 +34,6 @@ QFCSCacheController::QFCSCacheController(std::unique_ptr<ICachedContentProvider>
 
 QFCSCacheController::~QFCSCacheController() {
     WaitForBackground();
-    *_alive = false;
 }
 
 void QFCSCacheController::RunInBackground(std::function<void()> job) {

@@ -39,7 +39,6 @@ private:
 
     std::unique_ptr<ICachedContentProvider> _provider;
     ReportFailure _report;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // Background jobs run one at a time, in the order queued; last member,
     // so that it waits for its jobs before what they use goes.
     Engine::SerialQueue _background;

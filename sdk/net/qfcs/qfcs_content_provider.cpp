@@ -33,7 +33,6 @@ QFCSContentProvider::QFCSContentProvider(const Network::IQNetworkAppController* 
 }
 
 QFCSContentProvider::~QFCSContentProvider() {
-    *_alive = false;
     for (const auto& [id, model] : _contentRequestsInProcess) {
         if (model->NetworkRequestId != 0) {
             _network.Abort(model->NetworkRequestId);
@@ -154,19 +153,15 @@ void QFCSContentProvider::RequestContentFromServer(const ModelPtr& model) {
     request.InternetCheck = model->InternetCheck;
     request.RetryDelays = model->RetryDelays;
     request.DisposeDownloadHandlerAfterFailByProtocol = true;
-    std::weak_ptr<bool> alive = _alive;
-    request.OnSuccess = [this, alive, model, toFile](const QNetworkRequestSucceedResult& result) {
-        if (alive.expired()) return;
+    request.OnSuccess = _lifetime.Guard([this, model, toFile](const QNetworkRequestSucceedResult& result) {
         if (toFile) {
             HandleFileSucceed(model);
         } else {
             HandleMemorySucceed(model, result.DownloadHandler);
         }
-    };
-    request.OnFailed = [this, alive, model](const QNetworkRequestFailedResult&) {
-        if (alive.expired()) return;
-        HandleRequestFailed(model, true);
-    };
+    });
+    request.OnFailed =
+        _lifetime.Guard([this, model](const QNetworkRequestFailedResult&) { HandleRequestFailed(model, true); });
     model->NetworkRequestId = _network.Get(std::move(request));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/core/lifetime.h"
 #include "sdk/net/qfcs/qfcs_cache_controller.h"
 #include "sdk/net/queue/qnetwork.h"
 
@@ -89,7 +90,7 @@ private:
     std::mutex _analyticsMutex;
     std::map<std::uint64_t, ModelPtr> _contentRequestsInProcess;
     std::uint64_t _contentRequestsCreated = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::QFCS

@@ -21,7 +21,6 @@ CoordController::CoordController(Network::QNetwork& network, const VEXAServerLin
 }
 
 CoordController::~CoordController() {
-    *_alive = false;
     if (_waitRoutine != 0) {
         _helper.StopRoutine(_waitRoutine);
     }
@@ -120,49 +119,47 @@ void CoordController::RequestCoord(std::function<void(bool)> callback) {
     model.InternetCheck = false;
     model.DisposeDownloadHandlerAfterSuccess = false;
     model.DisposeDownloadHandlerAfterFailByProtocol = true;
-    std::weak_ptr<bool> alive = _alive;
     auto answered = std::make_shared<bool>(false);
-    model.OnSuccess = [this, alive, answered, callback, url](const Network::QNetworkRequestSucceedResult& result) {
-        if (alive.expired()) return;
-        *answered = true;
-        _openRequest = 0;
-        Bytes body;
-        if (result.DownloadHandler != nullptr) {
-            body = result.DownloadHandler->Data();
-            result.DownloadHandler->Dispose();
-        }
-        if (body.empty()) {
-            callback(false);
-            return;
-        }
-        auto response = VEXAFacade::TryDeserialize<CoordResponseModelV2>(body);
-        if (!response.Ok()) {
-            callback(false);
-            return;
-        }
-        try {
-            _cdns = response->Content ? ToList(response->Content->Cdns) : std::nullopt;
-            if (!HasCDNs()) {
-                _cdns.reset();
+    model.OnSuccess =
+        _lifetime.Guard([this, answered, callback, url](const Network::QNetworkRequestSucceedResult& result) {
+            *answered = true;
+            _openRequest = 0;
+            Bytes body;
+            if (result.DownloadHandler != nullptr) {
+                body = result.DownloadHandler->Data();
+                result.DownloadHandler->Dispose();
+            }
+            if (body.empty()) {
                 callback(false);
                 return;
             }
-            CoordContentResponseModelV2 content;
-            content.Cdns = Strings(_cdns->begin(), _cdns->end());
-            _cache.CacheCoord(content);
-            OnCDNsUpdated.Raise();
-            callback(true);
-        } catch (const std::exception& error) {
-            _analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, url, error.what());
-            callback(false);
-        }
-    };
-    model.OnFailed = [this, alive, answered, callback](const Network::QNetworkRequestFailedResult&) {
-        if (alive.expired()) return;
+            auto response = VEXAFacade::TryDeserialize<CoordResponseModelV2>(body);
+            if (!response.Ok()) {
+                callback(false);
+                return;
+            }
+            try {
+                _cdns = response->Content ? ToList(response->Content->Cdns) : std::nullopt;
+                if (!HasCDNs()) {
+                    _cdns.reset();
+                    callback(false);
+                    return;
+                }
+                CoordContentResponseModelV2 content;
+                content.Cdns = Strings(_cdns->begin(), _cdns->end());
+                _cache.CacheCoord(content);
+                OnCDNsUpdated.Raise();
+                callback(true);
+            } catch (const std::exception& error) {
+                _analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, url, error.what());
+                callback(false);
+            }
+        });
+    model.OnFailed = _lifetime.Guard([this, answered, callback](const Network::QNetworkRequestFailedResult&) {
         *answered = true;
         _openRequest = 0;
         callback(false);
-    };
+    });
     const std::uint64_t id = _network.Get(std::move(model));
     if (id == 0) {
         callback(false);  // the queue is not ready: try again after the delay

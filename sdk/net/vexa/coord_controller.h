@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/net/queue/qnetwork.h"
 #include "sdk/net/vexa/cache_controller.h"
 #include "sdk/net/vexa/vexa_analytics.h"
@@ -60,7 +61,7 @@ private:
     std::optional<std::vector<std::string>> _cdns;
     std::uint64_t _openRequest = 0;
     Engine::NetFrameHost::RoutineId _waitRoutine = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::VEXA

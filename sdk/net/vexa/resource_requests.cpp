@@ -73,7 +73,6 @@ Bytes TakeBody(const QNetworkRequestSucceedResult& result) {
 ResourceRequests::ResourceRequests(InitData data) : _data(std::move(data)) {}
 
 ResourceRequests::~ResourceRequests() {
-    *_alive = false;
     _cdnsToken.Reset();
     for (const auto& [key, routine] : _retries) {
         _data.RequestHelper.StopRoutine(routine);
@@ -209,13 +208,10 @@ void ResourceRequests::RequestResourceUrl(const RequestResourceModel& request) {
         BaseModel(_data.ServerLink.GetLink() + ResourceApi, request.Priority, _data.ServerLink.GetTimeout());
     model.Headers = Headers::CreateForResource(_data.RequestsHeadersProvider);
     model.Data = std::move(bytes.Value());
-    std::weak_ptr<bool> alive = _alive;
-    model.OnSuccess = [this, alive, request, ids](const QNetworkRequestSucceedResult& result) {
-        if (alive.expired()) return;
+    model.OnSuccess = _lifetime.Guard([this, request, ids](const QNetworkRequestSucceedResult& result) {
         OnContentResponse(request, ids, TakeBody(result));
-    };
-    model.OnFailed = [this, alive, request](const QNetworkRequestFailedResult& result) {
-        if (alive.expired()) return;
+    });
+    model.OnFailed = _lifetime.Guard([this, request](const QNetworkRequestFailedResult& result) {
         FailAll(request, request.ResourcesId);
         if (NeedRetryByCode(result.ResponseCode)) {
             if (!request.IsSilent) {
@@ -225,7 +221,7 @@ void ResourceRequests::RequestResourceUrl(const RequestResourceModel& request) {
             StopRetries(request.Key(), "non-repeating code received: " + std::to_string(result.ResponseCode));
         }
         ReleaseSlot();
-    };
+    });
     if (_data.Network.Post(std::move(model)) == 0) {
         // The queue is not ready and would never answer.
         FailAll(request, request.ResourcesId);
@@ -310,14 +306,12 @@ void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vect
     auto batch = std::make_shared<Batch>();
     batch->request = request;
     batch->entries = std::move(entries);
-    std::weak_ptr<bool> alive = _alive;
     if (!batch->entries.empty()) {
         Download(batch, 0,
                  std::make_shared<std::vector<std::string>>(
                      _data.CoordController.CDNs().value_or(std::vector<std::string>{})));
     }
-    _data.RequestHelper.StartRoutine([this, alive, batch](float) {
-        if (alive.expired()) return false;
+    _data.RequestHelper.StartRoutine(_lifetime.Guard([this, batch](float) {
         if (batch->ended < batch->entries.size()) {
             return true;
         }
@@ -342,7 +336,7 @@ void ResourceRequests::StartBatch(const RequestResourceModel& request, std::vect
         }
         ReleaseSlot();
         return false;
-    });
+    }));
 }
 
 // Ends the batch's current entry and starts the next one, with a fresh queue
@@ -381,7 +375,6 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
     const std::string url = cdns->front() + "/" + entry.Url.value_or("");
     cdns->erase(cdns->begin());
     QNetworkRequestModel model = BaseModel(url, request.Priority, _data.ServerLink.GetTimeout());
-    std::weak_ptr<bool> alive = _alive;
     auto lastCdnFailure = [this, batch, index, cdns, url](const char* message) {
         if (!cdns->empty()) {
             Download(batch, index, cdns);
@@ -390,36 +383,35 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
         _data.Analytics.SendGameHandledExceptionMainTread(GameHandledException::download_error, url, message);
         EndEntry(batch, false, true);
     };
-    model.OnSuccess = [this, alive, batch, entry, id, lastCdnFailure](const QNetworkRequestSucceedResult& result) {
-        if (alive.expired()) return;
-        Bytes bytes = TakeBody(result);
-        const std::uint32_t crc = Crc::CrcCalculator::GetCrc(bytes);
-        if (entry.Crc != 0 && entry.Crc != crc) {
-            lastCdnFailure("Crc failed");
-            return;
-        }
-        CachedResourceMetaV2 meta;
-        meta.LastAccessTimeUtc = FormatInvariantUtc(_data.CacheController.NowUtc());
-        meta.ETag = entry.Etag && !entry.Etag->empty() ? entry.Etag : std::nullopt;
-        meta.Crc = crc;
-        meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);
-        std::function<void(bool)> onCached;
-        if (batch->request.VexaRequest != nullptr) {
-            auto handle = batch->request.VexaRequest;
-            onCached = [handle](bool cached) { handle->OnCachedStateChanged(cached); };
-        }
-        _data.CacheController.CacheResource(id, bytes, meta, onCached);
-        // An update of a copy the caller already holds only rewrites the cache.
-        if (batch->request.NeedCallCallbacks && batch->request.HeldIds.count(id) == 0) {
-            batch->downloaded[id] = std::move(bytes);
-            if (batch->request.OnSuccess) {
-                batch->request.OnSuccess(batch->downloaded);
+    model.OnSuccess =
+        _lifetime.Guard([this, batch, entry, id, lastCdnFailure](const QNetworkRequestSucceedResult& result) {
+            Bytes bytes = TakeBody(result);
+            const std::uint32_t crc = Crc::CrcCalculator::GetCrc(bytes);
+            if (entry.Crc != 0 && entry.Crc != crc) {
+                lastCdnFailure("Crc failed");
+                return;
             }
-        }
-        EndEntry(batch, true, false);
-    };
-    model.OnFailed = [this, alive, batch, id, url, lastCdnFailure](const QNetworkRequestFailedResult& result) {
-        if (alive.expired()) return;
+            CachedResourceMetaV2 meta;
+            meta.LastAccessTimeUtc = FormatInvariantUtc(_data.CacheController.NowUtc());
+            meta.ETag = entry.Etag && !entry.Etag->empty() ? entry.Etag : std::nullopt;
+            meta.Crc = crc;
+            meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);
+            std::function<void(bool)> onCached;
+            if (batch->request.VexaRequest != nullptr) {
+                auto handle = batch->request.VexaRequest;
+                onCached = [handle](bool cached) { handle->OnCachedStateChanged(cached); };
+            }
+            _data.CacheController.CacheResource(id, bytes, meta, onCached);
+            // An update of a copy the caller already holds only rewrites the cache.
+            if (batch->request.NeedCallCallbacks && batch->request.HeldIds.count(id) == 0) {
+                batch->downloaded[id] = std::move(bytes);
+                if (batch->request.OnSuccess) {
+                    batch->request.OnSuccess(batch->downloaded);
+                }
+            }
+            EndEntry(batch, true, false);
+        });
+    model.OnFailed = _lifetime.Guard([this, batch, id, url, lastCdnFailure](const QNetworkRequestFailedResult& result) {
         if (result.Reason == QNetworkRequestFailedReason::TimeOut) {
             lastCdnFailure("Server timedOut error on download file");
             return;
@@ -433,7 +425,7 @@ void ResourceRequests::Download(const std::shared_ptr<Batch>& batch, std::size_t
             StopRetries(id, "non-repeating code received: " + std::to_string(result.ResponseCode));
         }
         EndEntry(batch, false, retry);
-    };
+    });
     _data.Network.Get(std::move(model));
 }
 
@@ -464,9 +456,7 @@ void ResourceRequests::StartRequestSilentRetries(const RequestResourceModel& req
     };
     auto state = std::make_shared<State>();
     state->delays = _data.ServerLink.GetRequestDelays();
-    std::weak_ptr<bool> alive = _alive;
-    const auto routine = _data.RequestHelper.StartRoutine([this, alive, state, request, key](float delta) {
-        if (alive.expired()) return false;
+    const auto routine = _data.RequestHelper.StartRoutine(_lifetime.Guard([this, state, request, key](float delta) {
         if (state->waitingForCopy) {
             if (!*state->copyDone) {
                 return true;
@@ -499,7 +489,7 @@ void ResourceRequests::StartRequestSilentRetries(const RequestResourceModel& req
         copy.OnRetrySuccess = nullptr;
         RequestResource(std::move(copy));
         return true;
-    });
+    }));
     _retries[key] = routine;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/core/lifetime.h"
 #include "sdk/net/queue/qnetwork.h"
 #include "sdk/net/vexa/cache_controller.h"
 #include "sdk/net/vexa/coord_controller.h"
@@ -80,7 +81,7 @@ private:
     std::map<std::string, Engine::NetFrameHost::RoutineId> _retries;
     Core::Subscription _cdnsToken;
     std::uint64_t _lastWaiting = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::VEXA

@@ -55,10 +55,8 @@ void BaseMusicController::StartPlaylist(const MusicPlaylist& playlist, float fad
     if (playlist.AudioClipModels.empty()) return;
     _currentMusicPlaylist = std::make_shared<MusicPlaylist>(playlist);
     const bool* mute = &_mute;
-    auto alive = _fadeEpoch;  // lives as long as this controller
-    std::weak_ptr<int> weak = alive;
-    _currentMusicPlaylistRoutine = _baseMixerController->StartRoutine(PlayClips(
-        _baseMixerController, _currentMusicPlaylist, fadeIn, [weak, mute] { return weak.lock() ? *mute : false; }));
+    _currentMusicPlaylistRoutine = _baseMixerController->StartRoutine(
+        PlayClips(_baseMixerController, _currentMusicPlaylist, fadeIn, _lifetime.Guard([mute] { return *mute; })));
 }
 
 void BaseMusicController::StopCurrentMusicPlaylist() {
@@ -84,18 +82,16 @@ void BaseMusicController::FadeOutCurrent(float seconds, std::function<void()> af
         return;
     }
     _fadingOutCurrentMusic = true;
-    const int epoch = ++*_fadeEpoch;
-    std::weak_ptr<int> weak = _fadeEpoch;
+    const int epoch = ++_fadeEpoch;
     auto ran = std::make_shared<bool>(false);
     // The action runs once, when the first faded source ends.
-    _baseMixerController->StopAll(id, seconds, [this, weak, epoch, ran, after] {
+    _baseMixerController->StopAll(id, seconds, _lifetime.Guard([this, epoch, ran, after] {
         if (*ran) return;
         *ran = true;
-        auto live = weak.lock();
-        if (!live || *live != epoch) return;
+        if (_fadeEpoch != epoch) return;
         _fadingOutCurrentMusic = false;
         if (after) after();
-    });
+    }));
 }
 
 void BaseMusicController::PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType type,
@@ -104,7 +100,7 @@ void BaseMusicController::PlayPlaylist(const MusicPlaylist& musicPlaylist, Switc
         case SwitchPlaylistsTransitionType::Instant:
             _currentMusicFadedOutCallback = nullptr;
             _fadingOutCurrentMusic = false;
-            ++*_fadeEpoch;
+            ++_fadeEpoch;
             StopCurrentMusicPlaylist();
             StartPlaylist(musicPlaylist, 0);
             break;

@@ -9,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/services/sound/mixer_controller.h"
 
 namespace Quillfern::SoundEngine {
@@ -81,7 +82,8 @@ private:
     bool _fadingOutCurrentMusic = false;
     bool _mute = false;
     // Tells a running fade-out that a later switch already took over.
-    std::shared_ptr<int> _fadeEpoch = std::make_shared<int>(0);
+    int _fadeEpoch = 0;
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::SoundEngine

@@ -11,9 +11,9 @@
 namespace Quillfern::UI {
 
 namespace {
-Engine::Routine RelayoutAfterFrames(int frames, std::weak_ptr<int> alive, std::function<void()> action) {
+Engine::Routine AfterFrames(int frames, std::function<void()> action) {
     co_await Engine::Wait::Frames(frames);
-    if (!alive.expired()) action();
+    action();
 }
 }  // namespace
 
@@ -64,9 +64,7 @@ void MeWindowController::BuildEntries() {
         auto model = std::make_shared<MeWindowElementModel>();
         model->Settings = description;
         model->GroupsController = _groupsController.get();
-        model->PressActionInner = [this, alive = std::weak_ptr<int>(_alive)](MeWindowElementModel* m) {
-            if (!alive.expired()) OnPressActionInner(m);
-        };
+        model->PressActionInner = _lifetime.Guard([this](MeWindowElementModel* m) { OnPressActionInner(m); });
         if (view) model->SpawnedControl = view->SpawnControl(*model);
         _models.push_back(model);
         _groupsController->Add(model.get());
@@ -168,9 +166,7 @@ void MeWindowController::OnPressActionInner(MeWindowElementModel* model) {
     current->SpawnedContent->OnUnsubscribe();
     _currentModelSubscribed = false;
     auto* content = current->SpawnedContent;
-    auto open = [this, model, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired()) OpenInPane(model);
-    };
+    auto open = _lifetime.Guard([this, model] { OpenInPane(model); });
     if (current->HideAnimation)
         current->HideAnimation->PlayHide([content] { content->HideLogic(); }, open);
     else {
@@ -193,11 +189,10 @@ void MeWindowController::OpenInPane(MeWindowElementModel* model) {
     if (!model->SpawnedContent) return;
     if (model->SpawnedControl) model->SpawnedControl->Select();
     auto* content = model->SpawnedContent;
-    auto shown = [this, content, alive = std::weak_ptr<int>(_alive)] {
-        if (alive.expired()) return;
+    auto shown = _lifetime.Guard([this, content] {
         if (IsSubscribed()) content->OnSubscribe();
         _currentModelSubscribed = IsSubscribed();
-    };
+    });
     if (model->ShowAnimation)
         model->ShowAnimation->PlayShow([content] { content->ShowLogic(); }, shown);
     else {
@@ -218,11 +213,10 @@ void MeWindowController::OpenAsPage(MeWindowElementModel* model) {
         return;
     }
     auto* content = model->SpawnedContent;
-    view->PlayShowModalContent([this, content, alive = std::weak_ptr<int>(_alive)] {
-        if (alive.expired()) return;
+    view->PlayShowModalContent(_lifetime.Guard([this, content] {
         content->OnSubscribe();
         _currentModelSubscribed = true;
-    });
+    }));
     content->ShowLogic();
     ShowHeaderOf(*model);
 }
@@ -236,11 +230,10 @@ void MeWindowController::OnContentBackClick() {
     if (content) content->OnUnsubscribe();
     _currentModelSubscribed = false;
     if (auto* view = View())
-        view->PlayHideModalContent([this, content, alive = std::weak_ptr<int>(_alive)] {
-            if (alive.expired()) return;
+        view->PlayHideModalContent(_lifetime.Guard([this, content] {
             if (content) content->HideLogic();
             _currentModel = nullptr;
-        });
+        }));
 }
 
 void MeWindowController::Back() {
@@ -292,20 +285,21 @@ void MeWindowController::OnUnsubscribe() {
 }
 
 void MeWindowController::OnHide(bool playAnimation, Callback onComplete) {
+    auto hideParts = _lifetime.Guard([this] {
+        if (auto* view = View()) view->HideTabBar();
+        for (const auto& m : _models)
+            if (m->SpawnedControl) m->SpawnedControl->HideLogic();
+        if (_currentModel && _currentModel->SpawnedContent) {
+            if (_currentModel->SpawnedControl) _currentModel->SpawnedControl->Deselect();
+            _currentModel->SpawnedContent->OnUnsubscribe();
+            _currentModel->SpawnedContent->HideLogic();
+            _currentModelSubscribed = false;
+        }
+    });
     AbstractWindowController::OnHide(playAnimation,
-                                     [this, onComplete = std::move(onComplete), alive = std::weak_ptr<int>(_alive)] {
+                                     [onComplete = std::move(onComplete), hideParts = std::move(hideParts)]() mutable {
                                          Run(onComplete);
-                                         if (alive.expired()) return;
-                                         if (auto* view = View()) view->HideTabBar();
-                                         for (const auto& m : _models)
-                                             if (m->SpawnedControl) m->SpawnedControl->HideLogic();
-                                         if (_currentModel && _currentModel->SpawnedContent) {
-                                             if (_currentModel->SpawnedControl)
-                                                 _currentModel->SpawnedControl->Deselect();
-                                             _currentModel->SpawnedContent->OnUnsubscribe();
-                                             _currentModel->SpawnedContent->HideLogic();
-                                             _currentModelSubscribed = false;
-                                         }
+                                         hideParts();
                                      });
 }
 
@@ -328,10 +322,10 @@ void MeWindowController::OnOrientationChanged(QuillScreenOrientation /*orientati
                                  _layoutSettings);
     if (!view->GetGameObject().ActiveSelf()) return;
     OrientationRelayout();
-    _orientationRoutine = view->StartRoutine(RelayoutAfterFrames(3, _alive, [this] {
+    _orientationRoutine = view->StartRoutine(AfterFrames(3, _lifetime.Guard([this] {
         OrientationRelayout();
         _orientationRoutine = {};
-    }));
+    })));
 }
 
 void MeWindowController::OnUnload() {

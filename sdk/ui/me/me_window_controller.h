@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/me/me_window_controls.h"
 #include "sdk/ui/me/me_window_view.h"
 #include "sdk/ui/windows/abstract_window_controller.h"
@@ -68,7 +69,7 @@ private:
     Engine::RoutineHandle _orientationRoutine;
     bool _currentModelSubscribed = false;
     Core::Subscription _requestUpdateToken, _themeToken;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::UI

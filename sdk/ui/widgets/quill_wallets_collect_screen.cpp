@@ -27,9 +27,9 @@ namespace Tweens = Engine::UI::Tweens;
 using Curves = Constants::Animations;
 
 namespace {
-Engine::Routine NextFrame(std::weak_ptr<int> alive, std::function<void()> action) {
+Engine::Routine NextFrame(std::function<void()> action) {
     co_await Engine::Wait::NextFrame();
-    if (!alive.expired()) action();
+    action();
 }
 }  // namespace
 
@@ -189,12 +189,8 @@ void QuillWalletsCollectScreenController::CreateWallets() {
         auto object = UI::Spawn(*pair.RewardBadgeTemplate, view->ItemsParent);
         auto* badge = object->GetComponent<QuillRewardBadgeBehaviour>().get();
         if (!badge) continue;
-        badge->Initialize(
-            pair.Data,
-            [this, alive = std::weak_ptr<int>(_alive)](QuillRewardBadgeBehaviour& b) {
-                if (!alive.expired()) OnRewardedBadgeClick(b);
-            },
-            _data->Data->AmountFormatter, index++, _isAdsEnable);
+        badge->Initialize(pair.Data, _lifetime.Guard([this](QuillRewardBadgeBehaviour& b) { OnRewardedBadgeClick(b); }),
+                          _data->Data->AmountFormatter, index++, _isAdsEnable);
         if (auto& analytics = pair.Data->AnalyticsData) {
             analytics->WalletScreenPosition = position;
             if (_data->Data->AnalyticsData) analytics->GameMode = _data->Data->AnalyticsData->GameMode;
@@ -267,12 +263,11 @@ void QuillWalletsCollectScreenController::PlayShow(Callback onShow, Callback onC
             end, Tweens::Fade(*view->ButtonGroup, 1, a.BackgroundFadeInDuration).SetEase(Curves::DefaultCurve()));
     auto completed = std::make_shared<bool>(false);
     sequence.OnComplete([completed] { *completed = true; });
-    sequence.OnKill([this, completed, onComplete, alive = std::weak_ptr<int>(_alive)]() mutable {
-        if (alive.expired()) return;
+    sequence.OnKill(_lifetime.Guard([this, completed, onComplete]() mutable {
         if (!*completed)
             if (auto* v = View(); v && v->ButtonGroup) v->ButtonGroup->alpha = 1;
         Run(std::exchange(onComplete, nullptr));
-    });
+    }));
     sequence.SetLink(view->GetGameObject()).SetId(view->GetGameObject());
     _sequence = sequence;
 }
@@ -281,19 +276,16 @@ void QuillWalletsCollectScreenController::OnSubscribe() {
     if (_isRewardedRequested) return;
     auto* view = View();
     if (_isAdsEnable && !_badges.empty()) {
-        if (view && view->Button)
-            view->Button->onClick.Add([this, alive = std::weak_ptr<int>(_alive)] {
-                if (!alive.expired()) OnCollectClick();
-            });
+        if (view && view->Button) view->Button->onClick.Add(_lifetime.Guard([this] { OnCollectClick(); }));
         if (_manager) _manager->SetOnEscape([] {});
         return;
     }
     // Nothing to double: the screen closes itself one frame later.
     if (_manager) _manager->SetOnEscape([] {});
     if (view)
-        _closeRoutine = view->StartRoutine(NextFrame(_alive, [this] {
+        _closeRoutine = view->StartRoutine(NextFrame(_lifetime.Guard([this] {
             if (_manager) _manager->Back();
-        }));
+        })));
 }
 
 void QuillWalletsCollectScreenController::OnUnsubscribe() {
@@ -323,10 +315,9 @@ void QuillWalletsCollectScreenController::OnRewardedBadgeClick(QuillRewardBadgeB
     std::weak_ptr<Engine::Object> badgeAlive = badge.shared_from_this();
     manager->GetReward(
         _data->Data->RewardedData.RewardedKey,
-        [this, target, badgeAlive, data, alive = std::weak_ptr<int>(_alive)](
-            Ads::RewardedState state, std::int32_t, std::shared_ptr<Core::IFallbackData>,
-            std::optional<Ads::RewardedAdditionalData>) {
-            if (alive.expired()) return;
+        _lifetime.Guard([this, target, badgeAlive, data](Ads::RewardedState state, std::int32_t,
+                                                         std::shared_ptr<Core::IFallbackData>,
+                                                         std::optional<Ads::RewardedAdditionalData>) {
             const bool badgeLive = !badgeAlive.expired();
             if (state == Ads::RewardedState::CompletedAd) {
                 data->OnWalletCollectReward();
@@ -344,13 +335,11 @@ void QuillWalletsCollectScreenController::OnRewardedBadgeClick(QuillRewardBadgeB
                 if (!_isAdsEnable)
                     for (auto* b : _badges) b->GetHideAdsBadgeSequence();
                 if (data->IsRewardedCollected && badgeLive)
-                    target->DoubleAmountSequence([this, alive] {
-                        if (!alive.expired()) CloseWindowIfIsAdsDisable();
-                    });
+                    target->DoubleAmountSequence(_lifetime.Guard([this] { CloseWindowIfIsAdsDisable(); }));
                 else
                     CloseWindowIfIsAdsDisable();
             }
-        },
+        }),
         _data->Data->IsOverrideSorting, _data->Data->SortingIndex + 1);
 }
 
@@ -435,8 +424,8 @@ void QuillWalletsCollectScreenController::PlayHide(Callback onHide, Callback onC
         *completed = true;
         MoveToTargetSequence(std::exchange(onHide, nullptr), std::exchange(onComplete, nullptr));
     });
-    rise.OnKill([this, completed, onHide, onComplete, alive = std::weak_ptr<int>(_alive)]() mutable {
-        if (*completed || alive.expired()) return;
+    rise.OnKill(_lifetime.Guard([this, completed, onHide, onComplete]() mutable {
+        if (*completed) return;
         for (auto* badge : _badges)
             if (auto* group = badge->BadgeGroup()) group->alpha = 0;
         if (_isHideWinScreenButtons && _data && _data->ShowWinScreenButtons) {
@@ -446,7 +435,7 @@ void QuillWalletsCollectScreenController::PlayHide(Callback onHide, Callback onC
         if (_data) Run(_data->OnAnimationComplete);
         Run(std::exchange(onHide, nullptr));
         Run(std::exchange(onComplete, nullptr));
-    });
+    }));
     rise.SetLink(view->GetGameObject()).SetId(view->GetGameObject());
     _sequence = rise;
 }
@@ -477,15 +466,15 @@ void QuillWalletsCollectScreenController::MoveToTargetSequence(Callback onHide, 
         if (_data) Run(_data->UpdateRowsLayout);
     });
     auto done = std::make_shared<bool>(false);
-    fly.OnKill([this, done, onHide, onComplete, alive = std::weak_ptr<int>(_alive)]() mutable {
-        if (*done || alive.expired()) return;
+    fly.OnKill(_lifetime.Guard([this, done, onHide, onComplete]() mutable {
+        if (*done) return;
         *done = true;
         for (auto* badge : _badges)
             if (auto* group = badge->BadgeGroup()) group->alpha = 0;
         Run(std::exchange(onHide, nullptr));
         if (_data) Run(_data->OnAnimationComplete);
         Run(std::exchange(onComplete, nullptr));
-    });
+    }));
     fly.SetLink(view->GetGameObject()).SetId(view->GetGameObject());
     _sequence = fly;
 }

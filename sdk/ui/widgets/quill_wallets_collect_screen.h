@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/widgets/quill_reward_badge.h"
 #include "sdk/ui/widgets/quill_wallet_chips.h"
 #include "sdk/ui/windows/abstract_window_controller.h"
@@ -133,7 +134,7 @@ private:
     Engine::Anim::Tween _sequence;
     const QuillWalletsCollectScreenView::LayoutSettings* _layout = nullptr;
     Engine::RoutineHandle _closeRoutine;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::Ui::Widgets

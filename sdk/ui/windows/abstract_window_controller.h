@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "sdk/core/i_localization_listener.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 #include "sdk/ui/windows/i_windows_manager.h"
 #include "sdk/ui/windows/window_parts.h"
@@ -51,10 +52,7 @@ public:
         _manager = manager;
         _localization = localization;
         _view = dynamic_cast<T*>(view);
-        if (_view)
-            _view->SetFinalizeCallback([this, alive = std::weak_ptr<int>(_alive)] {
-                if (!alive.expired()) OnFinalize();
-            });
+        if (_view) _view->SetFinalizeCallback(_lifetime.Guard([this] { OnFinalize(); }));
         if (_manager) _orientation = _manager->Orientation();
         OnInit();
     }
@@ -195,7 +193,7 @@ private:
     QuillScreenOrientation _orientation = QuillScreenOrientation::Portrait;
     Core::Subscription _orientationToken, _localizationToken;
     // The view may outlive this controller; its finalize callback checks.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::UI

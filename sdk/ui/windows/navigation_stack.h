@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/window_type_registry.h"
 #include "sdk/ui/windows/window_types.h"
 
@@ -114,9 +115,7 @@ private:
 
     // Sequence completions run later; they check that the stack still lives.
     [[nodiscard]] std::function<void()> Guard(std::function<void()> body) const {
-        return [alive = std::weak_ptr<int>(_alive), body = std::move(body)] {
-            if (!alive.expired()) body();
-        };
+        return _lifetime.Guard(std::move(body));
     }
     void CloseTop();
     void PushShared(const ControllerPtr& controller, std::type_index type, bool isPopup, TransitionPtr transition);
@@ -144,7 +143,7 @@ private:
     std::vector<EntryPtr> _list;
     EntryPtr _top;
     bool _isTransition = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Core::Lifetime _lifetime;
 };
 
 }  // namespace Quillfern::UI
