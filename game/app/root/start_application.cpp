@@ -20,13 +20,14 @@ void StartApplication(RootSettings settings) {
     // The SDK's reports reach the main thread through the dispatcher, drained each frame.
     Quillfern::Core::MainThreadDispatcherHost::Create();
     const auto templates = settings.TemplatesDir.string();
+    const auto art = settings.ArtDir;
     RegisterOnce(HarrowdeckSceneManager::LoadingScene, [settings = std::move(settings)] {
         LoadingController::Create(settings.TemplatesDir.string());
         WhiteUI::Create()->Init();
         auto object = Engine::GameObject::Create(Quillfern::Core::ProjectContext::TemplateName);
         object->AddComponent<ProjectContextHarrowdeck>(settings);
     });
-    RegisterOnce(HarrowdeckSceneManager::MenuScene, [templates] { BuildMenuScene(templates); });
+    RegisterOnce(HarrowdeckSceneManager::MenuScene, [templates, art] { BuildMenuScene(templates, art); });
     HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::LoadingScene);
 }
 

@@ -1,7 +1,9 @@
 // The main menu in the whole app, driven by injected pointer events: the
 // menu scene opens the main menu, its new-game button deals a table in the
 // game scene, and the way back (what the game screen's back button calls)
-// lands on the main menu again.
+// lands on the main menu again. Its settings button and Me tab open the
+// settings screen and the Me hub over it; closing them gives the main menu
+// its input back.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +11,63 @@
 #include "engine/ui/text.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/menus/tabbar/menu_tab_bar.h"
+#include "game/rules/model/tutorial_provider.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 namespace {
 
-using MainMenuAppTest = Testing::TableApp;
+using Quillfern::Core::ProjectContext;
+
+class MainMenuAppTest : public Testing::TableApp {
+protected:
+    // Starts the app and, past a first launch's tutorial, waits for the main menu.
+    void AtTheMainMenu() {
+        StartAtMenuPastTheTutorial();
+        ASSERT_NE(MainMenu(), nullptr);
+    }
+    // The windows over the menu (settings, Me hub) and the screen id of their top window.
+    static Quillfern::UI::WindowsManager& Over() { return *MenuSceneContext::Current()->MenuWindows(); }
+    static std::string OverTop() {
+        auto* menu = MenuSceneContext::Current();
+        auto* top = menu ? menu->MenuWindows()->GetTop() : nullptr;
+        return top ? top->ScreenId() : "";
+    }
+    static Engine::UI::RectTransform* OverPart(const std::string& name) {
+        auto* top = dynamic_cast<Engine::Component*>(Over().GetTop());
+        auto* part = top ? Engine::FindDescendant(top->GetTransform(), name) : nullptr;
+        return part && part->GetGameObject().ActiveInHierarchy() ? static_cast<Engine::UI::RectTransform*>(part)
+                                                                 : nullptr;
+    }
+    void PressBackKey() {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
+        e.text = "Escape";
+        window.Inject(e);
+        pump.Step(Frame);
+        e.kind = Engine::WindowEvent::Kind::KeyUp;
+        window.Inject(e);
+        pump.Step(Frame);
+    }
+    [[nodiscard]] bool OpensOver(const std::string& screen) {
+        return pump.StepUntil([&] { return OverTop() == screen; }, 300);
+    }
+    // The menu windows closed, the main menu is shown and subscribed again.
+    [[nodiscard]] bool BackAtTheMainMenu() {
+        return pump.StepUntil([] { return OverTop().empty() && MainMenu() != nullptr; }, 300);
+    }
+    // The main menu's tab of `type` (its tab bar is filled when it shows).
+    static Engine::UI::RectTransform* MainMenuTab(Quillfern::UI::TabBarButtonType type) {
+        auto* menu = MainMenu();
+        if (!menu) return nullptr;
+        for (const auto& tab : menu->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {
+            if (tab->Type == type && tab->GetGameObject().ActiveInHierarchy()) return &tab->RectTransform();
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(MainMenuAppTest, StartsAtTheMenuDealsANewGameByATapAndComesBack) {
     // The first launch plays the tutorial; once it is done, the menu is where the app goes.
@@ -32,6 +86,90 @@ TEST_F(MainMenuAppTest, StartsAtTheMenuDealsANewGameByATapAndComesBack) {
     BackToMenu();
     EXPECT_TRUE(HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene));
     EXPECT_EQ(ProjectContextHarrowdeck::Instance()->CurrentUIPlacement, "game_screen");
+}
+
+TEST_F(MainMenuAppTest, TheSettingsButtonOpensTheSettingsScreenAndClosingItGivesTheMenuBack) {
+    AtTheMainMenu();
+    auto* main = MainMenu();
+    // Both ways out: the screen's close button and the back key (which must
+    // not also close the main menu below it).
+    struct Way {
+        const char* name;
+        bool backKey;
+    };
+    for (const Way& way : {Way{"close button", false}, Way{"back key", true}}) {
+        SCOPED_TRACE(way.name);
+        auto* settings = MainMenuPart("SettingsButton");
+        ASSERT_NE(settings, nullptr) << "the navigation bar shows while the Me tab is off";
+        TapUi(*settings);
+        ASSERT_TRUE(OpensOver("settings")) << "the settings button did not open the settings screen";
+        pump.StepFor(0.6);
+        EXPECT_EQ(MainMenu(), nullptr) << "the main menu keeps its input under the settings screen";
+        EXPECT_EQ(ProjectContextHarrowdeck::Instance()->CurrentUIPlacement, "settings");
+        if (way.backKey) {
+            PressBackKey();
+        } else {
+            auto* close = OverPart("CloseButton");
+            ASSERT_NE(close, nullptr);
+            TapUi(*close);
+        }
+        ASSERT_TRUE(BackAtTheMainMenu()) << "the main menu did not come back";
+        EXPECT_EQ(MainMenu(), main) << "the same main window is shown again";
+        pump.StepFor(0.6);
+    }
+    // The main menu takes taps again: its new-game button deals a table.
+    TapUi(*MainMenuPart("NewGameButton"));
+    EXPECT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600));
+}
+
+TEST_F(MainMenuAppTest, TheTableCanSendThePlayerToTheSettingsScreenWhichLeavesForTheMainMenu) {
+    AtTheMainMenu();
+    TapUi(*MainMenuPart("NewGameButton"));
+    ASSERT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600));
+    Settle();
+    ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(static_cast<int>(ScreenType::Settings),
+                                                                     "game_screen");
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() != nullptr; }, 600));
+    ASSERT_TRUE(OpensOver("settings"));
+    pump.StepFor(0.6);
+    // A phone opens the settings screen alone; the main menu comes when it closes.
+    EXPECT_EQ(MainMenu(), nullptr);
+    TapUi(*OverPart("CloseButton"));
+    ASSERT_TRUE(BackAtTheMainMenu());
+    EXPECT_EQ(HarrowdeckSceneManager::DefaultScreenType, ScreenType::Main);
+}
+
+class MainMenuMeTabAppTest : public MainMenuAppTest {
+protected:
+    void SetUp() override {
+        MainMenuAppTest::SetUp();
+        // The Me tab replaces the navigation bar in the new loop.
+        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    }
+};
+
+TEST_F(MainMenuMeTabAppTest, TheMeTabOpensTheMeHubAndItsMainTabComesBack) {
+    AtTheMainMenu();
+    EXPECT_EQ(MainMenuPart("SettingsButton"), nullptr) << "no navigation bar beside the Me tab";
+    auto* me = MainMenuTab(Quillfern::UI::TabBarButtonType::Me);
+    ASSERT_NE(me, nullptr);
+    TapUi(*me);
+    ASSERT_TRUE(OpensOver("me")) << "the Me tab did not open the Me hub";
+    pump.StepFor(0.6);
+    EXPECT_EQ(MainMenu(), nullptr);
+
+    // The hub's own main tab leaves it for the main menu.
+    auto* hub = dynamic_cast<Engine::Component*>(Over().GetTop());
+    ASSERT_NE(hub, nullptr);
+    Engine::UI::RectTransform* mainTab = nullptr;
+    for (const auto& tab : hub->GetGameObject().GetComponentsInChildren<Quillfern::UI::TabBarButton>()) {
+        if (tab->Type == Quillfern::UI::TabBarButtonType::Main && tab->GetGameObject().ActiveInHierarchy())
+            mainTab = &tab->RectTransform();
+    }
+    ASSERT_NE(mainTab, nullptr) << "the hub shows its tab bar";
+    TapUi(*mainTab);
+    ASSERT_TRUE(BackAtTheMainMenu());
+    EXPECT_NE(MainMenuTab(Quillfern::UI::TabBarButtonType::Me), nullptr);
 }
 
 }  // namespace

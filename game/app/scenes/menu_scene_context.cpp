@@ -15,8 +15,10 @@
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/menus/me_hub/menu_windows.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/games_manager.h"
@@ -61,6 +63,8 @@ void MenuSceneContext::InitContainer() {
         }
     }
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
+    // The first window is opened by the type asked for; the next scene opens the main menu.
+    _firstWindow = HarrowdeckSceneManager::DefaultScreenType;
     HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
     StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
         co_await Engine::Wait::NextFrame();
@@ -75,11 +79,67 @@ void MenuSceneContext::LaunchStep() {
 
 void MenuSceneContext::OpenFirstWindow() {
     if (!_windows) return;
-    // The feature screens (daily challenge, live-ops, settings, events) are
-    // not in the app yet: every type opens the main menu.
-    if (HarrowdeckSceneManager::DefaultScreenType == ScreenType::Tournaments)
-        HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
+    // The other feature screens (daily challenge, live-ops, events) are not
+    // in the app yet: their types open the main menu.
+    if (_firstWindow == ScreenType::Settings) {
+        _firstWindow = ScreenType::Main;
+        if (_windows->IsTablet()) Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+        const auto me = Ctx::ProjectContext::GetInstance<Menus::MeButtonProvider>();
+        if (me && me->Enabled()) {
+            OpenMe();
+        } else {
+            OpenSettings();
+        }
+        return;
+    }
+    _firstWindow = ScreenType::Main;
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+}
+
+Quillfern::UI::WindowsManager* MenuSceneContext::MenuWindows() {
+    if (!_windows) return nullptr;
+    if (!_menuWindows || _menuWindows->IsDestroyPending()) {
+        _menuWindows = Menus::CreateMenuWindowsCanvas(_artDir.string());
+        auto manager = _menuWindows->GetComponent<Quillfern::UI::WindowsManager>();
+        _menuWindowClosed =
+            manager->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnMenuWindowClosed(); });
+    }
+    return _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get();
+}
+
+void MenuSceneContext::LeaveMainWindow() {
+    if (!_windows) return;
+    if (auto* main = dynamic_cast<Menus::MainScreenViewController*>(_windows->GetTop())) main->Unsubscribe();
+    // The menu's own stack holds the main menu alone: its back key would close it.
+    _windows->SetOnEscape([] {});
+}
+
+void MenuSceneContext::OnMenuWindowClosed() {
+    auto* windows = _menuWindows ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get() : nullptr;
+    if (!_windows || !windows || windows->GetTop() != nullptr) return;
+    auto* main = dynamic_cast<Menus::MainScreenViewController*>(_windows->GetTop());
+    if (!main) {
+        _windows->SetOnEscape(nullptr);
+        Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+        return;
+    }
+    if (!main->IsShown()) main->Show(false, nullptr);
+    main->Subscribe();
+}
+
+void MenuSceneContext::OpenSettings() {
+    auto* windows = MenuWindows();
+    if (!windows) return;
+    LeaveMainWindow();
+    if (!Menus::OpenSettingsScreen(*windows, Menus::MainScreenViewController::MainScreenName)) OnMenuWindowClosed();
+}
+
+void MenuSceneContext::OpenMe() {
+    auto* windows = MenuWindows();
+    auto* hub = windows ? Menus::MeHubOf(*windows) : nullptr;
+    if (!hub) return;
+    LeaveMainWindow();
+    if (!Menus::OpenMeHub(*hub, *windows)) OnMenuWindowClosed();
 }
 
 void MenuSceneContext::FadeIn(std::function<void()> onFaded) {
@@ -170,6 +230,9 @@ void MenuSceneContext::Dispose() {
 
 void MenuSceneContext::OnDestroyed() {
     if (_current == this) _current = nullptr;
+    _menuWindowClosed.Reset();
+    if (_menuWindows && !_menuWindows->IsDestroyPending()) Engine::Destroy(*_menuWindows);
+    _menuWindows.reset();
     if (_windows) _windows->Unload();
     _windows = nullptr;
     _templates.clear();
@@ -186,7 +249,7 @@ void MenuController::Awake() {
     if (auto games = Ctx::ProjectContext::GetInstance<Session::GamesManager>()) games->TryCreateContinueHighscoreGame();
 }
 
-void BuildMenuScene(const std::string& templatesFolder) {
+void BuildMenuScene(const std::string& templatesFolder, const std::filesystem::path& artDir) {
     // The scene's windows take touches through an event system of their own
     // unless one lives already.
     Engine::UI::EventSystem::EnsureCurrent();
@@ -205,7 +268,7 @@ void BuildMenuScene(const std::string& templatesFolder) {
     windows->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
     windows->AddComponent<Quillfern::UI::WindowsManager>();
     object->AddComponent<MenuController>();
-    object->AddComponent<MenuSceneContext>();
+    object->AddComponent<MenuSceneContext>()->SetArtDir(artDir);
 }
 
 void MenuNavigator::GoToMenu(std::optional<int> screen, const std::string& text) {

@@ -5,21 +5,30 @@
 // manager. The frame after it was created it opens the first window that
 // HarrowdeckSceneManager::DefaultScreenType names in the scene's windows
 // manager: the main menu (the feature screens that other types name fall
-// back to it while they are absent).
+// back to it while they are absent); Settings opens the settings screen, or
+// the Me hub while the Me tab is on (over the main menu on tablets).
+//
+// The settings screen, the customization window and the Me hub open on a
+// canvas of their own over the menu (made on first use): while one of them
+// is up the main menu takes no input and the back key goes to them; when
+// the last of them closes the main menu is shown and subscribed again.
 //
 // MenuController, the scene's other component, checks the saved game when
 // the menu opens. MenuNavigator is the table's way back to the menu.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/rules/model/card_enums.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
+#include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
 class WindowsManager;
@@ -64,11 +73,17 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void FadeOut() override;
     void CancelDelayedShowCrossPromo() override { _crossPromoPending = false; }
     void DelayedTryShowCrossPromo(bool popupShown) override;
-    // No daily-challenge module, Me hub, settings screen or awards in the app yet.
+    // No daily-challenge module or awards in the app yet.
     bool OpenCalendar() override { return false; }
-    void OpenMe() override {}
-    void OpenSettings() override {}
+    // The Me hub (placement "me") and the settings screen (placement "main_screen").
+    void OpenMe() override;
+    void OpenSettings() override;
     void OpenAwards() override {}
+    // The manager of the settings, customization and Me hub windows over the
+    // menu; made on first use (null before the scene is built).
+    [[nodiscard]] Quillfern::UI::WindowsManager* MenuWindows();
+    // Where the customization window finds the card art.
+    void SetArtDir(std::filesystem::path artDir) { _artDir = std::move(artDir); }
     void GoToBackground() override;
     [[nodiscard]] std::string CurrentUIPlacement() const override;
 
@@ -78,6 +93,10 @@ protected:
 private:
     void LaunchStep();
     void OpenFirstWindow();
+    // The main menu stops taking input and the menu's back key does nothing.
+    void LeaveMainWindow();
+    // Once the menu windows' last window closed: the main menu again.
+    void OnMenuWindowClosed();
     static MenuSceneContext* _current;
 
     std::shared_ptr<Session::GamesManager> _games;
@@ -87,6 +106,10 @@ private:
     std::shared_ptr<Engine::GameObject> _backdrop;
     Quillfern::UI::WindowsManager* _windows = nullptr;
     std::vector<std::shared_ptr<Engine::GameObject>> _templates;
+    std::filesystem::path _artDir;
+    ScreenType _firstWindow = ScreenType::Main;
+    std::shared_ptr<Engine::GameObject> _menuWindows;
+    Quillfern::Core::Subscription _menuWindowClosed;
     bool _crossPromoPending = false;
     bool _disposed = false;
 };
@@ -108,7 +131,8 @@ protected:
     void Awake() override;
 };
 
-// Builds the menu scene's objects (called by the scene's builder).
-void BuildMenuScene(const std::string& templatesFolder);
+// Builds the menu scene's objects (called by the scene's builder); the
+// customization window's previews come from the card art under `artDir`.
+void BuildMenuScene(const std::string& templatesFolder, const std::filesystem::path& artDir = {});
 
 }  // namespace Harrowdeck::App

@@ -1,7 +1,5 @@
 #include "game/menus/carousel/banner_kinds.h"
 
-#include <exception>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/carousel/banner_sources.h"
@@ -73,15 +71,7 @@ int& LiveOpsBannerController::LiveOpsIdShown() {
 
 void LiveOpsBannerController::InitInternal() {
     _liveOpsBanner = ProjectContext::GetInstance<ILiveOpsBannerView>();
-    _values = ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>();
-    if (_values) {
-        try {
-            _liveOpsIdShownFirst = _values->GetValue<int>(StoredIdKey, NoStoredId);
-        } catch (const std::exception&) {
-            // A stored value that is no number counts as none stored.
-            _liveOpsIdShownFirst = NoStoredId;
-        }
-    }
+    _ids.Load(ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>());
     if (!_liveOpsBanner) return;
     Adopt(*this, _liveOpsBanner->ViewObject());
     _liveOpsBanner->Initialize([this](bool animated, std::function<void()> done) { Show(animated, std::move(done)); },
@@ -103,18 +93,17 @@ bool LiveOpsBannerController::ShouldShow() const {
 }
 
 bool LiveOpsBannerController::FirstShow() const {
-    return ShouldShow() && CurrentLiveOpsEventId() != _liveOpsIdShownFirst;
+    return ShouldShow() && _ids.IsFirstShow(CurrentLiveOpsEventId());
 }
 
 bool LiveOpsBannerController::ShouldAnimate() const {
-    return ShouldShow() && CurrentLiveOpsEventId() != LiveOpsIdShown();
+    return ShouldShow() && _ids.IsNewInThisRun(CurrentLiveOpsEventId());
 }
 
 void LiveOpsBannerController::OnShown() {
     const int id = CurrentLiveOpsEventId();
     if (id < 0) return;
-    _liveOpsIdShownFirst = LiveOpsIdShown() = id;
-    if (_values) _values->SetValue<int>(StoredIdKey, id);
+    _ids.Shown(id);
     UpdateFocusChanged();
 }
 
@@ -134,6 +123,73 @@ void LiveOpsBannerController::UpdateFocusChanged() {
     if (!_liveOpsBanner) return;
     auto* view = _liveOpsBanner->ViewObject();
     _liveOpsBanner->FocusChanged(view && view->ActiveInHierarchy() && IsFullyVisible());
+}
+
+// ---- tournaments -------------------------------------------------------------------
+
+int& TournamentsBannerController::TournamentIdShown() {
+    static int shown = 0;
+    return shown;
+}
+
+void TournamentsBannerController::InitInternal() {
+    _view = ProjectContext::GetInstance<ITournamentsBannerView>();
+    _ids.Load(ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>());
+    if (_view) Adopt(*this, _view->ViewObject());
+}
+
+int TournamentsBannerController::CurrentTournamentId() const {
+    const auto id = _view ? _view->CurrentTournamentId() : std::nullopt;
+    return id ? *id : -1;
+}
+
+bool TournamentsBannerController::ShouldShow() const {
+    return _view && _view->CanShow();
+}
+
+bool TournamentsBannerController::FirstShow() const {
+    return ShouldShow() && _ids.IsFirstShow(CurrentTournamentId());
+}
+
+bool TournamentsBannerController::ShouldAnimate() const {
+    return ShouldShow() && _ids.IsNewInThisRun(CurrentTournamentId());
+}
+
+void TournamentsBannerController::OnShown() {
+    _ids.Shown(CurrentTournamentId());
+    UpdateFocusChanged();
+}
+
+void TournamentsBannerController::OnHidden() {
+    if (_view) _view->FocusChanged(false);
+}
+
+void TournamentsBannerController::Subscribe() {
+    if (!_view) return;
+    _view->Subscribe();
+    UpdateFocusChanged();
+}
+
+void TournamentsBannerController::Unsubscribe() {
+    if (_view) _view->Unsubscribe();
+}
+
+void TournamentsBannerController::OnMainScreenShowing() {
+    if (!_view) return;
+    _view->Show();
+    Show(true, nullptr);
+}
+
+void TournamentsBannerController::OnMainScreenHiding() {
+    if (!_view) return;
+    _view->Hide();
+    Hide(false, nullptr);
+}
+
+void TournamentsBannerController::UpdateFocusChanged() {
+    if (!_view) return;
+    auto* view = _view->ViewObject();
+    _view->FocusChanged(view && view->ActiveInHierarchy() && IsActive() && IsFullyVisible());
 }
 
 }  // namespace Harrowdeck::Menus

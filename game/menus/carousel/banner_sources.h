@@ -1,7 +1,7 @@
 #pragma once
 // What the carousel's banner kinds ask of their features: the daily
-// challenge's banner view and the live-ops event's banner view with its
-// current event. Each feature binds its source in the service container
+// challenge's banner view, the live-ops event's banner view with its
+// current event and the tournaments' banner view. Each feature binds its source in the service container
 // when it is in the app; without it its banner never shows.
 
 #include <functional>
@@ -43,6 +43,22 @@ public:
     virtual void Unsubscribe() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    virtual void FocusChanged(bool focused) = 0;
+};
+
+class ITournamentsBannerView {
+public:
+    virtual ~ITournamentsBannerView() = default;
+    [[nodiscard]] virtual Engine::GameObject* ViewObject() = 0;
+    // Whether the banner may show now (a running tournament the player sees).
+    [[nodiscard]] virtual bool CanShow() const = 0;
+    // The current tournament's id, none without one.
+    [[nodiscard]] virtual std::optional<int> CurrentTournamentId() const = 0;
+    virtual void Subscribe() = 0;
+    virtual void Unsubscribe() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Whether the banner stands fully in the strip's view.
     virtual void FocusChanged(bool focused) = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/deferred.h"
 #include "game/menus/carousel/banners_scroll.h"
+#include "game/menus/carousel/events_banners.h"
 
 namespace Harrowdeck::Menus {
 
@@ -21,6 +22,8 @@ void BannersController::Init(Engine::Behaviour* mainWindow, bool tablet) {
     _mainWindow = mainWindow;
     _scroll = Engine::FindPart<BannersScroll>(*this, "Scroll");
     if (_scroll) _scroll->Init(this, tablet);
+    _eventCoreBanners = GetComponent<EventsBannersAdapter>().get();
+    if (_eventCoreBanners) _eventCoreBanners->Init(*this);
 }
 
 void BannersController::InitBanner(BannerController& banner) {
@@ -33,6 +36,22 @@ void BannersController::AddBanner(BannerController& banner) {
     _banners.push_back(&banner);
     InitBanner(banner);
     if (_scroll) _scroll->AddBanner(banner);
+}
+
+void BannersController::RemoveBanner(BannerController& banner) {
+    DisposeAnimations();
+    const auto drop = [&banner](std::vector<RequestPtr>& requests) {
+        std::erase_if(requests, [&banner](const RequestPtr& r) {
+            if (r->Banner != &banner) return false;
+            r->Dispose();
+            return true;
+        });
+    };
+    drop(_showRequests);
+    drop(_hideRequests);
+    std::erase(_banners, &banner);
+    std::erase(_shownBanners, &banner);
+    if (_scroll) _scroll->RemoveBanner(banner);
 }
 
 bool BannersController::IsBannerFullyVisible(const BannerController& banner) const {
@@ -134,6 +153,7 @@ bool BannersController::ShowStep() {
 
 void BannersController::Show() {
     _allowAnimations.Stop();
+    if (_eventCoreBanners) _eventCoreBanners->Show();
     for (auto* banner : _banners) banner->OnMainScreenShowing();
     if (ShowStep()) _isAnimating = true;
     UpdateScrollPosition();
@@ -144,12 +164,14 @@ void BannersController::Subscribe() {
     _subscribed = true;
     _allowAnimations = Utils::Deferred::DoInSeconds(
         AllowAnimationsDelay, [this] { _allowShowAnimations = true; }, Engine::Handle<Engine::Behaviour>(*this));
+    if (_eventCoreBanners) _eventCoreBanners->Subscribe();
     for (auto* banner : _banners) banner->Subscribe();
 }
 
 void BannersController::Unsubscribe() {
     _allowAnimations.Stop();
     DisposeAnimations();
+    if (_eventCoreBanners) _eventCoreBanners->Unsubscribe();
     for (auto* banner : _banners) banner->Unsubscribe();
     _allowShowAnimations = false;
     _subscribed = false;
@@ -159,6 +181,7 @@ void BannersController::Hide() {
     if (_scroll && _scroll->Content()) _scrollCachedPos = _scroll->Content()->AnchoredPosition();
     _shownBannersCount = _shownBanners.size();
     for (auto* banner : _banners) banner->OnMainScreenHiding();
+    if (_eventCoreBanners) _eventCoreBanners->Hide();
     while (HideStep()) {
     }
 }

@@ -7,6 +7,8 @@
 // of the main window it restores the strip's place, or scrolls to the banner
 // of highest priority.
 // Parts: "Scroll" (BannersScroll); banners are added by the kinds' owners.
+// An EventsBannersAdapter on the same object (optional) hears the same
+// show, hide and subscription as the banners.
 
 #include <memory>
 #include <vector>
@@ -21,6 +23,7 @@
 namespace Harrowdeck::Menus {
 
 class BannersScroll;
+class EventsBannersAdapter;
 
 class BannersController : public Engine::Behaviour, public IBannersSettling {
 public:
@@ -35,6 +38,9 @@ public:
     // `mainWindow` is the behaviour whose activity allows the animations.
     void Init(Engine::Behaviour* mainWindow, bool tablet);
     void AddBanner(BannerController& banner);
+    // Takes a banner that goes away out of the carousel: its requests are
+    // dropped, running animations complete at once.
+    void RemoveBanner(BannerController& banner);
     void Subscribe();
     void Unsubscribe();
     void Show();
@@ -66,6 +72,7 @@ private:
     void ScrollToPriorityBanner();
 
     BannersScroll* _scroll = nullptr;
+    EventsBannersAdapter* _eventCoreBanners = nullptr;
     Engine::Behaviour* _mainWindow = nullptr;
     std::vector<BannerController*> _banners;
     std::vector<BannerController*> _shownBanners;

@@ -66,6 +66,11 @@ void BannersScroll::AddBanner(BannerController& banner) {
     UpdateScrollEnabled();
 }
 
+void BannersScroll::RemoveBanner(const BannerController& banner) {
+    std::erase(_banners, &banner);
+    UpdateScrollEnabled();
+}
+
 int BannersScroll::ActiveBannersCount() const {
     return static_cast<int>(std::count_if(_banners.begin(), _banners.end(), [](auto* b) { return b->IsActive(); }));
 }

@@ -40,6 +40,8 @@ public:
 
     void Init(BannersController* controller, bool tablet);
     void AddBanner(BannerController& banner);
+    // Takes a banner out of the strip's order (it leaves the strip).
+    void RemoveBanner(const BannerController& banner);
     [[nodiscard]] int ActiveBannersCount() const;
     void UpdateScrollEnabled();
     [[nodiscard]] bool ShouldEnableScroll() const { return ActiveBannersCount() >= BannersToScroll; }
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] const std::vector<BannerController*>& Banners() const { return _banners; }
     [[nodiscard]] Engine::UI::RectTransform* Content() const { return _content; }
     [[nodiscard]] Engine::UI::RectTransform* Viewport() const { return _viewPort; }
+    [[nodiscard]] Engine::UI::ScrollRect* ScrollView() const { return _scroll; }
     void RebuildLayout();
 
 protected:

@@ -10,6 +10,7 @@
 #include "game/menus/carousel/banner_slot.h"
 #include "game/menus/carousel/banners_controller.h"
 #include "game/menus/carousel/banners_scroll.h"
+#include "game/menus/carousel/events_banners.h"
 #include "game/menus/main/template_shapes.h"
 
 namespace Harrowdeck::Menus {
@@ -33,6 +34,11 @@ void MakeCarousel(Engine::GameObject& banners, bool tablet) {
         Engine::UI::ContentSizeFitter::FitMode::MinSize;
     BannerSlot<LiveOpsBannerController>(*content, "LiveOpsBanner", 10, 2, tablet);
     BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 1, tablet);
+    BannerSlot<TournamentsBannerController>(*content, "TournamentsBanner", 30, 3, tablet);
+    // The slot of one live event's banner, made in the strip for each event the host shows.
+    auto holder = Shapes::Root("EventBanner");
+    MakeBannerSlot<EventsBannerHolder>(*holder, 0, 0, tablet);
+    banners.AddComponent<EventsBannersAdapter>()->HolderTemplate = holder;
 }
 
 }  // namespace Harrowdeck::Menus

@@ -1,12 +1,15 @@
 // The main menu's carousel: the focus geometry, scrolling by the number of
 // active banners, each banner's request queue, the per-frame batches of
 // animations with their settling notice, the priority scroll, and the
-// daily-challenge and live-ops kinds with their features absent and present.
+// daily-challenge, live-ops and tournaments kinds with their features absent
+// and present, and the live-event host's slots.
 
 #include "game/menus/carousel/banners_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +24,7 @@
 #include "game/menus/carousel/banner_sources.h"
 #include "game/menus/carousel/banners_scroll.h"
 #include "game/menus/carousel/carousel_template.h"
+#include "game/menus/carousel/events_banners.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/testing/menu_screen.h"
 #include "sdk/persistence/stores/json_provider.h"
@@ -103,10 +107,43 @@ private:
     std::function<void(bool, std::function<void()>)> _show, _hide;
 };
 
+class TournamentsView final : public ITournamentsBannerView {
+public:
+    Engine::GameObject* ViewObject() override { return nullptr; }
+    bool CanShow() const override { return canShow; }
+    std::optional<int> CurrentTournamentId() const override { return id; }
+    void Subscribe() override {}
+    void Unsubscribe() override {}
+    void Show() override {}
+    void Hide() override {}
+    void FocusChanged(bool focused) override { focus.push_back(focused); }
+    bool canShow = false;
+    std::optional<int> id;
+    std::vector<bool> focus;
+};
+
+// The live-event framework's banner host: keeps the slot factory and counts what it hears.
+class EventsHost final : public IEventsBannersHost {
+public:
+    void Initialize(HolderProvider p) override { provider = std::move(p); }
+    Quillfern::Core::Event<std::uint32_t, std::uint32_t, std::uint32_t, IBannerHolder*>& OnBannerShown() override {
+        return shown;
+    }
+    void OnSubscribe() override { ++subscribes; }
+    void OnUnsubscribe() override { ++unsubscribes; }
+    void OnShow() override { ++shows; }
+    void OnHide() override { ++hides; }
+    HolderProvider provider;
+    Quillfern::Core::Event<std::uint32_t, std::uint32_t, std::uint32_t, IBannerHolder*> shown;
+    int subscribes = 0, unsubscribes = 0, shows = 0, hides = 0;
+};
+
 struct CarouselScreen : Testing::MenuScreen {
     std::vector<std::string> log;
+    std::shared_ptr<EventsHost> events;
     std::shared_ptr<DailyView> daily;
     std::shared_ptr<LiveOpsView> liveOps;
+    std::shared_ptr<TournamentsView> tournaments;
     std::shared_ptr<Quillfern::DataManagement::PrefsDataProvider> store =
         std::make_shared<Quillfern::DataManagement::PrefsDataProvider>(
             std::make_shared<Quillfern::Json::StandardJsonProvider>());
@@ -121,6 +158,8 @@ struct CarouselScreen : Testing::MenuScreen {
         data.more.push_back([this](Testing::MenuTestRoot& r) {
             if (daily) r.Add<IDailyChallengeBannerView>(daily);
             if (liveOps) r.Add<ILiveOpsBannerView>(liveOps);
+            if (tournaments) r.Add<ITournamentsBannerView>(tournaments);
+            if (events) r.Add<IEventsBannersHost>(events);
             r.Add<Quillfern::DataManagement::IDataProvider>(store);
         });
         // Built inactive, as a template is: its parts wake once all are there.
@@ -228,19 +267,31 @@ TEST_F(Carousel, UnsubscribingMidwayEndsTheAnimationWithTheBannerFullyShown) {
 }
 
 TEST(CarouselKinds, ShowOnlyWithTheirFeature) {
+    constexpr int None = ShownBannerIds::NoStoredId;
+    // A tournament banner view: whether it allows the banner, and the tournament's id.
+    struct Tournament {
+        bool canShow;
+        std::optional<int> id;
+        int stored;
+    };
     struct Case {
         const char* what;
         bool daily;
         std::optional<int> liveOpsEvent;
         int storedLiveOpsId;
+        std::optional<Tournament> tournament;
         int active;
         bool liveOpsFirstShow;
+        bool tournamentFirstShow;
     };
     const Case cases[] = {
-        {"no features", false, std::nullopt, LiveOpsBannerController::NoStoredId, 0, false},
-        {"the daily challenge", true, std::nullopt, LiveOpsBannerController::NoStoredId, 1, false},
-        {"a live-ops event seen in an earlier run", true, 7, 7, 2, false},
-        {"a new live-ops event", true, 8, 7, 2, true},
+        {"no features", false, std::nullopt, None, std::nullopt, 0, false, false},
+        {"the daily challenge", true, std::nullopt, None, std::nullopt, 1, false, false},
+        {"a live-ops event seen in an earlier run", true, 7, 7, std::nullopt, 2, false, false},
+        {"a new live-ops event", true, 8, 7, std::nullopt, 2, true, false},
+        {"a tournament its view does not show", true, std::nullopt, None, Tournament{false, 5, None}, 1, false, false},
+        {"a tournament seen in an earlier run", true, std::nullopt, None, Tournament{true, 5, 5}, 2, false, false},
+        {"a new tournament beside a new live-ops event", true, 8, 7, Tournament{true, 6, 5}, 3, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,13 +300,25 @@ TEST(CarouselKinds, ShowOnlyWithTheirFeature) {
         screen.liveOps = std::make_shared<LiveOpsView>();
         screen.liveOps->eventId = c.liveOpsEvent;
         screen.store->DeleteAll();
-        if (c.storedLiveOpsId != LiveOpsBannerController::NoStoredId)
+        if (c.storedLiveOpsId != None)
             screen.store->SetValue<int>(LiveOpsBannerController::StoredIdKey, c.storedLiveOpsId);
+        if (c.tournament) {
+            screen.tournaments = std::make_shared<TournamentsView>();
+            screen.tournaments->canShow = c.tournament->canShow;
+            screen.tournaments->id = c.tournament->id;
+            if (c.tournament->stored != None)
+                screen.store->SetValue<int>(TournamentsBannerController::StoredIdKey, c.tournament->stored);
+        }
         DCBannerController::FirstShown() = false;
         LiveOpsBannerController::LiveOpsIdShown() = 0;
+        TournamentsBannerController::TournamentIdShown() = 0;
         screen.Build(0);
         auto* live = screen.root->GetComponentInChildren<LiveOpsBannerController>(Engine::IncludeInactive::Yes).get();
+        auto* tour =
+            screen.root->GetComponentInChildren<TournamentsBannerController>(Engine::IncludeInactive::Yes).get();
+        ASSERT_NE(tour, nullptr);
         EXPECT_EQ(live->FirstShow(), c.liveOpsFirstShow);
+        EXPECT_EQ(tour->FirstShow(), c.tournamentFirstShow);
         screen.Open();
         screen.Settle();
         EXPECT_EQ(screen.Active(), c.active);
@@ -263,8 +326,134 @@ TEST(CarouselKinds, ShowOnlyWithTheirFeature) {
             EXPECT_EQ(screen.store->GetValue<int>(LiveOpsBannerController::StoredIdKey, 0), *c.liveOpsEvent);
             EXPECT_FALSE(live->ShouldAnimate()) << "animated again in the same run";
         }
+        if (c.tournament && c.tournament->canShow) {
+            EXPECT_EQ(screen.store->GetValue<int>(TournamentsBannerController::StoredIdKey, 0), *c.tournament->id);
+            EXPECT_FALSE(tour->ShouldAnimate()) << "animated again in the same run";
+            EXPECT_FALSE(tour->FirstShow()) << "the shown tournament is stored";
+            ASSERT_FALSE(screen.tournaments->focus.empty()) << "the view hears of its focus";
+        }
         EXPECT_EQ(DCBannerController::FirstShown(), c.daily);
     }
+}
+
+TEST(CarouselKinds, AStoredIdThatIsNoNumberCountsAsNone) {
+    auto store = std::make_shared<Quillfern::DataManagement::PrefsDataProvider>(
+        std::make_shared<Quillfern::Json::StandardJsonProvider>());
+    int shownInRun = 0;
+    ShownBannerIds ids("tournament_banner_id", &shownInRun);
+    store->SetValue<std::string>("tournament_banner_id", "five");
+    ids.Load(store);
+    EXPECT_EQ(ids.Stored(), ShownBannerIds::NoStoredId);
+    EXPECT_TRUE(ids.IsFirstShow(5));
+    // A negative id is never remembered; a real one is stored and marks this run.
+    ids.Shown(-1);
+    EXPECT_EQ(shownInRun, 0);
+    ids.Shown(5);
+    EXPECT_FALSE(ids.IsFirstShow(5));
+    EXPECT_FALSE(ids.IsNewInThisRun(5));
+    EXPECT_EQ(store->GetValue<int>("tournament_banner_id", 0), 5);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Menus
+
+namespace Harrowdeck::Menus {
+namespace {
+
+TEST(CarouselLiveEvents, TheHostGetsASlotPerEventInTheStripOrderOfItsType) {
+    CarouselScreen screen;
+    screen.daily = std::make_shared<DailyView>();
+    screen.events = std::make_shared<EventsHost>();
+    DCBannerController::FirstShown() = false;
+    EventsBannerHolder::ShownEvents().clear();
+    screen.Build(0);
+    ASSERT_TRUE(screen.events->provider) << "the adapter hands the host its slot factory";
+    screen.Open();
+    screen.Settle();
+    EXPECT_EQ(screen.events->shows, 1);
+    EXPECT_EQ(screen.events->subscribes, 1);
+    ASSERT_EQ(screen.Active(), 1);
+
+    // A preparation event (type 101) takes its order and stands before the daily challenge.
+    auto* holder = dynamic_cast<EventsBannerHolder*>(screen.events->provider(101, 7, 1700000000));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->Order(), holder->_preparationEventOrder);
+    const auto& strip = screen.carousel->Scroll()->Banners();
+    const auto at = std::find(strip.begin(), strip.end(), holder) - strip.begin();
+    ASSERT_LT(at + 1, static_cast<long>(strip.size()));
+    EXPECT_GT(strip[static_cast<std::size_t>(at) + 1]->Order(), holder->Order());
+    EXPECT_FALSE(holder->IsActive()) << "a slot waits for the host's show";
+    EXPECT_TRUE(holder->ShouldAnimate());
+
+    bool done = false;
+    holder->DoAnimationShow(true, [&] { done = true; });
+    screen.Settle();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(holder->IsActive());
+    EXPECT_EQ(screen.Active(), 2);
+    EXPECT_TRUE(EventsBannerHolder::ShownEvents()[7]);
+    EXPECT_FALSE(holder->ShouldAnimate()) << "shown once in this run";
+
+    // Types without an order of their own keep the template's.
+    auto* other = dynamic_cast<EventsBannerHolder*>(screen.events->provider(999, 8, 0));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Order(), 0);
+
+    // Destroyed by the host: out of the strip, and the carousel goes on without it.
+    holder->DoDestroy();
+    screen.Settle();
+    EXPECT_EQ(std::count(strip.begin(), strip.end(), holder), 0);
+    EXPECT_EQ(screen.Active(), 1);
+    screen.carousel->Hide();
+    EXPECT_EQ(screen.events->hides, 1);
+    screen.carousel->Unsubscribe();
+    EXPECT_EQ(screen.events->unsubscribes, 1);
+}
+
+TEST(CarouselLiveEvents, ASlotIsFocusedWhileNinetyPercentOfItIsInView) {
+    CarouselScreen screen;
+    screen.daily = std::make_shared<DailyView>();
+    screen.events = std::make_shared<EventsHost>();
+    EventsBannerHolder::ShownEvents().clear();
+    screen.Build(0);
+    screen.Open();
+    auto* holder = dynamic_cast<EventsBannerHolder*>(screen.events->provider(106, 3, 0));
+    ASSERT_NE(holder, nullptr);
+    holder->DoAnimationShow(false, nullptr);
+    screen.Settle();
+    ASSERT_TRUE(holder->IsActive());
+    std::vector<bool> changes;
+    auto token = holder->OnFocusChanged().Subscribe([&](bool f) { changes.push_back(f); });
+
+    // Slides the slot's content so that `share` of it stays left of the view's right edge.
+    auto* content = holder->ContentParent();
+    const auto viewport = screen.carousel->Scroll()->Viewport()->GetWorldCorners();
+    const auto place = [&](float share) {
+        const auto c = content->GetWorldCorners();
+        const float width = c[2].x - c[0].x;
+        const float scale = width / content->Size().x;
+        const float dx = (viewport[2].x - share * width) - c[0].x;
+        content->SetAnchoredPosition(content->AnchoredPosition() + Engine::Vector2{dx / scale, 0});
+    };
+    struct Case {
+        float share;
+        bool focused;
+    };
+    for (const Case& c : {Case{1.0f, true}, Case{0.92f, true}, Case{0.85f, false}, Case{0.0f, false}}) {
+        SCOPED_TRACE(c.share);
+        place(c.share);
+        EXPECT_NEAR(holder->VisibleShare(), c.share, 0.01f);
+        EXPECT_EQ(holder->IsFocus(), c.focused);
+        holder->CheckFocus();
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{true, false})) << "each change of focus is reported once";
+    // A hide of a focused slot reports the focus lost.
+    place(1.0f);
+    holder->CheckFocus();
+    holder->DoAnimationHide(nullptr);
+    screen.Settle();
+    EXPECT_EQ(changes.back(), false);
+    EXPECT_FALSE(holder->IsActive());
 }
 
 }  // namespace

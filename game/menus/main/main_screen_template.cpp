@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/carousel/carousel_template.h"
@@ -10,6 +12,9 @@
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/tabbar/menu_tab_bar.h"
+#include "game/shop/ui/coins_bank_view.h"
+#include "game/shop/ui/currency_animation.h"
+#include "game/shop/ui/currency_shop_item.h"
 #include "sdk/ui/layout/safe_area.h"
 
 namespace Harrowdeck::Menus {
@@ -51,6 +56,60 @@ void BigButton(Engine::GameObject& parent, const char* name, const char* key, En
     Shapes::Paint(*Shapes::Stretched(*button, "Back"), back);
     Shapes::Label(*Shapes::Stretched(*button, "Text"), key, size.y * 0.38f, text, Engine::HorizontalAlignment::Center,
                   true);
+}
+
+constexpr Engine::Color CoinGold{0.98f, 0.78f, 0.18f, 1};
+
+// The balance and the three booster counters along the top (the window shows them while coins are on;
+// the counters only while rewards fly in).
+void CurrencyRow(Engine::GameObject& safe) {
+    auto row = Shapes::Child(safe, "CurrencyRoot", {0.5f, 1}, {0.5f, 1}, {340, 36}, {0, -26});
+    auto bank = Shapes::Child(*row, "CoinsBank", {0, 0.5f}, {0, 0.5f}, {128, 34}, {64, 0});
+    Shapes::Paint(*bank, FeltDark);
+    bank->AddComponent<RtlMirror>();
+    Shapes::Paint(*Shapes::Child(*bank, "CoinIcon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {19, 0}), CoinGold);
+    Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-40, 0}, {16, 0}), "", 17, Cream,
+                  Engine::HorizontalAlignment::Left, true);
+    bank->AddComponent<Shop::CoinsBankView>();
+    const std::pair<const char*, const char*> counters[] = {{"Joker", "J"}, {"Hint", "H"}, {"Undo", "U"}};
+    float x = -176;
+    for (const auto& [name, letter] : counters) {
+        auto box = Shapes::Child(*row, std::string(name) + "Box", {1, 0.5f}, {1, 0.5f}, {62, 34}, {x, 0});
+        Shapes::Paint(*box, FeltDark);
+        box->AddComponent<Engine::UI::CanvasGroup>();
+        box->AddComponent<RtlMirror>();
+        auto icon = Shapes::Child(*box, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {16, 0});
+        Shapes::Paint(*icon, Cream);
+        Shapes::Label(*Shapes::Stretched(*icon, "Letter"), "", 13, Ink, Engine::HorizontalAlignment::Center, true)
+            ->SetText(letter);
+        auto* count =
+            Shapes::Label(*Shapes::Child(*box, std::string(name) + "Counter", {0, 0}, {1, 1}, {-30, 0}, {14, 0}), "",
+                          15, Cream, Engine::HorizontalAlignment::Center, true);
+        count->GetGameObject().AddComponent<Shop::CurrencyShopItem>();
+        x += 66;
+    }
+}
+
+// The reward animation over the window: a dim backdrop that lets touches through, the coins in the
+// middle and the three boosters under them.
+void CurrencyFly(Engine::GameObject& root) {
+    auto fly = Shapes::Stretched(root, "CurrencyAnimation");
+    Shapes::Paint(*fly, {0, 0, 0, 0.6f})->raycastTarget = false;
+    const auto item = [&fly](const char* name, Engine::Vector2 at, Engine::Color color, const char* letter) {
+        auto o = Shapes::Child(*fly, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}, at);
+        o->AddComponent<Engine::UI::CanvasGroup>();
+        auto icon = Shapes::Child(*o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 44}, {0, 10});
+        Shapes::Paint(*icon, color)->raycastTarget = false;
+        Shapes::Label(*Shapes::Stretched(*icon, "Letter"), "", 14, Ink, Engine::HorizontalAlignment::Center, true)
+            ->SetText(letter);
+        Shapes::Label(*Shapes::Child(*o, "Counter", {0, 0}, {1, 0}, {0, 24}, {0, 12}), "", 18, Cream,
+                      Engine::HorizontalAlignment::Center, true);
+    };
+    item("FlyCoins", {0, 60}, CoinGold, "");
+    item("FlyJoker", {-100, -60}, Cream, "J");
+    item("FlyHint", {0, -60}, Cream, "H");
+    item("FlyUndo", {100, -60}, Cream, "U");
+    fly->AddComponent<Shop::CurrencyAnimation>();
 }
 
 }  // namespace
@@ -101,6 +160,9 @@ std::shared_ptr<Engine::GameObject> MakeMainScreenTemplate(bool tablet) {
     tabs->SetName("TabBar");
     tabs->GetTransform().SetParent(&safe->GetTransform(), Engine::WorldPositionStays::No);
     tabs->SetActive(true);
+
+    CurrencyRow(*safe);
+    CurrencyFly(*root);
 
     auto blocker = Shapes::Stretched(*root, "TouchBlocker");
     Shapes::Paint(*blocker, {0, 0, 0, 0.01f});

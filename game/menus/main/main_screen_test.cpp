@@ -6,7 +6,9 @@
 #include "game/menus/main/main_screen_vc.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,16 +16,24 @@
 #include "engine/core/template_parts.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
+#include "game/menus/main/loading_screen_vc.h"
+#include "game/menus/main/main_screen_currency.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/testing/menu_screen.h"
+#include "game/rules/model/input_locker.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/session/testing/app_stores.h"
+#include "game/shop/store/testing/store_world.h"
+#include "game/shop/ui/coins_bank_view.h"
+#include "game/shop/ui/currency_shop_item.h"
 
 namespace Harrowdeck::Menus {
 namespace {
@@ -44,7 +54,9 @@ public:
     }
     void FadeOut() override { Calls.push_back("fade out"); }
     void CancelDelayedShowCrossPromo() override {}
-    void DelayedTryShowCrossPromo(bool) override {}
+    // The end of each run of the forced-popup chain.
+    void DelayedTryShowCrossPromo(bool) override { ++popupChainsEnded; }
+    int popupChainsEnded = 0;
     bool OpenCalendar() override {
         Calls.push_back("calendar");
         return true;
@@ -123,6 +135,52 @@ struct MainScreen : Testing::MenuScreen {
     void Tap(const Engine::UI::RectTransform& rect) {
         const auto c = rect.GetWorldCorners();
         Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    }
+};
+
+// The app's coins, boosters and store (the stand-in's) for a main window; made before the
+// screen, as the app's services outlive its windows.
+struct WithCoins {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hd_menu_coins_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<Shop::Testing::StoreWorld> world;
+
+    WithCoins() {
+        std::filesystem::remove_all(folder);
+        world = std::make_unique<Shop::Testing::StoreWorld>(folder);
+        world->coins->SetCoins(1500);
+        world->jokers->SetJokersBoosterCount(1);
+        world->undos->SetUndoCount(3);
+    }
+    void BindInto(Testing::MenuScreen& screen) const {
+        auto* w = world.get();
+        screen.data.more.push_back([w](Testing::MenuTestRoot& root) {
+            const auto borrowed = [](auto* p) {
+                return std::shared_ptr<std::remove_pointer_t<decltype(p)>>(std::shared_ptr<void>(), p);
+            };
+            root.Add<Coins::CoinsController>(borrowed(w->coins.get()));
+            root.Add<Shop::HarrowdeckStoreController>(borrowed(w->store.get()));
+            root.Add<Boosters::JokersCountProvider>(borrowed(w->jokers.get()));
+            root.Add<Boosters::HintCountProvider>(borrowed(w->hints.get()));
+            root.Add<Boosters::UndoCountProvider>(borrowed(w->undos.get()));
+        });
+    }
+    ~WithCoins() {
+        world.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // What the store does when the starter pack is bought: the rewards credited, then the notice.
+    void BuyStarterPack() const {
+        world->coins->SetCoins(world->coins->Coins() + 2000);
+        world->jokers->SetJokersBoosterCount(world->jokers->JokersBoosterCount() + 2);
+        world->undos->SetUndoCount(world->undos->UndoCount() + 4);
+        Notice("starter_1");
+    }
+    void Notice(const std::string& productId) const {
+        auto product = std::make_shared<Quillfern::Store::ProductInfo>();
+        product->ProductId = productId;
+        world->store->PurchaseComplete.Raise({product});
     }
 };
 
@@ -221,22 +279,107 @@ TEST(MainScreenWindow, TheBackKeyWaitsTwoFramesAndTheAwardsBlocker) {
     EXPECT_EQ(screen.scene->Calls, (std::vector<std::string>{"background"}));
 }
 
+TEST(MainScreenWindow, TheMenusLoadingWindowShowsItsPictureFromTheStart) {
+    Testing::MenuScreen screen(375, 812);
+    auto [loading, object] = screen.Template<LoadingScreenVc>("LoadingScreen");
+    auto picture = Testing::MenuScreen::MakeTarget<Engine::UI::Image>("LoadingImage", *object, {0, 0}, {64, 64});
+    auto texture = Engine::Texture::Create(4, 4, "loading");
+    loading->_loadingSprite = Engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4, {}, "loading");
+    auto* window = screen.manager->Open<LoadingScreenVc>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ScreenId(), "loading_screen");
+    auto* image = Engine::FindPart<Engine::UI::Image>(*window, "LoadingImage");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Sprite(), loading->_loadingSprite) << "the copy shows the template's picture";
+}
+
+TEST(MainScreenWindow, TheBalanceShowsOnlyWhileCoinsAreOn) {
+    for (const bool coins : {false, true}) {
+        SCOPED_TRACE(coins ? "coins on" : "no coins");
+        WithCoins bank;
+        MainScreen screen(true);
+        if (coins) bank.BindInto(screen);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(screen.Part(*window, "CurrencyRoot").GetGameObject().ActiveInHierarchy(), coins);
+        EXPECT_EQ(screen.Part(*window, "CurrencyAnimation").GetGameObject().ActiveInHierarchy(), coins)
+            << "no dim backdrop without coins";
+        if (!coins) continue;
+        auto* view = window->Currency()->BankView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->AmountText(), "1,500");
+        EXPECT_EQ(bank.world->coins->BankView(), view) << "the balance service knows its bank view";
+        // The booster counters wait hidden for a reward.
+        auto group = screen.Part(*window, "JokerBox").GetGameObject().GetComponent<Engine::UI::CanvasGroup>();
+        EXPECT_FLOAT_EQ(group->alpha, 0);
+    }
+}
+
+TEST(MainScreenWindow, ABoughtStarterPackFliesItsRewardsToTheirCountersUnderALock) {
+    WithCoins bank;
+    MainScreen screen(true);
+    bank.BindInto(screen);
+    Core::InputLocker locker;
+    auto* window = screen.Open();
+    ASSERT_NE(window, nullptr);
+    auto* currency = window->Currency();
+    auto* view = currency->BankView();
+    ASSERT_NE(view, nullptr);
+    screen.RunFor(1.5f);
+    ASSERT_EQ(screen.scene->popupChainsEnded, 1) << "the popups ran once after the window showed";
+
+    // A product that is no starter pack plays nothing (the popups run again).
+    bank.Notice("coins_1");
+    EXPECT_FALSE(window->IsCurrencyAnimPlaying);
+    EXPECT_FALSE(locker.IsLocked());
+    screen.RunFor(1.5f);
+    ASSERT_EQ(screen.scene->popupChainsEnded, 2);
+
+    bank.BuyStarterPack();
+    ASSERT_TRUE(window->IsCurrencyAnimPlaying);
+    EXPECT_TRUE(locker.IsGamePlayInputLocked()) << "card play is locked while rewards fly";
+    // The balance and counters hold back what is still flying.
+    EXPECT_EQ(view->AmountText(), "1,500");
+    EXPECT_EQ(bank.world->coins->TemporaryChangeCoins(), 2000);
+    EXPECT_EQ(currency->Counter(Shop::BundleRewardType::Joker)->Amount(), 1);
+    EXPECT_EQ(currency->Counter(Shop::BundleRewardType::Undo)->Amount(), 3);
+    screen.RunFor(1.0f);
+    // A second notice while they fly changes nothing.
+    bank.Notice("starter_1");
+    EXPECT_EQ(bank.world->coins->TemporaryChangeCoins(), 2000);
+    EXPECT_EQ(screen.scene->popupChainsEnded, 2) << "no popups while rewards fly";
+
+    screen.RunFor(8.0f);
+    EXPECT_FALSE(window->IsCurrencyAnimPlaying);
+    EXPECT_FALSE(locker.IsLocked());
+    EXPECT_EQ(bank.world->coins->TemporaryChangeCoins(), 0);
+    EXPECT_EQ(view->AmountText(), "3,500");
+    EXPECT_EQ(currency->Counter(Shop::BundleRewardType::Joker)->Amount(), 3);
+    EXPECT_EQ(currency->Counter(Shop::BundleRewardType::Undo)->Amount(), 7);
+    EXPECT_EQ(screen.scene->popupChainsEnded, 3) << "the popups start once the rewards landed";
+}
+
 // Screenshots for looking at: phone portrait (with the Me tab) and tablet landscape (with the
-// navigation bar), English and Arabic (mirrored).
+// navigation bar), English and Arabic (mirrored), with the coin balance; and the phone while a
+// starter pack's rewards fly in.
 TEST(MainScreenWindow, IsDrawnOnPhonesAndTabletsInEnglishAndArabic) {
     struct Shot {
         const char* name;
         int width, height;
         bool tablet;
         const char* language;
+        bool reward;
     };
-    const Shot shots[] = {{"MainMenu-phone-en", 375, 812, false, "en"},
-                          {"MainMenu-phone-ar", 375, 812, false, "ar"},
-                          {"MainMenu-tablet-en", 1082, 812, true, "en"},
-                          {"MainMenu-tablet-ar", 1082, 812, true, "ar"}};
+    const Shot shots[] = {{"MainMenu-phone-en", 375, 812, false, "en", false},
+                          {"MainMenu-phone-ar", 375, 812, false, "ar", false},
+                          {"MainMenu-tablet-en", 1082, 812, true, "en", false},
+                          {"MainMenu-tablet-ar", 1082, 812, true, "ar", false},
+                          {"MainMenu-phone-en-reward", 375, 812, false, "en", true}};
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);
+        WithCoins bank;
         MainScreen screen(true, s.width, s.height, s.language, s.tablet);
+        bank.BindInto(screen);
         if (!s.tablet) {
             auto me = std::make_shared<MeButtonProvider>();
             me->Init(true);
@@ -248,6 +391,10 @@ TEST(MainScreenWindow, IsDrawnOnPhonesAndTabletsInEnglishAndArabic) {
         auto* window = screen.Open();
         ASSERT_NE(window, nullptr);
         screen.RunFor(0.3f);
+        if (s.reward) {
+            bank.BuyStarterPack();
+            screen.RunFor(1.6f);
+        }
         // Arabic mirrors the navigation bar (awards on the right) and the tabs (home on the right).
         const char* first = s.tablet ? "AwardsButton" : "tab_bar_main(Clone)";
         auto* part = Engine::FindDescendant(window->GetTransform(), first);

@@ -16,6 +16,7 @@
 #include "game/menus/carousel/banners_controller.h"
 #include "game/menus/main/forced_popups.h"
 #include "game/menus/main/localized_parts.h"
+#include "game/menus/main/main_screen_currency.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/rules/model/input_locker.h"
@@ -112,12 +113,18 @@ void MainScreenViewController::OnInit() {
             Engine::IncludeInactive::Yes);
         const auto daily = _bannersController->GetGameObject().GetComponentsInChildren<DCBannerController>(
             Engine::IncludeInactive::Yes);
+        const auto tournaments =
+            _bannersController->GetGameObject().GetComponentsInChildren<TournamentsBannerController>(
+                Engine::IncludeInactive::Yes);
         for (const auto& banner : live) _bannersController->AddBanner(*banner);
         for (const auto& banner : daily) _bannersController->AddBanner(*banner);
+        for (const auto& banner : tournaments) _bannersController->AddBanner(*banner);
     }
     _forcedPopupsHandler = std::make_unique<MainScreenForcedPopupsHandler>(
         _bannersController, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
     StopPendingPopups();
+    _currency = std::make_unique<MainScreenCurrency>();
+    _currency->Init(*this, IsCurrencyAnimPlaying, [this] { StartPopups(); });
 }
 
 Engine::UI::RectTransform* MainScreenViewController::PlayButton() const {
@@ -144,8 +151,12 @@ void MainScreenViewController::OnSubscribe() {
         _tabBarController->Subscribe([this](TabBarButtonType type) { OnTabBarButtonClick(type); }, nullptr);
     if (_navigationBar) _navigationBar->Subscribe([this] { OnAwards(); }, [this] { OnSettings(); });
     if (_bannersController) _bannersController->Subscribe();
-    // Coins, and with them the starter pack and its reward animation, are not in this game yet.
-    StartPopups();
+    // The starter-pack offer comes first when coins are on; the popups follow it.
+    if (_currency) {
+        _currency->Subscribe(dynamic_cast<Quillfern::UI::WindowsManager*>(_manager));
+    } else {
+        StartPopups();
+    }
 }
 
 void MainScreenViewController::OnUnsubscribe() {
@@ -156,6 +167,11 @@ void MainScreenViewController::OnUnsubscribe() {
     if (_bannersController) _bannersController->Unsubscribe();
     if (_isPopupSubscribed && _forcedPopupsHandler) _forcedPopupsHandler->Unsubscribe();
     _isPopupSubscribed = false;
+    if (_currency) _currency->Unsubscribe();
+}
+
+void MainScreenViewController::StartPlayCurrencyAnimation() {
+    if (_currency) _currency->StartPlayCurrencyAnimation();
 }
 
 void MainScreenViewController::StartPopups() {
@@ -220,6 +236,7 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
     if (_navigationBar) _navigationBar->ShowLogic();
     if (_contentLayoutGroup && !(_manager && _manager->IsTablet())) _contentLayoutGroup->padding.bottom = _TabBarOffset;
     SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+    if (_currency) _currency->Show();
     _services.ScreenDisplay(MainScreenName, _scene ? _scene->CurrentUIPlacement() : "");
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
@@ -332,6 +349,7 @@ void MainScreenViewController::OnDestroyed() {
     if (_tabBarClick) _tabBarClick->Dispose();
     _navigationBar = nullptr;
     if (_navigationBarObject) Engine::Destroy(*_navigationBarObject);
+    if (_currency) _currency->Unsubscribe();
 }
 
 bool MainScreenViewController::ContinueVisible() const {

@@ -11,7 +11,7 @@
 // the navigation bar goes; the bar is made from NavigationBarTemplate),
 // "HighscoreRoot", "HighscoreText", "AllTimeScore", "Banners"
 // (BannersController), optional "Content" (vertical layout) and "TitleRow"
-// (layout element).
+// (layout element); the coins' parts (see MainScreenCurrency).
 
 #include <functional>
 #include <memory>
@@ -48,6 +48,7 @@ namespace Harrowdeck::Menus {
 
 class BannersController;
 class IMenuScene;
+class MainScreenCurrency;
 class MainScreenForcedPopupsHandler;
 
 class MainScreenViewController : public Quillfern::UI::AbstractWindowViewController {
@@ -95,6 +96,10 @@ public:
     void GoToBackground();
     // Subscribes the popup chain on the first call, then runs it a second later.
     void StartPopups();
+    // Plays the reward of the last bought starter pack.
+    void StartPlayCurrencyAnimation();
+    // The balance, booster counters and reward animation (null before the window is made).
+    [[nodiscard]] MainScreenCurrency* Currency() const { return _currency.get(); }
 
     [[nodiscard]] bool ContinueVisible() const;
     [[nodiscard]] bool HighscoreVisible() const;
@@ -142,6 +147,7 @@ private:
     IMainScreenNavigationBar* _navigationBar = nullptr;
     std::unique_ptr<TabBarButtonClick> _tabBarClick;
     std::unique_ptr<MainScreenForcedPopupsHandler> _forcedPopupsHandler;
+    std::unique_ptr<MainScreenCurrency> _currency;
     Quillfern::UI::ButtonLinks _links;
     Engine::RoutineHandle _pendingPopups;
     std::string _highscoreValue;

@@ -93,7 +93,7 @@ TEST_F(Gameplay, TheDrawModeRowOpensTheDrawModeWindowAndDoneResumesTheGame) {
     data.profile->Settings.SetCurrentDrawMode(Core::DrawMode::Draw3);
     data.updates->SetPauseState(true);
     auto* window = OpenWindow();
-    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*window, "DrawModeText")->GetText(), "settings_drawmode_draw3");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*window, "DrawModeText")->GetText(), "Draw 3");
 
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);

@@ -191,7 +191,7 @@ TEST_F(SettingsWindows, TheScoringModeNoticeShowsOnceAndTheCumulativeSwitchShows
     EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(manager->GetTop()),
                                                  "VegasCumulativeButtonText")
                   ->GetText(),
-              "enable");
+              "Enable");
     Click(At({0, 20}));
     EXPECT_TRUE(data.values.GetBool("vegas_cummulative_relaunch", false));
     EXPECT_TRUE(income->GetGameObject().ActiveSelf());
@@ -223,7 +223,7 @@ TEST_F(SettingsWindows, AboutLinksOpenWhenTheClickSoundEnds) {
     Quillfern::Core::ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     auto* about = OpenWindow<AboutVc>();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "settings_about_version");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "Version 1.4.0");
     Click(At({0, 80 - 2 * 54}));  // the social page: its web link
     Click(At({0, 80 - 5 * 54}));
     EXPECT_TRUE(opened.empty());

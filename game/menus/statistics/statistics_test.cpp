@@ -133,7 +133,7 @@ TEST_F(Statistics, PagesShowTheirDrawModeAndResetDeletesOnlyThePageShown) {
     EXPECT_EQ(Value("WinsValue"), "58%");
     EXPECT_EQ(Value("BestTimeValue"), "03:07");
     EXPECT_EQ(Value("BestVegasScoreValue"), "-52");
-    EXPECT_EQ(Value("ResetValuesButtonText"), StatisticsVc::ResetDraw1Key);
+    EXPECT_EQ(Value("ResetValuesButtonText"), "Reset Draw 1 statistics");
 
     Click(At({80, 250}));
     EXPECT_FALSE(window->ShowsDraw1());

@@ -88,8 +88,9 @@ public:
 };
 
 // The game's packaged language files (data/localization) in one language:
-// "en", "ar" (right to left) or any other code the files serve. The
-// controller registers as the process-wide instance.
+// "en", "ar" (right to left) or any other code the files serve; empty: the
+// language the files name as their default, whatever the machine's locale.
+// The controller registers as the process-wide instance.
 inline std::shared_ptr<Quillfern::Localization::LocalizationController> PackagedTexts(const std::string& language) {
     namespace fs = std::filesystem;
     namespace L10n = Quillfern::Localization;
@@ -99,8 +100,10 @@ inline std::shared_ptr<Quillfern::Localization::LocalizationController> Packaged
     auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
     auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
                                                           &L10n::PackagedSettings::FindSystemFont);
+    L10n::LanguageDetector::Source asked = [] { return std::vector<Quillfern::Native::Language>{}; };
+    if (!language.empty()) asked = L10n::LanguageOption::DeviceLanguages(language);
     auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
-        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(language)), files, culture,
+        std::make_shared<L10n::LanguageDetector>(std::move(asked)), files, culture,
         std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
     provider->Initialize();
     auto controller = std::make_shared<L10n::LocalizationController>(provider);
@@ -131,7 +134,7 @@ struct MenuServicesData {
     std::shared_ptr<Utils::CustomUpdateManager> updates = std::make_shared<Utils::CustomUpdateManager>();
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> vegasEnabled =
         std::make_shared<Session::VegasCumulativeEnabledProvider>(values);
-    // Null until the screen loads a language.
+    // The language the screen loads (null only for a test that unbinds it).
     std::shared_ptr<Quillfern::Localization::LocalizationController> texts;
     // More services a test binds (see MenuTestRoot::Add).
     std::vector<std::function<void(MenuTestRoot&)>> more;
@@ -211,21 +214,26 @@ private:
     std::shared_ptr<MenuTestRoot> _root;
 };
 
+// Asks a screen for no texts at all: windows show their keys.
+struct NoTexts {};
+
 // A screen whose windows manager knows the templates a test adds. Windows
-// show the game's packaged texts in `language` ("en"; "ar" lays them out
-// right to left, mirrored); with no language no texts are bound and windows
-// show their keys.
+// show the game's packaged texts in `language` ("ar" lays them out right to
+// left, mirrored); by default in the language the files name as their
+// default, as on a device whose languages the game does not have; with
+// NoTexts none are bound.
 struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
     MenuServicesData data;
     MenuTestHost host{data};
 
     int width, height;
 
-    explicit MenuScreen(int w = 400, int h = 700, const std::string& language = "")
-        : WindowScreen(w, h), width(w), height(h) {
+    explicit MenuScreen(int w = 400, int h = 700, const std::string& language = "") : MenuScreen(w, h, NoTexts{}) {
+        data.texts = PackagedTexts(language);
+    }
+    MenuScreen(int w, int h, NoTexts) : WindowScreen(w, h), width(w), height(h) {
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(&host);
-        if (!language.empty()) data.texts = PackagedTexts(language);
         data.stats->Init();
     }
     [[nodiscard]] bool IsArabic() const { return data.texts && data.texts->IsArabic(); }

@@ -22,7 +22,7 @@ using Testing::MenuScreen;
 
 // The high-score win screen from the game's templates, over a high-score run kept by the real provider.
 struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
-    explicit HighScoreScreen(int width = 432, int height = 936) : MenuScreen(width, height) {
+    explicit HighScoreScreen(int width = 432, int height = 936) : MenuScreen(width, height, Testing::NoTexts{}) {
         auto& phone = MenuScreen::settings->phone.ViewControllers;
         phone.insert(phone.end(), made.settings->phone.ViewControllers.begin(),
                      made.settings->phone.ViewControllers.end());

@@ -65,7 +65,7 @@ public:
 };
 
 struct FeatureScreens : ::testing::Test, MenuScreen {
-    FeatureScreens() : MenuScreen(432, 936) {
+    FeatureScreens() : MenuScreen(432, 936, Testing::NoTexts{}) {
         auto& phone = MenuScreen::settings->phone.ViewControllers;
         phone.insert(phone.end(), made.settings->phone.ViewControllers.begin(),
                      made.settings->phone.ViewControllers.end());

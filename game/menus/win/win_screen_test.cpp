@@ -34,7 +34,8 @@ struct Device {
 
 // The classic win screen from the game's own templates, over a won game.
 struct WinScreenScreen : Device, MenuScreen {
-    WinScreenScreen(const char* profile, int width, int height) : Device(profile), MenuScreen(width, height) {
+    WinScreenScreen(const char* profile, int width, int height)
+        : Device(profile), MenuScreen(width, height, Testing::NoTexts{}) {
         for (bool tablet : {false, true}) {
             auto& from = tablet ? made.settings->tablet : made.settings->phone;
             auto& to = tablet ? settings->tablet : settings->phone;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -208,6 +209,35 @@ void CurrencyAnimation::Reset() {
     }
     _items.clear();
     _points1.clear();
+}
+
+void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transform& fly,
+                            const std::function<Engine::UI::RectTransform*(BundleRewardType)>& targetOf) {
+    animation._back = fly.GetGameObject().GetComponent<Engine::UI::Image>().get();
+    const std::pair<BundleRewardType, const char*> kinds[] = {{BundleRewardType::Coins, "FlyCoins"},
+                                                              {BundleRewardType::Joker, "FlyJoker"},
+                                                              {BundleRewardType::Hint, "FlyHint"},
+                                                              {BundleRewardType::Undo, "FlyUndo"}};
+    animation._currencyContainers.clear();
+    for (const auto& [type, itemName] : kinds) {
+        auto* item = Engine::FindDescendant(fly, itemName);
+        if (item == nullptr) continue;
+        CurrencyAnimationContainer c;
+        c.RewardType = type;
+        c.Item.Root = &item->GetGameObject();
+        c.Item.Group = item->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+        if (auto* counter = Engine::FindDescendant(*item, "Counter"))
+            c.Item.Counter = counter->GetGameObject().GetComponent<Engine::UI::Text>().get();
+        c.Item.Icon = static_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(*item, "Icon"));
+        c.Target = targetOf(type);
+        c.SingleMediumTarget = WorldCenter(*static_cast<Engine::UI::RectTransform*>(item));
+        c.DoubleMediumTarget = c.SingleMediumTarget;
+        if (type != BundleRewardType::Coins && c.Target != nullptr) {
+            c.CanvasGroupTarget = c.Target->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+        }
+        animation._currencyContainers.push_back(c);
+    }
+    animation.Init();
 }
 
 }  // namespace Harrowdeck::Shop

@@ -75,4 +75,12 @@ private:
     Engine::Anim::Tween _sequence;
 };
 
+// Fills `animation`'s containers from the items below `fly` ("FlyCoins",
+// "FlyJoker", "FlyHint", "FlyUndo": a CanvasGroup, an "Icon" and a "Counter"
+// text each; each item's own centre is its first stop) and the targets
+// `targetOf` gives for their kinds (a booster target's CanvasGroup hides it
+// outside the animation), takes the backdrop image of `fly`, then Init.
+void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transform& fly,
+                            const std::function<Engine::UI::RectTransform*(BundleRewardType)>& targetOf);
+
 }  // namespace Harrowdeck::Shop

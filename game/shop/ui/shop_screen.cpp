@@ -95,40 +95,15 @@ void ShopScreen::InitCurrencyAnimation() {
     if (t == nullptr) return;
     _currencyAnimation = t->GetGameObject().GetComponent<CurrencyAnimation>().get();
     if (_currencyAnimation == nullptr) return;
-    _currencyAnimation->_back = t->GetGameObject().GetComponent<Engine::UI::Image>().get();
     if (Services != nullptr) _currencyAnimation->_audio = Services->Audio;
-    const auto rectOf = [&](const std::string& name) {
-        auto* part = FindDeep(root, name);
+    SetUpCurrencyAnimation(*_currencyAnimation, *t, [&root](BundleRewardType type) -> Engine::UI::RectTransform* {
+        const char* target = type == BundleRewardType::Coins   ? "CoinIcon"
+                             : type == BundleRewardType::Joker ? "JokersBox"
+                             : type == BundleRewardType::Hint  ? "HintsBox"
+                                                               : "UndosBox";
+        auto* part = FindDeep(root, target);
         return part != nullptr ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
-    };
-    const auto center = [](const Engine::UI::RectTransform* r) {
-        const auto c = r->GetWorldCorners();
-        return Engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    };
-    const std::tuple<BundleRewardType, const char*, const char*> kinds[] = {
-        {BundleRewardType::Coins, "FlyCoins", "CoinIcon"},
-        {BundleRewardType::Joker, "FlyJoker", "JokersBox"},
-        {BundleRewardType::Hint, "FlyHint", "HintsBox"},
-        {BundleRewardType::Undo, "FlyUndo", "UndosBox"}};
-    _currencyAnimation->_currencyContainers.clear();
-    for (const auto& [type, itemName, targetName] : kinds) {
-        CurrencyAnimationContainer c;
-        c.RewardType = type;
-        auto* item = FindDeep(*t, itemName);
-        if (item == nullptr) continue;
-        c.Item.Root = &item->GetGameObject();
-        c.Item.Group = item->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
-        c.Item.Counter = Part<Engine::UI::Text>(*item, "Counter");
-        c.Item.Icon = static_cast<Engine::UI::RectTransform*>(FindDeep(*item, "Icon"));
-        c.Target = rectOf(targetName);
-        c.SingleMediumTarget = center(static_cast<Engine::UI::RectTransform*>(item));
-        c.DoubleMediumTarget = c.SingleMediumTarget;
-        if (type != BundleRewardType::Coins && c.Target != nullptr) {
-            c.CanvasGroupTarget = c.Target->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
-        }
-        _currencyAnimation->_currencyContainers.push_back(c);
-    }
-    _currencyAnimation->Init();
+    });
 }
 
 CurrencyShopItem* ShopScreen::Counter(BundleRewardType type) const {

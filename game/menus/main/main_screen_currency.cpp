@@ -1,0 +1,220 @@
+#include "game/menus/main/main_screen_currency.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/coins/coins_controller.h"
+#include "game/rules/model/input_locker.h"
+#include "game/save/services/audio_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/shop/store/harrowdeck_store_controller.h"
+#include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/coins_bank_view.h"
+#include "game/shop/ui/currency_animation.h"
+#include "game/shop/ui/currency_shop_item.h"
+#include "game/shop/ui/starter_pack_offer_popup.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Menus {
+
+using Quillfern::Core::ProjectContext;
+using Shop::BundleRewardType;
+
+namespace {
+template <typename T>
+T* PartOf(const Engine::Component& owner, const char* name) {
+    auto* part = Engine::FindDescendant(owner.GetTransform(), name);
+    return part ? part->GetGameObject().GetComponent<T>().get() : nullptr;
+}
+}  // namespace
+
+MainScreenCurrency::~MainScreenCurrency() = default;
+
+void MainScreenCurrency::Init(Engine::Component& window, bool& playing, std::function<void()> startPopups) {
+    _playing = &playing;
+    _startPopups = std::move(startPopups);
+    _coins = ProjectContext::GetInstance<Coins::CoinsController>();
+    _store = ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
+    _starterPack = ProjectContext::GetInstance<Shop::StarterPackController>();
+    _jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
+    _hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
+    _undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    _analytics = ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
+    _audio = ProjectContext::GetInstance<Core::Data::AudioManager>();
+    _bankView = PartOf<Shop::CoinsBankView>(window, "CoinsBank");
+    _animation = PartOf<Shop::CurrencyAnimation>(window, "CurrencyAnimation");
+    _jokerShopItem = PartOf<Shop::CurrencyShopItem>(window, "JokerCounter");
+    _hintShopItem = PartOf<Shop::CurrencyShopItem>(window, "HintCounter");
+    _undoShopItem = PartOf<Shop::CurrencyShopItem>(window, "UndoCounter");
+    const bool on = CoinsOn();
+    for (const char* part : {"CurrencyRoot", "CurrencyAnimation"})
+        if (auto* root = Engine::FindDescendant(window.GetTransform(), part)) root->GetGameObject().SetActive(on);
+    if (!on) return;
+    // The copies' part fields still point into the template: each finds its own.
+    if (_bankView) {
+        _bankView->_text = PartOf<Engine::UI::Text>(*_bankView, "Amount");
+        _bankView->_back = _bankView->GetGameObject().GetComponent<Engine::UI::Image>().get();
+    }
+    for (auto* counter : {_jokerShopItem, _hintShopItem, _undoShopItem})
+        if (counter) counter->_text = counter->GetGameObject().GetComponent<Engine::UI::Text>().get();
+    if (_bankView && !_bound) {
+        // The coin shop does not open from the menu yet: the plus button does nothing.
+        _bankView->Bind(*_coins, {});
+        _bankView->SetAudio(_audio.get());
+        _bound = true;
+    }
+    if (_animation) {
+        _animation->_audio = _audio.get();
+        auto* fly = Engine::FindDescendant(window.GetTransform(), "CurrencyAnimation");
+        Shop::SetUpCurrencyAnimation(*_animation, *fly, [this](BundleRewardType type) -> Engine::UI::RectTransform* {
+            if (type == BundleRewardType::Coins)
+                return _bankView ? static_cast<Engine::UI::RectTransform*>(&_bankView->GetTransform()) : nullptr;
+            auto* counter = Counter(type);
+            return counter ? static_cast<Engine::UI::RectTransform*>(counter->GetTransform().Parent()) : nullptr;
+        });
+        // The backdrop stays clear until rewards fly (the animation fades it in to its template alpha).
+        if (_animation->_back) {
+            auto color = _animation->_back->GetColor();
+            color.a = 0;
+            _animation->_back->SetColor(color);
+        }
+    }
+}
+
+bool MainScreenCurrency::CoinsOn() const {
+    return _coins && _coins->CoinsEnabled();
+}
+
+Shop::CurrencyShopItem* MainScreenCurrency::Counter(BundleRewardType type) const {
+    switch (type) {
+        case BundleRewardType::Joker:
+            return _jokerShopItem;
+        case BundleRewardType::Hint:
+            return _hintShopItem;
+        case BundleRewardType::Undo:
+            return _undoShopItem;
+        default:
+            return nullptr;
+    }
+}
+
+void MainScreenCurrency::Subscribe(Quillfern::UI::WindowsManager* manager) {
+    bool opened = false;
+    if (CoinsOn() && _starterPack && manager) {
+        opened = Shop::TryShowStarterPackPopup(*_starterPack, *manager, _analytics.get(), _lifetime.Guard([this] {
+            if (_startPopups) _startPopups();
+        }),
+                                               _lifetime.Guard([this] { StartPlayCurrencyAnimation(); }));
+    }
+    if (!opened && _startPopups) _startPopups();
+    if (_store) {
+        _purchase = _store->PurchaseComplete.Subscribe(
+            [this](const std::vector<Quillfern::Store::ProductInfoPtr>& products) { OnPurchaseComplete(products); });
+    }
+}
+
+void MainScreenCurrency::Unsubscribe() {
+    _purchase.Reset();
+}
+
+void MainScreenCurrency::Show() {
+    if (!CoinsOn() || !_bankView) return;
+    if (_store) _store->TryCompletePendingProducts();
+    _bankView->GetGameObject().SetActive(true);
+    _bankView->SetPlacement(Placement);
+    _bankView->UpdateValue();
+}
+
+void MainScreenCurrency::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
+    if (!products.empty() && products.back()) _lastBoughtProductId = products.back()->ProductId;
+    StartPlayCurrencyAnimation();
+}
+
+void MainScreenCurrency::StartPlayCurrencyAnimation() {
+    if (_playing && *_playing) return;
+    const Shop::BundlePackData* pack = nullptr;
+    if (_store) {
+        const auto& packs = _store->StarterPacks().StarterPackData;
+        const auto it = std::find_if(packs.begin(), packs.end(),
+                                     [this](const Shop::BundlePackData& p) { return p.Id == _lastBoughtProductId; });
+        if (it != packs.end()) pack = &*it;
+    }
+    if (!pack || !_coins) {
+        if (_startPopups) _startPopups();
+        return;
+    }
+    const std::int32_t hints = _hints ? _hints->HintsCount() : 0;
+    const std::int32_t jokers = _jokers ? _jokers->JokersBoosterCount() : 0;
+    const std::int32_t undos = _undos ? _undos->UndoCount() : 0;
+    // The counters show what the player has; the rewarded ones what they had before this pack.
+    if (_jokerShopItem) _jokerShopItem->Show(jokers);
+    if (_hintShopItem) _hintShopItem->Show(hints);
+    if (_undoShopItem) _undoShopItem->Show(undos);
+    std::int64_t coins = 0;
+    std::int32_t joker = 0, hint = 0, undo = 0;
+    for (const auto& reward : pack->Rewards) {
+        switch (reward.RewardType) {
+            case BundleRewardType::Coins:
+                coins = reward.Amount;
+                _coins->SetTemporaryChangeCoins(coins);
+                break;
+            case BundleRewardType::Undo:
+                undo = reward.Amount;
+                if (_undoShopItem) _undoShopItem->Show(undos - undo);
+                break;
+            case BundleRewardType::Joker:
+                joker = reward.Amount;
+                if (_jokerShopItem) _jokerShopItem->Show(jokers - joker);
+                break;
+            case BundleRewardType::Hint:
+                hint = reward.Amount;
+                if (_hintShopItem) _hintShopItem->Show(hints - hint);
+                break;
+            default:
+                break;
+        }
+    }
+    if (_bankView) _bankView->UpdateValue();
+    if (auto* locker = Core::InputLocker::Instance()) (void)locker->LockInput(true);
+    const std::vector<std::pair<BundleRewardType, std::string>> items = {
+        {BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(coins)},
+        {BundleRewardType::Joker, std::to_string(joker)},
+        {BundleRewardType::Hint, std::to_string(hint)},
+        {BundleRewardType::Undo, std::to_string(undo)}};
+    // The window (and this) may go while the rewards fly.
+    std::vector<std::function<void()>> landed = {_lifetime.Guard([this, coins] {
+                                                     if (_bankView) _bankView->AddCurrencyAnimated(coins);
+                                                 }),
+                                                 _lifetime.Guard([this, joker] {
+                                                     if (_jokerShopItem) _jokerShopItem->AddCurrencyAnimated(joker);
+                                                 }),
+                                                 _lifetime.Guard([this, hint] {
+                                                     if (_hintShopItem) _hintShopItem->AddCurrencyAnimated(hint);
+                                                 }),
+                                                 _lifetime.Guard([this, undo] {
+                                                     if (_undoShopItem) _undoShopItem->AddCurrencyAnimated(undo);
+                                                 })};
+    if (!_animation) {
+        if (auto* locker = Core::InputLocker::Instance()) locker->UnlockInput();
+        return;
+    }
+    if (_playing) *_playing = true;
+    _animation->Prepare(items);
+    _animation->Play(std::move(landed), _lifetime.Guard([this] { Finish(); }));
+}
+
+void MainScreenCurrency::Finish() {
+    if (auto* locker = Core::InputLocker::Instance()) locker->UnlockInput();
+    if (_startPopups) _startPopups();
+    if (_playing) *_playing = false;
+}
+
+}  // namespace Harrowdeck::Menus
