@@ -77,8 +77,8 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const Gam
         _game = _manager->Game();
         if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
         Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
-        _levelSource =
-            std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
+        _levelSource = std::make_unique<Session::LevelDataProvider>(
+            *_modes, levels, *_debug, settings.Random != nullptr ? settings.Random : &_random, settings.DealSources);
     } else {
         if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
         _game = BuildChosenDeal(settings, seed);
