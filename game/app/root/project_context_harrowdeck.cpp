@@ -123,6 +123,10 @@ void ProjectContextHarrowdeck::InitContainer() {
     BindNoted<Native::IQuillUtils>("IQuillUtils", _utils);
 
     _appController = Native::QuillAppController::Create();
+    // The first session starts while this phase runs: it is counted once the session services exist.
+    _sessionStateToken = _appController->SessionStateChanged().Subscribe([this](Native::QuillSessionState state) {
+        if (state == Native::QuillSessionState::started) _sessionStarts.Started();
+    });
     _sdkAb = Native::QuillAbController::Create();
     // The SDK's A/B service reports from its own thread: the groups are read,
     // and the second phase runs, on the main thread.
@@ -222,6 +226,12 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
     scene.ArtDir = _settings.ArtDir;
     scene.InstalledVersion = _settings.AppVersion;
     scene.FromPlayerSettings = true;
+    // The games manager's games are dealt from the packaged levels by the root's deal sources.
+    if (RootDealSources* deals = _sessionServices ? _sessionServices->DealSources.get() : nullptr) {
+        scene.Levels = &deals->Levels;
+        scene.DealSources = deals->Factories;
+        scene.Random = &deals->Random;
+    }
     GameSceneContext::Register(std::move(scene));
     Note("register GameScene");
 }

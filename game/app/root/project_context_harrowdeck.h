@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/root/session_start_gate.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Core::Data {
@@ -165,6 +166,9 @@ private:
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
     void CheckStartBoosterGrants();
+    // A new native session: the analytics record's session counter goes up,
+    // the hub's session start and the retention events follow.
+    void OnSessionStarted();
 
     RootSettings _settings;
     std::vector<std::string> _steps;
@@ -197,6 +201,8 @@ private:
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Quillfern::Core::Subscription _languageToken;
+    SessionStartGate _sessionStarts;
+    Quillfern::Core::Subscription _sessionStateToken;
 };
 
 }  // namespace Harrowdeck::App

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
 #include "game/app/root/project_context_harrowdeck.h"
@@ -154,6 +155,30 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Menus::IVibration>("IVibration", services.Haptics);
     services.Autolock->Init(*_profile);
     Note("init AutolockController");
+
+    services.Retention = std::make_unique<Events::RetentionEvents>(
+        *_eventManager, services.Values, *_clock,
+        [app = _appController]() -> std::optional<Session::LocalDate> {
+            const Engine::DateTime install = app->InstallDate();
+            if (install.Ticks() == 0) return std::nullopt;
+            const Engine::DateTime local = install.ToLocalTime();
+            return Session::LocalDate{local.Year(), local.Month(), local.Day()};
+        },
+        [analytics = &services.Analytics] { return analytics->Data().Session; });
+    _sessionStarts.Attach([this] { OnSessionStarted(); });
+}
+
+void ProjectContextHarrowdeck::OnSessionStarted() {
+    auto& services = *_sessionServices;
+    services.Analytics.Data().Session += 1;
+    services.Analytics.Save();
+    _eventManager->OnSessionStart();
+    auto& retention = *services.Retention;
+    retention.SetLastPlayedDate();
+    retention.SendSessionInFirstDay();
+    retention.SendSessionInSecondDay();
+    retention.Send2SessionsWithin2DaysIfNeeded();
+    retention.Send5DaysWithSessionsIfNeeded();
 }
 
 void ProjectContextHarrowdeck::CheckStartBoosterGrants() {

@@ -9,6 +9,7 @@
 #include "game/rules/deals/winrate_table.h"
 #include "game/save/records/record_codecs.h"
 #include "game/session/app/session_root.h"
+#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
@@ -41,6 +42,12 @@ RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const s
             store, analytics),
       Levels(Paths, analytics),
       Random(std::random_device{}()),
-      Factories(session.DealSources(Levels, ReadWinrateTable(configsDir / WinrateTableName, analytics), &Random)) {}
+      Factories(session.DealSources(Levels, ReadWinrateTable(configsDir / WinrateTableName, analytics), &Random,
+                                    []() -> const Session::IQuestEventWinrates* {
+                                        // Bound by the live events, when they are in the app.
+                                        std::shared_ptr<Session::IQuestEventWinrates> quest;
+                                        Quillfern::Core::ProjectContext::TryGetInstance(quest);
+                                        return quest.get();
+                                    })) {}
 
 }  // namespace Harrowdeck::App

@@ -20,6 +20,7 @@
 #include "game/save/migrations/migration_controller.h"
 #include "game/save/save_validator.h"
 #include "game/session/app/session_root.h"
+#include "game/session/events/retention_events.h"
 #include "game/session/storage/data_provider_game_save_store.h"
 #include "game/session/storage/data_provider_stats_store.h"
 #include "game/session/storage/data_provider_tutorial_store.h"
@@ -97,6 +98,8 @@ struct RootSessionServices {
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> Stats;
     std::shared_ptr<Utils::SaveValidator> Validator;
     std::unique_ptr<SessionSaveValidator> SessionValidator;
+    // Checked at each session start, over the hub, the values and the analytics record above.
+    std::unique_ptr<Events::RetentionEvents> Retention;
 };
 
 }  // namespace Harrowdeck::App

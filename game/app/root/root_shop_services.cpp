@@ -101,7 +101,9 @@ void ProjectContextHarrowdeck::BindShopServices() {
     // is read once it is up and exists before then, so the ads-ready step never finds it missing.
     shop.SafeAreaBanner = std::make_unique<Shop::SafeAreaBannerEnabledProvider>(*_configWrapper, *shop.Ads);
     shop.AdsInitializedToken = shop.Ads->Initialized().Subscribe(
-        [banner = shop.SafeAreaBanner.get()](Quillfern::Core::IQInitialize&) { banner->Init(); });
+        [gate = &shop.AdsReady](Quillfern::Core::IQInitialize&) { gate->AdsReady(); });
+    if (shop.Ads->IsInitialized()) shop.AdsReady.AdsReady();
+    shop.AdsReady.SwitchMade([banner = shop.SafeAreaBanner.get()] { banner->Init(); });
     Bind<Shop::AdsManagerHarrowdeck>(Shared(owner, shop.Ads.get()));
     Bind<Shop::SafeAreaBannerEnabledProvider>(Shared(owner, shop.SafeAreaBanner.get()));
 

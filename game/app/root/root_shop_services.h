@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/root/ads_ready_gate.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/coins_provider.h"
@@ -41,6 +42,8 @@ struct RootShopServices {
     std::shared_ptr<Shop::AdsManagerHarrowdeck> Ads;
     // Read once the ads manager is up (at once when it already is).
     std::unique_ptr<Shop::SafeAreaBannerEnabledProvider> SafeAreaBanner;
+    // Starts the switch once both it exists and the ads manager is up.
+    AdsReadyGate AdsReady;
     Quillfern::Core::Subscription AdsInitializedToken;
     std::unique_ptr<Coins::CoinsProvider> CoinsSwitches;
     std::unique_ptr<Shop::HarrowdeckRewardedManager> Rewarded;

@@ -48,6 +48,8 @@ struct GameSceneSettings {
     // The deal sources of the high-score, daily and quest-event games over that package
     // (`SessionRoot::DealSources`); a missing one deals at random.
     Session::LevelSourceFactories DealSources;
+    // The random source of those deals (must outlive the scene); null: the scene's own.
+    Core::IRandomSource* Random = nullptr;
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;

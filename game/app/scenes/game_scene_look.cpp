@@ -26,6 +26,8 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
         std::make_unique<TableCardStyles::CardCustomizationsFacade>(table, _s.ArtDir, _s.Styles.Face, _s.Styles.Back);
 
     _visualHints = std::make_unique<GameView::VisualHintController>(table, *_s.HintProvider, _s.Hints);
+    _visualHints->SetSpiderRoutines(_s.Game->GameRules &&
+                                    GameView::CardWinAnimationController::IsSpiderGame(*_s.Game->GameRules));
 
     std::string error;
     _sprites = GameView::EffectSprites::Load(_s.ArtDir, error);
@@ -65,6 +67,8 @@ void GameSceneLook::ShowOrStopHint() {
 void GameSceneLook::StartWinAnimation() {
     // A hint still on the table gives its cards back first.
     if (_visualHints) _visualHints->Stop();
+    if (_s.Game->GameRules && GameView::CardWinAnimationController::IsSpiderGame(*_s.Game->GameRules))
+        return _win->StartSpiderWinAnimation(_s.Game->GameMode);
     _win->StartWinAnimation(_s.Animations->WinAnimationEnabled(), _s.Game->GameMode, _s.LeftHanded);
 }
 

@@ -82,8 +82,9 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const Gam
         } else {
             if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
             Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;
-            _levelSource =
-                std::make_unique<Session::LevelDataProvider>(*_modes, levels, *_debug, &_random, settings.DealSources);
+            _levelSource = std::make_unique<Session::LevelDataProvider>(
+                *_modes, levels, *_debug, settings.Random != nullptr ? settings.Random : &_random,
+                settings.DealSources);
         }
     } else {
         if (seed == 0) seed = std::random_device{}() % 1000000 + 1;
