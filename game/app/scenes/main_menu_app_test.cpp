@@ -28,16 +28,20 @@ protected:
         ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
         pump.StepFor(0.6);
     }
+    // The app at its main menu: a first launch plays the tutorial, and once it is done the menu is
+    // where the app goes.
+    void StartAtMainMenu() {
+        StartAtMenu();
+        if (GameSceneContext::Current() != nullptr) {
+            ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
+            BackToMenu();
+        }
+        ASSERT_NE(MainMenu(), nullptr);
+    }
 };
 
 TEST_F(MainMenuAppTest, StartsAtTheMenuDealsANewGameByATapAndComesBack) {
-    // The first launch plays the tutorial; once it is done, the menu is where the app goes.
-    StartAtMenu();
-    if (GameSceneContext::Current() != nullptr) {
-        ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
-        BackToMenu();
-    }
-    ASSERT_NE(MainMenu(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     EXPECT_TRUE(HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene));
     auto* title = Engine::FindPart<Engine::UI::Text>(*MainMenu(), "Title");
     ASSERT_NE(title, nullptr);
@@ -54,6 +58,42 @@ TEST_F(MainMenuAppTest, StartsAtTheMenuDealsANewGameByATapAndComesBack) {
     BackToMenu();
     EXPECT_TRUE(HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene));
     EXPECT_EQ(ProjectContextHarrowdeck::Instance()->CurrentUIPlacement, "game_screen");
+}
+
+TEST_F(MainMenuAppTest, TheMenuOpensSettingsAndTheMeHubAndComesBackToTheMainMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    auto& windows = *MenuSceneContext::Current()->Windows();
+    auto topId = [&windows] { return windows.GetTop() ? windows.GetTop()->ScreenId() : ""; };
+    auto partOfTop = [&windows](const char* name) -> Engine::UI::RectTransform* {
+        auto* top = dynamic_cast<Engine::Component*>(windows.GetTop());
+        auto* part = top ? Engine::FindDescendant(top->GetTransform(), name) : nullptr;
+        return part && part->GetGameObject().ActiveInHierarchy() ? static_cast<Engine::UI::RectTransform*>(part)
+                                                                 : nullptr;
+    };
+
+    // Settings: from the menu's settings button (or its scene hook where the Me tab replaces it).
+    if (auto* button = MainMenuPart("SettingsButton"); button && button->GetGameObject().ActiveInHierarchy()) {
+        TapUi(*button);
+    } else {
+        MenuSceneContext::Current()->OpenSettings();
+    }
+    pump.StepFor(0.8);
+    ASSERT_EQ(topId(), "settings");
+    ASSERT_NE(partOfTop("CloseButton"), nullptr);
+    TapUi(*partOfTop("CloseButton"));
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 120)) << "closing settings shows the menu";
+
+    // The Me hub: its tab when the bar has it, else the scene hook the tab calls.
+    if (auto* me = MainMenuPart("tab_bar_me"); me && me->GetGameObject().ActiveInHierarchy()) {
+        TapUi(*me);
+    } else {
+        MenuSceneContext::Current()->OpenMe();
+    }
+    pump.StepFor(0.8);
+    ASSERT_EQ(topId(), "me");
+    windows.BackKey();
+    pump.StepFor(0.8);
+    EXPECT_NE(topId(), "me");
 }
 
 }  // namespace

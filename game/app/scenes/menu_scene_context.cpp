@@ -17,6 +17,7 @@
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/menus/me_hub/menu_windows.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/games_manager.h"
@@ -80,6 +81,24 @@ void MenuSceneContext::OpenFirstWindow() {
     if (HarrowdeckSceneManager::DefaultScreenType == ScreenType::Tournaments)
         HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+}
+
+namespace {
+std::string ArtDir() {
+    auto* root = ProjectContextHarrowdeck::Instance();
+    return root ? root->Settings().ArtDir.string() : std::string();
+}
+}  // namespace
+
+void MenuSceneContext::OpenMe() {
+    if (!_windows) return;
+    if (auto* hub = Menus::AddMenuWindowsTo(*_windows, ArtDir())) Menus::OpenMeHub(*hub, *_windows);
+}
+
+void MenuSceneContext::OpenSettings() {
+    if (!_windows) return;
+    Menus::AddMenuWindowsTo(*_windows, ArtDir());
+    Menus::OpenSettingsScreen(*_windows, MainScreenPlacement);
 }
 
 void MenuSceneContext::FadeIn(std::function<void()> onFaded) {

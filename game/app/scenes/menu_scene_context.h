@@ -64,10 +64,12 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void FadeOut() override;
     void CancelDelayedShowCrossPromo() override { _crossPromoPending = false; }
     void DelayedTryShowCrossPromo(bool popupShown) override;
-    // No daily-challenge module, Me hub, settings screen or awards in the app yet.
+    // No daily-challenge module or awards in the app yet.
     bool OpenCalendar() override { return false; }
-    void OpenMe() override {}
-    void OpenSettings() override {}
+    // The Me hub and the settings screen open in the scene's windows manager (their templates are
+    // added at the first opening).
+    void OpenMe() override;
+    void OpenSettings() override;
     void OpenAwards() override {}
     void GoToBackground() override;
     [[nodiscard]] std::string CurrentUIPlacement() const override;
