@@ -147,6 +147,13 @@ TEST(MeHubTest, TheBackKeyClosesOnlyTheNestedPanelAndThenServesTheHubAgain) {
     auto* nested = Engine::FindPartObject(*panel, "SuitsModePanel(Clone)");
     ASSERT_NE(nested, nullptr);
     ASSERT_TRUE(nested->ActiveSelf());
+    // Slid in, it covers the settings panel exactly.
+    const auto shown = static_cast<Engine::UI::RectTransform&>(nested->GetTransform()).GetWorldCorners();
+    const auto below = static_cast<Engine::UI::RectTransform&>(panel->GetTransform()).GetWorldCorners();
+    for (const int corner : {0, 2}) {
+        EXPECT_NEAR(shown[corner].x, below[corner].x, 0.5f);
+        EXPECT_NEAR(shown[corner].y, below[corner].y, 0.5f);
+    }
     screen.manager->BackKey();
     screen.RunFor(0.5f);
     EXPECT_FALSE(nested->ActiveSelf());
