@@ -114,6 +114,8 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     // Each bind ("bind <type>"), start-up step and gate, in the order done.
     [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
     [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
+    // What the process was started with (folders of the packaged data, options).
+    [[nodiscard]] const RootSettings& Settings() const { return _settings; }
     // The session services, once the second phase has built them.
     [[nodiscard]] const std::shared_ptr<Session::SessionRoot>& SessionServices() const;
     // The network clients, once the second phase has built them.

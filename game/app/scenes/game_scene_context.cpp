@@ -10,6 +10,7 @@
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
@@ -106,10 +107,10 @@ void GameSceneContext::InitContainer() {
     _coreGameController->Init();
     _hintProvider = Scripts::Klondike::Hint::HintProvider::Create(*_game);
 
-    const auto& variants = setup.Value().Variants;
+    _layoutVariants = setup.Value().Variants;
     const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
-    const std::size_t variant = GameView::ChooseLayoutVariant(variants.size(), _settings.LeftHanded, landscape);
-    _table = std::make_unique<GameView::CardTableView>(*_game, variants.at(variant), skin);
+    const std::size_t variant = GameView::ChooseLayoutVariant(_layoutVariants.size(), _settings.LeftHanded, landscape);
+    _table = std::make_unique<GameView::CardTableView>(*_game, _layoutVariants.at(variant), skin);
 
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
@@ -163,6 +164,11 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
     _sceneServices->Bind<TableCardStyles::ICardCustomizationFacade>(
         std::shared_ptr<TableCardStyles::ICardCustomizationFacade>(std::shared_ptr<void>{}, &_look->CardStyles()));
+    _sceneServices->Bind<TableBackgrounds::IBackgroundCustomizationFacade>(
+        std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(std::shared_ptr<void>{},
+                                                                          &_look->Backgrounds()));
+    // The settings' left-hand switch re-lays the open table.
+    _sceneServices->Bind<Menus::ITableHandLayout>(std::make_shared<TableHandLayout>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
 }
 
@@ -195,6 +201,15 @@ void GameSceneContext::FitTable() {
     // Cards at rest go to their new slots; flying ones land there on their own.
     for (const auto& column : _table->Columns()) column->MoveCardsToTheirPositions(0, true);
     if (_look) _look->OnTableFitted();
+}
+
+void GameSceneContext::SetLeftHanded(bool leftHanded) {
+    if (!_table || _layoutVariants.empty()) return;
+    _settings.LeftHanded = leftHanded;
+    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
+    _table->SetLayout(_layoutVariants.at(GameView::ChooseLayoutVariant(_layoutVariants.size(), leftHanded, landscape)));
+    if (_look) _look->SetLeftHanded(leftHanded);
+    FitTable();
 }
 
 void GameSceneContext::OnApplicationFocus(bool hasFocus) {

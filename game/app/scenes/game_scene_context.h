@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/render/camera.h"
@@ -90,6 +91,9 @@ public:
 
     // Fits the table to the screen and safe area now.
     void FitTable();
+    // Lays the open table out for the player's hand at once: the piles take the layout variant
+    // of that hand and the cards move to them.
+    void SetLeftHanded(bool leftHanded);
     // Leaves the scene: disposes what it made, in the reverse order of making it.
     void Dispose();
 
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
+    // The rule data's layout variants (right and left hand, upright and wide).
+    std::vector<Core::GameViewData> _layoutVariants;
     std::unique_ptr<GameView::CardTableView> _table;
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;

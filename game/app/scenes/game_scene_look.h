@@ -66,6 +66,8 @@ public:
     void OnFocusChanged(bool hasFocus);
     // The table was fitted again: the background covers the new view.
     void OnTableFitted();
+    // The table was turned to the other hand (the win animation's cards fly the other way).
+    void SetLeftHanded(bool leftHanded) { _s.LeftHanded = leftHanded; }
 
     // Raised when the win animation may be skipped (the game screen shows its skip button).
     Quillfern::Core::Event<> SkipOffered;

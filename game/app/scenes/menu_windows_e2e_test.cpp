@@ -12,6 +12,7 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/save/player_profile.h"
+#include "game/session/core/games_manager.h"
 #include "game/table/widgets/settings_toggle.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/ui/me/me_window_controller.h"
@@ -173,6 +174,84 @@ TEST_F(MenuWindowsApp, ACardStylePickedInCustomizationShowsOnTheTableAtOnceAndAf
     const auto expected = third->Face(Core::CardSuit::Hearts, Core::CardRank::A);
     EXPECT_EQ(shown->GetRect().x, expected->GetRect().x);
     EXPECT_EQ(shown->GetTexture()->Width(), expected->GetTexture()->Width());
+}
+
+TEST_F(MenuWindowsApp, FlippingTheHandInSettingsReLaysTheOpenTableAtOnce) {
+    StartApp();
+    ASSERT_FALSE(Profile()->Settings.LeftHand());
+    const auto& piles = Table().Table().Columns();
+    const float firstPileX = piles.front()->Position().x;
+    ASSERT_NE(Menus::OpenSettingsScreen(Windows(), "game_screen"), nullptr);
+    pump.StepFor(0.6);
+    ASSERT_TRUE(Press("LeftHandToggle"));
+    EXPECT_TRUE(Profile()->Settings.LeftHand());
+    EXPECT_GT(std::abs(piles.front()->Position().x - firstPileX), 0.5f) << "the piles take the left-hand places";
+    // Every card at rest stands where its pile now puts it.
+    for (const auto& pile : piles) {
+        for (const Core::Card* card : pile->Column().Cards()) {
+            const Engine::Vector3 at = ViewOf(card).Object().GetTransform().Position();
+            const Core::Vector3 slot = pile->GetCardPosition(*card);
+            EXPECT_NEAR(at.x, slot.x, 0.01f);
+            EXPECT_NEAR(at.y, slot.y, 0.01f);
+        }
+    }
+    // And back again.
+    ASSERT_TRUE(Press("LeftHandToggle"));
+    EXPECT_FALSE(Profile()->Settings.LeftHand());
+    EXPECT_NEAR(piles.front()->Position().x, firstPileX, 0.001f);
+}
+
+TEST_F(MenuWindowsApp, ABackgroundPickedInCustomizationShowsOnTheTableAtOnce) {
+    StartApp();
+    const auto before = Scene()->Look()->Background().Sprite();
+    ASSERT_NE(Menus::OpenCustomization(Windows(), "game_screen"), nullptr);
+    pump.StepFor(0.6);
+    ASSERT_TRUE(Press("BackgroundsTab"));
+    auto* top = dynamic_cast<Engine::Component*>(Windows().GetTop());
+    auto* backgrounds = Engine::FindPart<Menus::BackgroundScreenView>(*top, "BackgroundsPanel");
+    ASSERT_NE(backgrounds, nullptr);
+    // A tile other than the one a fresh install drew.
+    const int current = static_cast<int>(Profile()->Customization.BackgroundStyle());
+    for (auto* tile : backgrounds->Buttons()) {
+        TapOn(tile->GetTransform());
+        if (backgrounds->SelectedStyle() != current) break;
+    }
+    const int picked = backgrounds->SelectedStyle();
+    ASSERT_NE(picked, current);
+    ASSERT_TRUE(Press("DoneButton"));
+    pump.StepFor(0.5);
+    EXPECT_NE(Scene()->Look()->Background().Sprite(), before) << "the open table takes the new background";
+    EXPECT_EQ(static_cast<int>(Profile()->Customization.BackgroundStyle()), picked);
+}
+
+TEST_F(MenuWindowsApp, ASuitsChangeConfirmedInTheMeHubStartsANewHighScoreGame) {
+    StartApp();
+    auto games = Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>();
+    ASSERT_NE(games, nullptr);
+    auto* hub = Menus::MeHubOf(Windows());
+    ASSERT_NE(hub, nullptr);
+    auto* me = Menus::OpenMeHub(*hub, Windows());
+    ASSERT_NE(me, nullptr);
+    pump.StepFor(0.6);
+    Quillfern::UI::MeWindowElementModel* settings = nullptr;
+    for (const auto& m : me->Models())
+        if (m->Settings->LocalizationKeyTitle == "settings_title") settings = m.get();
+    ASSERT_NE(settings, nullptr);
+    TapOn(settings->SpawnedControl->GetTransform());
+    auto* panel = dynamic_cast<Menus::SettingsForMeWindow*>(settings->SpawnedContent);
+    ASSERT_NE(panel, nullptr);
+    // The row is hidden in this game; the panel opens the same way it would.
+    panel->OpenNestedContent(Menus::MeSettingsScriptableElementType::SuitsMode, Menus::SuitsModeForMeWindow::Screen);
+    pump.StepFor(0.5);
+    auto* two = Engine::FindDescendant(panel->GetTransform(), "Suits2Button");
+    ASSERT_NE(two, nullptr);
+    TapOn(*two);
+    ASSERT_EQ(Top(), "dialog_change_suits_mode");
+    ASSERT_TRUE(Press("YesButton"));
+    EXPECT_EQ(Profile()->Settings.SuitsMode(), Core::SuitsMode::Suits2);
+    ASSERT_NE(games->Game(), nullptr);
+    EXPECT_EQ(games->Game()->Mode(), Core::GameMode::HighScore);
+    EXPECT_EQ(games->Game()->SuitsMode, Core::SuitsMode::Suits2);
 }
 
 TEST_F(MenuWindowsApp, TheMeHubOpensItsEntries) {

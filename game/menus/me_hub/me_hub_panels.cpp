@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/save/player_profile.h"
@@ -46,7 +47,8 @@ void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
     _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
     _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
-    _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");
+    _suitsModeButton = Engine::FindPart<Engine::UI::Button>(*this, "SuitsModeButton");
+    _suitsModeRow = _suitsModeButton ? &_suitsModeButton->GetGameObject() : nullptr;
     if (_services.profile && !_drawModeToken)
         _drawModeToken = _services.profile->Settings.OnDrawModeChange.Subscribe([this] { ApplyDrawModeText(); });
 }
@@ -83,7 +85,9 @@ void SettingsForMeWindow::ShowLogic() {
 
 void SettingsForMeWindow::HideLogic() {
     GetGameObject().SetActive(false);
-    if (_nestedContent) _nestedContent->HideImmediately();
+    for (auto& [type, nested] : _nestedContents) {
+        if (nested) nested->HideImmediately();
+    }
 }
 
 void SettingsForMeWindow::OnSubscribe() {
@@ -97,6 +101,10 @@ void SettingsForMeWindow::OnSubscribe() {
         _services.ScreenAction(Screen, "draw_mode");
         OpenNestedContent(MeSettingsScriptableElementType::DrawMode, DrawModeForMeWindow::Screen);
     });
+    _links.Add(_suitsModeButton, [this] {
+        _services.Click();
+        OpenNestedContent(MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen);
+    });
 }
 
 void SettingsForMeWindow::OnUnsubscribe() {
@@ -107,49 +115,47 @@ void SettingsForMeWindow::OnUnsubscribe() {
 }
 
 void SettingsForMeWindow::OpenNestedContent(MeSettingsScriptableElementType type, const std::string& screenId) {
-    if (!_nestedContent) {
+    // One panel per kind, made at its first opening and kept.
+    MeAbstractWindowContent*& nested = _nestedContents[type];
+    if (!nested) {
         auto tpl = _settings ? _settings->GetTemplate(type, OnTablet(*this)) : nullptr;
         if (!tpl) return;
         auto copy = Engine::Instantiate(*tpl, &GetTransform());
-        _nestedContent = copy->GetComponent<MeAbstractWindowContent>().get();
-        if (!_nestedContent) return;
+        nested = copy->GetComponent<MeAbstractWindowContent>().get();
+        if (!nested) return;
     }
-    _nestedContent->OnInit(std::any{});
-    _nestedContent->OnSubscribe();
-    _nestedContent->Show();
+    nested->OnInit(std::any{});
+    nested->OnSubscribe();
+    nested->Show();
     _services.ScreenDisplay(screenId, Screen);
 }
 
-// ---- nested draw-mode panel --------------------------------------------------
+// ---- nested panels ------------------------------------------------------------
 
-void DrawModeForMeWindow::OnInit(const std::any& /*data*/) {
+Quillfern::UI::WindowsManager* MeNestedPanel::Manager() const {
+    return ManagerOf(*this);
+}
+
+bool MeNestedPanel::OnTablet() const {
+    return ::Harrowdeck::Menus::OnTablet(*this);
+}
+
+void MeNestedPanel::FindNestedParts() {
     _services = MenuServices::Find();
-    _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
-    _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
     _backButton = Engine::FindPart<Engine::UI::Button>(*this, "BackButton");
-    _draw1Chevron = Engine::FindPartObject(*this, "Draw1Chevron");
-    _draw3Chevron = Engine::FindPartObject(*this, "Draw3Chevron");
     _headerObject = Engine::FindPartObject(*this, "Header");
-    _draw3Description = Engine::FindPart<Engine::UI::Text>(*this, "Draw3Description");
     _backgroundShadow = GetComponent<Engine::UI::CanvasGroup>().get();
     if (_headerObject) _headerObject->SetActive(false);
-    UpdateChevrons();
 }
 
-void DrawModeForMeWindow::UpdateChevrons() {
-    const bool three = _services.profile && _services.profile->Settings.CurrentDrawMode() == Core::DrawMode::Draw3;
-    if (_draw1Chevron) _draw1Chevron->SetActive(!three);
-    if (_draw3Chevron) _draw3Chevron->SetActive(three);
-}
-
-void DrawModeForMeWindow::Show() {
-    if (auto* manager = ManagerOf(*this)) {
+void MeNestedPanel::Show() {
+    if (auto* manager = Manager(); manager && !_shown) {
         _cashedOnEscape = manager->OnEscape();
         manager->SetOnEscape([this] { Back(); });
     }
+    _shown = true;
     _links.Add(_backButton, [this] { Back(); });
-    _links.Add(_draw1Button, [this] { Choose(Core::DrawMode::Draw1, "draw3_off"); });
-    _links.Add(_draw3Button, [this] { Choose(Core::DrawMode::Draw3, "draw3_on"); });
+    LinkChoices();
     if (_headerObject) _headerObject->SetActive(true);
     GetGameObject().SetActive(true);
     if (_sequence) _sequence->Kill();
@@ -158,9 +164,12 @@ void DrawModeForMeWindow::Show() {
     ShowLogic();
 }
 
-Engine::Anim::Sequence DrawModeForMeWindow::Slide(float from, float to) {
-    // The panel's anchors move between hidden (x 1 to 2) and shown (x 0 to 1) while the shadow fades.
+Engine::Anim::Sequence MeNestedPanel::Slide(float from, float to) {
+    // The panel's anchors move between hidden (x 1 to 2) and shown (x 0 to 1) while the shadow fades;
+    // it covers the panel below exactly.
     auto& rect = static_cast<Engine::UI::RectTransform&>(GetTransform());
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
     auto* shadow = _backgroundShadow;
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.SetLink(GetGameObject());
@@ -171,13 +180,62 @@ Engine::Anim::Sequence DrawModeForMeWindow::Slide(float from, float to) {
     return sequence;
 }
 
+void MeNestedPanel::Back() {
+    _services.ScreenAction(ScreenId(), "back");
+    _services.ScreenDisplay(SettingsForMeWindow::Screen, ScreenId());
+    if (_services.analytics) _services.analytics->SendSettingsDisplay();
+    if (!OnTablet()) _services.SetCurrentUIPlacement(SettingsForMeWindow::Screen);
+    _services.Click();
+    Hide();
+}
+
+void MeNestedPanel::Hide() {
+    if (_sequence) _sequence->Kill();
+    _sequence = Slide(0, 1);
+    _sequence->AppendCallback([this] { HideLogic(); });
+}
+
+void MeNestedPanel::HideLogic() {
+    // The back key goes back to whom it served before this panel showed (a hidden panel took nothing).
+    if (auto* manager = Manager(); manager && _shown) manager->SetOnEscape(_cashedOnEscape);
+    _shown = false;
+    _cashedOnEscape = nullptr;
+    _links.Clear();
+    OnUnsubscribe();
+    GetGameObject().SetActive(false);
+    _isDialogShown = false;
+}
+
+// ---- nested draw-mode panel --------------------------------------------------
+
+void DrawModeForMeWindow::OnInit(const std::any& /*data*/) {
+    FindNestedParts();
+    _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
+    _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
+    _draw1Chevron = Engine::FindPartObject(*this, "Draw1Chevron");
+    _draw3Chevron = Engine::FindPartObject(*this, "Draw3Chevron");
+    _draw3Description = Engine::FindPart<Engine::UI::Text>(*this, "Draw3Description");
+    UpdateChevrons();
+}
+
+void DrawModeForMeWindow::UpdateChevrons() {
+    const bool three = _services.profile && _services.profile->Settings.CurrentDrawMode() == Core::DrawMode::Draw3;
+    if (_draw1Chevron) _draw1Chevron->SetActive(!three);
+    if (_draw3Chevron) _draw3Chevron->SetActive(three);
+}
+
+void DrawModeForMeWindow::LinkChoices() {
+    _links.Add(_draw1Button, [this] { Choose(Core::DrawMode::Draw1, "draw3_off"); });
+    _links.Add(_draw3Button, [this] { Choose(Core::DrawMode::Draw3, "draw3_on"); });
+}
+
 void DrawModeForMeWindow::ShowLogic() {
     if (_draw3Description) {
         const bool g = _services.NewLoopOn();
         _draw3Description->SetText(_services.Text(g ? Draw3DescriptionDraw3Highscore1Key : Draw3DescriptionKey));
     }
     GetGameObject().SetActive(true);
-    if (!OnTablet(*this)) _services.SetCurrentUIPlacement(Screen);
+    if (!OnTablet()) _services.SetCurrentUIPlacement(Screen);
 }
 
 void DrawModeForMeWindow::Choose(Core::DrawMode mode, const char* action) {
@@ -190,28 +248,50 @@ void DrawModeForMeWindow::Choose(Core::DrawMode mode, const char* action) {
     _services.SettingsAction(action);
 }
 
-void DrawModeForMeWindow::Back() {
-    _services.ScreenAction(Screen, "back");
-    _services.ScreenDisplay(SettingsForMeWindow::Screen, Screen);
-    if (_services.analytics) _services.analytics->SendSettingsDisplay();
-    if (!OnTablet(*this)) _services.SetCurrentUIPlacement(SettingsForMeWindow::Screen);
-    _services.Click();
-    Hide();
+// ---- nested suits-mode panel -------------------------------------------------
+
+void SuitsModeForMeWindow::OnInit(const std::any& /*data*/) {
+    FindNestedParts();
+    _choice.Init(_services);
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
+        const auto mode = SuitsModeChoice::Modes[i];
+        _buttons[i] = Engine::FindPart<Engine::UI::Button>(*this, SuitsModeChoice::PartName(mode, "Button"));
+        _chevrons[i] = Engine::FindPartObject(*this, SuitsModeChoice::PartName(mode, "Chevron"));
+    }
+    UpdateChevrons();
 }
 
-void DrawModeForMeWindow::Hide() {
-    if (_sequence) _sequence->Kill();
-    _sequence = Slide(0, 1);
-    _sequence->AppendCallback([this] { HideLogic(); });
+void SuitsModeForMeWindow::UpdateChevrons() {
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
+        if (_chevrons[i]) _chevrons[i]->SetActive(SuitsModeChoice::Modes[i] == _choice.Current());
+    }
 }
 
-void DrawModeForMeWindow::HideLogic() {
-    if (auto* manager = ManagerOf(*this)) manager->SetOnEscape(_cashedOnEscape);
-    _cashedOnEscape = nullptr;
-    _links.Clear();
-    OnUnsubscribe();
-    GetGameObject().SetActive(false);
-    _isDialogShown = false;
+void SuitsModeForMeWindow::LinkChoices() {
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
+        const auto mode = SuitsModeChoice::Modes[i];
+        _links.Add(_buttons[i], [this, mode] {
+            // The new game leaves the hub: its sender stops following the app first.
+            _choice.Ask(
+                Manager(), mode, Screen, [this] { UpdateChevrons(); },
+                [this] {
+                    auto* manager = Manager();
+                    auto* hub = manager ? MeHubOf(*manager) : nullptr;
+                    if (hub && hub->wrapper) hub->wrapper->Unsubscribe();
+                });
+            _services.Click();
+        });
+    }
+}
+
+void SuitsModeForMeWindow::ShowLogic() {
+    GetGameObject().SetActive(true);
+    if (!OnTablet()) _services.SetCurrentUIPlacement(Screen);
+}
+
+void SuitsModeForMeWindow::HideLogic() {
+    MeNestedPanel::HideLogic();
+    _choice.Reset();
 }
 
 // ---- about panel -------------------------------------------------------------

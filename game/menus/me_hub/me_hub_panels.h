@@ -4,6 +4,7 @@
 // it) and the about panel (name, version, copyright, links).
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/settings/settings_switches.h"
+#include "game/menus/settings/suits_mode_choice.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/me/me_window_settings.h"
@@ -34,36 +36,85 @@ public:
     virtual void HideImmediately() = 0;
 };
 
-class DrawModeForMeWindow final : public MeAbstractWindowContent {
+// The slide of a nested panel over the settings panel: while it is shown the
+// back key and its back button close it, and its shadow darkens the panel below.
+// Parts: "BackButton", "Header", a canvas group on the panel (the shadow).
+class MeNestedPanel : public MeAbstractWindowContent {
+public:
+    static constexpr float _AnimationDuration = 0.3f;
+
+    void Show() override;
+    void HideImmediately() override { HideLogic(); }
+    void HideLogic() override;
+    void Back();
+    void Hide();
+
+protected:
+    [[nodiscard]] virtual const char* ScreenId() const = 0;
+    // Links the panel's own buttons while it is shown.
+    virtual void LinkChoices() = 0;
+    // Finds the shared parts; the header stays hidden until shown.
+    void FindNestedParts();
+    [[nodiscard]] bool OnTablet() const;
+    [[nodiscard]] Quillfern::UI::WindowsManager* Manager() const;
+
+    MenuServices _services;
+    Quillfern::UI::ButtonLinks _links;
+    bool _isDialogShown = false;
+
+private:
+    Engine::Anim::Sequence Slide(float from, float to);
+
+    Engine::UI::Button* _backButton = nullptr;
+    Engine::GameObject* _headerObject = nullptr;
+    Engine::UI::CanvasGroup* _backgroundShadow = nullptr;
+    Quillfern::UI::Callback _cashedOnEscape;
+    std::optional<Engine::Anim::Sequence> _sequence;
+    bool _shown = false;
+};
+
+class DrawModeForMeWindow final : public MeNestedPanel {
 public:
     static constexpr const char* Screen = "draw_mode_screen";
-    static constexpr float _AnimationDuration = 0.3f;
     static constexpr const char* Draw3DescriptionKey = "settings_drawmode_draw3_description";
     static constexpr const char* Draw3DescriptionDraw3Highscore1Key =
         "settings_drawmode_draw3_description_ab_draw3highscore_1";
 
     void OnInit(const std::any& data) override;
     void ShowLogic() override;
-    void HideLogic() override;
-    void Show() override;
-    void HideImmediately() override { HideLogic(); }
-    void Back();
-    void Hide();
+
+protected:
+    [[nodiscard]] const char* ScreenId() const override { return Screen; }
+    void LinkChoices() override;
 
 private:
     void Choose(Core::DrawMode mode, const char* action);
-    Engine::Anim::Sequence Slide(float from, float to);
     void UpdateChevrons();
 
-    MenuServices _services;
-    Engine::UI::Button *_draw1Button = nullptr, *_draw3Button = nullptr, *_backButton = nullptr;
-    Engine::GameObject *_draw1Chevron = nullptr, *_draw3Chevron = nullptr, *_headerObject = nullptr;
+    Engine::UI::Button *_draw1Button = nullptr, *_draw3Button = nullptr;
+    Engine::GameObject *_draw1Chevron = nullptr, *_draw3Chevron = nullptr;
     Engine::UI::Text* _draw3Description = nullptr;
-    Engine::UI::CanvasGroup* _backgroundShadow = nullptr;
-    Quillfern::UI::ButtonLinks _links;
-    Quillfern::UI::Callback _cashedOnEscape;
-    std::optional<Engine::Anim::Sequence> _sequence;
-    bool _isDialogShown = false;
+};
+
+// The high-score game's suits; a change asks for confirmation, then starts a new high-score game.
+class SuitsModeForMeWindow final : public MeNestedPanel {
+public:
+    static constexpr const char* Screen = "settings_suits";
+
+    void OnInit(const std::any& data) override;
+    void ShowLogic() override;
+    void HideLogic() override;
+
+protected:
+    [[nodiscard]] const char* ScreenId() const override { return Screen; }
+    void LinkChoices() override;
+
+private:
+    void UpdateChevrons();
+
+    std::array<Engine::UI::Button*, 3> _buttons{};
+    std::array<Engine::GameObject*, 3> _chevrons{};
+    SuitsModeChoice _choice;
 };
 
 class SettingsForMeWindow final : public Quillfern::UI::AbstractWindowContent {
@@ -91,10 +142,10 @@ private:
     std::optional<SettingsSwitches> _switches;
     std::array<::UI::SettingsToggle*, 6> _toggles{};
     std::array<Quillfern::Core::Subscription, 6> _toggleTokens{};
-    Engine::UI::Button* _drawModeButton = nullptr;
+    Engine::UI::Button *_drawModeButton = nullptr, *_suitsModeButton = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;
     Engine::GameObject *_vibrationCell = nullptr, *_leftHandLine = nullptr, *_suitsModeRow = nullptr;
-    MeAbstractWindowContent* _nestedContent = nullptr;
+    std::map<MeSettingsScriptableElementType, MeAbstractWindowContent*> _nestedContents;
     Quillfern::UI::ButtonLinks _links;
     Quillfern::Core::Subscription _drawModeToken;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/me_hub/me_entry_buttons.h"
 #include "game/menus/me_hub/me_hub_panels.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
@@ -33,20 +34,30 @@ std::shared_ptr<Engine::GameObject> PanelRoot(const std::string& name, Engine::V
     return root;
 }
 
-std::shared_ptr<Engine::GameObject> DrawModePanel(Engine::Vector2 size) {
-    auto root = TemplateRoot("DrawModePanel", size);
+// A nested panel: hidden, a header with its title and back button over a column of rows.
+std::pair<std::shared_ptr<Engine::GameObject>, Engine::GameObject*> NestedPanel(const std::string& name,
+                                                                                const std::string& titleKey,
+                                                                                Engine::Vector2 size) {
+    auto root = TemplateRoot(name, size);
     root->SetActive(false);
+    // It lies over the settings panel, out of that panel's column of rows.
+    root->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
     root->AddComponent<Engine::UI::CanvasGroup>();
     Paint(*root, Colors::Page);
     auto header = Child(*root, "Header", {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
     Paint(*header, Colors::Row);
-    Label(*Child(*header, "Title", {0, 0}, {1, 1}, {-200, 0}), "settings_draw_mode", 18, Colors::Ink,
+    Label(*Child(*header, "Title", {0, 0}, {1, 1}, {-200, 0}), titleKey, 18, Colors::Ink,
           Engine::HorizontalAlignment::Center, true);
     TextButton(*header, "BackButton", "common_back", {0, 0.5f}, {96, 40}, {56, 0}, {0, 0, 0, 0}, Colors::Accent);
     auto column = Child(*root, "Column", {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
     auto group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
     group->padding = {16, 16, 16, 16};
     group->childForceExpandHeight = false;
+    return {root, column.get()};
+}
+
+std::shared_ptr<Engine::GameObject> DrawModePanel(Engine::Vector2 size) {
+    auto [root, column] = NestedPanel("DrawModePanel", "settings_draw_mode", size);
     for (const auto& [name, key] : std::array<std::pair<const char*, const char*>, 2>{
              {{"Draw1", "settings_drawmode_draw1"}, {"Draw3", "settings_drawmode_draw3"}}}) {
         auto& row = Row(*column, std::string(name) + "Button", key);
@@ -55,6 +66,19 @@ std::shared_ptr<Engine::GameObject> DrawModePanel(Engine::Vector2 size) {
     }
     Note(*column, "Draw3Description", "", 44);
     root->AddComponent<DrawModeForMeWindow>();
+    return root;
+}
+
+std::shared_ptr<Engine::GameObject> SuitsModePanel(Engine::Vector2 size) {
+    auto [root, column] = NestedPanel("SuitsModePanel", "settings_suits_mode", size);
+    for (const auto mode : SuitsModeChoice::Modes) {
+        auto& row = Row(*column, SuitsModeChoice::PartName(mode, "Button"), "");
+        row.AddComponent<Engine::UI::Button>();
+        Label(*Child(row, "Count", {0, 0}, {1, 1}, {-136, 0}, {-52, 0}), "", 17, Colors::Ink)
+            .SetText(std::to_string(static_cast<int>(mode)));
+        Checkmark(row, SuitsModeChoice::PartName(mode, "Chevron"));
+    }
+    root->AddComponent<SuitsModeForMeWindow>();
     return root;
 }
 
@@ -106,9 +130,14 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
     TabBarTemplate bar;
     made.tabBar = bar.root;
     made.toast = MakeToastTemplate();
+    // The game's entries: buttons whose height follows their title, and the privacy entry.
+    auto textButton = Quillfern::UI::Templates::MeWindowTemplates::DefaultButtonParts("TextButton");
+    textButton->AddComponent<MeButtonHarrowdeck>();
+    auto privacyButton = Quillfern::UI::Templates::MeWindowTemplates::DefaultButtonParts("PrivacyButton");
+    privacyButton->AddComponent<PrivacyPreferencesMeWindowControlDefaultButton>();
     // The kit's controls read right to left in Arabic through the game's labels.
     for (const char* part : {"Title", "Subtitle"}) {
-        for (const auto& control : {me.defaultButton, me.bigButton}) {
+        for (const auto& control : {me.defaultButton, me.bigButton, textButton, privacyButton}) {
             if (auto* title = Engine::FindDescendant(control->GetTransform(), part))
                 title->GetGameObject().AddComponent<MenuLabel>();
         }
@@ -118,15 +147,19 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
     // Room between the entry groups, without a line.
     auto room = Quillfern::UI::Templates::MeWindowTemplates::ControlRoot("Room", 20);
     room->AddComponent<Quillfern::UI::MeWindowControlEmptySpace>();
-    made.parts = {me.window, me.defaultButton, me.bigButton, me.space, room};
+    made.parts = {me.window, me.defaultButton, me.bigButton, me.space, room, textButton, privacyButton};
     made.parts.insert(made.parts.end(), bar.buttons.begin(), bar.buttons.end());
 
     const Engine::Vector2 pane{size.x, size.y - HeaderHeight};
     made.panels = std::make_shared<MeTemplateSettings>();
     auto nested = std::make_shared<MeTemplateSettings>();
     auto drawMode = DrawModePanel(pane);
-    nested->TemplatesPhone.push_back({drawMode, Type::DrawMode});
-    nested->TemplatesTablet.push_back({drawMode, Type::DrawMode});
+    auto suitsMode = SuitsModePanel(pane);
+    for (const MeTemplateSetting& panel :
+         {MeTemplateSetting{drawMode, Type::DrawMode}, MeTemplateSetting{suitsMode, Type::SuitsMode}}) {
+        nested->TemplatesPhone.push_back(panel);
+        nested->TemplatesTablet.push_back(panel);
+    }
     for (auto panel : {MeTemplateSetting{SettingsPanel(pane, nested), Type::Settings},
                        MeTemplateSetting{AboutPanel(pane), Type::AboutGame}}) {
         made.panels->TemplatesPhone.push_back(panel);
@@ -134,6 +167,7 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
         made.parts.push_back(panel.Content);
     }
     made.parts.push_back(drawMode);
+    made.parts.push_back(suitsMode);
 
     made.entries = std::make_shared<MeSettingsScriptable>();
     auto entry = [&](Type type, const std::shared_ptr<Engine::GameObject>& control, const std::string& title, int group,
@@ -151,17 +185,17 @@ MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engin
     };
     // The fourth entry is the settings entry: tablets open it when the hub shows.
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::HowToPlay, me.defaultButton, "settings_how_to_play", 1, 0, "simpleMenu_tutorial");
+    entry(Type::HowToPlay, textButton, "settings_how_to_play", 1, 0, "simpleMenu_tutorial");
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::Settings, me.defaultButton, "settings_title", 2, 0, "settings");
-    entry(Type::AboutGame, me.defaultButton, "settings_about", 2, 1, "opt_about");
+    entry(Type::Settings, textButton, "settings_title", 2, 0, "settings");
+    entry(Type::AboutGame, textButton, "settings_about", 2, 1, "opt_about");
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::Help, me.defaultButton, "settings_help", 3, 0, "simpleMenu_help");
-    entry(Type::MyTickets, me.defaultButton, "settings_my_tickets", 3, 1, "my_tickets");
+    entry(Type::Help, textButton, "settings_help", 3, 0, "simpleMenu_help");
+    entry(Type::MyTickets, textButton, "settings_my_tickets", 3, 1, "my_tickets");
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::PrivacyPreferences, me.defaultButton, "common_privacy_preferences", 4, 0,
+    entry(Type::PrivacyPreferences, privacyButton, "common_privacy_preferences", 4, 0,
           "settingsMenu_privacyPreferenses");
-    entry(Type::PrivacyRights, me.defaultButton, "settings_privacy_rights", 4, 1, "settingsMenu_privacyRights");
+    entry(Type::PrivacyRights, textButton, "settings_privacy_rights", 4, 1, "settingsMenu_privacyRights");
     return made;
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menus/me_hub/me_entry_buttons.h"
 #include "game/menus/me_hub/me_hub_panels.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
+#include "game/menus/settings/menu_label.h"
+#include "game/menus/settings/settings_content.h"
 #include "sdk/ui/me/me_window_controller.h"
 
 namespace Harrowdeck::Menus {
@@ -99,6 +102,128 @@ TEST(MeHubTest, TheDrawModePanelSlidesOverTheSettingsPanelAndBackRestoresTheBack
                  Engine::FindPartObject(*panel, "DrawModePanel(Clone)")->ActiveSelf());
 }
 
+// The settings panel of an opened hub, with a nested panel of `type` slid in.
+SettingsForMeWindow* OpenNested(HubScreen& screen, MeSettingsScriptableElementType type, const char* id) {
+    screen.Tap(screen.Entry("settings_title")->SpawnedControl->GetTransform());
+    auto* panel = dynamic_cast<SettingsForMeWindow*>(screen.Entry("settings_title")->SpawnedContent);
+    if (!panel) return nullptr;
+    panel->OpenNestedContent(type, id);
+    screen.RunFor(0.5f);
+    return panel;
+}
+
+TEST(MeHubTest, TheSuitsModePanelAsksBeforeAChangeAndYesStoresIt) {
+    HubScreen screen;
+    screen.Open();
+    ASSERT_NE(OpenNested(screen, MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen), nullptr);
+    EXPECT_EQ(screen.data.Sent("g_screen", "screen").back(), "settings_suits");
+    auto top = [&] { return screen.manager->GetTop()->ScreenId(); };
+    ASSERT_TRUE(screen.PressInHub("Suits1Button"));
+    EXPECT_EQ(top(), "me") << "the current mode asks nothing";
+
+    // No closes the dialog and keeps the mode; another change asks again.
+    ASSERT_TRUE(screen.PressInHub("Suits2Button"));
+    ASSERT_EQ(top(), "dialog_change_suits_mode");
+    ASSERT_TRUE(screen.Press("NoButton"));
+    EXPECT_EQ(top(), "me");
+    EXPECT_EQ(screen.data.profile->Settings.SuitsMode(), Core::SuitsMode::Suits1);
+    ASSERT_TRUE(screen.PressInHub("Suits4Button"));
+    ASSERT_EQ(top(), "dialog_change_suits_mode");
+    ASSERT_TRUE(screen.Press("YesButton"));
+    EXPECT_EQ(screen.data.profile->Settings.SuitsMode(), Core::SuitsMode::Suits4);
+    EXPECT_EQ(screen.data.Sent("g_settings_action", "action").back(), "suits_4_selected");
+    EXPECT_EQ(screen.data.navigator->Placement, "settings_suits");
+    auto* view = screen.window->View();
+    EXPECT_TRUE(Engine::FindPartObject(*view, "Suits4Chevron")->ActiveSelf());
+    EXPECT_FALSE(Engine::FindPartObject(*view, "Suits1Chevron")->ActiveSelf());
+}
+
+TEST(MeHubTest, TheBackKeyClosesOnlyTheNestedPanelAndThenServesTheHubAgain) {
+    HubScreen screen;
+    screen.Open();
+    const auto hubBack = screen.manager->OnEscape();
+    auto* panel = OpenNested(screen, MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen);
+    ASSERT_NE(panel, nullptr);
+    auto* nested = Engine::FindPartObject(*panel, "SuitsModePanel(Clone)");
+    ASSERT_NE(nested, nullptr);
+    ASSERT_TRUE(nested->ActiveSelf());
+    // Slid in, it covers the settings panel exactly.
+    const auto shown = static_cast<Engine::UI::RectTransform&>(nested->GetTransform()).GetWorldCorners();
+    const auto below = static_cast<Engine::UI::RectTransform&>(panel->GetTransform()).GetWorldCorners();
+    for (const int corner : {0, 2}) {
+        EXPECT_NEAR(shown[corner].x, below[corner].x, 0.5f);
+        EXPECT_NEAR(shown[corner].y, below[corner].y, 0.5f);
+    }
+    screen.manager->BackKey();
+    screen.RunFor(0.5f);
+    EXPECT_FALSE(nested->ActiveSelf());
+    EXPECT_TRUE(panel->GetGameObject().ActiveSelf()) << "the settings panel stays";
+    EXPECT_EQ(screen.data.Actions().back(), (std::pair<std::string, std::string>{"back", "settings_suits"}));
+    // Each kind of nested panel is its own; opening the draw mode after the suits shows the draw mode.
+    panel->OpenNestedContent(MeSettingsScriptableElementType::DrawMode, DrawModeForMeWindow::Screen);
+    screen.RunFor(0.5f);
+    EXPECT_TRUE(screen.PressInHub("Draw3Button"));
+    EXPECT_FALSE(nested->ActiveSelf());
+    screen.manager->BackKey();
+    screen.RunFor(0.5f);
+    // A hidden panel hands nothing back when the settings panel goes: the hub's own back key remains.
+    panel->HideLogic();
+    EXPECT_TRUE(static_cast<bool>(screen.manager->OnEscape()));
+    (void)hubBack;
+}
+
+TEST(MeHubTest, ThePrivacyEntryTitleFollowsRegionDeviceAndOrientation) {
+    using Button = PrivacyPreferencesMeWindowControlDefaultButton;
+    struct Case {
+        bool tablet, landscape, us;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{false, false, true, "common_do_not_sell_mobile"}, Case{false, true, false, "common_privacy_preferences"},
+          Case{true, true, true, "common_do_not_sell_large_ui"}, Case{true, false, true, "common_do_not_sell"},
+          Case{true, true, false, "common_privacy_preferences"},
+          Case{true, false, false, "common_privacy_preferences_tablet"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_STREQ(Button::TitleKey(c.tablet, c.landscape, c.us), c.key);
+    }
+}
+
+TEST(MeHubTest, EntryButtonsTakeTheHeightOfTheirTitle) {
+    {
+        SCOPED_TRACE("Japanese: one line of 44 whatever the text");
+        HubScreen screen("phone-portrait", "ja");
+        screen.Open();
+        auto* entry = screen.Entry("settings_how_to_play");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(dynamic_cast<MeButtonHarrowdeck*>(entry->SpawnedControl), nullptr);
+        EXPECT_FLOAT_EQ(entry->SpawnedControl->Rect().SizeDelta().y, MeButtonHarrowdeck::_CellHeightSingleText);
+    }
+    {
+        SCOPED_TRACE("a privacy title of two lines grows the entry by 22");
+        HubScreen screen;
+        screen.Open();
+        auto* entry = screen.Entry("common_privacy_preferences");
+        ASSERT_NE(entry, nullptr);
+        auto* privacy = dynamic_cast<PrivacyPreferencesMeWindowControlDefaultButton*>(entry->SpawnedControl);
+        ASSERT_NE(privacy, nullptr);
+        auto* title = Engine::FindPart<Engine::UI::Text>(*privacy, "Title");
+        ASSERT_NE(title, nullptr);
+        // No consent module offers the entry, so it is hidden: the fix waits for it to show.
+        ASSERT_FALSE(privacy->GetGameObject().ActiveSelf());
+        static_cast<Engine::UI::RectTransform&>(title->GetTransform())
+            .SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, 70);
+        privacy->ConfigureText();
+        EXPECT_EQ(privacy->TitleKeyShown(), "common_privacy_preferences");
+        screen.RunFor(0.1f);
+        EXPECT_FLOAT_EQ(privacy->Rect().SizeDelta().y, CellHeightSingleText);
+        privacy->GetGameObject().SetActive(true);
+        screen.RunFor(0.1f);
+        const float text = title->PreferredHeight();
+        ASSERT_GT(text, MaxHeightSingleText) << "the narrow title takes two lines";
+        EXPECT_FLOAT_EQ(privacy->Rect().SizeDelta().y, text + CellOffsetText);
+    }
+}
+
 TEST(MeHubTest, Screenshots) {
     struct Shot {
         const char* profile;
@@ -115,6 +240,15 @@ TEST(MeHubTest, Screenshots) {
         screen.Shot(s.name);
         screen.Tap(screen.Entry("settings_about")->SpawnedControl->GetTransform());
         screen.Shot(std::string(s.name) + "-about");
+        if (!Engine::Screen::IsTablet()) {
+            screen.manager->BackKey();
+            screen.RunFor(0.6f);
+        }
+        ASSERT_NE(OpenNested(screen, MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen),
+                  nullptr);
+        screen.Shot(std::string(s.name) + "-suits");
+        ASSERT_TRUE(screen.PressInHub("Suits2Button"));
+        screen.Shot(std::string(s.name) + "-suits-dialog");
     }
 }
 

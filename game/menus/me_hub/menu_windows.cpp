@@ -12,6 +12,7 @@
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/customization/customization_templates.h"
 #include "game/menus/customization/style_provider.h"
+#include "game/menus/dialogs/dialog_templates.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/me_hub_templates.h"
 #include "game/menus/settings/settings_screen_vc.h"
@@ -77,10 +78,19 @@ protected:
     }
 };
 
+MeHub AddMenuWindows(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 units, bool tablet,
+                     const std::string& artDir) {
+    AddSettingsWindowTemplates(settings, units);
+    AddCustomizationWindowTemplates(settings, units, artDir);
+    return AddMeHub(settings, units, tablet);
+}
+
 }  // namespace
 
 void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size) {
     AddSettingsTemplates(settings, size, size);
+    // The confirmations and notices the settings windows open.
+    AddDialogTemplates(settings, size, size);
 }
 
 void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size,
@@ -136,13 +146,22 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     auto host = object->AddComponent<MenuWindowsHost>();
     host->listener = std::make_unique<Quillfern::Localization::LocalizationListener>();
     host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
-    AddSettingsWindowTemplates(*host->settings, units);
-    AddCustomizationWindowTemplates(*host->settings, units, artDir);
     auto manager = object->AddComponent<Quillfern::UI::WindowsManager>();
-    host->hub = AddMeHub(*host->settings, units, tablet);
+    host->hub = AddMenuWindows(*host->settings, units, tablet, artDir);
     manager->Initialize({host->settings}, nullptr, host->listener.get());
     host->manager = manager;
     return object;
+}
+
+MeHub* AddMenuWindowsTo(Quillfern::UI::WindowsManager& manager, const std::string& artDir) {
+    if (auto* hub = MeHubOf(manager)) return hub;
+    EnsureMenuWindowServices();
+    auto host = manager.GetGameObject().AddComponent<MenuWindowsHost>();
+    host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+    const Engine::Vector2 units = static_cast<Engine::UI::RectTransform&>(manager.GetTransform()).Size();
+    host->hub = AddMenuWindows(*host->settings, units, manager.IsTablet(), artDir);
+    manager.AddUiSceneSettings(host->settings);
+    return &host->hub;
 }
 
 MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {

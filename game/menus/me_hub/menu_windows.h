@@ -61,6 +61,12 @@ MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager);
 // Opens the hub (its tab bar without the screencast tabs); null when it cannot be made.
 Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager);
 
+// Adds every window above (the settings windows with their dialogs, the customization window and the
+// Me hub) to a windows manager that is already in use (the menu scene's), built at the size of its
+// rectangle, at the first call; later calls return the same hub. Binds the services of
+// EnsureMenuWindowServices first.
+MeHub* AddMenuWindowsTo(Quillfern::UI::WindowsManager& manager, const std::string& artDir);
+
 // Opens the settings screen with `placement`; null when it cannot be made.
 SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement);
 // Opens the customization window with `placement` (the opener's screen id).

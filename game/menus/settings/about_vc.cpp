@@ -5,6 +5,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/menus/settings/settings_content.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/services/localization/localization_controller.h"
 
@@ -71,6 +72,10 @@ void AboutVc::OnInit() {
         _languageToken = _services.localization->OnLanguageChange().Subscribe([this] { WriteVersion(); });
     }
     FixHeight();
+}
+
+void AboutVc::FixHeight() {
+    if (auto content = GetGameObject().GetComponent<SettingsContent>()) content->FixHeight();
 }
 
 void AboutVc::OnDestroyed() {

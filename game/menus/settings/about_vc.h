@@ -29,7 +29,8 @@ public:
     [[nodiscard]] std::string AppNameText() const { return _services.Text(AppNameKey); }
     [[nodiscard]] std::string CopyrightText() const { return _services.Text(CopyrightKey); }
     // Starts the content's height fit.
-    void FixHeight() {}
+    // Fits the link rows to their texts after the end of the frame.
+    void FixHeight();
 
 protected:
     void OnInit() override;

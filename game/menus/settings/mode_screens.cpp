@@ -4,11 +4,8 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/save/player_profile.h"
-#include "game/session/core/games_manager.h"
-#include "game/session/stages/high_score_provider.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -95,75 +92,39 @@ void DrawModeScreenVc::Choose(Core::DrawMode mode) {
 
 // ---- suits mode -----------------------------------------------------------
 
-namespace {
-constexpr std::array<Core::SuitsMode, 3> kSuits{Core::SuitsMode::Suits1, Core::SuitsMode::Suits2,
-                                                Core::SuitsMode::Suits4};
-constexpr std::array<const char*, 3> kSuitsNames{"Suits1", "Suits2", "Suits4"};
-}  // namespace
-
 void SuitsModeScreenVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _highScores = ProjectContext::GetInstance<Session::HighScoreProvider>();
-    _games = ProjectContext::GetInstance<Session::GamesManager>();
-    for (std::size_t i = 0; i < kSuits.size(); ++i) {
-        _buttons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kSuitsNames[i]) + "Button");
-        _chevrons[i] = Engine::FindPartObject(*this, std::string(kSuitsNames[i]) + "Chevron");
+    _choice.Init(_services);
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
+        _buttons[i] =
+            Engine::FindPart<Engine::UI::Button>(*this, SuitsModeChoice::PartName(SuitsModeChoice::Modes[i], "Button"));
+        _chevrons[i] = Engine::FindPartObject(*this, SuitsModeChoice::PartName(SuitsModeChoice::Modes[i], "Chevron"));
     }
     UpdateChevrons();
 }
 
 void SuitsModeScreenVc::Open(const std::string& placement) {
     SettingsSubWindow::Open(placement);
-    _isDialogShown = false;
+    _choice.Reset();
 }
 
 void SuitsModeScreenVc::SubscribeParts() {
-    _isDialogShown = false;
-    for (std::size_t i = 0; i < kSuits.size(); ++i) {
-        const auto mode = kSuits[i];
-        const std::string action = "suits_" + std::to_string(static_cast<int>(mode)) + "_selected";
-        _links.Add(_buttons[i], [this, mode, action] { Choose(mode, action); });
+    _choice.Reset();
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
+        const auto mode = SuitsModeChoice::Modes[i];
+        _links.Add(_buttons[i], [this, mode] { Choose(mode); });
     }
 }
 
 void SuitsModeScreenVc::UpdateChevrons() {
-    const auto current = _services.profile ? _services.profile->Settings.SuitsMode() : Core::SuitsMode::Suits1;
-    for (std::size_t i = 0; i < kSuits.size(); ++i) SetShown(_chevrons[i], kSuits[i] == current);
+    const auto current = _choice.Current();
+    for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i)
+        SetShown(_chevrons[i], SuitsModeChoice::Modes[i] == current);
 }
 
-void SuitsModeScreenVc::Choose(Core::SuitsMode mode, const std::string& action) {
-    const auto current = _services.profile ? _services.profile->Settings.SuitsMode() : Core::SuitsMode::Suits1;
-    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
-    if (_isDialogShown || mode == current || !manager) {
-        _services.Click();
-        return;
-    }
-    _newSuitsMode = mode;
-    _action = action;
-    _isDialogShown = true;
-    auto* dialog = manager->Open<DialogChangeSuitsModeVc, std::string>(_placement, true);
-    if (dialog) {
-        dialog->OnYesClick = [this] { Confirm(); };
-        _closedToken =
-            manager->WindowClosed().Subscribe([this, manager, dialog](Quillfern::UI::IWindowController* closed) {
-                _closedToken.Reset();
-                if (closed != dialog) return;
-                _isDialogShown = false;
-                dialog->OnYesClick = nullptr;
-            });
-    } else {
-        _isDialogShown = false;
-    }
+void SuitsModeScreenVc::Choose(Core::SuitsMode mode) {
+    _choice.Ask(dynamic_cast<Quillfern::UI::WindowsManager*>(_manager), mode, _placement, [this] { UpdateChevrons(); });
     _services.Click();
-}
-
-void SuitsModeScreenVc::Confirm() {
-    _services.SetCurrentUIPlacement(ScreenId());
-    if (_services.profile) _services.profile->Settings.SetSuitsMode(_newSuitsMode);
-    if (_highScores) _highScores->LoadHighScore();
-    UpdateChevrons();
-    _services.SettingsAction(_action);
-    if (_games) _games->StartNewHighScoreGame(ScreenId(), Session::DifficultGame::None);
 }
 
 }  // namespace Harrowdeck::Menus

@@ -8,6 +8,7 @@
 
 #include "engine/core/callback_list.h"
 #include "game/menus/settings/settings_sub_window.h"
+#include "game/menus/settings/suits_mode_choice.h"
 #include "game/rules/model/card_enums.h"
 
 namespace Engine {
@@ -18,14 +19,8 @@ class Button;
 class Text;
 }  // namespace Engine::UI
 
-namespace Harrowdeck::Session {
-class GamesManager;
-class HighScoreProvider;
-}  // namespace Harrowdeck::Session
-
 namespace Harrowdeck::Menus {
 
-class DialogChangeSuitsModeVc;
 class Tooltip;
 
 // Switches the Klondike draw mode. The first change of an opening shows the
@@ -74,18 +69,12 @@ protected:
     void SubscribeParts() override;
 
 private:
-    void Choose(Core::SuitsMode mode, const std::string& action);
-    void Confirm();
+    void Choose(Core::SuitsMode mode);
     void UpdateChevrons();
 
     std::array<Engine::UI::Button*, 3> _buttons{};
     std::array<Engine::GameObject*, 3> _chevrons{};
-    std::shared_ptr<Session::HighScoreProvider> _highScores;
-    std::shared_ptr<Session::GamesManager> _games;
-    bool _isDialogShown = false;
-    Core::SuitsMode _newSuitsMode = Core::SuitsMode::Suits1;
-    std::string _action;
-    Quillfern::Core::Subscription _closedToken;
+    SuitsModeChoice _choice;
 };
 
 }  // namespace Harrowdeck::Menus

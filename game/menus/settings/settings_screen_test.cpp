@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/ui/layout_element.h"
+#include "game/menus/settings/settings_content.h"
+
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/table/widgets/settings_toggle.h"
 
@@ -82,6 +87,10 @@ TEST(SettingsScreenTest, RowsOpenTheirWindowsAndBackReturnsWithTheClockStillPaus
     ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "scoring_mode_screen");
     ASSERT_TRUE(screen.Press("VegasButton"));
     EXPECT_EQ(screen.data.scoring.Mode, Core::ETypeScore::Vegas);
+    // The first change of an opening tells of the new scoring; OK closes the notice.
+    ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "dialog_mode_screen");
+    ASSERT_TRUE(screen.Press("OkButton"));
+    ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "scoring_mode_screen");
     ASSERT_TRUE(screen.Press("BackButton"));
     ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "settings");
     EXPECT_TRUE(screen.data.updates->IsPaused());
@@ -89,6 +98,44 @@ TEST(SettingsScreenTest, RowsOpenTheirWindowsAndBackReturnsWithTheClockStillPaus
     ASSERT_TRUE(screen.Press("AboutButton"));
     EXPECT_EQ(screen.manager->GetTop()->ScreenId(), "about_screen");
     EXPECT_EQ(screen.TextOf("AppName"), "Harrowdeck Solitaire");
+}
+
+TEST(SettingsScreenTest, RowsFitTheirTexts) {
+    SettingsScreen screen;
+    screen.data.scoring.Mode = Core::ETypeScore::Vegas;
+    auto* window = screen.Open();
+    ASSERT_NE(window, nullptr);
+    auto content = window->GetGameObject().GetComponent<SettingsContent>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->Cells().size(), 3u);
+    // Each value row's title stops 5 units before its value text.
+    for (const auto& cell : content->Cells()) {
+        SCOPED_TRACE(cell.key);
+        const auto& value = static_cast<const Engine::UI::RectTransform&>(cell.modeText->GetTransform());
+        const float valueLeft = std::fabs(value.OffsetMax().x) + cell.modeText->PreferredWidth();
+        EXPECT_NEAR(cell.titleRect->OffsetMax().x, -(valueLeft + SettingsContent::Spacing), 0.01f);
+    }
+    ASSERT_EQ(content->PrivacyCells().size(), 2u);
+    const auto& privacy = content->PrivacyCells().front();
+    EXPECT_EQ(privacy.titleElement->PreferredHeight(), CellHeightSingleText) << "one line keeps the row 44 high";
+    // A text of two lines makes the row its text height plus 22.
+    privacy.titleText->SetText("Do not sell or share my personal information with anyone else at all, ever");
+    content->FixHeight();
+    screen.RunFor(0.1f);
+    const float text = privacy.titleText->PreferredHeight();
+    ASSERT_GT(text, MaxHeightSingleText);
+    EXPECT_FLOAT_EQ(privacy.titleElement->PreferredHeight(), text + CellOffsetText);
+    EXPECT_EQ(privacy.titleText->Settings().vertical, Engine::VerticalAlignment::Middle);
+}
+
+TEST(SettingsScreenTest, TheTextRowHeightRule) {
+    struct Case {
+        float text, row;
+    };
+    for (const Case& c : {Case{0, 44}, Case{20, 44}, Case{30, 44}, Case{30.5f, 52.5f}, Case{61, 83}, Case{90, 112}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FLOAT_EQ(TextRowHeight(c.text), c.row);
+    }
 }
 
 TEST(SettingsScreenTest, Screenshots) {

@@ -9,6 +9,7 @@
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/scoring_mode_vc.h"
+#include "game/menus/settings/settings_content.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_sub_window.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -82,8 +83,6 @@ void SettingsScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
         }
     }
     ApplyRegion();
-    if (_privacyPreferencesButton && _app)
-        _privacyPreferencesButton->GetGameObject().SetActive(_app->IsPrivacyPreferencesAvailable());
     if (_app) _app->AppSettingsPressed();
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
         if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(kSwitches[i]), false);
@@ -127,6 +126,13 @@ void SettingsScreenVc::ApplyRegion() {
     if (_privacyPreferencesText)
         _privacyPreferencesText->SetText(
             _services.Text(_isUsRegion ? "common_do_not_sell" : "common_privacy_preferences"));
+    // The row fits the text just written; the platform may have changed what it offers.
+    if (auto content = GetGameObject().GetComponent<SettingsContent>()) {
+        content->FixHeight();
+        content->UpdatePrivacyPreferencesAvailability();
+    } else if (_privacyPreferencesButton && _app) {
+        _privacyPreferencesButton->GetGameObject().SetActive(_app->IsPrivacyPreferencesAvailable());
+    }
 }
 
 void SettingsScreenVc::ApplyLayout() {
@@ -219,8 +225,6 @@ void SettingsScreenVc::OnSubscribe() {
         _appStateToken = _app->AppStateChanged().Subscribe([this](Quillfern::Native::QuillAppState state) {
             if (state != Quillfern::Native::QuillAppState::foreground) return;
             ApplyRegion();
-            if (_privacyPreferencesButton)
-                _privacyPreferencesButton->GetGameObject().SetActive(_app->IsPrivacyPreferencesAvailable());
         });
     }
     if (_services.localization)
@@ -259,21 +263,21 @@ void SettingsScreenVc::DelayedClick(std::function<void()> action) {
 }
 
 template <typename W>
-void SettingsScreenVc::OpenSubWindow(const std::string& report) {
+W* SettingsScreenVc::OpenSubWindow(const std::string& report) {
     _services.Click();
     _services.SetCurrentUIPlacement(Screen);
     _services.ScreenAction(Screen, report);
     auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
-    if (!manager) return;
+    if (!manager) return nullptr;
     std::shared_ptr<Quillfern::UI::IWindowTransition> forward;
     if (!manager->IsTablet())
         forward =
             std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(QSwipeAnimationType::FromRightToLeft, 0.4f);
-    manager->Open<W, std::string>(_placement, false, forward);
+    return manager->Open<W, std::string>(_placement, false, forward);
 }
 
 void SettingsScreenVc::OpenAbout() {
-    OpenSubWindow<AboutVc>("opt_about");
+    if (auto* about = OpenSubWindow<AboutVc>("opt_about")) about->FixHeight();
     if (_app) _app->AppSettingsAboutPressed();
 }
 

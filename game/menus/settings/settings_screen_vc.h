@@ -90,7 +90,7 @@ private:
     // The click, touches blocked until it has ended, then `action`.
     void DelayedClick(std::function<void()> action);
     template <typename W>
-    void OpenSubWindow(const std::string& report);
+    W* OpenSubWindow(const std::string& report);
     void OpenAbout();
     void HowToPlay();
 

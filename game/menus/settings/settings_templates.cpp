@@ -9,6 +9,7 @@
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/scoring_mode_vc.h"
+#include "game/menus/settings/settings_content.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/menus/settings/tooltip.h"
@@ -59,6 +60,12 @@ std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, 
     auto& privacy = ButtonRow(column, "PrivacyPreferencesButton", "");
     Label(*Child(privacy, "PrivacyPreferencesText", {0, 0}, {1, 1}, {-136, 0}, {-52, 0}), "", 17, Colors::Ink);
     ButtonRow(column, "PrivacyRightsButton", "settings_privacy_rights");
+    auto content = parts.root->AddComponent<SettingsContent>();
+    content->_valueRows = {{"ScoringModeButton", "ScoringModeText"},
+                           {"DrawModeButton", "DrawModeText"},
+                           {"SuitsModeButton", "SuitsModeText"}};
+    content->_privacyRows = {{"PrivacyPreferencesButton", "PrivacyPreferencesText"},
+                             {"PrivacyRightsButton", "RowTitle"}};
     return Finish<SettingsScreenVc>(parts);
 }
 
@@ -140,7 +147,11 @@ std::shared_ptr<Engine::GameObject> BuildAboutWindow(Engine::Vector2 screen, boo
                                                                     {"TermsButton", "settings_about_terms"},
                                                                     {"PrivacyButton", "settings_about_privacy"},
                                                                     {"LicensesButton", "settings_about_licenses"}}};
-    for (const auto& [part, key] : links) ButtonRow(column, part, key);
+    auto content = parts.root->AddComponent<SettingsContent>();
+    for (const auto& [part, key] : links) {
+        ButtonRow(column, part, key);
+        content->_privacyRows.emplace_back(part, "RowTitle");
+    }
     Spacer(column, 12);
     Note(column, "Copyright", "", 40);
     return Finish<AboutVc>(parts);

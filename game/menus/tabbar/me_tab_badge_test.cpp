@@ -10,35 +10,14 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
+#include "game/me/testing/support_desk.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/testing/menu_screen.h"
-#include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::Menus {
 namespace {
 
-class Desk final : public Quillfern::Native::IQuillZendesk {
-public:
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    Quillfern::Core::InitializedEvent& Initialized() override { return initialized; }
-    void Initialize() override {}
-    [[nodiscard]] std::int32_t MessagesCount() const override { return count; }
-    Quillfern::Core::Event<std::int32_t>& UpdateMessagesCount() override { return update; }
-    Quillfern::Core::Event<>& ZendeskClosed() override { return closed; }
-    void ShowUserTickets(std::int32_t) override {}
-    void ShowHelpCenter(std::int32_t) override {}
-    void SetCustomParameter(const std::string&, const std::string&) override {}
-    void RequestUnreadMessagesCount() override { ++requests; }
-    void StartNewRequest(std::int32_t) override {}
-    void StartNewRequestWithAdditionalKeys(std::int32_t, const Quillfern::Native::ZendeskFields&) override {}
-    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&,
-                             const Quillfern::Native::ZendeskFields&) override {}
-    Quillfern::Core::InitializedEvent initialized;
-    Quillfern::Core::Event<std::int32_t> update;
-    Quillfern::Core::Event<> closed;
-    std::int32_t count = 0;
-    int requests = 0;
-};
+using Desk = Harrowdeck::Testing::SupportDesk;
 
 class Awards final : public IUnwatchedAwards {
 public:

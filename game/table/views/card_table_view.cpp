@@ -80,6 +80,11 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
     PlaceCards();
 }
 
+void CardTableView::SetLayout(Core::GameViewData view) {
+    _view = std::move(view);
+    for (auto& column : _columns) column->SetViewData(_view.GetColumnViewData(column->Column()));
+}
+
 void CardTableView::PlaceCards() {
     for (auto& column : _columns) column->PlaceCards(_byCard);
 }

@@ -53,6 +53,9 @@ public:
     };
     // Asked at every Fit; empty: the defaults.
     void SetFitLinesProvider(std::function<FitLines()> provider) { _fitLines = std::move(provider); }
+    // Lays the table out by another variant of the rule data (the other hand): every pile takes
+    // its new place; the next Fit lays the piles out and moves the cards there.
+    void SetLayout(Core::GameViewData view);
     // Puts every card view where the model's pile and place put it.
     void PlaceCards();
     void ApplySkin(std::shared_ptr<const CardSkin> skin);

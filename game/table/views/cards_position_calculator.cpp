@@ -14,6 +14,11 @@ CardsPositionCalculator::CardsPositionCalculator(std::optional<Core::ColumnViewD
       _shouldSqueeze(shouldSqueeze),
       _fullyInited(_viewData && _viewData->OpenedRules() && _viewData->ClosedRules()) {}
 
+void CardsPositionCalculator::SetViewData(std::optional<Core::ColumnViewData> viewData) {
+    _viewData = std::move(viewData);
+    _fullyInited = _viewData && _viewData->OpenedRules() && _viewData->ClosedRules();
+}
+
 Vector3 CardsPositionCalculator::ClosedMinOffset() const {
     return _viewData->ClosedRules()->GetOffset(true);
 }

@@ -32,6 +32,9 @@ public:
     virtual ~CardsPositionCalculator() = default;
 
     void SetHintCardsCount(int count) { _hintCardsCount = count; }
+    // Another layout for the pile (the table turned to the other hand); takes effect at the next
+    // calculation.
+    void SetViewData(std::optional<Core::ColumnViewData> viewData);
     void CalculateCardsPositions(Vector3 columnPosition, float maxColumnLength, float extraSpace);
     [[nodiscard]] const std::vector<Vector3>& CardsPositions() const { return _cardsPositions; }
     [[nodiscard]] bool IsSqueezed() const { return _isSqueezed; }

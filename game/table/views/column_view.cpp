@@ -49,6 +49,16 @@ void ColumnView::ApplySkin(const CardSkin& skin) {
     _outline->SetSprite(skin.SkinSprite("pile_outline"));
 }
 
+void ColumnView::SetViewData(std::optional<Core::ColumnViewData> viewData) {
+    _viewData = viewData;
+    _calculator.SetViewData(std::move(viewData));
+    const Core::Vector3 p = Position();
+    _object->GetTransform().SetPosition({p.x, p.y, p.z});
+    _outline->SetSortingOrder(CardSortingOrder(0) - 1);
+    _outline->SetEnabled(HasLayout());
+    _collider->SetEnabled(HasLayout());
+}
+
 int ColumnView::CardSortingOrder(int place) const {
     const int pileOrder = _viewData ? _viewData->SortingOrder() : 0;
     int rank = place;

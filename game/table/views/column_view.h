@@ -41,6 +41,9 @@ public:
     [[nodiscard]] int CardSortingOrder(int place) const;
     void SetCardSortingOrder(CardView& view) const { view.SetSortingOrder(CardSortingOrder(view.Card().Place())); }
 
+    // Takes another layout (the table turned to the other hand): the pile moves to its new
+    // place; the cards follow at the next layout.
+    void SetViewData(std::optional<Core::ColumnViewData> viewData);
     // Lays the pile out; `bottomY` is the lowest world y a card's centre may
     // take, `extraSpace` what face-up cards may still use below it.
     void Layout(float bottomY, float extraSpace);

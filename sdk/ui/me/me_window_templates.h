@@ -52,17 +52,7 @@ struct MeWindowTemplates {
         window->AddComponent<MeWindowLayoutConfigurator>();
         view = window->AddComponent<MeWindowView>();
 
-        defaultButton = ControlRoot("DefaultButton", 44);
-        defaultButton->AddComponent<Engine::UI::EmptyGraphic>();
-        Paint(*Stretched(*defaultButton, "Background"), {1, 1, 1, 1});
-        defaultButton->AddComponent<Engine::UI::Button>();
-        auto iconBack = Child(*defaultButton, "IconBack", {0, 0.5f}, {0, 0.5f}, {28, 28}, {30, 0});
-        Paint(*iconBack, {1, 1, 1, 1});
-        Paint(*Centered(*iconBack, "Icon", {16, 16}), {1, 1, 1, 1});
-        auto title = Child(*defaultButton, "Title", {0, 0.5f}, {1, 0.5f}, {-96, 20}, {8, 0});
-        Label(*title, "", 16, {0, 0, 0, 1}, Engine::HorizontalAlignment::Left);
-        Label(*Child(*defaultButton, "Chevron", {1, 0.5f}, {1, 0.5f}, {20, 20}, {-20, 0}), ">", 16,
-              {0.7f, 0.7f, 0.75f, 1});
+        defaultButton = DefaultButtonParts("DefaultButton");
         defaultButton->AddComponent<MeWindowControlDefaultButton>();
 
         bigButton = ControlRoot("BigButton", 82);
@@ -84,6 +74,22 @@ struct MeWindowTemplates {
         space = ControlRoot("Separator", 1);
         Paint(*space, {0.85f, 0.85f, 0.88f, 1});
         space->AddComponent<MeWindowControlEmptySpace>();
+    }
+
+    // The parts of a default button (background, icon on its coloured back, title, chevron)
+    // without its control, which the caller adds (the kit's or a game's own kind).
+    static std::shared_ptr<Engine::GameObject> DefaultButtonParts(const std::string& name) {
+        auto o = ControlRoot(name, 44);
+        o->AddComponent<Engine::UI::EmptyGraphic>();
+        Paint(*Stretched(*o, "Background"), {1, 1, 1, 1});
+        o->AddComponent<Engine::UI::Button>();
+        auto iconBack = Child(*o, "IconBack", {0, 0.5f}, {0, 0.5f}, {28, 28}, {30, 0});
+        Paint(*iconBack, {1, 1, 1, 1});
+        Paint(*Centered(*iconBack, "Icon", {16, 16}), {1, 1, 1, 1});
+        auto title = Child(*o, "Title", {0, 0.5f}, {1, 0.5f}, {-96, 20}, {8, 0});
+        Label(*title, "", 16, {0, 0, 0, 1}, Engine::HorizontalAlignment::Left);
+        Label(*Child(*o, "Chevron", {1, 0.5f}, {1, 0.5f}, {20, 20}, {-20, 0}), ">", 16, {0.7f, 0.7f, 0.75f, 1});
+        return o;
     }
 
     static std::shared_ptr<Engine::GameObject> ControlRoot(const std::string& name, float height) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -148,6 +149,7 @@ void QuillEmojiElementBase::FindParts() {
     _text = FindPart<Engine::UI::Text>(*this, "Text");
     _subText = FindPart<Engine::UI::Text>(*this, "SubText");
     _canvasGroup = FindPart<Engine::UI::CanvasGroup>(*this, ".");
+    _particles = FindObject(*this, "Particles");
 }
 
 void QuillEmojiElementBase::Initialize(const QuillEmojiData& data,
@@ -221,6 +223,14 @@ Engine::Anim::Sequence QuillEmojiElementBase::ShowAnimation() {
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.Join(Tweens::Scale(*root, 1.0f, Duration).SetEase(AnimationCurveShow));
     if (_canvasGroup) sequence.Join(Tweens::Fade(*_canvasGroup, 1, Duration).SetEase(AnimationCurveShow));
+    if (_particles && _data.ShowParticles) {
+        sequence.InsertCallback(DelayBeforeParticles, [particles = _particles] {
+            particles->SetActive(true);
+            for (const auto& system :
+                 particles->GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes))
+                system->Play();
+        });
+    }
     sequence.SetLink(GetGameObject()).SetId(GetGameObject());
     sequence.OnKill([this, root, alive = std::weak_ptr<Engine::Object>(shared_from_this())] {
         if (alive.expired()) return;

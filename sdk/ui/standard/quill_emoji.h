@@ -79,9 +79,65 @@ public:
     Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
 };
 
+// The other faces, each with its parts and its own choreography:
+// 2 a horned face with a hat that sways (EmojiRoot, Hat, Horn, Face; 1.05 s);
+// 3 a hand lifting its glasses and a wink (Hand, Glasses, Mouth, Eye; 1.3 s);
+// 4 hands raised twice (LeftHand, RightHand, LeftEye, RightEye, Mouth; 1.4 s);
+// 5 a wave that ends in an OK hand (Hand, OkHand, Hat, LeftBrow, RightBrow, LeftEye, RightEye, Mouth; 1.5 s);
+// 6 a grin under lifted glasses (Mouth, Glasses, LeftBrow, RightBrow; 1.4 s);
+// 8 a hand raised in surprise (Hand, HandImage, LeftEyebrow, RightEyebrow, LeftEye, RightEye, Mouth; 1.5 s);
+// 9 a thinking hand (Hand, Eyes, Mouth, LeftEyebrow, RightEyebrow; 1.2 s);
+// 10 both hands up, shaking (LeftHand, RightHand, LeftHandImage, RightHandImage, RightEye; 1.8 s);
+// 11 a monocle and a double squint (LeftEyebrow, RightEyebrow, Monocle, LeftEye, RightEye; 1.75 s).
+class QuillEmojiFace2 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace2();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace3 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace3();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace4 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace4();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace5 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace5();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace6 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace6();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace8 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace8();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace9 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace9();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace10 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace10();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+class QuillEmojiFace11 final : public QuillEmojiAnimationBase {
+public:
+    QuillEmojiFace11();
+    Engine::Anim::Sequence PlayAnimation(std::function<void()> onComplete) override;
+};
+
 // The card. Parts: "EmojiParent", "TextParent" with "Text", "SubTextParent"
 // with "SubText", "Root" (the part that scales), a canvas group on its own
-// object.
+// object, and optionally "Particles" (the burst, played when the data asks).
 class QuillEmojiElementBase : public Engine::Behaviour {
 public:
     float PaddingsText = 20, PaddingsSubText = 12, Height = 108, HeightWithSubText = 150, Duration = 0.3f,
@@ -115,6 +171,8 @@ private:
                               *_root = nullptr;
     Engine::UI::Text *_text = nullptr, *_subText = nullptr;
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
+    // The burst ("Particles": the particle effects below it play together), or null.
+    Engine::GameObject* _particles = nullptr;
 };
 
 }  // namespace Quillfern::UI

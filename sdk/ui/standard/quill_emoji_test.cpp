@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/anim/particle_system.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/find_part.h"
@@ -89,6 +93,121 @@ TEST(QuillEmojiTest, PlayingShowsTheCardRunsTheFaceAndPlaysAgainFromItsRestPose)
     screen.Frames(150);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(screen.card->GetGameObject().ActiveSelf());
+}
+
+// A face of kind F with its parts at (8 k, 0), made under the canvas.
+template <typename F>
+F* MakeFace(EmojiScreen& screen) {
+    auto object = Engine::UI::RectTransform::Create("Face", &screen.canvasObject->GetTransform());
+    auto face = object->AddComponent<F>();
+    float x = 0;
+    for (const auto& name : face->PartNames) {
+        auto part = Centered(*object, name, {8, 8}, {x, 0});
+        Paint(*part, {1, 1, 1, 1});
+        x += 8;
+    }
+    face->SaveInitialState();
+    return face.get();
+}
+
+template <typename F>
+QuillEmojiAnimationBase* Make(EmojiScreen& screen) {
+    return MakeFace<F>(screen);
+}
+
+TEST(QuillEmojiTest, EachFacePlaysForItsLengthAndEndsOnce) {
+    struct Case {
+        const char* name;
+        QuillEmojiAnimationBase* (*make)(EmojiScreen&);
+        int id;
+        float seconds;
+    };
+    for (const Case& c : {Case{"2", &Make<QuillEmojiFace2>, 2, 1.05f}, Case{"3", &Make<QuillEmojiFace3>, 3, 1.3f},
+                          Case{"4", &Make<QuillEmojiFace4>, 4, 1.4f}, Case{"5", &Make<QuillEmojiFace5>, 5, 1.5f},
+                          Case{"6", &Make<QuillEmojiFace6>, 6, 1.4f}, Case{"8", &Make<QuillEmojiFace8>, 8, 1.5f},
+                          Case{"9", &Make<QuillEmojiFace9>, 9, 1.2f}, Case{"10", &Make<QuillEmojiFace10>, 10, 1.8f},
+                          Case{"11", &Make<QuillEmojiFace11>, 11, 1.75f}}) {
+        SCOPED_TRACE(c.name);
+        EmojiScreen screen;
+        auto* face = c.make(screen);
+        EXPECT_EQ(face->EmojiId, c.id);
+        int ended = 0;
+        auto sequence = face->PlayAnimation([&] { ++ended; });
+        EXPECT_NEAR(sequence.Duration(), c.seconds, 0.001f);
+        // Every part moves at some point.
+        std::vector<std::pair<Engine::Vector2, Engine::Vector3>> start;
+        for (const auto& name : face->PartNames)
+            start.emplace_back(FindRect(*face, name)->AnchoredPosition(), FindRect(*face, name)->LocalScale());
+        std::vector<bool> moved(face->PartNames.size(), false);
+        const int frames = static_cast<int>(c.seconds * 60);
+        for (int f = 0; f < frames - 2; ++f) {
+            screen.Step();
+            for (std::size_t i = 0; i < face->PartNames.size(); ++i) {
+                const auto* part = FindRect(*face, face->PartNames[i]);
+                const auto p = part->AnchoredPosition();
+                const auto k = part->LocalScale();
+                const float turn = part->LocalEulerAngles().z;
+                if (std::abs(p.x - start[i].first.x) + std::abs(p.y - start[i].first.y) > 0.01f ||
+                    std::abs(k.x - start[i].second.x) + std::abs(k.y - start[i].second.y) > 0.001f ||
+                    std::abs(turn) > 0.01f || !part->GetGameObject().ActiveSelf())
+                    moved[i] = true;
+            }
+        }
+        EXPECT_EQ(ended, 0) << "not before its length";
+        screen.Frames(6);
+        EXPECT_EQ(ended, 1);
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            // Face 8's hand image only fades in.
+            if (c.id == 8 && face->PartNames[i] == "HandImage") continue;
+            if (c.id == 10 && (face->PartNames[i] == "LeftHandImage" || face->PartNames[i] == "RightHandImage"))
+                continue;
+            EXPECT_TRUE(moved[i]) << face->PartNames[i] << " never moves";
+        }
+    }
+}
+
+TEST(QuillEmojiTest, FacesThatEndInAPoseStartCleanOnTheNextPlay) {
+    EmojiScreen screen;
+    auto* face = MakeFace<QuillEmojiFace10>(screen);
+    auto* hand = FindRect(*face, "LeftHand");
+    const auto rest = hand->AnchoredPosition();
+    face->PlayAnimation({});
+    screen.Frames(120);
+    EXPECT_NEAR(hand->AnchoredPosition().y, rest.y + 14, 0.01f) << "the hands stay raised";
+    EXPECT_NEAR(hand->LocalEulerAngles().z, 29, 0.01f);
+    face->StopAllAnimations();
+    face->RestoreInitialState();
+    EXPECT_NEAR(hand->AnchoredPosition().y, rest.y, 0.001f);
+    EXPECT_NEAR(hand->LocalEulerAngles().z, 0, 0.001f);
+
+    // Face 5 trades its waving hand for the OK hand a second in.
+    auto* five = MakeFace<QuillEmojiFace5>(screen);
+    auto* ok = FindObject(*five, "OkHand");
+    five->PlayAnimation({});
+    EXPECT_FALSE(ok->ActiveSelf());
+    EXPECT_TRUE(FindObject(*five, "Hand")->ActiveSelf());
+    screen.Frames(62);
+    EXPECT_TRUE(ok->ActiveSelf());
+    EXPECT_FALSE(FindObject(*five, "Hand")->ActiveSelf());
+}
+
+TEST(QuillEmojiTest, TheBurstPlaysAfterItsDelayOnlyWhenAsked) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "particles asked" : "no particles");
+        EmojiScreen screen;
+        auto* card = screen.card;
+        auto particles = Engine::GameObject::Create("Particles", &card->GetTransform());
+        particles->SetActive(false);
+        auto system = particles->AddComponent<Engine::Anim::ParticleSystem>();
+        system->playOnAwake = false;
+        card->Initialize({7, "Burst", "", nullptr, asked, false}, screen.settings);
+        card->PlayAnimation({});
+        screen.Frames(6);
+        EXPECT_FALSE(system->IsPlaying()) << "not before the delay";
+        screen.Frames(6);
+        EXPECT_EQ(system->IsPlaying(), asked);
+        EXPECT_EQ(particles->ActiveSelf(), asked);
+    }
 }
 
 }  // namespace

@@ -1,42 +1,36 @@
 #pragma once
-// Compact amount texts of the cards ("+1.5K"): thousands and millions with
-// one truncated decimal digit, the language's decimal separator and the
-// counter mask of the localization ("{0}" sign, "{1}" number, "{2}" suffix).
+// Compact amount texts of the cards ("+1.5K"): the kit's rule (thousands and
+// millions with one truncated decimal digit, the language's decimal separator
+// and the counter mask of the localization), with its steps fixed.
 
 #include <cstdint>
 #include <string>
 
+#include "sdk/ui/standard/amount_formatter.h"
+
 namespace Quillfern::Ui::Widgets {
 
-class IAmountFormatter {
-public:
-    virtual ~IAmountFormatter() = default;
-    [[nodiscard]] virtual std::string GetAmountLocalized(std::int32_t amount, bool withPlus) = 0;
-};
-
-// The split of an amount into its whole part, one decimal digit and a
-// suffix (empty below a thousand).
-struct CounterValues {
-    std::int32_t Whole = 0;
-    std::int32_t Decimal = 0;
-    std::string Suffix;
-};
+using IAmountFormatter = Quillfern::UI::IAmountFormatter;
+using CounterValues = Quillfern::UI::CounterValues;
+using Quillfern::UI::FillPlaceholders;
 
 class AmountFormatter : public IAmountFormatter {
 public:
-    [[nodiscard]] std::string GetAmountLocalized(std::int32_t amount, bool withPlus) override;
-
-    // Fills the mask's "{0}", "{1}" and "{2}" (each wherever and however often
-    // it stands; other text is kept as written).
+    [[nodiscard]] std::string GetAmountLocalized(std::int32_t amount, bool withPlus) override {
+        return Quillfern::UI::AmountFormatter{}.GetAmountLocalized(amount, withPlus);
+    }
     [[nodiscard]] static std::string GetCounterFormatted(std::int32_t amount, const std::string& mask,
                                                          const std::string& symbolK, const std::string& symbolM,
-                                                         bool withPlus);
+                                                         bool withPlus) {
+        return Quillfern::UI::AmountFormatter{}.GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus);
+    }
     [[nodiscard]] static CounterValues GetCounterValuesFormatted(std::int32_t value, const std::string& symbolK,
-                                                                 const std::string& symbolM);
-    [[nodiscard]] static std::string FormatDecimal(std::int32_t first, std::int32_t second);
+                                                                 const std::string& symbolM) {
+        return Quillfern::UI::AmountFormatter{}.GetCounterValuesFormatted(value, symbolK, symbolM);
+    }
+    [[nodiscard]] static std::string FormatDecimal(std::int32_t first, std::int32_t second) {
+        return Quillfern::UI::AmountFormatter{}.FormatDecimal(first, second);
+    }
 };
-
-// Replaces "{i}" by args[i] in `pattern`; other braces are kept.
-[[nodiscard]] std::string FillPlaceholders(const std::string& pattern, std::initializer_list<std::string> args);
 
 }  // namespace Quillfern::Ui::Widgets

@@ -1,12 +1,11 @@
-#include "sdk/ui/widgets/amount_formatter.h"
+#include "sdk/ui/standard/amount_formatter.h"
 
 #include <vector>
 
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
-#include "sdk/ui/widgets/widget_constants.h"
 
-namespace Quillfern::Ui::Widgets {
+namespace Quillfern::UI {
 
 namespace {
 using Localization::LocalizationControllerBase;
@@ -46,9 +45,9 @@ std::string FillPlaceholders(const std::string& pattern, std::initializer_list<s
 }
 
 std::string AmountFormatter::GetAmountLocalized(std::int32_t amount, bool withPlus) {
-    const auto mask = Text(Constants::Localization::CounterMask);
-    auto symbolK = Text(Constants::Localization::CounterK);
-    auto symbolM = Text(Constants::Localization::CounterM);
+    const auto mask = Text(CounterMaskKey);
+    auto symbolK = Text(CounterKKey);
+    auto symbolM = Text(CounterMKey);
     if (IsArabic()) {
         symbolK = Localization::ArabicShaper::Shape(symbolK, false, false, true, false);
         symbolM = Localization::ArabicShaper::Shape(symbolM, false, false, true, false);
@@ -82,4 +81,4 @@ std::string AmountFormatter::FormatDecimal(std::int32_t first, std::int32_t seco
     return std::to_string(first) + DecimalSeparator() + std::to_string(second);
 }
 
-}  // namespace Quillfern::Ui::Widgets
+}  // namespace Quillfern::UI
