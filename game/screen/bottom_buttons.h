@@ -8,6 +8,7 @@
 // its buttons there by name.
 
 #include <memory>
+#include <vector>
 
 #include "game/rules/hints/hint_model.h"
 #include "game/rules/model/card_enums.h"
@@ -59,6 +60,8 @@ public:
     void SetActive(bool active) override;
     [[nodiscard]] bool IsActive() const;
     [[nodiscard]] Engine::GameObject& Object() const { return *_bar; }
+    // A button of its own (a booster) joins the bar's row, spread with the bar's buttons.
+    void AddButton(Engine::GameObject& button);
 
 protected:
     virtual void OnHintClick() = 0;
@@ -81,6 +84,7 @@ protected:
     Engine::UI::Button* _undo = nullptr;
     Engine::UI::CanvasGroup* _group = nullptr;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<Engine::GameObject*> _added;
 
 private:
     Quillfern::UI::ButtonLinks _links;

@@ -12,6 +12,9 @@
 #include "game/rules/model/card_enums.h"
 #include "game/screen/banner_wafer.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
 namespace Harrowdeck::Core {
 class GameBase;
 class CoreGameController;
@@ -64,6 +67,8 @@ struct GameScreenServices {
     std::string BackActionName = "main_screen";
     // The bottom banner's measures once the ads side knows them; empty or none: no banner strip.
     std::function<std::optional<BannerWaferInput>()> Banner;
+    // Tells the ads side the area the banner may take (the strip at its most); it fits the banner into it.
+    std::function<void(const Engine::UI::RectTransform& strip)> SetBannerArea;
     // The save key of the game (the undo flag's key).
     std::string SaveKey;
 };
@@ -82,6 +87,13 @@ struct GameScreenHooks {
     std::function<void()> LayoutChanged;
     // The back key or back button: leaves the table for the menu with the placement.
     std::function<void(const std::string& placement)> GoToMenu;
+    // A hint was shown: the game is saved.
+    std::function<void()> SaveGame;
+    // No move is left: offers a joker when one can still come to the table (true), else false.
+    std::function<bool()> OfferJoker;
+    // The settings and customize buttons: their windows with the screen id as placement.
+    std::function<void(const std::string& placement)> OpenSettings;
+    std::function<void(const std::string& placement)> OpenCustomization;
 };
 
 }  // namespace Harrowdeck::GameScreen
