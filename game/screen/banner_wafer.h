@@ -23,6 +23,8 @@ struct BannerWafer {
     static constexpr float PixelFoldMinAspect = 0.57f;
     static constexpr float AdaptiveExtra = 19;
     static constexpr float FixedExtra = 11;
+    // The most of the safe area's height the banner may take.
+    static constexpr float MaxAreaShare = 0.15f;
 
     // The strip's height: 101 on an unfolded Pixel Fold; else the banner in layout units (halves
     // to even) plus 19 (adaptive) or 11, less the bottom inset (rounded up) unless banners sit

@@ -85,18 +85,26 @@ void BottomButtonsBase::Init(GameScreenVc& window) {
     ArrangeButtons();
 }
 
+void BottomButtonsBase::AddButton(Engine::GameObject& button) {
+    _added.push_back(&button);
+    ArrangeButtons();
+}
+
 void BottomButtonsBase::ArrangeButtons() {
     ArrangeButtons({_restart, _hint, _undo});
 }
 
 void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons) {
-    std::vector<Engine::UI::Button*> shown;
+    std::vector<Engine::GameObject*> shown;
     for (auto* button : buttons) {
-        if (button && button->GetGameObject().ActiveSelf()) shown.push_back(button);
+        if (button && button->GetGameObject().ActiveSelf()) shown.push_back(&button->GetGameObject());
+    }
+    for (auto* button : _added) {
+        if (button->ActiveSelf()) shown.push_back(button);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
-        auto& rect = RectOf(shown[i]->GetGameObject());
+        auto& rect = RectOf(*shown[i]);
         rect.SetAnchorMin({x, 0.5f});
         rect.SetAnchorMax({x, 0.5f});
         rect.SetAnchoredPosition({0, 0});
@@ -175,9 +183,12 @@ void BottomButtonsBase::ShowHint(const HintModel& hint) {
     if (s.Controller) s.Controller->ApplyHintPoints();
     _window->PlaySound(SoundType::Hint);
     if (s.Game) ++s.Game->Stats.UsedHintsCount;
+    if (_window->Hooks().SaveGame) _window->Hooks().SaveGame();
 }
 
 void BottomButtonsBase::ShowNoMoreMovesAndForceLost() {
+    // A joker that can still come is offered first; the game goes on with it.
+    if (_window->Hooks().OfferJoker && _window->Hooks().OfferJoker()) return;
     _window->Menu().SetCurrentUIPlacement(GameScreenVc::ScreenIdDefault);
     if (_window->Hooks().OpenNoMovesPopup) {
         _window->Hooks().OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);

@@ -60,6 +60,8 @@ public:
     void SetActive(bool active) override;
     [[nodiscard]] bool IsActive() const;
     [[nodiscard]] Engine::GameObject& Object() const { return *_bar; }
+    // A button of its own (a booster) joins the bar's row, spread with the bar's buttons.
+    void AddButton(Engine::GameObject& button);
 
 protected:
     virtual void OnHintClick() = 0;
@@ -84,6 +86,7 @@ protected:
     Engine::UI::Button* _undo = nullptr;
     Engine::UI::CanvasGroup* _group = nullptr;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<Engine::GameObject*> _added;
 
 private:
     Quillfern::UI::ButtonLinks _links;

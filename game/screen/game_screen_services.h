@@ -12,6 +12,9 @@
 #include "game/rules/model/card_enums.h"
 #include "game/screen/banner_wafer.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
 namespace Harrowdeck::Core {
 class GameBase;
 class CoreGameController;
@@ -75,6 +78,8 @@ struct GameScreenServices {
     std::string BackActionName = "main_screen";
     // The bottom banner's measures once the ads side knows them; empty or none: no banner strip.
     std::function<std::optional<BannerWaferInput>()> Banner;
+    // Tells the ads side the area the banner may take (the strip at its most); it fits the banner into it.
+    std::function<void(const Engine::UI::RectTransform& strip)> SetBannerArea;
     // The save key of the game (the undo flag's key).
     std::string SaveKey;
     // The coin balance and the booster prices (the in-app bar buys boosters with coins).
@@ -108,6 +113,13 @@ struct GameScreenHooks {
     std::function<void()> ShowBottomBanner;
     // Opens the coin shop ("coin_shop") with the placement; `onClose` runs when it closes.
     std::function<void(const std::string& placement, std::function<void()> onClose)> OpenCoinShop;
+    // A hint was shown: the game is saved.
+    std::function<void()> SaveGame;
+    // No move is left: offers a joker when one can still come to the table (true), else false.
+    std::function<bool()> OfferJoker;
+    // The settings and customize buttons: their windows with the screen id as placement.
+    std::function<void(const std::string& placement)> OpenSettings;
+    std::function<void(const std::string& placement)> OpenCustomization;
 };
 
 }  // namespace Harrowdeck::GameScreen

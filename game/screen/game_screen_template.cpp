@@ -1,6 +1,8 @@
 #include "game/screen/game_screen_template.h"
 
 #include "engine/anim/particle_system.h"
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
@@ -206,6 +208,15 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     Paint(back, {0, 0, 0, 0});
     back.AddComponent<Engine::UI::Button>();
     Write(Fill(back, "Arrow"), "\u2190", l.FontSize * 1.6f, ScreenColors::Label);
+    // Settings (a gear) and customization (a card suit) at the panel's right end.
+    const std::pair<const char*, const char*> corner[] = {{SettingsButton, "\u2699"}, {CustomizeButton, "\u2660"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto& button =
+            Box(controls, corner[i].first, {1, 1}, {-22 - 40.0f * static_cast<float>(i), -l.StatsHeight / 2}, {36, 36});
+        Paint(button, {0, 0, 0, 0});
+        button.AddComponent<Engine::UI::Button>();
+        Write(Fill(button, "Icon"), corner[i].second, l.FontSize * 1.5f, ScreenColors::Label);
+    }
 
     auto& autoSolve = Box(controls, AutoSolveButton, {0.5f, 0}, {0, l.BarHeight + 40}, {l.ButtonWidth * 1.6f, 44});
     Paint(autoSolve, ScreenColors::AutoSolve);
@@ -291,8 +302,8 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
     const auto l = GameScreenLayout::For(isTablet);
     auto panel = Root("Stats", &parent);
     Paint(*panel, ScreenColors::PanelBackground);
-    // Room for the back button on the left.
-    auto& row = Stretch(*panel, "Row", {0, 0}, {1, 1}, {44, 0}, {-8, 0});
+    // Room for the back button on the left and the settings and customize buttons on the right.
+    auto& row = Stretch(*panel, "Row", {0, 0}, {1, 1}, {44, 0}, {-84, 0});
     switch (kind) {
         case StatsPanelKind::Default:
             Write(Stretch(row, StatsParts::Score, {0, 0}, {0.4f, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);

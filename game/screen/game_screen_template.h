@@ -47,6 +47,8 @@ struct GameScreenTemplates {
     static constexpr const char* AutoSolveButton = "AutoSolveButton";
     static constexpr const char* WinText = "WinText";
     static constexpr const char* BackButton = "BackButton";
+    static constexpr const char* SettingsButton = "SettingsButton";
+    static constexpr const char* CustomizeButton = "CustomizeButton";
     static constexpr const char* NextStage = "NextStage";
     static constexpr const char* Tooltip = "Tooltip";
     static constexpr const char* BannerWafer = "BannerWafer";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
@@ -50,6 +51,10 @@ void ForEachLabel(Engine::Transform& at, const std::function<void(ScreenLabel&, 
     for (std::size_t i = 0; i < at.ChildCount(); ++i) ForEachLabel(at.GetChild(i), visit);
 }
 
+Engine::UI::RectTransform& RectOf(Engine::Component& part) {
+    return static_cast<Engine::UI::RectTransform&>(part.GetTransform());
+}
+
 std::string Replace(std::string text, const std::string& token, const std::string& value) {
     if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), value);
     return text;
@@ -71,6 +76,8 @@ void GameScreenVc::OnInit() {
     _controls = FindIn<Engine::UI::CanvasGroup>(self, GameScreenTemplates::Controls);
     _autoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::AutoSolveButton);
     _backButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::BackButton);
+    _settingsButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::SettingsButton);
+    _customizeButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::CustomizeButton);
     _winText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::WinText);
     _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
     if (_hintMessage) _hintMessage->Init();
@@ -78,6 +85,8 @@ void GameScreenVc::OnInit() {
     _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
     _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
     _cachedBannerHeight.reset();
+    if (_hintMessage) _captionY = RectOf(*_hintMessage).AnchoredPosition().y;
+    if (_autoSolveButton) _autoSolveY = RectOf(*_autoSolveButton).AnchoredPosition().y;
     _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
     LateUpdate();
 
@@ -225,6 +234,8 @@ void GameScreenVc::OnSubscribe() {
     }
     if (_stats) _stats->Subscribe();
     if (_bottomButtons) _bottomButtons->Subscribe();
+    _links.Add(_settingsButton, [this] { OnSettingsClick(); });
+    _links.Add(_customizeButton, [this] { OnCustomizeClick(); });
     _links.Add(_autoSolveButton, [this] { OnAutoSolveClick(); });
     _links.Add(_backButton, [this] { OnBackClick(); });
 }
@@ -373,6 +384,11 @@ void GameScreenVc::SetBannerWaferRectActive(bool active) {
 void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     if (!_bannerWafer || !_bottomRoot) return;
     if (!_cachedBannerHeight) {
+        if (services.SetBannerArea && _safe) {
+            // The banner may take the strip at its most; the ads side fits the banner into that.
+            _bannerWafer->SetOffsetMax({0, _safe->GetRect().height * BannerWafer::MaxAreaShare});
+            services.SetBannerArea(*_bannerWafer);
+        }
         const auto banner = services.Banner ? services.Banner() : std::nullopt;
         // No banner: no strip, the bar sits on the bottom edge.
         _cachedBannerHeight = banner ? std::max(0.0f, BannerWafer::Height(*banner)) : 0.0f;
@@ -382,6 +398,13 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     const float barHeight = _bottomRoot->SizeDelta().y;
     _bottomRoot->SetOffsetMin({0, h});
     _bottomRoot->SetOffsetMax({0, h + barHeight});
+    // What sits over the bar goes up with it.
+    for (auto [part, y] : {std::pair<Engine::Component*, float>{_hintMessage, _captionY},
+                           std::pair<Engine::Component*, float>{_autoSolveButton, _autoSolveY}}) {
+        if (!part) continue;
+        auto& rect = RectOf(*part);
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, y + h});
+    }
     SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
     if (hooks.LayoutChanged) hooks.LayoutChanged();
 }
@@ -472,6 +495,26 @@ void GameScreenVc::OnBackClick() {
         hooks.GoToMenu(ScreenIdDefault);
     else
         Log("back: leaving for the menu is not bound");
+}
+
+void GameScreenVc::OnSettingsClick() {
+    PlaySound(SoundType::ButtonClick);
+    _menu.SetCurrentUIPlacement(ScreenId());
+    if (hooks.OpenSettings)
+        hooks.OpenSettings(ScreenId());
+    else
+        Log("settings: the settings screen is not bound");
+    SendScreenActionEvent("settings");
+}
+
+void GameScreenVc::OnCustomizeClick() {
+    PlaySound(SoundType::ButtonClick);
+    _menu.SetCurrentUIPlacement(ScreenId());
+    SendScreenActionEvent("customization_screen");
+    if (hooks.OpenCustomization)
+        hooks.OpenCustomization(ScreenId());
+    else
+        Log("customize: the customization window is not bound");
 }
 
 void GameScreenVc::OnEscape() {

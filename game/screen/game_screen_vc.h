@@ -146,6 +146,9 @@ public:
     void AutoSolveSetActive(bool state, bool playSound);
     void OnAutoSolveClick();
     void OnBackClick();
+    // The settings and customize buttons: their windows with this screen's id as placement.
+    void OnSettingsClick();
+    void OnCustomizeClick();
     void OnEscape();
 
 protected:
@@ -178,10 +181,14 @@ private:
     NextStageView* _nextStage = nullptr;
     Engine::UI::RectTransform* _bannerWafer = nullptr;
     std::optional<float> _cachedBannerHeight;
+    // Where the hint caption and the auto-solve button sit without a banner strip (lifted by it).
+    float _captionY = 0, _autoSolveY = 0;
     TooltipGameScreen* _tooltip = nullptr;
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
     Engine::UI::Button* _backButton = nullptr;
+    Engine::UI::Button* _settingsButton = nullptr;
+    Engine::UI::Button* _customizeButton = nullptr;
     Engine::UI::Text* _winText = nullptr;
     std::shared_ptr<int> _alive;
     bool _torn = false;

@@ -14,6 +14,7 @@
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
+#include "game/app/utils/haptics_controller.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
@@ -130,6 +131,12 @@ void GameSceneContext::InitContainer() {
     services.AutoFoundation = &_autoFoundation;
     services.IsNewGame = _game->IsNewGame;
     _gameController->Init(services);
+    // The haptics follow this game's auto-solve until the scene goes.
+    std::shared_ptr<HapticsController> haptics;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(haptics) && haptics) {
+        haptics->OnGameStart(_gameController->AutoSolveStarted());
+        _disposables.Add([haptics] { haptics->Dispose(); });
+    }
     ComposeTableParts(styles);
     // Without session services nothing else checks for a win.
     if (!_session->HasSessionServices())
@@ -246,6 +253,12 @@ void GameSceneContext::CheckWin() {
 void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    try {
+        _disposables.Dispose();
+    } catch (const std::exception& e) {
+        // Every step ran; the rest of the scene still goes.
+        Log(std::string("leaving: ") + e.what());
+    }
     if (_sceneServices) Quillfern::Core::GlobalContext::Process().UnregisterContext(_sceneServices);
     _sceneServices.reset();
     if (_look) _look->Dispose();

@@ -15,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/camera.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/utils/composite_disposable.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -81,6 +82,10 @@ public:
     [[nodiscard]] Gameplay::GameplayInput* Input() const { return _input.get(); }
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
     [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
+    [[nodiscard]] Scripts::Klondike::Hint::HintProvider* HintProvider() const { return _hintProvider.get(); }
+    [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return _animations; }
+    // The session's side of the game (its life cycle and saves); null until composed.
+    [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
     [[nodiscard]] const std::string& Error() const { return _error; }
     // What this scene plays; its seed is the deal's, also when one was picked at random.
     [[nodiscard]] const GameSceneSettings& Settings() const { return _settings; }
@@ -143,6 +148,8 @@ private:
     Quillfern::Core::Subscription _moveFinishedToken;
     // What the scene offers the windows over it (the re-skin of the table's cards).
     std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
+    // The steps that end what the scene attached to app-wide services, run first when it goes.
+    CompositeDisposable _disposables;
 };
 
 }  // namespace Harrowdeck::App

@@ -10,15 +10,21 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/menus/common/menu_services.h"
+#include "game/menus/me_hub/menu_windows.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/save/player_profile.h"
+#include "game/screen/boosters/booster_top_up.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/shop/ads/banner_switches.h"
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
@@ -93,9 +99,16 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     auto tablet = _tabletTemplate->GetComponent<GameScreenVc>();
     _settings->phone.ViewControllers.push_back(phone);
     _settings->tablet.ViewControllers.push_back(tablet);
-    _windows->Initialize({_settings}, nullptr, nullptr);
 
     BindBoosters();
+    const auto menu = Harrowdeck::Menus::MenuServices::Find();
+    const GameSceneBoosters::TextFn text = [menu](const std::string& key) { return menu.Text(key); };
+    _boosters = std::make_unique<GameSceneBoosters>(
+        scene, GameSceneBoosterCounts{_hintCount.get(), _undoCount.get(), _jokersCount.get()});
+    _boosters->AddTemplates(*_settings, text);
+    AddMenuWindows(scene);
+    _windows->Initialize({_settings}, nullptr, nullptr);
+
     GameScreen::GameScreenServices s;
     s.Game = scene.Game();
     s.Controller = scene.CoreGameController();
@@ -118,11 +131,31 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     if (Ctx::ProjectContext::TryGetInstance(ab)) s.NewLoopOn = ab->NewLoopOn();
     s.IsTablet = Engine::Screen::IsTablet();
     s.BackActionName = BackActionName(HarrowdeckSceneManager::DefaultScreenType);
+    if (auto* topUp = _boosters->TopUp()) {
+        s.HintsReward = topUp->HintsReward();
+        s.UndoReward = topUp->UndoReward();
+    }
+    s.Banner = [this] { return ReadBanner(); };
+    s.SetBannerArea = [](const Engine::UI::RectTransform& strip) {
+        std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
+        if (Ctx::ProjectContext::TryGetInstance(ads) && ads && ads->IsInitialized())
+            ads->SetBannerNormalizedRect(Quillfern::Ads::AdsManager::GetNativeAdPos(strip), false);
+    };
 
     GameScreen::GameScreenHooks hooks;
     hooks.GoToMenu = [](const std::string&) { HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene); };
     hooks.LayoutChanged = [&scene] {
         if (GameSceneContext::Current() == &scene) scene.FitTable();
+    };
+    _boosters->ServeHooks(hooks, *_windows);
+    auto* windows = _windows.get();
+    hooks.OpenSettings = [windows](const std::string& placement) {
+        if (!Harrowdeck::Menus::OpenSettingsScreen(*windows, placement))
+            std::fprintf(stderr, "%s the settings screen could not be opened\n", GameScreenVc::Tag);
+    };
+    hooks.OpenCustomization = [windows](const std::string& placement) {
+        if (!Harrowdeck::Menus::OpenCustomization(*windows, placement))
+            std::fprintf(stderr, "%s the customization window could not be opened\n", GameScreenVc::Tag);
     };
     for (auto* vc : {phone.get(), tablet.get()}) {
         vc->services = s;
@@ -133,7 +166,45 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         std::fprintf(stderr, "%s the game screen could not be opened\n", GameScreenVc::Tag);
         return;
     }
+    _boosters->Attach(*_screen, text);
     FitTableToScreen(scene);
+}
+
+void GameSceneUi::AddMenuWindows(const GameSceneContext& scene) {
+    Harrowdeck::Menus::EnsureMenuWindowServices();
+    // The windows are built at this canvas's size in layout units.
+    auto scaler = GetComponent<Engine::UI::CanvasScaler>();
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    const float scale = scaler ? Engine::UI::ComputeScaleFactor(scaler->settings, screen, Engine::Screen::Dpi()) : 1.0f;
+    const Engine::Vector2 units = scale > 0 ? Engine::Vector2{screen.x / scale, screen.y / scale} : screen;
+    Harrowdeck::Menus::AddSettingsWindowTemplates(*_settings, units);
+    Harrowdeck::Menus::AddCustomizationWindowTemplates(*_settings, units, scene.Settings().ArtDir.string());
+}
+
+std::optional<GameScreen::BannerWaferInput> GameSceneUi::ReadBanner() {
+    std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
+    if (!Ctx::ProjectContext::TryGetInstance(ads) || !ads) return std::nullopt;
+    if (!ads->IsInitialized()) {
+        // Sized again once the ads manager is up.
+        if (!_adsReady) {
+            _adsReady = ads->Initialized().Subscribe([this](Quillfern::Core::IQInitialize&) {
+                if (_screen) _screen->RefreshBannerWafer();
+            });
+        }
+        return std::nullopt;
+    }
+    const auto canvas = GetComponent<Engine::UI::Canvas>();
+    GameScreen::BannerWaferInput in;
+    in.BannerHeightPixels = static_cast<float>(ads->GetBannerHeight());
+    // Pixels per layout unit of this canvas (its units are not the device's density-independent ones).
+    in.DeviceScale = canvas ? canvas->ScaleFactor() : 1.0f;
+    in.AdaptiveBanners = true;  // banners are always adaptive
+    std::shared_ptr<Shop::SafeAreaBannerEnabledProvider> safeArea;
+    in.SafeAreaBannerEnabled = Ctx::ProjectContext::TryGetInstance(safeArea) && safeArea && safeArea->Enabled();
+    in.SafeAreaBottomPixels = Engine::Screen::SafeArea().y;
+    if (in.BannerHeightPixels <= 0) return std::nullopt;
+    return in;
 }
 
 void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
@@ -156,12 +227,17 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
 }
 
 void GameSceneUi::OnDestroy() {
+    _adsReady.Reset();
+    // The windows (a popup still open) go while the flow they act through is alive.
+    if (_windows) _windows->Unload();
+    if (_boosters) _boosters->Dispose();
     if (_scene && GameSceneContext::Current() == _scene && _scene->GameController())
         _scene->GameController()->Table().SetFitLinesProvider(nullptr);
     _scene = nullptr;
     _screen = nullptr;
     if (_phoneTemplate) Engine::Destroy(*_phoneTemplate);
     if (_tabletTemplate) Engine::Destroy(*_tabletTemplate);
+    _boosters.reset();
     if (g_current == this) g_current = nullptr;
 }
 

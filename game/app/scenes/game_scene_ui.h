@@ -6,8 +6,11 @@
 // The table is fitted between the screen's stats panel and its bottom bar.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/behaviour.h"
+#include "game/screen/banner_wafer.h"
+#include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
 class WindowsManager;
@@ -28,6 +31,7 @@ class JokersCountProvider;
 namespace Harrowdeck::App {
 
 class GameSceneContext;
+class GameSceneBoosters;
 
 // Owns what the game scene's windows need beyond the windows manager; lives on the canvas object.
 class GameSceneUi final : public Engine::Behaviour {
@@ -40,6 +44,8 @@ public:
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
     [[nodiscard]] GameScreen::GameScreenVc* GameScreen() const { return _screen; }
+    // The scene's joker provider, top-ups and popups; null until opened.
+    [[nodiscard]] GameSceneBoosters* Boosters() const { return _boosters.get(); }
 
     void Open(GameSceneContext& scene);
 
@@ -49,6 +55,11 @@ protected:
 private:
     void BindBoosters();
     void FitTableToScreen(GameSceneContext& scene);
+    // The settings and customization windows over the game screen, at this canvas's size.
+    void AddMenuWindows(const GameSceneContext& scene);
+    // The bottom banner's measures once the ads manager is up; until then none (the strip is
+    // sized again when it comes up).
+    [[nodiscard]] std::optional<GameScreen::BannerWaferInput> ReadBanner();
 
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _settings;
@@ -58,8 +69,10 @@ private:
     std::shared_ptr<Boosters::HintCountProvider> _hintCount;
     std::shared_ptr<Boosters::UndoCountProvider> _undoCount;
     std::shared_ptr<Boosters::JokersCountProvider> _jokersCount;
+    std::unique_ptr<GameSceneBoosters> _boosters;
     GameScreen::GameScreenVc* _screen = nullptr;
     GameSceneContext* _scene = nullptr;
+    Quillfern::Core::Subscription _adsReady;
 };
 
 // Makes the scene's canvas and windows manager when there are none, and opens the game screen.

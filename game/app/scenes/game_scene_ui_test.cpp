@@ -17,21 +17,31 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/menus/customization/customization_screen_vc.h"
+#include "game/menus/settings/settings_screen_vc.h"
+#include "game/rules/model/card.h"
 #include "game/rules/model/cards_column.h"
+#include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/bottom_buttons.h"
 #include "game/screen/counted_buttons.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/next_stage_view.h"
+#include "game/screen/popups/game_screen_popups.h"
 #include "game/screen/time_text.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/session/core/game_mode_provider.h"
+#include "game/session/core/game_save_provider.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "game/table/widgets/numbers_formatter.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -121,6 +131,49 @@ protected:
             EXPECT_EQ(stats->MovesText(), "Moves: " + std::to_string(s.MovesCount));
             EXPECT_EQ(stats->TimeText(), "Time: " + GameScreen::FloatExtension::ConvertToMMSS(s.TimeInSeconds));
         }
+    }
+    // The scene's top window as `W`, or null.
+    template <typename W>
+    static W* Top() {
+        auto* ui = GameSceneUi::Current();
+        return ui && ui->Windows() ? dynamic_cast<W*>(ui->Windows()->GetTop()) : nullptr;
+    }
+    // Taps the middle of a part of `window` (a popup over the screen) and lets it close.
+    void TapIn(Engine::Component& window, const std::string& name) {
+        auto* part = Engine::FindDescendant(window.GetTransform(), name);
+        ASSERT_NE(part, nullptr) << name;
+        const auto c = static_cast<Engine::UI::RectTransform*>(part)->GetWorldCorners();
+        TapScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        // Not settled: the tap may start a new deal.
+        pump.StepFor(0.5);
+    }
+    // Lets the stand-in's answers (ads, videos) reach the app.
+    void Deliver(int rounds = 4) {
+        for (int i = 0; i < rounds; ++i) {
+            Sdk->WaitIdle();
+            Quillfern::Core::MainThreadDispatcher::DrainQueue();
+            pump.Step(Frame);
+        }
+    }
+    // Runs frames until the game scene is loaded again with a fresh deal.
+    void WaitForAFreshDeal() {
+        ASSERT_TRUE(pump.StepUntil(
+            [&] {
+                Sdk->WaitIdle();
+                return Scene() && Scene()->GameController() && GameSceneUi::Current() &&
+                       GameSceneUi::Current()->GameScreen() && Game().Moves.empty() &&
+                       Game().State() != Core::GameState::Finished;
+            },
+            600));
+        Settle();
+    }
+    [[nodiscard]] const Core::Card* JokerOnTable() const {
+        for (const Core::ICardsColumn* tableau : Game().Tableaux()) {
+            for (const Core::Card* card : tableau->Cards()) {
+                if (card->IsJoker()) return card;
+            }
+        }
+        return nullptr;
     }
     void Shoot(const std::string& name) {
         pump.Step(Frame);
@@ -421,6 +474,194 @@ TEST_F(GameScreenApp, PicturesOfEachModeOnAPhoneAndATablet) {
             pump.StepFor(6);
             Shoot(std::string("game_screen_") + Core::ToString(mode) + "_" + profile);
         }
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
+
+namespace Harrowdeck::App {
+namespace {
+
+TEST_F(GameScreenApp, TheJokerBoosterOfTheHighScoreBarPutsAJokerOnTheTable) {
+    OpenIn(Core::GameMode::Random);
+    EXPECT_EQ(Part("JokerButton"), nullptr) << "the free bar has no booster";
+    OpenIn(Core::GameMode::HighScore);
+    auto* jokers = Window().Services().JokersCount;
+    ASSERT_NE(jokers, nullptr);
+    jokers->SetJokersBoosterCount(2);
+    auto* button = GameSceneUi::Current()->Boosters()->JokerButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->State(), Boosters::UI::BoosterButtonState::Active);
+    // It sits in the bar's row beside the counted undo and hint, none overlapping.
+    const auto joker = Part("JokerButton")->GetWorldCorners();
+    for (const char* other : {GameScreen::BottomBarParts::Undo, GameScreen::BottomBarParts::Hint}) {
+        const auto c = Part(other)->GetWorldCorners();
+        EXPECT_TRUE(joker[2].x <= c[0].x || joker[0].x >= c[2].x) << other;
+    }
+
+    TapPart("JokerButton");
+    pump.StepFor(1.0);
+    Settle();
+    ASSERT_NE(JokerOnTable(), nullptr);
+    EXPECT_EQ(Game().Stats.JokersCount, 1);
+    EXPECT_EQ(jokers->JokersBoosterCount(), 1);
+    ExpectViewsAgreeWithModel();
+    EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked()) << "the flight's lock is released";
+}
+
+TEST_F(GameScreenApp, RestartOpensItsPopupWhoseChoicesKeepOrDealTheSameDealAgain) {
+    OpenIn(Core::GameMode::Random, 515151);
+    std::vector<int> dealt;
+    for (const Core::ICardsColumn* tableau : Game().Tableaux()) dealt.push_back(tableau->TopCard()->Id);
+    PlayOneMove();
+    PlayOneMove();
+    const auto moves = Game().Moves.size();
+    ASSERT_GT(moves, 0u);
+
+    // Cancel keeps the game as it is.
+    TapPart(GameScreen::BottomBarParts::Restart);
+    auto* popup = Top<GameScreen::RestartPopupVc>();
+    ASSERT_NE(popup, nullptr);
+    TapIn(*popup, "CancelButton");
+    EXPECT_EQ(Top<GameScreen::RestartPopupVc>(), nullptr);
+    EXPECT_EQ(Game().Moves.size(), moves);
+
+    // Restart deals the same deal again from its start.
+    TapPart(GameScreen::BottomBarParts::Restart);
+    popup = Top<GameScreen::RestartPopupVc>();
+    ASSERT_NE(popup, nullptr);
+    TapIn(*popup, "RestartButton");
+    WaitForAFreshDeal();
+    EXPECT_EQ(Scene()->Settings().Seed, 515151u);
+    std::vector<int> again;
+    for (const Core::ICardsColumn* tableau : Game().Tableaux()) again.push_back(tableau->TopCard()->Id);
+    EXPECT_EQ(again, dealt);
+    EXPECT_EQ(Game().Stats.MovesCount, 0);
+}
+
+TEST_F(GameScreenApp, WithNoMoveLeftTheNoMovesPopupEndsTheGameAndItsChoicesDealAgain) {
+    OpenIn(Core::GameMode::Random, 626262);
+    PlayOneMove();
+    // What the bar asks for when the hint search finds no move and no joker can come (a dealt
+    // position without a move is too rare to deal here).
+    ASSERT_TRUE(Window().hooks.OpenNoMovesPopup);
+    Window().hooks.OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);
+    pump.StepFor(0.6);
+    auto* popup = Top<GameScreen::NoMovesVc>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Game().Result, Core::GameResult::Lost);
+    EXPECT_EQ(Game().State(), Core::GameState::Finished);
+    // The popup takes the taps; the game screen under it takes none.
+    EXPECT_FALSE(Window().IsSubscribed());
+    TapIn(*popup, "NewGameButton");
+    WaitForAFreshDeal();
+    EXPECT_NE(Scene()->Settings().Seed, 626262u) << "a new deal";
+    EXPECT_EQ(Game().Result, Core::GameResult::NoResult);
+}
+
+TEST_F(GameScreenApp, TheNoMoreMovesEndingOffersAJokerFirstWhileOneCanCome) {
+    OpenIn(Core::GameMode::Random);
+    ASSERT_TRUE(Window().hooks.OfferJoker);
+    auto* jokers = GameSceneUi::Current()->Boosters()->Jokers();
+    ASSERT_NE(jokers, nullptr);
+    ASSERT_TRUE(jokers->CanSpawnJoker());
+    EXPECT_TRUE(Window().hooks.OfferJoker());
+    EXPECT_EQ(Top<GameScreen::NoMovesVc>(), nullptr);
+    EXPECT_NE(Game().State(), Core::GameState::Finished);
+    // With the game's jokers used up nothing is offered.
+    Game().Stats.JokersCount = 2;
+    EXPECT_FALSE(Window().hooks.OfferJoker());
+}
+
+TEST_F(GameScreenApp, AnEmptyHintOrUndoOffersAVideoWhoseRewardFillsTheCount) {
+    Settings.Ads["rewarded_watched"] = true;
+    OpenIn(Core::GameMode::HighScore);
+    auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    ASSERT_NE(ads, nullptr);
+    Deliver();
+    ads->SetIsRewardedEnable(true);
+    auto& s = Window().Services();
+    for (const char* name : {GameScreen::BottomBarParts::Hint, GameScreen::BottomBarParts::Undo}) {
+        SCOPED_TRACE(name);
+        const bool hint = std::string(name) == GameScreen::BottomBarParts::Hint;
+        s.HintCount->SetHintsCount(0);
+        s.UndoCount->SetUndoCount(0);
+        if (!hint) PlayOneMove();
+        const auto moves = Game().Moves.size();
+        TapPart(name);
+        for (int i = 0; i < 30 && (hint ? s.HintCount->HintsCount() : s.UndoCount->UndoCount()) == 0; ++i) Deliver();
+        EXPECT_GT(hint ? s.HintCount->HintsCount() : s.UndoCount->UndoCount(), 0) << "a watched video pays out";
+        Deliver(10);
+        Settle();
+        EXPECT_TRUE(Window().ControlsShown()) << "the controls come back after the video";
+        EXPECT_FALSE(Scene()->InputLocker().IsLocked());
+        EXPECT_EQ(Game().Moves.size(), moves) << "the press only buys, it does not play";
+    }
+}
+
+TEST_F(GameScreenApp, AHintIsSavedWithTheGame) {
+    OpenIn(Core::GameMode::Random);
+    auto saves = Quillfern::Core::ProjectContext::GetInstance<Session::GameSaveProvider>();
+    ASSERT_NE(saves, nullptr);
+    TapScreen(CentreOf(GameScreen::BottomBarParts::Hint));
+    ASSERT_EQ(Game().Stats.UsedHintsCount, 1);
+    const auto save = saves->GetSave(Scene()->Game()->SaveKey);
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->Stats.UsedHintsCount, 1);
+}
+
+TEST_F(GameScreenApp, TheSettingsAndCustomizeButtonsOpenTheirWindowsOverTheGame) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        UseProfile(profile);
+        if (Scene()) Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        OpenIn(Core::GameMode::Random);
+        TapPart(GameScreen::GameScreenTemplates::SettingsButton);
+        pump.StepFor(0.6);
+        ASSERT_NE(Top<Menus::SettingsScreenVc>(), nullptr);
+        if (std::string(profile) == "phone-portrait") Shoot("game_screen_settings_phone-portrait");
+        GameSceneUi::Current()->Windows()->BackKey();
+        pump.StepFor(0.6);
+        EXPECT_EQ(Top<GameScreenVc>(), &Window());
+        EXPECT_TRUE(Window().IsSubscribed());
+
+        TapPart(GameScreen::GameScreenTemplates::CustomizeButton);
+        pump.StepFor(0.6);
+        ASSERT_NE(Top<Menus::CustomizationScreenVc>(), nullptr);
+        GameSceneUi::Current()->Windows()->BackKey();
+        pump.StepFor(0.6);
+        EXPECT_EQ(Top<GameScreenVc>(), &Window());
+    }
+}
+
+TEST_F(GameScreenApp, TheAdsManagersBannerLiftsTheBarAndKeepsTheTableBetweenPanelAndBar) {
+    for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-landscape", "tablet-portrait"}) {
+        SCOPED_TRACE(profile);
+        UseProfile(profile);
+        if (Scene()) Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        OpenIn(Core::GameMode::HighScore);
+        Deliver();
+        Window().RefreshBannerWafer();
+        pump.Step(Frame);
+        const auto strip = Window().BannerWaferHeight();
+        ASSERT_TRUE(strip.has_value());
+        EXPECT_GT(*strip, 0.0f) << "the stand-in reports a banner";
+        const float scale = GameSceneUi::Current()->GetComponent<Engine::UI::Canvas>()->ScaleFactor();
+        const auto wafer = Part(GameScreen::GameScreenTemplates::BannerWafer)->GetWorldCorners();
+        EXPECT_NEAR(wafer[1].y - wafer[0].y, *strip * scale, 1.0);
+        const float barBottom = Part(GameScreen::GameScreenTemplates::BottomRoot)->GetWorldCorners()[0].y;
+        EXPECT_NEAR(barBottom, wafer[1].y, 1.0) << "the bar sits on the strip";
+        const float panelBottom = Part(GameScreen::GameScreenTemplates::StatsRoot)->GetWorldCorners()[0].y;
+        const float barTop = Window().BottomAnchor()->GetWorldCorners()[1].y;
+        for (const auto& view : Table().Table().Cards()) {
+            if (!view->IsActive()) continue;
+            EXPECT_LE(ToScreen({view->Position().x, view->Position().y + 0.7f, 0}).y, panelBottom + 1)
+                << view->Object().Name();
+            EXPECT_GE(ToScreen({view->Position().x, view->Position().y - 0.7f, 0}).y, barTop - 1)
+                << view->Object().Name();
+        }
+        Shoot(std::string("game_screen_banner_") + profile);
     }
 }
 

@@ -87,6 +87,20 @@ BoosterBar BoosterBar::Build(Engine::GameObject& parent, const std::function<std
     return bar;
 }
 
+JokerButton* BoosterBar::AddJoker(Engine::GameObject& parent,
+                                  const std::function<std::string(const std::string&)>& text) {
+    auto* joker =
+        AddButton<JokerButton>(parent, "JokerButton", 0, "J", text ? text("game_screen_joker") : "game_screen_joker");
+    auto& rt = static_cast<Engine::UI::RectTransform&>(joker->GetTransform());
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    const float height = static_cast<Engine::UI::RectTransform&>(parent.GetTransform()).GetRect().height;
+    if (height > 0 && height < ButtonSize.y) {
+        const float scale = height / ButtonSize.y;
+        rt.SetLocalScale({scale, scale, 1});
+    }
+    return joker;
+}
+
 void BoosterBar::Init(const BoosterButtonServices& services) const {
     Undo->Init(services);
     Hint->Init(services);

@@ -30,6 +30,10 @@ struct BoosterBar {
 
     // The bar along the bottom of `parent`; `text` gives the localized titles.
     static BoosterBar Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text);
+    // The joker button alone, in the middle of `parent`, scaled to its height (a bar of
+    // other buttons places it).
+    static JokerButton* AddJoker(Engine::GameObject& parent,
+                                 const std::function<std::string(const std::string&)>& text);
     // Init (with the same services) and click listening of all three.
     void Init(const BoosterButtonServices& services) const;
     void Subscribe() const;

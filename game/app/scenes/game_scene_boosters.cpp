@@ -1,0 +1,321 @@
+#include "game/app/scenes/game_scene_boosters.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_session.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/coins/coins_controller.h"
+#include "game/screen/boosters/booster_bar.h"
+#include "game/screen/boosters/booster_buttons.h"
+#include "game/screen/boosters/booster_top_up.h"
+#include "game/screen/boosters/game_screen_hooks.h"
+#include "game/screen/boosters/joker_provider.h"
+#include "game/screen/bottom_buttons.h"
+#include "game/screen/game_screen_input_locker.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/popups/game_screen_popups.h"
+#include "game/screen/popups/popup_templates.h"
+#include "game/session/core/game_save_provider.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/config_wrapper.h"
+#include "game/session/stages/high_score_provider.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+
+namespace Ctx = Quillfern::Core;
+using GameScreen::GameScreenVc;
+
+namespace {
+
+void Log(const std::string& text) {
+    std::fprintf(stderr, "%s %s\n", GameSceneContext::Tag, text.c_str());
+}
+
+template <typename T>
+T* Find() {
+    std::shared_ptr<T> service;
+    return Ctx::ProjectContext::TryGetInstance(service) ? service.get() : nullptr;
+}
+
+// The middle of a rectangle's top edge, in world units.
+Engine::Vector3 TopMiddle(const Engine::UI::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    return {(c[1].x + c[2].x) / 2, c[1].y, c[1].z};
+}
+
+}  // namespace
+
+// What the boosters need of the game screen window, served by the open window.
+class GameSceneBoosters::ScreenHooks final : public Boosters::IGameScreenHooks {
+public:
+    explicit ScreenHooks(GameScreenVc& screen) : _screen(screen) {}
+    void HideUI(bool instant) override { _screen.HideUI(instant); }
+    void ShowUI(bool instant) override { _screen.ShowUI(instant); }
+    void ShowHint(const std::string& key) override { _screen.ShowHint(key, true); }
+    void ShowHintMessage(const std::string& text, bool hideByItself) override {
+        _screen.ShowHintText(text, hideByItself);
+    }
+    void StopHint() override { _screen.StopHint(); }
+    void ShowTooltip(const std::string& key, Engine::UI::RectTransform* anchor, float seconds) override {
+        if (anchor) _screen.ShowTooltipAtPositionWithShowTime(TopMiddle(*anchor), key, seconds, false);
+    }
+    void SetGameScreenInputLock(bool locked) override {
+        GameScreen::GameScreenInputLocker::SetGameScreenInputLock(locked);
+    }
+
+private:
+    GameScreenVc& _screen;
+};
+
+GameSceneBoosters::GameSceneBoosters(GameSceneContext& scene, GameSceneBoosterCounts counts)
+    : _scene(scene), _counts(counts) {
+    MakeJokers();
+    MakeTopUp();
+    MakeFlow();
+    GameScreen::PopupGameFlow::SetCurrent(&_flow);
+}
+
+GameSceneBoosters::~GameSceneBoosters() {
+    Dispose();
+}
+
+void GameSceneBoosters::Dispose() {
+    if (GameScreen::PopupGameFlow::Current() == &_flow) GameScreen::PopupGameFlow::SetCurrent(nullptr);
+    if (_jokerButton) _jokerButton->Unsubscribe();
+    _jokerButton = nullptr;
+    _screenHooks.reset();
+    _windows = nullptr;
+    _alive = std::make_shared<int>(0);
+}
+
+Boosters::IGameScreenHooks* GameSceneBoosters::Screen() const {
+    return _screenHooks.get();
+}
+
+void GameSceneBoosters::MakeJokers() {
+    auto* game = _scene.Game();
+    if (!game || !_scene.CoreGameController()) return;
+    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
+    auto* highScore = Find<Session::HighScoreProvider>();
+    auto* coins = Find<Coins::CoinsController>();
+    Boosters::JokerProviderServices s;
+    s.Game = game;
+    s.Core = _scene.CoreGameController();
+    s.Table = _scene.GameController();
+    s.Hints = _scene.HintProvider();
+    s.Locker = &_scene.InputLocker();
+    s.Analytics = Find<Events::EventManagerHarrowdeck>();
+    s.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
+    s.Camera = _scene.Camera();
+    s.GameScreen = [this] { return Screen(); };
+    s.SaveGame = [this] { SaveGame(); };
+    if (ads) {
+        s.HideBanner = [ads] { ads->HideBanner(); };
+        s.ShowBottomBanner = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
+    }
+    const bool leftHanded = _scene.Settings().LeftHanded;
+    s.LeftHand = [leftHanded] { return leftHanded; };
+    auto* scene = &_scene;
+    s.MoveAnimationEnabled = [scene] { return scene->Animations().MoveAnimationEnabled(); };
+    if (highScore) {
+        s.HighScoreJokerUsed = [highScore] { return highScore->JokerUsed(); };
+        s.MarkHighScoreJokerUsed = [highScore] { highScore->SetJokerUsed(true); };
+    }
+    std::weak_ptr<int> alive = _alive;
+    s.OpenJokerNoMoves = [this, alive](Boosters::JokerNoMovesSettings settings) {
+        if (alive.expired() || !_windows) return;
+        _windows->Open<GameScreen::JokerNoMovesVc, Boosters::JokerNoMovesSettings>(settings, true);
+    };
+    _jokers = std::make_unique<Boosters::JokerProvider>(std::move(s), coins && coins->CoinsEnabled());
+}
+
+void GameSceneBoosters::MakeTopUp() {
+    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
+    Boosters::BoosterTopUpServices t;
+    t.GameScreen = [this] { return Screen(); };
+    auto* scene = &_scene;
+    t.Clock = [scene]() -> Core::ISecondsCounter* { return scene->CoreGameController(); };
+    t.Locker = &_scene.InputLocker();
+    t.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
+    t.Config = Find<Session::ConfigWrapper>();
+    t.Analytics = Find<Events::EventManagerHarrowdeck>();
+    if (ads) {
+        t.HideBanner = [ads] { ads->HideBanner(); };
+        t.ShowBottomBanner = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
+    }
+    t.Jokers = _counts.Jokers;
+    t.Hints = _counts.Hints;
+    t.Undoes = _counts.Undoes;
+    _topUp = std::make_unique<Boosters::BoosterTopUp>(std::move(t));
+}
+
+void GameSceneBoosters::MakeFlow() {
+    auto* scene = &_scene;
+    _flow.Game = [scene]() -> Core::GameBase* { return scene->Game(); };
+    _flow.Info = [scene] {
+        GameScreen::PopupGameInfo info;
+        if (auto* game = scene->Game()) {
+            info.Mode = game->GameMode;
+            info.LevelNumber = game->LevelNumber();
+        }
+        if (auto* highScore = Find<Session::HighScoreProvider>()) info.Stage = highScore->CurrentStage();
+        return info;
+    };
+    _flow.Clock = [scene]() -> Core::ISecondsCounter* { return scene->CoreGameController(); };
+    _flow.StartNewRandom = [](const std::string& placement) { Deal(false, placement); };
+    _flow.RestartCurrentGame = [](const std::string& placement) { Deal(true, placement); };
+    _flow.FinishAndGoBack = [this] {
+        ForceLost();
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+    };
+    _flow.GoToMainMenu = [] {
+        HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+    };
+    _flow.SaveGame = [this] { SaveGame(); };
+    _flow.SetGameScreenInputLock = [](bool locked) {
+        GameScreen::GameScreenInputLocker::SetGameScreenInputLock(locked);
+    };
+    _flow.Jokers = _counts.Jokers;
+    if (auto* coins = Find<Coins::CoinsController>()) {
+        _flow.JokerCost = coins->BoostersPerCoinsBalanceSettings().JokerCost;
+        _flow.Coins = [coins] { return static_cast<long long>(coins->Coins()); };
+        const int cost = _flow.JokerCost;
+        _flow.TryBuyJoker = [coins, cost] {
+            if (coins->Coins() < cost) return false;
+            coins->SetCoins(coins->Coins() - cost);
+            if (auto* analytics = Find<Events::EventManagerHarrowdeck>()) analytics->SendSpendGameCoins(cost, "joker");
+            return true;
+        };
+    }
+}
+
+void GameSceneBoosters::AddTemplates(Quillfern::UI::UiSceneSettings& settings, const TextFn& text) {
+    for (auto* device : {&settings.phone, &settings.tablet}) {
+        auto made = GameScreen::PopupTemplates::AddTo(*device, text);
+        _templates.insert(_templates.end(), made.Objects.begin(), made.Objects.end());
+    }
+}
+
+void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern::UI::WindowsManager& windows) {
+    _windows = &windows;
+    std::weak_ptr<int> alive = _alive;
+    hooks.OpenRestartPopup = [this, alive](const std::string& parameter) {
+        if (alive.expired() || !_windows) return;
+        if (!_windows->Open<GameScreen::RestartPopupVc, std::string>(parameter, true))
+            Log("the restart popup could not be opened");
+    };
+    hooks.OpenNoMovesPopup = [this, alive](const std::string& placement) {
+        if (!alive.expired()) OpenNoMovesPopup(placement);
+    };
+    hooks.GetMoreHints = [this, alive](std::function<void()> done) {
+        if (!alive.expired() && _topUp) {
+            _topUp->GetMoreHints(std::move(done));
+        } else if (done) {
+            done();
+        }
+    };
+    hooks.GetMoreUndoes = [this, alive](std::function<void()> done) {
+        if (!alive.expired() && _topUp) {
+            _topUp->GetMoreUndoes(std::move(done));
+        } else if (done) {
+            done();
+        }
+    };
+    hooks.SaveGame = [this, alive] {
+        if (!alive.expired()) SaveGame();
+    };
+    hooks.OfferJoker = [this, alive] {
+        if (alive.expired() || !_jokers || !_jokers->CanSpawnJoker()) return false;
+        _jokers->SuggestJoker(nullptr);
+        return true;
+    };
+}
+
+void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
+    _screenHooks = std::make_unique<ScreenHooks>(screen);
+    // The high-score bar's row takes the joker booster next to its counted undo and hint.
+    auto* bar = dynamic_cast<GameScreen::BottomButtonsHighScore*>(screen.BottomButtons());
+    if (!bar || !_jokers) return;
+    _jokerButton = Boosters::UI::BoosterBar::AddJoker(bar->Object(), text);
+    bar->AddButton(_jokerButton->GetGameObject());
+    Boosters::UI::BoosterButtonServices b;
+    b.GameScreen = [this] { return Screen(); };
+    b.Analytics = Find<Events::EventManagerHarrowdeck>();
+    b.Text = text;
+    b.TopUp = _topUp.get();
+    b.Jokers = _jokers.get();
+    b.JokersCount = _counts.Jokers;
+    b.HintsCount = _counts.Hints;
+    b.UndoCount = _counts.Undoes;
+    b.Game = _scene.Game();
+    b.Core = _scene.CoreGameController();
+    b.Table = _scene.GameController();
+    b.Hints = _scene.HintProvider();
+    b.SaveGame = [this] { SaveGame(); };
+    _jokerButton->Init(b);
+    _jokerButton->Subscribe();
+}
+
+void GameSceneBoosters::OpenNoMovesPopup(const std::string& placement) {
+    auto* game = _scene.Game();
+    if (!_windows || !game) return;
+    const bool opened = game->GameMode == Core::GameMode::Bramble
+                            ? _windows->Open<GameScreen::BrambleNoMovesVc, std::string>(placement, true) != nullptr
+                            : _windows->Open<GameScreen::NoMovesVc, std::string>(placement, true) != nullptr;
+    if (!opened) Log("the no-moves popup could not be opened");
+    // The game ends lost under the popup; its choices deal again or leave.
+    ForceLost();
+}
+
+void GameSceneBoosters::ForceLost() {
+    auto* game = _scene.Game();
+    if (!game || game->State() == Core::GameState::Finished) return;
+    if (auto* session = _scene.GameSession(); session && session->LifeCycle() && !session->LifeCycle()->Disposed()) {
+        session->LifeCycle()->ForceLost();
+        return;
+    }
+    game->Result = Core::GameResult::Lost;
+    game->ChangeState(Core::GameState::Finished);
+}
+
+void GameSceneBoosters::SaveGame() {
+    auto* game = _scene.Game();
+    auto* saves = Find<Session::GameSaveProvider>();
+    if (game && saves) saves->SaveGame(*game);
+}
+
+void GameSceneBoosters::Deal(bool sameDeal, const std::string& placement) {
+    auto* scene = GameSceneContext::Current();
+    if (!scene) return;
+    GameSceneSettings next = scene->Settings();
+    auto* games = Find<Session::GamesManager>();
+    const bool managed = games && games->Game() && games->Game().get() == scene->Game();
+    if (sameDeal && !managed) {
+        // A chosen deal is dealt again from its seed.
+        GameSceneContext::Register(std::move(next));
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+        return;
+    }
+    // The scene plays the games manager's game, which its start loads the scene for.
+    next.Seed = 0;
+    GameSceneContext::Register(std::move(next));
+    if (!games) {
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
+    } else if (sameDeal) {
+        games->RestartCurrentGame(placement);
+    } else {
+        games->StartNewRandom(placement, Session::DifficultGame::None);
+    }
+}
+
+}  // namespace Harrowdeck::App
