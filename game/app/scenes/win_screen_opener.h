@@ -60,6 +60,7 @@ private:
     // The finished table's picture for the window.
     void TakePicture();
     void OpenWindow();
+    void HideTable();
     // Deals again in a new game scene: `sameDeal` keeps this game's seed.
     static void Deal(bool sameDeal);
 
