@@ -11,15 +11,18 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_decor.h"
+#include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/screenshot/screenshot_maker.h"
+#include "game/table/win/card_win_animation_controller.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -152,7 +155,21 @@ void WinScreenOpener::OpenWindow() {
             }
         };
     }
-    _window->PlayAnimations(nullptr);
+    // The table's cards and piles, and the win animation's look-alikes, stay hidden under the screen.
+    HideTable();
+    // When the screen has faded in, the rate prompt may ask for its dialog.
+    _window->PlayAnimations([mode = scene->Game()->GameMode] {
+        const auto placement = Menus::RatePlacementOf(mode);
+        auto prompt = Quillfern::Core::ProjectContext::GetInstance<Menus::IRatePrompt>();
+        if (prompt && !placement.empty()) prompt->ShowRateDialog(placement);
+    });
+}
+
+void WinScreenOpener::HideTable() {
+    auto* scene = GameSceneContext::Current();
+    if (!scene) return;
+    if (auto* look = scene->Look(); look && look->WinAnimation()) look->WinAnimation()->HideWinAnimationCards();
+    if (auto* controller = scene->GameController()) controller->Table().Root().SetActive(false);
 }
 
 void WinScreenOpener::Deal(bool sameDeal) {

@@ -60,6 +60,7 @@ private:
     // The finished table's picture for the window.
     void TakePicture();
     void OpenWindow();
+    void HideTable();
     // The next game after the win through the games manager: a new random deal, or this game
     // restarted (`sameDeal`, a chosen deal from its seed).
     static void Deal(bool sameDeal);

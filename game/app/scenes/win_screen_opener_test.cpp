@@ -20,6 +20,8 @@
 #include "game/app/scenes/testing/won_position.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/statistics/statistics_format.h"
+#include "game/menus/win/endless_mode_win_screen_vc.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/core/games_manager.h"
@@ -38,6 +40,10 @@ protected:
     // and the win screen comes in.
     void Solve(std::uint64_t seed) {
         OpenTable(Klondike(seed));
+        SolveTable();
+    }
+    // Lays a won position on the open table and taps its last open ten.
+    void SolveTable() {
         Testing::LayOutWonPosition(Game());
         for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
         EXPECT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
@@ -218,6 +224,133 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, WinScreenLooks,
                              return std::string(info.param.profile[0] == 'p' ? "Phone" : "Tablet") +
                                     info.param.language;
                          });
+
+}  // namespace
+
+namespace {
+
+// The other modes' win screens: the game is started through the games
+// manager (no menu button reaches these modes yet), won by auto-solve, and
+// its win screen comes in over the table.
+struct ModeCase {
+    Core::GameMode mode;
+    const char* name;
+};
+
+class WinScreenModesTest : public WinScreenAppTest {
+protected:
+    void StartMode(Core::GameMode mode) {
+        auto games = Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>();
+        ASSERT_NE(games, nullptr);
+        auto* before = Scene();
+        switch (mode) {
+            case Core::GameMode::HighScore:
+                games->StartNewHighScoreGame("test", Session::DifficultGame::None);
+                break;
+            case Core::GameMode::DailyChallenge:
+                games->StartDaily({{2026, 3, 7}, false}, "test");
+                break;
+            default:
+                games->Builder()
+                    .For(mode)
+                    .With(Core::DrawMode::Draw1)
+                    .With(Core::ETypeScore::Standard)
+                    .With(4242)
+                    .WithGameStartPlacement("test")
+                    .WithSaveKey("win_screen_modes_test");
+                games->StartGame(Session::GamesManager::GamePtr(games->Builder().Create()));
+                break;
+        }
+        ASSERT_TRUE(pump.StepUntil(
+            [&] { return Scene() && Scene() != before && Scene()->GameController() && Scene()->Game(); }, 600))
+            << "no table for the mode";
+        Settle();
+        ASSERT_EQ(Game().GameMode, mode);
+    }
+    // Wins the open table and waits until its win screen has come in and its popups are over.
+    Menus::WinScreenVcBase& WinMode(Core::GameMode mode) {
+        StartMode(mode);
+        SolveTable();
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 600));
+        // The coins popup, when coins are on, ends with the coins in the balance widget.
+        pump.StepFor(4);
+        return *Opener().Window();
+    }
+};
+
+struct ModeLook {
+    ModeCase mode;
+    const char* profile;
+    const char* language;
+};
+
+class WinScreenModeLooks : public WinScreenModesTest, public ::testing::WithParamInterface<ModeLook> {};
+
+TEST_P(WinScreenModeLooks, TheModesWinScreenOnTheScreen) {
+    UseProfile(GetParam().profile);
+    Quillfern::Core::ScreenUtils::Reset();
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    Language = GetParam().language;
+    StartApp();
+    auto& window = WinMode(GetParam().mode.mode);
+    Shoot(std::string("win_screen_") + GetParam().mode.name + "_" + GetParam().profile + "_" + GetParam().language);
+    const auto safe = Engine::Screen::SafeArea();
+    for (const char* part : {"Statistics", "Stats", "NewGameButton", "ContinueButton", "BankView"}) {
+        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(window, part);
+        if (!rect || !rect->GetGameObject().ActiveInHierarchy()) continue;
+        SCOPED_TRACE(part);
+        const auto c = rect->GetWorldCorners();
+        EXPECT_GE(c[0].x, safe.x - 0.5f);
+        EXPECT_GE(c[0].y, safe.y - 0.5f);
+        EXPECT_LE(c[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
+    }
+}
+
+std::vector<ModeLook> ModeLooks() {
+    std::vector<ModeLook> looks;
+    for (ModeCase mode :
+         {ModeCase{Core::GameMode::HighScore, "highscore"}, ModeCase{Core::GameMode::DailyChallenge, "daily"},
+          ModeCase{Core::GameMode::StoryBook, "event"}}) {
+        for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+            for (const char* language : {"en", "ar"}) looks.push_back({mode, profile, language});
+        }
+    }
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WinScreenModeLooks, ::testing::ValuesIn(ModeLooks()), [](const auto& info) {
+    return std::string(info.param.mode.name) + (info.param.profile[0] == 'p' ? "Phone" : "Tablet") +
+           info.param.language;
+});
+
+TEST_F(WinScreenModesTest, TheHighScoreScreensNewGameStartsANewRunInANewTable) {
+    StartApp();
+    auto& window = WinMode(Core::GameMode::HighScore);
+    EXPECT_NE(dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(&window), nullptr);
+    auto* before = Scene();
+    Press(window, "NewGameButton");
+    ASSERT_TRUE(pump.StepUntil([&] { return Scene() && Scene() != before && Scene()->GameController(); }, 600));
+    Settle();
+    EXPECT_EQ(Game().GameMode, Core::GameMode::HighScore);
+    EXPECT_NE(Game().State(), Core::GameState::Finished) << "a new run is dealt";
+    EXPECT_EQ(Opener().Window(), nullptr);
+}
+
+// The menu's first window is read (and reset) by the menu as it opens; the choice itself is pinned by the
+// feature screens' own tests.
+TEST_F(WinScreenModesTest, TheDailyAndEventScreensContinueToTheMenu) {
+    StartApp();
+    for (const auto mode : {Core::GameMode::DailyChallenge, Core::GameMode::StoryBook}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto& window = WinMode(mode);
+        Press(window, "ContinueButton");
+        ASSERT_TRUE(pump.StepUntil(
+            [&] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 600))
+            << "the menu was not opened";
+        pump.StepFor(1);
+    }
+}
 
 }  // namespace
 }  // namespace Harrowdeck::App
