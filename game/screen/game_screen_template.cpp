@@ -1,7 +1,7 @@
 #include "game/screen/game_screen_template.h"
 
-#include "engine/anim/particle_system.h"
 #include <utility>
+#include "engine/anim/particle_system.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"

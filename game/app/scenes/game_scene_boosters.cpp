@@ -7,6 +7,7 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/next_deal.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/screen/boosters/booster_bar.h"
@@ -295,27 +296,7 @@ void GameSceneBoosters::SaveGame() {
 }
 
 void GameSceneBoosters::Deal(bool sameDeal, const std::string& placement) {
-    auto* scene = GameSceneContext::Current();
-    if (!scene) return;
-    GameSceneSettings next = scene->Settings();
-    auto* games = Find<Session::GamesManager>();
-    const bool managed = games && games->Game() && games->Game().get() == scene->Game();
-    if (sameDeal && !managed) {
-        // A chosen deal is dealt again from its seed.
-        GameSceneContext::Register(std::move(next));
-        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
-        return;
-    }
-    // The scene plays the games manager's game, which its start loads the scene for.
-    next.Seed = 0;
-    GameSceneContext::Register(std::move(next));
-    if (!games) {
-        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
-    } else if (sameDeal) {
-        games->RestartCurrentGame(placement);
-    } else {
-        games->StartNewRandom(placement, Session::DifficultGame::None);
-    }
+    DealNextGame(sameDeal, placement);
 }
 
 }  // namespace Harrowdeck::App

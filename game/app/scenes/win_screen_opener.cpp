@@ -13,6 +13,7 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/next_deal.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
@@ -173,25 +174,7 @@ void WinScreenOpener::HideTable() {
 }
 
 void WinScreenOpener::Deal(bool sameDeal) {
-    auto* scene = GameSceneContext::Current();
-    if (!scene) return;
-    GameSceneSettings next = scene->Settings();
-    // A chosen deal is dealt again from its seed; a new deal is the games manager's.
-    if (!sameDeal) next.Seed = 0;
-    GameSceneContext::Register(std::move(next));
-    std::shared_ptr<Session::GamesManager> games;
-    Quillfern::Core::ProjectContext::TryGetInstance(games);
-    if (!games || games->Game().get() != scene->Game()) {
-        // A table without the session services deals on its own.
-        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
-        return;
-    }
-    // The games manager starts the next game and loads the game scene for it.
-    if (sameDeal) {
-        games->RestartCurrentGame("winscreen_restart");
-    } else {
-        games->StartNewRandom("winscreen_new", Session::DifficultGame::None);
-    }
+    DealNextGame(sameDeal, sameDeal ? "winscreen_restart" : "winscreen_new");
 }
 
 }  // namespace Harrowdeck::App
