@@ -136,21 +136,6 @@ protected:
         TapScreen(CentreOf(*rect));
         Settle();
     }
-    // One move by a tap: the top card of a tableau pile that has a target, else the stock.
-    void PlayOneMove() {
-        auto& controller = *Scene()->CoreGameController();
-        for (Core::ICardsColumn* column : Game().Tableaux()) {
-            Core::Card* top = column->TopCard();
-            if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
-            auto move = column->GetMove(top);
-            if (!move || controller.FindTarget(*move) == nullptr) continue;
-            Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
-            Settle();
-            return;
-        }
-        Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
-        Settle();
-    }
     [[nodiscard]] std::string Caption() const {
         return Window().HintMessage() ? Window().HintMessage()->Message() : std::string();
     }

@@ -272,6 +272,21 @@ protected:
         pump.StepFor(0.5);
         ASSERT_FALSE(Busy());
     }
+    // One move by a tap: the top card of a tableau pile that has a target, else the stock.
+    void PlayOneMove() {
+        auto& controller = *Scene()->CoreGameController();
+        for (Core::ICardsColumn* column : Game().Tableaux()) {
+            Core::Card* top = column->TopCard();
+            if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
+            auto move = column->GetMove(top);
+            if (!move || controller.FindTarget(*move) == nullptr) continue;
+            Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
+            Settle();
+            return;
+        }
+        Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+        Settle();
+    }
 
     // Every card view stands where its model pile and place put it and shows its side.
     void ExpectViewsAgreeWithModel() const {
