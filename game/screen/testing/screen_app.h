@@ -121,15 +121,6 @@ protected:
         const auto c = rect.GetWorldCorners();
         return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     }
-    void TapScreen(Engine::Vector2 at) {
-        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
-            Engine::WindowEvent e{kind};
-            e.x = at.x;
-            e.y = at.y;
-            window.Inject(e);
-            pump.Step(Frame);
-        }
-    }
     void TapPart(const std::string& name) {
         auto* rect = Part(name);
         ASSERT_NE(rect, nullptr) << name;

@@ -160,16 +160,19 @@ protected:
         return part ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
     }
     // A tap (press and release) on the middle of a screen element.
+    // A press and release at a screen point, a frame after each.
+    void TapScreen(Engine::Vector2 at) {
+        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
+            Engine::WindowEvent e{kind};
+            e.x = at.x;
+            e.y = at.y;
+            window.Inject(e);
+            pump.Step(Frame);
+        }
+    }
     void TapUi(const Engine::UI::RectTransform& rect) {
         const auto corners = rect.GetWorldCorners();
-        Engine::WindowEvent e{Engine::WindowEvent::Kind::PointerDown};
-        e.x = (corners[0].x + corners[2].x) / 2;
-        e.y = (corners[0].y + corners[2].y) / 2;
-        window.Inject(e);
-        pump.Step(Frame);
-        e.kind = Engine::WindowEvent::Kind::PointerUp;
-        window.Inject(e);
-        pump.Step(Frame);
+        TapScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     }
 
     // Closes the app as a player would (the running scene is left, the root and the SDK go),
