@@ -35,7 +35,12 @@ if(HD_SANITIZE)
   target_compile_options(hd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_compile_definitions(hd_options INTERFACE HD_SOURCE_DIR="${HD_ROOT}")
+# The source folder's path comes from a generated header, not a compile flag,
+# so only the files that use it differ between checkouts of the tree (the
+# compiler cache can share every other object between them).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/hd_source_dir.h
+     CONTENT "#pragma once\n#define HD_SOURCE_DIR \"${HD_ROOT}\"\n" @ONLY)
+target_include_directories(hd_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hd_options INTERFACE HD_RELEASE=1)
 endif()

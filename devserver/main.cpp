@@ -11,6 +11,7 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/vexa_service.h"
+#include "hd_source_dir.h"
 
 int main(int argc, char** argv) {
     std::string host = "127.0.0.1";

@@ -17,6 +17,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/save/testing/preferences_sandbox.h"
 #include "game/session/app/session_root.h"
+#include "hd_source_dir.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"

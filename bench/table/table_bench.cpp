@@ -14,6 +14,7 @@
 #include "engine/render/frame_renderer.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/testing/won_position.h"
+#include "hd_source_dir.h"
 
 namespace {
 

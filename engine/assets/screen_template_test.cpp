@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "hd_source_dir.h"
 
 namespace Engine::Assets {
 namespace {

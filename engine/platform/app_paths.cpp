@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include "hd_source_dir.h"
 
 namespace Engine {
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/testing/temp_dir.h"
+#include "hd_source_dir.h"
 
 namespace Engine {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
+#include "hd_source_dir.h"
 
 namespace Engine {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "game/boosters/testing/player_stores.h"
 #include "game/coins/win_coins.h"
+#include "hd_source_dir.h"
 
 namespace Harrowdeck::Coins {
 namespace {

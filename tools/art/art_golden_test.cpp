@@ -9,6 +9,7 @@
 
 #include "engine/render/golden_image.h"
 #include "engine/render/sprite_atlas.h"
+#include "hd_source_dir.h"
 
 namespace {
 

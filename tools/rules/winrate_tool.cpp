@@ -29,6 +29,7 @@
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/model/rules_random.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "hd_source_dir.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "hd_source_dir.h"
 #include "sdk/persistence/crypto/base64.h"
 #include "sdk/persistence/crypto/crypto_provider_base.h"
 

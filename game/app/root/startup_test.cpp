@@ -23,6 +23,7 @@
 #include "game/app/utils/autolock_controller.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/testing/memory_stores.h"
+#include "hd_source_dir.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 

@@ -12,6 +12,7 @@
 #include "game/menus/settings/scoring_mode_vc.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/menus/testing/menu_screen.h"
+#include "hd_source_dir.h"
 #include "sdk/core/app/application_utils.h"
 
 namespace Harrowdeck::Menus {

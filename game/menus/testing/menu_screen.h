@@ -27,6 +27,7 @@
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/testing/memory_stores.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "hd_source_dir.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"

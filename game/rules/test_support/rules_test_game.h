@@ -17,6 +17,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "hd_source_dir.h"
 
 namespace Harrowdeck::Core::Testing {
 

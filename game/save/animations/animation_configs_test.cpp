@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include "hd_source_dir.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/session/stages/config_wrapper.h"
 #include "game/shop/rewarded/game_rewarded_contents.h"
 #include "game/shop/rewarded/rewarded_keys.h"
+#include "hd_source_dir.h"
 #include "sdk/ads/popup/rewarded_buttons.h"
 #include "sdk/ads/popup/testing/popup_fixture.h"
 

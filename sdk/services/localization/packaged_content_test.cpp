@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hd_source_dir.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include "hd_source_dir.h"
 
 namespace Quillfern::SoundEngine {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hd_source_dir.h"
 #include "sdk/core/extensions/enum_ext.h"
 
 namespace Quillfern::Themes {

@@ -13,6 +13,7 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "hd_source_dir.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"

@@ -27,6 +27,7 @@
 #include "game/save/testing/preferences_sandbox.h"
 #include "game/session/app/session_root.h"
 #include "game/session/testing/session_app.h"
+#include "hd_source_dir.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"

@@ -29,6 +29,7 @@
 #include "game/menus/main/main_screen_vc.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "hd_source_dir.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"

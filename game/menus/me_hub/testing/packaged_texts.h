@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "hd_source_dir.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"

@@ -22,6 +22,7 @@
 #include "game/session/testing/memory_stores.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
 #include "game/shop/store/testing/disk_save_files.h"
+#include "hd_source_dir.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/storage/wrapper_save_helper.h"

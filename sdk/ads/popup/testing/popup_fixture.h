@@ -11,6 +11,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "hd_source_dir.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/popup/rewarded_popup_animation.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "hd_source_dir.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/components/ui_rich_text.h"

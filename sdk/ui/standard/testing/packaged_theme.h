@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/platform/preference_store.h"
+#include "hd_source_dir.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/themes/theme_manager.h"
