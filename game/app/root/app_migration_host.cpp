@@ -1,7 +1,5 @@
 #include "game/app/root/app_migration_host.h"
 
-#include <stdexcept>
-
 #include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/remote_config.h"
@@ -40,8 +38,19 @@ void AppMigrationHost::HighScoreMigrate2140To2150IOS() {
     if (auto* session = _session()) session->HighScore.Migrate2140To2150IOS();
 }
 
-void AppMigrationHost::SpiderHighScoreMigrate(Migration::SpiderHighScoreMigration) {
-    throw std::logic_error("no Spider high-score keeper is bound");
+void AppMigrationHost::SpiderHighScoreMigrate(Migration::SpiderHighScoreMigration step) {
+    auto* session = _session();
+    if (session == nullptr) return;
+    switch (step) {
+        case Migration::SpiderHighScoreMigration::Android110To120:
+            session->SpiderHighScore.MigrateAndroid110To120({});
+            break;
+        case Migration::SpiderHighScoreMigration::IOS100To110:
+            session->SpiderHighScore.MigrateIOS100To110({});
+            break;
+        case Migration::SpiderHighScoreMigration::Android133To140:
+            break;
+    }
 }
 
 void AppMigrationHost::HighScoreLoadHighScore() {

@@ -39,7 +39,9 @@ public:
     void HighScoreMigrateToSerializer() override;
     void HighScoreMigrate2140To2150IOS() override;
     void StatsControllerMigrateToSerializer() override {}
-    // The app binds no Spider high-score keeper: throws (the step is reported and kept for a later start).
+    // Runs the step on the session's Spider keeper. The older builds' per-suits-mode record keys
+    // are not known, so there are no old records to fold: Android 1.1.0 -> 1.2.0 moves the run's
+    // old score only, and 1.3.3 -> 1.4.0 has nothing to move.
     void SpiderHighScoreMigrate(Migration::SpiderHighScoreMigration step) override;
     void HighScoreLoadHighScore() override;
     // The app's saved-game store reads no saves of the older form: nothing is moved.

@@ -71,6 +71,10 @@ const std::shared_ptr<Session::SessionRoot>& ProjectContextHarrowdeck::SessionSe
     return _sessionServices ? _sessionServices->Session : none;
 }
 
+Migration::IMigrationHost* ProjectContextHarrowdeck::MigrationHost() const {
+    return _sessionServices ? _sessionServices->MigrationHost.get() : nullptr;
+}
+
 ProjectContextHarrowdeck* ProjectContextHarrowdeck::Instance() {
     return g_instance;
 }
@@ -87,7 +91,7 @@ void ProjectContextHarrowdeck::Note(std::string step) {
 }
 
 void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
-    if (_sessionServices && _sessionServices->Metrics) _sessionServices->Metrics->OnApplicationFocusChanged(hasFocus);
+    if (_sessionServices) _sessionServices->Focus.OnApplicationFocus(hasFocus);
 }
 
 void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {

@@ -25,6 +25,9 @@ namespace Harrowdeck::Events {
 class EventManagerHarrowdeck;
 class NativeAnalyticsSink;
 }  // namespace Harrowdeck::Events
+namespace Harrowdeck::Migration {
+class IMigrationHost;
+}
 namespace Harrowdeck::Session {
 class SessionRoot;
 class ConfigWrapper;
@@ -118,6 +121,8 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     [[nodiscard]] const RootSettings& Settings() const { return _settings; }
     // The session services, once the second phase has built them.
     [[nodiscard]] const std::shared_ptr<Session::SessionRoot>& SessionServices() const;
+    // What the save migrations reach of the app's services, once the second phase has built it.
+    [[nodiscard]] Migration::IMigrationHost* MigrationHost() const;
     // The network clients, once the second phase has built them.
     [[nodiscard]] const std::shared_ptr<RootNetwork>& Network() const { return _network; }
 

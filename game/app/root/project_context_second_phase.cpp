@@ -99,9 +99,13 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
     BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider", Member(owner, session->Adaptive));
     BindNoted<Session::HighScoreProvider>("HighScoreProvider", Member(owner, session->HighScore));
+    // Spider's keeper, for the older Spider builds' migrations (outside the noted order).
+    Bind<Session::SpiderHighScoreProvider>(Member(owner, session->SpiderHighScore));
     BindNoted<Events::GameAnalytics>("GameAnalytics",
                                      std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
     BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
+    services.Windows = std::make_shared<WindowInfoProvider>(_utils);
+    BindNoted<Session::IWindowsInfoProvider>("IWindowsInfoProvider", services.Windows);
     BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
     BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
     BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
@@ -153,6 +157,14 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
     BindNoted<HapticsController>("HapticsController", services.Haptics);
     BindNoted<Menus::IVibration>("IVibration", services.Haptics);
+    // A return to the app reports the current screen again; leaving it saves the profile and the data.
+    services.WindowsOnFocus = std::make_unique<Session::ApplicationFocusWindowsAnalyticsAdapter>(*services.Windows);
+    services.ProfileOnFocus = std::make_unique<FocusSaves<Core::Data::PlayerProfile>>(*_profile);
+    services.DataOnFocus = std::make_unique<FocusSaves<Core::Data::DataProviderWrapper>>(*_dataProvider);
+    services.Focus.AddListener(*services.WindowsOnFocus);
+    services.Focus.AddListener(*services.ProfileOnFocus);
+    services.Focus.AddListener(*services.DataOnFocus);
+    BindNoted<Session::IApplicationFocusObserver>("IApplicationFocusObserver", Member(owner, services.Focus));
     services.Autolock->Init(*_profile);
     Note("init AutolockController");
 
@@ -267,6 +279,7 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
     services.Metrics->RegisterMetrics();
+    services.Focus.AddListener(*services.Metrics);
     Note("RegisterMetrics");
 }
 

@@ -16,10 +16,14 @@
 #include "game/app/utils/haptics_controller.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/app/utils/metric_controller.h"
+#include "game/app/utils/window_info_provider.h"
 #include "game/core/update_managers.h"
+#include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/migration_controller.h"
+#include "game/save/player_profile.h"
 #include "game/save/save_validator.h"
 #include "game/session/app/session_root.h"
+#include "game/session/core/application_focus_observer.h"
 #include "game/session/events/retention_events.h"
 #include "game/session/storage/data_provider_game_save_store.h"
 #include "game/session/storage/data_provider_stats_store.h"
@@ -50,6 +54,17 @@ private:
 struct SecondsUpdateManager {
     Utils::CustomUpdateManager Inner;
     Utils::SecondsUpdateManagerDecorator Seconds{Inner};
+};
+
+// Hands the application's focus changes to a store that saves when the app loses focus.
+template <typename Store>
+class FocusSaves final : public Session::IApplicationFocusListener {
+public:
+    explicit FocusSaves(Store& store) : _store(store) {}
+    void OnApplicationFocusChanged(bool hasFocus) override { _store.OnApplicationFocusChanged(hasFocus); }
+
+private:
+    Store& _store;
 };
 
 struct RootSessionServices {
@@ -89,6 +104,13 @@ struct RootSessionServices {
     std::shared_ptr<Quillfern::Native::QuillMetrics> NativeMetrics;
     std::shared_ptr<MetricController> Metrics;
     std::shared_ptr<SecondsUpdateManager> Updates = std::make_shared<SecondsUpdateManager>();
+    std::shared_ptr<WindowInfoProvider> Windows;
+    // The application's focus changes, fanned out to the listeners below and the metrics, the
+    // last added first.
+    Session::ApplicationFocusObserver Focus;
+    std::unique_ptr<Session::ApplicationFocusWindowsAnalyticsAdapter> WindowsOnFocus;
+    std::unique_ptr<FocusSaves<Core::Data::PlayerProfile>> ProfileOnFocus;
+    std::unique_ptr<FocusSaves<Core::Data::DataProviderWrapper>> DataOnFocus;
     std::unique_ptr<AppMigrationHost> MigrationHost;
     std::shared_ptr<Migration::MigrationController> Migrations;
     std::shared_ptr<Session::SessionRoot> Session;

@@ -1,5 +1,7 @@
 // The device services the started app binds: haptics over the native
-// stand-in's vibrator, and the settings switches' device ports.
+// stand-in's vibrator, the settings switches' device ports, and the
+// application focus: leaving the app saves the player's records, a return
+// reports the screen shown to the SDK again.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "game/app/utils/metric_controller.h"
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
+#include "game/session/core/application_focus_observer.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/sound/playback_controller.h"
@@ -178,6 +181,38 @@ TEST_F(StartupDevicesTest, FocusLossAndPauseBothFreezeTheMinuteAndLevelsCountByT
     for (const char* key : {MetricController::LevelStartKey, MetricController::LevelStartSessionKey,
                             MetricController::LevelStartSessionNsKey})
         EXPECT_EQ(Increments(*Sdk, key), 3) << key;
+}
+
+TEST_F(StartupDevicesTest, LeavingTheAppSavesThePlayersRecordsAndAReturnReportsTheScreenShown) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto windows = ProjectContext::GetInstance<Session::IWindowsInfoProvider>();
+    ASSERT_NE(windows, nullptr);
+    ASSERT_NE(ProjectContext::GetInstance<Session::IApplicationFocusObserver>(), nullptr);
+    const auto screens = [&] {
+        Sdk->WaitIdle();
+        std::vector<std::string> ids;
+        for (const auto& call : Sdk->Recorder().CallsTo("com.quillfern.ads.engine.AdsPlugin", "SetAppScreen"))
+            ids.push_back(call.Args.empty() ? "" : call.Args.back());
+        return ids;
+    };
+    const auto before = screens().size();
+    windows->SetCurrentScreenId("Main_Screen");
+    EXPECT_EQ(screens().size(), before + 1);
+    // Changed in memory only: the focus loss writes it.
+    ProjectContext::GetInstance<Core::Data::PlayerProfile>()->Analytics.SetGameScreenTime(4321);
+    pump->GetWorld().NotifyFocus(false);
+    pump->Step();
+    EXPECT_EQ(screens().size(), before + 1) << "leaving reports nothing";
+    pump->GetWorld().NotifyFocus(true);
+    const auto after = screens();
+    ASSERT_EQ(after.size(), before + 2);
+    EXPECT_EQ(after.back(), "main_screen");
+    StopApp();
+
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    EXPECT_EQ(ProjectContext::GetInstance<Core::Data::PlayerProfile>()->Analytics.GameScreenTime(), 4321);
 }
 
 // A behaviour whose every Update throws.

@@ -39,9 +39,7 @@ protected:
     }
 };
 
-// Off: on the stand-in the first launch sends no "day1session" (its session counter is not 1 when the
-// retention events are checked; a second "started" report of the stand-in is suspected, not yet looked into).
-TEST_F(StartupSessionsTest, DISABLED_EachLaunchCountsItsSessionAndSendsTheRetentionEventsOfItsDay) {
+TEST_F(StartupSessionsTest, EachLaunchCountsItsSessionAndSendsTheRetentionEventsOfItsDay) {
     InstalledDaysAgo(0);
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());

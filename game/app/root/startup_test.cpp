@@ -91,6 +91,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind HighScoreProvider",
                              "bind GameAnalytics",
                              "bind DebugLevelData",
+                             "bind IWindowsInfoProvider",
                              "bind TutorialProvider",
                              "bind ConfigsHolder",
                              "bind GameModeProvider",
@@ -108,6 +109,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind IScreenAutoLock",
                              "bind HapticsController",
                              "bind IVibration",
+                             "bind IApplicationFocusObserver",
                              "init AutolockController",
                              "bind IUpdateManager",
                              "init QNetwork",
@@ -226,6 +228,62 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
     // The damaged records are dropped, not the folder: the new run writes its
     // records next to what is left.
     EXPECT_FALSE(fs::is_empty(Folder / "data" / "save"));
+}
+
+// One record damaged at a time (all its copies garbage): the start still reaches the menu (the
+// tutorial's own record aside, whose loss means a new player), reports the damage, and every other
+// record is still stored.
+TEST_F(StartupTest, ARecordDamagedAloneIsReportedAndTheOtherRecordsAreKept) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    Session().Tutorial.FinishTutorial();
+    ASSERT_TRUE(PlayFromMenu());
+    // The stand-in's event log spans every launch; it is read while the stand-in runs.
+    const auto reports = [this] {
+        const auto events = Events();
+        return std::count_if(events.begin(), events.end(),
+                             [](const auto& e) { return e.first == "game_handled_exception"; });
+    };
+    auto reportsBefore = reports();
+    StopApp();
+
+    const fs::path save = Folder / "data" / "save";
+    const fs::path pristine = Folder / "pristine";
+    fs::copy(Folder / "data", pristine, fs::copy_options::recursive);
+    // The records by name: each file is a copy "<name>_backNN".
+    std::map<std::string, std::vector<std::string>> records;
+    for (const auto& entry : fs::directory_iterator(save)) {
+        const std::string file = entry.path().filename().string();
+        const auto back = file.rfind("_back");
+        if (back != std::string::npos) records[file.substr(0, back)].push_back(file);
+    }
+    ASSERT_GT(records.size(), 5u);
+    // Not the migrations' own record: without it every step runs again as on a fresh install and
+    // rewrites the tutorial's and the profile's records from the absent older values.
+    for (const char* name : {"player_settings", "player_analytics", "highscores", "Shop_data", "tutorial_data_key"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(records.count(name)) << "no record of that name was written";
+        fs::remove_all(Folder / "data");
+        fs::copy(pristine, Folder / "data", fs::copy_options::recursive);
+        for (const auto& file : records[name])
+            std::ofstream(save / file, std::ios::binary | std::ios::trunc) << "\x01garbage\xff";
+        StartApp();
+        ASSERT_TRUE(RunUntilSecondPhase());
+        ASSERT_TRUE(RunUntil([this] { return !scenes.empty() && scenes.back() != Scenes::LoadingScene; }));
+        const bool newPlayer = std::string(name) == "tutorial_data_key";
+        EXPECT_EQ(scenes.back(), newPlayer ? Scenes::GameScene : Scenes::MenuScene);
+        EXPECT_GT(reports(), reportsBefore) << "the damage was not reported";
+        // The copies rotate as records are saved again: each other record keeps at least one.
+        for (const auto& [other, files] : records) {
+            if (other == name) continue;
+            bool kept = false;
+            for (const auto& entry : fs::directory_iterator(save))
+                kept = kept || entry.path().filename().string().rfind(other + "_back", 0) == 0;
+            EXPECT_TRUE(kept) << other << " was dropped";
+        }
+        reportsBefore = reports();
+        StopApp();
+    }
 }
 
 TEST_F(StartupTest, TheHighScoreGameDealsALevelOfAWantedWinRateFromThePackagedLevels) {

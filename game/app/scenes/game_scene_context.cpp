@@ -106,7 +106,7 @@ void GameSceneContext::InitContainer() {
     _animations.Init(_settings.InstalledVersion, std::nullopt);
     _coreGameController = std::make_unique<Core::CoreGameController>(*_game, nullptr, 10.0f);
     _coreGameController->Init();
-    _hintProvider = Scripts::Klondike::Hint::HintProvider::Create(*_game);
+    _hintProvider = CreateTableHintProvider(*_game);
 
     _layoutVariants = setup.Value().Variants;
     const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();

@@ -82,7 +82,7 @@ public:
     [[nodiscard]] Gameplay::GameplayInput* Input() const { return _input.get(); }
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
     [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
-    [[nodiscard]] Scripts::Klondike::Hint::HintProvider* HintProvider() const { return _hintProvider.get(); }
+    [[nodiscard]] Scripts::Klondike::Hint::IHintProvider* HintProvider() const { return _hintProvider.get(); }
     [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return _animations; }
     // The session's side of the game (its life cycle and saves); null until composed.
     [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<GameSceneSession> _session;
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::unique_ptr<Core::CoreGameController> _coreGameController;
-    std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hintProvider;
+    std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
     // The rule data's layout variants (right and left hand, upright and wide).
     std::vector<Core::GameViewData> _layoutVariants;

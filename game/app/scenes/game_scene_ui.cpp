@@ -12,11 +12,11 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
-#include "game/rules/hints/hint_provider.h"
 #include "game/save/player_profile.h"
 #include "game/screen/boosters/booster_top_up.h"
 #include "game/screen/game_screen_template.h"
@@ -114,9 +114,9 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     s.Controller = scene.CoreGameController();
     s.Table = scene.GameController();
     s.InputLocker = &scene.InputLocker();
+    if (auto* look = scene.Look()) s.VisualHints = look->VisualHints();
     if (s.Game) {
-        _hints = Scripts::Klondike::Hint::HintProvider::Create(*s.Game);
-        s.Hints = _hints.get();
+        s.Hints = scene.HintProvider();
         s.SaveKey = scene.Game()->SaveKey;
         s.CurrentGameMode = s.Game->GameMode;
     }

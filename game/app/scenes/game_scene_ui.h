@@ -19,9 +19,6 @@ class UiSceneSettings;
 namespace Harrowdeck::GameScreen {
 class GameScreenVc;
 }
-namespace Harrowdeck::Scripts::Klondike::Hint {
-class HintProvider;
-}
 namespace Harrowdeck::Boosters {
 class HintCountProvider;
 class UndoCountProvider;
@@ -64,7 +61,6 @@ private:
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _settings;
     std::shared_ptr<Engine::GameObject> _phoneTemplate, _tabletTemplate;
-    std::unique_ptr<Scripts::Klondike::Hint::HintProvider> _hints;
     // The app's booster stocks, or this scene's own on the player profile when the app binds none.
     std::shared_ptr<Boosters::HintCountProvider> _hintCount;
     std::shared_ptr<Boosters::UndoCountProvider> _undoCount;

@@ -1,13 +1,23 @@
 // A Spider table in the running app, driven by window events: the last run
 // completed by a drag leaves for its foundation, the game is won and the
-// Spider win animation plays to its end; a hint request plays the Spider hint routine and leaves the model alone.
+// Spider win animation plays to its end; a hint request plays the Spider hint
+// routine and leaves the model alone; the game screen's hint button shows
+// the move Spider's search finds, not one of Klondike's.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/screen/bottom_buttons.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/session/core/game_mode_provider.h"
+#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -18,6 +28,11 @@ using Core::ICardsColumn;
 
 class SpiderTableTest : public Testing::TableApp {
 protected:
+    // The app draws its canvases over the table as the executable does.
+    void SetUp() override {
+        TableApp::SetUp();
+        Engine::UI::AttachCanvases(driver->Frames());
+    }
     static GameSceneSettings Spider(std::uint64_t seed) {
         GameSceneSettings s;
         s.RulesFile = Testing::RulesDir() / "spider_4suits.json";
@@ -88,10 +103,44 @@ TEST_F(SpiderTableTest, AHintOnASpiderTablePlaysTheSpiderRoutineAndLeavesTheMode
     const auto moves = Game().Stats.MovesCount;
     Look().ShowOrStopHint();
     pump.StepFor(0.05);
-    if (!Look().VisualHints()->IsAnimating()) GTEST_SKIP() << "the hint search found no move on this deal";
+    ASSERT_TRUE(Look().VisualHints()->IsAnimating()) << "Spider's search finds a move on every fresh deal";
     EXPECT_FALSE(Look().VisualHints()->ActiveClones().empty());
     ASSERT_TRUE(pump.StepUntil([&] { return !Look().VisualHints()->IsAnimating(); }, 1200));
     EXPECT_TRUE(Look().VisualHints()->ActiveClones().empty());
+    EXPECT_EQ(Game().Stats.MovesCount, moves);
+    Settle();
+    ExpectViewsAgreeWithModel();
+}
+
+// Klondike's search would send the lone ace to the empty foundation, which Spider's rules refuse;
+// Spider's search puts it on the two of its suit, completing the run.
+TEST_F(SpiderTableTest, TheHintButtonShowsTheMoveSpidersSearchFinds) {
+    StartApp();
+    // A random deal's free bar, whose hint button is always there.
+    Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>()->SetGameMode(Core::GameMode::Random);
+    OpenTable(Spider(13));
+    LayOutLastRun();
+    auto* ui = GameSceneUi::Current();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->GameScreen(), nullptr);
+    auto* button = static_cast<Engine::UI::RectTransform*>(
+        Engine::FindDescendant(ui->GameScreen()->GetTransform(), GameScreen::BottomBarParts::Hint));
+    ASSERT_NE(button, nullptr);
+    const Card* ace = Game().Tableaux()[1]->TopCard();
+    const auto moves = Game().Stats.MovesCount;
+    TapUi(*button);
+    pump.StepFor(0.05);
+    auto* hints = Look().VisualHints();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->IsAnimating()) << "the hint button showed no move";
+    ASSERT_EQ(hints->ActiveClones().size(), 1u);
+    const GameView::CardCloneView& clone = *hints->ActiveClones().front();
+    EXPECT_EQ(clone.Card(), ace);
+    const Core::Vector3 onTheTwo = Table().Table().ColumnViewOf(Game().Tableaux()[0])->CardPosition(12);
+    EXPECT_NEAR(clone.TargetPosition.x, onTheTwo.x, 1e-3);
+    EXPECT_NEAR(clone.TargetPosition.y, onTheTwo.y, 1e-3);
+    EXPECT_EQ(Game().Stats.UsedHintsCount, 1);
+    ASSERT_TRUE(pump.StepUntil([&] { return !hints->IsAnimating(); }, 1200));
     EXPECT_EQ(Game().Stats.MovesCount, moves);
     Settle();
     ExpectViewsAgreeWithModel();

@@ -1,16 +1,22 @@
 #pragma once
 // The table's hint controller for the game scene: the hint search's
 // controller (refresh after moves, auto-solve and forced lists) behind the
-// interface the card table asks of it.
+// interface the card table asks of it, and the choice of the hint search by
+// the table's rules.
 
 #include <memory>
 
+#include "game/rules/hints/hint_provider.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/table/autoplay/hint_controller.h"
 #include "game/table/hints/hint_controller.h"
 
 namespace Harrowdeck::App {
+
+// The hint search for `game`'s rules: Spider's scored search on tables whose
+// tableaux send full runs home, else the Klondike chain.
+std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> CreateTableHintProvider(Core::GameBase& game);
 
 class TableHints final : public GameView::IHintController {
 public:

@@ -1,5 +1,6 @@
 #include "game/rules/model/game_rules.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,10 @@ int GameRules::GetCardsCount() const {
         _startCardsCount = suits * DecksCount * static_cast<int>(HarrowdeckConst::Ranks.size());
     }
     return _startCardsCount;
+}
+
+bool GameRules::SendsFullRunsHome() const {
+    return std::any_of(Tableaux.begin(), Tableaux.end(), [](const TableauData& t) { return t.IsAutoMoveFullStack; });
 }
 
 }  // namespace Harrowdeck::Core

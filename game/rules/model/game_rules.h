@@ -107,6 +107,8 @@ public:
 
     // Cards of the rule set: suits present x decks x 13; cached on first call.
     int GetCardsCount() const;
+    // Spider's kind of table: a tableau sends a completed run to the foundations.
+    [[nodiscard]] bool SendsFullRunsHome() const;
     // Cards of the rule set plus piles: the room a search-state key needs.
     [[nodiscard]] int ColumnsCount() const {
         return static_cast<int>(Foundations.size() + Wastes.size() + Tableaux.size() + FreeCells.size());

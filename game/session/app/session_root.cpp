@@ -28,6 +28,7 @@ SessionRoot::SessionRoot(SessionStores stores, const std::function<void(const ch
       Winrates(*Stores.Config, &Adaptive,
                [this] { return static_cast<DrawMode>(HighScoreSession.Data().CurrentDrawMode); }),
       HighScore(HighScoreSession, *Stores.HighScoreRecords, *Stores.Values, *Stores.Clock),
+      SpiderHighScore(HighScoreSession, *Stores.HighScoreRecords, *Stores.Values, *Stores.Clock, *Stores.Settings),
       Modes(*Stores.Ab),
       Saves(*Stores.Games, {}) {
     Noted(note, "NewLevelAttemptsProvider");
@@ -72,6 +73,7 @@ SessionRoot::SessionRoot(SessionStores stores, const std::function<void(const ch
     Adaptive.Init();
     HighScore.InitInternal(&Adaptive);
     Noted(note, "init HighScoreProvider");
+    SpiderHighScore.InitInternal(&Adaptive);
     Analytics->Init(*Manager, &AppState);
     Noted(note, "init GameAnalytics");
 }

@@ -27,6 +27,7 @@
 #include "game/session/stages/high_scores_data.h"
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/stages/highscore_stages_winrates_provider.h"
+#include "game/session/stages/spider_high_score_provider.h"
 
 namespace Harrowdeck::Session {
 
@@ -87,6 +88,9 @@ public:
     AdaptiveDifficultyProvider Adaptive;
     HighscoreStagesWinratesProviderKlondike Winrates;
     HighScoreProvider HighScore;
+    // Spider's keeper over the same run and records: only the migrations of
+    // older Spider builds reach it (no scene plays a Spider high-score run).
+    SpiderHighScoreProvider SpiderHighScore;
     Core::Tutorial::TutorialProvider Tutorial;
     GameModeProvider Modes;
     GameSaveKeyProvider Keys;

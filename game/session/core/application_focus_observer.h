@@ -62,6 +62,8 @@ class IWindowsInfoProvider {
 public:
     virtual ~IWindowsInfoProvider() = default;
     [[nodiscard]] virtual std::string CurrentScreenId() const = 0;
+    // Keeps the id of the screen shown now and reports it.
+    virtual void SetCurrentScreenId(const std::string& screenId) = 0;
     virtual void SetActiveScreenToModule() = 0;
 };
 

@@ -111,6 +111,7 @@ TEST(ApplicationFocusObserverTest, LastRegisteredFirstAndSafeAgainstRemovalDurin
 
 struct FakeWindows : IWindowsInfoProvider {
     std::string CurrentScreenId() const override { return Screen; }
+    void SetCurrentScreenId(const std::string& screenId) override { Screen = screenId; }
     void SetActiveScreenToModule() override { ++Calls; }
     std::string Screen;
     int Calls = 0;

@@ -227,8 +227,7 @@ void CardWinAnimationController::StartSpiderWinAnimation(Core::GameMode mode) {
 }
 
 bool CardWinAnimationController::IsSpiderGame(const Core::GameRules& rules) {
-    return std::any_of(rules.Tableaux.begin(), rules.Tableaux.end(),
-                       [](const Core::TableauData& t) { return t.IsAutoMoveFullStack; });
+    return rules.SendsFullRunsHome();
 }
 
 void CardWinAnimationController::BuildNew(Engine::Anim::Sequence& routine) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "nativesdk/native_sdk.h"
+#include "sdk/native/storage/wrapper_save_helper.h"
 
 namespace Quillfern::Native::Testing {
 
@@ -23,6 +24,9 @@ protected:
                  ("sdk_native_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
+        // The wrappers' own store (the install date, consumed purchases...) lives in this test's
+        // folder too, not in the user's data folder that every run would share.
+        WrapperSaveHelper::SetRootFolder(Folder / "save" / WrapperSaveHelper::FolderName);
         Settings.AbDelayMs = 0;
         Settings.ConfigDelayMs = 0;
     }
