@@ -122,6 +122,8 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     // The table's way back to the menu, and whether the Me tab replaces the
     // main window's navigation bar (outside the noted order of the Parts' bindings).
     Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
+    // The store of the rules engine's few kept values (the draw-three recycle count of the game's scoring).
+    Bind<Core::IValueStore>(std::shared_ptr<Core::IValueStore>(owner, &services.Values));
     auto meButton = std::make_shared<Menus::MeButtonProvider>();
     meButton->Init(session->Modes.DefaultGameMode() == Core::GameMode::HighScore);
     Bind<Menus::MeButtonProvider>(meButton);

@@ -104,7 +104,11 @@ void GameSceneContext::InitContainer() {
 
     _moveTime = std::make_unique<GameView::CardMoveTimeProvider>(_animationSettings);
     _animations.Init(_settings.InstalledVersion, std::nullopt);
-    _coreGameController = std::make_unique<Core::CoreGameController>(*_game, nullptr, 10.0f);
+    // Without session services (a table alone) nothing keeps the score.
+    Session::GameScoring* scoring = _session->PrepareScoring();
+    _coreGameController = std::make_unique<Core::CoreGameController>(
+        *_game, scoring ? scoring->Facade.get() : nullptr,
+        scoring ? scoring->Configs.ReduceTimerInSeconds : Core::Score::ScoringConfigs{}.ReduceTimerInSeconds);
     _coreGameController->Init();
     _hintProvider = CreateTableHintProvider(*_game);
 
@@ -277,6 +281,7 @@ void GameSceneContext::Dispose() {
     _hints.reset();
     _hintProvider.reset();
     if (_coreGameController) _coreGameController->Dispose();
+    if (_session) _session->ReleaseScoring();
     _coreGameController.reset();
     if (_game) _game->ClearAfterGame();
     GameView::ComponentInteractive2D::ClearObjects();

@@ -2,15 +2,20 @@
 
 #include <random>
 
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/rules/deals/deal_generator.h"
+#include "game/rules/model/value_store.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/core/level_data_provider.h"
+#include "game/session/stages/config_wrapper.h"
+#include "game/session/stages/configs_holder.h"
 #include "game/session/stages/high_score_provider.h"
+#include "game/session/stages/high_scores_game_session.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -123,7 +128,21 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const
     return std::shared_ptr<Session::HarrowdeckGame>(builder.Create());
 }
 
+Session::GameScoring* GameSceneSession::PrepareScoring() {
+    _scoring.reset();
+    auto session = Find<Session::HighScoresGameSession>();
+    auto configs = Find<Session::ConfigsHolder>();
+    auto config = Find<Session::ConfigWrapper>();
+    auto values = Find<Core::IValueStore>();
+    auto ab = Find<HarrowdeckAbTestsController>();
+    if (!_manager || !_game || !_highScore || !session || !configs || !config || !values) return nullptr;
+    _scoring = std::make_unique<Session::GameScoring>(
+        *_game, Session::GameScoringServices{*session, *_highScore, *configs, *config, *values, ab && ab->NewLoopOn()});
+    return _scoring.get();
+}
+
 void GameSceneSession::Start(Core::CoreGameController& controller) {
+    if (_scoring) _scoring->Init(controller, *_game);
     if (!_manager) {
         _game->ChangeState(Core::GameState::InProgress);
         return;

@@ -18,6 +18,7 @@
 #include "game/rules/model/rules_random.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/game_scoring.h"
 #include "game/session/core/in_game_saver.h"
 #include "game/session/harrowdeck_game.h"
 
@@ -47,7 +48,12 @@ public:
     // `seed` receives the chosen deal's seed, or 0 for the games manager's game.
     std::shared_ptr<Session::HarrowdeckGame> PrepareGame(const GameSceneSettings& settings, Core::GameRules rules,
                                                          std::uint64_t& seed);
-    // Starts the life cycle and the saver of the game over the rules engine's controller.
+    // The score keeping of the prepared game (its keeper, policy, multipliers and the facade the
+    // rules engine's controller reports moves to); null without session services.
+    Session::GameScoring* PrepareScoring();
+    // Drops the score keeping; called before the controller it listens to goes.
+    void ReleaseScoring() { _scoring.reset(); }
+    // Starts the score multipliers, the life cycle and the saver of the game over the rules engine's controller.
     void Start(Core::CoreGameController& controller);
     // A lost focus saves the game in progress.
     void OnFocusChanged(bool hasFocus);
@@ -76,6 +82,7 @@ private:
     std::unique_ptr<Core::ILevelDB> _levels;
     Core::RulesRandom _random;
     std::unique_ptr<Core::ILevelDataProvider> _levelSource;
+    std::unique_ptr<Session::GameScoring> _scoring;
     std::unique_ptr<Session::GameLifeCycleController> _lifeCycle;
     std::unique_ptr<Session::InGameSaver> _saver;
     Quillfern::Core::Event<> _noMoreMovesStage;

@@ -18,6 +18,7 @@
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
 #include "game/session/core/game_save_provider.h"
+#include "game/session/core/game_scoring.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/core/high_score_game_link.h"
 #include "game/session/core/in_game_saver.h"
@@ -70,30 +71,6 @@ public:
 
 class SessionApp;
 
-// The scoring of one game scene, as the scene wires it: the score type's
-// configuration, the recycle policy, the keeper (the run's keeper for
-// high-score games), the multipliers and the rules engine's score facade.
-struct SceneScoring {
-    SceneScoring(HarrowdeckGame& game, SessionApp& app);
-    // Starts the time and moves multipliers once the controller exists.
-    void Init(Core::CoreGameController& controller, HarrowdeckGame& game);
-
-    Core::Score::ScoringConfigs Configs;
-    std::unique_ptr<Core::Score::IWastePenaltyScoreProvider> Policy;
-    std::unique_ptr<Core::Score::ScoreProvider> OwnKeeper;
-    Core::Score::ScoreProvider* Keeper = nullptr;
-    std::unique_ptr<Core::Score::GameDurationProvider> Duration;
-    std::unique_ptr<Core::Score::GameAdditionalScoreProvider> Bonus;
-    std::unique_ptr<Core::Score::ScoreCalculatingStrategy> Strategy;
-    std::unique_ptr<StageScoreMultiplier> Stage;
-    std::unique_ptr<TimeScoreMultiplier> Time;
-    std::unique_ptr<MovesScoreMultiplier> Moves;
-    std::unique_ptr<Draw3ScoreMultiplier> Draw3;
-    std::unique_ptr<Core::Score::ScoreFacade> Facade;
-};
-
-class SessionApp;
-
 class HeadlessGameScene final : public IGameSceneLoader {
 public:
     explicit HeadlessGameScene(SessionApp& app) : _app(app) {}
@@ -115,7 +92,7 @@ public:
     std::shared_ptr<HarrowdeckGame> Game;
     std::unique_ptr<LevelDataProvider> Levels;
     std::unique_ptr<TutorialController> Tutorial;
-    std::unique_ptr<SceneScoring> Score;
+    std::unique_ptr<GameScoring> Score;
     std::unique_ptr<Core::CoreGameController> Controller;
     std::unique_ptr<GameLifeCycleController> LifeCycle;
     std::unique_ptr<InGameSaver> Saver;
@@ -200,49 +177,6 @@ private:
     }
 };
 
-inline SceneScoring::SceneScoring(HarrowdeckGame& game, SessionApp& app)
-    : Configs(app.Configs.GetScoring(game.ScoreMode)) {
-    const bool newLoop = app.Disk.Ab.NewLoopOn();
-    if (newLoop) {
-        Policy = std::make_unique<Core::Score::AbNewLoopWastePenaltyProvider>();
-    } else if (game.DrawMode == DrawMode::Draw3) {
-        Policy = std::make_unique<Core::Score::DrawThreeCardWastePenaltyProvider>(app.Disk.Values, Configs);
-    } else {
-        Policy = std::make_unique<Core::Score::DrawOneCardWastePenaltyProvider>(Configs);
-    }
-    if (game.Mode() == GameMode::HighScore) {
-        Keeper = &app.HighScore;
-    } else {
-        OwnKeeper = game.ScoreMode == ETypeScore::Vegas ? std::make_unique<Core::Score::VegasScoreProvider>(app.Session)
-                                                        : std::make_unique<Core::Score::ScoreProvider>(app.Session);
-        OwnKeeper->Init();
-        OwnKeeper->OnCurrentGameChanged(&game);
-        Keeper = OwnKeeper.get();
-    }
-    Duration =
-        std::make_unique<Core::Score::GameDurationProvider>(static_cast<float>(game.Stats.TimeInSeconds), 3599.0f);
-    Bonus = std::make_unique<Core::Score::GameAdditionalScoreProvider>(Configs, *Duration);
-    Strategy = std::make_unique<Core::Score::ScoreCalculatingStrategy>(*Policy, *Bonus, Configs);
-    std::vector<const Core::Score::IScoreMultiplier*> multipliers;
-    if (game.Mode() == GameMode::HighScore) {
-        Stage = std::make_unique<StageScoreMultiplier>(app.Configs, app.HighScore.CurrentStage());
-        Time = std::make_unique<TimeScoreMultiplier>(app.Wrapper, app.HighScore);
-        Moves = std::make_unique<MovesScoreMultiplier>(app.Wrapper, app.HighScore);
-        multipliers = {Stage.get(), Time.get(), Moves.get()};
-    }
-    if (game.DrawMode == DrawMode::Draw3 && newLoop) {
-        Draw3 = std::make_unique<Draw3ScoreMultiplier>(app.Wrapper);
-        multipliers.push_back(Draw3.get());
-    }
-    Facade = std::make_unique<Core::Score::ScoreFacade>(*Keeper, *Strategy, *Policy, std::move(multipliers), game,
-                                                        Core::Score::ScoreFacadeOptions{newLoop, false});
-}
-
-inline void SceneScoring::Init(Core::CoreGameController& controller, HarrowdeckGame& game) {
-    if (Time) Time->Bind(controller.OnSecondsChanged, game.Stats.TimeInSeconds);
-    if (Moves) Moves->Bind(controller.MoveExecutor().OnMovesCountChanged, game.Stats.MovesCount);
-}
-
 inline void HeadlessGameScene::Exit() {
     Saver.reset();
     LifeCycle.reset();
@@ -261,7 +195,9 @@ inline void HeadlessGameScene::Enter() {
     Core::GameRules rules = _app.Rules;
     if (!rules.Wastes.empty()) rules.Wastes.front().DrawCount = Game->DrawMode == DrawMode::Draw3 ? 3 : 1;
     Game->Prepare(rules, *Levels);
-    Score = std::make_unique<SceneScoring>(*Game, _app);
+    Score = std::make_unique<GameScoring>(
+        *Game, GameScoringServices{_app.Session, _app.HighScore, _app.Configs, _app.Wrapper, _app.Disk.Values,
+                                   _app.Disk.Ab.NewLoopOn()});
     if (Game->Mode() == GameMode::Tutorial) {
         // FIXME: the game object deals every new game with the normal deal;
         // until it deals the tutorial layout itself, the scene lays it out again.
