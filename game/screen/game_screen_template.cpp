@@ -228,7 +228,9 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
     win.SetActive(false);
 
-    auto& caption = Box(safe, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
+    // The caption rises from the place it notes once; its holder is what goes up with the bar.
+    auto& captionHolder = Fill(safe, HintCaptionHolder);
+    auto& caption = Box(captionHolder, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
     auto& captionBack = Paint(caption, ScreenColors::Caption, false);
     auto& captionText = Write(Fill(caption, HintCaptionText), "", l.FontSize, ScreenColors::Label);
     auto hint = caption.AddComponent<Widgets::NewHintMessage>();
