@@ -139,11 +139,17 @@ Box BoxOf(const Engine::UI::RectTransform& rect) {
 // per run), then the game screen of each mode with the bottom banner in place, a caption
 // shown and, over the high-score bar, the undo bubble; checked on the drawn screen and
 // written as game_screen_<mode>_<profile>.png.
-class GameScreenShots : public Testing::TableApp, public testing::WithParamInterface<const char*> {
+struct Device {
+    const char* profile;
+    const char* language;  // null: the default language
+};
+
+class GameScreenShots : public Testing::TableApp, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {
         TableApp::SetUp();
-        UseProfile(GetParam());
+        if (GetParam().language) Language = GetParam().language;
+        UseProfile(GetParam().profile);
         Resize(Engine::Screen::Width(), Engine::Screen::Height());
         Quillfern::Core::ScreenUtils::Reset();
         Engine::UI::AttachCanvases(driver->Frames());
@@ -211,12 +217,13 @@ protected:
             for (const auto& text : button.GetComponentsInChildren<Engine::UI::Text>()) {
                 if (!text->GetGameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
                 const std::string& name = text->GetGameObject().Name();
-                const Box ink = InkOf(*text);
+                // A badge's text names it; the badge is the plate it is written on.
                 const bool badge = name == "Count" || name == "Counter" || name == "BadgeText" || name == "Mark";
                 if (badge) {
-                    badges.push_back(ink);
+                    badges.push_back(
+                        BoxOf(static_cast<const Engine::UI::RectTransform&>(*text->GetTransform().Parent())));
                 } else {
-                    titles.emplace_back(button.Name() + "/" + name, ink);
+                    titles.emplace_back(button.Name() + "/" + name, InkOf(*text));
                 }
             }
         }
@@ -263,16 +270,22 @@ TEST_P(GameScreenShots, EachModeLaidOutOnTheScreen) {
         auto picture = driver->Frames().Capture();
         ASSERT_NE(picture, nullptr);
         std::string error;
-        const auto file = dir / (std::string("game_screen_") + Core::ToString(mode) + "_" + GetParam() + ".png");
+        std::string name = std::string("game_screen_") + Core::ToString(mode) + "_" + GetParam().profile;
+        if (GetParam().language) name += std::string("_") + GetParam().language;
+        const auto file = dir / (name + ".png");
         EXPECT_TRUE(picture->WritePng(file.string(), error)) << error;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GameScreenShots,
-                         testing::Values("phone-portrait", "phone-landscape", "tablet-landscape", "tablet-portrait"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         testing::Values(Device{"phone-portrait", nullptr}, Device{"phone-landscape", nullptr},
+                                         Device{"tablet-landscape", nullptr}, Device{"tablet-portrait", nullptr},
+                                         // long titles under the badges
+                                         Device{"phone-portrait", "ru"}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             std::string name = info.param.profile;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             if (info.param.language) name += std::string("_") + info.param.language;
                              return name;
                          });
 
