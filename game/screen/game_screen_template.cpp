@@ -230,9 +230,10 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
     win.SetActive(false);
 
-    // The caption rises from the place it notes once; its holder is what goes up with the bar.
-    auto& captionHolder = Fill(safe, HintCaptionHolder);
-    auto& caption = Box(captionHolder, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
+    // What shows over the bar: the window lifts this holder with the bar. (The caption rises
+    // from the place it notes once, so the holder, not the caption, is what goes up.)
+    auto& overBar = Fill(safe, OverBar);
+    auto& caption = Box(overBar, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
     auto& captionBack = Paint(caption, ScreenColors::Caption, false);
     auto& captionText = Write(Fill(caption, HintCaptionText), "", l.FontSize, ScreenColors::Label);
     auto hint = caption.AddComponent<Widgets::NewHintMessage>();
@@ -280,7 +281,7 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
 
     // The quest event's message bubble above the bar; a tap on it closes it.
     auto& quest =
-        Box(safe, QuestMessage, {0.5f, 0}, {0, l.BarHeight + 150}, {isTablet ? 460.0f : 320.0f, l.FontSize * 4.6f});
+        Box(overBar, QuestMessage, {0.5f, 0}, {0, l.BarHeight + 150}, {isTablet ? 460.0f : 320.0f, l.FontSize * 4.6f});
     Paint(quest, ScreenColors::Tooltip);
     auto questView = quest.AddComponent<BrambleMessage>();
     questView->Group = quest.AddComponent<Engine::UI::CanvasGroup>().get();

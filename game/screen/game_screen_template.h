@@ -50,7 +50,7 @@ struct GameScreenTemplates {
     static constexpr const char* BottomRoot = "BottomRoot";
     static constexpr const char* CardsAnchor = "CardsAnchor";
     static constexpr const char* Controls = "Controls";
-    static constexpr const char* HintCaptionHolder = "HintCaptionHolder";
+    static constexpr const char* OverBar = "OverBar";
     static constexpr const char* HintCaption = "HintCaption";
     static constexpr const char* HintCaptionText = "HintCaptionText";
     static constexpr const char* AutoSolveButton = "AutoSolveButton";
