@@ -1,6 +1,7 @@
 // Offscreen pictures of the table as the app draws it: a dealt Klondike, a
 // Spider (four suits) game in play and a FreeCell deal, on a portrait phone,
-// a landscape phone and a landscape tablet. Each picture is written under
+// a landscape phone and a landscape tablet, and the game screen over the table
+// in each mode on each device. Each picture is written under
 // build/<config>/game/app/screenshots/ and the table must lie on the screen
 // inside the safe area.
 
@@ -138,7 +139,7 @@ Box BoxOf(const Engine::UI::RectTransform& rect) {
 // One fresh app per device (a phone never turns into a tablet: the device kind is read once
 // per run), then the game screen of each mode with the bottom banner in place, a caption
 // shown and, over the high-score bar, the undo bubble; checked on the drawn screen and
-// written as game_screen_<mode>_<profile>.png.
+// written as game_screen_on_device_<mode>_<profile>[_<language>].png.
 struct Device {
     const char* profile;
     const char* language;  // null: the default language
@@ -270,7 +271,7 @@ TEST_P(GameScreenShots, EachModeLaidOutOnTheScreen) {
         auto picture = driver->Frames().Capture();
         ASSERT_NE(picture, nullptr);
         std::string error;
-        std::string name = std::string("game_screen_") + Core::ToString(mode) + "_" + GetParam().profile;
+        std::string name = std::string("game_screen_on_device_") + Core::ToString(mode) + "_" + GetParam().profile;
         if (GetParam().language) name += std::string("_") + GetParam().language;
         const auto file = dir / (name + ".png");
         EXPECT_TRUE(picture->WritePng(file.string(), error)) << error;
