@@ -1,5 +1,6 @@
 #include "game/screen/banner_wafer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/screen/game_screen_vc.h"
@@ -12,6 +13,18 @@ float BannerWafer::Height(const BannerWaferInput& in) {
     float h = std::nearbyint(in.BannerHeightPixels / scale) + (in.AdaptiveBanners ? AdaptiveExtra : FixedExtra);
     if (!in.SafeAreaBannerEnabled) h -= std::ceil(in.SafeAreaBottomPixels / scale);
     return h;
+}
+
+float BannerWafer::MaxHeight(float safeAreaHeight) {
+    return std::max(0.0f, safeAreaHeight * MaxAreaShare);
+}
+
+float BannerWafer::BannerArea(float safeAreaHeight) {
+    return std::max(0.0f, MaxHeight(safeAreaHeight) - std::max(AdaptiveExtra, FixedExtra));
+}
+
+float BannerWafer::Fit(float height, float most) {
+    return std::clamp(height, 0.0f, std::max(0.0f, most));
 }
 
 float BannerWafer::DecorationAnchorY(float waferHeight) {

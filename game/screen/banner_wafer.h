@@ -30,6 +30,13 @@ struct BannerWafer {
     // to even) plus 19 (adaptive) or 11, less the bottom inset (rounded up) unless banners sit
     // above the safe area. A device scale <= 0 counts as 1.
     [[nodiscard]] static float Height(const BannerWaferInput& in);
+    // The strip's most: MaxAreaShare of the safe area's height (layout units).
+    [[nodiscard]] static float MaxHeight(float safeAreaHeight);
+    // The area the ads side may fill with the banner: the strip's most less the margin the
+    // strip adds over the banner, so that banner and margin together stay within the most.
+    [[nodiscard]] static float BannerArea(float safeAreaHeight);
+    // A computed height kept between 0 and `most` (a `most` <= 0 leaves no strip).
+    [[nodiscard]] static float Fit(float height, float most);
     // The decoration anchor above the strip: its height plus the bar's offset.
     [[nodiscard]] static float DecorationAnchorY(float waferHeight);
 };

@@ -102,14 +102,16 @@ std::shared_ptr<Engine::GameObject> Root(const std::string& name, Engine::Transf
 // A bar button: background, label and, for counted ones, the badge with its count and ad mark.
 void BarButton(Engine::GameObject& bar, const char* name, const std::string& labelKey, bool counted,
                const GameScreenLayout& l) {
-    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, {l.ButtonWidth, l.BarHeight - 12});
+    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, l.ButtonSize());
     Paint(button, {0, 0, 0, 0});
     button.AddComponent<Engine::UI::Button>();
     auto& background = Stretch(button, CountedButtonParts::Background, {0, 0}, {1, 1}, {4, 4}, {-4, -4});
     Paint(background, ScreenColors::ButtonBackground, false);
-    Label(Fill(button, "Label"), labelKey, l.FontSize, ScreenColors::Label);
+    const float badge = l.BadgeSize();
+    // A counted button's title sits under its corner badges, whatever the title's length.
+    const float clear = counted ? badge * Boosters::UI::BoosterBar::RowLook::BadgeDrop + 2 : 0;
+    Label(Stretch(button, "Label", {0, 0}, {1, 1}, {4, 2}, {-4, -clear}), labelKey, l.FontSize, ScreenColors::Label);
     if (!counted) return;
-    const float badge = l.FontSize * 1.6f;
     auto& badgeObject =
         Box(button, CountedButtonParts::Badge, {1, 1}, {-badge * 0.45f, -badge * 0.35f}, {badge * 1.5f, badge});
     Paint(badgeObject, ScreenColors::Badge, false);
@@ -123,7 +125,7 @@ void BarButton(Engine::GameObject& bar, const char* name, const std::string& lab
 // A booster button of the in-app bar: background, label and a badge with the count or,
 // with none left, a coin and the price; a mask greys the badge in the disabled look.
 void InAppButton(Engine::GameObject& bar, const char* name, const std::string& labelKey, const GameScreenLayout& l) {
-    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, {l.ButtonWidth, l.BarHeight - 12});
+    auto& button = Box(bar, name, {0.5f, 0.5f}, {0, 0}, l.ButtonSize());
     Paint(button, {0, 0, 0, 0});
     button.AddComponent<Engine::UI::Button>();
     auto& background = Stretch(button, InAppButtonParts::Background, {0, 0}, {1, 1}, {4, 4}, {-4, -4});
@@ -228,7 +230,10 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
     win.SetActive(false);
 
-    auto& caption = Box(safe, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
+    // What shows over the bar: the window lifts this holder with the bar. (The caption rises
+    // from the place it notes once, so the holder, not the caption, is what goes up.)
+    auto& overBar = Fill(safe, OverBar);
+    auto& caption = Box(overBar, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
     auto& captionBack = Paint(caption, ScreenColors::Caption, false);
     auto& captionText = Write(Fill(caption, HintCaptionText), "", l.FontSize, ScreenColors::Label);
     auto hint = caption.AddComponent<Widgets::NewHintMessage>();
@@ -276,7 +281,7 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
 
     // The quest event's message bubble above the bar; a tap on it closes it.
     auto& quest =
-        Box(safe, QuestMessage, {0.5f, 0}, {0, l.BarHeight + 150}, {isTablet ? 460.0f : 320.0f, l.FontSize * 4.6f});
+        Box(overBar, QuestMessage, {0.5f, 0}, {0, l.BarHeight + 150}, {isTablet ? 460.0f : 320.0f, l.FontSize * 4.6f});
     Paint(quest, ScreenColors::Tooltip);
     auto questView = quest.AddComponent<BrambleMessage>();
     questView->Group = quest.AddComponent<Engine::UI::CanvasGroup>().get();

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "engine/core/vector.h"
+#include "game/screen/boosters/booster_bar.h"
 #include "game/screen/bottom_buttons.h"
 
 namespace Engine {
@@ -32,6 +34,12 @@ struct GameScreenLayout {
     float FontSize;
     float ValueFontSize;
 
+    // A bar button's box, and the height of the badge on its top right corner.
+    [[nodiscard]] Engine::Vector2 ButtonSize() const { return {ButtonWidth, BarHeight - 12}; }
+    [[nodiscard]] float BadgeSize() const { return FontSize * 1.6f; }
+    // The look of the bar's buttons for a booster button that joins the bar.
+    [[nodiscard]] Boosters::UI::BoosterBar::RowLook BarRowLook() const { return {ButtonSize(), FontSize, BadgeSize()}; }
+
     [[nodiscard]] static GameScreenLayout For(bool isTablet);
 };
 
@@ -42,6 +50,7 @@ struct GameScreenTemplates {
     static constexpr const char* BottomRoot = "BottomRoot";
     static constexpr const char* CardsAnchor = "CardsAnchor";
     static constexpr const char* Controls = "Controls";
+    static constexpr const char* OverBar = "OverBar";
     static constexpr const char* HintCaption = "HintCaption";
     static constexpr const char* HintCaptionText = "HintCaptionText";
     static constexpr const char* AutoSolveButton = "AutoSolveButton";

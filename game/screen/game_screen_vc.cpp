@@ -85,7 +85,9 @@ void GameScreenVc::OnInit() {
     _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
     _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
     _cachedBannerHeight.reset();
-    if (_hintMessage) _captionY = RectOf(*_hintMessage).AnchoredPosition().y;
+    // The caption notes its own place once (it rises from there); its holder goes up with the bar.
+    auto* captionHolder = _hintMessage ? _hintMessage->GetTransform().Parent() : nullptr;
+    if (captionHolder) _captionY = RectOf(*captionHolder).AnchoredPosition().y;
     if (_autoSolveButton) _autoSolveY = RectOf(*_autoSolveButton).AnchoredPosition().y;
     _inputLocker = FindIn<GameScreenInputLocker>(self, GameScreenTemplates::InputLock);
     LateUpdate();
@@ -386,12 +388,13 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     if (!_cachedBannerHeight) {
         if (services.SetBannerArea && _safe) {
             // The banner may take the strip at its most; the ads side fits the banner into that.
-            _bannerWafer->SetOffsetMax({0, _safe->GetRect().height * BannerWafer::MaxAreaShare});
+            _bannerWafer->SetOffsetMax({0, BannerWafer::BannerArea(_safe->GetRect().height)});
             services.SetBannerArea(*_bannerWafer);
         }
         const auto banner = services.Banner ? services.Banner() : std::nullopt;
         // No banner: no strip, the bar sits on the bottom edge.
-        _cachedBannerHeight = banner ? std::max(0.0f, BannerWafer::Height(*banner)) : 0.0f;
+        const float most = _safe ? BannerWafer::MaxHeight(_safe->GetRect().height) : 0.0f;
+        _cachedBannerHeight = banner ? BannerWafer::Fit(BannerWafer::Height(*banner), most) : 0.0f;
     }
     const float h = *_cachedBannerHeight;
     _bannerWafer->SetOffsetMax({0, h});
@@ -399,7 +402,8 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     _bottomRoot->SetOffsetMin({0, h});
     _bottomRoot->SetOffsetMax({0, h + barHeight});
     // What sits over the bar goes up with it.
-    for (auto [part, y] : {std::pair<Engine::Component*, float>{_hintMessage, _captionY},
+    Engine::Component* captionHolder = _hintMessage ? _hintMessage->GetTransform().Parent() : nullptr;
+    for (auto [part, y] : {std::pair<Engine::Component*, float>{captionHolder, _captionY},
                            std::pair<Engine::Component*, float>{_autoSolveButton, _autoSolveY}}) {
         if (!part) continue;
         auto& rect = RectOf(*part);

@@ -116,14 +116,17 @@ TEST_F(ScreenViews, TheQuestMessageHoldsTheBarOncePerLaunch) {
 }
 
 TEST_F(ScreenViews, TheQuestMessageEndsByItselfAndPicturesOnATablet) {
-    UseProfile("tablet-landscape");
-    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    OnDevice("tablet-landscape");
     OpenIn(Core::GameMode::Random);
     Game().GameMode = Core::GameMode::Bramble;
     auto profile = Window().Menu().profile;
     profile->Analytics.SetSessionShowMessageFtc(profile->Analytics.Session() - 1);
     ASSERT_TRUE(ShowBrambleMessage(Window()));
     pump.StepFor(0.5f);
+    // Above the bar, which the banner strip lifts.
+    EXPECT_GT(Window().BannerWaferHeight().value_or(0), 0);
+    EXPECT_GE(Part(GameScreenTemplates::QuestMessage)->GetWorldCorners()[0].y,
+              Window().BottomAnchor()->GetWorldCorners()[1].y - 1);
     Shoot("quest_message_tablet-landscape");
     pump.StepFor(BrambleMessage::ShowTime + 2 * BrambleMessage::FadeDuration);
     EXPECT_FALSE(Quest()->IsShown());

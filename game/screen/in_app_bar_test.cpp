@@ -192,8 +192,7 @@ TEST_F(InAppBar, WithTheRestartButtonEveryBadgeIsCentredAtX55) {
 TEST_F(InAppBar, PicturesOnAPhoneAndATablet) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
-        UseProfile(profile);
-        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        OnDevice(profile);
         Open();
         Stock(3, 0, 0);
         for (int i = 0; i < 3; ++i) PlayOneMove();

@@ -170,8 +170,7 @@ TEST_F(TourApp, ATapDuringATransitionCompletesItAndTheNextOneCutsStraightOver) {
 }
 
 TEST_F(TourApp, APictureOnATabletHeldSideways) {
-    UseProfile("tablet-landscape");
-    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    OnDevice("tablet-landscape");
     OpenTour();
     Shoot("variables_tour_tablet-landscape_stage");
 }

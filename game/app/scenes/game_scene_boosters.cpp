@@ -17,6 +17,7 @@
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/bottom_buttons.h"
 #include "game/screen/game_screen_input_locker.h"
+#include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/popups/game_screen_popups.h"
 #include "game/screen/popups/popup_templates.h"
@@ -247,7 +248,8 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     // The high-score bar's row takes the joker booster next to its counted undo and hint.
     auto* bar = dynamic_cast<GameScreen::BottomButtonsHighScore*>(screen.BottomButtons());
     if (!bar || !_jokers) return;
-    _jokerButton = Boosters::UI::BoosterBar::AddJoker(bar->Object(), text);
+    _jokerButton = Boosters::UI::BoosterBar::AddJoker(
+        bar->Object(), text, GameScreen::GameScreenLayout::For(screen.Services().IsTablet).BarRowLook());
     bar->AddButton(_jokerButton->GetGameObject());
     Boosters::UI::BoosterButtonServices b;
     b.GameScreen = [this] { return Screen(); };

@@ -25,24 +25,36 @@ struct LookStyle {
     bool Ad;
 };
 
+// Where a button's looks go: the looks' centre and size, the badge's centre (from the looks'
+// centre) and size (wider in the top-up looks), the counter's font and the symbol (none: empty).
+struct LookLayout {
+    Vector2 Center;
+    Vector2 Size;
+    Vector2 BadgeAt;
+    Vector2 BadgeSize;
+    Vector2 AdBadgeSize;
+    float CounterFont;
+    std::string Symbol;
+};
+
 // Each look: its background (the click target while shown), the symbol and a counter badge.
-void AddLooks(BoosterButton& button, Engine::GameObject& root, const std::string& symbol) {
+void AddLooks(BoosterButton& button, Engine::GameObject& root, const LookLayout& l) {
     const LookStyle styles[] = {
         {BoosterButtonState::Active, Palette::Gold, 1, false},
         {BoosterButtonState::Disabled, Palette::Grey, 0.8f, false},
         {BoosterButtonState::ActiveAd, Palette::Green, 1, true},
         {BoosterButtonState::DisabledAd, Palette::Grey, 0.8f, true},
     };
-    auto looks = Parts::Rect("Looks", root, {0, 12}, IconSize);
+    auto looks = Parts::Rect("Looks", root, l.Center, l.Size);
     for (const LookStyle& style : styles) {
-        auto look = Parts::Rect("Look" + std::to_string(static_cast<int>(style.State)), *looks, {0, 0}, IconSize);
+        auto look = Parts::Rect("Look" + std::to_string(static_cast<int>(style.State)), *looks, {0, 0}, l.Size);
         auto group = look->AddComponent<Engine::UI::CanvasGroup>();
         group->alpha = style.StartAlpha;
-        auto background = Parts::Panel("Background", *look, {0, 0}, IconSize, style.Color);
-        Parts::Label("Symbol", *background, {0, 0}, IconSize, symbol, 26, Palette::White, true);
-        auto badge = Parts::Panel("Badge", *look, {IconSize.x / 2 - 6, IconSize.y / 2 - 4},
-                                  {style.Ad ? 34.0f : 26.0f, 22}, style.Ad ? Palette::Red : Palette::Ink);
-        auto* counter = Parts::Label("Counter", *badge, {0, 0}, {34, 22}, "", 14, Palette::White, true);
+        auto background = Parts::Panel("Background", *look, {0, 0}, l.Size, style.Color);
+        if (!l.Symbol.empty()) Parts::Label("Symbol", *background, {0, 0}, l.Size, l.Symbol, 26, Palette::White, true);
+        const Vector2 badgeSize = style.Ad ? l.AdBadgeSize : l.BadgeSize;
+        auto badge = Parts::Panel("Badge", *look, l.BadgeAt, badgeSize, style.Ad ? Palette::Red : Palette::Ink);
+        auto* counter = Parts::Label("Counter", *badge, {0, 0}, l.AdBadgeSize, "", l.CounterFont, Palette::White, true);
         auto state = look->AddComponent<BoosterButtonStateGO>();
         state->State = style.State;
         state->Group = group.get();
@@ -62,7 +74,8 @@ B* AddButton(Engine::GameObject& bar, const std::string& name, float x, const st
     auto control = root->AddComponent<Engine::UI::Button>();
     auto button = root->AddComponent<B>();
     button->ButtonControl = control.get();
-    AddLooks(*button, *root, symbol);
+    AddLooks(*button, *root,
+             {{0, 12}, IconSize, {IconSize.x / 2 - 6, IconSize.y / 2 - 4}, {26, 22}, {34, 22}, 14, symbol});
     button->Title =
         Parts::Label("Title", *root, {0, -ButtonSize.y / 2 + 12}, {ButtonSize.x, 20}, title, 13, Palette::White, true);
     auto anchor = Parts::Rect("TooltipAnchor", *root, {0, ButtonSize.y / 2 + 8}, {8, 8});
@@ -88,17 +101,32 @@ BoosterBar BoosterBar::Build(Engine::GameObject& parent, const std::function<std
 }
 
 JokerButton* BoosterBar::AddJoker(Engine::GameObject& parent,
-                                  const std::function<std::string(const std::string&)>& text) {
-    auto* joker =
-        AddButton<JokerButton>(parent, "JokerButton", 0, "J", text ? text("game_screen_joker") : "game_screen_joker");
-    auto& rt = static_cast<Engine::UI::RectTransform&>(joker->GetTransform());
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    const float height = static_cast<Engine::UI::RectTransform&>(parent.GetTransform()).GetRect().height;
-    if (height > 0 && height < ButtonSize.y) {
-        const float scale = height / ButtonSize.y;
-        rt.SetLocalScale({scale, scale, 1});
-    }
-    return joker;
+                                  const std::function<std::string(const std::string&)>& text, const RowLook& row) {
+    auto root = Parts::Rect("JokerButton", parent, {0, 0}, row.Size);
+    auto hit = root->AddComponent<Engine::UI::Image>();
+    hit->SetColor(Engine::Color::Clear());
+    auto control = root->AddComponent<Engine::UI::Button>();
+    auto button = root->AddComponent<JokerButton>();
+    button->ButtonControl = control.get();
+    // Each look a box inset 4 from the button's edges, the badge on its top right corner.
+    const float b = row.BadgeSize;
+    const Vector2 badge{b * 1.5f, b};
+    AddLooks(*button, *root,
+             {{0, 0},
+              {row.Size.x - 8, row.Size.y - 8},
+              {row.Size.x / 2 - b * 0.45f, row.Size.y / 2 - b * 0.35f},
+              badge,
+              badge,
+              row.FontSize * 0.85f,
+              ""});
+    // Under the badge's lower edge, like the titles of the row's counted buttons.
+    const float clear = row.BadgeSize * RowLook::BadgeDrop;
+    button->Title =
+        Parts::Label("Title", *root, {0, -clear / 2}, {row.Size.x - 8, row.Size.y - clear - 4},
+                     text ? text("game_screen_joker") : "game_screen_joker", row.FontSize, Palette::White, false);
+    auto anchor = Parts::Rect("TooltipAnchor", *root, {0, row.Size.y / 2}, {2, 2});
+    button->TooltipAnchor = static_cast<Engine::UI::RectTransform*>(&anchor->GetTransform());
+    return button.get();
 }
 
 void BoosterBar::Init(const BoosterButtonServices& services) const {

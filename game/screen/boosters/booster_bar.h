@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/vector.h"
 
 namespace Harrowdeck::Boosters::UI {
 
@@ -30,10 +31,19 @@ struct BoosterBar {
 
     // The bar along the bottom of `parent`; `text` gives the localized titles.
     static BoosterBar Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text);
-    // The joker button alone, in the middle of `parent`, scaled to its height (a bar of
-    // other buttons places it).
-    static JokerButton* AddJoker(Engine::GameObject& parent,
-                                 const std::function<std::string(const std::string&)>& text);
+    // How the buttons of the row the joker joins look: their size, title font and badge height.
+    struct RowLook {
+        Engine::Vector2 Size;
+        float FontSize = 14;
+        float BadgeSize = 22;
+        // How far below a button's top edge its corner badge reaches, in badge heights.
+        static constexpr float BadgeDrop = 0.85f;
+    };
+    // The joker button alone, in the middle of `parent`, looking like the other buttons of the
+    // row it joins (a bar of other buttons places it): a box with its title inside, clear of the
+    // counter badge on its top right corner.
+    static JokerButton* AddJoker(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text,
+                                 const RowLook& row);
     // Init (with the same services) and click listening of all three.
     void Init(const BoosterButtonServices& services) const;
     void Subscribe() const;

@@ -30,6 +30,7 @@
 #include "game/session/core/game_mode_provider.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -52,6 +53,16 @@ protected:
         pump.Step();
         jokers.reset();
         TableApp::TearDown();
+        Quillfern::Core::ScreenUtils::Reset();
+    }
+
+    // The screen of another device: its size and insets, and its kind read afresh (an app reads
+    // it once per run, and a phone never turns into a tablet), so that the canvases made next
+    // take that device's reference resolution.
+    void OnDevice(const std::string& profile) {
+        UseProfile(profile);
+        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        Quillfern::Core::ScreenUtils::Reset();
     }
 
     // Deals a Klondike table in `mode` and opens a game screen over it with the scene's
