@@ -17,6 +17,9 @@ constexpr Engine::Color LabelBack{0.12f, 0.1f, 0.25f, 0.92f};
 // A text that takes no taps, so the table and the bar under it keep theirs.
 Engine::UI::Text* Write(Engine::GameObject& o, const std::string& text, float size, Engine::Color color) {
     auto* label = T::Label(o, text, size, color);
+    auto settings = label->Settings();
+    settings.wrap = false;
+    label->SetSettings(settings);
     label->raycastTarget = false;
     return label;
 }
@@ -31,7 +34,7 @@ GameScreenAnimationViews GameScreenAnimationsTemplate::Build(Engine::GameObject&
     auto backdrop = T::Stretched(*stage, "Backdrop");
     // The backdrop takes the taps while the stage ends.
     T::Paint(*backdrop, Dimming);
-    auto title = T::Centered(*stage, StageText, {360, 90}, {0, 40});
+    auto title = T::Centered(*stage, StageText, {640, 90}, {0, 40});
     Write(*title, text ? text(StageTitleKey) : StageTitleKey, fontSize * 2, Title);
     backdrop->SetActive(false);
     title->SetActive(false);
