@@ -13,11 +13,13 @@
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/coins/coins_controller.h"
 #include "game/screen/animations/game_screen_animations_handler.h"
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/popups/game_screen_popups.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/hints/hint_controller.h"
 
 namespace Harrowdeck::App {
@@ -25,6 +27,11 @@ namespace {
 
 using GameScreen::GameScreenVc;
 using Testing::GameScreenApp;
+
+template <typename T>
+std::shared_ptr<T> Service() {
+    return Quillfern::Core::ProjectContext::GetInstance<T>();
+}
 
 class NoMovesApp : public GameScreenApp {
 protected:
@@ -72,6 +79,38 @@ TEST_F(NoMovesApp, WithCoinsOnAStuckHighScoreGameOffersAJokerWhoseChoicePutsItOn
     TableFindsNoMove();
     pump.StepFor(0.6);
     EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+}
+
+TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {
+    Settings.Ads["rewarded_watched"] = true;
+    StartWithCoins();
+    OpenIn(Core::GameMode::HighScore);
+    auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    ASSERT_NE(ads, nullptr);
+    ads->SetIsRewardedEnable(true);
+    Window().Services().JokersCount->SetJokersBoosterCount(0);
+    Service<Coins::CoinsController>()->SetCoins(0);
+    TableFindsNoMove();
+    pump.StepFor(0.8);
+    auto* popup = Top<GameScreen::JokerNoMovesVc>();
+    ASSERT_NE(popup, nullptr);
+    auto* video = Engine::FindDescendant(popup->GetTransform(), "PlayWithJokerButton");
+    ASSERT_NE(video, nullptr);
+    auto* button = Engine::FindDescendant(*video, "Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "the video button is offered";
+    TapUi(static_cast<Engine::UI::RectTransform&>(*button));
+    // The video plays and closes, or the countdown runs out: one joker either way.
+    for (int i = 0; i < 40 && !JokerOnTable(); ++i) {
+        Deliver();
+        pump.StepFor(0.25);
+    }
+    Settle();
+    ASSERT_NE(JokerOnTable(), nullptr) << "the video earned no joker";
+    EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+    EXPECT_EQ(Window().Services().JokersCount->JokersBoosterCount(), 0) << "the earned joker is the one on the table";
+    EXPECT_EQ(Service<Coins::CoinsController>()->Coins(), 0);
+    EXPECT_EQ(Game().Stats.JokersCount, 1);
 }
 
 TEST_F(NoMovesApp, WithNoJokerLeftTheStageEndsWithItsAnimationAndThenTheRunsEndScreen) {
