@@ -27,11 +27,7 @@ namespace {
 
 using GameScreen::GameScreenVc;
 using Testing::GameScreenApp;
-
-template <typename T>
-std::shared_ptr<T> Service() {
-    return Quillfern::Core::ProjectContext::GetInstance<T>();
-}
+using Testing::Service;
 
 class NoMovesApp : public GameScreenApp {
 protected:

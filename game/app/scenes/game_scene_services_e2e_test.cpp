@@ -29,11 +29,7 @@ namespace {
 using GameScreen::GameScreenInputLocker;
 using GameScreen::GameScreenVc;
 using Testing::GameScreenApp;
-
-template <typename T>
-std::shared_ptr<T> Service() {
-    return Quillfern::Core::ProjectContext::GetInstance<T>();
-}
+using Testing::Service;
 
 class CoinsGameScreenApp : public GameScreenApp {
 protected:

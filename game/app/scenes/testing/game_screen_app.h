@@ -30,6 +30,12 @@ namespace Harrowdeck::App::Testing {
 namespace fs = std::filesystem;
 using GameScreen::GameScreenVc;
 
+// The app's service of type T, or null.
+template <typename T>
+std::shared_ptr<T> Service() {
+    return Quillfern::Core::ProjectContext::GetInstance<T>();
+}
+
 class GameScreenApp : public TableApp {
 protected:
     // The app draws its canvases over the table as the executable does.
@@ -117,7 +123,7 @@ protected:
             [&] {
                 Sdk->WaitIdle();
                 Quillfern::Core::MainThreadDispatcher::DrainQueue();
-                auto coins = Quillfern::Core::ProjectContext::GetInstance<Coins::CoinsController>();
+                auto coins = Service<Coins::CoinsController>();
                 return coins && coins->CoinsEnabled();
             },
             600))
