@@ -44,6 +44,9 @@ class IJokerProvider;
 namespace Harrowdeck::Core::Tutorial {
 class TutorialProvider;
 }
+namespace Harrowdeck::Session {
+class HighScoreProvider;
+}
 
 namespace Harrowdeck::GameScreen {
 
@@ -92,6 +95,8 @@ struct GameScreenServices {
     int CachedAllTimeHighScore = 0;
     // Where the game was started from (the tour's analytics).
     std::string StartPlacement;
+    // The high-score run's records and total (the celebration of a beaten record); may be null.
+    Session::HighScoreProvider* HighScore = nullptr;
 };
 
 // The hooks other modules fill to take over a press the screen cannot serve
@@ -120,6 +125,10 @@ struct GameScreenHooks {
     // The settings and customize buttons: their windows with the screen id as placement.
     std::function<void(const std::string& placement)> OpenSettings;
     std::function<void(const std::string& placement)> OpenCustomization;
+    // The finished game's end screen (after a lost high-score stage's animation).
+    std::function<void()> ShowWinScreen;
+    // The lost attempt, for the feature that owns the level (none when no feature does).
+    std::function<void()> ReportLoss;
 };
 
 }  // namespace Harrowdeck::GameScreen

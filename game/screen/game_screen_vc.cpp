@@ -16,6 +16,11 @@
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
+#include "game/screen/animations/game_screen_animations_handler.h"
+#include "game/screen/animations/game_screen_animations_template.h"
+#include "game/screen/animations/new_high_score_animation.h"
+#include "game/screen/animations/nmm_stage_animation.h"
+#include "game/screen/boosters/joker_provider.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_input_locker.h"
@@ -29,10 +34,14 @@
 #include "game/screen/variables_tour.h"
 #include "game/screen/win_text.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/high_score_provider.h"
 #include "game/table/controller/game_controller.h"
+#include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
 #include "game/table/views/column_view.h"
 #include "game/table/widgets/new_hint_message.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::GameScreen {
@@ -53,6 +62,11 @@ void ForEachLabel(Engine::Transform& at, const std::function<void(ScreenLabel&, 
 
 Engine::UI::RectTransform& RectOf(Engine::Component& part) {
     return static_cast<Engine::UI::RectTransform&>(part.GetTransform());
+}
+
+void SetStatusBar(Quillfern::Core::StatusBarStyle style) {
+    std::shared_ptr<Utils::UI::IUiUtilsAdapter> utils;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(utils) && utils) utils->SetStatusBarStyle(style);
 }
 
 std::string Replace(std::string text, const std::string& token, const std::string& value) {
@@ -109,6 +123,57 @@ void GameScreenVc::OnInit() {
     }
     _anchors.Init(services.IsTablet, services.CurrentGameMode == Core::GameMode::HighScore || services.NewLoopOn);
     if (_inputLocker) GameScreenInputLocker::Init(*_inputLocker);
+    CreateAnimations();
+}
+
+void GameScreenVc::CreateAnimations() {
+    auto& parent = _safe ? _safe->GetGameObject() : GetGameObject();
+    const bool highScorePanel = dynamic_cast<StatsNHSVariables2*>(_stats.get()) != nullptr;
+    const auto text = [this](const std::string& key) { return Text(key); };
+    const auto views =
+        GameScreenAnimationsTemplate::Build(parent, highScorePanel && services.HighScore != nullptr, text,
+                                            GameScreenLayout::For(services.IsTablet).ValueFontSize);
+    _animations = GetGameObject().AddComponent<GameScreenAnimationsHandler>().get();
+    _animations->SetParts({nullptr, nullptr, views.NoMoreMovesStage});
+    NMMStageServices stage;
+    stage.PlaySound = [this] { PlaySound(SoundType::HighscoreNoMoreMoves); };
+    stage.ReportLoss = hooks.ReportLoss;
+    stage.ShowWinScreen = hooks.ShowWinScreen;
+    views.NoMoreMovesStage->Setup(std::move(stage));
+
+    GameScreenAnimationsServices a;
+    a.Locker = services.InputLocker;
+    a.Clock = services.Controller;
+    a.Game = services.Game;
+    a.Mode = services.CurrentGameMode;
+    a.NewLoopOn = services.NewLoopOn;
+    if (auto* table = services.Table) {
+        a.MoveFinished = &table->CardsMover().MoveFinished;
+        a.IsDeferredEvents = [table] { return table->CardsMover().IsDeferredEvents; };
+        a.AutoFoundationStarted = [table] { return table->AutoFoundationStarted(); };
+    }
+    if (auto* jokers = services.Jokers) a.CanSpawnJoker = [jokers] { return jokers->CanSpawnJoker(); };
+    NewHighScoreAnimationBase* celebration = nullptr;
+    if (auto* highScore = services.HighScore) {
+        a.TotalScore = [highScore] { return highScore->TotalScore(); };
+        if (auto* nhs = views.NewHighScore) {
+            NewHighScoreServices n;
+            n.NextHighScore = [highScore](Session::HighScorePeriod& period) {
+                return highScore->GetNextHighScore(period);
+            };
+            n.CachedRecord = [highScore](Session::HighScorePeriod period) {
+                return highScore->Record().GetCachedHighScoreForPeriod(period);
+            };
+            n.TotalScore = a.TotalScore;
+            n.Text = text;
+            n.PlaySound = [this] { PlaySound(SoundType::HighscoreBeatenGameScreen); };
+            n.Locker = services.InputLocker;
+            nhs->Setup(std::move(n));
+            nhs->PreInit(static_cast<Engine::UI::RectTransform&>(GetTransform()));
+            celebration = nhs;
+        }
+    }
+    _animations->Init(std::move(a), celebration);
 }
 
 void GameScreenVc::CreateTopStats() {
@@ -215,6 +280,7 @@ void GameScreenVc::LateUpdate() {
 
 void GameScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
     if (_bottomButtons) _bottomButtons->Show();
 }
 
@@ -236,14 +302,36 @@ void GameScreenVc::OnSubscribe() {
     }
     if (_stats) _stats->Subscribe();
     if (_bottomButtons) _bottomButtons->Subscribe();
+    SubscribeNoMoreMoves();
     _links.Add(_settingsButton, [this] { OnSettingsClick(); });
     _links.Add(_customizeButton, [this] { OnCustomizeClick(); });
     _links.Add(_autoSolveButton, [this] { OnAutoSolveClick(); });
     _links.Add(_backButton, [this] { OnBackClick(); });
 }
 
+void GameScreenVc::SubscribeNoMoreMoves() {
+    std::weak_ptr<int> alive = _alive;
+    if (auto* jokers = services.Jokers; jokers && jokers->CanSpawnJoker()) {
+        _noMoreMovesStage = GameView::HintController::NoMoreMovesStage().Subscribe([this, alive] {
+            if (alive.lock()) ScheduleNoMoreMovesPopup();
+        });
+        // Once no joker can follow, a stuck game no longer offers one.
+        _jokerCreated = jokers->OnJokerCreated().Subscribe([this, alive, jokers] {
+            if (alive.lock() && !jokers->CanSpawnJoker()) _noMoreMovesStage.Reset();
+        });
+    }
+    if (_animations) {
+        _animations->Subscribe();
+        _noMoreMovesRequested = _animations->NoMoreMovesPopupRequested.Subscribe([this, alive] {
+            if (alive.lock()) ShowNoMoreMovesPopup();
+        });
+    }
+}
+
 void GameScreenVc::OnUnsubscribe() {
     _state.Reset();
+    for (auto* subscription : {&_noMoreMovesStage, &_jokerCreated, &_noMoreMovesRequested}) subscription->Reset();
+    if (_animations) _animations->Unsubscribe();
     if (_stats) _stats->Unsubscribe();
     if (_bottomButtons) _bottomButtons->Unsubscribe();
     _links.Clear();
@@ -264,6 +352,8 @@ void GameScreenVc::Teardown() {
     for (auto* subscription :
          {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState, &_language})
         subscription->Reset();
+    if (_animations) _animations->Dispose();
+    _animations = nullptr;
     _bottomButtons.reset();
     _stats.reset();
     _alive.reset();
@@ -470,6 +560,29 @@ void GameScreenVc::OnMoveFailed(const Core::Move* move, GameView::ColumnView* ta
     if (!key.empty()) ShowHint(key, true);
 }
 
+void GameScreenVc::ScheduleNoMoreMovesPopup() {
+    if (services.CurrentGameMode != Core::GameMode::HighScore) return;
+    if (_animations && services.Table && services.Table->CardsMover().IsDeferredEvents) {
+        // Raised by the queue once the move has finished.
+        _animations->IsNoMoreMovesStage = true;
+        return;
+    }
+    ShowNoMoreMovesPopup();
+}
+
+void GameScreenVc::ShowNoMoreMovesPopup() {
+    if (services.CurrentGameMode != Core::GameMode::HighScore) return;
+    if (services.Jokers && services.Jokers->CanSpawnJoker()) {
+        services.Jokers->SuggestJoker(nullptr);
+        return;
+    }
+    _menu.SetCurrentUIPlacement(ScreenId());
+    if (hooks.OpenNoMovesPopup)
+        hooks.OpenNoMovesPopup(ScreenId());
+    else
+        Log("no more moves: the no-moves popup is not bound");
+}
+
 void GameScreenVc::OnMissTap() {
     StopHint();
 }
@@ -504,10 +617,13 @@ void GameScreenVc::OnBackClick() {
 void GameScreenVc::OnSettingsClick() {
     PlaySound(SoundType::ButtonClick);
     _menu.SetCurrentUIPlacement(ScreenId());
-    if (hooks.OpenSettings)
+    if (hooks.OpenSettings) {
         hooks.OpenSettings(ScreenId());
-    else
+        // On phones the settings screen covers the game with its own light background.
+        if (!services.IsTablet) SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+    } else {
         Log("settings: the settings screen is not bound");
+    }
     SendScreenActionEvent("settings");
 }
 

@@ -52,6 +52,7 @@ class NewHintMessage;
 
 namespace Harrowdeck::GameScreen {
 
+class GameScreenAnimationsHandler;
 class GameScreenInputLocker;
 class NextStageView;
 class TooltipGameScreen;
@@ -110,6 +111,8 @@ public:
     void ShowNextStageView(int stage);
     [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
     [[nodiscard]] TooltipGameScreen* Tooltip() const { return _tooltip; }
+    // The queue of the screen's overlay animations; null in the tutorial.
+    [[nodiscard]] GameScreenAnimationsHandler* Animations() const { return _animations; }
     // The banner backdrop strip: shown outside the tutorial, sized once per window when the
     // banner's measures are known; the bar sits on top of it.
     void SetBannerWaferRectActive(bool active);
@@ -150,6 +153,11 @@ public:
     void OnSettingsClick();
     void OnCustomizeClick();
     void OnEscape();
+    // The table found no move left (high-score games while a joker can still come): the popup
+    // once the running move has finished, else at once.
+    void ScheduleNoMoreMovesPopup();
+    // A joker while one can come, else the no-moves popup (high-score games).
+    void ShowNoMoreMovesPopup();
 
 protected:
     void OnInit() override;
@@ -165,6 +173,10 @@ private:
     void CreateTopStats();
     void CreateBottomButtons();
     void CompleteCanvas();
+    // The animation queue with its no-more-moves stage and, over the high-score panel, the
+    // celebration of a beaten record.
+    void CreateAnimations();
+    void SubscribeNoMoreMoves();
     void Teardown();
 
     Harrowdeck::Menus::MenuServices _menu;
@@ -184,6 +196,7 @@ private:
     // Where the hint caption and the auto-solve button sit without a banner strip (lifted by it).
     float _captionY = 0, _autoSolveY = 0;
     TooltipGameScreen* _tooltip = nullptr;
+    GameScreenAnimationsHandler* _animations = nullptr;
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
     Engine::UI::Button* _backButton = nullptr;
@@ -193,7 +206,7 @@ private:
     std::shared_ptr<int> _alive;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
-        _language;
+        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -23,6 +23,7 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
+#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -125,6 +126,8 @@ void ProjectContextHarrowdeck::InitContainer() {
     _utils = Native::QuillUtils::Create<HarrowdeckQuillUtilsAndroid>();
     BindNoted<Native::QuillUtils>("QuillUtils", _utils);
     BindNoted<Native::IQuillUtils>("IQuillUtils", _utils);
+    // The screens set the status-bar style through the platform utilities.
+    Bind<Utils::UI::IUiUtilsAdapter>(std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
 
     _appController = Native::QuillAppController::Create();
     // The first session starts while this phase runs: it is counted once the session services exist.

@@ -8,8 +8,12 @@
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/next_deal.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/boosters/paid_action_controller.h"
 #include "game/coins/coins_controller.h"
+#include "game/save/services/audio_manager.h"
+#include "game/screen/animations/game_screen_animations_handler.h"
 #include "game/screen/boosters/booster_bar.h"
 #include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/boosters/booster_top_up.h"
@@ -48,6 +52,19 @@ T* Find() {
     return Ctx::ProjectContext::TryGetInstance(service) ? service.get() : nullptr;
 }
 
+// The joker's sounds by their names ("Cards", "OutOfMoves"), through the app's sounds.
+void PlayJokerSound(const std::string& name) {
+    auto* audio = Find<Core::Data::AudioManager>();
+    if (!audio) return;
+    if (name == "Cards") {
+        audio->PlaySound(Core::Data::SoundType::Cards);
+    } else if (name == "OutOfMoves") {
+        audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+    } else {
+        std::fprintf(stderr, "%s no sound \"%s\"\n", GameSceneContext::Tag, name.c_str());
+    }
+}
+
 // The middle of a rectangle's top edge, in world units.
 Engine::Vector3 TopMiddle(const Engine::UI::RectTransform& rect) {
     const auto c = rect.GetWorldCorners();
@@ -55,6 +72,13 @@ Engine::Vector3 TopMiddle(const Engine::UI::RectTransform& rect) {
 }
 
 }  // namespace
+
+void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom) {
+    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
+    if (!ads) return;
+    hide = [ads] { ads->HideBanner(); };
+    showBottom = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
+}
 
 // What the boosters need of the game screen window, served by the open window.
 class GameSceneBoosters::ScreenHooks final : public Boosters::IGameScreenHooks {
@@ -95,6 +119,7 @@ void GameSceneBoosters::Dispose() {
     if (_jokerButton) _jokerButton->Unsubscribe();
     _jokerButton = nullptr;
     _screenHooks.reset();
+    _screen = nullptr;
     _windows = nullptr;
     _alive = std::make_shared<int>(0);
 }
@@ -106,7 +131,6 @@ Boosters::IGameScreenHooks* GameSceneBoosters::Screen() const {
 void GameSceneBoosters::MakeJokers() {
     auto* game = _scene.Game();
     if (!game || !_scene.CoreGameController()) return;
-    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
     auto* highScore = Find<Session::HighScoreProvider>();
     auto* coins = Find<Coins::CoinsController>();
     Boosters::JokerProviderServices s;
@@ -120,10 +144,8 @@ void GameSceneBoosters::MakeJokers() {
     s.Camera = _scene.Camera();
     s.GameScreen = [this] { return Screen(); };
     s.SaveGame = [this] { SaveGame(); };
-    if (ads) {
-        s.HideBanner = [ads] { ads->HideBanner(); };
-        s.ShowBottomBanner = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
-    }
+    ServeBannerHooks(s.HideBanner, s.ShowBottomBanner);
+    s.PlaySound = [](const std::string& name) { PlayJokerSound(name); };
     const bool leftHanded = _scene.Settings().LeftHanded;
     s.LeftHand = [leftHanded] { return leftHanded; };
     auto* scene = &_scene;
@@ -141,7 +163,6 @@ void GameSceneBoosters::MakeJokers() {
 }
 
 void GameSceneBoosters::MakeTopUp() {
-    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
     Boosters::BoosterTopUpServices t;
     t.GameScreen = [this] { return Screen(); };
     auto* scene = &_scene;
@@ -150,10 +171,7 @@ void GameSceneBoosters::MakeTopUp() {
     t.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
     t.Config = Find<Session::ConfigWrapper>();
     t.Analytics = Find<Events::EventManagerHarrowdeck>();
-    if (ads) {
-        t.HideBanner = [ads] { ads->HideBanner(); };
-        t.ShowBottomBanner = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
-    }
+    ServeBannerHooks(t.HideBanner, t.ShowBottomBanner);
     t.Jokers = _counts.Jokers;
     t.Hints = _counts.Hints;
     t.Undoes = _counts.Undoes;
@@ -184,19 +202,20 @@ void GameSceneBoosters::MakeFlow() {
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
     };
     _flow.SaveGame = [this] { SaveGame(); };
+    // The finished game's end screen (a high-score run's, when its no-moves popup closes).
+    _flow.ShowWinScreen = [this] { ShowWinScreen(); };
     _flow.SetGameScreenInputLock = [](bool locked) {
         GameScreen::GameScreenInputLocker::SetGameScreenInputLock(locked);
     };
     _flow.Jokers = _counts.Jokers;
+    _flow.Ads = Find<Shop::AdsManagerHarrowdeck>();
     if (auto* coins = Find<Coins::CoinsController>()) {
         _flow.JokerCost = coins->BoostersPerCoinsBalanceSettings().JokerCost;
         _flow.Coins = [coins] { return static_cast<long long>(coins->Coins()); };
         const int cost = _flow.JokerCost;
         _flow.TryBuyJoker = [coins, cost] {
-            if (coins->Coins() < cost) return false;
-            coins->SetCoins(coins->Coins() - cost);
-            if (auto* analytics = Find<Events::EventManagerHarrowdeck>()) analytics->SendSpendGameCoins(cost, "joker");
-            return true;
+            return Boosters::PaidActionController::TryConsume(*coins, Find<Events::EventManagerHarrowdeck>(), cost,
+                                                              Boosters::PaidActionController::JokerAction);
         };
     }
 }
@@ -236,6 +255,9 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
     hooks.SaveGame = [this, alive] {
         if (!alive.expired()) SaveGame();
     };
+    hooks.ShowWinScreen = [this, alive] {
+        if (!alive.expired()) ShowWinScreen();
+    };
     hooks.OfferJoker = [this, alive] {
         if (alive.expired() || !_jokers || !_jokers->CanSpawnJoker()) return false;
         _jokers->SuggestJoker(nullptr);
@@ -244,6 +266,7 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
 }
 
 void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
+    _screen = &screen;
     _screenHooks = std::make_unique<ScreenHooks>(screen);
     // The high-score bar's row takes the joker booster next to its counted undo and hint.
     auto* bar = dynamic_cast<GameScreen::BottomButtonsHighScore*>(screen.BottomButtons());
@@ -269,9 +292,20 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     _jokerButton->Subscribe();
 }
 
+void GameSceneBoosters::ShowWinScreen() {
+    if (auto opener = _scene.GetGameObject().GetComponent<WinScreenOpener>()) opener->ShowWinScreen();
+}
+
 void GameSceneBoosters::OpenNoMovesPopup(const std::string& placement) {
     auto* game = _scene.Game();
     if (!_windows || !game) return;
+    // In the new loop a high-score stage ends with the screen's own stage animation, which then
+    // shows the run's end screen: no popup over it.
+    if (auto* animations = _screen ? _screen->Animations() : nullptr;
+        animations && animations->NeedHighscoreAnimations()) {
+        ForceLost();
+        return;
+    }
     const bool opened = game->GameMode == Core::GameMode::Bramble
                             ? _windows->Open<GameScreen::BrambleNoMovesVc, std::string>(placement, true) != nullptr
                             : _windows->Open<GameScreen::NoMovesVc, std::string>(placement, true) != nullptr;

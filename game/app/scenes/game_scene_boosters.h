@@ -48,6 +48,9 @@ namespace Harrowdeck::App {
 
 class GameSceneContext;
 
+// The ads manager's banner as a pair of hooks: hide it, show it at the bottom; left empty without one.
+void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom);
+
 struct GameSceneBoosterCounts {
     Boosters::HintCountProvider* Hints = nullptr;
     Boosters::UndoCountProvider* Undoes = nullptr;
@@ -87,6 +90,7 @@ private:
     void MakeTopUp();
     void MakeFlow();
     void OpenNoMovesPopup(const std::string& placement);
+    void ShowWinScreen();
     void ForceLost();
     void SaveGame();
     [[nodiscard]] Boosters::IGameScreenHooks* Screen() const;
@@ -95,6 +99,7 @@ private:
     GameSceneBoosterCounts _counts;
     Quillfern::UI::WindowsManager* _windows = nullptr;
     std::unique_ptr<ScreenHooks> _screenHooks;
+    GameScreen::GameScreenVc* _screen = nullptr;
     std::unique_ptr<Boosters::JokerProvider> _jokers;
     std::unique_ptr<Boosters::BoosterTopUp> _topUp;
     GameScreen::PopupGameFlow _flow;

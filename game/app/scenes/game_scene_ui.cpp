@@ -11,18 +11,24 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_boosters.h"
+#include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/coins/coins_controller.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
+#include "game/rules/model/tutorial_provider.h"
 #include "game/save/player_profile.h"
 #include "game/screen/boosters/booster_top_up.h"
+#include "game/screen/boosters/joker_provider.h"
+#include "game/screen/bramble_message.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/high_score_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ads/banner_switches.h"
 #include "sdk/core/project_context.h"
@@ -106,6 +112,8 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     _boosters = std::make_unique<GameSceneBoosters>(
         scene, GameSceneBoosterCounts{_hintCount.get(), _undoCount.get(), _jokersCount.get()});
     _boosters->AddTemplates(*_settings, text);
+    _coinShop = std::make_unique<GameSceneCoinShop>(_jokersCount.get(), _hintCount.get(), _undoCount.get(), text);
+    _coinShop->AddTemplates(*_settings);
     AddMenuWindows(scene);
     _windows->Initialize({_settings}, nullptr, nullptr);
 
@@ -130,6 +138,7 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     std::shared_ptr<HarrowdeckAbTestsController> ab;
     if (Ctx::ProjectContext::TryGetInstance(ab)) s.NewLoopOn = ab->NewLoopOn();
     s.IsTablet = Engine::Screen::IsTablet();
+    ServeShopAndTour(scene, s);
     s.BackActionName = BackActionName(HarrowdeckSceneManager::DefaultScreenType);
     if (auto* topUp = _boosters->TopUp()) {
         s.HintsReward = topUp->HintsReward();
@@ -149,6 +158,7 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     };
     _boosters->ServeHooks(hooks, *_windows);
     auto* windows = _windows.get();
+    ServeBannerAndShop(hooks);
     hooks.OpenSettings = [windows](const std::string& placement) {
         if (!Harrowdeck::Menus::OpenSettingsScreen(*windows, placement))
             std::fprintf(stderr, "%s the settings screen could not be opened\n", GameScreenVc::Tag);
@@ -167,7 +177,39 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         return;
     }
     _boosters->Attach(*_screen, text);
+    // A quest game starts with the quest's message once per launch of the app.
+    (void)GameScreen::ShowBrambleMessage(*_screen);
     FitTableToScreen(scene);
+}
+
+void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const {
+    std::shared_ptr<Coins::CoinsController> coins;
+    if (Ctx::ProjectContext::TryGetInstance(coins) && coins) {
+        s.Coins = coins.get();
+        s.ShopEnabled = coins->CoinsEnabled();
+    }
+    s.Jokers = _boosters->Jokers();
+    std::shared_ptr<Core::Tutorial::TutorialProvider> tutorials;
+    if (Ctx::ProjectContext::TryGetInstance(tutorials)) s.Tutorials = tutorials.get();
+    std::shared_ptr<Session::HighScoreProvider> highScore;
+    if (Ctx::ProjectContext::TryGetInstance(highScore) && highScore) {
+        s.HighScore = highScore.get();
+        s.HighScoreStage = highScore->CurrentStage();
+        s.CachedAllTimeHighScore = highScore->Record().GetCachedHighScoreForPeriod(Session::HighScorePeriod::AllTime);
+    }
+    if (auto* game = scene.Game()) s.GameWasStarted = !game->IsNewGame;
+    s.WinAnimationNew = scene.Animations().WinAnimationEnabled();
+}
+
+void GameSceneUi::ServeBannerAndShop(GameScreen::GameScreenHooks& hooks) {
+    ServeBannerHooks(hooks.HideBanner, hooks.ShowBottomBanner);
+    if (!_coinShop || !_coinShop->Available()) return;
+    auto* windows = _windows.get();
+    auto* shop = _coinShop.get();
+    hooks.OpenCoinShop = [windows, shop](const std::string& placement, std::function<void()> onClose) {
+        shop->Open(*windows, placement, std::move(onClose));
+    };
+    _boosters->Flow().OpenCoinShop = [windows, shop] { shop->Open(*windows, GameScreenVc::ScreenIdDefault, nullptr); };
 }
 
 void GameSceneUi::AddMenuWindows(const GameSceneContext& scene) {
@@ -231,6 +273,7 @@ void GameSceneUi::OnDestroy() {
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
     if (_boosters) _boosters->Dispose();
+    _coinShop.reset();
     if (_scene && GameSceneContext::Current() == _scene && _scene->GameController())
         _scene->GameController()->Table().SetFitLinesProvider(nullptr);
     _scene = nullptr;

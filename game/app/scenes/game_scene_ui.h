@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "game/screen/banner_wafer.h"
+#include "game/screen/game_screen_services.h"
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
@@ -29,6 +30,7 @@ namespace Harrowdeck::App {
 
 class GameSceneContext;
 class GameSceneBoosters;
+class GameSceneCoinShop;
 
 // Owns what the game scene's windows need beyond the windows manager; lives on the canvas object.
 class GameSceneUi final : public Engine::Behaviour {
@@ -52,6 +54,11 @@ protected:
 private:
     void BindBoosters();
     void FitTableToScreen(GameSceneContext& scene);
+    // The coins, the shop switch, the joker provider, the tutorials and the high-score values the
+    // in-app bar, the stage flash and the panel tour read.
+    void ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const;
+    // The banner hooks and the coin shop's openers (the in-app bar's and the joker popup's).
+    void ServeBannerAndShop(GameScreen::GameScreenHooks& hooks);
     // The settings and customization windows over the game screen, at this canvas's size.
     void AddMenuWindows(const GameSceneContext& scene);
     // The bottom banner's measures once the ads manager is up; until then none (the strip is
@@ -66,6 +73,7 @@ private:
     std::shared_ptr<Boosters::UndoCountProvider> _undoCount;
     std::shared_ptr<Boosters::JokersCountProvider> _jokersCount;
     std::unique_ptr<GameSceneBoosters> _boosters;
+    std::unique_ptr<GameSceneCoinShop> _coinShop;
     GameScreen::GameScreenVc* _screen = nullptr;
     GameSceneContext* _scene = nullptr;
     Quillfern::Core::Subscription _adsReady;

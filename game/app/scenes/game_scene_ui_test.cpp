@@ -19,6 +19,7 @@
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/testing/game_screen_app.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/menus/customization/customization_screen_vc.h"
@@ -49,118 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 using GameScreen::GameScreenVc;
 
-class GameScreenApp : public Testing::TableApp {
-protected:
-    // The app draws its canvases over the table as the executable does.
-    void SetUp() override {
-        TableApp::SetUp();
-        Engine::UI::AttachCanvases(driver->Frames());
-    }
-
-    // Starts the app, then opens a Klondike deal in `mode`.
-    void OpenIn(Core::GameMode mode, std::uint64_t seed = 424242) {
-        if (!Scene()) StartApp();
-        auto modes = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
-        ASSERT_NE(modes, nullptr);
-        modes->SetGameMode(mode);
-        OpenTable(Klondike(seed));
-        ASSERT_NE(GameSceneUi::Current(), nullptr);
-        ASSERT_NE(GameSceneUi::Current()->GameScreen(), nullptr);
-    }
-    GameScreenVc& Window() const { return *GameSceneUi::Current()->GameScreen(); }
-
-    Engine::UI::RectTransform* Part(const std::string& name) const {
-        auto* part = Engine::FindDescendant(Window().GetTransform(), name);
-        return static_cast<Engine::UI::RectTransform*>(part);
-    }
-    // The screen point at the centre of a window part.
-    Engine::Vector2 CentreOf(const std::string& name) const {
-        auto* rect = Part(name);
-        EXPECT_NE(rect, nullptr) << name;
-        if (!rect) return {};
-        const auto c = rect->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapPart(const std::string& name) {
-        TapScreen(CentreOf(name));
-        Settle();
-    }
-    [[nodiscard]] std::string Caption() const {
-        return Window().HintMessage() ? Window().HintMessage()->Message() : std::string();
-    }
-    // The panel's texts are the rules engine's values in the panel's own format.
-    void ExpectPanelMatchesTheRulesEngine() const {
-        auto* stats = Window().Stats();
-        ASSERT_NE(stats, nullptr);
-        const auto& s = Game().Stats;
-        const auto& services = Window().Services();
-        const auto kind =
-            GameScreen::ChooseStatsPanel(services.CurrentGameMode, services.NewLoopOn, services.ShopEnabled);
-        if (kind != GameScreen::StatsPanelKind::Default) {
-            EXPECT_EQ(stats->ScoreText(), kind == GameScreen::StatsPanelKind::NHSVariables2
-                                              ? Widgets::NumbersFormatter::GetFormattedScoreMono(s.Score)
-                                              : Widgets::NumbersFormatter::GetFormattedNumber(s.Score));
-            EXPECT_EQ(stats->MovesText(), "<mspace=0.7em>" + std::to_string(s.MovesCount));
-            EXPECT_EQ(stats->TimeText(), GameScreen::FloatExtension::ConvertToMMSS_Monospaced(s.TimeInSeconds));
-        } else {
-            EXPECT_EQ(stats->ScoreText(), "Score: " + Widgets::NumbersFormatter::GetFormattedNumber(s.Score));
-            EXPECT_EQ(stats->MovesText(), "Moves: " + std::to_string(s.MovesCount));
-            EXPECT_EQ(stats->TimeText(), "Time: " + GameScreen::FloatExtension::ConvertToMMSS(s.TimeInSeconds));
-        }
-    }
-    // The scene's top window as `W`, or null.
-    template <typename W>
-    static W* Top() {
-        auto* ui = GameSceneUi::Current();
-        return ui && ui->Windows() ? dynamic_cast<W*>(ui->Windows()->GetTop()) : nullptr;
-    }
-    // Taps the middle of a part of `window` (a popup over the screen) and lets it close.
-    void TapIn(Engine::Component& window, const std::string& name) {
-        auto* part = Engine::FindDescendant(window.GetTransform(), name);
-        ASSERT_NE(part, nullptr) << name;
-        const auto c = static_cast<Engine::UI::RectTransform*>(part)->GetWorldCorners();
-        TapScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-        // Not settled: the tap may start a new deal.
-        pump.StepFor(0.5);
-    }
-    // Lets the stand-in's answers (ads, videos) reach the app.
-    void Deliver(int rounds = 4) {
-        for (int i = 0; i < rounds; ++i) {
-            Sdk->WaitIdle();
-            Quillfern::Core::MainThreadDispatcher::DrainQueue();
-            pump.Step(Frame);
-        }
-    }
-    // Runs frames until the game scene is loaded again with a fresh deal.
-    void WaitForAFreshDeal() {
-        ASSERT_TRUE(pump.StepUntil(
-            [&] {
-                Sdk->WaitIdle();
-                return Scene() && Scene()->GameController() && GameSceneUi::Current() &&
-                       GameSceneUi::Current()->GameScreen() && Game().Moves.empty() &&
-                       Game().State() != Core::GameState::Finished;
-            },
-            600));
-        Settle();
-    }
-    [[nodiscard]] const Core::Card* JokerOnTable() const {
-        for (const Core::ICardsColumn* tableau : Game().Tableaux()) {
-            for (const Core::Card* card : tableau->Cards()) {
-                if (card->IsJoker()) return card;
-            }
-        }
-        return nullptr;
-    }
-    void Shoot(const std::string& name) {
-        pump.Step(Frame);
-        auto picture = driver->Frames().Capture();
-        ASSERT_NE(picture, nullptr);
-        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
-        fs::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
-    }
-};
+using Testing::GameScreenApp;
 
 TEST_F(GameScreenApp, ThePanelFollowsTheRulesEngineAfterEveryMoveInEachMode) {
     for (auto mode : {Core::GameMode::Random, Core::GameMode::HighScore}) {
@@ -341,13 +231,14 @@ TEST_F(GameScreenApp, RefusedMovesTheBackKeyAndTheWinAnswerOnTheScreen) {
     escape();
     EXPECT_EQ(left, std::vector<std::string>{"game_screen"});
 
-    // A won game shows the win text, fully within 2 s.
+    // A won game shows the win text, fully within 2 s, or 4 s with the new win animation the app has on.
     auto* winText = Part(GameScreen::GameScreenTemplates::WinText);
     ASSERT_NE(winText, nullptr);
+    EXPECT_EQ(Window().Services().WinAnimationNew, Scene()->Animations().WinAnimationEnabled());
     Game().Result = Core::GameResult::Won;
     Game().ChangeState(Core::GameState::Finished);
     EXPECT_TRUE(winText->GetGameObject().ActiveSelf());
-    pump.StepFor(2.1);
+    pump.StepFor(Window().Services().WinAnimationNew ? 4.1 : 2.1);
     EXPECT_FLOAT_EQ(winText->GetGameObject().GetComponent<Engine::UI::Text>()->GetColor().a, 1.0f);
 }
 

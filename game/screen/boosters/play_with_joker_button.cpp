@@ -1,6 +1,7 @@
 #include "game/screen/boosters/play_with_joker_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/time.h"
 #include "engine/net/network_reachability.h"
 #include "engine/ui/controls.h"
@@ -11,6 +12,20 @@
 namespace Harrowdeck::Boosters::UI {
 
 using Quillfern::Ads::AdState;
+
+void PlayWithJokerButton::Awake() {
+    if (Button) return;
+    auto& self = GetTransform();
+    const auto find = [&self](const char* name) -> Engine::GameObject* {
+        auto* part = Engine::FindDescendant(self, name);
+        return part ? &part->GetGameObject() : nullptr;
+    };
+    if (auto* button = find("Button")) Button = button->GetComponent<Engine::UI::Button>().get();
+    DisabledLook = find("DisabledLook");
+    CountdownLook = find("CountdownLook");
+    if (auto* count = find("Count")) CountdownText = count->GetComponent<Engine::UI::Text>().get();
+    AdIcon = find("AdIcon");
+}
 
 void PlayWithJokerButton::Start() {
     if (Button && !_hooked) {

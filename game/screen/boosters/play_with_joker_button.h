@@ -46,6 +46,11 @@ public:
     // The joker is earned.
     Quillfern::Core::Event<> Completed;
 
+    PlayWithJokerButton() = default;
+    // A button made from a template finds its own parts by name when it wakes.
+    PlayWithJokerButton(const PlayWithJokerButton& other) : Behaviour(other), Ads(other.Ads) {}
+    PlayWithJokerButton& operator=(const PlayWithJokerButton&) = delete;
+
     void Initialize();
     void Clear();
     void SetInteractableState(bool interactable);
@@ -57,6 +62,7 @@ public:
     [[nodiscard]] bool IsCountingDown() const { return _countingDown; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;

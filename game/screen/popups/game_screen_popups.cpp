@@ -7,6 +7,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
+#include "game/screen/boosters/play_with_joker_button.h"
 #include "game/screen/popups/give_up_game.h"
 #include "game/screen/popups/popup_game_flow.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -254,6 +255,13 @@ void JokerNoMovesVc::OnInit() {
     NoMovesPopupBase::OnInit();
     _useButton = FindButton("UseJokerButton");
     _newGameButton = FindButton("NewGameButton");
+    if (auto* part = Engine::FindDescendant(GetTransform(), "PlayWithJokerButton"))
+        _playWithJoker = part->GetGameObject().GetComponent<Boosters::UI::PlayWithJokerButton>().get();
+    if (_playWithJoker) {
+        _playWithJoker->Ads = _flow ? _flow->Ads : nullptr;
+        _playWithJoker->Initialize();
+        _jokerEarned = _playWithJoker->Completed.Subscribe([this] { EarnJoker(); });
+    }
 }
 
 void JokerNoMovesVc::Open(const Boosters::JokerNoMovesSettings& settings) {
@@ -304,6 +312,7 @@ void JokerNoMovesVc::OnCloseAnimationCompleteHandler() {
 void JokerNoMovesVc::SetControlsActiveState(bool active) {
     SetInteractable(_useButton, active);
     SetInteractable(_newGameButton, active);
+    if (_playWithJoker) _playWithJoker->SetInteractableState(active);
 }
 
 void JokerNoMovesVc::SubscribeButtons() {
@@ -345,6 +354,12 @@ void JokerNoMovesVc::UseJoker() {
     BlockAndClose();
 }
 
+void JokerNoMovesVc::EarnJoker() {
+    if (!_flow || !_flow->Jokers) return;
+    _flow->Jokers->AddJokers(1, Events::GotHintReason::ad);
+    UseJoker();
+}
+
 void JokerNoMovesVc::NewGame() {
     ReturnBank();
     StopListening();
@@ -368,6 +383,7 @@ void JokerNoMovesVc::OnUnsubscribe() {
 void JokerNoMovesVc::OnDestroyed() {
     ReturnBank();
     StopListening();
+    _jokerEarned.Reset();
     NoMovesPopupBase::OnDestroyed();
 }
 

@@ -15,6 +15,10 @@
 #include "sdk/core/subscription.h"
 #include "sdk/ui/windows/window_types.h"
 
+namespace Harrowdeck::Boosters::UI {
+class PlayWithJokerButton;
+}
+
 namespace Harrowdeck::GameScreen {
 
 struct PopupGameFlow;
@@ -117,6 +121,8 @@ protected:
 private:
     void ShowCount();
     void UseJoker();
+    // The play-with-joker button's video earned a joker: it joins the stock and is used at once.
+    void EarnJoker();
     void NewGame();
     void StopListening();
     // Returns a coin balance widget this popup raised.
@@ -125,7 +131,8 @@ private:
     Boosters::JokerNoMovesSettings _settings;
     Engine::UI::Button* _useButton = nullptr;
     Engine::UI::Button* _newGameButton = nullptr;
-    Quillfern::Core::Subscription _countSubscription;
+    Boosters::UI::PlayWithJokerButton* _playWithJoker = nullptr;
+    Quillfern::Core::Subscription _countSubscription, _jokerEarned;
     bool _isBankShowTop = false;
 };
 

@@ -16,6 +16,9 @@ class ISecondsCounter;
 namespace Harrowdeck::Boosters {
 class JokersCountProvider;
 }
+namespace Quillfern::Ads {
+class IAdsManager;
+}
 
 namespace Harrowdeck::GameScreen {
 
@@ -52,6 +55,8 @@ struct PopupGameFlow {
     // Raises the coin balance widget above the popups (true) or returns it to its place; empty
     // when the scene shows no balance widget.
     std::function<void(bool)> SetBankOnTop;
+    // The rewarded videos of the joker popup's play-with-joker button; null: none.
+    Quillfern::Ads::IAdsManager* Ads = nullptr;
 
     // The flow of the game screen that is up, or null.
     static PopupGameFlow* Current();

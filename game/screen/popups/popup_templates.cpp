@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
+#include "game/screen/boosters/play_with_joker_button.h"
 #include "game/screen/boosters/screen_parts.h"
 #include "game/screen/popups/game_screen_popups.h"
 
@@ -86,7 +87,7 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
         out.Objects.push_back(made.Root);
     }
     {
-        auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 330, t("second_chance_popup_title"), templates);
+        auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 430, t("second_chance_popup_title"), templates);
         Parts::Label("DealLine", *made.Panel, {0, 95}, {PanelWidth - 40, 40}, "", 18, Palette::Ink, true);
         Body(*made.Panel, 50, t("game_screen_booster_joker_descr"), 44);
         auto stock = Parts::Rect("StockRoot", *made.Panel, {0, 0}, {200, 40});
@@ -97,7 +98,9 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
         Parts::Label("Price", *price, {0, 0}, {96, 36}, "0", 20, Palette::White, true);
         Parts::TextButton("UseJokerButton", *made.Panel, {0, -65}, {240, 46}, t("no_more_moves_joker_button"),
                           Palette::Green);
-        Parts::TextButton("NewGameButton", *made.Panel, {0, -122}, {240, 46}, t("game_newgame"), Palette::Grey);
+        // A joker for a rewarded video, whatever the stock and the balance.
+        Boosters::UI::BuildPlayWithJokerButton(*made.Panel, {0, -122}, t("game_screen_joker"));
+        Parts::TextButton("NewGameButton", *made.Panel, {0, -179}, {240, 46}, t("game_newgame"), Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     return out;

@@ -1,0 +1,199 @@
+// The end of a stuck high-score game in the running app: the table's
+// no-more-moves stage offers a joker while one can still come (at once, or
+// once the running move has finished), the offer's choice puts the joker on
+// the table; with none left the stage ends with the screen's stage animation,
+// which leads to the run's end screen.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/app/scenes/game_scene_boosters.h"
+#include "game/app/scenes/testing/game_screen_app.h"
+#include "game/app/scenes/win_screen_opener.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/coins/coins_controller.h"
+#include "game/screen/animations/game_screen_animations_handler.h"
+#include "game/screen/animations/game_screen_animations_template.h"
+#include "game/screen/boosters/joker_provider.h"
+#include "game/screen/game_screen_input_locker.h"
+#include "game/screen/popups/game_screen_popups.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/table/hints/hint_controller.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using GameScreen::GameScreenVc;
+using Testing::GameScreenApp;
+using Testing::Service;
+
+class NoMovesApp : public GameScreenApp {
+protected:
+    // What the table raises when its hint search finds no move in a high-score game.
+    static void TableFindsNoMove() { GameView::HintController::NoMoreMovesStage().Raise(); }
+    Engine::GameObject* StageText() const {
+        auto* part =
+            Engine::FindDescendant(Window().GetTransform(), GameScreen::GameScreenAnimationsTemplate::StageText);
+        return part ? &part->GetGameObject() : nullptr;
+    }
+};
+
+TEST_F(NoMovesApp, WithCoinsOnAStuckHighScoreGameOffersAJokerWhoseChoicePutsItOnTheTable) {
+    StartWithCoins();
+    OpenIn(Core::GameMode::HighScore);
+    auto* jokers = Window().Services().JokersCount;
+    ASSERT_NE(jokers, nullptr);
+    jokers->SetJokersBoosterCount(1);
+    ASSERT_TRUE(Window().Services().Jokers->CanSpawnJoker());
+
+    // While a move is being finished the offer waits for its end.
+    Table().CardsMover().IsDeferredEvents = true;
+    TableFindsNoMove();
+    Table().CardsMover().IsDeferredEvents = false;
+    pump.StepFor(0.6);
+    EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+    PlayOneMove();
+    pump.StepFor(0.6);
+    auto* popup = Top<GameScreen::JokerNoMovesVc>();
+    ASSERT_NE(popup, nullptr) << "the finished move brought no joker offer";
+
+    TapIn(*popup, "UseJokerButton");
+    pump.StepFor(1.0);
+    Settle();
+    EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+    ASSERT_NE(JokerOnTable(), nullptr);
+    EXPECT_EQ(jokers->JokersBoosterCount(), 0);
+    EXPECT_NE(Game().State(), Core::GameState::Finished);
+    ExpectViewsAgreeWithModel();
+    EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
+
+    // Once no further joker can come, a stuck game offers none.
+    Game().Stats.JokersCount = 99;
+    ASSERT_FALSE(Window().Services().Jokers->CanSpawnJoker());
+    TableFindsNoMove();
+    pump.StepFor(0.6);
+    EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+}
+
+TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {
+    Settings.Ads["rewarded_watched"] = true;
+    StartWithCoins();
+    OpenIn(Core::GameMode::HighScore);
+    auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    ASSERT_NE(ads, nullptr);
+    ads->SetIsRewardedEnable(true);
+    Window().Services().JokersCount->SetJokersBoosterCount(0);
+    Service<Coins::CoinsController>()->SetCoins(0);
+    TableFindsNoMove();
+    pump.StepFor(0.8);
+    auto* popup = Top<GameScreen::JokerNoMovesVc>();
+    ASSERT_NE(popup, nullptr);
+    auto* video = Engine::FindDescendant(popup->GetTransform(), "PlayWithJokerButton");
+    ASSERT_NE(video, nullptr);
+    auto* button = Engine::FindDescendant(*video, "Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "the video button is offered";
+    TapUi(static_cast<Engine::UI::RectTransform&>(*button));
+    // The video plays and closes, or the countdown runs out: one joker either way.
+    for (int i = 0; i < 40 && !JokerOnTable(); ++i) {
+        Deliver();
+        pump.StepFor(0.25);
+    }
+    Settle();
+    ASSERT_NE(JokerOnTable(), nullptr) << "the video earned no joker";
+    EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+    EXPECT_EQ(Window().Services().JokersCount->JokersBoosterCount(), 0) << "the earned joker is the one on the table";
+    EXPECT_EQ(Service<Coins::CoinsController>()->Coins(), 0);
+    EXPECT_EQ(Game().Stats.JokersCount, 1);
+}
+
+TEST_F(NoMovesApp, WithNoJokerLeftTheStageEndsWithItsAnimationAndThenTheRunsEndScreen) {
+    OpenIn(Core::GameMode::HighScore);
+    PlayOneMove();
+    Game().Stats.JokersCount = 99;
+    ASSERT_FALSE(GameSceneUi::Current()->Boosters()->Jokers()->CanSpawnJoker());
+    ASSERT_NE(Window().Animations(), nullptr);
+    ASSERT_TRUE(Window().Animations()->NeedHighscoreAnimations());
+    ASSERT_NE(StageText(), nullptr);
+    EXPECT_FALSE(StageText()->ActiveSelf());
+
+    // What the bar asks for when its hint finds no move.
+    Window().hooks.OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);
+    EXPECT_EQ(Game().Result, Core::GameResult::Lost);
+    EXPECT_EQ(Top<GameScreen::NoMovesVc>(), nullptr) << "the stage animation ends the stage, not a popup";
+    pump.StepFor(0.5);
+    EXPECT_TRUE(StageText()->ActiveSelf()) << "the stage animation did not play";
+    EXPECT_EQ(StageText()->GetComponent<Engine::UI::Text>()->GetText(), Window().Text("second_chance_popup_title"));
+    auto opener = Scene()->GetGameObject().GetComponent<WinScreenOpener>();
+    ASSERT_NE(opener, nullptr);
+    ASSERT_TRUE(pump.StepUntil(
+        [&] {
+            Sdk->WaitIdle();
+            return opener->Window() != nullptr;
+        },
+        600))
+        << "no end screen after the stage animation";
+    EXPECT_FALSE(StageText()->ActiveSelf());
+}
+
+TEST_F(NoMovesApp, EachChoiceOfTheNoMovesPopupDealsAsItSays) {
+    struct Case {
+        const char* button;
+        bool sameDeal;
+    };
+    for (const Case c : {Case{"RestartButton", true}, Case{"NewGameButton", false}}) {
+        SCOPED_TRACE(c.button);
+        OpenIn(Core::GameMode::Random, 737373);
+        const auto faces = [&] {
+            std::vector<int> out;
+            for (const Core::ICardsColumn* tableau : Game().Tableaux()) {
+                const Core::Card* top = tableau->TopCard();
+                out.push_back(static_cast<int>(top->Rank()) * 10 + static_cast<int>(top->Suit()));
+            }
+            return out;
+        };
+        const auto dealt = faces();
+        PlayOneMove();
+        Window().hooks.OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);
+        pump.StepFor(0.6);
+        auto* popup = Top<GameScreen::NoMovesVc>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Game().Result, Core::GameResult::Lost);
+        TapIn(*popup, c.button);
+        WaitForAFreshDeal();
+        const auto again = faces();
+        EXPECT_EQ(Scene()->Settings().Seed == 737373u, c.sameDeal);
+        EXPECT_EQ(again == dealt, c.sameDeal);
+        EXPECT_EQ(Game().Stats.MovesCount, 0);
+        EXPECT_EQ(Game().Result, Core::GameResult::NoResult);
+    }
+}
+
+TEST_F(NoMovesApp, PicturesOfTheJokerOfferAndTheStageEndOnAPhoneAndATablet) {
+    StartWithCoins();
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        UseProfile(profile);
+        if (Scene()) Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        OpenIn(Core::GameMode::HighScore);
+        Window().Services().JokersCount->SetJokersBoosterCount(0);
+        TableFindsNoMove();
+        pump.StepFor(0.8);
+        ASSERT_NE(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+        Shoot(std::string("joker_no_moves_popup_") + profile);
+        GameSceneUi::Current()->Windows()->Back();
+        pump.StepFor(0.6);
+
+        Game().Stats.JokersCount = 99;
+        Window().hooks.OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);
+        pump.StepFor(1.0);
+        ASSERT_TRUE(StageText()->ActiveSelf());
+        Shoot(std::string("no_more_moves_stage_") + profile);
+        pump.StepFor(3.0);
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
