@@ -88,6 +88,7 @@ void ProjectContextHarrowdeck::Note(std::string step) {
 
 void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
     if (_sessionServices && _sessionServices->Metrics) _sessionServices->Metrics->OnApplicationFocusChanged(hasFocus);
+    if (_shopServices && _shopServices->StarterPack) _shopServices->StarterPack->OnFocusChanged(hasFocus);
 }
 
 void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/layout_element.h"
+#include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/settings_content.h"
 
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
@@ -155,6 +156,38 @@ TEST(SettingsScreenTest, Screenshots) {
         ASSERT_TRUE(screen.Press("AutolockToggle"));
         ASSERT_TRUE(screen.Press("GameplayButton") || screen.Press("ScoringModeButton"));
         screen.Shot(std::string(s.name) + "-sub");
+    }
+}
+
+// The windows under the settings screen as the app opens them: draw mode (with its tooltip after a
+// change), about and suits mode, on phones and tablets, in English and Arabic.
+TEST(SettingsScreenTest, SubWindowScreenshots) {
+    struct Shot {
+        const char* profile;
+        const char* language;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{"phone-portrait", "en", "phone-en"}, Shot{"phone-portrait", "ar", "phone-ar"},
+                          Shot{"tablet-landscape", "en", "tablet-en"}, Shot{"tablet-landscape", "ar", "tablet-ar"}}) {
+        SCOPED_TRACE(s.name);
+        SettingsScreen screen(s.profile, s.language);
+        ASSERT_NE(screen.Open(), nullptr);
+        ASSERT_TRUE(screen.Press("DrawModeButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "draw_mode_screen");
+        ASSERT_TRUE(screen.Press("Draw3Button"));
+        screen.Shot(std::string("DrawMode-") + s.name);
+        screen.manager->BackKey();  // the tooltip
+        screen.RunFor(0.6f);
+        ASSERT_TRUE(screen.Press("BackButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "settings");
+        ASSERT_TRUE(screen.Press("AboutButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "about_screen");
+        screen.Shot(std::string("About-") + s.name);
+        ASSERT_TRUE(screen.Press("BackButton"));
+        // The suits row is hidden in this game; its window opens the way the row would open it.
+        ASSERT_NE((screen.manager->Open<SuitsModeScreenVc, std::string>("settings", false)), nullptr);
+        screen.RunFor(0.6f);
+        screen.Shot(std::string("SuitsMode-") + s.name);
     }
 }
 
