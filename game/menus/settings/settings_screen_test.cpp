@@ -159,6 +159,38 @@ TEST(SettingsScreenTest, Screenshots) {
     }
 }
 
+// The engine draws a text from its rectangle's top-left corner on screen, unmirrored: a row's chevron
+// undoes the window's mirror like the texts beside it and points the other way in Arabic, so it keeps
+// its gap to the value text.
+TEST(SettingsScreenTest, TheChevronKeepsItsGapToTheValueInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool arabic = std::string(language) == "ar";
+        SettingsScreen screen("phone-portrait", language);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        auto* row = Engine::FindDescendant(window->GetTransform(), "DrawModeButton");
+        ASSERT_NE(row, nullptr);
+        const auto textOf = [row](const char* name) -> Engine::UI::Text* {
+            auto* part = Engine::FindDescendant(*row, name);
+            return part ? part->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+        };
+        auto* chevron = textOf("Chevron");
+        auto* value = textOf("DrawModeText");
+        ASSERT_NE(chevron, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(chevron->GetText(), arabic ? "<" : ">");
+        EXPECT_GT(chevron->GetTransform().LossyScale().x, 0) << "a mirrored text is drawn a width off";
+        const auto c = chevron->Rect().GetWorldCorners();
+        const auto v = value->Rect().GetWorldCorners();
+        // The value's text ends at its rectangle's edge on the chevron's side.
+        const float valueEdge = arabic ? std::min(v[0].x, v[2].x) : std::max(v[0].x, v[2].x);
+        const float chevronEdge = arabic ? std::max(c[0].x, c[2].x) : std::min(c[0].x, c[2].x);
+        EXPECT_GE(std::fabs(valueEdge - chevronEdge), 10) << "the value text touches the chevron";
+        EXPECT_EQ(chevronEdge < valueEdge, arabic);
+    }
+}
+
 // The windows under the settings screen as the app opens them: draw mode (with its tooltip after a
 // change), about and suits mode, on phones and tablets, in English and Arabic.
 TEST(SettingsScreenTest, SubWindowScreenshots) {
