@@ -207,6 +207,12 @@ TEST(SettingsScreenTest, SubWindowScreenshots) {
         ASSERT_TRUE(screen.Press("DrawModeButton"));
         ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "draw_mode_screen");
         ASSERT_TRUE(screen.Press("Draw3Button"));
+        // The first change shows the tooltip.
+        auto* top = dynamic_cast<Engine::Component*>(screen.manager->GetTop());
+        auto* bubble = Engine::FindDescendant(top->GetTransform(), "Bubble");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->GetGameObject().ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(bubble->LocalScale().x, 1);
         screen.Shot(std::string("DrawMode-") + s.name);
         screen.manager->BackKey();  // the tooltip
         screen.RunFor(0.6f);
