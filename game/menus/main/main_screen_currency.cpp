@@ -86,12 +86,6 @@ void MainScreenCurrency::Init(Engine::Component& window, bool& playing, std::fun
             auto* counter = Counter(type);
             return counter ? static_cast<Engine::UI::RectTransform*>(counter->GetTransform().Parent()) : nullptr;
         });
-        // The backdrop stays clear until rewards fly (the animation fades it in to its template alpha).
-        if (_animation->_back) {
-            auto color = _animation->_back->GetColor();
-            color.a = 0;
-            _animation->_back->SetColor(color);
-        }
     }
 }
 
