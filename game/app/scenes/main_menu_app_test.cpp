@@ -7,11 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/coins/coins_controller.h"
@@ -60,18 +57,6 @@ protected:
         window.Inject(e);
         pump.Step(Frame);
     }
-    // The frame as the window shows it, for looking at, under the build's screenshots folder.
-    void Shot(const std::string& name) {
-        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
-        _canvasesAttached = true;
-        pump.Step(Frame);
-        auto picture = driver->Frames().Capture();
-        ASSERT_NE(picture, nullptr);
-        const auto dir = std::filesystem::path(HD_BUILD_DIR) / "game/app/screenshots";
-        std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
-    }
     [[nodiscard]] bool OpensOver(const std::string& screen) {
         return pump.StepUntil([&] { return OverTop() == screen; }, 300);
     }
@@ -79,7 +64,6 @@ protected:
     [[nodiscard]] bool BackAtTheMainMenu() {
         return pump.StepUntil([] { return OverTop().empty() && MainMenu() != nullptr; }, 300);
     }
-    bool _canvasesAttached = false;
     // The main menu's tab of `type` (its tab bar is filled when it shows).
     static Engine::UI::RectTransform* MainMenuTab(Quillfern::UI::TabBarButtonType type) {
         auto* menu = MainMenu();
@@ -179,7 +163,7 @@ TEST_F(MainMenuAppTest, InArabicTheSettingsScreenOpenedFromTheMainMenuIsMirrored
     auto* view = Over().GetTop()->GetView();
     ASSERT_NE(view, nullptr);
     EXPECT_LT(view->GetTransform().LocalScale().x, 0) << "the settings screen reads from the right in Arabic";
-    Shot("MenuSettings-phone-ar");
+    Shoot("MenuSettings-phone-ar");
 }
 
 class MainMenuMeTabAppTest : public MainMenuAppTest {
@@ -262,7 +246,7 @@ TEST_F(MainMenuCoinsAppTest, TheBalancesPlusButtonOpensTheCoinShopAndItsDoneGive
         ASSERT_TRUE(OpensOver("coin_shop")) << "the plus button did not open the coin shop";
         pump.StepFor(0.6);
         EXPECT_EQ(MainMenu(), nullptr) << "the main menu keeps its input under the shop";
-        if (round == 0) Shot("MenuCoinShop-phone-en");
+        if (round == 0) Shoot("MenuCoinShop-phone-en");
         auto* shop = dynamic_cast<Shop::ShopScreen*>(Over().GetTop());
         ASSERT_NE(shop, nullptr);
         ASSERT_NE(shop->DoneButton(), nullptr);
