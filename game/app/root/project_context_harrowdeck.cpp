@@ -93,6 +93,7 @@ void ProjectContextHarrowdeck::Note(std::string step) {
 
 void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
     if (_sessionServices) _sessionServices->Focus.OnApplicationFocus(hasFocus);
+    if (_shopServices && _shopServices->StarterPack) _shopServices->StarterPack->OnFocusChanged(hasFocus);
 }
 
 void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {

@@ -8,6 +8,7 @@
 
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_ticker.h"
 #include "game/coins/coins_settings.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -61,6 +62,8 @@ RootShopServices::~RootShopServices() {
         Ads->SetFinishedDealsProvider(nullptr);
         Ads->SetGsInterDataProvider(nullptr);
     }
+    WinCountToken.Reset();
+    StarterPack.reset();
     Store.reset();
     Coins.reset();
     Rewarded.reset();
@@ -168,6 +171,18 @@ void ProjectContextHarrowdeck::BindShopServices() {
     // left pending by the last run are then completed.
     Bind<Shop::HarrowdeckStoreController>(Shared(owner, shop.Store.get()));
     shop.Store->TryCompletePendingProductsOnStart();
+
+    // The starter-pack offer over the store's packs, on the device's clock.
+    shop.StarterPack = std::make_unique<Shop::StarterPackController>(
+        *shop.Store, *_dataProvider, shop.Store->StarterPacks(), _profile->Shop,
+        [clock = _clock.get()] { return clock->UnixSeconds(); });
+    auto* wins = &session.WinCount;
+    shop.WinCountToken = wins->WinCountChanged.Subscribe(
+        [offer = shop.StarterPack.get(), wins] { offer->OnLevelCompleted(wins->WinCount()); });
+    Ticker().Add([alive = std::weak_ptr<RootShopServices>(owner)](float delta) {
+        if (auto live = alive.lock(); live && live->StarterPack) live->StarterPack->Update(delta);
+    });
+    Bind<Shop::StarterPackController>(Shared(owner, shop.StarterPack.get()));
     Quillfern::Core::QDebug::Log(std::string(Tag) + " shop services bound");
 }
 

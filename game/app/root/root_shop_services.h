@@ -21,6 +21,7 @@
 #include "game/shop/ads/gs_inter_data_provider.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
+#include "game/shop/store/starter_pack_controller.h"
 
 namespace Harrowdeck::App {
 
@@ -52,6 +53,9 @@ struct RootShopServices {
     std::unique_ptr<Boosters::HintCountProvider> Hints;
     std::unique_ptr<Boosters::UndoCountProvider> Undos;
     std::shared_ptr<Shop::HarrowdeckStoreController> Store;
+    // Unlocked by the second won game; the main menu offers it while coins are on.
+    std::unique_ptr<Shop::StarterPackController> StarterPack;
+    Quillfern::Core::Subscription WinCountToken;
 };
 
 }  // namespace Harrowdeck::App

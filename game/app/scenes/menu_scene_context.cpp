@@ -15,6 +15,7 @@
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
@@ -22,6 +23,7 @@
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/games_manager.h"
+#include "game/shop/ui/coin_shop_windows.h"
 #include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -56,6 +58,12 @@ void MenuSceneContext::InitContainer() {
             list.ViewControllers.push_back(object->GetComponent<Menus::MainScreenViewController>());
             _templates.push_back(std::move(object));
         }
+        // The starter-pack offer opens over the main menu; its no-internet dialog on the menu windows.
+        const auto noInternet = [this](const std::string& placement) {
+            if (auto* windows = MenuWindows()) windows->Open<Menus::DialogNoInternet, std::string>(placement, true);
+        };
+        if (Menus::FindShopServices(_shopServices, _shopOwners, noInternet))
+            _templates.push_back(Shop::AddStarterPackPopupTemplate(*settings, &_shopServices));
         if (_windows) {
             Bind<Quillfern::UI::WindowsManager>(
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
@@ -117,12 +125,15 @@ void MenuSceneContext::LeaveMainWindow() {
 void MenuSceneContext::OnMenuWindowClosed() {
     auto* windows = _menuWindows ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get() : nullptr;
     if (!_windows || !windows || windows->GetTop() != nullptr) return;
-    auto* main = dynamic_cast<Menus::MainScreenViewController*>(_windows->GetTop());
-    if (!main) {
+    auto* top = _windows->GetTop();
+    if (!top) {
         _windows->SetOnEscape(nullptr);
         Menus::MainScreenViewController::OpenIn(*_windows, _templates);
         return;
     }
+    // Another window over the main menu (the starter-pack offer) keeps it covered.
+    auto* main = dynamic_cast<Menus::MainScreenViewController*>(top);
+    if (!main) return;
     if (!main->IsShown()) main->Show(false, nullptr);
     main->Subscribe();
 }
@@ -140,6 +151,15 @@ void MenuSceneContext::OpenMe() {
     if (!hub) return;
     LeaveMainWindow();
     if (!Menus::OpenMeHub(*hub, *windows)) OnMenuWindowClosed();
+}
+
+bool MenuSceneContext::OpenCoinShop(const std::string& placement, std::function<void()> onClose) {
+    auto* windows = MenuWindows();
+    if (!windows) return false;
+    LeaveMainWindow();
+    if (Menus::OpenMenuCoinShop(*windows, placement, std::move(onClose))) return true;
+    OnMenuWindowClosed();
+    return false;
 }
 
 void MenuSceneContext::FadeIn(std::function<void()> onFaded) {
@@ -236,6 +256,7 @@ void MenuSceneContext::OnDestroyed() {
     if (_windows) _windows->Unload();
     _windows = nullptr;
     _templates.clear();
+    _shopOwners.clear();
     SceneContext::OnDestroyed();
     Dispose();
     _games.reset();

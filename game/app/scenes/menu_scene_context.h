@@ -8,8 +8,8 @@
 // back to it while they are absent); Settings opens the settings screen, or
 // the Me hub while the Me tab is on (over the main menu on tablets).
 //
-// The settings screen, the customization window and the Me hub open on a
-// canvas of their own over the menu (made on first use): while one of them
+// The settings screen, the customization window, the Me hub and the coin
+// shop open on a canvas of their own over the menu (made on first use): while one of them
 // is up the main menu takes no input and the back key goes to them; when
 // the last of them closes the main menu is shown and subscribed again.
 //
@@ -17,6 +17,7 @@
 // the menu opens. MenuNavigator is the table's way back to the menu.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "game/menus/main/menu_scene_port.h"
 #include "game/rules/model/card_enums.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "game/shop/ui/shop_services.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/subscription.h"
 
@@ -79,6 +81,8 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void OpenMe() override;
     void OpenSettings() override;
     void OpenAwards() override {}
+    // The coin shop over the menu, on the canvas of the settings (false without a store or coins).
+    bool OpenCoinShop(const std::string& placement, std::function<void()> onClose) override;
     // The manager of the settings, customization and Me hub windows over the
     // menu; made on first use (null before the scene is built).
     [[nodiscard]] Quillfern::UI::WindowsManager* MenuWindows();
@@ -106,6 +110,9 @@ private:
     std::shared_ptr<Engine::GameObject> _backdrop;
     Quillfern::UI::WindowsManager* _windows = nullptr;
     std::vector<std::shared_ptr<Engine::GameObject>> _templates;
+    // The starter-pack offer's services (its popup opens over the main menu while coins are on).
+    Shop::ShopServices _shopServices;
+    std::vector<std::shared_ptr<const void>> _shopOwners;
     std::filesystem::path _artDir;
     ScreenType _firstWindow = ScreenType::Main;
     std::shared_ptr<Engine::GameObject> _menuWindows;

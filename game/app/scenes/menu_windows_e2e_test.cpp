@@ -74,9 +74,7 @@ private:
     std::shared_ptr<Engine::GameObject> _canvas;
 };
 
-// Off: after Draw 3 is chosen on a table dealt from the menu, the draw-mode window's back button
-// takes no tap (the window stays on top), so the flow never reaches the scoring-mode window.
-TEST_F(MenuWindowsApp, DISABLED_SettingsChangedSurviveARestartAndTakeEffectOnTheTable) {
+TEST_F(MenuWindowsApp, SettingsChangedSurviveARestartAndTakeEffectOnTheTable) {
     // The menu's new game is a random deal, which scores as the settings say.
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
     StartAtMenuPastTheTutorial();
@@ -92,6 +90,7 @@ TEST_F(MenuWindowsApp, DISABLED_SettingsChangedSurviveARestartAndTakeEffectOnThe
     ASSERT_EQ(Top(), "draw_mode_screen");
     ASSERT_TRUE(Press("Draw3Button"));
     ASSERT_TRUE(Press("BackButton"));
+    ASSERT_EQ(Top(), "settings");
     ASSERT_TRUE(Press("ScoringModeButton"));
     ASSERT_EQ(Top(), "scoring_mode_screen");
     ASSERT_TRUE(Press("VegasButton"));

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] std::string CurrentUIPlacement() const override { return "main_screen"; }
     void OpenSettings() override {}
     void OpenAwards() override {}
+    bool OpenCoinShop(const std::string&, std::function<void()>) override { return false; }
 
 private:
     Log& _log;

@@ -6,11 +6,13 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
+#include "game/menus/main/menu_scene_port.h"
 #include "game/rules/model/input_locker.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -65,9 +67,13 @@ void MainScreenCurrency::Init(Engine::Component& window, bool& playing, std::fun
     }
     for (auto* counter : {_jokerShopItem, _hintShopItem, _undoShopItem})
         if (counter) counter->_text = counter->GetGameObject().GetComponent<Engine::UI::Text>().get();
+    if (_bankView) {
+        _bankView->_bankButton = PartOf<Engine::UI::Button>(*_bankView, "BankPlus");
+        _bankView->_plus = PartOf<Engine::UI::Image>(*_bankView, "BankPlus");
+    }
     if (_bankView && !_bound) {
-        // The coin shop does not open from the menu yet: the plus button does nothing.
-        _bankView->Bind(*_coins, {});
+        // The plus button opens the coin shop over the menu.
+        _bankView->Bind(*_coins, _lifetime.Guard([this](const std::string& placement) { OpenShop(placement); }));
         _bankView->SetAudio(_audio.get());
         _bound = true;
     }
@@ -80,12 +86,6 @@ void MainScreenCurrency::Init(Engine::Component& window, bool& playing, std::fun
             auto* counter = Counter(type);
             return counter ? static_cast<Engine::UI::RectTransform*>(counter->GetTransform().Parent()) : nullptr;
         });
-        // The backdrop stays clear until rewards fly (the animation fades it in to its template alpha).
-        if (_animation->_back) {
-            auto color = _animation->_back->GetColor();
-            color.a = 0;
-            _animation->_back->SetColor(color);
-        }
     }
 }
 
@@ -106,7 +106,21 @@ Shop::CurrencyShopItem* MainScreenCurrency::Counter(BundleRewardType type) const
     }
 }
 
+void MainScreenCurrency::OpenShop(const std::string& placement) {
+    if (_analytics) _analytics->SendScreenAction(placement, "coin_balance");
+    // The shop reports the screen it was opened from: the top window's (a win screen reports "win_screen").
+    auto* top = _manager ? _manager->GetTop() : nullptr;
+    const std::string from = top ? top->ScreenId() : placement;
+    auto scene = ProjectContext::GetInstance<IMenuScene>();
+    auto reopen = _lifetime.Guard([this] {
+        if (_bankView) _bankView->OnShopScreenClosed();
+    });
+    // Without a shop the plus button listens again at once.
+    if (!scene || !scene->OpenCoinShop(from, reopen)) reopen();
+}
+
 void MainScreenCurrency::Subscribe(Quillfern::UI::WindowsManager* manager) {
+    _manager = manager;
     bool opened = false;
     if (CoinsOn() && _starterPack && manager) {
         opened = Shop::TryShowStarterPackPopup(*_starterPack, *manager, _analytics.get(), _lifetime.Guard([this] {

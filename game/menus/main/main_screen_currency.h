@@ -1,6 +1,7 @@
 #pragma once
 // The main window's coins, while coins are on (the coin balance service
-// says so): the balance ("CoinsBank", a CoinsBankView) shown with the
+// says so): the balance ("CoinsBank", a CoinsBankView, whose plus button
+// "BankPlus" opens the coin shop through the menu scene) shown with the
 // placement "main_screen", the joker, hint and undo counters ("JokerCounter",
 // "HintCounter", "UndoCounter", each with a CurrencyShopItem; they show only
 // while rewards fly in), and the reward animation ("CurrencyAnimation", its
@@ -78,8 +79,11 @@ public:
 
 private:
     void Finish();
+    // The plus button: "coin_balance" reported, then the coin shop over the menu.
+    void OpenShop(const std::string& placement);
 
     bool* _playing = nullptr;
+    Quillfern::UI::WindowsManager* _manager = nullptr;
     std::function<void()> _startPopups;
     std::shared_ptr<Coins::CoinsController> _coins;
     std::shared_ptr<Shop::HarrowdeckStoreController> _store;

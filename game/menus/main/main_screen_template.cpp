@@ -68,8 +68,14 @@ void CurrencyRow(Engine::GameObject& safe) {
     Shapes::Paint(*bank, FeltDark);
     bank->AddComponent<RtlMirror>();
     Shapes::Paint(*Shapes::Child(*bank, "CoinIcon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {19, 0}), CoinGold);
-    Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-40, 0}, {16, 0}), "", 17, Cream,
+    Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-68, 0}, {2, 0}), "", 17, Cream,
                   Engine::HorizontalAlignment::Left, true);
+    // The plus button at the widget's far end opens the coin shop.
+    auto plus = Shapes::Child(*bank, "BankPlus", {1, 0.5f}, {1, 0.5f}, {26, 26}, {-17, 0});
+    Shapes::Paint(*plus, CoinGold);
+    plus->AddComponent<Engine::UI::Button>();
+    Shapes::Label(*Shapes::Stretched(*plus, "Sign"), "", 20, Ink, Engine::HorizontalAlignment::Center, true)
+        ->SetText("+");
     bank->AddComponent<Shop::CoinsBankView>();
     const std::pair<const char*, const char*> counters[] = {{"Joker", "J"}, {"Hint", "H"}, {"Undo", "U"}};
     float x = -176;

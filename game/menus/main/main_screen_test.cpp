@@ -66,6 +66,12 @@ public:
     [[nodiscard]] std::string CurrentUIPlacement() const override { return "main_screen"; }
     void OpenSettings() override { Calls.push_back("settings"); }
     void OpenAwards() override { Calls.push_back("awards"); }
+    bool OpenCoinShop(const std::string& placement, std::function<void()> onClose) override {
+        Calls.push_back("coin shop " + placement);
+        closeShop = std::move(onClose);
+        return true;
+    }
+    std::function<void()> closeShop;
     std::vector<std::string> Calls;
 };
 
@@ -313,6 +319,29 @@ TEST(MainScreenWindow, TheBalanceShowsOnlyWhileCoinsAreOn) {
         auto group = screen.Part(*window, "JokerBox").GetGameObject().GetComponent<Engine::UI::CanvasGroup>();
         EXPECT_FLOAT_EQ(group->alpha, 0);
     }
+}
+
+TEST(MainScreenWindow, TheBalancesPlusButtonOpensTheCoinShopOnceUntilItCloses) {
+    WithCoins bank;
+    MainScreen screen(true);
+    bank.BindInto(screen);
+    auto* window = screen.Open();
+    ASSERT_NE(window, nullptr);
+    screen.Tap(screen.Part(*window, "BankPlus"));
+    screen.Step();
+    EXPECT_EQ(screen.scene->Calls, (std::vector<std::string>{"coin shop main_screen"}));
+    const auto sent = screen.data.Sent("g_screen_action", "action");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "coin_balance");
+    // A second tap while the shop is up does nothing; once it has closed the button listens again.
+    screen.Tap(screen.Part(*window, "BankPlus"));
+    screen.Step();
+    EXPECT_EQ(screen.scene->Calls.size(), 1u);
+    ASSERT_TRUE(screen.scene->closeShop);
+    screen.scene->closeShop();
+    screen.Tap(screen.Part(*window, "BankPlus"));
+    screen.Step();
+    EXPECT_EQ(screen.scene->Calls.size(), 2u);
 }
 
 TEST(MainScreenWindow, ABoughtStarterPackFliesItsRewardsToTheirCountersUnderALock) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the menu windows ask of the menu scene: starting and continuing
 // games, the scene-change fade, the cross-promotion that the forced popups
-// step aside for, and the feature screens the tab bar opens. The menu
+// step aside for, the feature screens the tab bar opens and the coin shop. The menu
 // scene's context implements it and binds it in its container; without it
 // the windows' game and tab actions do nothing.
 
@@ -35,6 +35,9 @@ public:
     // The settings screen and the awards window (nothing while absent).
     virtual void OpenSettings() = 0;
     virtual void OpenAwards() = 0;
+    // The coin shop with `placement` (the screen it was opened from); `onClose` runs when it closes.
+    // False when there is no coin shop (`onClose` is not called then).
+    virtual bool OpenCoinShop(const std::string& placement, std::function<void()> onClose) = 0;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -313,6 +313,14 @@ void AboutForMeWindow::OnUnsubscribe() {
     _links.Clear();
 }
 
+void AboutForMeWindow::ShowLogic() {
+    GetGameObject().SetActive(true);
+}
+
+void AboutForMeWindow::HideLogic() {
+    GetGameObject().SetActive(false);
+}
+
 void AboutForMeWindow::OnDestroy() {
     _languageToken.Reset();
 }

@@ -159,6 +159,9 @@ public:
     void OnInit(const std::any& data) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    // Shown and hidden with its entry (on tablets the next entry's panel takes the same pane).
+    void ShowLogic() override;
+    void HideLogic() override;
 
 protected:
     void OnDestroy() override;

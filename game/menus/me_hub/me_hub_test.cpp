@@ -83,6 +83,32 @@ TEST(MeHubTest, EntriesFollowTheirAvailabilityAndOpenTheirPanels) {
     screen.Shot("MeHub-phone-en-settings");
 }
 
+TEST(MeHubTest, OnATabletEachEntryTakesThePaneFromTheOneBefore) {
+    HubScreen screen("tablet-landscape", "en");
+    screen.Open();
+    ASSERT_NE(screen.window, nullptr);
+    auto* about = screen.Entry("settings_about");
+    auto* settings = screen.Entry("settings_title");
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(settings, nullptr);
+    struct Step {
+        Quillfern::UI::MeWindowElementModel* tapped;
+        Quillfern::UI::MeWindowElementModel* hidden;
+    };
+    for (const Step& step : {Step{about, settings}, Step{settings, about}, Step{about, settings}}) {
+        SCOPED_TRACE(step.tapped->Settings->LocalizationKeyTitle);
+        screen.Tap(step.tapped->SpawnedControl->GetTransform());
+        ASSERT_NE(step.tapped->SpawnedContent, nullptr);
+        EXPECT_TRUE(step.tapped->SpawnedContent->GetGameObject().ActiveInHierarchy());
+        if (step.hidden->SpawnedContent) {
+            EXPECT_FALSE(step.hidden->SpawnedContent->GetGameObject().ActiveSelf())
+                << "the last panel stays in the pane";
+        }
+    }
+    screen.Tap(settings->SpawnedControl->GetTransform());
+    screen.Shot("MeHub-tablet-en-about-then-settings");
+}
+
 TEST(MeHubTest, TheDrawModePanelSlidesOverTheSettingsPanelAndBackRestoresTheBackKey) {
     HubScreen screen;
     screen.Open();

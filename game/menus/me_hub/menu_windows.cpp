@@ -9,18 +9,25 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/menus/common/menu_services.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/customization/customization_templates.h"
 #include "game/menus/customization/style_provider.h"
 #include "game/menus/dialogs/dialog_templates.h"
+#include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/me_hub_templates.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/menus/settings/settings_templates.h"
 #include "game/rules/scoring/score_accumulator.h"
 #include "game/save/player_profile.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
+#include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/coin_shop_windows.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/project_context.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 #include "sdk/ui/windows/back_button_listener.h"
@@ -31,6 +38,10 @@ namespace Harrowdeck::Menus {
 using Quillfern::Core::ProjectContext;
 
 namespace {
+
+// Over the game screen's canvas (10), whose top bar would take the taps meant for these windows'
+// headers, and under the win screen's (500).
+constexpr int SortingOrder = 20;
 
 std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneSlideDown(const Quillfern::UI::WindowsManager& manager) {
     if (manager.IsTablet()) return nullptr;
@@ -66,15 +77,22 @@ public:
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings;
     Engine::Handle<Quillfern::UI::WindowsManager> manager;
     MeHub hub;
+    // The coin shop's services and templates (none while the store or the coin balance is not bound),
+    // and the container's services they point to.
+    Shop::ShopServices shop;
+    std::shared_ptr<Engine::GameObject> shopTemplate;
+    std::vector<std::shared_ptr<const void>> shopOwners;
     MenuWindowsHost() = default;
     MenuWindowsHost(const MenuWindowsHost& other) : Engine::Behaviour(other) {}
 
 protected:
-    // The windows go before the listener they follow.
+    // The windows go before the listener and the services they follow.
     void OnDestroy() override {
         if (auto windows = manager.Get()) windows->Unload();
         if (hub.wrapper) hub.wrapper->Dispose();
         listener.reset();
+        shopTemplate.reset();
+        shopOwners.clear();
     }
 };
 
@@ -128,7 +146,7 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuWindows");
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
-    canvas->sortingOrder = 10;
+    canvas->sortingOrder = SortingOrder;
     auto scaler = object->AddComponent<Engine::UI::CanvasScaler>();
     scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
     const bool tablet = Engine::Screen::IsTablet();
@@ -148,20 +166,15 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
     auto manager = object->AddComponent<Quillfern::UI::WindowsManager>();
     host->hub = AddMenuWindows(*host->settings, units, tablet, artDir);
+    Engine::Handle<Quillfern::UI::WindowsManager> windows(*manager);
+    const auto noInternet = [windows](const std::string& placement) {
+        if (auto live = windows.Get()) live->Open<DialogNoInternet, std::string>(placement, true);
+    };
+    if (FindShopServices(host->shop, host->shopOwners, noInternet))
+        host->shopTemplate = Shop::AddCoinShopTemplate(*host->settings, host->shop.Store->ShopData(), &host->shop);
     manager->Initialize({host->settings}, nullptr, host->listener.get());
     host->manager = manager;
     return object;
-}
-
-MeHub* AddMenuWindowsTo(Quillfern::UI::WindowsManager& manager, const std::string& artDir) {
-    if (auto* hub = MeHubOf(manager)) return hub;
-    EnsureMenuWindowServices();
-    auto host = manager.GetGameObject().AddComponent<MenuWindowsHost>();
-    host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
-    const Engine::Vector2 units = static_cast<Engine::UI::RectTransform&>(manager.GetTransform()).Size();
-    host->hub = AddMenuWindows(*host->settings, units, manager.IsTablet(), artDir);
-    manager.AddUiSceneSettings(host->settings);
-    return &host->hub;
 }
 
 MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
@@ -188,6 +201,47 @@ SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, con
 
 CustomizationScreenVc* OpenCustomization(Quillfern::UI::WindowsManager& manager, const std::string& placement) {
     return manager.Open<CustomizationScreenVc, std::string>(placement, manager.IsTablet(), PhoneSlideDown(manager));
+}
+
+bool FindShopServices(Shop::ShopServices& shop, std::vector<std::shared_ptr<const void>>& owners,
+                      std::function<void(const std::string& placement)> showNoInternet) {
+    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
+    auto store = ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
+    if (!coins || !store) return false;
+    auto jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
+    auto hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
+    auto undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    auto rewarded = ProjectContext::GetInstance<Shop::HarrowdeckRewardedManager>();
+    auto starter = ProjectContext::GetInstance<Shop::StarterPackController>();
+    auto zendesk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
+    const auto services = MenuServices::Find();
+    shop.Coins = coins.get();
+    shop.Store = store.get();
+    shop.Jokers = jokers.get();
+    shop.Hints = hints.get();
+    shop.Undos = undos.get();
+    shop.Analytics = services.analytics.get();
+    shop.Rewarded = rewarded.get();
+    shop.StarterPack = starter.get();
+    shop.Audio = services.audio.get();
+    shop.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
+    shop.ShowNoInternet = std::move(showNoInternet);
+    shop.ShowSupportTickets = [zendesk] {
+        if (zendesk) zendesk->ShowUserTickets(0);
+    };
+    // Texts the language lacks fall back to the shop's English ones.
+    shop.Text = [services](const std::string& key) {
+        return services.localization ? services.Text(key) : std::string();
+    };
+    owners = {coins, store, jokers, hints, undos, rewarded, starter, services.analytics, services.audio, zendesk};
+    return true;
+}
+
+Shop::ShopScreen* OpenMenuCoinShop(Quillfern::UI::WindowsManager& manager, const std::string& placement,
+                                   std::function<void()> onClose) {
+    auto host = manager.GetGameObject().GetComponent<MenuWindowsHost>();
+    if (!host || !host->shopTemplate) return nullptr;
+    return Shop::OpenCoinShop(manager, placement, std::move(onClose), host->shop.Analytics);
 }
 
 }  // namespace Harrowdeck::Menus

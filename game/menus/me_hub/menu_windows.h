@@ -5,8 +5,10 @@
 // callers of these windows do (a popup on tablets; on phones a full window
 // sliding down over 0.4 s).
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/vector.h"
@@ -19,6 +21,10 @@ class WindowsManager;
 namespace Quillfern::UI {
 class MeWindowController;
 }
+namespace Harrowdeck::Shop {
+class ShopScreen;
+struct ShopServices;
+}  // namespace Harrowdeck::Shop
 
 namespace Harrowdeck::Menus {
 
@@ -45,8 +51,9 @@ void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, E
 void EnsureMenuWindowServices();
 
 // A canvas over the scene with a windows manager that knows every window
-// above, and an event system when the scene has none. The canvas lives
-// until the scene goes.
+// above (and the coin shop while the store and the coin balance are bound),
+// and an event system when the scene has none. The canvas lives until the
+// scene goes.
 std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir);
 
 // The Me hub of a windows root of `size`: its templates in `settings` and
@@ -61,15 +68,18 @@ MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager);
 // Opens the hub (its tab bar without the screencast tabs); null when it cannot be made.
 Quillfern::UI::MeWindowController* OpenMeHub(MeHub& hub, Quillfern::UI::WindowsManager& manager);
 
-// Adds every window above (the settings windows with their dialogs, the customization window and the
-// Me hub) to a windows manager that is already in use (the menu scene's), built at the size of its
-// rectangle, at the first call; later calls return the same hub. Binds the services of
-// EnsureMenuWindowServices first.
-MeHub* AddMenuWindowsTo(Quillfern::UI::WindowsManager& manager, const std::string& artDir);
-
 // Opens the settings screen with `placement`; null when it cannot be made.
 SettingsScreenVc* OpenSettingsScreen(Quillfern::UI::WindowsManager& manager, const std::string& placement);
 // Opens the customization window with `placement` (the opener's screen id).
 CustomizationScreenVc* OpenCustomization(Quillfern::UI::WindowsManager& manager, const std::string& placement);
+// Fills the coin shop's services from the container (`showNoInternet` opens the no-internet dialog);
+// `owners` keeps the services they point to. False, with nothing set, when the store or the coin
+// balance is not bound.
+bool FindShopServices(Shop::ShopServices& services, std::vector<std::shared_ptr<const void>>& owners,
+                      std::function<void(const std::string& placement)> showNoInternet);
+// Opens the coin shop of the menu windows' canvas that holds `manager` with `placement` (the screen it
+// was opened from); `onClose` runs when it closes. Null when that canvas has no coin shop.
+Shop::ShopScreen* OpenMenuCoinShop(Quillfern::UI::WindowsManager& manager, const std::string& placement,
+                                   std::function<void()> onClose);
 
 }  // namespace Harrowdeck::Menus

@@ -18,7 +18,10 @@ Engine::HorizontalAlignment Swapped(Engine::HorizontalAlignment a) {
 void MenuLabel::Awake() {
     if (_read) return;
     _read = true;
-    if (auto text = GetComponent<Engine::UI::Text>()) _alignment = text->Settings().horizontal;
+    if (auto text = GetComponent<Engine::UI::Text>()) {
+        _alignment = text->Settings().horizontal;
+        _text = text->GetText();
+    }
     _scaleX = GetTransform().LocalScale().x;
 }
 
@@ -49,6 +52,7 @@ void MenuLabel::Refresh() {
     auto* controller = Quillfern::Localization::LocalizationControllerBase::Instance();
     if (!Key.empty()) text->SetText(controller ? controller->GetValueByKey(Key) : Key);
     const bool rtl = controller && controller->IsArabic();
+    if (Key.empty() && !MirroredText.empty()) text->SetText(rtl ? MirroredText : _text);
     auto settings = text->Settings();
     settings.rightToLeft = rtl;
     settings.horizontal = rtl ? Swapped(_alignment) : _alignment;

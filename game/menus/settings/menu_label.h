@@ -4,7 +4,9 @@
 // themselves for right-to-left languages (scale x -1), so the label undoes
 // the mirror on itself, swaps left and right alignment and lets the text
 // engine order the line from the right. A label without a key only follows
-// the direction; its window writes its text.
+// the direction; its window writes its text, or it shows `MirroredText` in
+// place of its own in right-to-left languages (a sign that points the other
+// way there, such as a row's chevron).
 
 #include <string>
 
@@ -22,9 +24,14 @@ class MenuLabel : public Engine::Behaviour {
 public:
     MenuLabel() = default;
     MenuLabel(const MenuLabel& other)
-        : Engine::Behaviour(other), Key(other.Key), _alignment(other._alignment), _scaleX(other._scaleX) {}
+        : Engine::Behaviour(other),
+          Key(other.Key),
+          MirroredText(other.MirroredText),
+          _alignment(other._alignment),
+          _scaleX(other._scaleX) {}
 
     std::string Key;
+    std::string MirroredText;
 
     void SetKey(std::string key);
     // Re-reads the key's text and the direction.
@@ -40,6 +47,8 @@ private:
     Quillfern::Core::Subscription _token;
     Engine::HorizontalAlignment _alignment = Engine::HorizontalAlignment::Left;
     float _scaleX = 1;
+    // The text the label was made with (shown left to right when it has a mirrored text).
+    std::string _text;
     bool _read = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/layout_element.h"
+#include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/settings_content.h"
 
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
@@ -155,6 +156,76 @@ TEST(SettingsScreenTest, Screenshots) {
         ASSERT_TRUE(screen.Press("AutolockToggle"));
         ASSERT_TRUE(screen.Press("GameplayButton") || screen.Press("ScoringModeButton"));
         screen.Shot(std::string(s.name) + "-sub");
+    }
+}
+
+// The engine draws a text from its rectangle's top-left corner on screen, unmirrored: a row's chevron
+// undoes the window's mirror like the texts beside it and points the other way in Arabic, so it keeps
+// its gap to the value text.
+TEST(SettingsScreenTest, TheChevronKeepsItsGapToTheValueInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool arabic = std::string(language) == "ar";
+        SettingsScreen screen("phone-portrait", language);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        auto* row = Engine::FindDescendant(window->GetTransform(), "DrawModeButton");
+        ASSERT_NE(row, nullptr);
+        const auto textOf = [row](const char* name) -> Engine::UI::Text* {
+            auto* part = Engine::FindDescendant(*row, name);
+            return part ? part->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+        };
+        auto* chevron = textOf("Chevron");
+        auto* value = textOf("DrawModeText");
+        ASSERT_NE(chevron, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(chevron->GetText(), arabic ? "<" : ">");
+        EXPECT_GT(chevron->GetTransform().LossyScale().x, 0) << "a mirrored text is drawn a width off";
+        const auto c = chevron->Rect().GetWorldCorners();
+        const auto v = value->Rect().GetWorldCorners();
+        // The value's text ends at its rectangle's edge on the chevron's side.
+        const float valueEdge = arabic ? std::min(v[0].x, v[2].x) : std::max(v[0].x, v[2].x);
+        const float chevronEdge = arabic ? std::max(c[0].x, c[2].x) : std::min(c[0].x, c[2].x);
+        EXPECT_GE(std::fabs(valueEdge - chevronEdge), 10) << "the value text touches the chevron";
+        EXPECT_EQ(chevronEdge < valueEdge, arabic);
+    }
+}
+
+// The windows under the settings screen as the app opens them: draw mode (with its tooltip after a
+// change), about and suits mode, on phones and tablets, in English and Arabic.
+TEST(SettingsScreenTest, SubWindowScreenshots) {
+    struct Shot {
+        const char* profile;
+        const char* language;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{"phone-portrait", "en", "phone-en"}, Shot{"phone-portrait", "ar", "phone-ar"},
+                          Shot{"tablet-landscape", "en", "tablet-en"}, Shot{"tablet-landscape", "ar", "tablet-ar"}}) {
+        SCOPED_TRACE(s.name);
+        SettingsScreen screen(s.profile, s.language);
+        ASSERT_NE(screen.Open(), nullptr);
+        ASSERT_TRUE(screen.Press("DrawModeButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "draw_mode_screen");
+        ASSERT_TRUE(screen.Press("Draw3Button"));
+        // The first change shows the tooltip.
+        auto* top = dynamic_cast<Engine::Component*>(screen.manager->GetTop());
+        auto* bubble = Engine::FindDescendant(top->GetTransform(), "Bubble");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->GetGameObject().ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(bubble->LocalScale().x, 1);
+        screen.Shot(std::string("DrawMode-") + s.name);
+        screen.manager->BackKey();  // the tooltip
+        screen.RunFor(0.6f);
+        ASSERT_TRUE(screen.Press("BackButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "settings");
+        ASSERT_TRUE(screen.Press("AboutButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "about_screen");
+        screen.Shot(std::string("About-") + s.name);
+        ASSERT_TRUE(screen.Press("BackButton"));
+        // The suits row is hidden in this game; its window opens the way the row would open it.
+        ASSERT_NE((screen.manager->Open<SuitsModeScreenVc, std::string>("settings", false)), nullptr);
+        screen.RunFor(0.6f);
+        screen.Shot(std::string("SuitsMode-") + s.name);
     }
 }
 

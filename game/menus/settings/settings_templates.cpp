@@ -111,14 +111,20 @@ std::shared_ptr<Engine::GameObject> BuildDrawModeWindow(Engine::Vector2 screen, 
         Checkmark(row, std::string(name) + "Chevron");
     }
     Note(column, "Draw3Description", "settings_drawmode_draw3_description", 44);
-    // The bubble that tells of the change once per opening.
-    auto tooltip = Child(*parts.root, "Tooltip", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60});
-    auto bubble = Stretched(*tooltip, "Bubble");
-    Paint(*bubble, Colors::Ink);
-    Label(*Stretched(*bubble, "Text"), "settings_drawmode_changed", 15, Colors::Row,
-          Engine::HorizontalAlignment::Center);
+    // The bubble that tells of the change once per opening: it hangs from the chosen mode's check mark
+    // towards the row's title and stays at scale 0 until it opens.
+    auto tooltip = Child(*parts.root, "Tooltip", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 56});
+    auto bubble = Child(*tooltip, "Bubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 56});
+    // Its top edge under the row of the mark (half a row below the mark).
+    Rect(*bubble).SetPivot({1, 1 + RowHeight / 2 / 56});
+    Rect(*bubble).SetLocalScale({0, 0, 1});
+    Paint(*bubble, Colors::Ink)->raycastTarget = false;
+    auto& text = Label(*Child(*bubble, "Text", {0, 0}, {1, 1}, {-20, 0}), "settings_drawmode_changed", 14, Colors::Row,
+                       Engine::HorizontalAlignment::Center);
+    auto settings = text.Settings();
+    settings.wrap = true;
+    text.SetSettings(settings);
     tooltip->AddComponent<Tooltip>()->_bubble = &Rect(*bubble);
-    tooltip->SetActive(false);
     return Finish<DrawModeScreenVc>(parts);
 }
 

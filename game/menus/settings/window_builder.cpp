@@ -114,10 +114,11 @@ Engine::GameObject& ButtonRow(Engine::GameObject& column, const std::string& nam
         Label(*Child(row, valueName, {1, 0.5f}, {1, 0.5f}, {150, RowHeight}, {-121, 0}), "", 16, Colors::Quiet,
               Engine::HorizontalAlignment::Right);
     }
-    // The chevron turns with the window in right-to-left languages.
-    Label(*Child(row, "Chevron", {1, 0.5f}, {1, 0.5f}, {20, RowHeight}, {-20, 0}), "", 18, Colors::Off,
-          Engine::HorizontalAlignment::Center, false, false)
-        .SetText(">");
+    // The chevron points the other way in right-to-left languages.
+    auto& chevron = Label(*Child(row, "Chevron", {1, 0.5f}, {1, 0.5f}, {20, RowHeight}, {-20, 0}), "", 18, Colors::Off,
+                          Engine::HorizontalAlignment::Center);
+    chevron.SetText(">");
+    chevron.GetGameObject().GetComponent<MenuLabel>()->MirroredText = "<";
     return row;
 }
 

@@ -238,6 +238,12 @@ void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transfor
         animation._currencyContainers.push_back(c);
     }
     animation.Init();
+    // The backdrop stays clear until rewards fly (the animation fades it in to its template alpha).
+    if (animation._back != nullptr) {
+        auto color = animation._back->GetColor();
+        color.a = 0;
+        animation._back->SetColor(color);
+    }
 }
 
 }  // namespace Harrowdeck::Shop

@@ -79,7 +79,8 @@ private:
 // "FlyJoker", "FlyHint", "FlyUndo": a CanvasGroup, an "Icon" and a "Counter"
 // text each; each item's own centre is its first stop) and the targets
 // `targetOf` gives for their kinds (a booster target's CanvasGroup hides it
-// outside the animation), takes the backdrop image of `fly`, then Init.
+// outside the animation), takes the backdrop image of `fly`, then Init; the
+// backdrop is clear until rewards fly.
 void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transform& fly,
                             const std::function<Engine::UI::RectTransform*(BundleRewardType)>& targetOf);
 

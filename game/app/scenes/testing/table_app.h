@@ -22,6 +22,7 @@
 #include "engine/render/headless_window_backend.h"
 #include "engine/render/window_driver.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -312,11 +313,28 @@ protected:
         }
     }
 
+    // The frame as the app draws it (the table, then the UI canvases over it), for looking at:
+    // "<name>.png" in the build's screenshots folder.
+    void Shoot(const std::string& name) {
+        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
+        _canvasesAttached = true;
+        pump.Step(Frame);
+        auto picture = driver->Frames().Capture();
+        ASSERT_NE(picture, nullptr);
+        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
+        fs::create_directories(dir);
+        std::string error;
+        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
+    }
+
     // The device language the app starts in (none: the default).
     std::optional<std::string> Language;
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;
+
+private:
+    bool _canvasesAttached = false;
 };
 
 }  // namespace Harrowdeck::App::Testing

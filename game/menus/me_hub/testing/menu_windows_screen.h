@@ -76,7 +76,8 @@ struct MenuWindowsScreen : OnDevice, InLanguage, MenuScreen {
                                bool newLoop = false)
         : OnDevice(profile),
           InLanguage(code),
-          MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667) {
+          // The screen's own texts are in the same language: the labels follow the controller made last.
+          MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667, code) {
         extra.Bind<Session::IAbTests>(std::make_shared<FixedGroup>(newLoop));
         extra.Bind<Quillfern::Localization::ILocalizationController>(
             std::shared_ptr<Quillfern::Localization::ILocalizationController>(
