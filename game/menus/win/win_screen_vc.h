@@ -163,6 +163,10 @@ protected:
     virtual void SetDefaultScreenType() {}
     void SetCurrentPlacement() const { _services.SetCurrentUIPlacement("win_screen"); }
     [[nodiscard]] bool IsTablet() const { return _manager && _manager->IsTablet(); }
+    // Right-to-left languages read the texts right to left and the marked parts mirrored.
+    void ApplyDirection(bool rightToLeft);
+    // The direction of the language now.
+    void ApplyLanguageDirection();
 
     MenuServices _services;
     WinScreenSettings _settings;
@@ -197,6 +201,9 @@ private:
 
     bool _isTargetRectShown = false;
     bool _entrancePrepared = false;
+    // Mirrored parts and their left-to-right x.
+    std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
+    bool _mirroredNow = false;
     // Made at initialisation (a template has none).
     std::shared_ptr<RateUsShowController> _rateUs;
     Quillfern::Core::Subscription _windowClosed;
@@ -240,8 +247,6 @@ protected:
     void OpenActionSheet();
     void OnExitButtonClicked();
     void PlayButtonClickSound() const { _services.Click(); }
-    // Right-to-left languages read the rows mirrored.
-    void ApplyDirection(bool rightToLeft);
     [[nodiscard]] std::string GetLocalizedText(const std::string& key) const;
 
     std::string _screen = WinScreenId;
@@ -267,9 +272,6 @@ private:
     Engine::Routine ReplaceActionSheetNextFrame();
     void FillGame();
 
-    // Mirrored rows and their left-to-right x.
-    std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
-    bool _mirroredNow = false;
     Quillfern::Core::Subscription _languageChange;
     Engine::CallbackList<>::Token _exitToken = 0;
 };
