@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "game/menus/dialogs/dialog_window.h"
+#include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/testing/menu_screen.h"
 
@@ -219,6 +220,37 @@ TEST_F(Statistics, TheWindowIsDrawnReadablyOnAPhone) {
     expect({150, 265}, kRow, "inactive tab");
     expect({175, 20 + 4 * 44 + 18}, kRow, "first row's edge");
     expect({0, -270}, kBack, "between the reset and done buttons");
+}
+
+// The app's statistics window (the template the settings screen opens) in the packaged texts,
+// on phones and tablets, in English and Arabic, into the test screenshots.
+TEST(StatisticsAppWindow, ShowsTheFiguresUnderTheirLabelsOnPhonesAndTablets) {
+    struct Shot {
+        const char* profile;
+        const char* language;
+        const char* label;
+    };
+    for (const Shot& shot :
+         {Shot{"phone-portrait", "en", "Games played"}, Shot{"phone-portrait", "ar", "الألعاب التي لُعبت"},
+          Shot{"tablet-landscape", "en", "Games played"}, Shot{"tablet-landscape", "ar", "الألعاب التي لُعبت"}}) {
+        SCOPED_TRACE(std::string(shot.profile) + " " + shot.language);
+        Testing::MenuWindowsScreen screen(shot.profile, shot.language);
+        screen.data.stats->SetStats(DrawMode::Draw1, Statistics::Model(12, 7, 187, 2500, -52));
+        auto* window = screen.manager->Open<StatisticsVc, std::string>("settings", false);
+        ASSERT_NE(window, nullptr);
+        screen.RunFor(0.6f);
+        EXPECT_EQ(screen.TextOf("TotalGamesValue"), "12");
+        EXPECT_EQ(screen.TextOf("WinsValue"), "58%");
+        auto* content = Engine::FindPart<StatisticsContent>(*window, "Content");
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->_cells.size(), 9u);
+        EXPECT_EQ(content->_cells[0].nameText->GetText(), shot.label);
+        const std::string name = std::string("Statistics-app-") + shot.profile + "-" + shot.language;
+        screen.Shot(name);
+        ASSERT_TRUE(screen.Press("Draw3Button"));
+        EXPECT_EQ(screen.TextOf("TotalGamesValue"), "0");
+        screen.Shot(name + "-draw3");
+    }
 }
 
 }  // namespace
