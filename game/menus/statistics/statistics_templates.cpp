@@ -21,6 +21,7 @@ namespace {
 
 constexpr float StatRowHeight = 44;
 constexpr float ValueWidth = 110;
+constexpr float Padding = 16;
 
 // The rows' text keys and value parts, in the order the window writes them.
 constexpr std::array<std::pair<const char*, const char*>, 9> kRows{
@@ -72,11 +73,13 @@ void Figures(Engine::GameObject& column) {
     for (const auto& [key, valueName] : kRows) {
         auto& row = Row(*content, std::string(valueName) + "Row", "", StatRowHeight);
         RowLine(row, "Line");
-        auto name = Child(row, "Name", {0, 0.5f}, {0, 0.5f}, {200, StatRowHeight}, {16, 0});
-        Rect(*name).SetPivot({0, 0.5f});
+        // Centred pivots: a mirrored window turns each text about its own middle. The label spans from
+        // the padding to the value less the spacing, as the content's layout keeps it.
+        const float right = Padding + ValueWidth + StatisticsContent::Spacing;
+        auto name = Child(row, "Name", {0, 0}, {1, 1}, {-(Padding + right), 0}, {(Padding - right) / 2, 0});
         auto& nameText = Label(*name, key, 17, Colors::Ink);
-        auto value = Child(row, valueName, {1, 0.5f}, {1, 0.5f}, {ValueWidth, StatRowHeight}, {-16, 0});
-        Rect(*value).SetPivot({1, 0.5f});
+        auto value =
+            Child(row, valueName, {1, 0.5f}, {1, 0.5f}, {ValueWidth, StatRowHeight}, {-Padding - ValueWidth / 2, 0});
         Label(*value, "", 17, Colors::Quiet, Engine::HorizontalAlignment::Right, true);
         if (!layout->_cell) layout->_cell = &Rect(row);
         layout->_cells.push_back({&Rect(*name), &nameText, &Rect(*value), key});
