@@ -72,7 +72,8 @@ void Figures(Engine::GameObject& column) {
     auto layout = content->AddComponent<StatisticsContent>();
     for (const auto& [key, valueName] : kRows) {
         auto& row = Row(*content, std::string(valueName) + "Row", "", StatRowHeight);
-        RowLine(row, "Line");
+        // The line inside the row's bottom edge: the next row does not cover it.
+        Rect(RowLine(row, "Line")).SetAnchoredPosition({8, 0.5f});
         // Centred pivots: a mirrored window turns each text about its own middle. The label spans from
         // the padding to the value less the spacing, as the content's layout keeps it.
         const float right = Padding + ValueWidth + StatisticsContent::Spacing;
