@@ -340,6 +340,29 @@ TEST(HighScoreRays, PhonesNarrowerThanOneToPointFiveSixTakeTheLongPhoneScale) {
     }
 }
 
+TEST(HighScoreWinScreenTurn, TurningATabletWhileTheTopNodeMovesSendsItToItsNewPlaceAndLeavesTheWaitingOne) {
+    HighScoreScreenOn<DeviceScreen> screen("tablet-landscape", "en");
+    screen.Records(900, 0, 0, 0, 1250);
+    auto* window = screen.Open<EndlessModeWinScreenVc>();
+    ASSERT_NE(window, nullptr);
+    auto* top = Engine::FindPart<Engine::UI::RectTransform>(*window, "TopNode");
+    auto* bottom = Engine::FindPart<Engine::UI::RectTransform>(*window, "BottomNode");
+    window->PlayAnimations(nullptr);
+    // The fade-in (0.4 s), the shrink (0.5 s) and the layer's fade (1 s): the top node is on its way.
+    screen.RunFor(2.2f);
+    const auto& moving = window->NodeAnimation()->TopNodeTweener();
+    ASSERT_TRUE(moving && moving->IsActive());
+    const float waiting = bottom->AnchoredPosition().y;
+    Engine::Screen::SetSize(768, 1024);
+    screen.Step();
+    EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, waiting) << "the bottom node has not started: it is not moved";
+    screen.RunFor(3);
+    // The portrait places of the template's tablet layout.
+    EXPECT_FLOAT_EQ(top->AnchoredPosition().y, -120);
+    EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, 60);
+    Engine::Screen::SetSize(1024, 768);
+}
+
 // The older screen, which the game does not open, as a player would see it: phones and tablets, English and
 // Arabic, into the test screenshots.
 TEST(HighScoreWinScreenLooks, TheOlderScreenOnPhonesAndTablets) {
