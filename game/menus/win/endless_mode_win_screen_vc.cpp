@@ -407,11 +407,7 @@ void EndlessModeWinScreenVc::PlayAnimations(std::function<void()> onComplete) {
         }
         if (onComplete) onComplete();
     };
-    if (_transitionAnimation) {
-        _transitionAnimation->Play(false, std::move(afterTransition));
-    } else {
-        afterTransition();
-    }
+    PlayTransition(std::move(afterTransition));
 }
 
 void EndlessModeWinScreenVc::HideLogic(Quillfern::UI::Callback onComplete) {

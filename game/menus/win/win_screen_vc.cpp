@@ -168,10 +168,14 @@ void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
         }
         if (onComplete) onComplete();
     };
+    PlayTransition(std::move(afterTransition));
+}
+
+void WinScreenVcBase::PlayTransition(std::function<void()> then) {
     if (_transitionAnimation) {
-        _transitionAnimation->Play(false, std::move(afterTransition));
-    } else {
-        afterTransition();
+        _transitionAnimation->Play(false, std::move(then));
+    } else if (then) {
+        then();
     }
 }
 

@@ -138,6 +138,8 @@ protected:
     virtual void OnEntranceFinished() { TryShowPopups(); }
     // Readies the fly-in with the settings' picture (the content then comes in with it).
     void InitFlyIn();
+    // The window's fade-in, then `then` (at once without a transition).
+    void PlayTransition(std::function<void()> then);
 
     // After the animations: waits for a rate dialog on top to close, then
     // the coins popup (coins on), the screen is ready and the waiting
