@@ -83,6 +83,8 @@ void WinScreenOpener::ShowWinScreen() {
         Log("tutorial games have no win screen");
         return;
     }
+    // The win counts towards the rate prompt before its screen opens.
+    if (auto prompt = Quillfern::Core::ProjectContext::GetInstance<Menus::IRatePrompt>()) prompt->RegisterSuccess();
     TakePicture();
     if (auto* overlay = WhiteUI::Instance()) {
         overlay->FadeIn([this] { OpenWindow(); });

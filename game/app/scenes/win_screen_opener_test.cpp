@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/template_parts.h"
@@ -16,25 +15,26 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
-#include "game/app/scenes/testing/table_app.h"
-#include "game/app/scenes/testing/won_position.h"
+#include "game/app/scenes/testing/win_app.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
+#include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/numbers_formatter.h"
+#include "sdk/core/context_base.h"
+#include "sdk/core/global_context.h"
 #include "sdk/core/screen/screen_utils.h"
 
 namespace Harrowdeck::App {
 namespace {
 
-namespace fs = std::filesystem;
 using Core::ICardsColumn;
 
-class WinScreenAppTest : public Testing::TableApp {
+class WinScreenAppTest : public Testing::WinApp {
 protected:
     // Lays a won position on deal `seed` and taps its last open ten: auto-solve ends the game
     // and the win screen comes in.
@@ -42,64 +42,17 @@ protected:
         OpenTable(Klondike(seed));
         SolveTable();
     }
-    // Lays a won position on the open table and taps its last open ten.
-    void SolveTable() {
-        Testing::LayOutWonPosition(Game());
-        for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
-        EXPECT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
-        Table().Table().PlaceCards();
-        const Core::Card* ten = Game().Tableaux()[0]->TopCard();
-        Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
-        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() != nullptr; }, 1200)) << "no win screen came in";
-    }
     Menus::WinScreenVc& WinBySolving(std::uint64_t seed) {
         Solve(seed);
         return Entered();
     }
     // The classic win screen once its entrance has ended.
     Menus::WinScreenVc& Entered() {
-        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 600));
-        auto* classic = dynamic_cast<Menus::WinScreenVc*>(Opener().Window());
+        auto* classic = dynamic_cast<Menus::WinScreenVc*>(&EnteredWindow());
         EXPECT_NE(classic, nullptr) << "a random deal shows the classic win screen";
         return *classic;
     }
-    WinScreenOpener& Opener() const { return *Scene()->GetComponent<WinScreenOpener>(); }
 
-    static std::string TextOf(const Engine::Component& window, const char* part) {
-        auto* text = Engine::FindPart<Engine::UI::Text>(window, part);
-        return text ? text->GetText() : "<missing " + std::string(part) + ">";
-    }
-    // The caption of a button part.
-    static std::string CaptionOf(const Engine::Component& window, const char* button) {
-        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(window, button);
-        return rect ? TextOf(*rect, "Text") : "<missing " + std::string(button) + ">";
-    }
-    // Presses and releases on the centre of a window's part, by window events.
-    void Press(const Engine::Component& owner, const char* part) {
-        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(owner, part);
-        ASSERT_NE(rect, nullptr) << part;
-        const auto c = rect->GetWorldCorners();
-        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
-            Engine::WindowEvent e{kind};
-            e.x = (c[0].x + c[2].x) / 2;
-            e.y = (c[0].y + c[2].y) / 2;
-            window.Inject(e);
-            pump.Step(Frame);
-        }
-    }
-    // The frame as the app draws it: the table, then the UI canvases over it.
-    void Shoot(const std::string& name) {
-        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
-        _canvasesAttached = true;
-        pump.Step(Frame);
-        auto picture = driver->Frames().Capture();
-        ASSERT_NE(picture, nullptr);
-        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
-        fs::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
-    }
-    bool _canvasesAttached = false;
     static Session::GamesManager& Manager() {
         return *Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>();
     }
@@ -184,6 +137,30 @@ TEST_F(WinScreenAppTest, ThisDealAgainDealsTheSameSeedAndMenuLeavesTheTable) {
     ASSERT_TRUE(
         pump.StepUntil([&] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 120))
         << "the menu was not opened";
+}
+
+// The rate prompt as the win flow sees it: what it was asked, in order.
+class RatePromptDouble final : public Menus::IRatePrompt {
+public:
+    void RegisterSuccess() override { calls.push_back(windowOpen() ? "success after the window opened" : "success"); }
+    bool ShowRateDialog(const std::string& placement) override {
+        calls.push_back("dialog " + placement);
+        return false;
+    }
+    std::function<bool()> windowOpen;
+    std::vector<std::string> calls;
+};
+
+TEST_F(WinScreenAppTest, AWinCountsForTheRatePromptBeforeItsScreenOpensAndTheScreenAsksForTheDialog) {
+    StartApp();
+    auto prompt = std::make_shared<RatePromptDouble>();
+    prompt->windowOpen = [this] { return Opener().Window() != nullptr; };
+    auto context = std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
+    context->Bind<Menus::IRatePrompt>(prompt);
+    Quillfern::Core::ProjectContext::RegisterContext(context);
+    WinBySolving(5);
+    EXPECT_EQ(prompt->calls, (std::vector<std::string>{"success", "dialog core"}));
+    Quillfern::Core::ProjectContext::UnregisterContext(context);
 }
 
 struct Look {

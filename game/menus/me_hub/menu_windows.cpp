@@ -19,6 +19,7 @@
 #include "game/menus/me_hub/me_hub_templates.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/menus/settings/settings_templates.h"
+#include "game/menus/statistics/statistics_templates.h"
 #include "game/rules/scoring/score_accumulator.h"
 #include "game/save/player_profile.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
@@ -107,6 +108,7 @@ MeHub AddMenuWindows(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 u
 
 void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size) {
     AddSettingsTemplates(settings, size, size);
+    AddStatisticsTemplates(settings, size, size);
     // The confirmations and notices the settings windows open.
     AddDialogTemplates(settings, size, size);
 }

@@ -12,6 +12,7 @@
 #include "game/menus/settings/settings_content.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_sub_window.h"
+#include "game/menus/statistics/statistics_vc.h"
 #include "game/rules/scoring/score_accumulator.h"
 #include "game/save/player_profile.h"
 #include "game/table/widgets/settings_toggle.h"
@@ -190,6 +191,8 @@ void SettingsScreenVc::OnSubscribe() {
     _links.Add(_suitsModeButton, [this] { OpenSubWindow<SuitsModeScreenVc>("settings_suits"); });
     _links.Add(_settingGameplayButton, [this] { OpenSubWindow<SettingsGameplayVc>("optional_settings"); });
     _links.Add(_aboutButton, [this] { OpenAbout(); });
+    _links.Add(Engine::FindPart<Engine::UI::Button>(*this, "StatisticsButton"),
+               [this] { OpenSubWindow<StatisticsVc>("statistics"); });
     _links.Add(_howToPlayButton, [this] { HowToPlay(); });
     _links.Add(_helpButton, [this] {
         _services.ScreenAction(Screen, "simpleMenu_help");

@@ -51,6 +51,7 @@ std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, 
     ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText");
     ButtonRow(column, "SuitsModeButton", "settings_suits_mode", "SuitsModeText");
     ButtonRow(column, "GameplayButton", "settings_gameplay");
+    ButtonRow(column, "StatisticsButton", "settings_statistics");
     Spacer(column);
     ButtonRow(column, "HowToPlayButton", "settings_how_to_play");
     ButtonRow(column, "HelpButton", "settings_help");

@@ -9,8 +9,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "game/menus/dialogs/dialog_window.h"
+#include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/menus/statistics/statistics_format.h"
+#include "game/menus/statistics/statistics_templates.h"
 #include "game/menus/testing/menu_screen.h"
+#include "sdk/services/localization/localization_listener.h"
 
 namespace Harrowdeck::Menus {
 namespace {
@@ -219,6 +222,60 @@ TEST_F(Statistics, TheWindowIsDrawnReadablyOnAPhone) {
     expect({150, 265}, kRow, "inactive tab");
     expect({175, 20 + 4 * 44 + 18}, kRow, "first row's edge");
     expect({0, -270}, kBack, "between the reset and done buttons");
+}
+
+// A device's screen in one packaged language whose windows manager mirrors its windows for
+// right-to-left texts, with the app's statistics window template.
+struct StatisticsOnDevice : Testing::OnDevice, MenuScreen {
+    StatisticsOnDevice(const char* profile, const char* language)
+        : OnDevice(profile),
+          MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667, language),
+          listener(std::make_unique<Quillfern::Localization::LocalizationListener>(data.texts.get())) {
+        const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+        AddStatisticsTemplates(*settings, size, size);
+        manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()),
+                            listener.get());
+    }
+    // The windows go before the language's listener.
+    ~StatisticsOnDevice() { manager->Unload(); }
+    [[nodiscard]] std::string TextOf(const std::string& name) const {
+        auto* top = dynamic_cast<Engine::Component*>(manager->GetTop());
+        auto* text = top ? Engine::FindPart<Engine::UI::Text>(*top, name) : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    std::unique_ptr<Quillfern::Localization::LocalizationListener> listener;
+};
+
+// The app's statistics window (the template the settings screen opens) in the packaged texts,
+// on phones and tablets, in English and Arabic, into the test screenshots.
+TEST(StatisticsAppWindow, ShowsTheFiguresUnderTheirLabelsOnPhonesAndTablets) {
+    struct Shot {
+        const char* profile;
+        const char* language;
+        const char* label;
+    };
+    for (const Shot& shot :
+         {Shot{"phone-portrait", "en", "Games played"}, Shot{"phone-portrait", "ar", "الألعاب التي لُعبت"},
+          Shot{"tablet-landscape", "en", "Games played"}, Shot{"tablet-landscape", "ar", "الألعاب التي لُعبت"}}) {
+        SCOPED_TRACE(std::string(shot.profile) + " " + shot.language);
+        StatisticsOnDevice screen(shot.profile, shot.language);
+        screen.data.stats->SetStats(DrawMode::Draw1, Statistics::Model(12, 7, 187, 2500, -52));
+        auto* window = screen.manager->Open<StatisticsVc, std::string>("settings", false);
+        ASSERT_NE(window, nullptr);
+        screen.RunFor(0.6f);
+        EXPECT_EQ(screen.TextOf("TotalGamesValue"), "12");
+        EXPECT_EQ(screen.TextOf("WinsValue"), "58%");
+        auto* content = Engine::FindPart<StatisticsContent>(*window, "Content");
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->_cells.size(), 9u);
+        EXPECT_EQ(content->_cells[0].nameText->GetText(), shot.label);
+        auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(
+            *picture, std::string("Statistics-app-") + shot.profile + "-" + shot.language, error))
+            << error;
+    }
 }
 
 }  // namespace

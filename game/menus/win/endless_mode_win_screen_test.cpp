@@ -7,7 +7,9 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/menus/testing/menu_screen.h"
+#include "game/menus/win/endless_mode_win_screen_animation.h"
 #include "game/menus/win/win_screen_templates.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/session/testing/app_stores.h"
@@ -20,20 +22,26 @@ namespace {
 using Session::HighScorePeriod;
 using Testing::MenuScreen;
 
-// The high-score win screen from the game's templates, over a high-score run kept by the real provider.
-struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
-    explicit HighScoreScreen(int width = 432, int height = 936) : MenuScreen(width, height, Testing::NoTexts{}) {
-        auto& phone = MenuScreen::settings->phone.ViewControllers;
-        phone.insert(phone.end(), made.settings->phone.ViewControllers.begin(),
-                     made.settings->phone.ViewControllers.end());
+// The high-score win screens from the game's templates on a test screen
+// (`Screen`: a phone of a size without texts, or a device in a language),
+// over a high-score run kept by the real provider.
+template <typename Screen>
+struct HighScoreScreenOn : Screen, Session::Testing::AppStores {
+    template <typename... Args>
+    explicit HighScoreScreenOn(Args&&... args) : Screen(std::forward<Args>(args)...) {
+        for (bool tablet : {false, true}) {
+            auto& to = (tablet ? Screen::settings->tablet : Screen::settings->phone).ViewControllers;
+            const auto& from = (tablet ? made.settings->tablet : made.settings->phone).ViewControllers;
+            to.insert(to.end(), from.begin(), from.end());
+        }
         provider->InitInternal(nullptr);
         (void)Quillfern::Core::ProjectContext::GetInstance<Testing::StatsController>();  // the test root is up
         extra->Bind<Session::HighScoreProvider>(provider);
         Quillfern::Core::ProjectContext::RegisterContext(extra);
     }
-    ~HighScoreScreen() {
-        manager->CloseAll();
-        manager->Unload();
+    ~HighScoreScreenOn() {
+        Screen::manager->CloseAll();
+        Screen::manager->Unload();
         Quillfern::Core::ProjectContext::UnregisterContext(extra);
     }
     // Period records as they stood before the game, and the run's total.
@@ -48,15 +56,31 @@ struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
         provider->Record().CacheHighScore();
         provider->SetTotalScore(total);
     }
-    EndlessModeWinScreenVcNHS* Open() {
+    template <typename W = EndlessModeWinScreenVcNHS>
+    W* Open() {
         WinScreenSettings s;
         s.LevelNumber = 4711;
         s.StartNewHighScore = [this](const std::string& placement) { started.push_back(placement); };
         s.GoToMenu = [this] { ++menus; };
         s.SetMenuFirstWindow = [this](int screen) { firstWindow = screen; };
-        auto* window = manager->Open<EndlessModeWinScreenVcNHS, WinScreenSettings>(s);
-        Step();
+        auto* window = Screen::manager->template Open<W, WinScreenSettings>(s);
+        Screen::Step();
         return window;
+    }
+    template <typename W = EndlessModeWinScreenVcNHS>
+    void Close() {
+        Screen::manager->CloseAll();
+        Screen::manager->UnloadController(Screen::manager->GetController(typeid(W)));
+        Screen::Step();
+    }
+    // Clicks the centre of a window's active part.
+    void Press(const Engine::Component& window, const char* part) {
+        Engine::UI::RectTransform* rect = nullptr;
+        for (auto* r : Engine::FindParts<Engine::UI::RectTransform>(window, part))
+            if (r->GetGameObject().ActiveInHierarchy()) rect = r;
+        ASSERT_NE(rect, nullptr) << part;
+        const auto c = rect->GetWorldCorners();
+        Screen::Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
     }
     static std::string TextOf(const Engine::Component& owner, const char* part) {
         auto* text = Engine::FindPart<Engine::UI::Text>(owner, part);
@@ -67,7 +91,7 @@ struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
         return object && object->ActiveSelf();
     }
 
-    WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
+    WinScreenTemplates made = MakeWinScreenTemplates(Screen::RectOf(Screen::manager->GetGameObject()));
     std::shared_ptr<Session::HighScoresGameSession> session =
         std::make_shared<Session::HighScoresGameSession>(sessionStore, values, AppStores::settings);
     std::shared_ptr<Session::HighScoreProvider> provider =
@@ -76,6 +100,25 @@ struct HighScoreScreen : MenuScreen, Session::Testing::AppStores {
         std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
     std::vector<std::string> started;
     int menus = 0, firstWindow = -1;
+};
+
+// A phone screen without texts, or with the packaged texts of `language`.
+struct PhoneScreen : MenuScreen {
+    explicit PhoneScreen(int width = 432, int height = 936, const char* language = nullptr)
+        : MenuScreen(width, height, Testing::NoTexts{}) {
+        if (language) data.texts = Testing::PackagedTexts(language);
+    }
+};
+using HighScoreScreen = HighScoreScreenOn<PhoneScreen>;
+
+// A device's screen in a packaged language; like the game scene's win screens, the windows are not
+// mirrored by their manager (the win screens mirror their own parts).
+struct DeviceScreen : Testing::OnDevice, MenuScreen {
+    DeviceScreen(const char* profile, const char* language)
+        : OnDevice(profile),
+          MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667, language) {
+        manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()), nullptr);
+    }
 };
 
 struct HighScoreWinScreen : ::testing::Test, HighScoreScreen {};
@@ -113,9 +156,7 @@ TEST_F(HighScoreWinScreen, TheTitleNamesTheLongestPeriodBeatenOrWithoutARecord) 
         EXPECT_EQ(TextOf(*window, "DealText"), "deal_number") << "no texts bound: the key, with no {0} in it";
         EXPECT_EQ(data.Sent("g_win_screen_shown", "type"), (std::vector<std::string>{c.screen}));
         EXPECT_EQ(data.playback.Played, (std::vector<std::string>{c.sound}));
-        manager->CloseAll();
-        manager->UnloadController(manager->GetController(typeid(EndlessModeWinScreenVcNHS)));
-        Step();
+        Close();
     }
 }
 
@@ -153,25 +194,123 @@ TEST_F(HighScoreWinScreen, NewGameStartsARunForItsPlacementAndMainOpensTheMenusM
     window->PlayAnimations(nullptr);
     RunFor(3);
     ASSERT_FALSE(window->IsAnimating());
-    const auto corners = Engine::FindPart<Engine::UI::RectTransform>(*window, "NewGameButton")->GetWorldCorners();
-    Click({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Press(*window, "NewGameButton");
     EXPECT_EQ(started, (std::vector<std::string>{"new_highscore_screen"}));
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(data.Sent("g_win_screen_action", "type"), (std::vector<std::string>{"new_highscore"}));
     EXPECT_EQ(data.Sent("g_win_screen_action", "best_score_scroll"), (std::vector<std::string>{"0"}));
 
     Records(1000, 900, 800, 700, 300);
-    manager->CloseAll();
-    manager->UnloadController(manager->GetController(typeid(EndlessModeWinScreenVcNHS)));
-    Step();
+    Close();
     window = Open();
     ASSERT_NE(window, nullptr);
     window->PlayAnimations(nullptr);
     RunFor(3);
-    const auto main = Engine::FindPart<Engine::UI::RectTransform>(*window, "MainButton")->GetWorldCorners();
-    Click({(main[0].x + main[2].x) / 2, (main[0].y + main[2].y) / 2});
+    Press(*window, "MainButton");
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(firstWindow, 0);
+}
+
+TEST_F(HighScoreWinScreen, TheOlderScreenComparesTheTotalWithTheAllTimeRecordOnly) {
+    struct Case {
+        const char* name;
+        std::int32_t allTime, day, total;
+        bool beaten;
+    } cases[] = {{"no record at all", 0, 0, 0, true},
+                 {"equal to the all-time record", 500, 100, 500, true},
+                 {"below it, above the day's record", 600, 100, 500, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.sink.Events.clear();
+        data.playback.Played.clear();
+        Records(c.allTime, 0, 0, c.day, c.total);
+        auto* window = Open<EndlessModeWinScreenVc>();
+        ASSERT_NE(window, nullptr);
+        const char* screen = c.beaten ? "new_highscore" : "no_highscore";
+        EXPECT_EQ(window->ScreenId(), screen);
+        EXPECT_FALSE(window->IsWidgets()) << "no tournament: the layout without widgets";
+        EXPECT_TRUE(Engine::FindPartObject(*window, "DefaultRoot")->ActiveSelf());
+        EXPECT_FALSE(Engine::FindPartObject(*window, "WinLayer")->ActiveSelf());
+        // Both layouts' parts show the same.
+        for (const char* part : {"RecordText", "ScoreText", "DealText"}) {
+            SCOPED_TRACE(part);
+            const auto texts = Engine::FindParts<Engine::UI::Text>(*window, part);
+            ASSERT_EQ(texts.size(), 2u);
+            const std::string want = std::string(part) == "RecordText"
+                                         ? (c.beaten ? "win_screen_new_record" : "game_score")
+                                     : std::string(part) == "ScoreText" ? std::to_string(c.total)
+                                                                        : "deal_number";
+            for (const auto* text : texts) EXPECT_EQ(text->GetText(), want);
+        }
+        for (const char* part : {"HighscoreIcon", "Rays"}) {
+            SCOPED_TRACE(part);
+            const auto objects = Engine::FindParts<Engine::UI::RectTransform>(*window, part);
+            ASSERT_EQ(objects.size(), 2u);
+            for (const auto* object : objects) EXPECT_EQ(object->GetGameObject().ActiveSelf(), c.beaten);
+        }
+        EXPECT_EQ(data.Sent("g_win_screen_shown", "type"), (std::vector<std::string>{screen}));
+        EXPECT_EQ(data.playback.Played,
+                  (std::vector<std::string>{c.beaten ? "WinScreenHighscore" : "WinScreenNoHighscore"}));
+        Close<EndlessModeWinScreenVc>();
+    }
+}
+
+TEST_F(HighScoreWinScreen, TheOlderScreensNodesSlideToTheirPlacesThenItsButtonsLeadOn) {
+    Records(100, 0, 0, 0, 300);
+    auto* window = Open<EndlessModeWinScreenVc>();
+    ASSERT_NE(window, nullptr);
+    int ready = 0;
+    window->ScreenReady.Add([&] { ++ready; });
+    auto* top = Engine::FindPart<Engine::UI::RectTransform>(*window, "TopNode");
+    auto* bottom = Engine::FindPart<Engine::UI::RectTransform>(*window, "BottomNode");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    window->PlayAnimations(nullptr);
+    // The fade-in (0.4 s), the picture's shrink (0.5 s) and the layer's fade (1 s): the nodes wait off screen.
+    RunFor(1.5f);
+    EXPECT_GT(top->AnchoredPosition().y, 0) << "the top node waits above the window";
+    EXPECT_LT(bottom->AnchoredPosition().y, 0) << "the bottom node waits below it";
+    // The top node moves for 1 s, then the bottom one for 1 s; the popups follow the last step's start.
+    RunFor(3);
+    // 432 x 936 is narrower than 0.56: the long phone's places.
+    EXPECT_EQ(window->GetFinalPositions(), (std::pair<float, float>{-101, 52}));
+    EXPECT_FLOAT_EQ(top->AnchoredPosition().y, -101);
+    EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, 52);
+    EXPECT_EQ(ready, 1) << "the popup chain ran once";
+    EXPECT_FALSE(Active(*window, "DefaultGameViewFake"));
+    Press(*window, "NewGameButton");
+    EXPECT_EQ(started, (std::vector<std::string>{"new_highscore_screen"}));
+    EXPECT_EQ(data.Sent("g_win_screen_action", "best_score_scroll"), (std::vector<std::string>{"0"}));
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST(HighScoreWinScreenDirection, InArabicTheRecordRowsReadRightToLeftLikeTheRestOfTheScreen) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool arabic = std::string(language) == "ar";
+        HighScoreScreen screen(432, 936, language);
+        screen.Records(1000, 0, 0, 0, 300);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        auto* stats = Engine::FindPart<NHSStats>(*window, "Stats");
+        ASSERT_NE(stats, nullptr);
+        for (const auto& cell : stats->_cells) {
+            SCOPED_TRACE(static_cast<int>(cell.period));
+            auto* labelTransform = cell.score->GetTransform().Parent()->Find("Label");
+            ASSERT_NE(labelTransform, nullptr);
+            auto label = labelTransform->GetGameObject().GetComponent<Engine::UI::Text>();
+            ASSERT_NE(label, nullptr);
+            const float labelX = static_cast<Engine::UI::RectTransform&>(label->GetTransform()).AnchoredPosition().x;
+            const float scoreX =
+                static_cast<Engine::UI::RectTransform&>(cell.score->GetTransform()).AnchoredPosition().x;
+            // The label leads: on the left in English, on the right in Arabic; the value on the other side.
+            EXPECT_EQ(labelX > 0, arabic);
+            EXPECT_EQ(scoreX < 0, arabic);
+            EXPECT_EQ(label->Settings().horizontal,
+                      arabic ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left);
+            EXPECT_EQ(cell.score->Settings().rightToLeft, arabic);
+        }
+    }
 }
 
 TEST(HighScoreRays, PhonesNarrowerThanOneToPointFiveSixTakeTheLongPhoneScale) {
@@ -189,6 +328,73 @@ TEST(HighScoreRays, PhonesNarrowerThanOneToPointFiveSixTakeTheLongPhoneScale) {
         ASSERT_NE(window, nullptr);
         EXPECT_FLOAT_EQ(window->RaysScale(), c.scale);
         EXPECT_FLOAT_EQ(Engine::FindPartObject(*window, "Rays")->GetTransform().LocalScale().x, c.scale);
+        screen.Close();
+        // The older screen follows the same rule, and puts its nodes by it.
+        auto* older = screen.Open<EndlessModeWinScreenVc>();
+        ASSERT_NE(older, nullptr);
+        EXPECT_FLOAT_EQ(older->RaysScale(), c.scale);
+        const auto places = c.scale == EndlessModeWinScreenVc::RaysScalePhone
+                                ? EndlessModeWinScreenVc::PhonePositions
+                                : EndlessModeWinScreenVc::PhoneLongPositions;
+        EXPECT_EQ(older->GetFinalPositions(), (std::pair<float, float>{places.x, places.y}));
+    }
+}
+
+TEST(HighScoreWinScreenTurn, TurningATabletWhileTheTopNodeMovesSendsItToItsNewPlaceAndLeavesTheWaitingOne) {
+    HighScoreScreenOn<DeviceScreen> screen("tablet-landscape", "en");
+    screen.Records(900, 0, 0, 0, 1250);
+    auto* window = screen.Open<EndlessModeWinScreenVc>();
+    ASSERT_NE(window, nullptr);
+    auto* top = Engine::FindPart<Engine::UI::RectTransform>(*window, "TopNode");
+    auto* bottom = Engine::FindPart<Engine::UI::RectTransform>(*window, "BottomNode");
+    window->PlayAnimations(nullptr);
+    // The fade-in (0.4 s), the shrink (0.5 s) and the layer's fade (1 s): the top node is on its way.
+    screen.RunFor(2.2f);
+    const auto& moving = window->NodeAnimation()->TopNodeTweener();
+    ASSERT_TRUE(moving && moving->IsActive());
+    const float waiting = bottom->AnchoredPosition().y;
+    Engine::Screen::SetSize(768, 1024);
+    screen.Step();
+    EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, waiting) << "the bottom node has not started: it is not moved";
+    screen.RunFor(3);
+    // The portrait places of the template's tablet layout.
+    EXPECT_FLOAT_EQ(top->AnchoredPosition().y, -120);
+    EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, 60);
+    Engine::Screen::SetSize(1024, 768);
+}
+
+// The older screen, which the game does not open, as a player would see it: phones and tablets, English and
+// Arabic, into the test screenshots.
+TEST(HighScoreWinScreenLooks, TheOlderScreenOnPhonesAndTablets) {
+    struct Shot {
+        const char* profile;
+        const char* language;
+    };
+    for (const Shot& shot : {Shot{"phone-portrait", "en"}, Shot{"phone-portrait", "ar"}, Shot{"tablet-landscape", "en"},
+                             Shot{"tablet-landscape", "ar"}}) {
+        SCOPED_TRACE(std::string(shot.profile) + " " + shot.language);
+        HighScoreScreenOn<DeviceScreen> screen(shot.profile, shot.language);
+        screen.Records(900, 0, 0, 0, 1250);
+        auto* window = screen.Open<EndlessModeWinScreenVc>();
+        ASSERT_NE(window, nullptr);
+        window->PlayAnimations(nullptr);
+        screen.RunFor(5);
+        EXPECT_EQ(screen.TextOf(*window, "RecordText"), shot.language[0] == 'a' ? "رقم قياسي جديد!" : "New record!");
+        auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(
+            *picture, std::string("EndlessModeWinScreen-") + shot.profile + "-" + shot.language, error))
+            << error;
+        // Every node lies on the screen.
+        for (const char* part : {"TopNode", "MiddleNode", "BottomNode"}) {
+            SCOPED_TRACE(part);
+            const auto c = Engine::FindPart<Engine::UI::RectTransform>(*window, part)->GetWorldCorners();
+            EXPECT_GE(c[0].x, 0);
+            EXPECT_GE(c[0].y, 0);
+            EXPECT_LE(c[2].x, static_cast<float>(screen.width));
+            EXPECT_LE(c[2].y, static_cast<float>(screen.height));
+        }
     }
 }
 

@@ -282,7 +282,7 @@ void EventsCoreWinScreenVc::OnLanguageChange() {
 void EventPopupsWinScreenVc::TryShowEventsCoreFinishPopup(std::function<void()> onFinished) {
     StartRoutine([](EventPopupsWinScreenVc* self, std::function<void()> done) -> Engine::Routine {
         co_await Engine::Wait::NextFrame();
-        auto again = [self, done] { self->TryShowEventsCoreFinishPopup(done); };
+        auto again = self->_lifetime.Guard([self, done] { self->TryShowEventsCoreFinishPopup(done); });
         if (self->_events && self->_events->IsEnabled() && self->_events->TryShowPopupOnWinScreen(again)) co_return;
         if (done) done();
     }(this, std::move(onFinished)));

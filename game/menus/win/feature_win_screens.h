@@ -15,6 +15,7 @@
 #include "game/menus/win/event_win_screen_widgets.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 #include "sdk/core/type_key.h"
 
@@ -169,6 +170,8 @@ protected:
 
 private:
     Quillfern::Core::Subscription _showPopupRequest;
+    // The callback handed to the framework does nothing once the window is gone.
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 class EventsCoreWinScreenVc final : public EventPopupsWinScreenVc {

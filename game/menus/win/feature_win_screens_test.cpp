@@ -207,6 +207,24 @@ TEST_F(FeatureScreens, AnEventsColoursArePaintedAndItsPopupsFollowOneAnother) {
     EXPECT_FALSE(events->pending);
 }
 
+TEST_F(FeatureScreens, AnEventPopupThatClosesAfterTheWindowIsGoneDoesNothing) {
+    events = std::make_shared<EventsDouble>();
+    events->popups = 2;
+    Bind();
+    auto* window = Open<EventsCoreWinScreenVc>(GameMode::StoryBook);
+    ASSERT_NE(window, nullptr);
+    window->PlayAnimations(nullptr);
+    RunFor(3);
+    ASSERT_TRUE(events->pending) << "the event's popup is open";
+    auto late = std::exchange(events->pending, nullptr);
+    Close<EventsCoreWinScreenVc>();
+    // The popup closes after the window was destroyed: no second popup is asked for.
+    late();
+    Step();
+    Step();
+    EXPECT_EQ(events->asked, 1);
+}
+
 TEST_F(FeatureScreens, ABrambleContinueOpensTheEventsScreenOrFallsBackToTheMenu) {
     events = std::make_shared<EventsDouble>();
     Bind();
@@ -244,10 +262,26 @@ TEST_F(FeatureScreens, TheDailyDescriptionNamesTheChallengesDay) {
     EXPECT_EQ(DailyWInScreenVc::DayKey(11), "month_11_day");
     daily = std::make_shared<DailyDouble>();
     Bind();
-    auto* window = Open<DailyWInScreenVc>(GameMode::DailyChallenge);
-    ASSERT_NE(window, nullptr);
-    // No texts bound: the description's key with the day key in place of {0} (neither has a {0} of its own).
-    EXPECT_EQ(TextOf(*window, "DescriptionLabel"), "dc_win_screen_description");
+    struct Case {
+        const char* name;
+        std::int64_t best;
+        const char* title;
+    } cases[] = {{"below the best score", 500, "game_score"},
+                 {"equal to the best score", 120, "game_result_label_newbestscore"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Core::Data::StatsModel record;
+        record.BestStandardScore = c.best;
+        data.stats->SetStats(Core::DrawMode::Draw1, record);
+        game.Stats.Score = 120;
+        auto* window = Open<DailyWInScreenVc>(GameMode::DailyChallenge);
+        ASSERT_NE(window, nullptr);
+        // No texts bound: the description's key with the day key in place of {0} (neither has a {0} of its own).
+        EXPECT_EQ(TextOf(*window, "DescriptionLabel"), "dc_win_screen_description");
+        // The title line is the classic score label.
+        EXPECT_EQ(TextOf(*window, "ScoreLabel"), c.title);
+        Close<DailyWInScreenVc>();
+    }
 }
 
 }  // namespace

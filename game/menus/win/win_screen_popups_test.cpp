@@ -89,6 +89,7 @@ public:
 
 class RatePromptDouble final : public IRatePrompt {
 public:
+    void RegisterSuccess() override {}
     bool ShowRateDialog(const std::string& placement) override {
         placements.push_back(placement);
         return shows;

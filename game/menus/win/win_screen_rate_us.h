@@ -21,6 +21,8 @@ namespace Harrowdeck::Menus {
 class IRatePrompt {
     QF_TYPE(IRatePrompt);
     virtual ~IRatePrompt() = default;
+    // Counts a won game towards the prompt (before its win screen opens).
+    virtual void RegisterSuccess() = 0;
     // Opens the rate dialog for `placement` when a prompt is due; true when it opened.
     virtual bool ShowRateDialog(const std::string& placement) = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/menus/sheets/action_sheet_vc.h"
+#include "game/menus/win/endless_mode_win_screen_animation.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/localized_label.h"
@@ -99,6 +100,8 @@ struct WinScreenParts {
     bool continueOnly = false;
     // A place for the event types' widgets under the statistics.
     bool eventWidgets = false;
+    // More parts over the whole window (a second layout), added last.
+    std::function<void(GameObject& root, bool tablet)> extra;
 };
 
 // A win screen: the backdrop, and over it the scrolled content (a head, the
@@ -252,6 +255,7 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
         transition->_gameViewFakeCanvasGroup = fakeGroup.get();
     }
     root->AddComponent<WinScreenScrollAnimation>()->_scrollNodes = nodes;
+    if (parts.extra) parts.extra(*root, tablet);
     root->AddComponent<Window>();
     return root;
 }
@@ -286,18 +290,20 @@ std::shared_ptr<GameObject> ClassicWinScreen(const RectTransform& windows, bool 
     return WinScreen<WinScreenVc>(windows, tablet ? "WinScreenTablet" : "WinScreen", tablet, parts);
 }
 
-// The classic screen's statistics under the event's title and deal number, with a continue button.
+// The classic screen's statistics under a title line and the description, with a continue button.
+// The event screens' title is the event's text ("Title"); the daily screen's is the classic
+// score label ("ScoreLabel": the score, or a new best score).
 template <typename Window>
 std::shared_ptr<GameObject> FeatureWinScreen(const RectTransform& windows, const std::string& name, bool tablet,
-                                             bool picture, bool eventWidgets = false) {
+                                             bool picture, bool eventWidgets = false, const char* titleName = "Title") {
     WinScreenParts parts;
     parts.eventWidgets = eventWidgets;
     parts.statsName = "Statistics";
     parts.statsRows = 4;
     parts.picture = picture;
     parts.continueOnly = true;
-    parts.head = [](GameObject& head, float width) {
-        auto& title = Label(Rect(head, "Title", {0.5f, 1}, {0, -22}, {width, 40}), 16, kWhite,
+    parts.head = [titleName](GameObject& head, float width) {
+        auto& title = Label(Rect(head, titleName, {0.5f, 1}, {0, -22}, {width, 40}), 16, kWhite,
                             Engine::HorizontalAlignment::Center, true);
         auto settings = title.Settings();
         settings.wrap = true;
@@ -315,22 +321,25 @@ std::shared_ptr<GameObject> FeatureWinScreen(const RectTransform& windows, const
     return WinScreen<Window>(windows, name, tablet, parts);
 }
 
+// The high-score screens' head: the record line, the total and its mark, the deal.
+void HighScoreHead(GameObject& head, float width) {
+    Label(Rect(head, "RecordText", {0.5f, 1}, {0, -20}, {width, 34}), 24, kWhite, Engine::HorizontalAlignment::Center,
+          true);
+    Label(Rect(head, "ScoreText", {0.5f, 1}, {0, -66}, {width, 54}), 46, kWhite, Engine::HorizontalAlignment::Center,
+          true)
+        .SetText("0");
+    Fill(Rect(head, "HighscoreIcon", {0.5f, 1}, {0, -98}, {120, 5}), kGold).GetGameObject().SetActive(false);
+    Label(Rect(head, "DealText", {0.5f, 1}, {0, -120}, {width, 24}), 16, kSoftWhite,
+          Engine::HorizontalAlignment::Center);
+}
+
 // The run's total under the title of the longest period it beat; the four period records.
 std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, bool tablet) {
     WinScreenParts parts;
     parts.statsName = "Stats";
     parts.statsRows = 4;
     parts.rays = true;
-    parts.head = [](GameObject& head, float width) {
-        Label(Rect(head, "RecordText", {0.5f, 1}, {0, -20}, {width, 34}), 24, kWhite,
-              Engine::HorizontalAlignment::Center, true);
-        Label(Rect(head, "ScoreText", {0.5f, 1}, {0, -66}, {width, 54}), 46, kWhite,
-              Engine::HorizontalAlignment::Center, true)
-            .SetText("0");
-        Fill(Rect(head, "HighscoreIcon", {0.5f, 1}, {0, -98}, {120, 5}), kGold).GetGameObject().SetActive(false);
-        Label(Rect(head, "DealText", {0.5f, 1}, {0, -120}, {width, 24}), 16, kSoftWhite,
-              Engine::HorizontalAlignment::Center);
-    };
+    parts.head = HighScoreHead;
     parts.stats = [](GameObject& stats, float width) {
         auto table = stats.AddComponent<NHSStats>();
         const std::pair<Session::HighScorePeriod, const char*> periods[] = {
@@ -355,6 +364,90 @@ std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, boo
     };
     return WinScreen<EndlessModeWinScreenVcNHS>(windows, tablet ? "HighScoreWinScreenTablet" : "HighScoreWinScreen",
                                                 tablet, parts);
+}
+
+// The older high-score screen's layout without widgets: a top node (record line and total), the
+// framed picture in the middle node, a bottom node (deal and buttons); the nodes slide in.
+void EndlessNodesLayout(GameObject& root, bool tablet) {
+    const float width = tablet ? 440.0f : 360.0f;
+    const float frame = tablet ? WinScreenVcBase::TabletPortraitGameViewHeight : WinScreenVcBase::PhoneGameViewHeight;
+    const float middleSide = tablet ? 460.0f : 280.0f;
+    auto& layer = Stretch(root, "DefaultRoot", 0, 0, 0, 0);
+    auto layerGroup = layer.AddComponent<Engine::UI::CanvasGroup>();
+
+    auto& middle = Rect(layer, "MiddleNode", {0.5f, 0.5f}, {0, 0}, {middleSide, middleSide});
+    // A glow a little wider than the picture's shadow once scaled.
+    auto& rays = Rect(middle, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 1.9f, frame * 1.9f});
+    Fill(rays, {kGold.r, kGold.g, kGold.b, 0.16f});
+    rays.SetActive(false);
+    Fill(Rect(middle, "DefaultShadow", {0.5f, 0.5f}, {0, -6},
+              {frame * EndlessModeWinScreenVc::ShadowMultipliers.x,
+               frame * EndlessModeWinScreenVc::ShadowMultipliers.y}),
+         {0, 0, 0, 0.25f});
+    auto& frameRoot = Rect(middle, "GameViewRoot", {0.5f, 0.5f}, {0, 0}, {frame, frame});
+    Fill(frameRoot, kFrame);
+    const float inset = GameViewBorder::DefaultBorderSize;
+    Stretch(frameRoot, "GameView", inset, inset, inset, inset).AddComponent<Engine::UI::RawImage>()->SetColor(kWhite);
+
+    auto& top = Rect(layer, "TopNode", {0.5f, 1}, {0, EndlessModeWinScreenVc::PhonePositions.x}, {width, 112});
+    RectOf(top).SetPivot({0.5f, 1});
+    Label(Rect(top, "RecordText", {0.5f, 1}, {0, -18}, {width, 34}), 24, kWhite, Engine::HorizontalAlignment::Center,
+          true);
+    Label(Rect(top, "ScoreText", {0.5f, 1}, {0, -64}, {width, 54}), 46, kWhite, Engine::HorizontalAlignment::Center,
+          true)
+        .SetText("0");
+    Fill(Rect(top, "HighscoreIcon", {0.5f, 1}, {0, -98}, {120, 5}), kGold).GetGameObject().SetActive(false);
+
+    auto& bottom = Rect(layer, "BottomNode", {0.5f, 0}, {0, EndlessModeWinScreenVc::PhonePositions.y}, {width, 130});
+    RectOf(bottom).SetPivot({0.5f, 0});
+    Label(Rect(bottom, "DealText", {0.5f, 1}, {0, -16}, {width, 24}), 16, kSoftWhite,
+          Engine::HorizontalAlignment::Center);
+    const float buttonWidth = (width - 16) / 2;
+    Button(bottom, "NewGameButton", {0.5f, 0}, {buttonWidth / 2 + 8, 46}, {buttonWidth, 52}, kGold, kDarkText,
+           "game_newgame")
+        .AddComponent<RtlMirror>();
+    Button(bottom, "MainButton", {0.5f, 0}, {-buttonWidth / 2 - 8, 46}, {buttonWidth, 52}, kQuiet, kWhite,
+           "win_screen_menu")
+        .AddComponent<RtlMirror>();
+
+    // The picture starts large in the middle of the view and shrinks into its frame.
+    const float side = tablet ? 400.0f : 300.0f;
+    auto& fake = Rect(root, "DefaultGameViewFake", {0.5f, 0.5f}, {0, 0}, {side, side});
+    Fill(fake, kFrame);
+    auto fakeGroup = fake.AddComponent<Engine::UI::CanvasGroup>();
+    Stretch(fake, "Picture", inset, inset, inset, inset).AddComponent<Engine::UI::RawImage>()->SetColor(kWhite);
+
+    auto transition = layer.AddComponent<WinScreenTransitionAnimation>();
+    transition->_background =
+        root.GetTransform().Find("Background")->GetGameObject().GetComponent<Engine::UI::Image>().get();
+    transition->_gameViewFakeCanvasGroup = fakeGroup.get();
+    transition->_winLayerCanvasGroup = layerGroup.get();
+    auto nodes = layer.AddComponent<EndlessModeWinScreenAnimation>();
+    nodes->_gameViewRoot = &RectOf(frameRoot);
+    nodes->_gameViewFake = &RectOf(fake);
+    nodes->_middleNode = &RectOf(middle);
+    nodes->_topNode = &RectOf(top);
+    nodes->_bottomNode = &RectOf(bottom);
+    nodes->_winLayer = layerGroup.get();
+}
+
+// The older high-score win screen: the scrolled layout with the tournaments widget, and the node
+// layout without it.
+std::shared_ptr<GameObject> OlderHighScoreWinScreen(const RectTransform& windows, bool tablet) {
+    WinScreenParts parts;
+    parts.statsName = "Summary";
+    parts.statsRows = 0;
+    parts.rays = true;
+    parts.head = HighScoreHead;
+    parts.stats = [](GameObject&, float) {};
+    parts.extra = EndlessNodesLayout;
+    auto root = WinScreen<EndlessModeWinScreenVc>(
+        windows, tablet ? "EndlessModeWinScreenTablet" : "EndlessModeWinScreen", tablet, parts);
+    using Orientation = Quillfern::UI::QuillScreenOrientation;
+    root->GetComponent<EndlessModeWinScreenVc>()->_tabletLayoutSettings = {
+        {Orientation::Portrait, {-120, 60}, 460, WinScreenVcBase::TabletPortraitGameViewHeight},
+        {Orientation::Landscape, {-40, 24}, 340, WinScreenVcBase::TabletLandscapeGameViewHeight}};
+    return root;
 }
 
 // The new-game choices: a panel at the bottom of phones, in the middle of tablets (placed at the anchor).
@@ -404,8 +497,12 @@ WinScreenTemplates MakeWinScreenTemplates(const RectTransform& windows, const Wi
         auto highScore = HighScoreWinScreen(windows, tablet);
         list.ViewControllers.push_back(highScore->GetComponent<EndlessModeWinScreenVcNHS>());
         made.objects.push_back(highScore);
+        auto older = OlderHighScoreWinScreen(windows, tablet);
+        list.ViewControllers.push_back(older->GetComponent<EndlessModeWinScreenVc>());
+        made.objects.push_back(older);
         const std::string suffix = tablet ? "Tablet" : "";
-        auto daily = FeatureWinScreen<DailyWInScreenVc>(windows, "DailyWinScreen" + suffix, tablet, false);
+        auto daily =
+            FeatureWinScreen<DailyWInScreenVc>(windows, "DailyWinScreen" + suffix, tablet, false, false, "ScoreLabel");
         list.ViewControllers.push_back(daily->GetComponent<DailyWInScreenVc>());
         made.objects.push_back(daily);
         auto liveOps = FeatureWinScreen<LiveOpsWinScreenVc>(windows, "LiveOpsWinScreen" + suffix, tablet, true);

@@ -95,6 +95,10 @@ void WinScreenVcBase::OnInit() {
     const float height = static_cast<float>(Engine::Screen::Height());
     _aspectRatio = height > 0 ? static_cast<float>(Engine::Screen::Width()) / height : 1;
     if (_dragHandler) _dragHandler->Init(*this);
+    for (const auto& mirror : GetGameObject().GetComponentsInChildren<RtlMirror>(Engine::IncludeInactive::Yes)) {
+        auto& rect = static_cast<Engine::UI::RectTransform&>(mirror->GetTransform());
+        _mirrored.emplace_back(&rect, rect.AnchoredPosition().x);
+    }
 }
 
 void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
@@ -164,10 +168,14 @@ void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
         }
         if (onComplete) onComplete();
     };
+    PlayTransition(std::move(afterTransition));
+}
+
+void WinScreenVcBase::PlayTransition(std::function<void()> then) {
     if (_transitionAnimation) {
-        _transitionAnimation->Play(false, std::move(afterTransition));
-    } else {
-        afterTransition();
+        _transitionAnimation->Play(false, std::move(then));
+    } else if (then) {
+        then();
     }
 }
 
@@ -323,10 +331,6 @@ void WinScreenVc::OnInit() {
     _scoreIcon = Engine::FindPartObject(*this, "ScoreIcon");
     _bestScoreIcon = Engine::FindPartObject(*this, "BestScoreIcon");
     _actionSheetAnchor = Engine::FindPart<Engine::UI::RectTransform>(*this, "ActionSheetAnchor");
-    for (const auto& mirror : GetGameObject().GetComponentsInChildren<RtlMirror>(Engine::IncludeInactive::Yes)) {
-        auto& rect = static_cast<Engine::UI::RectTransform&>(mirror->GetTransform());
-        _mirrored.emplace_back(&rect, rect.AnchoredPosition().x);
-    }
 }
 
 void WinScreenVc::Open(const WinScreenSettings& settings) {
@@ -375,7 +379,7 @@ std::string WinScreenVc::GetModeDescriptionLocalizationKey(Core::ETypeScore scor
 }
 
 void WinScreenVc::OnLanguageChange() {
-    ApplyDirection(_services.localization && _services.localization->IsArabic());
+    ApplyLanguageDirection();
     const Core::GameBase* game = _settings.Game;
     if (game == nullptr) return;
     if (_scoreLabel) {
@@ -398,7 +402,11 @@ void WinScreenVc::OnLanguageChange() {
                                GetLocalizedText("settings_drawmode_" + drawMode));
 }
 
-void WinScreenVc::ApplyDirection(bool rightToLeft) {
+void WinScreenVcBase::ApplyLanguageDirection() {
+    ApplyDirection(_services.localization && _services.localization->IsArabic());
+}
+
+void WinScreenVcBase::ApplyDirection(bool rightToLeft) {
     if (rightToLeft == _mirroredNow) return;
     _mirroredNow = rightToLeft;
     for (const auto& text : GetGameObject().GetComponentsInChildren<Engine::UI::Text>(Engine::IncludeInactive::Yes)) {

@@ -138,6 +138,8 @@ protected:
     virtual void OnEntranceFinished() { TryShowPopups(); }
     // Readies the fly-in with the settings' picture (the content then comes in with it).
     void InitFlyIn();
+    // The window's fade-in, then `then` (at once without a transition).
+    void PlayTransition(std::function<void()> then);
 
     // After the animations: waits for a rate dialog on top to close, then
     // the coins popup (coins on), the screen is ready and the waiting
@@ -163,6 +165,10 @@ protected:
     virtual void SetDefaultScreenType() {}
     void SetCurrentPlacement() const { _services.SetCurrentUIPlacement("win_screen"); }
     [[nodiscard]] bool IsTablet() const { return _manager && _manager->IsTablet(); }
+    // Right-to-left languages read the texts right to left and the marked parts mirrored.
+    void ApplyDirection(bool rightToLeft);
+    // The direction of the language now.
+    void ApplyLanguageDirection();
 
     MenuServices _services;
     WinScreenSettings _settings;
@@ -197,6 +203,9 @@ private:
 
     bool _isTargetRectShown = false;
     bool _entrancePrepared = false;
+    // Mirrored parts and their left-to-right x.
+    std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
+    bool _mirroredNow = false;
     // Made at initialisation (a template has none).
     std::shared_ptr<RateUsShowController> _rateUs;
     Quillfern::Core::Subscription _windowClosed;
@@ -240,8 +249,6 @@ protected:
     void OpenActionSheet();
     void OnExitButtonClicked();
     void PlayButtonClickSound() const { _services.Click(); }
-    // Right-to-left languages read the rows mirrored.
-    void ApplyDirection(bool rightToLeft);
     [[nodiscard]] std::string GetLocalizedText(const std::string& key) const;
 
     std::string _screen = WinScreenId;
@@ -267,9 +274,6 @@ private:
     Engine::Routine ReplaceActionSheetNextFrame();
     void FillGame();
 
-    // Mirrored rows and their left-to-right x.
-    std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
-    bool _mirroredNow = false;
     Quillfern::Core::Subscription _languageChange;
     Engine::CallbackList<>::Token _exitToken = 0;
 };

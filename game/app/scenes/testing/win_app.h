@@ -1,0 +1,72 @@
+#pragma once
+// The whole app for tests that win games: the open table is laid out as a
+// won position and one tap on its last open ten lets auto-solve end the
+// game; the win screen then comes in over the table. Helpers read and press
+// the parts of the app's windows by injected pointer events.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/app/scenes/testing/won_position.h"
+#include "game/app/scenes/win_screen_opener.h"
+#include "game/menus/win/win_screen_vc.h"
+
+namespace Harrowdeck::App::Testing {
+
+class WinApp : public TableApp {
+protected:
+    // Lays a won position on the open table and taps its last open ten; waits for the win screen.
+    void SolveTable() {
+        LayOutWonPosition(Game());
+        for (Core::ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+        EXPECT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
+        Table().Table().PlaceCards();
+        const Core::Card* ten = Game().Tableaux()[0]->TopCard();
+        Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() != nullptr; }, 1200)) << "no win screen came in";
+    }
+    // Waits until the win screen's entrance has ended.
+    Menus::WinScreenVcBase& EnteredWindow() {
+        EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() && !Opener().Window()->IsAnimating(); }, 600));
+        return *Opener().Window();
+    }
+    WinScreenOpener& Opener() const { return *Scene()->GetComponent<WinScreenOpener>(); }
+
+    static std::string TextOf(const Engine::Component& window, const char* part) {
+        auto* text = Engine::FindPart<Engine::UI::Text>(window, part);
+        return text ? text->GetText() : "<missing " + std::string(part) + ">";
+    }
+    // The caption of a button part.
+    static std::string CaptionOf(const Engine::Component& window, const char* button) {
+        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(window, button);
+        return rect ? TextOf(*rect, "Text") : "<missing " + std::string(button) + ">";
+    }
+    // A tap on the centre of a window's part.
+    void Press(const Engine::Component& owner, const char* part) {
+        auto* rect = Engine::FindPart<Engine::UI::RectTransform>(owner, part);
+        ASSERT_NE(rect, nullptr) << part;
+        TapUi(*rect);
+    }
+    // The frame as the app draws it (the table, then the UI canvases over it), into
+    // build/<config>/game/app/screenshots/<name>.png.
+    void Shoot(const std::string& name) {
+        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
+        _canvasesAttached = true;
+        pump.Step(Frame);
+        auto picture = driver->Frames().Capture();
+        ASSERT_NE(picture, nullptr);
+        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
+        fs::create_directories(dir);
+        std::string error;
+        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
+    }
+
+    bool _canvasesAttached = false;
+};
+
+}  // namespace Harrowdeck::App::Testing
