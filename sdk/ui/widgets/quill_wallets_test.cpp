@@ -2,6 +2,7 @@
 
 #include "engine/net/network_reachability.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "hd_source_dir.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
@@ -10,6 +11,7 @@
 #include "sdk/services/localization/packaged_settings.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/test_languages.h"
+#include "sdk/ui/widgets/amount_formatter.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
 #include "sdk/ui/widgets/quill_wallets_collect_screen.h"
 #include "sdk/ui/widgets/quill_wallets_widget.h"
@@ -200,6 +202,69 @@ TEST(WalletCollectScreenTest, ChipsAndBadgesTakeTheLanguageFontOfTheirStyle) {
     }
     // The two languages' sets differ: Arabic has its own font.
     EXPECT_NE(seen[0], seen[1]);
+}
+
+// A badge of `amount` on the screen, laid out in the large layout.
+QuillRewardBadgeBehaviour& MakeBadge(WalletScreen& screen, int amount, bool rewarded) {
+    auto object = UI::Spawn(*screen.t.badge, &screen.canvasObject->GetTransform());
+    auto* badge = object->GetComponent<QuillRewardBadgeBehaviour>().get();
+    auto data = std::make_shared<QuillWalletData>(QuillWidgetId{1, 2, 3}, nullptr, 0, amount, rewarded, nullptr,
+                                                  nullptr, std::make_shared<QuillWalletAnalyticsData>());
+    badge->Initialize(data, nullptr, std::make_shared<AmountFormatter>(), 0, true);
+    badge->UpdateLayout(QuillWalletLayoutType::Large);
+    return *badge;
+}
+
+TEST(RewardBadgeTest, DoublingCountsUpToTwiceTheAmountAndWidensThePlateOnlyWhenNeeded) {
+    struct Case {
+        int amount;
+        bool widens;
+    };
+    for (const Case& c : {Case{5, true}, Case{99, true}, Case{100, false}}) {
+        SCOPED_TRACE(c.amount);
+        WalletScreen screen;
+        auto& badge = MakeBadge(screen, c.amount, true);
+        auto& plate = *UI::FindRect(badge, "Amount");
+        const float before = plate.Size().x;
+        EXPECT_EQ(badge.AmountText()->GetText(), "+" + std::to_string(c.amount));
+        int completed = 0;
+        badge.DoubleAmountSequence([&] { ++completed; });
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 90; ++frame) {
+            screen.Step();
+            const auto text = badge.AmountText()->GetText();
+            if (text != "+" + std::to_string(c.amount) && (seen.empty() || seen.back() != text)) seen.push_back(text);
+        }
+        EXPECT_EQ(completed, 1);
+        std::vector<std::string> steps;
+        for (int v : FragmentsSlicer::GetFragments(c.amount, 2 * c.amount, 9)) steps.push_back("+" + std::to_string(v));
+        EXPECT_EQ(seen, steps);
+        EXPECT_LE(steps.size(), 9u);
+        EXPECT_EQ(steps.back(), "+" + std::to_string(2 * c.amount));
+        if (c.widens)
+            EXPECT_GT(plate.Size().x, before);
+        else
+            EXPECT_FLOAT_EQ(plate.Size().x, before);
+        EXPECT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 1) << "the pulse ends at rest";
+    }
+}
+
+TEST(RewardBadgeTest, TheAdBadgeShowsOnlyForADoublableRewardAndHidesOnce) {
+    WalletScreen screen;
+    auto& plain = MakeBadge(screen, 10, false);
+    plain.ShowItemSequence(true);
+    auto& doublable = MakeBadge(screen, 10, true);
+    doublable.ShowItemSequence(true);
+    screen.Frames(70);
+    EXPECT_FLOAT_EQ(plain.AdBadgeGroup()->alpha, 0) << "a wallet without doubling never shows its ad badge";
+    EXPECT_FALSE(plain.Button()->Interactable());
+    EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 1);
+    EXPECT_TRUE(doublable.Button()->Interactable());
+    // A second hide request while the first runs makes no second animation.
+    EXPECT_TRUE(doublable.GetHideAdsBadgeSequence().IsActive());
+    EXPECT_FALSE(doublable.GetHideAdsBadgeSequence().IsActive());
+    screen.Frames(30);
+    EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 0);
 }
 
 TEST(WalletCollectScreenTest, WithoutAWindowsManagerTheHostCompletesAtOnce) {

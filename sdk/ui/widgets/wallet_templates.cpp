@@ -21,11 +21,8 @@ std::shared_ptr<Engine::GameObject> Point(const std::string& name) {
     return o;
 }
 
-}  // namespace
-
-WalletTemplates::WalletTemplates() {
-    row = Point("Row");
-    chip = Point("Chip");
+std::shared_ptr<Engine::GameObject> Chip() {
+    auto chip = Point("Chip");
     Rect(*chip).SetSizeDelta({80, 32});
     Paint(*Stretched(*chip, "Shadow"), {0, 0, 0, 0.2f});
     Paint(*Stretched(*chip, "Background"), {1, 1, 1, 1});
@@ -41,8 +38,11 @@ WalletTemplates::WalletTemplates() {
         s.RootHeight = type == QuillWalletLayoutType::Large ? 36 : 30;
         chips->LayoutSettingsList.push_back(s);
     }
+    return chip;
+}
 
-    widget = TemplateRoot("WalletsWidget");
+std::shared_ptr<Engine::GameObject> Widget(const std::shared_ptr<Engine::GameObject>& row) {
+    auto widget = TemplateRoot("WalletsWidget");
     Rect(*widget).SetAnchors({0, 0.5f}, {1, 0.5f});
     Rect(*widget).SetSizeDelta({-32, 120});
     Paint(*widget, {1, 1, 1, 0.2f});
@@ -51,8 +51,11 @@ WalletTemplates::WalletTemplates() {
     Stretched(*widget, "Content");
     auto controller = widget->AddComponent<QuillWalletsWidgetController>();
     controller->RowTemplate = row;
+    return widget;
+}
 
-    badge = Point("Badge");
+std::shared_ptr<Engine::GameObject> Badge() {
+    auto badge = Point("Badge");
     Rect(*badge).SetSizeDelta({96, 120});
     badge->AddComponent<Engine::UI::EmptyGraphic>();
     badge->AddComponent<Engine::UI::Button>();
@@ -79,8 +82,11 @@ WalletTemplates::WalletTemplates() {
         s.LayoutType = type;
         badges->LayoutSettingsList.push_back(s);
     }
+    return badge;
+}
 
-    screen = TemplateRoot("WalletsCollect");
+std::shared_ptr<QuillWalletsCollectScreenView> Screen(const std::shared_ptr<Engine::GameObject>& row) {
+    auto screen = TemplateRoot("WalletsCollect");
     screen->AddComponent<Engine::UI::Canvas>();
     screen->AddComponent<Engine::UI::GraphicRaycaster>();
     auto dim = Stretched(*screen, "Background");
@@ -91,20 +97,30 @@ WalletTemplates::WalletTemplates() {
     (void)block;
     Child(*screen, "WidgetEmpty", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     auto buttons = Child(*screen, "ButtonParent", {0, 0}, {1, 0}, {0, 100}, {0, 50});
-    auto collect = ButtonIn(*buttons, "Collect", {295, 48}, {0, 0}, {0.18f, 0.49f, 0.2f, 1}, "Collect");
+    auto collect = ButtonIn(*buttons, "Collect", {295, 48}, {0, 0}, {0.18f, 0.49f, 0.2f, 1}, " ");
     collect->AddComponent<Engine::UI::CanvasGroup>();
-    screenView = screen->AddComponent<QuillWalletsCollectScreenView>();
+    auto screenView = screen->AddComponent<QuillWalletsCollectScreenView>();
     screenView->RowTemplate = row;
+    screenView->ButtonTextKey = CollectKey;
     for (auto type : {QuillWalletLayoutType::Small, QuillWalletLayoutType::Large}) {
         QuillWalletsCollectScreenView::LayoutSettings s;
         s.LayoutType = type;
         screenView->LayoutSettingsList.push_back(s);
     }
+    return screenView;
 }
 
-void AddWalletCollectScreenTemplate(UI::UiSceneSettings& settings, const WalletTemplates& templates) {
-    settings.phone.Windows.push_back(templates.screenView);
-    settings.tablet.Windows.push_back(templates.screenView);
+}  // namespace
+
+WalletTemplates::WalletTemplates()
+    : row(Point("Row")), chip(Chip()), widget(Widget(row)), badge(Badge()), screenView(Screen(row)) {
+    screen = std::static_pointer_cast<Engine::GameObject>(screenView->GetGameObject().shared_from_this());
+}
+
+void AddWalletCollectScreenTemplate(UI::UiSceneSettings& settings) {
+    auto view = Screen(Point("Row"));
+    settings.phone.Windows.push_back(view);
+    settings.tablet.Windows.push_back(view);
 }
 
 }  // namespace Quillfern::Ui::Widgets::Templates

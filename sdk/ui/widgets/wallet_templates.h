@@ -17,13 +17,16 @@ namespace Quillfern::Ui::Widgets::Templates {
 
 // One set of templates on the template shelf; the members keep them alive.
 struct WalletTemplates {
-    std::shared_ptr<Engine::GameObject> widget, row, chip, badge, screen;
+    std::shared_ptr<Engine::GameObject> row, chip, widget, badge, screen;
     std::shared_ptr<QuillWalletsCollectScreenView> screenView;
 
     WalletTemplates();
 };
 
-// Adds the collect screen of `templates` for phones and tablets to `settings`.
-void AddWalletCollectScreenTemplate(UI::UiSceneSettings& settings, const WalletTemplates& templates);
+// The collect button's label.
+inline constexpr const char* CollectKey = "shop_button_claim";
+
+// Adds a collect screen template for phones and tablets to `settings`.
+void AddWalletCollectScreenTemplate(UI::UiSceneSettings& settings);
 
 }  // namespace Quillfern::Ui::Widgets::Templates
