@@ -19,6 +19,7 @@
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/ui/shop_alerts.h"
 #include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/me/me_window_controller.h"
@@ -105,6 +106,28 @@ TEST_F(StandardWindowsApp, TheShopAlertOpensOverTheMenuAndEachButtonClosesIt) {
         EXPECT_EQ(supportRequests, way.supportRequests);
     }
     EXPECT_NE(MainMenu(), nullptr) << "the main menu is back on top";
+}
+
+// On a tablet in landscape the alert sits in the middle of the menu and its OK button closes it.
+TEST_F(StandardWindowsApp, TheShopAlertOnATabletInLandscape) {
+    UseProfile("tablet-landscape");
+    Quillfern::Core::ScreenUtils::Reset();
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    auto& windows = AtTheMenu();
+    Shop::ShopServices services;
+    Shop::OpenSomethingWrongPopup(windows, services);
+    ASSERT_TRUE(pump.StepUntil([&] { return TopOf(windows) == "smth_wrong_popup"; }, 60));
+    pump.StepFor(0.6);
+    auto* view = windows.GetController<Quillfern::UI::QuillPopupController>()->View();
+    const auto c = PartOf(*view, "Content")->GetWorldCorners();
+    const auto safe = Engine::Screen::SafeArea();
+    EXPECT_GE(c[0].x, safe.x);
+    EXPECT_LE(c[2].x, safe.x + safe.width);
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, static_cast<float>(Engine::Screen::Width()) / 2, 1);
+    Shot("standard_popup_smth_wrong_tablet_landscape");
+    TapUi(*PartOf(*view, "Button1"));
+    pump.StepFor(0.6);
+    EXPECT_FALSE(windows.IsOpened<Quillfern::UI::QuillPopupController>());
 }
 
 // The Me hub's toast: shown with the no-connection texts, its close button runs the owner's action,
