@@ -148,7 +148,7 @@ TEST_F(StandardWindowsApp, TheMeHubsToastSlidesInAndItsCloseButtonHidesIt) {
                        ++closes;
                        toast->PlayHide({}, true);
                    },
-                   true});
+                   false});  // the template's colours: the app binds no theme manager yet
     toast->OnSubscribe();
     int shown = 0;
     toast->PlayShow([&] { ++shown; }, true);
