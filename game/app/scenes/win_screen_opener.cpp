@@ -25,6 +25,7 @@
 #include "game/table/screenshot/screenshot_maker.h"
 #include "game/table/win/card_win_animation_controller.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -72,6 +73,7 @@ void WinScreenOpener::MakeCanvas() {
     auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
     static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
     _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));
+    Quillfern::Ui::Widgets::Templates::AddWalletCollectScreenTemplate(*_templates.settings);  // the events' wallets
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     _windows->Initialize({_templates.settings}, nullptr, nullptr);
 }

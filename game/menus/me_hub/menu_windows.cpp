@@ -30,6 +30,7 @@
 #include "sdk/core/project_context.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/standard/popup_template.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 #include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -111,6 +112,7 @@ void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine
     AddStatisticsTemplates(settings, size, size);
     // The confirmations and notices the settings windows open.
     AddDialogTemplates(settings, size, size);
+    Quillfern::UI::Templates::AddStandardPopupTemplate(settings);  // the alerts of the windows opened beside them
 }
 
 void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size,

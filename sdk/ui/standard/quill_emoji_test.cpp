@@ -8,7 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
+#include "sdk/ui/standard/emoji_templates.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/template_builder.h"
 
@@ -18,34 +20,14 @@ namespace {
 using namespace Testing;
 
 struct EmojiScreen : Engine::UI::Testing::UiFixture {
-    std::shared_ptr<UiElementsEmojisScriptableSettings> settings =
-        std::make_shared<UiElementsEmojisScriptableSettings>();
+    std::shared_ptr<UiElementsEmojisScriptableSettings> settings = Templates::BuildEmojiTemplates();
     QuillEmojiElementBase* card = nullptr;
     std::shared_ptr<Engine::GameObject> reference;
 
     EmojiScreen() : UiFixture(375, 667) {
-        auto base = TemplateRoot("EmojiCard");
-        Rect(*base).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        Rect(*base).SetSizeDelta({160, 108});
-        base->AddComponent<Engine::UI::CanvasGroup>();
-        auto root = Stretched(*base, "Root");
-        Centered(*root, "EmojiParent", {64, 64}, {0, 14});
-        auto pill = Centered(*root, "TextParent", {80, 24}, {0, -36});
-        Paint(*pill, {0.1f, 0.1f, 0.1f, 0.8f});
-        Label(*Stretched(*pill, "Text"), "", 14, {1, 1, 1, 1});
-        auto sub = Centered(*root, "SubTextParent", {80, 20}, {0, -60});
-        Label(*Stretched(*sub, "SubText"), "", 12, {1, 1, 1, 1});
-        base->AddComponent<QuillEmojiElementBase>();
-        settings->BaseEmojiTemplate = base;
-        auto face1 = TemplateRoot("Face1");
-        for (const char* part : {"LeftBrow", "RightBrow", "LeftEye", "RightEye"}) Centered(*face1, part, {8, 8});
-        face1->AddComponent<QuillEmojiFace1>();
-        auto face7 = TemplateRoot("Face7");
-        Centered(*face7, "LeftStar", {16, 16}, {-16, 0});
-        Centered(*face7, "RightStar", {16, 16}, {16, 0});
-        face7->AddComponent<QuillEmojiFace7>();
-        settings->EmojiTemplates = {face1, face7};
-        card = Spawn(*base, &canvasObject->GetTransform())->GetComponent<QuillEmojiElementBase>().get();
+        card = Spawn(*settings->BaseEmojiTemplate, &canvasObject->GetTransform())
+                   ->GetComponent<QuillEmojiElementBase>()
+                   .get();
         reference = MakeRect("Reference", *canvasObject, {0, 200}, {54, 54});
     }
     void Frames(int n) {
@@ -189,6 +171,42 @@ TEST(QuillEmojiTest, FacesThatEndInAPoseStartCleanOnTheNextPlay) {
     screen.Frames(62);
     EXPECT_TRUE(ok->ActiveSelf());
     EXPECT_FALSE(FindObject(*five, "Hand")->ActiveSelf());
+}
+
+// The built faces: each has every part its choreography moves, and a card shows each of them.
+TEST(QuillEmojiTest, TheBuiltFacesCarryTheirPartsAndShowOnCards) {
+    EmojiScreen screen;
+    ASSERT_EQ(screen.settings->EmojiTemplates.size(), static_cast<std::size_t>(Templates::EmojiFaceCount));
+    std::vector<QuillEmojiElementBase*> cards;
+    for (int id = 1; id <= Templates::EmojiFaceCount; ++id) {
+        SCOPED_TRACE(id);
+        auto* face = screen.settings->EmojiTemplates[static_cast<std::size_t>(id - 1)]
+                         ->GetComponent<QuillEmojiAnimationBase>()
+                         .get();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->EmojiId, id);
+        for (const auto& name : face->PartNames) EXPECT_NE(face->Part(name), nullptr) << name;
+        // Cards in a grid of three, the last ones with a sub-title.
+        auto object = Spawn(*screen.settings->BaseEmojiTemplate, &screen.canvasObject->GetTransform());
+        auto& rect = Rect(*object);
+        rect.SetAnchoredPosition(
+            {-120.0f + 120.0f * static_cast<float>((id - 1) % 3), 240.0f - 150.0f * static_cast<float>((id - 1) / 3)});
+        auto* card = object->GetComponent<QuillEmojiElementBase>().get();
+        card->Initialize({id, "Face " + std::to_string(id), id > 9 ? "Bonus" : "", nullptr, false, false},
+                         screen.settings);
+        ASSERT_NE(card->EmojiInstance(), nullptr);
+        EXPECT_EQ(card->EmojiInstance()->EmojiId, id);
+        cards.push_back(card);
+    }
+    screen.card->GetGameObject().SetActive(false);
+    for (auto* card : cards) card->PlayAnimation({});
+    // Shown, and the faces midway through their moves.
+    screen.Frames(50);
+    for (auto* card : cards) EXPECT_TRUE(card->GetGameObject().ActiveSelf());
+    auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "emoji_faces", error)) << error;
 }
 
 TEST(QuillEmojiTest, TheBurstPlaysAfterItsDelayOnlyWhenAsked) {

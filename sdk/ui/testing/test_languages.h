@@ -35,7 +35,8 @@ inline const Pairs& EnglishTexts() {
                              {"popup_title", "Oops"},
                              {"popup_text", "Something went wrong."},
                              {"popup_ok", "OK"},
-                             {"popup_cancel", "Cancel"}};
+                             {"popup_cancel", "Cancel"},
+                             {"shop_button_claim", "Claim"}};
     return texts;
 }
 

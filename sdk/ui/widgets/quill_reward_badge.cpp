@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
 #include "sdk/ui/widgets/quill_wallet_chips.h"
 #include "sdk/ui/widgets/widget_constants.h"
@@ -162,6 +163,7 @@ void QuillRewardBadgeBehaviour::UpdateLayout(QuillWalletLayoutType layoutType) {
         icon.SetSizeWithCurrentAnchors(Axis::Vertical, static_cast<float>(s->IconSize.second));
     }
     if (_amountText && _formatter && _data) _amountText->SetText(_formatter->GetAmountLocalized(_data->Amount, true));
+    UI::ApplyLanguageFont(_amountText, s->AmountFontStyle);
     if (_amountRect && _data) {
         const float width = PlateWidthFor(_data->Amount);
         _amountRect->SetInsetAndSizeFromParentEdge(Edge::Bottom, 0, static_cast<float>(s->AmountHeight));

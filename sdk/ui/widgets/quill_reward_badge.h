@@ -13,6 +13,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 #include "sdk/ui/widgets/quill_wallet_data.h"
 
 namespace Engine::UI {
@@ -39,6 +40,8 @@ public:
         int AmountHeight = 28, AmountMinWidth = 48, AmountMaxWidth = 96, AmountBadgePaddings = 8;
         float AmountPixelsPerUnitMultiplier = 1;
         std::pair<int, int> MainShadowOffsetMin{0, -4}, MainShadowOffsetMax{0, -4};
+        // The amount's font style; the current language's font of that style is applied.
+        Localization::ProjectFontStyle AmountFontStyle = Localization::ProjectFontStyle::HeadlineBold;
     };
     struct AnimationParams {
         float FadeInDuration = 0.1f, ScaleDuration = 0.3f, ShowScaleMin = 0.5f;

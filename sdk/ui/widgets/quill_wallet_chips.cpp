@@ -9,6 +9,7 @@
 #include "sdk/services/sound/playback_controller.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
 #include "sdk/ui/widgets/widget_constants.h"
 
@@ -80,12 +81,19 @@ void QuillWalletChipsBehaviour::ShowValue(int value) {
     if (_text && _formatter) _text->SetText(_formatter->GetAmountLocalized(value, false));
 }
 
+void QuillWalletChipsBehaviour::ApplyFont() {
+    FindParts();
+    if (_settings) UI::ApplyLanguageFont(_text, _settings->AmountFontStyle);
+}
+
 void QuillWalletChipsBehaviour::UpdateTextWithCustomValue(int value) {
+    ApplyFont();
     ShowValue(value);
 }
 
 void QuillWalletChipsBehaviour::UpdateText(bool showResult) {
     if (!_data) return;
+    ApplyFont();
     ShowValue(showResult ? FinalAmount(_isDouble) : _data->StartAmount);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "engine/ui/image.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 #include "sdk/ui/widgets/quill_wallet_data.h"
 
 namespace Engine::UI {
@@ -30,6 +31,8 @@ public:
         std::pair<int, int> Paddings{6, 10};
         Engine::UI::SpritePtr Shadow;
         Engine::Vector2 ShadowOffsetMin{0, -2}, ShadowOffsetMax{0, -2};
+        // The number's font style; the current language's font of that style is applied.
+        Localization::ProjectFontStyle AmountFontStyle = Localization::ProjectFontStyle::HeadlineBold;
         int Space = 4;
     };
     struct AnimationParams {
@@ -51,7 +54,8 @@ public:
                             float fullScreenWidth, int index);
     [[nodiscard]] virtual Engine::Vector2 GetSize();
     virtual void UpdateTextWithCustomValue(int value);
-    // The start amount, or with `showResult` the amount after this game.
+    // The start amount, or with `showResult` the amount after this game, in the
+    // layout's font style and the language's font.
     virtual void UpdateText(bool showResult);
     virtual void UpdateLayout();
     virtual Engine::Anim::Sequence AddAmountSequence(bool isDouble);
@@ -73,6 +77,7 @@ public:
 
 private:
     void FindParts();
+    void ApplyFont();
     [[nodiscard]] int FinalAmount(bool isDouble) const;
     [[nodiscard]] float WidthFor(float textWidth) const;
     void ShowValue(int value);

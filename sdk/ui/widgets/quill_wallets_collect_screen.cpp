@@ -10,8 +10,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/layout/safe_area_base.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/widgets/quill_wallets_widget.h"
@@ -42,7 +44,8 @@ QuillWalletsCollectScreenView::QuillWalletsCollectScreenView(const QuillWalletsC
       RowTemplate(other.RowTemplate),
       LargeItemScreenWidth(other.LargeItemScreenWidth),
       ButtonMaxSize(other.ButtonMaxSize),
-      ButtonPadding(other.ButtonPadding) {}
+      ButtonPadding(other.ButtonPadding),
+      ButtonTextKey(other.ButtonTextKey) {}
 
 void QuillWalletsCollectScreenView::Init() {
     AbstractWindowView::Init();
@@ -66,6 +69,17 @@ void QuillWalletsCollectScreenView::Init() {
             if (SizeChangedCallback) SizeChangedCallback();
         });
     }
+}
+
+void QuillWalletsCollectScreenView::UpdateButtonText() {
+    auto* localization = Localization::LocalizationControllerBase::Instance();
+    auto* label = ButtonRect ? UI::FindPart<Engine::UI::Text>(*ButtonRect, "Label") : nullptr;
+    if (ButtonTextKey.empty() || !localization || !label) return;
+    // The text engine shapes and orders right-to-left text itself.
+    auto settings = label->Settings();
+    settings.rightToLeft = localization->IsArabic();
+    label->SetSettings(settings);
+    label->SetText(localization->GetValueByKey(ButtonTextKey));
 }
 
 void QuillWalletsCollectScreenView::PlayShow(Callback showStep, Callback onComplete) {
@@ -145,6 +159,7 @@ void QuillWalletsCollectScreenController::UpdateAsdAvailability() {
 
 void QuillWalletsCollectScreenController::OnShow(bool playAnimation, Callback onComplete) {
     UpdateLayout();
+    if (auto* view = View()) view->UpdateButtonText();
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
     for (auto* badge : _badges) {
         const auto& data = badge->Data();

@@ -61,6 +61,8 @@ public:
     float LargeItemScreenWidth = 360;
     float ButtonMaxSize = 295;
     float ButtonPadding = 16;
+    // The Collect button's label ("Label" under it), shown in the current language when the screen shows.
+    std::string ButtonTextKey;
     std::function<void(Callback, Callback)> ShowAnimationCallback, HideAnimationCallback;
     std::function<void()> SizeChangedCallback;
 
@@ -71,6 +73,7 @@ public:
     void Init() override;
     void PlayShow(Callback showStep, Callback onComplete) override;
     void PlayHide(Callback hideStep, Callback onComplete) override;
+    void UpdateButtonText();
     [[nodiscard]] QuillWalletLayoutType GetLayoutType(float fullScreenWidth) const;
     [[nodiscard]] const LayoutSettings* SettingsFor(float width) const;
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/network_reachability.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "hd_source_dir.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
+#include "sdk/services/localization/packaged_settings.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/test_languages.h"
+#include "sdk/ui/widgets/amount_formatter.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
 #include "sdk/ui/widgets/quill_wallets_collect_screen.h"
 #include "sdk/ui/widgets/quill_wallets_widget.h"
@@ -18,13 +25,23 @@ using Log = std::vector<std::string>;
 // A host screen with a wallets card in its lower half and a windows manager
 // for the collect screen.
 struct WalletScreen : UI::Testing::UiScreen {
-    std::unique_ptr<Localization::LocalizationController> language = UI::Testing::MakeLanguage("en");
+    std::unique_ptr<Localization::LocalizationController> language;
+    // The packaged font sets by language, over the language above.
+    std::unique_ptr<Localization::RichTextFontsController> fonts;
     Testing::WalletTemplates t;
     QuillWalletsWidgetController* widget = nullptr;
     Log log;
     int completions = 0;
 
-    WalletScreen() : UiScreen(375, 667) {
+    explicit WalletScreen(const std::string& code = "en")
+        : UiScreen(375, 667), language(UI::Testing::MakeLanguage(code)) {
+        const auto dir = std::filesystem::path(HD_SOURCE_DIR) / "data/localization";
+        fonts = std::make_unique<Localization::RichTextFontsController>(
+            language.get(),
+            Localization::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
+                                                             &Localization::PackagedSettings::FindSystemFont),
+            Localization::RichTextFontsControllerSetup{});
+        fonts->Initialize();
         AddWindow(t.screenView);
         Start();
         auto object = UI::Spawn(*t.widget, &canvasObject->GetTransform());
@@ -154,6 +171,100 @@ TEST(WalletCollectScreenTest, TheDoublingOfferWaitsForCollectAndIgnoresTheBackKe
     screen.Frames(300);
     EXPECT_EQ(screen.completions, 1);
     EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"130", "8"}));
+}
+
+// Chips and badges draw their numbers in the current language's font of their layout's style.
+TEST(WalletCollectScreenTest, ChipsAndBadgesTakeTheLanguageFontOfTheirStyle) {
+    std::vector<std::shared_ptr<const Engine::Font>> seen;
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        WalletScreen screen(code);
+        auto* chipTemplate = screen.t.chip->GetComponent<QuillWalletChipsBehaviour>().get();
+        const auto style = chipTemplate->LayoutSettingsList[0].AmountFontStyle;
+        const auto font = screen.fonts->GetFont(style);
+        ASSERT_NE(font, nullptr);
+        const auto expected = Localization::UiRichText::EngineFont(*font->Asset());
+        ASSERT_NE(expected, nullptr);
+        screen.Launch(screen.Data({{100, 30}, {5, 3}}));
+        for (auto* chip : screen.widget->Chips()) {
+            EXPECT_EQ(chip->Text()->font, expected);
+            EXPECT_FLOAT_EQ(chip->Text()->Settings().maxSize, static_cast<float>(font->FontSize()));
+        }
+        auto* collect = screen.manager->GetController<QuillWalletsCollectScreenController>();
+        ASSERT_NE(collect, nullptr);
+        ASSERT_FALSE(collect->RewardBadgeInstances().empty());
+        auto* badge = collect->RewardBadgeInstances()[0];
+        const auto badgeFont = screen.fonts->GetFont(badge->LayoutSettingsList[0].AmountFontStyle);
+        ASSERT_NE(badgeFont, nullptr);
+        EXPECT_EQ(badge->AmountText()->font, Localization::UiRichText::EngineFont(*badgeFont->Asset()));
+        seen.push_back(expected);
+        screen.Frames(400);
+    }
+    // The two languages' sets differ: Arabic has its own font.
+    EXPECT_NE(seen[0], seen[1]);
+}
+
+// A badge of `amount` on the screen, laid out in the large layout.
+QuillRewardBadgeBehaviour& MakeBadge(WalletScreen& screen, int amount, bool rewarded) {
+    auto object = UI::Spawn(*screen.t.badge, &screen.canvasObject->GetTransform());
+    auto* badge = object->GetComponent<QuillRewardBadgeBehaviour>().get();
+    auto data = std::make_shared<QuillWalletData>(QuillWidgetId{1, 2, 3}, nullptr, 0, amount, rewarded, nullptr,
+                                                  nullptr, std::make_shared<QuillWalletAnalyticsData>());
+    badge->Initialize(data, nullptr, std::make_shared<AmountFormatter>(), 0, true);
+    badge->UpdateLayout(QuillWalletLayoutType::Large);
+    return *badge;
+}
+
+TEST(RewardBadgeTest, DoublingCountsUpToTwiceTheAmountAndWidensThePlateOnlyWhenNeeded) {
+    struct Case {
+        int amount;
+        bool widens;
+    };
+    for (const Case& c : {Case{5, true}, Case{99, true}, Case{100, false}}) {
+        SCOPED_TRACE(c.amount);
+        WalletScreen screen;
+        auto& badge = MakeBadge(screen, c.amount, true);
+        auto& plate = *UI::FindRect(badge, "Amount");
+        const float before = plate.Size().x;
+        EXPECT_EQ(badge.AmountText()->GetText(), "+" + std::to_string(c.amount));
+        int completed = 0;
+        badge.DoubleAmountSequence([&] { ++completed; });
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 90; ++frame) {
+            screen.Step();
+            const auto text = badge.AmountText()->GetText();
+            if (text != "+" + std::to_string(c.amount) && (seen.empty() || seen.back() != text)) seen.push_back(text);
+        }
+        EXPECT_EQ(completed, 1);
+        std::vector<std::string> steps;
+        for (int v : FragmentsSlicer::GetFragments(c.amount, 2 * c.amount, 9)) steps.push_back("+" + std::to_string(v));
+        EXPECT_EQ(seen, steps);
+        EXPECT_LE(steps.size(), 9u);
+        EXPECT_EQ(steps.back(), "+" + std::to_string(2 * c.amount));
+        if (c.widens)
+            EXPECT_GT(plate.Size().x, before);
+        else
+            EXPECT_FLOAT_EQ(plate.Size().x, before);
+        EXPECT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 1) << "the pulse ends at rest";
+    }
+}
+
+TEST(RewardBadgeTest, TheAdBadgeShowsOnlyForADoublableRewardAndHidesOnce) {
+    WalletScreen screen;
+    auto& plain = MakeBadge(screen, 10, false);
+    plain.ShowItemSequence(true);
+    auto& doublable = MakeBadge(screen, 10, true);
+    doublable.ShowItemSequence(true);
+    screen.Frames(70);
+    EXPECT_FLOAT_EQ(plain.AdBadgeGroup()->alpha, 0) << "a wallet without doubling never shows its ad badge";
+    EXPECT_FALSE(plain.Button()->Interactable());
+    EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 1);
+    EXPECT_TRUE(doublable.Button()->Interactable());
+    // A second hide request while the first runs makes no second animation.
+    EXPECT_TRUE(doublable.GetHideAdsBadgeSequence().IsActive());
+    EXPECT_FALSE(doublable.GetHideAdsBadgeSequence().IsActive());
+    screen.Frames(30);
+    EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 0);
 }
 
 TEST(WalletCollectScreenTest, WithoutAWindowsManagerTheHostCompletesAtOnce) {

@@ -27,6 +27,9 @@ public:
     virtual void SetProjectFontStyle(ProjectFontStyle style) = 0;
     void UpdateFontSettings(const IRichTextFont& font);
     void InvokeChanged() { _changed.Raise(); }
+    // Starts the component now rather than at the next frame (effective once), so that its
+    // font and text are current before the caller measures them.
+    void OnStarted() { Start(); }
 
 protected:
     virtual LocalizationControllerBase* CreateLocalizationController() {
