@@ -113,26 +113,40 @@ void CoinsController::ShowWinCoinsPopup(std::int64_t amount, std::function<void(
         return;
     }
     // The flow may outlive this call; the controller lives as long as the app.
-    _rewardedManager->GetReward("game_mult_rew", [this, amount, paid, onComplete](RewardedState state) {
-        switch (state) {
-            case RewardedState::ShownAd:
-                if (_quillUtils != nullptr) _quillUtils->HideStatusBar();
-                break;
-            case RewardedState::CompletedAd:
-                if (_quillUtils != nullptr) _quillUtils->ShowStatusBar();
-                SetCoins(Coins() + amount);
-                SetTemporaryChangeCoins(_temporaryChangeCoins + amount);
-                *paid = true;
-                if (_analytics != nullptr) _analytics->SendGotRewardCoins(amount);
-                break;
-            case RewardedState::FinallyDone:
-            case RewardedState::Error:
-                if (onComplete) onComplete(*paid);
-                break;
-            default:
-                break;
-        }
-    });
+    // The status bar is hidden while the video plays and comes back when it
+    // completes, and also when it ends early or fails (it would stay hidden).
+    auto hidden = std::make_shared<bool>(false);
+    const auto showStatusBar = [utils = _quillUtils, hidden] {
+        if (!*hidden) return;
+        *hidden = false;
+        if (utils != nullptr) utils->ShowStatusBar();
+    };
+    _rewardedManager->GetReward("game_mult_rew",
+                                [this, amount, paid, hidden, showStatusBar, onComplete](RewardedState state) {
+                                    switch (state) {
+                                        case RewardedState::ShownAd:
+                                            *hidden = true;
+                                            if (_quillUtils != nullptr) _quillUtils->HideStatusBar();
+                                            break;
+                                        case RewardedState::CompletedAd:
+                                            showStatusBar();
+                                            SetCoins(Coins() + amount);
+                                            SetTemporaryChangeCoins(_temporaryChangeCoins + amount);
+                                            *paid = true;
+                                            if (_analytics != nullptr) _analytics->SendGotRewardCoins(amount);
+                                            break;
+                                        case RewardedState::ClosedAd:
+                                            showStatusBar();
+                                            break;
+                                        case RewardedState::FinallyDone:
+                                        case RewardedState::Error:
+                                            showStatusBar();
+                                            if (onComplete) onComplete(*paid);
+                                            break;
+                                        default:
+                                            break;
+                                    }
+                                });
 }
 
 std::string CoinsController::CoinsToStrWithoutAbb(std::int64_t amount) {

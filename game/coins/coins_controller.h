@@ -62,6 +62,9 @@ public:
     // The balance widget created last; popups lift it above themselves. Borrowed, may be null.
     [[nodiscard]] Shop::CoinsBankView* BankView() const { return _bankView; }
     void SetBankView(Shop::CoinsBankView* view) { _bankView = view; }
+    // The device utilities the reward videos hide and show the status bar
+    // through; borrowed, may be null.
+    [[nodiscard]] Quillfern::Native::IQuillUtils* QuillUtils() const { return _quillUtils; }
 
     // Free coins: ready when never claimed or strictly after the next time.
     [[nodiscard]] bool IsHourBonusReady() const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/boosters/testing/player_stores.h"
+#include "game/coins/testing/scripted_reward_video.h"
 #include "game/coins/win_coins.h"
 #include "hd_source_dir.h"
 
@@ -18,16 +19,7 @@ namespace {
 using Engine::DateTime;
 using Stores = Boosters::Testing::PlayerStores;
 
-// Plays a scripted run of reward-flow states back to the caller.
-class ScriptedRewardVideo final : public IRewardVideo {
-public:
-    void GetReward(const std::string& rewardKey, std::function<void(RewardedState)> callback) override {
-        keys.push_back(rewardKey);
-        for (const auto state : script) callback(state);
-    }
-    std::vector<RewardedState> script;
-    std::vector<std::string> keys;
-};
+using Testing::ScriptedRewardVideo;
 
 class CoinsTest : public ::testing::Test {
 protected:

@@ -85,7 +85,6 @@ protected:
     Engine::UI::Button* _hint = nullptr;
     Engine::UI::Button* _undo = nullptr;
     Engine::UI::CanvasGroup* _group = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::vector<Engine::GameObject*> _added;
 
 private:

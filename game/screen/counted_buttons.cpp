@@ -118,10 +118,7 @@ void UndoButton::OnClick() {
                 _clicked = false;
                 return;
             }
-            std::weak_ptr<int> alive = _alive;
-            _window.Hooks().GetMoreUndoes([this, alive] {
-                if (alive.lock()) _clicked = false;
-            });
+            _window.Hooks().GetMoreUndoes(_lifetime.Guard([this] { _clicked = false; }));
             return;
         }
         if (s.UndoCount) (void)s.UndoCount->UseUndo();
@@ -175,10 +172,7 @@ void HintButton::OnClick() {
         _clicked = false;
         return;
     }
-    std::weak_ptr<int> alive = _alive;
-    _window.Hooks().GetMoreHints([this, alive] {
-        if (alive.lock()) _clicked = false;
-    });
+    _window.Hooks().GetMoreHints(_lifetime.Guard([this] { _clicked = false; }));
 }
 
 }  // namespace Harrowdeck::GameScreen

@@ -12,6 +12,7 @@
 
 #include "game/rules/moves/move.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Engine::UI {
@@ -88,7 +89,7 @@ private:
     bool _canBeClicked = false;
     bool _clicked = false;
     Core::MoveType _lastMoveType = Core::MoveType::Move;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _moveFinished, _count;
 };
 
@@ -108,7 +109,7 @@ private:
     GameScreenVc& _window;
     CountedButtonView _view;
     bool _clicked = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _count;
 };
 

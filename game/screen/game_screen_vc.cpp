@@ -79,7 +79,7 @@ std::string Replace(std::string text, const std::string& token, const std::strin
 // ---- building ----
 
 void GameScreenVc::OnInit() {
-    _alive = std::make_shared<int>(0);
+    _lifetime.Renew();
     _menu = Harrowdeck::Menus::MenuServices::Find();
     _canvasGroup = GetComponent<Engine::UI::CanvasGroup>().get();
     auto& self = GetGameObject();
@@ -218,29 +218,21 @@ void GameScreenVc::CreateBottomButtons() {
 }
 
 void GameScreenVc::CompleteCanvas() {
-    std::weak_ptr<int> alive = _alive;
     if (auto* table = services.Table) {
-        _moveFailed = table->CardsMover().MoveFailed.Subscribe(
-            [this, alive](const Core::Move* move, GameView::ColumnView* target) {
-                if (alive.lock()) OnMoveFailed(move, target);
-            });
-        _missTap = table->MissTap.Subscribe([this, alive](Core::Vector3, bool) {
-            if (alive.lock()) OnMissTap();
-        });
-        _autoSolveStarted = table->AutoSolveStarted().Subscribe([this, alive](bool) {
-            if (alive.lock()) SetAutosolveButtonActive(false);
-        });
-        _moveFinished = table->CardsMover().MoveFinished.Subscribe([this, alive] {
-            if (!alive.lock()) return;
+        _moveFailed = table->CardsMover().MoveFailed.Subscribe(_lifetime.Guard(
+            [this](const Core::Move* move, GameView::ColumnView* target) { OnMoveFailed(move, target); }));
+        _missTap = table->MissTap.Subscribe(_lifetime.Guard([this](Core::Vector3, bool) { OnMissTap(); }));
+        _autoSolveStarted =
+            table->AutoSolveStarted().Subscribe(_lifetime.Guard([this](bool) { SetAutosolveButtonActive(false); }));
+        _moveFinished = table->CardsMover().MoveFinished.Subscribe(_lifetime.Guard([this] {
             if (services.VisualHints) services.VisualHints->Stop();
-        });
+        }));
     }
     if (_menu.localization) {
-        _language = _menu.localization->OnLanguageChange().Subscribe([this, alive] {
-            if (!alive.lock()) return;
+        _language = _menu.localization->OnLanguageChange().Subscribe(_lifetime.Guard([this] {
             ApplyLabels();
             if (_stats) _stats->OnLanguageChange();
-        });
+        }));
     }
     if (_stats) _stats->TopLabelsShow();
     if (services.Game && services.Game->Stats.AutoSolveShowed) {
@@ -250,9 +242,8 @@ void GameScreenVc::CompleteCanvas() {
             AutoSolveSetActive(true, false);
     }
     if (auto* controller = services.Controller) {
-        _autoSolveState = controller->OnAutoSolveStateChanged.Subscribe([this, alive](bool can) {
-            if (alive.lock()) OnAutoSolveStateChanged(can);
-        });
+        _autoSolveState = controller->OnAutoSolveStateChanged.Subscribe(
+            _lifetime.Guard([this](bool can) { OnAutoSolveStateChanged(can); }));
     }
     (void)TryShowVariables2Tutorial(*this);
 }
@@ -290,15 +281,10 @@ void GameScreenVc::AfterShow() {
 }
 
 void GameScreenVc::OnSubscribe() {
-    std::weak_ptr<int> alive = _alive;
-    if (_manager)
-        _manager->SetOnEscape([this, alive] {
-            if (alive.lock()) OnEscape();
-        });
+    if (_manager) _manager->SetOnEscape(_lifetime.Guard([this] { OnEscape(); }));
     if (services.Game) {
-        _state = services.Game->SubscribeGameStateChanged([this, alive](Core::GameState state) {
-            if (alive.lock()) OnGameStateChanged(state);
-        });
+        _state = services.Game->SubscribeGameStateChanged(
+            _lifetime.Guard([this](Core::GameState state) { OnGameStateChanged(state); }));
     }
     if (_stats) _stats->Subscribe();
     if (_bottomButtons) _bottomButtons->Subscribe();
@@ -356,7 +342,7 @@ void GameScreenVc::Teardown() {
     _animations = nullptr;
     _bottomButtons.reset();
     _stats.reset();
-    _alive.reset();
+    _lifetime.Renew();
 }
 
 // ---- operations ----

@@ -24,6 +24,7 @@
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -203,7 +204,7 @@ private:
     Engine::UI::Button* _settingsButton = nullptr;
     Engine::UI::Button* _customizeButton = nullptr;
     Engine::UI::Text* _winText = nullptr;
-    std::shared_ptr<int> _alive;
+    Quillfern::Core::Lifetime _lifetime;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
         _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated;

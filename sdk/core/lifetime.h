@@ -24,6 +24,11 @@ public:
 
     std::weak_ptr<const void> Handle() const { return _token; }
 
+    // Cuts off all work guarded so far, as destruction would (for an owner
+    // that is disposed before it is destroyed, or set up again); work
+    // guarded afterwards runs.
+    void Renew() { _token = std::make_shared<const int>(0); }
+
     template <class F>
     auto Guard(F action) const {
         return [alive = Handle(), action = std::move(action)](auto&&... args) mutable {

@@ -47,5 +47,20 @@ TEST(LifetimeTest, ACopyOrMoveHasItsOwnLifetime) {
     EXPECT_FALSE(moved.Handle().expired());
 }
 
+// An owner disposed before it is destroyed, or set up again, cuts off what
+// it handed out so far; what it hands out afterwards runs.
+TEST(LifetimeTest, RenewCutsOffTheWorkGuardedBeforeIt) {
+    int calls = 0;
+    Lifetime owner;
+    auto before = owner.Guard([&calls] { ++calls; });
+    const auto handle = owner.Handle();
+    owner.Renew();
+    before();
+    EXPECT_TRUE(handle.expired());
+    auto after = owner.Guard([&calls] { calls += 10; });
+    after();
+    EXPECT_EQ(calls, 10);
+}
+
 }  // namespace
 }  // namespace Quillfern::Core

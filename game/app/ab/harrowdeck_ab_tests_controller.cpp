@@ -21,9 +21,7 @@ void HarrowdeckAbTestsController::QuillAbControllerOnInitialized(
     // second phase of start-up that follows run on the main thread.
     if (_post) {
         // A controller gone before the main thread got there reads nothing.
-        _post([this, alive = std::weak_ptr<int>(_alive)] {
-            if (alive.lock()) ReadGroups();
-        });
+        _post(_lifetime.Guard([this] { ReadGroups(); }));
     } else {
         ReadGroups();
     }

@@ -15,6 +15,7 @@
 #include "game/session/ports/app_services.h"
 #include "sdk/core/event.h"
 #include "sdk/core/i_stoppable.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/q_initialize_base.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
 
@@ -92,7 +93,7 @@ private:
     std::vector<std::function<void()>> _pending;
     Quillfern::Core::Event<> _allTestStarted;
     std::shared_ptr<Quillfern::Core::IStoppable> _wait;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 // The variant the composition root makes: new loop and both win screens.

@@ -187,26 +187,20 @@ void ProjectContextHarrowdeck::InitContainer() {
     BindNoted<Native::QuillAbController>("QuillAbController", _sdkAb);
 
     // A callback that fires after the root is gone does nothing.
-    std::weak_ptr<int> alive = _alive;
-    _waits.push_back(
-        AddCallback<HarrowdeckAbTestsController>([this, alive](std::shared_ptr<HarrowdeckAbTestsController> ab) {
-            if (alive.lock()) OnAbControllerInitialized(ab);
-        }));
+    _waits.push_back(AddCallback<HarrowdeckAbTestsController>(
+        _lifetime.Guard([this](std::shared_ptr<HarrowdeckAbTestsController> ab) { OnAbControllerInitialized(ab); })));
     // Start-up has no time-out of its own: the second phase waits for the
     // groups however long they take. The native stand-in answers within the
     // first frames; a start still waiting after a while says so.
-    Utils::Deferred::DoInSeconds(
-        AbWaitWarningSeconds,
-        [this, alive] {
-            if (alive.lock() && !_secondPhaseDone)
-                Quillfern::Core::QDebug::LogWarning(std::string(Tag) +
-                                                    " the A/B groups have not arrived yet: start-up waits for them");
-        },
-        Engine::Handle<Engine::Behaviour>(*this));
-    _waits.push_back(
-        AddCallback<L10n::LocalizationController>([this, alive](std::shared_ptr<L10n::LocalizationController> c) {
-            if (alive.lock()) OnLocalizationControllerInitialized(c);
-        }));
+    auto warnIfWaiting = _lifetime.Guard([this] {
+        if (!_secondPhaseDone)
+            Quillfern::Core::QDebug::LogWarning(std::string(Tag) +
+                                                " the A/B groups have not arrived yet: start-up waits for them");
+    });
+    Utils::Deferred::DoInSeconds(AbWaitWarningSeconds, std::move(warnIfWaiting),
+                                 Engine::Handle<Engine::Behaviour>(*this));
+    _waits.push_back(AddCallback<L10n::LocalizationController>(_lifetime.Guard(
+        [this](std::shared_ptr<L10n::LocalizationController> c) { OnLocalizationControllerInitialized(c); })));
     Note("phase one done");
 }
 
@@ -265,10 +259,8 @@ void ProjectContextHarrowdeck::InitLocalization() {
 void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
     const std::shared_ptr<L10n::LocalizationController>& controller) {
     Note("localization callback");
-    std::weak_ptr<int> alive = _alive;
-    _languageToken = controller->OnLanguageChange().Subscribe([this, alive] {
-        if (alive.lock()) LocalizationControllerOnOnLanguageChange();
-    });
+    _languageToken = controller->OnLanguageChange().Subscribe(
+        _lifetime.Guard([this] { LocalizationControllerOnOnLanguageChange(); }));
     LocalizationControllerOnOnLanguageChange();
 }
 

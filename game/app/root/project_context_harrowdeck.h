@@ -14,6 +14,7 @@
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/session_start_gate.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Core::Data {
@@ -206,7 +207,7 @@ private:
     std::uint64_t _sceneLoadedToken = 0;
     std::shared_ptr<RootShopServices> _shopServices;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;
     SessionStartGate _sessionStarts;
     Quillfern::Core::Subscription _sessionStateToken;

@@ -59,12 +59,12 @@ void ProjectContextHarrowdeck::BindNetwork() {
 void ProjectContextHarrowdeck::InitNetwork() {
     _network->InitializeQueue();
     Note("init QNetwork");
-    _network->InitContent(
-        [this, alive = std::weak_ptr<int>(_alive)]() -> std::string {
-            if (!alive.lock() || !_localization) return {};
-            return _localization->GetActual();
-        },
-        std::to_string(Engine::Screen::Width()) + "x" + std::to_string(Engine::Screen::Height()));
+    auto language = _lifetime.Guard([this]() -> std::string {
+        if (!_localization) return {};
+        return _localization->GetActual();
+    });
+    _network->InitContent(std::move(language),
+                          std::to_string(Engine::Screen::Width()) + "x" + std::to_string(Engine::Screen::Height()));
     BindNoted<Quillfern::VEXA::ResourcesProvider>("ResourcesProvider", Owned(_network, _network->Content()));
     Note("init ResourcesProvider " + _network->ContentLink().GetLink());
 }

@@ -121,7 +121,7 @@ void GameSceneBoosters::Dispose() {
     _screenHooks.reset();
     _screen = nullptr;
     _windows = nullptr;
-    _alive = std::make_shared<int>(0);
+    _lifetime.Renew();
 }
 
 Boosters::IGameScreenHooks* GameSceneBoosters::Screen() const {
@@ -154,11 +154,10 @@ void GameSceneBoosters::MakeJokers() {
         s.HighScoreJokerUsed = [highScore] { return highScore->JokerUsed(); };
         s.MarkHighScoreJokerUsed = [highScore] { highScore->SetJokerUsed(true); };
     }
-    std::weak_ptr<int> alive = _alive;
-    s.OpenJokerNoMoves = [this, alive](Boosters::JokerNoMovesSettings settings) {
-        if (alive.expired() || !_windows) return;
+    s.OpenJokerNoMoves = _lifetime.Guard([this](Boosters::JokerNoMovesSettings settings) {
+        if (!_windows) return;
         _windows->Open<GameScreen::JokerNoMovesVc, Boosters::JokerNoMovesSettings>(settings, true);
-    };
+    });
     _jokers = std::make_unique<Boosters::JokerProvider>(std::move(s), coins && coins->CoinsEnabled());
 }
 
@@ -229,15 +228,14 @@ void GameSceneBoosters::AddTemplates(Quillfern::UI::UiSceneSettings& settings, c
 
 void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern::UI::WindowsManager& windows) {
     _windows = &windows;
-    std::weak_ptr<int> alive = _alive;
-    hooks.OpenRestartPopup = [this, alive](const std::string& parameter) {
-        if (alive.expired() || !_windows) return;
+    hooks.OpenRestartPopup = _lifetime.Guard([this](const std::string& parameter) {
+        if (!_windows) return;
         if (!_windows->Open<GameScreen::RestartPopupVc, std::string>(parameter, true))
             Log("the restart popup could not be opened");
-    };
-    hooks.OpenNoMovesPopup = [this, alive](const std::string& placement) {
-        if (!alive.expired()) OpenNoMovesPopup(placement);
-    };
+    });
+    hooks.OpenNoMovesPopup = _lifetime.Guard([this](const std::string& placement) { OpenNoMovesPopup(placement); });
+    // A top-up asked for after the scene is gone still answers.
+    const auto alive = _lifetime.Handle();
     hooks.GetMoreHints = [this, alive](std::function<void()> done) {
         if (!alive.expired() && _topUp) {
             _topUp->GetMoreHints(std::move(done));
@@ -252,17 +250,13 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
             done();
         }
     };
-    hooks.SaveGame = [this, alive] {
-        if (!alive.expired()) SaveGame();
-    };
-    hooks.ShowWinScreen = [this, alive] {
-        if (!alive.expired()) ShowWinScreen();
-    };
-    hooks.OfferJoker = [this, alive] {
-        if (alive.expired() || !_jokers || !_jokers->CanSpawnJoker()) return false;
+    hooks.SaveGame = _lifetime.Guard([this] { SaveGame(); });
+    hooks.ShowWinScreen = _lifetime.Guard([this] { ShowWinScreen(); });
+    hooks.OfferJoker = _lifetime.Guard([this] {
+        if (!_jokers || !_jokers->CanSpawnJoker()) return false;
         _jokers->SuggestJoker(nullptr);
         return true;
-    };
+    });
 }
 
 void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {

@@ -21,6 +21,7 @@
 
 #include "game/screen/game_screen_services.h"
 #include "game/screen/popups/popup_game_flow.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Engine {
@@ -105,7 +106,7 @@ private:
     GameScreen::PopupGameFlow _flow;
     std::vector<std::shared_ptr<Engine::GameObject>> _templates;
     Boosters::UI::JokerButton* _jokerButton = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::App

@@ -70,15 +70,14 @@ void GameSceneShop::BeforeWinScreen(std::function<void()> showWinScreen) {
         if (showWinScreen) showWinScreen();
         return;
     }
-    std::weak_ptr<int> alive = _alive;
     // The placement calls back at once when nothing shows, else when the ad has closed.
-    _winPlacement->ShowInterstitial([alive, show = std::move(showWinScreen)] {
-        if (!alive.expired() && show) show();
-    });
+    _winPlacement->ShowInterstitial(_lifetime.Guard([show = std::move(showWinScreen)] {
+        if (show) show();
+    }));
 }
 
 void GameSceneShop::Dispose() {
-    _alive.reset();
+    _lifetime.Renew();
     if (_winPlacement) _winPlacement->Dispose();
     _winPlacement.reset();
 }

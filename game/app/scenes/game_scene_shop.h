@@ -15,6 +15,7 @@
 #include "game/session/harrowdeck_game.h"
 #include "game/shop/ads/interstitial_placements.h"
 #include "game/table/controller/table_services.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Shop {
 class AdsManagerHarrowdeck;
@@ -64,7 +65,7 @@ private:
     std::shared_ptr<Session::HighScoreProvider> _highScore;
     std::unique_ptr<Shop::InterstitialPlacementGameWin> _winPlacement;
     std::int64_t _winCoins = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::App

@@ -51,9 +51,7 @@ void SetAlpha(BannerController& banner, float a) {
 BannerAnimationBase::BannerAnimationBase(RequestPtr request, BannersScroll& scroll)
     : _request(std::move(request)), _scroll(scroll) {}
 
-BannerAnimationBase::~BannerAnimationBase() {
-    *_alive = false;
-}
+BannerAnimationBase::~BannerAnimationBase() = default;
 
 void BannerAnimationBase::Play() {
     if (!ShouldAnimate()) {
@@ -65,10 +63,7 @@ void BannerAnimationBase::Play() {
     auto sequence = Anim::Sequence::Create();
     SetupStartState();
     SetupAnimationSequence(sequence);
-    std::weak_ptr<bool> alive = _alive;
-    sequence.OnKill([this, alive] {
-        if (alive.lock()) CompleteAnimation();
-    });
+    sequence.OnKill(_lifetime.Guard([this] { CompleteAnimation(); }));
     sequence.SetLink(Banner().GetGameObject());
     _sequence = sequence;
     _sequence.Play();

@@ -11,6 +11,7 @@
 #include "engine/anim/ease.h"
 #include "engine/anim/tween.h"
 #include "game/menus/carousel/banner_controller.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Menus {
 
@@ -59,7 +60,7 @@ private:
     RequestPtr _request;
     BannersScroll& _scroll;
     Engine::Anim::Tween _sequence;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Quillfern::Core::Lifetime _lifetime;
     bool _isAnimating = false;
     bool _completed = false;
 };

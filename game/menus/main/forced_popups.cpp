@@ -24,7 +24,6 @@ MainScreenForcedPopupsHandler::MainScreenForcedPopupsHandler(IBannersSettling* b
 
 MainScreenForcedPopupsHandler::~MainScreenForcedPopupsHandler() {
     Unsubscribe();
-    *_alive = false;
 }
 
 void MainScreenForcedPopupsHandler::Subscribe() {
@@ -73,13 +72,7 @@ void MainScreenForcedPopupsHandler::CheckPopupsSequence() {
 }
 
 void MainScreenForcedPopupsHandler::Defer(int frames, std::function<void()> action) {
-    std::weak_ptr<bool> alive = _alive;
-    _pendingChecks.push_back(Utils::Deferred::DoInFrames(
-        frames,
-        [alive, action = std::move(action)] {
-            if (alive.lock()) action();
-        },
-        _host));
+    _pendingChecks.push_back(Utils::Deferred::DoInFrames(frames, _lifetime.Guard(std::move(action)), _host));
 }
 
 void MainScreenForcedPopupsHandler::TournamentsStep() {
@@ -103,10 +96,7 @@ void MainScreenForcedPopupsHandler::EventsStep() {
         LiveOpsStep();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    const bool shown = _events->TryShowPopup([this, alive] {
-        if (alive.lock()) EndPopupSequence(true);
-    });
+    const bool shown = _events->TryShowPopup(_lifetime.Guard([this] { EndPopupSequence(true); }));
     if (!shown) LiveOpsStep();
 }
 

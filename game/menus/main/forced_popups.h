@@ -17,6 +17,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
@@ -69,7 +70,7 @@ private:
     std::shared_ptr<ILiveOpsPopups> _liveOps;
     std::vector<Engine::RoutineHandle> _pendingChecks;
     // Tells deferred steps and popup completions that the handler is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Quillfern::Core::Lifetime _lifetime;
     bool _popupSequenceInProgress = false;
     bool _updatePopupsRequested = false;
     bool _subscribed = false;

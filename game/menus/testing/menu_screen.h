@@ -23,6 +23,7 @@
 #include "game/save/services/audio_manager.h"
 #include "game/save/testing/memory_save_files.h"
 #include "game/save/testing/preferences_sandbox.h"
+#include "game/save/testing/recording_playback.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/testing/memory_stores.h"
@@ -59,25 +60,7 @@ public:
     std::string Placement;
 };
 
-// Records the sounds played; a sound ends when the test says so.
-class RecordingPlayback final : public Core::Data::ISoundPlayback {
-public:
-    void PlaySound(const std::string& id, float, int, std::function<void()> onFinished) override {
-        Played.push_back(id);
-        if (onFinished) Pending.push_back(std::move(onFinished));
-    }
-    void StopLastSound(const std::string&) override {}
-    void AddSoundMuteReason(const std::string&) override {}
-    void RemoveSoundMuteReason(const std::string&) override {}
-    // Ends every playing sound (their completions run).
-    void FinishAll() {
-        auto pending = std::move(Pending);
-        Pending.clear();
-        for (auto& done : pending) done();
-    }
-    std::vector<std::string> Played;
-    std::vector<std::function<void()>> Pending;
-};
+using Core::Data::Testing::RecordingPlayback;
 
 class ScoringSettings final : public Core::Score::IPlayerSettings {
 public:

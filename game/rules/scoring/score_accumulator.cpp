@@ -21,10 +21,7 @@ void ScoreAccumulator::OnTotalScoreChanged(int total) {
     _values.push_back(total);
     if (_pending || !_schedule) return;
     _pending = true;
-    std::weak_ptr<bool> alive = _alive;
-    _schedule([this, alive] {
-        if (alive.lock()) Flush();
-    });
+    _schedule(_lifetime.Guard([this] { Flush(); }));
 }
 
 void ScoreAccumulator::Flush() {

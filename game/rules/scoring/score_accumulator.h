@@ -7,6 +7,7 @@
 
 #include "game/rules/scoring/score_provider.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Core::Score {
 
@@ -32,7 +33,7 @@ private:
     Quillfern::Core::Subscription _token;
     std::vector<int> _values;
     bool _pending = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 // The player's scoring mode in the settings record.

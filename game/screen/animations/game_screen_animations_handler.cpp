@@ -162,10 +162,7 @@ void GameScreenAnimationsHandler::TryShowInterstitial(bool allowed) {
             _pause = false;
             return;
         }
-        std::weak_ptr<int> alive = _alive;
-        placement([this, alive] {
-            if (!alive.expired()) _pause = false;
-        });
+        placement(_lifetime.Guard([this] { _pause = false; }));
     });
     auto inToken = std::make_shared<Engine::CallbackList<>::Token>(0);
     *inToken = _parts.FadeIn->OnComplete.Add([this, inToken] {

@@ -20,6 +20,7 @@
 #include "engine/core/behaviour.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Core {
@@ -127,7 +128,7 @@ private:
     bool _pause = false;
     std::shared_ptr<Core::InputLock> _stageLock;
 
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _moveSubscription;
     Quillfern::Core::Subscription _stateSubscription;
 };

@@ -99,9 +99,7 @@ void HintButton::OnClick() {
             if (_topUpRunning || !_s.TopUp) break;
             _topUpRunning = true;
             Sound(_s, "ButtonClick");
-            _s.TopUp->GetMoreHints([this, alive = std::weak_ptr<int>(_alive)] {
-                if (!alive.expired()) _topUpRunning = false;
-            });
+            _s.TopUp->GetMoreHints(_lifetime.Guard([this] { _topUpRunning = false; }));
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 
 #include "game/screen/boosters/booster_button.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Core {
@@ -82,7 +83,7 @@ private:
     BoosterButtonServices _s;
     std::string _topUpLabel;
     bool _topUpRunning = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _countSubscription;
 };
 

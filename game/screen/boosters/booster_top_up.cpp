@@ -81,7 +81,7 @@ void BoosterTopUp::Run(const std::string& key, std::function<std::int32_t(std::i
     std::shared_ptr<Core::InputLock> lock = _s.Locker ? _s.Locker->LockInput(true) : nullptr;
     screen->HideUI(true);
     _s.Rewarded->GetReward(key,
-                           [this, alive = std::weak_ptr<int>(_alive), lock, credit = std::move(credit), type,
+                           [this, alive = _lifetime.Handle(), lock, credit = std::move(credit), type,
                             onComplete = std::move(onComplete)](RewardedState state, std::int32_t count, auto, auto) {
                                if (alive.expired()) {
                                    if ((state == RewardedState::FinallyDone || state == RewardedState::Error) && lock)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "sdk/ads/rewarded/rewarded_types.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Core {
 class InputLocker;
@@ -77,7 +78,7 @@ private:
 
     BoosterTopUpServices _s;
     // A flow may outlive this object: its callback then only releases what it took.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::Boosters

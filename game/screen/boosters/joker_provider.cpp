@@ -71,10 +71,7 @@ void JokerProviderBase::CreateJokerViewWithDelay(float delay, Core::Joker* joker
         return;
     }
     _onJokerCreated.Raise();
-    std::weak_ptr<int> alive = _alive;
-    _delayed = Engine::Anim::DelayedCall(delay, [this, alive, joker] {
-        if (!alive.expired()) CreateJokerView(joker);
-    });
+    _delayed = Engine::Anim::DelayedCall(delay, _lifetime.Guard([this, joker] { CreateJokerView(joker); }));
 }
 
 void JokerProviderBase::CreateJokerView(Core::Joker* joker) {
@@ -135,16 +132,16 @@ void JokerProviderBase::CreateBoosterJokerView(Core::Joker* joker) {
     auto seq = Engine::Anim::Sequence::Create();
     seq.SetLink(view.Object());
     seq.Insert(0, Tweens::Move(transform, {end.x, end.y, end.z}, a.MoveDuration).SetEase(curve));
-    std::weak_ptr<int> alive = _alive;
     GameView::CardView* flying = &view;
+    auto unlock = _lifetime.Guard([this] { SetScreenLock(false); });
     seq.Insert(a.ScaleDelay, Engine::Anim::Float(scale.x, 0, a.ScaleDuration,
                                                  [&transform, scale](float x) {
                                                      transform.SetLocalScale({x, scale.y, scale.z});
                                                  })
                                  .SetEase(curve)
-                                 .OnComplete([this, alive, flying] {
+                                 .OnComplete([flying, unlock = std::move(unlock)]() mutable {
                                      flying->UpdateSide();
-                                     if (!alive.expired()) SetScreenLock(false);
+                                     unlock();
                                  }));
     seq.Insert(a.ScaleDelay + a.ScaleDuration,
                Engine::Anim::Float(0, scale.x, a.ScaleDuration, [&transform, scale](float x) {
@@ -173,8 +170,8 @@ void JokerProviderBase::SuggestJoker(std::function<void()> onComplete) {
     const std::string key =
         _s.Game && _s.Game->GameMode == Core::GameMode::Bramble ? "bramble_game_joker_popup" : "game_joker_popup";
     auto held = std::make_shared<Core::Joker*>(nullptr);
-    std::weak_ptr<int> alive = _alive;
-    _s.Rewarded->GetReward(key, [this, alive, lock, held, onComplete = std::move(onComplete)](
+    // A provider gone before the flow ends only gives the input back.
+    _s.Rewarded->GetReward(key, [this, alive = _lifetime.Handle(), lock, held, onComplete = std::move(onComplete)](
                                     RewardedState state, std::int32_t, auto, auto) {
         if (alive.expired()) {
             if ((state == RewardedState::FinallyDone || state == RewardedState::Error) && lock) lock->Unlock();

@@ -20,6 +20,7 @@
 #include "game/rules/model/card_enums.h"
 #include "game/save/animations/animation_configs.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Engine {
 class Camera;
@@ -134,7 +135,7 @@ protected:
     std::shared_ptr<Core::InputLock> _inputLock;
     Engine::Anim::Tween _flight;
     Engine::Anim::Tween _delayed;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 class DefaultJokerProvider final : public JokerProviderBase {

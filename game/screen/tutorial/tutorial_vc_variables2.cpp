@@ -32,12 +32,7 @@ std::string TutorialVcVariables2::Text(const std::string& key) const {
 
 void TutorialVcVariables2::Init(Variables2TourServices services, std::vector<TourElement> elements) {
     _s = std::move(services);
-    std::weak_ptr<int> alive = _alive;
-    if (_s.CardsDealFinished) {
-        _dealFinished = _s.CardsDealFinished->Subscribe([this, alive] {
-            if (alive.lock()) Prepare();
-        });
-    }
+    if (_s.CardsDealFinished) _dealFinished = _s.CardsDealFinished->Subscribe(_lifetime.Guard([this] { Prepare(); }));
     if (BackgroundButton) _click = BackgroundButton->onClick.Add([this] { OnBackgroundClicked(); });
     // Only the elements whose value shows.
     for (const auto& e : elements) {
@@ -214,7 +209,7 @@ void TutorialVcVariables2::Finish() {
 }
 
 void TutorialVcVariables2::OnDestroy() {
-    _alive.reset();
+    _lifetime.Renew();
     _dealFinished.Reset();
     if (BackgroundButton && _click) BackgroundButton->onClick.Remove(_click);
     _click = {};

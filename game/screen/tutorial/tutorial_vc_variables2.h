@@ -21,6 +21,7 @@
 #include "engine/core/vector.h"
 #include "game/save/animations/animation_configs.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Engine::UI {
@@ -111,7 +112,7 @@ private:
     Engine::Anim::Tween _sequence;
     Engine::CallbackList<>::Token _click{};
     Quillfern::Core::Subscription _dealFinished;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -95,9 +95,7 @@ void GameAnalytics::OnGameFinished() {
 
 void GameAnalytics::OnAppStateChanged(QuillAppState state) {
     if (_services.RunOnMainThread) {
-        _services.RunOnMainThread([alive = std::weak_ptr<GameAnalytics*>(_alive), state] {
-            if (const auto self = alive.lock()) (*self)->HandleAppState(state);
-        });
+        _services.RunOnMainThread(_lifetime.Guard([this, state] { HandleAppState(state); }));
     } else {
         HandleAppState(state);
     }

@@ -10,6 +10,7 @@
 #include "game/session/harrowdeck_game.h"
 #include "game/session/ports/app_services.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Session {
 class GamesManager;
@@ -89,7 +90,7 @@ private:
     Quillfern::Core::Subscription _gameStateToken;
     QuillAppState _previousState = QuillAppState::foreground;
     // Posted handlers hold this weakly and do nothing once the observer is gone.
-    std::shared_ptr<GameAnalytics*> _alive = std::make_shared<GameAnalytics*>(this);
+    Quillfern::Core::Lifetime _lifetime;
     bool _gameQuit = false;
 };
 

@@ -14,6 +14,7 @@
 #include "hd_source_dir.h"
 #include "sdk/ads/popup/rewarded_buttons.h"
 #include "sdk/ads/popup/testing/popup_fixture.h"
+#include "sdk/native/utils/quill_utils.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -41,8 +42,10 @@ protected:
         rewarded.Init(
             *ads, look->Texts.get(), std::move(settings), [this] { ++clicks; }, nullptr,
             std::make_shared<RewardedUiAdapter>([windows] { return windows; }));
+        utils = Quillfern::Native::QuillUtils::Create();
+        utils->Initialize();
         coins.emplace(stores.profile->Shop, provider, Coins::CoinsRewardDataContainer{},
-                      Coins::BoostersPerCoinsBalance{}, &rewarded, &stores.hub);
+                      Coins::BoostersPerCoinsBalance{}, &rewarded, &stores.hub, utils.get());
         RegisterGameRewardedContents({look->Texts.get(), &*coins, &stores.hub,
                                       [] {
                                           return RewardedGameInfo{Core::GameMode::Random, 17};
@@ -51,7 +54,15 @@ protected:
     }
     void TearDown() override {
         coins.reset();
+        utils.reset();
         PopupFixture::TearDown();
+    }
+    // The status-bar calls the stand-in heard.
+    std::vector<std::string> StatusBarCalls() const {
+        std::vector<std::string> out;
+        for (const auto& call : Calls("com.quillfern.modules.engine.EnginePlugin"))
+            if (call.ends_with("StatusBar")) out.push_back(call);
+        return out;
     }
     RewardedAdButton& AdButton() { return *dynamic_cast<RewardedAdButton*>(Popup()->AdButton()); }
 
@@ -61,6 +72,7 @@ protected:
     Session::Testing::FixedAbTests abTests;
     Coins::CoinsProvider provider{wrapper, abTests};
     HarrowdeckRewardedManager rewarded;
+    std::shared_ptr<Quillfern::Native::IQuillUtils> utils;
     std::optional<Coins::CoinsController> coins;
     int clicks = 0;
 };
@@ -71,15 +83,19 @@ TEST_F(GameRewardedTest, AWatchedVideoDoublesTheWinCoinsAndOtherOutcomesPayNothi
         bool watched;
         bool cancel;  // press the claim button instead of the video
         std::int64_t extra;
+        // The status bar is hidden while a video plays, and back when it ends however it ends.
+        std::vector<std::string> statusBar;
     };
+    const std::vector<std::string> hiddenThenShown{"HideStatusBar", "ShowStatusBar"};
     const Case cases[] = {
-        {"watched", true, false, 400},
-        {"closed early, then claimed", false, true, 0},
-        {"claimed at once", true, true, 0},
+        {"watched", true, false, 400, hiddenThenShown},
+        {"closed early, then claimed", false, true, 0, hiddenThenShown},
+        {"claimed at once", true, true, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ChangeAds([&](nlohmann::json& a) { a["rewarded_watched"] = c.watched; });
+        Sdk->Recorder().ClearCalls();
         const auto before = coins->Coins();
         std::optional<bool> paid;
         coins->ShowWinCoinsPopup(400, [&](bool p) { paid = p; });
@@ -102,6 +118,7 @@ TEST_F(GameRewardedTest, AWatchedVideoDoublesTheWinCoinsAndOtherOutcomesPayNothi
         ASSERT_TRUE(paid.has_value());
         EXPECT_EQ(*paid, c.extra > 0);
         EXPECT_EQ(coins->Coins(), before + c.extra);
+        EXPECT_EQ(StatusBarCalls(), c.statusBar);
     }
     EXPECT_GE(clicks, 3) << "every button press asks for the click sound";
     EXPECT_EQ(stores.Sent("got_game_currency_rewarded").size(), 1u);

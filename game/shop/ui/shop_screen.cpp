@@ -13,16 +13,17 @@
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_alerts.h"
+#include "sdk/native/utils/quill_utils.h"
 
 namespace Harrowdeck::Shop {
 namespace {
 
-using Internal::FindDeep;
+using Internal::FindDescendant;
 using Internal::Part;
 
 ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
     ShopCell cell;
-    auto* t = FindDeep(root, name);
+    auto* t = FindDescendant(root, name);
     if (t == nullptr) return cell;
     cell.Root = &t->GetGameObject();
     cell.Amount = Part<Engine::UI::Text>(*t, "Amount");
@@ -57,7 +58,7 @@ void ShopScreen::Open(const ShopScreenSettings& settings) {
 void ShopScreen::OnInit() {
     const auto& root = GetTransform();
     // A made window is a copy of the template: its widgets' parts are found again in the copy.
-    if (auto* t = FindDeep(root, "Bank")) {
+    if (auto* t = FindDescendant(root, "Bank")) {
         _bank = t->GetGameObject().GetComponent<ShopCoinsBankView>().get();
         if (_bank != nullptr) {
             _bank->_text = Part<Engine::UI::Text>(*t, "Amount");
@@ -91,7 +92,7 @@ void ShopScreen::OnInit() {
 
 void ShopScreen::InitCurrencyAnimation() {
     const auto& root = GetTransform();
-    auto* t = FindDeep(root, "CurrencyAnimation");
+    auto* t = FindDescendant(root, "CurrencyAnimation");
     if (t == nullptr) return;
     _currencyAnimation = t->GetGameObject().GetComponent<CurrencyAnimation>().get();
     if (_currencyAnimation == nullptr) return;
@@ -101,7 +102,7 @@ void ShopScreen::InitCurrencyAnimation() {
                              : type == BundleRewardType::Joker ? "JokersBox"
                              : type == BundleRewardType::Hint  ? "HintsBox"
                                                                : "UndosBox";
-        auto* part = FindDeep(root, target);
+        auto* part = FindDescendant(root, target);
         return part != nullptr ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
     });
 }
@@ -314,17 +315,49 @@ void ShopScreen::OnRewardedCellClicked() {
     SendTapAction("rewarded_Coins");
     if (Services->Rewarded == nullptr) return;  // no rewarded video on this build: the cell says so
     auto amount = std::make_shared<std::int64_t>(0);
-    Services->Rewarded->GetReward("get_bonus", [this, amount, &coins](Coins::RewardedState state) {
-        if (state == Coins::RewardedState::CompletedAd) {
-            *amount = coins.ClaimAdsBonus();
-            coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + *amount);
-        } else if (state == Coins::RewardedState::FinallyDone) {
-            if (*amount > 0 && Services->Analytics != nullptr) {
-                Services->Analytics->SendGotGameCoins(*amount, Events::GotCurrencyType::rewarded);
-            }
-            AnimateCoins(*amount, [this] { UpdateTimers(); });
+    // The status bar stays hidden only while the video plays. The coins and the
+    // utilities live as long as the app; the window may be gone before the end.
+    auto* utils = coins.QuillUtils();
+    const auto statusBar = [utils](bool shown) {
+        if (utils == nullptr) return;
+        if (shown) {
+            utils->ShowStatusBar();
+        } else {
+            utils->HideStatusBar();
         }
-    });
+    };
+    // The coins are credited even when the window is gone; only a shown window
+    // holds its display back to count them up.
+    auto holdBack =
+        _lifetime.Guard([amount, &coins] { coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + *amount); });
+    auto countUp = _lifetime.Guard([this, amount] { AnimateCoins(*amount, [this] { UpdateTimers(); }); });
+    auto* services = Services;
+    auto onState = [amount, &coins, services, statusBar, holdBack, countUp](Coins::RewardedState state) mutable {
+        switch (state) {
+            case Coins::RewardedState::PopupShown:
+            case Coins::RewardedState::ClosedAd:
+            case Coins::RewardedState::Error:
+                statusBar(true);
+                break;
+            case Coins::RewardedState::ShownAd:
+                statusBar(false);
+                break;
+            case Coins::RewardedState::CompletedAd:
+                *amount = coins.ClaimAdsBonus();
+                holdBack();
+                break;
+            case Coins::RewardedState::FinallyDone:
+                statusBar(true);
+                if (*amount > 0 && services->Analytics != nullptr) {
+                    services->Analytics->SendGotGameCoins(*amount, Events::GotCurrencyType::rewarded);
+                }
+                countUp();
+                break;
+            default:
+                break;
+        }
+    };
+    Services->Rewarded->GetReward("get_bonus", std::move(onState));
 }
 
 void ShopScreen::BuyProduct(const std::string& productId) {

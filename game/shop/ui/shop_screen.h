@@ -18,6 +18,7 @@
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
 #include "game/shop/ui/shop_services.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
 namespace Harrowdeck::Shop {
@@ -108,6 +109,8 @@ private:
     bool _isAnimationPlaying = false;
     // A purchase this window asked for has not been answered yet.
     bool _purchasePending = false;
+    // The reward video answers after the video, by which time the window may be gone.
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::Shop

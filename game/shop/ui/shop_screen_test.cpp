@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "game/coins/testing/scripted_reward_video.h"
 #include "game/save/testing/recording_playback.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
@@ -89,6 +90,14 @@ protected:
         world->Pump();
     }
     std::string Shown() const { return services.Coins->CoinsToStr(services.Coins->DisplayCoins()); }
+    // The status-bar calls the stand-in heard, since the last clear.
+    std::vector<std::string> StatusBarCalls() const {
+        std::vector<std::string> out;
+        for (const auto& call : world->sdk->Recorder().Calls())
+            if (call.ClassName == "com.quillfern.modules.engine.EnginePlugin" && call.Method.ends_with("StatusBar"))
+                out.push_back(call.Method);
+        return out;
+    }
 
     std::filesystem::path folder;
     ShopSettings shopSettings;
@@ -248,6 +257,68 @@ TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
     EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
     // Shown today already: not again.
     EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+}
+
+TEST_F(ShopScreenTest, AVideoForCoinsHidesTheStatusBarOnlyWhileItPlaysAndPaysWhenWatched) {
+    using S = Coins::RewardedState;
+    Coins::Testing::ScriptedRewardVideo video;
+    services.Rewarded = &video;
+    auto& shop = OpenShop("main_screen");
+    struct Case {
+        const char* name;
+        std::vector<S> script;
+        std::vector<std::string> statusBar;
+        std::int64_t paid;
+    };
+    const std::int64_t bonus = world->coins->CoinsAdsValue();
+    // The bonus is ready again after each unpaid run; the watched run comes last.
+    const Case cases[] = {
+        {"error", {S::Error}, {"ShowStatusBar"}, 0},
+        {"closed early",
+         {S::PopupShown, S::ShownAd, S::ClosedAd, S::ClosedPopup, S::FinallyDone},
+         {"ShowStatusBar", "HideStatusBar", "ShowStatusBar", "ShowStatusBar"},
+         0},
+        {"watched",
+         {S::PopupShown, S::ShownAd, S::CompletedAd, S::ClosedAd, S::ClosedPopup, S::FinallyDone},
+         {"ShowStatusBar", "HideStatusBar", "ShowStatusBar", "ShowStatusBar"},
+         bonus},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world->coins->IsAdsBonusReady());
+        video.script = c.script;
+        const auto before = world->coins->Coins();
+        world->sdk->Recorder().ClearCalls();
+        Tap(shop.VideoCell().Button->GetGameObject());
+        EXPECT_EQ(StatusBarCalls(), c.statusBar);
+        EXPECT_EQ(world->coins->Coins(), before + c.paid);
+        Frames(200);
+        EXPECT_EQ(world->coins->TemporaryChangeCoins(), 0) << "the count-up ends on the balance";
+    }
+    EXPECT_EQ(video.keys, (std::vector<std::string>(3, "get_bonus")));
+    EXPECT_FALSE(world->coins->IsAdsBonusReady());
+}
+
+// The shop closed while the video played: the bonus is still paid and the
+// status bar comes back, but nothing reaches the closed window.
+TEST_F(ShopScreenTest, AVideoThatEndsAfterTheShopClosedStillPays) {
+    using S = Coins::RewardedState;
+    Coins::Testing::ScriptedRewardVideo video;
+    video.held = true;
+    video.script = {S::ShownAd, S::CompletedAd, S::ClosedAd, S::FinallyDone};
+    services.Rewarded = &video;
+    auto& shop = OpenShop("main_screen");
+    Tap(shop.VideoCell().Button->GetGameObject());
+    Tap(shop.DoneButton()->GetGameObject());
+    Frames(30);
+    manager->Unload();  // the shop's window is gone
+    Frames(1);
+    const auto before = world->coins->Coins();
+    world->sdk->Recorder().ClearCalls();
+    video.Answer();
+    EXPECT_EQ(world->coins->Coins(), before + world->coins->CoinsAdsValue());
+    EXPECT_EQ(world->coins->TemporaryChangeCoins(), 0);
+    EXPECT_EQ(StatusBarCalls(), (std::vector<std::string>{"HideStatusBar", "ShowStatusBar", "ShowStatusBar"}));
 }
 
 }  // namespace

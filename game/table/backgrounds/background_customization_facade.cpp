@@ -28,9 +28,7 @@ BackgroundCustomizationFacade::BackgroundCustomizationFacade(BackgroundStylesCon
                                                              Engine::Assets::Resources& resources, std::string folder)
     : _backgroundStylesConfig(std::move(config)), _resourcesLoader(resources), _folder(std::move(folder)) {}
 
-BackgroundCustomizationFacade::~BackgroundCustomizationFacade() {
-    *_alive = false;
-}
+BackgroundCustomizationFacade::~BackgroundCustomizationFacade() = default;
 
 Quillfern::Core::Subscription BackgroundCustomizationFacade::BackgroundAppliedAdd(
     std::function<void(Engine::Color)> handler) {
@@ -52,10 +50,8 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
     _requested.clear();
     _loaded.clear();
     if (_gameBackground != nullptr) _gameBackground->RemoveAdditionalElements();
-    std::weak_ptr<bool> alive = _alive;
-    auto stillWanted = [this, alive, generation] {
-        const auto a = alive.lock();
-        return a && *a && generation == _generation;
+    auto stillWanted = [this, alive = _lifetime.Handle(), generation] {
+        return !alive.expired() && generation == _generation;
     };
     for (int i = 0; i < model->AdditionalElementsCount; ++i) {
         const std::string path = _folder + AdditionalElements + model->BackgroundName + "/" + std::to_string(i + 1);

@@ -14,6 +14,7 @@
 #include "game/table/backgrounds/game_background.h"
 #include "game/table/styles/background_style.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Scripts::GameView::Background::Implementations {
 
@@ -91,7 +92,7 @@ private:
     std::string _lastError;
     // Answers of an earlier style that arrive late are dropped.
     std::uint64_t _generation = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::Scripts::GameView::Background::Implementations

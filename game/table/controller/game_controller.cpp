@@ -102,18 +102,13 @@ void GameController::CreateCards(bool isNewGame) {
     for (Core::ICardsColumn* tableau : _s.Game->Tableaux()) _cardsMover->UpdateCardsCanMove(tableau);
     _cardsMover->OnMoveFinished(nullptr, true);
     _cardsMover->IsAnimating = false;
-    std::weak_ptr<int> alive = _alive;
-    // Both steps outlive the table when it is left early; the token keeps them off a gone controller.
-    Engine::Anim::DelayedCall(CardDealtDelay, [this, alive] {
-        if (!alive.expired()) _cardDealt = true;
-    });
+    // Both steps outlive the table when it is left early; the lifetime keeps them off a gone controller.
+    Engine::Anim::DelayedCall(CardDealtDelay, _lifetime.Guard([this] { _cardDealt = true; }));
     const float dealt = isNewGame ? _s.Settings->Distribute.MaxAnimationDuration : 0;
     if (dealt <= 0) {
         CardsDealFinished.Raise();
     } else {
-        Engine::Anim::DelayedCall(dealt, [this, alive] {
-            if (!alive.expired()) CardsDealFinished.Raise();
-        });
+        Engine::Anim::DelayedCall(dealt, _lifetime.Guard([this] { CardsDealFinished.Raise(); }));
     }
 }
 
@@ -127,7 +122,7 @@ void GameController::CheckAutoMove() {
 void GameController::Dispose() {
     if (!_initialized) return;
     _initialized = false;
-    _alive.reset();
+    _lifetime.Renew();
     _autoFoundationRoutine.Stop();
     if (_autoPlayRunner) _autoPlayRunner->Stop();
     _stateToken.Reset();
@@ -465,10 +460,7 @@ void GameController::OnWinAnimationEnded(bool /*skipped*/) {
         ShowWinScreen();
         return;
     }
-    std::weak_ptr<int> alive = _alive;
-    _endServices->BeforeWinScreen([this, alive] {
-        if (!alive.expired()) ShowWinScreen();
-    });
+    _endServices->BeforeWinScreen(_lifetime.Guard([this] { ShowWinScreen(); }));
 }
 
 void GameController::ShowWinScreen() {

@@ -22,6 +22,7 @@
 #include "game/table/mover/cards_mover.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::GameView {
 
@@ -135,7 +136,7 @@ private:
     // Won while the last move's cards still fly: the win waits for the move to finish.
     bool _winPending = false;
     Quillfern::Core::Subscription _moveFinishedToken;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -39,10 +39,7 @@ void CardsMover::Defer(float seconds, std::function<void()> step) {
         step();
         return;
     }
-    std::weak_ptr<int> alive = _alive;
-    Engine::Anim::DelayedCall(seconds, [alive, step = std::move(step)] {
-        if (!alive.expired()) step();
-    }).SetLink(_host.RoutineHost().GetGameObject());
+    Engine::Anim::DelayedCall(seconds, _lifetime.Guard(std::move(step))).SetLink(_host.RoutineHost().GetGameObject());
 }
 
 std::vector<CardView*> CardsMover::ViewsOf(const std::vector<Core::Card*>& cards) const {
@@ -276,14 +273,15 @@ void CardsMover::StartMovingCard(MoveType type, CardView& view, Core::Vector3 ta
     view.StopMove(true);
     view.SetPosition(from);
     view.SetSortingLayer(CardView::SelectionSortingLayer);
-    std::weak_ptr<int> alive = _alive;
+    auto moved = _lifetime.Guard([this, &view, type, shake, toFoundation, onCompleted = std::move(onCompleted)] {
+        onCompleted();
+        OnCardMoved(view, type, true, shake, toFoundation);
+        CheckWasteCards(type, view);
+    });
     view.DoMove(target, duration, _s.Settings->GetCurve(_s.Animations->MoveAnimationEnabled()), delay,
-                [this, alive, &view, type, shake, toFoundation, lock, onCompleted = std::move(onCompleted)] {
+                [lock, moved = std::move(moved)]() mutable {
                     if (lock) lock->Unlock();
-                    if (alive.expired()) return;
-                    onCompleted();
-                    OnCardMoved(view, type, true, shake, toFoundation);
-                    CheckWasteCards(type, view);
+                    moved();
                 });
 }
 
@@ -505,7 +503,6 @@ Engine::Routine CardsMover::WaitAutoMove(Core::Move move, MoveType type) {
 void CardsMover::MakeAutoMove(const Core::Move& move, ColumnView* target, MoveType type) {
     const bool toFoundation = TypeOf(move.Target) == ColumnType::Foundation;
     const auto& cards = move.Cards();
-    std::weak_ptr<int> alive = _alive;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         CardView* view = _s.Table->ViewOf(cards[i]);
         if (view == nullptr || target == nullptr) continue;
@@ -520,15 +517,17 @@ void CardsMover::MakeAutoMove(const Core::Move& move, ColumnView* target, MoveTy
         view->SetSortingOrder(target->CardSortingOrder(place));
         view->IsMoving = true;
         const MoveType own = move.MoveType();
+        auto landed = _lifetime.Guard([this, view, target, slot, toFoundation, own, type] {
+            if (toFoundation && (own == type || own == MoveType::Move)) OnMovedToFoundation(*view, true);
+            view->SetPosition(slot);
+            view->SetSortingLayer(CardView::SortingLayer);
+            target->SetCardSortingOrder(*view);
+            target->HideInvisibleCards();
+        });
         view->DoMove(slot, duration, _s.Settings->GetCurve(_s.Animations->MoveAnimationEnabled()), 0,
-                     [this, alive, view, target, slot, toFoundation, own, type] {
+                     [view, landed = std::move(landed)]() mutable {
                          view->IsMoving = false;
-                         if (alive.expired()) return;
-                         if (toFoundation && (own == type || own == MoveType::Move)) OnMovedToFoundation(*view, true);
-                         view->SetPosition(slot);
-                         view->SetSortingLayer(CardView::SortingLayer);
-                         target->SetCardSortingOrder(*view);
-                         target->HideInvisibleCards();
+                         landed();
                      });
     }
 }
@@ -560,14 +559,12 @@ void CardsMover::FinishMove(bool isMoveToFoundation) {
     IsDeferredEvents = true;
     if (!_s.IsTutorial && _s.AutoFoundation->Enabled() && isMoveToFoundation &&
         _s.Game->Result != Core::GameResult::Won) {
-        std::weak_ptr<int> alive = _alive;
-        _host.StartAutoMoveToFoundationRoutine({}, [this, alive] {
-            if (alive.expired()) return;
+        _host.StartAutoMoveToFoundationRoutine({}, _lifetime.Guard([this] {
             IsDeferredEvents = true;
             _host.UpdateHints();
             MoveFinished.Raise();
             IsDeferredEvents = false;
-        });
+        }));
         IsDeferredEvents = false;
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/table/mover/game_move.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Scripts::Klondike::Hint {
 class IHintProvider;
@@ -142,7 +143,7 @@ private:
     std::optional<Core::Move> _currentMove;
     int _animationsCount = 0;
     int _autoMoveOffset = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -142,5 +142,24 @@ TEST_F(RewardedPopupTest, AbortClosesThePopupAndReportsNothingMore) {
     EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown"}));
 }
 
+// The video's answers come after the popup is gone (its windows were closed
+// while the video played): they must not reach the freed popup.
+TEST_F(RewardedPopupTest, AnAdAnsweringAfterThePopupIsGoneIsIgnored) {
+    Init({JokerOffer()});
+    Request("game_joker_popup");
+    ASSERT_NE(Popup(), nullptr);
+    const auto c = static_cast<Engine::UI::RectTransform&>(AdButton()._button->GetTransform()).GetWorldCorners();
+    screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});  // the video starts; its answers wait
+    screen->manager->CloseAll();
+    for (int i = 0; i < 60; ++i) screen->Step();
+    ASSERT_EQ(Popup(), nullptr);
+    Pump();
+    // Closing the popup ended the flow for the caller; what the video says
+    // afterwards is relayed by the manager and never reaches the freed popup.
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3),
+              (std::vector<std::string>{"PopupShown", "ClosedPopup", "FinallyDone"}));
+}
+
 }  // namespace
 }  // namespace Quillfern::Ads

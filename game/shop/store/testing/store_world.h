@@ -26,6 +26,7 @@
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/native/storage/wrapper_save_helper.h"
+#include "sdk/native/utils/quill_utils.h"
 
 namespace Harrowdeck::Shop::Testing {
 
@@ -75,6 +76,9 @@ struct StoreWorld {
         auto installed = NativeSdk::NativeSdk::Install(options);
         if (!installed.Ok()) throw std::runtime_error(installed.ErrorMessage());
         sdk = installed.Value();
+        // Not bound in the wrapper context: a test's own screen may bind its own.
+        utils = std::make_shared<Quillfern::Native::QuillUtils>();
+        utils->Initialize();
         provider = std::make_unique<Core::Data::DataProviderWrapper>(files, "/save", reporter.Lazy());
         profile = std::make_unique<Core::Data::PlayerProfile>(*provider);
         abTests.Group = Session::NewLoopGroup::ab_newloop_on;
@@ -82,7 +86,7 @@ struct StoreWorld {
         coinsProvider.Init();
         coins =
             std::make_unique<Coins::CoinsController>(profile->Shop, coinsProvider, Coins::CoinsRewardDataContainer{},
-                                                     Coins::BoostersPerCoinsBalance{}, nullptr, &hub);
+                                                     Coins::BoostersPerCoinsBalance{}, nullptr, &hub, utils.get());
         jokers = std::make_unique<Boosters::JokersCountProvider>(*profile, hub);
         hints = std::make_unique<Boosters::HintCountProvider>(*profile, hub);
         undos = std::make_unique<Boosters::UndoCountProvider>(*profile, hub);
@@ -113,6 +117,8 @@ struct StoreWorld {
     }
 
     std::shared_ptr<NativeSdk::NativeSdk> sdk;
+    // The device utilities over the stand-in (the status bar).
+    std::shared_ptr<Quillfern::Native::IQuillUtils> utils;
     DiskSaveFiles files;
     Core::Data::RecordingReporter reporter;
     std::unique_ptr<Core::Data::DataProviderWrapper> provider;

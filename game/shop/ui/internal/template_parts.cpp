@@ -1,8 +1,8 @@
 #include "game/shop/ui/internal/template_parts.h"
 
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/ui/standard/template_builder.h"
 
 namespace Harrowdeck::Shop::Internal {
 
@@ -19,33 +19,22 @@ const Color SaleColor{0.85f, 0.22f, 0.18f, 1};
 const Color Dark{0.16f, 0.14f, 0.12f, 1};
 const Color Light{1, 1, 1, 1};
 
+namespace Templates = Quillfern::UI::Templates;
+
 std::shared_ptr<GameObject> Rect(const std::string& name, GameObject& parent, Vector2 center, Vector2 size) {
-    auto o = RectTransform::Create(name, &parent.GetTransform());
-    auto& rt = static_cast<RectTransform&>(o->GetTransform());
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(center);
-    return o;
+    return Templates::Centered(parent, name, size, center);
 }
 
 std::shared_ptr<GameObject> Panel(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
                                   Color color) {
     auto o = Rect(name, parent, center, size);
-    o->AddComponent<Engine::UI::Image>()->SetColor(color);
+    Templates::Paint(*o, color);
     return o;
 }
 
 Engine::UI::Text* Label(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
                         const std::string& text, float fontSize, Color color, Engine::HorizontalAlignment align) {
-    auto o = Rect(name, parent, center, size);
-    auto label = o->AddComponent<Engine::UI::Text>();
-    auto settings = label->Settings();
-    settings.fontSize = fontSize;
-    settings.horizontal = align;
-    settings.vertical = Engine::VerticalAlignment::Middle;
-    label->SetSettings(settings);
-    label->SetColor(color);
-    label->SetText(text);
-    return label.get();
+    return Templates::Label(*Rect(name, parent, center, size), text, fontSize, color, align);
 }
 
 // A button named "Buy" with its label "Price".
@@ -58,19 +47,10 @@ void BuyButton(GameObject& cell, Vector2 center, Vector2 size) {
 std::shared_ptr<GameObject> TemplateRoot(const std::string& name, Color backdrop) {
     auto root = RectTransform::Create(name);
     root->SetActive(false);
-    auto& rt = static_cast<RectTransform&>(root->GetTransform());
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    root->AddComponent<Engine::UI::Image>()->SetColor(backdrop);
+    Templates::Rect(*root).SetAnchors({0, 0}, {1, 1});
+    Templates::Rect(*root).SetSizeDelta({0, 0});
+    Templates::Paint(*root, backdrop);
     return root;
-}
-
-Engine::Transform* FindDeep(const Engine::Transform& root, const std::string& name) {
-    if (auto* direct = root.Find(name)) return direct;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (auto* found = FindDeep(root.GetChild(i), name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace Harrowdeck::Shop::Internal

@@ -1,11 +1,13 @@
 #pragma once
-// Building blocks of the shop screens' code-built templates, and finding a
-// made window's parts again by name.
+// Building blocks of the shop screens' code-built templates (parts placed by
+// centre and size on the kit's template helpers), and finding a made
+// window's parts again by name.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/render/color.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
@@ -26,11 +28,11 @@ void BuyButton(Engine::GameObject& cell, Engine::Vector2 center, Engine::Vector2
 // A full-screen, inactive template root with a backdrop.
 std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Color backdrop);
 
-// The first part named `name` anywhere below `root`, or null.
-Engine::Transform* FindDeep(const Engine::Transform& root, const std::string& name);
+// The first part named `name` anywhere below `root` (depth first), or null.
+using Engine::FindDescendant;
 template <typename T>
 T* Part(const Engine::Transform& root, const std::string& name) {
-    auto* t = FindDeep(root, name);
+    auto* t = FindDescendant(root, name);
     return t ? t->GetGameObject().template GetComponent<T>().get() : nullptr;
 }
 
