@@ -296,21 +296,18 @@ void GameScreenVc::OnSubscribe() {
 }
 
 void GameScreenVc::SubscribeNoMoreMoves() {
-    std::weak_ptr<int> alive = _alive;
     if (auto* jokers = services.Jokers; jokers && jokers->CanSpawnJoker()) {
-        _noMoreMovesStage = GameView::HintController::NoMoreMovesStage().Subscribe([this, alive] {
-            if (alive.lock()) ScheduleNoMoreMovesPopup();
-        });
+        _noMoreMovesStage = GameView::HintController::NoMoreMovesStage().Subscribe(
+            _lifetime.Guard([this] { ScheduleNoMoreMovesPopup(); }));
         // Once no joker can follow, a stuck game no longer offers one.
-        _jokerCreated = jokers->OnJokerCreated().Subscribe([this, alive, jokers] {
-            if (alive.lock() && !jokers->CanSpawnJoker()) _noMoreMovesStage.Reset();
-        });
+        _jokerCreated = jokers->OnJokerCreated().Subscribe(_lifetime.Guard([this, jokers] {
+            if (!jokers->CanSpawnJoker()) _noMoreMovesStage.Reset();
+        }));
     }
     if (_animations) {
         _animations->Subscribe();
-        _noMoreMovesRequested = _animations->NoMoreMovesPopupRequested.Subscribe([this, alive] {
-            if (alive.lock()) ShowNoMoreMovesPopup();
-        });
+        _noMoreMovesRequested =
+            _animations->NoMoreMovesPopupRequested.Subscribe(_lifetime.Guard([this] { ShowNoMoreMovesPopup(); }));
     }
 }
 

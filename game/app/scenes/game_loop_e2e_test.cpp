@@ -22,6 +22,7 @@
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/rules/model/tutorial_provider.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/stages/high_score_provider.h"
@@ -57,6 +58,12 @@ protected:
         pump.StepFor(4);
         return window;
     }
+    // At the menu as a player who has finished the first-launch tutorial and the high-score
+    // panel's tour (which a high-score game after a record would otherwise open over the table).
+    void StartAtMenuAsAReturningPlayer() {
+        StartAtMenuPastTheTutorial();
+        Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishVariables2Tutorial();
+    }
     // The win screen's main button, then frames until the main menu is on screen.
     void BackToTheMenuFrom(const Menus::WinScreenVcBase& window) {
         Press(window, "MainButton");
@@ -82,7 +89,7 @@ protected:
 };
 
 TEST_P(GameLoopApp, TheMenusNewGameWonShowsTheWinScreenOfItsModeAndLeadsBackToTheMenu) {
-    StartAtMenuPastTheTutorial();
+    StartAtMenuAsAReturningPlayer();
     ASSERT_NE(MainMenu(), nullptr);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -123,7 +130,7 @@ TEST_P(GameLoopApp, TheMenusNewGameWonShowsTheWinScreenOfItsModeAndLeadsBackToTh
 }
 
 TEST_P(GameLoopApp, TheStatisticsWindowShowsTheGamesPlayedAndWonAfterASession) {
-    StartAtMenuPastTheTutorial();
+    StartAtMenuAsAReturningPlayer();
     ASSERT_NE(MainMenu(), nullptr);
     // Two games won, then a third one dealt and played one move (unfinished: not counted yet).
     for (int i = 0; i < 2; ++i) BackToTheMenuFrom(NewGameWon());

@@ -52,21 +52,6 @@ protected:
         ASSERT_NE(rect, nullptr) << part;
         TapUi(*rect);
     }
-    // The frame as the app draws it (the table, then the UI canvases over it), into
-    // build/<config>/game/app/screenshots/<name>.png.
-    void Shoot(const std::string& name) {
-        if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
-        _canvasesAttached = true;
-        pump.Step(Frame);
-        auto picture = driver->Frames().Capture();
-        ASSERT_NE(picture, nullptr);
-        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
-        fs::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
-    }
-
-    bool _canvasesAttached = false;
 };
 
 }  // namespace Harrowdeck::App::Testing
