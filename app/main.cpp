@@ -96,6 +96,7 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
     settings.LocalizationDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "localization";
     settings.LocalizationBinaryDir = LocalizationBinaryDir();
     settings.TemplatesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "templates";
+    settings.ThemesCatalogFile = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "themes" / "catalog.json";
     settings.Language = options.language;
     settings.RulesDir = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules";
     settings.ArtDir = ArtDir();

@@ -35,6 +35,8 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_file_provider.h"
 #include "sdk/services/localization/packaged_settings.h"
+#include "sdk/services/themes/theme_manager.h"
+#include "sdk/services/themes/themes_catalog_loader.h"
 
 namespace Harrowdeck::App {
 
@@ -214,6 +216,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     BindUpdateService();
     InitNetwork();
     InitLocalization();
+    InitThemes();
     BindShopServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
@@ -254,6 +257,20 @@ void ProjectContextHarrowdeck::InitLocalization() {
     Note("init LocalizationTextFileProvider");
     _localization->Initialize();
     Note("init LocalizationController " + _localization->GetActual());
+}
+
+void ProjectContextHarrowdeck::InitThemes() {
+    if (_settings.ThemesCatalogFile.empty()) return;
+    std::string error;
+    auto catalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
+    if (!catalog) {
+        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + error + "): theme colours stay clear");
+        return;
+    }
+    _themes = std::make_shared<Quillfern::Themes::ThemeManager>();
+    _themes->Init(_dataProvider, std::move(catalog));
+    // Outside the noted order of the Parts' bindings.
+    Bind<Quillfern::Themes::ThemeManager>(_themes);
 }
 
 void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(

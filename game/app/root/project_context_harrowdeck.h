@@ -35,6 +35,9 @@ class ConfigWrapper;
 class NativeRemoteConfig;
 class SystemLocalClock;
 }  // namespace Harrowdeck::Session
+namespace Quillfern::Themes {
+class ThemeManager;
+}  // namespace Quillfern::Themes
 namespace Quillfern::LocalData {
 class LocalStorage;
 }
@@ -75,6 +78,8 @@ struct RootSettings {
     std::filesystem::path LocalizationBinaryDir;
     // The packaged screen templates (LoadingScreen.json).
     std::filesystem::path TemplatesDir;
+    // The packaged theme catalogue (themes/catalog.json); empty: no theme manager, theme colours stay clear.
+    std::filesystem::path ThemesCatalogFile;
     // The language the player asked for; none: the device languages.
     std::optional<std::string> Language;
     // The packaged rule data (klondike.json...) and card art; an empty rules folder opens no table.
@@ -152,6 +157,8 @@ private:
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
     void InitLocalization();
+    // The theme manager over the packaged catalogue, which every screen's theme colours come from.
+    void InitThemes();
     // The second phase's steps.
     void BindSessionServices();
     // Registers the game scene (the table of the packaged rule data) for the
@@ -199,6 +206,7 @@ private:
     std::shared_ptr<Core::Data::PlayerProfile> _profile;
     std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
+    std::shared_ptr<Quillfern::Themes::ThemeManager> _themes;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
     std::shared_ptr<RootNetwork> _network;

@@ -26,6 +26,7 @@
 #include "hd_source_dir.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/themes/theme_manager.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -166,6 +167,17 @@ TEST_F(StartupTest, AFirstLaunchGoesStraightToTheTutorialAndALaterOneThroughTheM
     EXPECT_EQ(scenes, (std::vector<std::string>{Scenes::LoadingScene, Scenes::MenuScene, Scenes::GameScene}));
     ASSERT_NE(Session().Manager->Game(), nullptr);
     EXPECT_EQ(Session().Manager->Game()->Mode(), Session().Modes.DefaultGameMode());
+}
+
+TEST_F(StartupTest, TheScreensThemeColoursComeFromThePackagedCatalogue) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    Quillfern::Themes::Color color;
+    ASSERT_TRUE(Quillfern::Themes::ThemeManager::GetColorStatic("MainColor", color)) << "no theme manager runs";
+    EXPECT_GT(color.a, 0.0f);
+    StopApp();
+    // Without it every theme colour comes out clear.
+    EXPECT_FALSE(Quillfern::Themes::ThemeManager::GetColorStatic("MainColor", color));
 }
 
 TEST_F(StartupTest, ARestartOverTheSameDataContinuesTheGameInProgress) {

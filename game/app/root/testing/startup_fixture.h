@@ -63,6 +63,7 @@ protected:
         s.LocalizationDir = fs::path(HD_SOURCE_DIR) / "data/localization";
         s.LocalizationBinaryDir = fs::path(HD_BUILD_DIR) / "data/localization/Binary";
         s.TemplatesDir = fs::path(HD_SOURCE_DIR) / "data/templates";
+        s.ThemesCatalogFile = fs::path(HD_SOURCE_DIR) / "data/themes/catalog.json";
         s.Language = std::move(language);
         s.ServicesUrl = services;
         s.CryptoSettingsFile = fs::path(HD_SOURCE_DIR) / "data/configs/crypto_settings.json";

@@ -111,6 +111,7 @@ protected:
         s.RulesDir = RulesDir();
         s.ArtDir = ArtDir();
         s.TemplatesDir = fs::path(HD_SOURCE_DIR) / "data/templates";
+        s.ThemesCatalogFile = fs::path(HD_SOURCE_DIR) / "data/themes/catalog.json";
         s.AppVersion = "4.1.0";
         s.Language = Language;
         StartApplication(s);
