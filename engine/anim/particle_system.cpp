@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 
 namespace Engine::Anim {
 
@@ -127,6 +128,28 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
+namespace {
+
+// The look of a particle without a sprite: a round dot, soft at its rim.
+std::shared_ptr<const Texture> RoundDot() {
+    static const std::shared_ptr<const Texture> dot = [] {
+        constexpr int Size = 32;
+        auto texture = Texture::Create(Size, Size, "particle-dot");
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
+                const float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+                const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 4.0f, 0.0f, 1.0f);
+                texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(edge * 255)});
+            }
+        }
+        return std::shared_ptr<const Texture>(std::move(texture));
+    }();
+    return dot;
+}
+
+}  // namespace
+
 void ParticleSystem::Submit(const CameraView& view, DrawList& list) {
     if (_particles.empty()) return;
     std::vector<DrawVertex> vertices;
@@ -136,10 +159,12 @@ void ParticleSystem::Submit(const CameraView& view, DrawList& list) {
     const Vector3 origin = GetTransform().Position();
     const Vector3 scale = GetTransform().LossyScale();
     const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    const float sizeScale = simulationSpace == Space::Local ? std::abs(scale.x) : 1.0f;
     for (const auto& p : _particles) {
         const float life = p.age / p.lifetime;
         const float sizeFactor = sizeOverLifetime.Keys().empty() ? 1.0f : sizeOverLifetime.Evaluate(life);
-        const float half = p.size * sizeFactor / 2;
+        // In Local space sizes are in the emitter's units, like positions.
+        const float half = p.size * sizeFactor * sizeScale / 2;
         if (half <= 0) continue;
         Vector2 at = p.position;
         if (simulationSpace == Space::Local) at = {origin.x + at.x * scale.x, origin.y + at.y * scale.y};
@@ -156,7 +181,7 @@ void ParticleSystem::Submit(const CameraView& view, DrawList& list) {
     }
     DrawItem item;
     item.key = KeyFor(view);
-    item.texture = sprite ? sprite->GetTexture() : nullptr;
+    item.texture = sprite ? sprite->GetTexture() : RoundDot();
     item.name = GetGameObject().Name();
     item.objectId = GetGameObject().GetInstanceID();
     item.space = DrawSpace::World;

@@ -1,6 +1,6 @@
 #pragma once
-// ParticleSystem: a small CPU particle emitter drawn by the cameras as one
-// mesh of quads.
+// ParticleSystem: a small CPU particle emitter drawn as one mesh of quads by
+// the cameras, or, inside a UI canvas, by that canvas.
 //
 // Emission: `rateOverTime` particles a second while playing plus bursts at
 // given times of each cycle of `duration` seconds (repeating when `loop`).
@@ -11,7 +11,8 @@
 // by gravityModifier x 9.81 units/s^2, and its size and colour follow
 // sizeOverLifetime (a multiplier curve over 0..1 of its life) and the
 // start-to-end colour blend. In World space particles stay where they were
-// emitted when the emitter moves; in Local space they move with it. The
+// emitted when the emitter moves; in Local space they move with it, and
+// positions, speeds and sizes are in the emitter's scaled units. The
 // random source is seeded, so a run repeats exactly.
 
 #include <cstdint>
@@ -64,7 +65,7 @@ public:
     Space simulationSpace = Space::Local;
     AnimationCurve sizeOverLifetime;  // empty: constant 1
     bool useUnscaledTime = false;
-    std::shared_ptr<const Sprite> sprite;  // null: a plain square
+    std::shared_ptr<const Sprite> sprite;  // null: a round, soft-edged dot
 
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);

@@ -26,7 +26,8 @@ void SubmitCamera(const Camera& camera, DrawList& list, int stage) {
         mask->AddShape(view, list, view.spriteMask);
     }
     for (const auto& renderer : FindObjectsOfType<Renderer2D>()) {
-        if (renderer->IsActiveAndEnabled()) renderer->Submit(view, list);
+        // Renderers inside a UI canvas draw with that canvas.
+        if (renderer->IsActiveAndEnabled() && !renderer->DrawingCanvas()) renderer->Submit(view, list);
     }
 }
 

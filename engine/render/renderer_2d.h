@@ -2,7 +2,9 @@
 // Renderer2D: the base of everything a camera draws in world space (sprite
 // renderers, and the game's own mesh, trail and particle renderers). Each
 // frame every camera asks every enabled renderer on an active object, in
-// scene order, to Submit its meshes.
+// scene order, to Submit its meshes. A renderer inside a UI canvas (a
+// particle burst on a window) is drawn by that canvas instead, at its place
+// among the canvas's graphics, and the cameras leave it out.
 
 #include <string>
 
@@ -55,7 +57,13 @@ public:
     // Adds this renderer's items to `list` for one camera.
     virtual void Submit(const CameraView& view, DrawList& list) = 0;
 
+    // The UI canvas that draws this renderer as of its last update, or null
+    // (then the cameras draw it). Set by the canvas.
+    [[nodiscard]] const void* DrawingCanvas() const { return _drawingCanvas; }
+    void SetDrawingCanvas(const void* canvas) { _drawingCanvas = canvas; }
+
 private:
+    const void* _drawingCanvas = nullptr;
     std::string _layerName = "Default";
     int _order = 0;
     Color _materialColor = Color::White();

@@ -1,11 +1,13 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderer_2d.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -116,11 +118,24 @@ void Canvas::FitToScreen() {
     }
 }
 
+void Canvas::ReleaseRenderers() {
+    for (const auto& r : _renderers) {
+        if (auto renderer = r.renderer.lock(); renderer && renderer->DrawingCanvas() == this)
+            renderer->SetDrawingCanvas(nullptr);
+    }
+    _renderers.clear();
+}
+
+Canvas::~Canvas() {
+    ReleaseRenderers();
+}
+
 void Canvas::NumberGraphics() {
     for (auto& h : _ordered) {
         if (auto g = h.lock()) g->SetDepth(-1);
     }
     _ordered.clear();
+    ReleaseRenderers();
     int depth = 0;
     auto visit = [&](auto& self, const GameObject& object) -> void {
         if (!object.ActiveInHierarchy()) return;
@@ -135,6 +150,10 @@ void Canvas::NumberGraphics() {
             if (!g->IsActiveAndEnabled()) continue;
             g->SetDepth(depth++);
             _ordered.emplace_back(g);
+        }
+        for (const auto& r : object.GetComponents<Renderer2D>()) {
+            r->SetDrawingCanvas(this);
+            _renderers.push_back({r, depth - 1});
         }
         const Transform& t = object.GetTransform();
         for (std::size_t i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i).GetGameObject());
@@ -176,6 +195,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    ReleaseRenderers();
     std::erase_if(Registry(), [this](const Handle<Canvas>& h) {
         auto c = h.Get();
         return !c || c.get() == this;
@@ -197,7 +217,30 @@ std::vector<std::shared_ptr<Graphic>> Canvas::OrderedGraphics() const {
 void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
     const Canvas& sorting = SortingCanvas();
     const bool screenSpace = const_cast<Canvas*>(this)->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay;
+    std::size_t nextRenderer = 0;
+    // The renderers numbered before graphic `depth` (all of them for INT_MAX).
+    auto addRenderersBefore = [&](int depth) {
+        for (; nextRenderer < _renderers.size() && _renderers[nextRenderer].afterDepth < depth; ++nextRenderer) {
+            const auto& entry = _renderers[nextRenderer];
+            auto renderer = entry.renderer.lock();
+            if (!renderer || !renderer->IsActiveAndEnabled() || renderer->DrawingCanvas() != this) continue;
+            const GameObject& go = renderer->GetGameObject();
+            UIDrawItem item;
+            item.renderer = renderer.get();
+            item.canvas = this;
+            item.sortingLayer = sorting.SortingLayerValue();
+            item.sortingOrder = sorting.sortingOrder;
+            item.depth = entry.afterDepth;
+            item.screenSpace = screenSpace;
+            item.tint = Color{1, 1, 1, CanvasGroup::GroupAlpha(go)};
+            if (item.tint.a <= 0) continue;
+            item.clipped = RectMask2D::ClipFor(go, &item.clip);
+            item.mask = Mask::MaskFor(go);
+            out.push_back(std::move(item));
+        }
+    };
     for (const auto& g : OrderedGraphics()) {
+        addRenderersBefore(g->Depth());
         const GameObject& go = g->GetGameObject();
         const float groupAlpha = CanvasGroup::GroupAlpha(go);
         const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
@@ -228,6 +271,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         item.mask = Mask::MaskFor(go);
         out.push_back(std::move(item));
     }
+    addRenderersBefore(std::numeric_limits<int>::max());
 }
 
 std::vector<UIDrawItem> Canvas::CollectAllDrawItems() {

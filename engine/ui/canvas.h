@@ -12,7 +12,9 @@
 //
 // Each frame (LateUpdate of root canvases, or ForceUpdateCanvases) a root
 // canvas fits the screen, rebuilds dirty layouts and numbers its graphics in
-// draw order (depth): hierarchy order, depth first.
+// draw order (depth): hierarchy order, depth first. World renderers inside
+// it (particle systems on a window) draw in that order too, between the
+// graphics before and after them, in the canvas's layer and order.
 
 #include <memory>
 #include <string>
@@ -88,6 +90,8 @@ public:
     // Every enabled canvas's draw items, sorted by layer, order and depth.
     [[nodiscard]] static std::vector<UIDrawItem> CollectAllDrawItems();
 
+    ~Canvas() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -96,9 +100,17 @@ protected:
 private:
     void FitToScreen();
     void NumberGraphics();
+    void ReleaseRenderers();
     float _scaleFactor = 1;
     int _updatedFrame = -1;
     std::vector<std::weak_ptr<Graphic>> _ordered;
+    // World renderers inside this canvas, in hierarchy order, each with the
+    // depth of the graphic drawn just before it (-1: none).
+    struct OrderedRenderer {
+        std::weak_ptr<Renderer2D> renderer;
+        int afterDepth = -1;
+    };
+    std::vector<OrderedRenderer> _renderers;
 };
 
 }  // namespace Engine::UI

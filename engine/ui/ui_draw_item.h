@@ -12,6 +12,10 @@
 #include "engine/ui/color.h"
 #include "engine/ui/vertex_helper.h"
 
+namespace Engine {
+class Renderer2D;
+}
+
 namespace Engine::UI {
 
 class Canvas;
@@ -20,6 +24,9 @@ class Mask;
 
 struct UIDrawItem {
     Graphic* graphic = nullptr;
+    // Set instead of `graphic` for a world renderer (a particle burst) drawn at
+    // its place in the canvas's order; it submits its own meshes.
+    Renderer2D* renderer = nullptr;
     const Canvas* canvas = nullptr;          // the canvas that draws it
     std::shared_ptr<const Texture> texture;  // null: untextured (white)
     std::vector<UIVertex> vertices;

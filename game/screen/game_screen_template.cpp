@@ -248,8 +248,9 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
                               ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
     stageBack.SetActive(false);
     stageView->_text->GetGameObject().SetActive(false);
-    // A golden burst around the number, sized in the view's units by its scale.
+    // A golden burst around the number, sized in the view's units by its scale, drawn behind it.
     auto burst = RectTransform::Create("StageParticles", &stage.GetTransform());
+    burst->GetTransform().SetSiblingIndex(stageBack.GetTransform().GetSiblingIndex() + 1);
     auto particles = burst->AddComponent<Engine::Anim::ParticleSystem>();
     particles->playOnAwake = false;
     particles->loop = false;
