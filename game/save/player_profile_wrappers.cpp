@@ -44,6 +44,10 @@ void PlayerSettingsWrapper::SetCurrentDrawMode(DrawMode value) {
 }
 
 void PlayerSettingsWrapper::MigrateToSerializer() {
+    // Each migration from the per-key values of older versions leaves a
+    // record that has its file alone: the player has it in today's form (a
+    // damaged file is not rewritten from older values either).
+    if (_dataProvider.HasSerializedValue(_key)) return;
     auto& p = _dataProvider;
     SetZendeskTicketsShown(p.GetValue<bool>(K(DataKeys::ZENDESK_MY_TICKETS_SHOWN), false));
     _data.AutoLock = p.GetValue<bool>(K(DataKeys::KEY_AUTOLOCK), false);
@@ -69,6 +73,7 @@ PlayerAnalyticsWrapper::PlayerAnalyticsWrapper(DataProviderWrapper& dataProvider
 }
 
 void PlayerAnalyticsWrapper::MigrateToSerializer() {
+    if (_dataProvider.HasSerializedValue(_key)) return;
     auto& p = _dataProvider;
     auto i = [&](std::string_view key, std::int32_t def) { return p.GetValue<std::int32_t>(K(key), def); };
     _data.FinishedDeals = i(DataKeys::KEY_FINISHED_DEALS_COUNT, 0);
@@ -95,6 +100,7 @@ PlayerBoostersWrapper::PlayerBoostersWrapper(DataProviderWrapper& dataProvider)
 }
 
 void PlayerBoostersWrapper::MigrateToSerializer() {
+    if (_dataProvider.HasSerializedValue(_key)) return;
     auto& p = _dataProvider;
     auto i = [&](std::string_view key) { return p.GetValue<std::int32_t>(K(key), 0); };
     auto b = [&](std::string_view key) { return p.GetValue<bool>(K(key), false); };
@@ -142,6 +148,7 @@ void PlayerCustomizationWrapper::SetBackgroundStyle(Data::BackgroundStyle value)
 }
 
 void PlayerCustomizationWrapper::MigrateToSerializer() {
+    if (_dataProvider.HasSerializedValue(_key)) return;
     auto& p = _dataProvider;
     const std::string faces = K(DataKeys::CARD_FACES_STYLE);
     const std::string backs = K(DataKeys::CARD_BACK_STYLE);

@@ -1,5 +1,7 @@
 #include "game/save/staged_save_files.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 namespace Harrowdeck::Core::Data {
@@ -17,6 +19,45 @@ std::vector<std::uint8_t> EncodeJournal(const std::map<std::string, std::optiona
     return json::to_cbor(json{{"files", std::move(files)}, {"preferences", preferences}});
 }
 
+// The journal's CBOR, or a discarded value when it does not decode. Nesting
+// deeper than a journal's own (an object of lists of pairs) is refused while
+// it is read, so damaged bytes cannot make the reader recurse deep.
+json DecodeJournal(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::size_t MaxDepth = 3;
+    class Reader : public nlohmann::detail::json_sax_dom_parser<json> {
+    public:
+        using Base = nlohmann::detail::json_sax_dom_parser<json>;
+        explicit Reader(json& result) : Base(result, false) {}
+        bool start_object(std::size_t size) { return ++_depth <= MaxDepth && Base::start_object(size); }
+        bool end_object() {
+            --_depth;
+            return Base::end_object();
+        }
+        bool start_array(std::size_t size) { return ++_depth <= MaxDepth && Base::start_array(size); }
+        bool end_array() {
+            --_depth;
+            return Base::end_array();
+        }
+
+    private:
+        std::size_t _depth = 0;
+    };
+    json result;
+    Reader reader(result);
+    if (!json::sax_parse(bytes, &reader, json::input_format_t::cbor, true) || reader.is_errored()) {
+        return json(json::value_t::discarded);
+    }
+    return result;
+}
+
+// A file the journal may change: one directly in the save folder, the
+// folder being `prefix` (ending in '/').
+bool IsInFolder(const std::string& path, const std::string& prefix) {
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string name = path.substr(prefix.size());
+    return name.find('/') == std::string::npos && name != "." && name != ".." && name != StagedSaveFiles::JournalName;
+}
+
 }  // namespace
 
 StagedSaveFiles::StagedSaveFiles(ISaveFileStorage& inner, const std::string& directory, LazyReporter reporter)
@@ -32,13 +73,14 @@ void StagedSaveFiles::Replay(const std::function<bool(const Preferences&)>& appl
     Preferences preferences;
     bool decoded = false;
     if (read.IsSuccess) {
-        const json journal = json::from_cbor(read.Bytes, true, false);
+        const json journal = DecodeJournal(read.Bytes);
+        const std::string folder = _journalPath.substr(0, _journalPath.size() - std::strlen(JournalName));
         if (journal.is_object() && journal.contains("files") && journal["files"].is_array() &&
             journal.contains("preferences") && journal["preferences"].is_object()) {
             decoded = true;
             for (const auto& entry : journal["files"]) {
                 if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() ||
-                    !(entry[1].is_binary() || entry[1].is_null())) {
+                    !(entry[1].is_binary() || entry[1].is_null()) || !IsInFolder(entry[0].get<std::string>(), folder)) {
                     decoded = false;
                     break;
                 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/save/recording_reporter.h"
 #include "game/save/testing/memory_save_files.h"
 
@@ -68,14 +70,48 @@ TEST_F(StagedSaveFilesTest, AJournalLeftByAFailedEndIsFinishedByTheNextStart) {
     EXPECT_TRUE(reporter.Reports.empty());
 }
 
+// A journal that is not one this code writes is reported and dropped, and
+// nothing of it is applied: damaged bytes, a cut one, nesting deeper than a
+// journal has (the reader must not recurse that deep), a file outside the
+// save folder.
 TEST_F(StagedSaveFilesTest, ADamagedJournalIsReportedAndDropped) {
-    ASSERT_TRUE(disk.Write("/save/%journal", {0xFF, 0x01}).IsSuccess);
+    using json = nlohmann::json;
+    const auto journal = [](const std::string& path) {
+        return json::to_cbor(
+            json{{"files", json::array({json::array({path, json::binary({7})})})}, {"preferences", json{{"k", "1"}}}});
+    };
+    Bytes cut = journal("/save/a");
+    cut.resize(cut.size() - 3);
+    const struct Case {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"garbage", {0xFF, 0x01}},
+        {"cut", cut},
+        {"deep", Bytes(200000, 0x81)},  // an array holding an array ... 200000 deep
+        {"outside the folder", journal("/elsewhere/a")},
+        {"up out of the folder", journal("/save/../a")},
+        {"a sub-folder", journal("/save/sub/a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk.Files.clear();
+        reporter.Reports.clear();
+        kept.reset();
+        ASSERT_TRUE(disk.Write("/save/%journal", c.bytes).IsSuccess);
+        Staged().Replay(Keep());
+        EXPECT_FALSE(kept.has_value());
+        EXPECT_FALSE(disk.IsExists("/save/%journal"));
+        EXPECT_EQ(disk.Files.size(), 0u) << "a file of the journal was written";
+        ASSERT_EQ(reporter.Reports.size(), 1u);
+        EXPECT_EQ(reporter.Reports[0].Source, "/save/%journal");
+        EXPECT_EQ(reporter.Reports[0].Reason, ExceptionReason::read_exception);
+    }
+    // The same journal inside the folder is applied.
+    ASSERT_TRUE(disk.Write("/save/%journal", journal("/save/a")).IsSuccess);
     Staged().Replay(Keep());
-    EXPECT_FALSE(kept.has_value());
-    EXPECT_FALSE(disk.IsExists("/save/%journal"));
-    ASSERT_EQ(reporter.Reports.size(), 1u);
-    EXPECT_EQ(reporter.Reports[0].Source, "/save/%journal");
-    EXPECT_EQ(reporter.Reports[0].Reason, ExceptionReason::read_exception);
+    EXPECT_EQ(disk.Read("/save/a").Bytes, Bytes{7});
+    EXPECT_EQ(kept, (StagedSaveFiles::Preferences{{"k", "1"}}));
 }
 
 TEST_F(StagedSaveFilesTest, AJournalThatCannotBeWrittenLeavesTheDiskAsItWas) {

@@ -3,8 +3,20 @@
 #include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/remote_config.h"
+#include "game/session/stages/high_scores_game_session.h"
 
 namespace Harrowdeck::App {
+
+AppMigrationHost::AppMigrationHost(Events::EventManagerHarrowdeck& hub, Session::IRemoteConfig& config,
+                                   const Session::IAbTests& ab, Session::IValueStore& values,
+                                   std::function<Session::SessionRoot*()> session)
+    : _hub(hub),
+      _config(config),
+      _ab(ab),
+      _values(values),
+      _session(std::move(session)),
+      _tutorialRecordAtStart(values.HasKey(Core::Tutorial::TutorialProvider::Key)),
+      _highScoreRunAtStart(values.HasKey(Session::HighScoresGameSession::SessionDataKey)) {}
 
 void AppMigrationHost::SendEvent(const std::string& eventId,
                                  const std::vector<std::pair<std::string, std::string>>& params, const std::string&) {
@@ -27,14 +39,23 @@ bool AppMigrationHost::IsNewLoopOn() {
 }
 
 void AppMigrationHost::TutorialMigrateToSerializer() {
+    if (_tutorialRecordAtStart) return;
     if (auto* session = _session()) session->Tutorial.MigrateToSerializer(_values);
 }
 
 void AppMigrationHost::HighScoreMigrateToSerializer() {
-    if (auto* session = _session()) session->HighScore.MigrateToSerializer();
+    auto* session = _session();
+    if (session == nullptr) return;
+    if (!_highScoreRunAtStart) {
+        session->HighScore.MigrateToSerializer();
+        return;
+    }
+    // The run stays; the best scores only take the older ones that beat them.
+    session->HighScore.Record().MigrateToSerializer();
 }
 
 void AppMigrationHost::HighScoreMigrate2140To2150IOS() {
+    if (_highScoreRunAtStart) return;
     if (auto* session = _session()) session->HighScore.Migrate2140To2150IOS();
 }
 

@@ -3,6 +3,11 @@
 // answered by the composition root's services. Services this app does not
 // have (the rate prompt, the statistics controller) answer as absent: their
 // steps migrate nothing.
+//
+// A record the player already had when the app started (the tutorial's, the
+// high-score run's) is today's form: its migration from the older per-key
+// values is skipped, so a start that runs the steps again (their own record
+// lost) leaves the player's progress as it is.
 
 #include <functional>
 
@@ -23,9 +28,10 @@ namespace Harrowdeck::App {
 class AppMigrationHost final : public Migration::IMigrationHost {
 public:
     // `session` gives the session services once they exist (null before).
+    // Built before the first migration phase: notes which records `values`
+    // holds then.
     AppMigrationHost(Events::EventManagerHarrowdeck& hub, Session::IRemoteConfig& config, const Session::IAbTests& ab,
-                     Session::IValueStore& values, std::function<Session::SessionRoot*()> session)
-        : _hub(hub), _config(config), _ab(ab), _values(values), _session(std::move(session)) {}
+                     Session::IValueStore& values, std::function<Session::SessionRoot*()> session);
 
     void SendEvent(const std::string& eventId, const std::vector<std::pair<std::string, std::string>>& params,
                    const std::string& callerName) override;
@@ -53,6 +59,8 @@ private:
     const Session::IAbTests& _ab;
     Session::IValueStore& _values;
     std::function<Session::SessionRoot*()> _session;
+    bool _tutorialRecordAtStart = false;
+    bool _highScoreRunAtStart = false;
 };
 
 }  // namespace Harrowdeck::App

@@ -244,12 +244,18 @@ TEST_F(StartupTest, ADamagedDataFolderStillStartsAGameAndReportsWhatItDropped) {
 
 // One record damaged at a time (all its copies garbage): the start still reaches the menu (the
 // tutorial's own record aside, whose loss means a new player), reports the damage, and every other
-// record is still stored.
+// record is still stored and still holds what the player had. The migrations' own record among
+// them: its steps run again and leave the player's records as they are.
 TEST_F(StartupTest, ARecordDamagedAloneIsReportedAndTheOtherRecordsAreKept) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     Session().Tutorial.FinishTutorial();
     ASSERT_TRUE(PlayFromMenu());
+    const auto profile = [] { return Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>(); };
+    profile()->Settings.SetLeftHand(true);
+    profile()->Boosters.SetUndoCount(7);
+    profile()->SaveAll();
+    Session().HighScore.SetCurrentStage(3);
     // The stand-in's event log spans every launch; it is read while the stand-in runs.
     const auto reports = [this] {
         const auto events = Events();
@@ -270,9 +276,8 @@ TEST_F(StartupTest, ARecordDamagedAloneIsReportedAndTheOtherRecordsAreKept) {
         if (back != std::string::npos) records[file.substr(0, back)].push_back(file);
     }
     ASSERT_GT(records.size(), 5u);
-    // Not the migrations' own record: without it every step runs again as on a fresh install and
-    // rewrites the tutorial's and the profile's records from the absent older values.
-    for (const char* name : {"player_settings", "player_analytics", "highscores", "Shop_data", "tutorial_data_key"}) {
+    for (const char* name :
+         {"player_settings", "player_analytics", "highscores", "Shop_data", "tutorial_data_key", "migrations_keys"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(records.count(name)) << "no record of that name was written";
         fs::remove_all(Folder / "data");
@@ -285,6 +290,11 @@ TEST_F(StartupTest, ARecordDamagedAloneIsReportedAndTheOtherRecordsAreKept) {
         const bool newPlayer = std::string(name) == "tutorial_data_key";
         EXPECT_EQ(scenes.back(), newPlayer ? Scenes::GameScene : Scenes::MenuScene);
         EXPECT_GT(reports(), reportsBefore) << "the damage was not reported";
+        if (std::string(name) != "player_settings") {
+            EXPECT_TRUE(profile()->Settings.LeftHand());
+        }
+        EXPECT_EQ(profile()->Boosters.UndoCount(), 7);
+        EXPECT_EQ(Session().HighScore.CurrentStage(), 3);
         // The copies rotate as records are saved again: each other record keeps at least one.
         for (const auto& [other, files] : records) {
             if (other == name) continue;

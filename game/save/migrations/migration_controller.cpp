@@ -41,8 +41,18 @@ std::string DailyKeyForUnixNow(std::int64_t unixSeconds) {
 // --- base ---------------------------------------------------------------
 
 MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper& dataProvider, IMigrationHost& host)
-    : DataProvider(dataProvider), Host(host) {
-    _migrationKeys = DataProvider.GetValue(MigrationKeysKey, Core::Data::MigrationKeys{});
+    : DataProvider(dataProvider),
+      Host(host),
+      _settingsAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerSettingsWrapper::SettingsDataKey)),
+      _customizationAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerCustomizationWrapper::SaveKey)) {
+    if (auto stored = DataProvider.FileStore().TryGetValue<Core::Data::MigrationKeys>(MigrationKeysKey)) {
+        _migrationKeys = std::move(*stored);
+    } else if (DataProvider.HasSerializedValue(MigrationKeysKey)) {
+        SendMigrationException(Host, DamagedKeysSource, "MigrationKeys",
+                               "the completed steps cannot be read; every step runs again");
+    } else {
+        _migrationKeys = DataProvider.GetValue(MigrationKeysKey, Core::Data::MigrationKeys{});
+    }
     _migrationKeys.Validate();
 }
 
@@ -78,6 +88,7 @@ void MigrationControllerBase::MigrateMigrationKey(const std::string& key) {
 void MigrationControllerBase::Migrate(const std::string& migrationKey, const std::function<void()>& logic) {
     MigrateMigrationKey(migrationKey);
     if (_migrationKeys.IsMigrated(migrationKey)) return;
+    _ranThisStart.push_back(migrationKey);
     if (logic) {
         try {
             logic();
@@ -88,6 +99,16 @@ void MigrationControllerBase::Migrate(const std::string& migrationKey, const std
         }
     }
     _migrationKeys.AddCompletedMigration(migrationKey);
+}
+
+bool MigrationControllerBase::RanThisStart(const std::string& migrationKey) const {
+    return std::find(_ranThisStart.begin(), _ranThisStart.end(), migrationKey) != _ranThisStart.end();
+}
+
+void MigrationControllerBase::MigrateProfileAfterStart(Core::Data::PlayerProfile& profile,
+                                                       const std::string& beforeKey) {
+    if (_settingsAtStart && RanThisStart(beforeKey)) return;
+    profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
 }
 
 void MigrationControllerBase::SendMigrationException(IMigrationHost& host, const std::string& source,
@@ -178,13 +199,24 @@ std::string MigrationControllerAndroid::DailySaveKeyForTicks(std::int64_t ticks)
 }
 
 // Before 1: draw and score modes kept as text; the 1.5.2 saved game.
+// Every step below changes only values that are stored, and none touches a
+// value whose today's form the player already has (the profile's records
+// that had their files at the start, a value stored under the step's target
+// key): when
+// the record of completed steps is lost, the steps run again over a
+// player's current data and must leave it as it is.
 void MigrationControllerAndroid::MigrateFrom152To240() {
     auto& dp = DataProvider;
-    for (const char* key : {"draw_mode", "draw_mode_relaunch"}) {
-        dp.SetValue(key, static_cast<DrawMode>(ModeFromText(dp.GetValue<std::string>(key, ""))));
-    }
-    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
-        dp.SetValue(key, static_cast<ETypeScore>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+    // The settings record holds today's modes; the texts are older than it.
+    if (!_settingsAtStart) {
+        for (const char* key : {"draw_mode", "draw_mode_relaunch"}) {
+            if (!dp.HasKey(key)) continue;
+            dp.SetValue(key, static_cast<DrawMode>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+        }
+        for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
+            if (!dp.HasKey(key)) continue;
+            dp.SetValue(key, static_cast<ETypeScore>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+        }
     }
     if (!dp.HasKey(SaveKey_v1_5_2)) return;
     const auto old = dp.LegacyStore().TryGetValue<GameSave_v1_5_2>(SaveKey_v1_5_2);
@@ -209,24 +241,37 @@ void MigrationControllerAndroid::MigrateFrom152To240() {
     dp.Delete(SaveKey_v1_5_2);
 }
 
-// Before 2: customization styles renumbered.
+// Before 2: customization styles renumbered. The numbers overlap (a face
+// of 2.4.1 and today's face differ by one step), so a number cannot tell
+// its form: the customization record, when it has its file, is today's form.
 void MigrationControllerAndroid::MigrateFrom241To250() {
+    if (_customizationAtStart) return;
     auto& dp = DataProvider;
     const std::string background = K(DataKeys::BACKGROUND_STYLE);
     const std::string faces = K(DataKeys::CARD_FACES_STYLE);
     const std::string backs = K(DataKeys::CARD_BACK_STYLE);
-    dp.SetValue(background,
-                BackgroundStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
-    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
-    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+    if (dp.HasKey(background)) {
+        dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
+                                    dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
+    }
+    if (dp.HasKey(faces)) {
+        dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
+    }
+    if (dp.HasKey(backs)) {
+        dp.SetValue(backs,
+                    CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+    }
 }
 
 // Before 3: draw-one high score; start event of the saved random game.
 void MigrationControllerAndroid::MigrateFrom260To270() {
     auto& dp = DataProvider;
-    dp.SetValue<std::int32_t>("highscoreDraw1", dp.GetValue<std::int32_t>("highscore", 0));
-    dp.Delete("highscore");
-    if (auto save = dp.LegacyStore().TryGetValue<GameSave_10>("Random")) {
+    if (dp.HasKey("highscore")) {
+        dp.SetValue<std::int32_t>("highscoreDraw1", dp.GetValue<std::int32_t>("highscore", 0));
+        dp.Delete("highscore");
+    }
+    auto save = dp.LegacyStore().TryGetValue<GameSave_10>("Random");
+    if (save && !save->StartEventSent) {
         save->StartEventSent = true;
         dp.SetValue("Random", *save);
     }
@@ -240,7 +285,8 @@ void MigrationControllerAndroid::MigrateHighScore270() {
     const std::int32_t best = dp.GetValue<std::int32_t>("highscore", 0);
     if (best < std::max(draw1, draw3)) dp.SetValue<std::int32_t>("highscore", std::max(draw1, draw3));
     const auto save = dp.LegacyStore().TryGetValue<GameSave_10>(Core::ToString(Core::GameType::Random));
-    if (save && save->Stats && save->Stats->Score >= 1) {
+    // An older game's score never replaces the high-score run's own.
+    if (save && save->Stats && save->Stats->Score >= 1 && !dp.HasKey(K(DataKeys::HighScoreKey))) {
         dp.SetValue<std::int32_t>(K(DataKeys::HighScoreKey), save->Stats->Score);
     }
 }
@@ -248,6 +294,7 @@ void MigrationControllerAndroid::MigrateHighScore270() {
 // Before 5: all-time high score.
 void MigrationControllerAndroid::MigrateFrom290To2100() {
     auto& dp = DataProvider;
+    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) return;
     const std::int32_t best =
         std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0), dp.GetValue<std::int32_t>("highscoreDraw3", 0),
                   dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
@@ -261,7 +308,10 @@ void MigrationControllerAndroid::MigrateFrom290To2100() {
 void MigrationControllerAndroid::MigrateFrom210To211() {
     MigrateSoundSwitch();
     auto& dp = DataProvider;
-    dp.SetValue(K(DataKeys::CURRENT_DRAW_MODE), dp.GetValue(K(DataKeys::DRAW_MODE), DrawMode::Draw1));
+    const std::string last = K(DataKeys::CURRENT_DRAW_MODE);
+    const std::string mode = K(DataKeys::DRAW_MODE);
+    if (_settingsAtStart || !dp.HasKey(mode) || dp.HasKey(last)) return;
+    dp.SetValue(last, dp.GetValue(mode, DrawMode::Draw1));
 }
 
 void MigrationControllerBase::MigrateSoundSwitch() {
@@ -352,11 +402,11 @@ std::int32_t MigrationControllerBase::MigrateRateCounters() {
 
 // Post 2: tutorial, settings, high-score and statistics records.
 void MigrationControllerAndroid::MigrateFrom370To400() {
-    MigrateRecordsToSerializer(_profile, "[migration 3.7.0 -> 4.0.0]", true);
+    MigrateRecordsToSerializer(_profile, "[migration 3.7.0 -> 4.0.0]", Before7, true);
 }
 
 void MigrationControllerBase::MigrateRecordsToSerializer(Core::Data::PlayerProfile& profile, const std::string& source,
-                                                         bool withStatsAndDifficulty) {
+                                                         const std::string& beforeKey, bool withStatsAndDifficulty) {
     std::string label = "init";
     try {
         label = "get tutorial provider";
@@ -364,7 +414,7 @@ void MigrationControllerBase::MigrateRecordsToSerializer(Core::Data::PlayerProfi
         label = "tutorial to serializer";
         if (gameTutorial) Host.TutorialMigrateToSerializer();
         label = "player profile to serializer";
-        profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
+        MigrateProfileAfterStart(profile, beforeKey);
         label = "high score to serializer";
         Host.HighScoreMigrateToSerializer();
         if (withStatsAndDifficulty) {

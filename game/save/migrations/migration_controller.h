@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/migration_host.h"
@@ -27,6 +28,9 @@ public:
 class MigrationControllerBase : public IMigrationController {
 public:
     static constexpr const char* MigrationKeysKey = "migrations_keys";
+    // The source of the report sent when that record is there but cannot be
+    // read (every step then runs again; none overwrites today's data).
+    static constexpr const char* DamagedKeysSource = "[migrations] migrations_keys";
 
     void BeforeInitializationMigrate() override;
     void PostInitializationMigrate() override;
@@ -50,6 +54,14 @@ protected:
     // Runs `logic` once per installation. A step that throws is reported and
     // left unrecorded, so it runs again at the next start.
     void Migrate(const std::string& migrationKey, const std::function<void()>& logic);
+    // The step ran in this start (not only recorded by an earlier one).
+    [[nodiscard]] bool RanThisStart(const std::string& migrationKey) const;
+    // The profile's part of the post phase (the scoring mode), unless the
+    // settings record is the player's own: it had its file when this start
+    // began although `beforeKey`, the step that writes it from older values,
+    // ran again in this start. (A file there while that step was recorded by
+    // an earlier start is the one it wrote, still to be finished here.)
+    void MigrateProfileAfterStart(Core::Data::PlayerProfile& profile, const std::string& beforeKey);
     void SaveMigrationKeys();
     // The sound switch that older versions kept as an integer preference.
     void MigrateSoundSwitch();
@@ -64,11 +76,18 @@ protected:
     // the high-score difficulty when asked) into their serialized form, then
     // a save; a failure is reported under `source`, naming its sub-step.
     void MigrateRecordsToSerializer(Core::Data::PlayerProfile& profile, const std::string& source,
-                                    bool withStatsAndDifficulty);
+                                    const std::string& beforeKey, bool withStatsAndDifficulty);
 
     Core::Data::DataProviderWrapper& DataProvider;
     IMigrationHost& Host;
     Core::Data::MigrationKeys _migrationKeys;
+    // The profile's records that had their files when this start began: the
+    // player's own, in today's form.
+    const bool _settingsAtStart;
+    const bool _customizationAtStart;
+
+private:
+    std::vector<std::string> _ranThisStart;
 };
 
 // The step list of the Klondike app.

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -79,17 +80,20 @@ const std::vector<std::string> AllSteps = {
     MigrationControllerAndroid::Before4, MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
     MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,   MigrationControllerAndroid::Post2};
 
-TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceWithTheDefaults) {
+// The steps convert only what older versions stored: on empty data they
+// write no older value (every reader has the same default).
+TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesNoOlderValue) {
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_EQ(CompletedKeys(), AllSteps);
-    EXPECT_EQ(prefs.Get("draw_mode"), "0");
-    EXPECT_EQ(prefs.Get("scoring_mode_relaunch"), "0");
-    EXPECT_EQ(prefs.Get("background_style"), "10");
-    EXPECT_EQ(prefs.Get("card_faces_style"), "10");
-    EXPECT_EQ(prefs.Get("card_back_style"), "170");
-    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
-    EXPECT_FALSE(files.IsExists("/save/highscoreDraw1"));
-    EXPECT_EQ(prefs.Get("last_started_draw_mode"), "0");
+    for (const char* key : {"draw_mode", "draw_mode_relaunch", "scoring_mode", "scoring_mode_relaunch",
+                            "background_style", "card_faces_style", "card_back_style", "last_started_draw_mode"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(prefs.Has(key));
+    }
+    for (const char* key : {"highscoreAllTime", "highscoreDraw1", "highscore_score_save"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(files.IsExists(std::string("/save/") + key));
+    }
     ASSERT_EQ(host.Rate.size(), 1u);
     EXPECT_EQ(host.Rate[0].LastShowSuccess, 0);
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"tutorial", "highscore", "stats", "difficulty"}));
@@ -412,6 +416,182 @@ TEST(MigrationSteps, TheMessageOfAReportIsCutTo127Characters) {
     ASSERT_EQ(host.Events.size(), 2u);
     EXPECT_EQ(host.Events[0].Params.back().second.size(), 127u);
     EXPECT_EQ(host.Events[1].Params.size(), 4u);  // no empty message
+}
+
+// --- steps run again over a returning player's data ------------------------
+
+// A returning player: every step has run once, then the player played on, so
+// the records hold today's form and older leftovers are still stored. When
+// the record of completed steps is lost, the steps run again; none may change
+// what the player has.
+class MigrationRerunTest : public MigrationTest {
+protected:
+    struct Step {
+        const char* key;
+        // Stores the data the step would read or write, as the player has it.
+        std::function<void(DataProviderWrapper&, PlayerProfile&, Core::Data::Testing::PreferencesSandbox&)> play;
+        // Lost with the step's own key: the second half of 3.7.0 -> 4.0.0 loses the first half's
+        // key too (with only its own key missing, the first half is recorded and its records are
+        // the ones it wrote, still to be finished).
+        const char* alsoLost = nullptr;
+    };
+
+    static GameSave_10 OlderRandomGame() {
+        GameSave_10 old;
+        old.GameName = "Random";
+        old.StartEventSent = true;
+        Core::GameStats stats;
+        stats.Score = 300;
+        old.Stats = stats;
+        return old;
+    }
+
+    // Each step with what a returning player holds for it.
+    static std::vector<Step> Steps() {
+        using Android = MigrationControllerAndroid;
+        return {
+            {Android::Before1,
+             [](auto&, auto& profile, auto& prefs) {
+                 // The enumeration texts the step wrote the first time.
+                 prefs.Set("draw_mode", "1");
+                 prefs.Set("scoring_mode", "1");
+                 profile.Settings.SetCurrentDrawMode(Core::DrawMode::Draw3);
+                 profile.Settings.SetScoringMode(Core::ETypeScore::Vegas);
+                 profile.Settings.Save();
+             }},
+            {Android::Before2,
+             [](auto&, auto& profile, auto& prefs) {
+                 // Today's numbers, which 2.4.1 numbered otherwise.
+                 prefs.Set({{"card_faces_style", "20"}, {"background_style", "80"}, {"card_back_style", "240"}});
+                 profile.Customization.SetCardStyle(Core::Data::CardStyle::CardFace2);
+                 profile.Customization.SetBackgroundStyle(static_cast<Core::Data::BackgroundStyle>(80));
+                 profile.Customization.SetCardBackStyle(Core::Data::CardBackStyle::CardBack24);
+                 profile.Customization.Save();
+             }},
+            {Android::Before3, [](auto& provider, auto&, auto&) { provider.SetValue("Random", OlderRandomGame()); }},
+            {Android::Before4,
+             [](auto& provider, auto&, auto&) {
+                 provider.SetValue("Random", OlderRandomGame());
+                 provider.template SetValue<std::int32_t>("highscore_score_save", 50);
+             }},
+            {Android::Before5,
+             [](auto& provider, auto&, auto&) { provider.template SetValue<std::int32_t>("highscoreAllTime", 500); }},
+            {Android::Before6,
+             [](auto&, auto& profile, auto& prefs) {
+                 prefs.Set("draw_mode", "1");
+                 prefs.Set("last_started_draw_mode", "0");
+                 profile.Settings.SetCurrentDrawMode(Core::DrawMode::Draw1);
+                 profile.Settings.Save();
+             }},
+            {Android::Before7,
+             [](auto&, auto& profile, auto&) {
+                 profile.Settings.SetSound(false);
+                 profile.Analytics.SetWinCount(9);
+                 profile.Boosters.SetUndoCount(7);
+                 profile.Customization.SetCardStyle(Core::Data::CardStyle::CardFace3);
+                 profile.SaveAll();
+             }},
+            {Android::Post1,
+             [](auto&, auto& profile, auto&) {
+                 profile.Analytics.SetFinishedDeals(12);
+                 profile.Analytics.Save();
+             }},
+            {Android::Post2,
+             [](auto&, auto& profile, auto& prefs) {
+                 prefs.Set("scoring_mode", "1");
+                 profile.Settings.SetScoringMode(Core::ETypeScore::HighScore);
+                 profile.Settings.Save();
+             },
+             Android::Before7},
+        };
+    }
+
+    // A fresh install, then the player's data of `steps`.
+    void PlayAfterAFirstStart(const std::vector<Step>& steps) {
+        files.Files.clear();
+        prefs.Set(std::map<std::string, std::string>{});
+        Start();
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        for (const auto& step : steps) step.play(provider, profile, prefs);
+        provider.ForceSave();
+    }
+    void KeepCompletedKeysBut(const Step& step) {
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
+        Core::Data::MigrationKeys keys;
+        for (const auto& key : AllSteps)
+            if (key != step.key && (step.alsoLost == nullptr || key != step.alsoLost)) keys.AddCompletedMigration(key);
+        provider.SetValue("migrations_keys", keys);
+    }
+    // Every step once, in any order.
+    std::vector<std::string> SortedCompletedKeys() {
+        auto keys = CompletedKeys();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    static std::vector<std::string> SortedSteps() {
+        auto keys = AllSteps;
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    // Everything but the record of completed steps.
+    std::map<std::string, std::string> PlayersData() {
+        auto state = Snapshot();
+        state.erase("file /save/migrations_keys");
+        return state;
+    }
+};
+
+TEST_F(MigrationRerunTest, EachStepRunAgainLeavesThePlayersDataAsItIs) {
+    for (const Step& step : Steps()) {
+        SCOPED_TRACE(step.key);
+        PlayAfterAFirstStart({step});
+        KeepCompletedKeysBut(step);
+        const auto before = PlayersData();
+        const auto reports = reporter.Reports.size();
+        const auto events = host.Events.size();
+        Start();
+        EXPECT_EQ(PlayersData(), before);
+        EXPECT_EQ(SortedCompletedKeys(), SortedSteps());
+        EXPECT_EQ(reporter.Reports.size(), reports);
+        EXPECT_EQ(host.Events.size(), events);
+    }
+}
+
+// The record of completed steps damaged in every copy: the migrations report
+// it once (storage reports its own read failure), every step runs again and
+// the player's data of all of them stays.
+TEST_F(MigrationRerunTest, ADamagedRecordOfCompletedStepsIsReportedOnceAndChangesNothing) {
+    for (const bool truncated : {false, true}) {
+        SCOPED_TRACE(truncated ? "truncated" : "garbage");
+        PlayAfterAFirstStart(Steps());
+        const auto before = PlayersData();
+        for (auto& copy : files.Files.at("/save/migrations_keys")) {
+            if (truncated) {
+                copy.resize(copy.size() / 2);
+            } else {
+                copy.assign({0x01, 'g', 'a', 'r', 'b', 'a', 'g', 'e', 0xff});
+            }
+        }
+        reporter.Reports.clear();
+        host.Events.clear();
+        Start();
+        EXPECT_EQ(PlayersData(), before);
+        EXPECT_EQ(SortedCompletedKeys(), SortedSteps());
+        ASSERT_FALSE(reporter.Reports.empty());
+        EXPECT_EQ(reporter.Reports.back().Source, "/save/migrations_keys");
+        ASSERT_EQ(host.Events.size(), 1u);
+        const auto& params = host.Events[0].Params;
+        ASSERT_GE(params.size(), 2u);
+        EXPECT_EQ(host.Events[0].Id, "game_handled_exception");
+        EXPECT_EQ(params[1].second, MigrationControllerBase::DamagedKeysSource);
+
+        // The next start reads the record written again: nothing more to report or run.
+        host.Events.clear();
+        Start();
+        EXPECT_TRUE(host.Events.empty());
+        EXPECT_EQ(PlayersData(), before);
+    }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void MigrationControllerAndroidSpider::PostInitializationMigrateInternal() {
         Host.SpiderHighScoreMigrate(SpiderHighScoreMigration::Android133To140);
         MigrateRateCounters();
     });
-    Migrate(Post3, [this] { MigrateRecordsToSerializer(_profile, "[migration 1.11.0 -> 1.12.0]", false); });
+    Migrate(Post3, [this] { MigrateRecordsToSerializer(_profile, "[migration 1.11.0 -> 1.12.0]", Before2, false); });
 }
 
 // --- iOS -------------------------------------------------------------------
@@ -67,7 +67,7 @@ void MigrationControllerIOSSpider::PostInitializationMigrateInternal() {
     });
     Migrate(Post2, [this] {
         if (Host.HasGameTutorialProvider()) Host.TutorialMigrateToSerializer();
-        _profile.PostInitMigrationToSerializer(Host.IsNewLoopOn());
+        MigrateProfileAfterStart(_profile, Before2);
         Host.HighScoreMigrateToSerializer();
         MigrateRateCounters();
         DataProvider.ForceSave();

@@ -126,5 +126,33 @@ TEST_F(SpiderMigrationTest, AGuardedStepReportsItsFailureAndIsDoneAnUnguardedOne
     EXPECT_EQ(std::count(keys.begin(), keys.end(), SpiderIOS::Post2), 1);
 }
 
+// Both lists with their record of completed steps lost: every step runs
+// again over a returning player's records and leaves them as they are.
+TEST_F(SpiderMigrationTest, StepsRunAgainOverAReturningPlayersRecordsChangeNothing) {
+    for (const bool ios : {false, true}) {
+        SCOPED_TRACE(ios ? "iOS" : "Android");
+        Fresh({});
+        Start(ios);
+        {
+            DataProviderWrapper provider(files, "/save", reporter.Lazy());
+            PlayerProfile profile(provider);
+            profile.Settings.SetSound(false);
+            profile.Settings.SetScoringMode(Core::ETypeScore::SpiderHighScore);
+            profile.Boosters.SetUndoCount(7);
+            profile.Analytics.SetWinCount(9);
+            profile.SaveAll();
+            provider.Delete("migrations_keys");
+        }
+        prefs.Set({{"scoring_mode", "4"}, {"sounds_enabled", "1"}});
+        Start(ios);
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        EXPECT_FALSE(profile.Settings.Sound());
+        EXPECT_EQ(profile.Settings.ScoringMode(), Core::ETypeScore::SpiderHighScore);
+        EXPECT_EQ(profile.Boosters.UndoCount(), 7);
+        EXPECT_EQ(profile.Analytics.WinCount(), 9);
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Migration
