@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -45,6 +47,93 @@ bool InheritsFont(char32_t c) {
            cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || c == 0x200C || c == 0x200D;
 }
 
+bool IsDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+bool IsMinus(char32_t c) {
+    return c == U'-' || c == 0x2212;
+}
+bool IsLetterOrDigit(char32_t c) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+            return true;
+        default:
+            return false;
+    }
+}
+// Group and decimal separators inside a number.
+bool IsNumberSeparator(char32_t c) {
+    return c == U',' || c == U'.' || c == 0x066B || c == 0x066C || c == 0x00A0 || c == 0x202F;
+}
+
+// The negative numbers of a paragraph: [start, end) of each minus sign that stands first (at the
+// start or after a character that is neither letter nor digit) directly before digits, with the
+// digits and separators that follow it.
+std::vector<std::pair<std::size_t, std::size_t>> NegativeNumbers(const char32_t* t, std::size_t len) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 0; i + 1 < len; ++i) {
+        if (!IsMinus(t[i]) || !IsDigit(t[i + 1]) || (i > 0 && IsLetterOrDigit(t[i - 1]))) continue;
+        std::size_t end = i + 1;
+        while (end < len && (IsDigit(t[end]) || (IsNumberSeparator(t[end]) && end + 1 < len && IsDigit(t[end + 1]))))
+            ++end;
+        found.emplace_back(i, end);
+        i = end - 1;
+    }
+    return found;
+}
+
+// The bidi pass over `count` characters; false when it fails.
+bool BidiLevels(const FriBidiChar* chars, FriBidiStrIndex count, bool rightToLeft, FriBidiLevel* levels) {
+    std::vector<FriBidiCharType> types(count);
+    std::vector<FriBidiBracketType> brackets(count);
+    fribidi_get_bidi_types(chars, count, types.data());
+    fribidi_get_bracket_types(chars, count, types.data(), brackets.data());
+    FriBidiParType dir = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+    return fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &dir, levels) != 0;
+}
+
+// Embedding levels of one paragraph. A negative number whose minus sign would be read right to
+// left (and so drawn after its digits, "52-") is read as a left-to-right isolate instead, so the
+// sign stays before the digits; the isolate marks are only given to the bidi pass, the text keeps
+// its characters.
+bool ParagraphLevels(const char32_t* t, std::size_t len, bool rightToLeft, FriBidiLevel* out) {
+    const auto* chars = reinterpret_cast<const FriBidiChar*>(t);
+    if (!BidiLevels(chars, static_cast<FriBidiStrIndex>(len), rightToLeft, out)) return false;
+    auto numbers = NegativeNumbers(t, len);
+    std::erase_if(numbers, [out](const auto& number) { return (out[number.first] & 1) == 0; });
+    if (numbers.empty()) return true;
+    constexpr FriBidiChar LeftToRightIsolate = 0x2066, PopDirectionalIsolate = 0x2069;
+    constexpr std::size_t Mark = static_cast<std::size_t>(-1);
+    std::vector<FriBidiChar> marked;
+    std::vector<std::size_t> origin;  // the index in `t` of each character given to the bidi pass
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (next < numbers.size() && numbers[next].first == i) {
+            marked.push_back(LeftToRightIsolate);
+            origin.push_back(Mark);
+        }
+        marked.push_back(chars[i]);
+        origin.push_back(i);
+        if (next < numbers.size() && numbers[next].second == i + 1) {
+            marked.push_back(PopDirectionalIsolate);
+            origin.push_back(Mark);
+            ++next;
+        }
+    }
+    std::vector<FriBidiLevel> levels(marked.size());
+    if (!BidiLevels(marked.data(), static_cast<FriBidiStrIndex>(marked.size()), rightToLeft, levels.data()))
+        return true;  // the plain levels stay
+    for (std::size_t k = 0; k < marked.size(); ++k) {
+        if (origin[k] != Mark) out[origin[k]] = levels[k];
+    }
+    return true;
+}
+
 }  // namespace
 
 struct LayoutBuilder {
@@ -75,14 +164,8 @@ struct LayoutBuilder {
             if (end == std::u32string::npos) end = t.size();
             const auto len = static_cast<FriBidiStrIndex>(end - start);
             if (len > 0) {
-                std::vector<FriBidiCharType> types(len);
-                std::vector<FriBidiBracketType> brackets(len);
                 std::vector<FriBidiLevel> lv(len);
-                const auto* chars = reinterpret_cast<const FriBidiChar*>(t.data() + start);
-                fribidi_get_bidi_types(chars, len, types.data());
-                fribidi_get_bracket_types(chars, len, types.data(), brackets.data());
-                FriBidiParType dir = settings.rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
-                if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &dir, lv.data())) {
+                if (ParagraphLevels(t.data() + start, static_cast<std::size_t>(len), settings.rightToLeft, lv.data())) {
                     for (FriBidiStrIndex k = 0; k < len; ++k) levels[start + k] = lv[k];
                 }
             }

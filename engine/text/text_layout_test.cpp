@@ -145,6 +145,52 @@ TEST_F(TextFixture, ArabicRunIsShapedAndLaidOutRightToLeft) {
     EXPECT_LT(mixed.Glyphs()[0].x, mixed.Glyphs()[2].x);
 }
 
+// The digits, signs and separators of a line from left to right as drawn (letters and spaces left out).
+std::u32string VisualNumberMarks(const TextLayout& layout) {
+    std::vector<std::pair<float, char32_t>> drawn;
+    for (const auto& g : layout.Glyphs()) {
+        const char32_t c = layout.PlainText()[g.charIndex];
+        const bool digit = (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669);
+        if (digit || c == U'-' || c == 0x2212 || c == U',' || c == U'.' || c == U':') drawn.emplace_back(g.x, c);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::u32string out;
+    for (const auto& [x, c] : drawn) out += c;
+    return out;
+}
+
+TEST_F(TextFixture, ANegativeNumberKeepsItsMinusBeforeItsDigitsInRightToLeftText) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        std::u32string drawn;
+    };
+    const Case cases[] = {
+        {"-52", true, U"-52"},
+        {"النقاط: -52", false, U"-52:"},
+        {"النقاط: <b>-1,250</b>", true, U"-1,250:"},
+        {"(-52)", true, U"(-52)"},
+        {"النقاط -٥٢", true, U"-٥٢"},
+        {"-3.5 النقاط", true, U"-3.5"},
+        // Left-to-right text and a minus that is not a sign are laid out as before.
+        {"Score: -52", false, U":-52"},
+        {"Score: -52", true, U":-52"},
+        {"10-20", true, U"10-20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextSettings s = Size(24);
+        s.rightToLeft = c.rightToLeft;
+        const TextLayout layout = TextLayout::Build(*font, c.text, s);
+        std::u32string expected = c.drawn;
+        std::erase_if(expected, [](char32_t ch) { return ch == U'(' || ch == U')'; });
+        EXPECT_EQ(VisualNumberMarks(layout), expected);
+        // The text keeps its characters: one glyph source per plain character, none for the isolate marks.
+        for (const auto& g : layout.Glyphs()) EXPECT_LT(g.charIndex, layout.PlainText().size());
+        EXPECT_EQ(layout.PlainText().find(char32_t{0x2066}), std::u32string::npos);
+    }
+}
+
 TEST_F(TextFixture, RichTextTagsChangeStyleAndAreNotDrawn) {
     TextStyle base;
     base.size = 20;

@@ -29,7 +29,8 @@ const Font* Text::UsedFont() const {
 }
 
 float Text::PixelScale() const {
-    const float s = GetTransform().LossyScale().x;
+    // A mirrored object (negative x scale) is laid out at its scale's size.
+    const float s = std::abs(GetTransform().LossyScale().x);
     return s > 0 ? s : 1.0f;
 }
 

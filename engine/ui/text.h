@@ -39,7 +39,8 @@ public:
     // The layout as drawn (in pixels), rebuilt when the text, settings,
     // rect size or scale changed. Null without a font.
     [[nodiscard]] const TextLayout* Layout();
-    // Pixels per canvas unit along x (the object's scale).
+    // Pixels per canvas unit along x: the magnitude of the object's scale (a
+    // mirrored text keeps its size), 1 for a zero scale.
     [[nodiscard]] float PixelScale() const;
     // The x (rect space, from the rect's left edge) before code point
     // `index` of the plain text on its line, and the line's top and height.

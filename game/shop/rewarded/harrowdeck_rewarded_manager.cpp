@@ -60,13 +60,31 @@ void HarrowdeckRewardedManager::Init(Quillfern::Ads::IAdsManager& ads,
     _inited = true;
 }
 
+namespace {
+
+// The caller's callback until the flow's last word: a video that ends after its popup was closed
+// (FinallyDone) reports nothing more.
+RewardCallback UntilFinallyDone(RewardCallback callback) {
+    if (!callback) return callback;
+    return [callback = std::move(callback), done = std::make_shared<bool>(false)](
+               Quillfern::Ads::RewardedState state, std::int32_t count,
+               std::shared_ptr<Quillfern::Core::IFallbackData> fallback,
+               std::optional<Quillfern::Ads::RewardedAdditionalData> data) {
+        if (*done) return;
+        if (state == Quillfern::Ads::RewardedState::FinallyDone) *done = true;
+        callback(state, count, std::move(fallback), data);
+    };
+}
+
+}  // namespace
+
 void HarrowdeckRewardedManager::GetReward(const std::string& rewardKey, RewardCallback callback) {
-    if (_manager) _manager->GetReward(rewardKey, std::move(callback));
+    if (_manager) _manager->GetReward(rewardKey, UntilFinallyDone(std::move(callback)));
 }
 
 void HarrowdeckRewardedManager::GetReward(const std::string& rewardKey, RewardCallback callback,
                                           std::int32_t sortingOrder) {
-    if (_manager) _manager->GetReward(rewardKey, std::move(callback), true, sortingOrder);
+    if (_manager) _manager->GetReward(rewardKey, UntilFinallyDone(std::move(callback)), true, sortingOrder);
 }
 
 void HarrowdeckRewardedManager::GetReward(const std::string& rewardKey,

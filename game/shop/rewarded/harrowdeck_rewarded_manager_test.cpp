@@ -139,6 +139,28 @@ TEST_F(GameRewardedTest, TheBackKeyClosesAnOpenRewardPopupOnly) {
     EXPECT_FALSE(rewarded.HandleBackButtonClicked(nullptr));
 }
 
+// The popup is closed while its video still plays; the video's completion and close come after the
+// flow's last word and do not reach the caller (the coin services' port goes through the same callback).
+TEST_F(GameRewardedTest, AVideoEndingAfterThePopupClosedReportsNothingMore) {
+    ChangeAds([](nlohmann::json& a) { a["rewarded_states"] = nlohmann::json::array({"shown"}); });
+    std::vector<std::string> heard;
+    rewarded.GetReward(RewardedKeys::AddJokerPopup, [&](RewardedState s, int, auto, auto) {
+        heard.emplace_back(Quillfern::Ads::RewardedStateName(s));
+    });
+    Run(0.6);
+    ASSERT_NE(Popup(), nullptr);
+    Press(AdButton()._button);
+    Run(0.2);
+    EXPECT_TRUE(rewarded.HandleBackButtonClicked(screen->manager.get()));
+    Run(0.6);
+    ASSERT_EQ(heard.back(), "FinallyDone");
+    const auto before = heard;
+    for (const char* state : {"completed", "closed"})
+        Sdk->SendMessage("QARewardedStateChanged", nlohmann::json{{"state", state}}.dump());
+    Run(0.2);
+    EXPECT_EQ(heard, before);
+}
+
 TEST_F(GameRewardedTest, InitRunsOnceAndEveryKeyHasAnItem) {
     auto* first = rewarded.Manager();
     std::string error;

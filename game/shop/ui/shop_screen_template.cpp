@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen.h"
 
 namespace Harrowdeck::Shop {
@@ -29,9 +30,13 @@ void Counter(GameObject& parent, const std::string& name, const std::string& cap
 
 std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop, ShopServices* services) {
     auto root = TemplateRoot("ShopScreen", Backdrop);
+    // Everything but the reward animation is laid out on a 360 x 640 column that the window fits
+    // into the screen's safe area.
+    auto content = Rect("Content", *root, {0, 0}, {360, 640});
+    content->AddComponent<ShopContentFit>();
 
     // Top bar: the shop's balance, the title and Done.
-    auto bar = Panel("Bar", *root, {0, 295}, {360, 50}, BarColor);
+    auto bar = Panel("Bar", *content, {0, 295}, {360, 50}, BarColor);
     auto bank = Panel("Bank", *bar, {-110, 0}, {120, 34}, Color{0.22f, 0.18f, 0.10f, 1});
     Panel("CoinIcon", *bank, {-44, 0}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
     auto* amount = Label("Amount", *bank, {12, 0}, {86, 34}, "0", 17, Light, Engine::HorizontalAlignment::Left);
@@ -43,12 +48,12 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     done->AddComponent<Engine::UI::Button>();
     Label("DoneLabel", *done, {0, 0}, {76, 34}, services->Localize("shop_done"), 15, Light);
 
-    Counter(*root, "Jokers", "Jokers", -115);
-    Counter(*root, "Hints", "Hints", 0);
-    Counter(*root, "Undos", "Undos", 115);
+    Counter(*content, "Jokers", "Jokers", -115);
+    Counter(*content, "Hints", "Hints", 0);
+    Counter(*content, "Undos", "Undos", 115);
 
     // The starter pack, shown while an offer runs.
-    auto starter = Panel("Starter", *root, {0, 192}, {344, 84}, Color{1.0f, 0.89f, 0.62f, 1});
+    auto starter = Panel("Starter", *content, {0, 192}, {344, 84}, Color{1.0f, 0.89f, 0.62f, 1});
     Label("Title", *starter, {-58, 27}, {200, 22}, services->Localize("special_offer_title"), 17, Dark,
           Engine::HorizontalAlignment::Left);
     Label("Amount", *starter, {-58, 0}, {200, 32}, "", 12, Dark, Engine::HorizontalAlignment::Left);
@@ -60,7 +65,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
 
     // The coin grid: free coins, video coins, then the coin packs two by two.
     const auto bonusCell = [&](const std::string& name, float x, const std::string& caption) {
-        auto cell = Panel(name, *root, {x, 110}, {168, 66}, CellColor);
+        auto cell = Panel(name, *content, {x, 110}, {168, 66}, CellColor);
         Label("Caption", *cell, {0, 21}, {160, 18}, caption, 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
@@ -71,7 +76,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
-        auto cell = Panel("Pack" + std::to_string(i), *root, {x, y}, {168, 66}, CellColor);
+        auto cell = Panel("Pack" + std::to_string(i), *content, {x, y}, {168, 66}, CellColor);
         Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
         Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
         BuyButton(*cell, {0, -16}, {120, 26});
@@ -79,7 +84,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     const float bundlesTop = 36.0f - 74.0f * static_cast<float>((shop.CoinsIds.size() + 1) / 2);
     for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
         const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;
-        auto cell = Panel("Bundle" + std::to_string(i), *root, {0, y}, {344, 76}, CellColor);
+        auto cell = Panel("Bundle" + std::to_string(i), *content, {0, y}, {344, 76}, CellColor);
         Label("Title", *cell, {-58, 22}, {200, 22}, "Bundle", 16, Dark, Engine::HorizontalAlignment::Left);
         Label("Amount", *cell, {-58, -10}, {200, 36}, "", 12, Dark, Engine::HorizontalAlignment::Left);
         auto badge = Panel("SaleBadge", *cell, {112, 22}, {100, 22}, SaleColor);
@@ -89,7 +94,8 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
 
     // The reward animation over everything: a dim backdrop that lets touches
     // through, the coin item in the middle and the three booster items under it.
-    auto fly = Rect("CurrencyAnimation", *root, {0, 0}, {360, 640});
+    auto fly = Rect("CurrencyAnimation", *root, {0, 0}, {0, 0});
+    static_cast<Engine::UI::RectTransform&>(fly->GetTransform()).SetAnchors({0, 0}, {1, 1});
     auto* back = fly->AddComponent<Engine::UI::Image>().get();
     back->SetColor(Color{0, 0, 0, 0.6f});
     back->raycastTarget = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The coin shop window's template, built in code: the tree of named parts
 // ShopScreen finds ("Bank", "Jokers", "Hints", "Undos", "Done", "Starter",
-// "Free", "Video", "Pack<i>", "Bundle<i>"), laid out for a portrait phone
-// canvas of 360 × 640 units.
+// "Free", "Video", "Pack<i>", "Bundle<i>"), laid out on a 360 × 640 unit
+// column ("Content") that ShopContentFit keeps inside the screen's safe area;
+// the reward animation covers the whole window.
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
@@ -13,9 +14,11 @@
 #include "game/save/testing/recording_playback.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
+#include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "game/shop/ui/starter_pack_offer_popup.h"
 #include "nativesdk/billing_ledger.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Shop {
@@ -25,10 +28,12 @@ using Engine::UI::Testing::UiFixture;
 using Testing::StoreWorld;
 
 // The app's store side over the shipped product file and packs, and a
-// 360 x 640 phone screen whose windows manager holds the shop's template.
+// phone screen (360 x 640 unless a device is given) whose windows manager
+// holds the shop's template.
 class ShopScreenTest : public ::testing::Test {
 protected:
-    ShopScreenTest() {
+    explicit ShopScreenTest(const Engine::DeviceProfile* device = nullptr) {
+        if (device) Engine::Screen::SetProfile(*device);
         folder =
             std::filesystem::temp_directory_path() / ("hd_shop_" + std::to_string(::getpid()) + "_" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -50,7 +55,7 @@ protected:
         services.StarterPack = starter.get();
         audio = std::make_unique<Core::Data::AudioManager>(world->profile->Settings, playback);
         services.Audio = audio.get();
-        screen = std::make_unique<UiFixture>(360, 640);
+        screen = std::make_unique<UiFixture>(device ? device->width : 360, device ? device->height : 640);
         auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {0, 0});
         UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
         manager = root->AddComponent<Quillfern::UI::WindowsManager>();
@@ -230,6 +235,71 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     EXPECT_FALSE(shop.IsAnimationPlaying());
     EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
 }
+
+// The shop on phones of 375 x 812 and 360 x 640 units and on a landscape tablet: every cell, counter and
+// the top bar lie inside the safe area the windows keep to, a margin in from its edges.
+struct ShopDevice {
+    const char* name;
+    Engine::DeviceProfile profile;
+};
+
+void PrintTo(const ShopDevice& device, std::ostream* out) {
+    *out << device.name;
+}
+
+class ShopScreenLayout : public ShopScreenTest, public ::testing::WithParamInterface<ShopDevice> {
+protected:
+    ShopScreenLayout() : ShopScreenTest(&GetParam().profile) {}
+};
+
+TEST_P(ShopScreenLayout, TheContentStaysInsideTheSafeArea) {
+    auto& shop = OpenShop("main_screen");
+    Frames(2);
+    const auto& device = GetParam().profile;
+    auto shot = Engine::UI::Testing::CaptureCanvases(device.width, device.height);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("CoinShop-") + GetParam().name, error)) << error;
+
+    const Engine::Rect safe = Quillfern::Core::ScreenUtils::SafeArea();
+    ASSERT_GT(safe.height, 0);
+    std::vector<const Engine::GameObject*> parts{shop.StarterCell().Root, shop.FreeCell().Root, shop.VideoCell().Root};
+    for (const auto& cell : shop.PackCells()) parts.push_back(cell.Root);
+    for (const auto& cell : shop.BundleCells()) parts.push_back(cell.Root);
+    for (const char* name : {"Bar", "JokersBox", "HintsBox", "UndosBox", "Done"})
+        parts.push_back(&Engine::FindDescendant(shop.GetTransform(), name)->GetGameObject());
+    constexpr float Margin = ShopContentFit::Margin - 0.5f;
+    for (const auto* part : parts) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->Name());
+        const auto c = static_cast<const Engine::UI::RectTransform&>(part->GetTransform()).GetWorldCorners();
+        EXPECT_GE(c[0].x, safe.x + Margin);
+        EXPECT_GE(c[0].y, safe.y + Margin);
+        EXPECT_LE(c[2].x, safe.XMax() - Margin);
+        EXPECT_LE(c[2].y, safe.YMax() - Margin);
+    }
+    // The top bar hangs from the top of the safe area.
+    const auto bar = static_cast<const Engine::UI::RectTransform&>(
+                         Engine::FindDescendant(shop.GetTransform(), "Bar")->GetTransform())
+                         .GetWorldCorners();
+    EXPECT_NEAR(bar[2].y, safe.YMax() - ShopContentFit::Margin, 1.0f);
+}
+
+Engine::DeviceProfile Device(int width, int height, Engine::Rect safe, Engine::DeviceKind kind) {
+    Engine::DeviceProfile p =
+        *Engine::FindDeviceProfile(kind == Engine::DeviceKind::Tablet ? "tablet-landscape" : "phone-portrait");
+    p.width = width;
+    p.height = height;
+    p.safeArea = safe;
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhonesAndTablet, ShopScreenLayout,
+    ::testing::Values(ShopDevice{"phone375", Device(375, 812, {0, 34, 375, 734}, Engine::DeviceKind::Phone)},
+                      ShopDevice{"phone360", Device(360, 640, {0, 0, 360, 616}, Engine::DeviceKind::Phone)},
+                      ShopDevice{"tablet", Device(1024, 768, {0, 0, 1024, 744}, Engine::DeviceKind::Tablet)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
     int completed = 0, bought = 0;
