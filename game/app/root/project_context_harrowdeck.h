@@ -178,6 +178,8 @@ private:
     // The ads manager, coins, boosters, reward videos and store (root_shop_services.cpp).
     void BindShopServices();
     void RunLoadingSceneSteps();
+    // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
+    void InitUiElementsWrapper();
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
     void CheckStartBoosterGrants();

@@ -280,6 +280,7 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     CheckStartBoosterGrants();
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
+    InitUiElementsWrapper();
     services.Metrics->RegisterMetrics();
     services.Focus.AddListener(*services.Metrics);
     Note("RegisterMetrics");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/raycaster.h"
@@ -9,6 +10,9 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/session/core/games_manager.h"
+#include "game/session/stages/config_wrapper.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/shop/ads/banner_switches.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 
@@ -54,11 +58,36 @@ void ChooseStartScene() {
     games->StartTutorial(LoadingController::FirstLaunchPlacement, std::nullopt);
 }
 
+std::shared_ptr<Shop::SplashInterCacheController> LoadingController::FindSplashInterCache() {
+    using Quillfern::Core::ProjectContext;
+    std::shared_ptr<Shop::SplashInterCacheController> bound;
+    if (ProjectContext::TryGetInstance(bound)) return bound;
+    // Made over the remote config and the ads manager when none is bound; without them the delay is off.
+    auto config = ProjectContext::GetInstance<Session::ConfigWrapper>();
+    auto ads = ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    if (!config || !ads) return nullptr;
+    // It reads the ads manager while the routine waits.
+    struct Owned {
+        std::shared_ptr<Session::ConfigWrapper> config;
+        std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
+        Shop::SplashInterCacheController controller{*config, *ads};
+    };
+    auto owned = std::make_shared<Owned>(Owned{config, ads});
+    return std::shared_ptr<Shop::SplashInterCacheController>(owned, &owned->controller);
+}
+
 Engine::Routine LoadingController::LoadStartSceneRoutine() {
-    // The splash interstitial's wait needs the ads module, which this app
-    // does not have: without it the delay is off, which is the plain wait of
-    // one second.
-    co_await Engine::Wait::Seconds(1.0f);
+    const auto splash = FindSplashInterCache();
+    if (!splash) {
+        co_await Engine::Wait::Seconds(1.0f);
+    } else {
+        // Whole seconds of game time; a cached interstitial that ends the wait is looked for before each.
+        Shop::SplashInterWait wait(*splash);
+        while (!wait.IsDone()) {
+            co_await Engine::Wait::NextFrame();
+            wait.Step(Engine::Time::DeltaTime());
+        }
+    }
     ChooseStartScene();
 }
 

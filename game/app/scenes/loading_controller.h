@@ -11,6 +11,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 
+namespace Harrowdeck::Shop {
+class SplashInterCacheController;
+}
+
 namespace Harrowdeck::App {
 
 class LoadingController final : public Engine::Behaviour {
@@ -25,7 +29,9 @@ public:
     // The controller of the loaded loading scene, or null.
     [[nodiscard]] static LoadingController* Instance() { return _instance; }
 
-    // The start-scene routine (not started).
+    // The start-scene routine (not started): it waits one second, or up to
+    // the splash interstitial's time-out while that wait is on, then
+    // chooses the start scene.
     [[nodiscard]] Engine::Routine LoadStartSceneRoutine();
     // Starts the routine on this component.
     void LoadStartScene();
@@ -38,6 +44,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The bound one, else one over the bound remote config and ads manager; null without them.
+    static std::shared_ptr<Shop::SplashInterCacheController> FindSplashInterCache();
     static LoadingController* _instance;
     std::string _templatesFolder;
     std::shared_ptr<Engine::GameObject> _screen;

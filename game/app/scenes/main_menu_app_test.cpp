@@ -3,9 +3,13 @@
 // game scene, and the way back (what the game screen's back button calls)
 // lands on the main menu again. Its settings button and Me tab open the
 // settings screen and the Me hub over it; closing them gives the main menu
-// its input back.
+// its input back. Each window shown is the screen the native modules are told.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
@@ -13,6 +17,8 @@
 #include "game/app/scenes/testing/table_app.h"
 #include "game/coins/coins_controller.h"
 #include "game/menus/main/main_screen_currency.h"
+#include "game/menus/me_hub/me_hub_entries.h"
+#include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/session/app/session_root.h"
@@ -56,6 +62,12 @@ protected:
         e.kind = Engine::WindowEvent::Kind::KeyUp;
         window.Inject(e);
         pump.Step(Frame);
+    }
+    // The last screen the native ads module was told the app shows.
+    [[nodiscard]] std::string ScreenTold() {
+        Sdk->WaitIdle();
+        const auto calls = Sdk->Recorder().CallsTo("com.quillfern.ads.engine.AdsPlugin", "SetAppScreen");
+        return calls.empty() || calls.back().Args.empty() ? "" : calls.back().Args.back();
     }
     [[nodiscard]] bool OpensOver(const std::string& screen) {
         return pump.StepUntil([&] { return OverTop() == screen; }, 300);
@@ -132,6 +144,29 @@ TEST_F(MainMenuAppTest, TheSettingsButtonOpensTheSettingsScreenAndClosingItGives
     EXPECT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600));
 }
 
+TEST_F(MainMenuAppTest, EachWindowOfTheSettingsIsTheScreenToldAndClosingTellsTheOneUnder) {
+    Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
+    AtTheMainMenu();
+    EXPECT_EQ(ScreenTold(), "main_screen");
+    TapUi(*MainMenuPart("SettingsButton"));
+    ASSERT_TRUE(OpensOver("settings"));
+    pump.StepFor(0.6);
+    EXPECT_EQ(ScreenTold(), "settings");
+    // A sub-window and the way back from it.
+    TapUi(*OverPart("DrawModeButton"));
+    ASSERT_TRUE(OpensOver("draw_mode_screen"));
+    pump.StepFor(0.6);
+    EXPECT_EQ(ScreenTold(), "draw_mode_screen");
+    TapUi(*OverPart("BackButton"));
+    ASSERT_TRUE(OpensOver("settings"));
+    pump.StepFor(0.6);
+    EXPECT_EQ(ScreenTold(), "settings");
+    TapUi(*OverPart("CloseButton"));
+    ASSERT_TRUE(BackAtTheMainMenu());
+    pump.StepFor(0.6);
+    EXPECT_EQ(ScreenTold(), "main_screen");
+}
+
 TEST_F(MainMenuAppTest, TheTableCanSendThePlayerToTheSettingsScreenWhichLeavesForTheMainMenu) {
     // While the Me tab is on the same request opens the Me hub.
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
@@ -177,6 +212,14 @@ protected:
 
 TEST_F(MainMenuMeTabAppTest, TheMeTabOpensTheMeHubAndItsMainTabComesBack) {
     AtTheMainMenu();
+    // The root made the hub's holder once, after the profile was saved.
+    auto wrapper = ProjectContext::GetInstance<Menus::UiElementsWrapper>();
+    ASSERT_NE(wrapper, nullptr) << "the root binds no Me hub holder while the Me tab is on";
+    const auto& steps = ProjectContextHarrowdeck::Instance()->Steps();
+    const auto saved = std::find(steps.begin(), steps.end(), "PlayerProfile.SaveAll");
+    ASSERT_NE(saved, steps.end());
+    EXPECT_EQ(std::vector<std::string>(saved + 1, std::min(saved + 3, steps.end())),
+              (std::vector<std::string>{"bind UiElementsWrapper", "InitUiElementsWrapper"}));
     EXPECT_EQ(MainMenuPart("SettingsButton"), nullptr) << "no navigation bar beside the Me tab";
     auto* me = MainMenuTab(Quillfern::UI::TabBarButtonType::Me);
     ASSERT_NE(me, nullptr);
@@ -184,6 +227,9 @@ TEST_F(MainMenuMeTabAppTest, TheMeTabOpensTheMeHubAndItsMainTabComesBack) {
     ASSERT_TRUE(OpensOver("me")) << "the Me tab did not open the Me hub";
     pump.StepFor(0.6);
     EXPECT_EQ(MainMenu(), nullptr);
+    ASSERT_NE(Menus::MeHubOf(Over()), nullptr);
+    EXPECT_EQ(Menus::MeHubOf(Over())->wrapper, wrapper) << "the menu opens the hub through the root's holder";
+    Shoot("MenuMeHub-phone-en");
 
     // The hub's own main tab leaves it for the main menu.
     // The hub is a controller over a view object.
@@ -195,9 +241,12 @@ TEST_F(MainMenuMeTabAppTest, TheMeTabOpensTheMeHubAndItsMainTabComesBack) {
             mainTab = &tab->RectTransform();
     }
     ASSERT_NE(mainTab, nullptr) << "the hub shows its tab bar";
+    EXPECT_EQ(ScreenTold(), "me");
     TapUi(*mainTab);
     ASSERT_TRUE(BackAtTheMainMenu());
     EXPECT_NE(MainMenuTab(Quillfern::UI::TabBarButtonType::Me), nullptr);
+    pump.StepFor(0.6);
+    EXPECT_EQ(ScreenTold(), "main_screen");
 }
 
 // Coins are on in the new loop with a shop variant: the main menu shows the balance.
@@ -247,12 +296,14 @@ TEST_F(MainMenuCoinsAppTest, TheBalancesPlusButtonOpensTheCoinShopAndItsDoneGive
         pump.StepFor(0.6);
         EXPECT_EQ(MainMenu(), nullptr) << "the main menu keeps its input under the shop";
         if (round == 0) Shoot("MenuCoinShop-phone-en");
+        EXPECT_EQ(ScreenTold(), "coin_shop");
         auto* shop = dynamic_cast<Shop::ShopScreen*>(Over().GetTop());
         ASSERT_NE(shop, nullptr);
         ASSERT_NE(shop->DoneButton(), nullptr);
         TapUi(RectOf(*shop->DoneButton()));
         ASSERT_TRUE(BackAtTheMainMenu()) << "the shop's Done did not give the main menu back";
         pump.StepFor(0.6);
+        EXPECT_EQ(ScreenTold(), "main_screen");
     }
 }
 

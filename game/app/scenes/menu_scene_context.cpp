@@ -22,8 +22,12 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
+#include "game/session/core/application_focus_observer.h"
 #include "game/session/core/games_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ui/coin_shop_windows.h"
+#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -44,6 +48,8 @@ void MenuSceneContext::InitContainer() {
     _modes = Ctx::ProjectContext::GetInstance<Session::GameModeProvider>();
     _saves = Ctx::ProjectContext::GetInstance<Session::GameSaveProvider>();
     _keys = Ctx::ProjectContext::GetInstance<Session::GameSaveKeyProvider>();
+    _windowsInfo = Ctx::ProjectContext::GetInstance<Session::IWindowsInfoProvider>();
+    _analytics = Ctx::ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
     // The scene's own container holds this context without owning it (it
     // goes with the scene's object).
     Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
@@ -68,8 +74,13 @@ void MenuSceneContext::InitContainer() {
             Bind<Quillfern::UI::WindowsManager>(
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
             _windows->Initialize({settings}, nullptr, nullptr);
+            _windowOpened = _windows->OpenWindow().Subscribe(
+                [this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
+            _windowClosed =
+                _windows->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnWindowClosed(); });
         }
     }
+    if (auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>()) ads->HideBanner();
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
     // The first window is opened by the type asked for; the next scene opens the main menu.
     _firstWindow = HarrowdeckSceneManager::DefaultScreenType;
@@ -91,17 +102,41 @@ void MenuSceneContext::OpenFirstWindow() {
     // in the app yet: their types open the main menu.
     if (_firstWindow == ScreenType::Settings) {
         _firstWindow = ScreenType::Main;
-        if (_windows->IsTablet()) Menus::MainScreenViewController::OpenIn(*_windows, _templates);
-        const auto me = Ctx::ProjectContext::GetInstance<Menus::MeButtonProvider>();
-        if (me && me->Enabled()) {
-            OpenMe();
+        if (_windows->IsTablet()) {
+            ReturnToSettingsOnTablet();
         } else {
-            OpenSettings();
+            OpenSettingsOrMe();
         }
+        SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
         return;
     }
     _firstWindow = ScreenType::Main;
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+}
+
+void MenuSceneContext::ReturnToSettingsOnTablet() {
+    // The overlay stays opaque, and takes every touch, while the main menu
+    // builds itself under it.
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->Kill(false);
+        overlay->FadeInInstant();
+    }
+    Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+    StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
+        for (int frame = 0; frame < SettingsReturnFrames; ++frame) co_await Engine::Wait::NextFrame();
+        if (self->_disposed) co_return;
+        self->FadeOut();
+        self->OpenSettingsOrMe();
+    }(this));
+}
+
+void MenuSceneContext::OpenSettingsOrMe() {
+    const auto me = Ctx::ProjectContext::GetInstance<Menus::MeButtonProvider>();
+    if (me && me->Enabled()) {
+        OpenMe();
+    } else {
+        OpenSettings();
+    }
 }
 
 Quillfern::UI::WindowsManager* MenuSceneContext::MenuWindows() {
@@ -111,6 +146,8 @@ Quillfern::UI::WindowsManager* MenuSceneContext::MenuWindows() {
         auto manager = _menuWindows->GetComponent<Quillfern::UI::WindowsManager>();
         _menuWindowClosed =
             manager->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnMenuWindowClosed(); });
+        _menuWindowOpened =
+            manager->OpenWindow().Subscribe([this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
     }
     return _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get();
 }
@@ -124,18 +161,54 @@ void MenuSceneContext::LeaveMainWindow() {
 
 void MenuSceneContext::OnMenuWindowClosed() {
     auto* windows = _menuWindows ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get() : nullptr;
-    if (!_windows || !windows || windows->GetTop() != nullptr) return;
+    if (!_windows || !windows) return;
+    if (windows->GetTop() != nullptr) {
+        OnWindowClosed();
+        return;
+    }
     auto* top = _windows->GetTop();
     if (!top) {
         _windows->SetOnEscape(nullptr);
         Menus::MainScreenViewController::OpenIn(*_windows, _templates);
         return;
     }
+    OnWindowClosed();
     // Another window over the main menu (the starter-pack offer) keeps it covered.
     auto* main = dynamic_cast<Menus::MainScreenViewController*>(top);
     if (!main) return;
     if (!main->IsShown()) main->Show(false, nullptr);
     main->Subscribe();
+}
+
+Quillfern::UI::IWindowController* MenuSceneContext::ShownWindow() const {
+    auto* windows = _menuWindows && !_menuWindows->IsDestroyPending()
+                        ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get()
+                        : nullptr;
+    if (auto* top = windows ? windows->GetTop() : nullptr) return top;
+    return _windows ? _windows->GetTop() : nullptr;
+}
+
+void MenuSceneContext::OnOpenWindow(Quillfern::UI::IWindowController* window) {
+    if (!window || !_windowsInfo) return;
+    const std::string previous = _windowsInfo->CurrentScreenId();
+    const std::string id = window->ScreenId();
+    const bool welcome = !previous.empty() && id.find("welcome") != std::string::npos;
+    _windowsInfo->SetCurrentScreenId(welcome ? MainScreenPlacement : id);
+}
+
+void MenuSceneContext::OnWindowClosed() {
+    if (_disposed || !_windowsInfo) return;
+    if (auto* shown = ShownWindow()) _windowsInfo->SetCurrentScreenId(shown->ScreenId());
+}
+
+void MenuSceneContext::OnApplicationPause(bool paused) {
+    if (paused || !_analytics || _disposed) return;
+    if (auto* shown = ShownWindow()) _analytics->SendScreenDisplay(shown->ScreenId(), std::string(BackgroundPlacement));
+}
+
+void MenuSceneContext::SetStatusBar(Quillfern::Core::StatusBarStyle style) {
+    if (auto adapter = Ctx::ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
+        adapter->SetStatusBarStyle(style);
 }
 
 void MenuSceneContext::OpenSettings() {
@@ -241,6 +314,10 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
 
 void MenuSceneContext::Dispose() {
     if (_disposed) return;
+    // The windows that close with the scene change no screen.
+    _windowOpened.Reset();
+    _windowClosed.Reset();
+    _menuWindowOpened.Reset();
     // No lookup that could start a project context: this also runs while
     // the app is torn down.
     std::shared_ptr<Core::Data::DataProviderWrapper> provider;
@@ -251,6 +328,9 @@ void MenuSceneContext::Dispose() {
 void MenuSceneContext::OnDestroyed() {
     if (_current == this) _current = nullptr;
     _menuWindowClosed.Reset();
+    _menuWindowOpened.Reset();
+    _windowOpened.Reset();
+    _windowClosed.Reset();
     if (_menuWindows && !_menuWindows->IsDestroyPending()) Engine::Destroy(*_menuWindows);
     _menuWindows.reset();
     if (_windows) _windows->Unload();
@@ -263,9 +343,12 @@ void MenuSceneContext::OnDestroyed() {
     _modes.reset();
     _saves.reset();
     _keys.reset();
+    _windowsInfo.reset();
+    _analytics.reset();
 }
 
 void MenuController::Awake() {
+    if (auto utils = Ctx::ProjectContext::GetInstance<Quillfern::Native::IQuillUtils>()) utils->ShowStatusBar();
     if (auto validator = Ctx::ProjectContext::GetInstance<Utils::SaveValidator>()) validator->Validate();
     if (auto games = Ctx::ProjectContext::GetInstance<Session::GamesManager>()) games->TryCreateContinueHighscoreGame();
 }

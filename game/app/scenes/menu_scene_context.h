@@ -13,6 +13,10 @@
 // is up the main menu takes no input and the back key goes to them; when
 // the last of them closes the main menu is shown and subscribed again.
 //
+// Every window that opens in the scene (on either manager) becomes the
+// current screen of the windows-info provider, which the native modules are
+// told; when a window closes the one shown under it is current again.
+//
 // MenuController, the scene's other component, checks the saved game when
 // the menu opens. MenuNavigator is the table's way back to the menu.
 
@@ -30,24 +34,34 @@
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/core/project_context.h"
+#include "sdk/core/status_bar_style.h"
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
+class IWindowController;
 class WindowsManager;
-}
+}  // namespace Quillfern::UI
 
 namespace Harrowdeck::Session {
 class GamesManager;
 class GameModeProvider;
 class GameSaveProvider;
 class GameSaveKeyProvider;
+class IWindowsInfoProvider;
 }  // namespace Harrowdeck::Session
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+}
 
 namespace Harrowdeck::App {
 
 class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menus::IMenuScene {
     QF_TYPE(MenuSceneContext, Quillfern::Core::SceneContext);
     static constexpr const char* MainScreenPlacement = "main_screen";
+    // The placement a screen shown again after the app was paused reports.
+    static constexpr const char* BackgroundPlacement = "background";
+    // Frames the tablet's return to the settings keeps the overlay opaque.
+    static constexpr int SettingsReturnFrames = 3;
 
     // The live menu scene's context, or null.
     [[nodiscard]] static MenuSceneContext* Current() { return _current; }
@@ -91,12 +105,27 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void GoToBackground() override;
     [[nodiscard]] std::string CurrentUIPlacement() const override;
 
+    // A window opened in the scene: it is the screen shown now ("main_screen"
+    // for a welcome window over a screen).
+    void OnOpenWindow(Quillfern::UI::IWindowController* window);
+
 protected:
     void InitContainer() override;
+    // On resume the screen on top reports itself shown from the background.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void LaunchStep();
     void OpenFirstWindow();
+    // The tablet's return to the settings: the main menu under the opaque
+    // overlay, then the Me hub or the settings screen over it.
+    void ReturnToSettingsOnTablet();
+    void OpenSettingsOrMe();
+    // After a window closed: the window shown on top is the current screen.
+    void OnWindowClosed();
+    // The top window of the menu windows, else of the scene's manager.
+    [[nodiscard]] Quillfern::UI::IWindowController* ShownWindow() const;
+    void SetStatusBar(Quillfern::Core::StatusBarStyle style);
     // The main menu stops taking input and the menu's back key does nothing.
     void LeaveMainWindow();
     // Once the menu windows' last window closed: the main menu again.
@@ -107,6 +136,8 @@ private:
     std::shared_ptr<Session::GameModeProvider> _modes;
     std::shared_ptr<Session::GameSaveProvider> _saves;
     std::shared_ptr<Session::GameSaveKeyProvider> _keys;
+    std::shared_ptr<Session::IWindowsInfoProvider> _windowsInfo;
+    std::shared_ptr<Events::EventManagerHarrowdeck> _analytics;
     std::shared_ptr<Engine::GameObject> _backdrop;
     Quillfern::UI::WindowsManager* _windows = nullptr;
     std::vector<std::shared_ptr<Engine::GameObject>> _templates;
@@ -116,7 +147,8 @@ private:
     std::filesystem::path _artDir;
     ScreenType _firstWindow = ScreenType::Main;
     std::shared_ptr<Engine::GameObject> _menuWindows;
-    Quillfern::Core::Subscription _menuWindowClosed;
+    Quillfern::Core::Subscription _menuWindowClosed, _menuWindowOpened;
+    Quillfern::Core::Subscription _windowOpened, _windowClosed;
     bool _crossPromoPending = false;
     bool _disposed = false;
 };

@@ -241,7 +241,8 @@ Quillfern::UI::MeWindowController* MeWindowAppStateSender::OpenMeWindow(Quillfer
                                              _factory ? _factory->ToastTemplate() : nullptr, buttons,
                                              ShouldReopenContent(), layout);
     auto* opened = manager.Open<Quillfern::UI::MeWindowController, Quillfern::UI::MeWindowSettings>(settings);
-    if (!_orientationToken) {
+    // A later scene's manager is followed instead of the one gone.
+    if (!_orientationToken || _managerHandle.Get().get() != &manager) {
         _manager = &manager;
         _managerHandle = Engine::Handle<Quillfern::UI::WindowsManager>(manager);
         _orientationToken = manager.OrientationChanged().Subscribe(
@@ -284,8 +285,10 @@ void MeWindowAppStateSender::Dispose() {
 
 // ---- wrapper -----------------------------------------------------------------
 
-void UiElementsWrapper::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory) {
+void UiElementsWrapper::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory,
+                             std::shared_ptr<MeHubTemplates> templates) {
     _factory = factory;
+    _templates = std::move(templates);
     _sender->Init(std::move(factory));
 }
 

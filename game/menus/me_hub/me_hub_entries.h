@@ -28,6 +28,8 @@ class WindowsManager;
 
 namespace Harrowdeck::Menus {
 
+struct MeHubTemplates;
+
 enum class MeSettingsScriptableElementType : std::int32_t {
     EmptySpace = 0,
     Divider = 1,
@@ -150,18 +152,22 @@ private:
     Quillfern::Core::Subscription _ticketsToken, _focusToken, _ticketsShownToken, _orientationToken;
 };
 
-// The app's one holder of the hub's sender and its factory.
+// The app's one holder of the hub's sender and its factory (and of the
+// templates the factory was made of, when given).
 class UiElementsWrapper {
 public:
     UiElementsWrapper() : _sender(std::make_shared<MeWindowAppStateSender>()) {}
-    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory);
+    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, std::shared_ptr<MeHubTemplates> templates = {});
     void Unsubscribe();
     void Dispose();
     [[nodiscard]] const std::shared_ptr<MeWindowAppStateSender>& Sender() const { return _sender; }
+    [[nodiscard]] const std::shared_ptr<MeSettingsFactoryScriptable>& Factory() const { return _factory; }
+    [[nodiscard]] const std::shared_ptr<MeHubTemplates>& Templates() const { return _templates; }
 
 private:
     std::shared_ptr<MeWindowAppStateSender> _sender;
     std::shared_ptr<MeSettingsFactoryScriptable> _factory;
+    std::shared_ptr<MeHubTemplates> _templates;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -120,13 +120,18 @@ std::shared_ptr<Engine::GameObject> AboutPanel(Engine::Vector2 size) {
 
 }  // namespace
 
-MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size) {
+void AddMeHubWindow(Quillfern::UI::UiSceneSettings& settings, const MeHubTemplates& templates) {
+    settings.phone.Windows.push_back(templates.view);
+    settings.tablet.Windows.push_back(templates.view);
+}
+
+MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     using namespace Quillfern::UI::Templates;
     Rect(Shelf()).SetSizeDelta(size);
     MeHubTemplates made;
     MeWindowTemplates me;
-    settings.phone.Windows.push_back(me.view);
-    settings.tablet.Windows.push_back(me.view);
+    made.view = me.view;
+    made.size = size;
     TabBarTemplate bar;
     made.tabBar = bar.root;
     made.toast = MakeToastTemplate();

@@ -12,11 +12,16 @@
 
 namespace Quillfern::UI {
 class UiSceneSettings;
-}
+class MeWindowView;
+}  // namespace Quillfern::UI
 
 namespace Harrowdeck::Menus {
 
 struct MeHubTemplates {
+    // The hub window's view, which a windows manager's templates take.
+    std::shared_ptr<Quillfern::UI::MeWindowView> view;
+    // The windows root they were built for.
+    Engine::Vector2 size;
     std::shared_ptr<Engine::GameObject> tabBar, toast;
     std::shared_ptr<MeSettingsScriptable> entries;
     std::shared_ptr<MeTemplateSettings> panels;
@@ -24,8 +29,9 @@ struct MeHubTemplates {
     std::vector<std::shared_ptr<Engine::GameObject>> parts;
 };
 
-// Builds the hub's templates, adds the hub window's view to `settings` and
-// returns what the hub's factory is made of.
-MeHubTemplates AddMeHubTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size);
+// Builds the hub's templates: the hub window's view and what the hub's factory is made of.
+MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size);
+// Adds the hub window's view to `settings`.
+void AddMeHubWindow(Quillfern::UI::UiSceneSettings& settings, const MeHubTemplates& templates);
 
 }  // namespace Harrowdeck::Menus

@@ -30,7 +30,9 @@
 #include "sdk/core/project_context.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/me/me_window_view.h"
 #include "sdk/ui/standard/popup_template.h"
+#include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 #include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -91,12 +93,47 @@ protected:
     // The windows go before the listener and the services they follow.
     void OnDestroy() override {
         if (auto windows = manager.Get()) windows->Unload();
-        if (hub.wrapper) hub.wrapper->Dispose();
+        // The app's own holder outlives the scene.
+        if (hub.wrapper && hub.wrapper != ProjectContext::GetInstance<UiElementsWrapper>()) hub.wrapper->Dispose();
         listener.reset();
         shopTemplate.reset();
         shopOwners.clear();
     }
 };
+
+// The scene's shared template shelf goes with its scene, and so do the templates' own top objects:
+// those on the shelf move to a holder of their size, the others are kept across scene loads.
+void KeepAcrossScenes(MeHubTemplates& templates) {
+    std::vector<Engine::GameObject*> objects;
+    const auto add = [&objects](const std::shared_ptr<Engine::GameObject>& object) {
+        if (object) objects.push_back(object.get());
+    };
+    for (const auto& part : templates.parts) add(part);
+    add(templates.tabBar);
+    add(templates.toast);
+    if (templates.view) objects.push_back(&templates.view->GetGameObject());
+    if (templates.entries)
+        for (const auto& entry : templates.entries->Elements)
+            if (entry.Settings) add(entry.Settings->ControlTemplate);
+    if (templates.panels)
+        for (const auto* list : {&templates.panels->TemplatesPhone, &templates.panels->TemplatesTablet})
+            for (const auto& panel : *list) add(panel.Content);
+    auto& shelf = Quillfern::UI::Templates::Shelf().GetTransform();
+    auto holder = Engine::UI::RectTransform::Create("MeHubTemplates");
+    holder->SetActive(false);
+    static_cast<Engine::UI::RectTransform&>(holder->GetTransform()).SetSizeDelta(templates.size);
+    Engine::DontDestroyOnLoad(*holder);
+    for (auto* object : objects) {
+        Engine::Transform* top = &object->GetTransform();
+        while (top->Parent() && top->Parent() != &shelf) top = top->Parent();
+        if (top->Parent() == &shelf) {
+            top->SetParent(&holder->GetTransform(), Engine::WorldPositionStays::No);
+        } else {
+            Engine::DontDestroyOnLoad(*object);
+        }
+    }
+    templates.parts.push_back(std::move(holder));
+}
 
 MeHub AddMenuWindows(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 units, bool tablet,
                      const std::string& artDir) {
@@ -145,24 +182,33 @@ void EnsureMenuWindowServices() {
     kept.push_back(context);
 }
 
+Engine::UI::ScalerSettings MenuWindowsScaler() {
+    Engine::UI::ScalerSettings settings;
+    settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
+    const Engine::Vector2 size = Engine::Screen::IsTablet() ? TabletTemplateSize : PhoneTemplateSize;
+    settings.referenceResolution = landscape == (size.x > size.y) ? size : Engine::Vector2{size.y, size.x};
+    settings.matchWidthOrHeight = 0.5f;
+    return settings;
+}
+
+Engine::Vector2 MenuWindowsUnits() {
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    const float scale = Engine::UI::ComputeScaleFactor(MenuWindowsScaler(), screen, Engine::Screen::Dpi());
+    return {screen.x / scale, screen.y / scale};
+}
+
 std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir) {
     EnsureMenuWindowServices();
     Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuWindows");
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = SortingOrder;
-    auto scaler = object->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    object->AddComponent<Engine::UI::CanvasScaler>()->settings = MenuWindowsScaler();
     const bool tablet = Engine::Screen::IsTablet();
-    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
-    const Engine::Vector2 size = tablet ? TabletTemplateSize : PhoneTemplateSize;
-    scaler->settings.referenceResolution = landscape == (size.x > size.y) ? size : Engine::Vector2{size.y, size.x};
-    scaler->settings.matchWidthOrHeight = 0.5f;
     // The canvas's size in units: the templates are built at it.
-    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
-                                 static_cast<float>(Engine::Screen::Height())};
-    const float scale = Engine::UI::ComputeScaleFactor(scaler->settings, screen, Engine::Screen::Dpi());
-    const Engine::Vector2 units{screen.x / scale, screen.y / scale};
+    const Engine::Vector2 units = MenuWindowsUnits();
     object->AddComponent<Engine::UI::GraphicRaycaster>();
     object->AddComponent<Quillfern::UI::DefaultBackButtonListener>();
     auto host = object->AddComponent<MenuWindowsHost>();
@@ -181,12 +227,30 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     return object;
 }
 
-MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
+MeHub MakeMeHub(Engine::Vector2 size, bool isTablet, std::shared_ptr<UiElementsWrapper> wrapper, bool acrossScenes) {
     MeHub hub;
-    hub.templates = std::make_shared<MeHubTemplates>(AddMeHubTemplates(settings, size));
-    hub.wrapper = std::make_shared<UiElementsWrapper>();
-    hub.wrapper->Init(std::make_shared<MeSettingsFactoryScriptable>(
-        hub.templates->entries, hub.templates->panels, hub.templates->toast, hub.templates->tabBar, isTablet));
+    hub.templates = std::make_shared<MeHubTemplates>(BuildMeHubTemplates(size));
+    if (acrossScenes) KeepAcrossScenes(*hub.templates);
+    hub.wrapper = wrapper ? std::move(wrapper) : std::make_shared<UiElementsWrapper>();
+    hub.wrapper->Init(
+        std::make_shared<MeSettingsFactoryScriptable>(hub.templates->entries, hub.templates->panels,
+                                                      hub.templates->toast, hub.templates->tabBar, isTablet),
+        hub.templates);
+    return hub;
+}
+
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
+    // The app's holder serves every scene; its templates are made again only for a root of another size.
+    auto bound = ProjectContext::GetInstance<UiElementsWrapper>();
+    MeHub hub;
+    const auto& kept = bound ? bound->Templates() : nullptr;
+    if (kept && kept->size == size && bound->Factory() && bound->Factory()->IsTablet() == isTablet) {
+        hub.templates = kept;
+        hub.wrapper = bound;
+    } else {
+        hub = MakeMeHub(size, isTablet, bound);
+    }
+    AddMeHubWindow(settings, *hub.templates);
     return hub;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/vector.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace Quillfern::UI {
 class UiSceneSettings;
@@ -50,6 +51,10 @@ void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, E
 // over the customization record (both need the player profile).
 void EnsureMenuWindowServices();
 
+// How the menu windows' canvas scales on the current screen, and its size in units there.
+Engine::UI::ScalerSettings MenuWindowsScaler();
+Engine::Vector2 MenuWindowsUnits();
+
 // A canvas over the scene with a windows manager that knows every window
 // above (and the coin shop while the store and the coin balance are bound),
 // and an event system when the scene has none. The canvas lives until the
@@ -62,7 +67,13 @@ struct MeHub {
     std::shared_ptr<MeHubTemplates> templates;
     std::shared_ptr<UiElementsWrapper> wrapper;
 };
+// The hub's templates and its window's view added to `settings`. The holder is the app's bound
+// UiElementsWrapper when there is one (its templates reused when they were built at `size`), else a new one.
 MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet);
+// The hub's templates built at `size` and a factory over them, given to `wrapper` (a new one when
+// null); with `acrossScenes` the templates outlive the scene they are made in.
+MeHub MakeMeHub(Engine::Vector2 size, bool isTablet, std::shared_ptr<UiElementsWrapper> wrapper = nullptr,
+                bool acrossScenes = false);
 // The hub of the menu windows' canvas that holds `manager`, or null.
 MeHub* MeHubOf(Quillfern::UI::WindowsManager& manager);
 // Opens the hub (its tab bar without the screencast tabs); null when it cannot be made.

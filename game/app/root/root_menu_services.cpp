@@ -1,0 +1,22 @@
+// The root's part of the menu windows: the Me hub's holder, made once per
+// launch while the Me tab is on, whose sender and factory every menu scene uses.
+
+#include "engine/platform/screen.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/menus/main/main_screen_parts.h"
+#include "game/menus/me_hub/me_hub_entries.h"
+#include "game/menus/me_hub/menu_windows.h"
+
+namespace Harrowdeck::App {
+
+void ProjectContextHarrowdeck::InitUiElementsWrapper() {
+    const auto me = GetInstance<Menus::MeButtonProvider>();
+    if (!me || !me->Enabled()) return;
+    // Its templates fit the menu windows on the screen the app starts on; a
+    // menu of another size (a turned tablet) gives it templates of its own.
+    auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), nullptr, true);
+    BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
+    Note("InitUiElementsWrapper");
+}
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,86 @@
+// The menu scene in the whole app: a tablet that comes back to the settings
+// from the table keeps the overlay opaque while the main menu builds itself
+// under it, then shows the Me hub over the main menu; a return from the
+// background reports the screen on top.
+
+#include <gtest/gtest.h>
+
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/app/scenes/white_ui.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Quillfern::Core::ProjectContext;
+
+class MenuSceneAppTest : public Testing::TableApp {
+protected:
+    static std::string TopOf(Quillfern::UI::WindowsManager* windows) {
+        auto* top = windows ? windows->GetTop() : nullptr;
+        return top ? top->ScreenId() : "";
+    }
+};
+
+TEST_F(MenuSceneAppTest, ATabletBackToTheSettingsShowsTheMainMenuUnderTheOverlayThenTheMeHub) {
+    UseProfile("tablet-landscape");
+    Quillfern::Core::ScreenUtils::Reset();
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    StartAtMenuPastTheTutorial();
+    NewGameFromTheMenu();
+    ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(static_cast<int>(ScreenType::Settings),
+                                                                     "game_screen");
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() != nullptr; }, 600));
+    auto* menu = MenuSceneContext::Current();
+    auto* overlay = WhiteUI::Instance();
+    ASSERT_NE(overlay, nullptr);
+    // The frame after the scene was made the main menu opens under the opaque overlay.
+    ASSERT_TRUE(pump.StepUntil([&] { return TopOf(menu->Windows()) == "main_screen"; }, 5));
+    for (int frame = 0; frame < MenuSceneContext::SettingsReturnFrames - 1; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+        EXPECT_TRUE(overlay->BlocksTouches()) << "the menu under the overlay took touches";
+        EXPECT_EQ(TopOf(menu->MenuWindows()), "") << "the hub opened before the main menu settled";
+        pump.Step(Frame);
+    }
+    ASSERT_TRUE(pump.StepUntil([&] { return TopOf(menu->MenuWindows()) == "me"; }, 5))
+        << "the Me hub did not open over the main menu";
+    EXPECT_EQ(TopOf(menu->Windows()), "main_screen");
+    EXPECT_EQ(HarrowdeckSceneManager::DefaultScreenType, ScreenType::Main);
+    EXPECT_EQ(ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>()->StatusBarStyle(),
+              Quillfern::Core::StatusBarStyle::Dark);
+    pump.StepFor(0.8);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
+    EXPECT_FALSE(overlay->BlocksTouches());
+    Shoot("MenuMeHub-tablet-landscape-en");
+}
+
+TEST_F(MenuSceneAppTest, AReturnFromThePauseReportsTheScreenOnTopAsShownFromTheBackground) {
+    StartAtMenuPastTheTutorial();
+    ASSERT_NE(MainMenu(), nullptr);
+    const auto fromBackground = [this] {
+        Sdk->WaitIdle();
+        int count = 0;
+        for (const auto& [name, json] : Events()) {
+            if (name == "g_screen" && json.find("\"placement\":\"background\"") != std::string::npos &&
+                json.find("\"screen\":\"main_screen\"") != std::string::npos)
+                ++count;
+        }
+        return count;
+    };
+    pump.GetWorld().NotifyPause(true);
+    pump.Step(Frame);
+    EXPECT_EQ(fromBackground(), 0) << "going to the background reports nothing";
+    pump.GetWorld().NotifyPause(false);
+    pump.Step(Frame);
+    EXPECT_EQ(fromBackground(), 1);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
