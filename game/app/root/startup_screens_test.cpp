@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/tabbar/menu_tab_bar.h"
@@ -39,12 +41,14 @@ protected:
     }
 };
 
-TEST_P(MenuScreensApp, TheTabBarTakesThePackagedThemesOpaqueColours) {
+TEST_P(MenuScreensApp, TheTabBarIsDrawnInThePackagedThemesOpaqueColours) {
     StartAtMenuPastTheTutorial();
     ASSERT_NE(MainMenu(), nullptr);
     pump.StepFor(0.6);
     const std::string name = std::string("Menu-") + GetParam().profile + "-" + GetParam().language;
     Shoot(name);
+    auto frame = driver->Frames().Capture();
+    ASSERT_NE(frame, nullptr);
 
     auto tabs = MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>();
     ASSERT_FALSE(tabs.empty()) << "the main menu has no tab bar";
@@ -61,10 +65,29 @@ TEST_P(MenuScreensApp, TheTabBarTakesThePackagedThemesOpaqueColours) {
         EXPECT_NEAR(label.g, want.g, 1e-3);
         EXPECT_NEAR(label.b, want.b, 1e-3);
         if (selected) {
-            EXPECT_EQ(tab->Icon()->GetColor().a, 1.0f);
+            // The drawn indicator strip has the theme's colour, opaque.
+            const auto corners = static_cast<Engine::UI::RectTransform&>(tab->Icon()->GetTransform()).GetWorldCorners();
+            const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+            const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+            const auto drawn = frame->GetPixel(x, frame->Height() - 1 - y);
+            EXPECT_EQ(drawn.a, 255);
+            EXPECT_NEAR(drawn.r, want.r * 255, 2);
+            EXPECT_NEAR(drawn.g, want.g * 255, 2);
+            EXPECT_NEAR(drawn.b, want.b * 255, 2);
         }
     }
     EXPECT_EQ(active, 1) << "one tab is the selected one";
+
+    // The Me tab opens the Me hub with the kit's own tab bar.
+    for (const auto& tab : tabs) {
+        if (tab->Type == Quillfern::UI::TabBarButtonType::Me && tab->GetGameObject().ActiveInHierarchy()) {
+            TapUi(tab->RectTransform());
+            pump.StepFor(1.0);
+            Shoot(std::string("MeHub-") + GetParam().profile + "-" + GetParam().language);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no Me tab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuScreensApp,
