@@ -31,12 +31,7 @@
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/persistence/storage/local_storage.h"
-#include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"
-#include "sdk/services/localization/localization_file_provider.h"
-#include "sdk/services/localization/packaged_settings.h"
-#include "sdk/services/themes/theme_manager.h"
-#include "sdk/services/themes/themes_catalog_loader.h"
 
 namespace Harrowdeck::App {
 
@@ -217,7 +212,9 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     InitNetwork();
     InitLocalization();
     InitThemes();
+    BindRateUs();
     BindShopServices();
+    InitRateUs();
     RegisterGameScene();
     RunLoadingSceneSteps();
     _secondPhaseDone = true;
@@ -239,51 +236,6 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
     }
     GameSceneContext::Register(std::move(scene));
     Note("register GameScene");
-}
-
-void ProjectContextHarrowdeck::InitLocalization() {
-    const auto& dir = _settings.LocalizationDir;
-    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json", _settings.LocalizationBinaryDir);
-    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
-    auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
-                                                          &L10n::PackagedSettings::FindSystemFont);
-    auto detector = std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(_settings.Language));
-    _localizationFiles = std::make_shared<L10n::LocalizationTextFileProvider>(
-        detector, files, culture, std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
-    _localization = std::make_shared<L10n::LocalizationController>(_localizationFiles);
-    BindNoted<L10n::LocalizationController>("LocalizationController", _localization);
-    BindNoted<L10n::ILocalizationController>("ILocalizationController", _localization);
-    _localizationFiles->Initialize();
-    Note("init LocalizationTextFileProvider");
-    _localization->Initialize();
-    Note("init LocalizationController " + _localization->GetActual());
-}
-
-void ProjectContextHarrowdeck::InitThemes() {
-    if (_settings.ThemesCatalogFile.empty()) return;
-    std::string error;
-    auto catalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
-    if (!catalog) {
-        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + error + "): theme colours stay clear");
-        return;
-    }
-    _themes = std::make_shared<Quillfern::Themes::ThemeManager>();
-    _themes->Init(_dataProvider, std::move(catalog));
-    // Outside the noted order of the Parts' bindings.
-    Bind<Quillfern::Themes::ThemeManager>(_themes);
-}
-
-void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
-    const std::shared_ptr<L10n::LocalizationController>& controller) {
-    Note("localization callback");
-    _languageToken = controller->OnLanguageChange().Subscribe(
-        _lifetime.Guard([this] { LocalizationControllerOnOnLanguageChange(); }));
-    LocalizationControllerOnOnLanguageChange();
-}
-
-void ProjectContextHarrowdeck::LocalizationControllerOnOnLanguageChange() {
-    if (_zendesk && _localization)
-        _zendesk->SetCustomParameter(Native::QuillZendesk::GameplayLanguage, _localization->GetActual());
 }
 
 }  // namespace Harrowdeck::App

@@ -50,6 +50,7 @@ class RootCrashReports;
 class RootTicker;
 struct RootAudio;
 struct RootDealSources;
+class RatePrompt;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -63,6 +64,10 @@ class QuillZendesk;
 namespace Quillfern::Localization {
 class LocalizationController;
 class LocalizationTextFileProvider;
+class ILanguageDetector;
+class LocalizationListener;
+class RichTextFontsController;
+struct RichTextFontsControllerSettings;
 }  // namespace Quillfern::Localization
 
 namespace Harrowdeck::App {
@@ -156,7 +161,15 @@ private:
     void OnLocalizationControllerInitialized(
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
+    // The language files, the controller, the detector, the listener and the
+    // fonts of the loaded language (root_localization.cpp).
     void InitLocalization();
+    void BindLocalizationListener();
+    void InitializeFontsController();
+    // The rate prompt the win screens count wins towards and ask for its
+    // dialog (root_rate_us.cpp); its decision state is made by InitRateUs.
+    void BindRateUs();
+    void InitRateUs();
     // The theme manager over the packaged catalogue, which every screen's theme colours come from.
     void InitThemes();
     // The second phase's steps.
@@ -209,6 +222,11 @@ private:
     std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
     std::shared_ptr<Quillfern::Themes::ThemeManager> _themes;
+    std::shared_ptr<Quillfern::Localization::ILanguageDetector> _languageDetector;
+    std::shared_ptr<Quillfern::Localization::RichTextFontsControllerSettings> _fontSettings;
+    std::shared_ptr<Quillfern::Localization::LocalizationListener> _localizationListener;
+    std::shared_ptr<Quillfern::Localization::RichTextFontsController> _fonts;
+    std::shared_ptr<RatePrompt> _rateUs;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
     std::shared_ptr<RootNetwork> _network;

@@ -152,12 +152,13 @@ public:
 };
 
 TEST_F(WinScreenAppTest, AWinCountsForTheRatePromptBeforeItsScreenOpensAndTheScreenAsksForTheDialog) {
-    StartApp();
+    // The app binds a rate prompt of its own: the double's context comes first.
     auto prompt = std::make_shared<RatePromptDouble>();
     prompt->windowOpen = [this] { return Opener().Window() != nullptr; };
     auto context = std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
     context->Bind<Menus::IRatePrompt>(prompt);
     Quillfern::Core::ProjectContext::RegisterContext(context);
+    StartApp();
     WinBySolving(5);
     EXPECT_EQ(prompt->calls, (std::vector<std::string>{"success", "dialog core"}));
     Quillfern::Core::ProjectContext::UnregisterContext(context);

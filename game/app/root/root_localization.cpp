@@ -1,0 +1,120 @@
+// The composition root's localization and theme steps: the language files
+// and the controller over them, the language detector and the listener
+// other modules hear the language from, the fonts of the loaded language,
+// and the theme manager over the packaged catalogue.
+
+#include <optional>
+#include <string>
+
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_network.h"
+#include "game/save/data_provider_wrapper.h"
+#include "sdk/core/q_debug.h"
+#include "sdk/native/support/quill_zendesk.h"
+#include "sdk/net/vexa/resources_provider.h"
+#include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
+#include "sdk/services/localization/language_detector.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/localization_file_provider.h"
+#include "sdk/services/localization/localization_listener.h"
+#include "sdk/services/localization/packaged_settings.h"
+#include "sdk/services/themes/theme_manager.h"
+#include "sdk/services/themes/themes_catalog_loader.h"
+
+namespace Harrowdeck::App {
+
+namespace L10n = Quillfern::Localization;
+
+namespace {
+
+// The content-service client as the fonts see it: downloaded font bundles by
+// their content id. The bundle a path leads to is checked by the fonts'
+// bundle reader before anything in it is used.
+class ContentFontResources final : public L10n::IFontResourcesProvider {
+public:
+    explicit ContentFontResources(std::shared_ptr<Quillfern::VEXA::ResourcesProvider> content)
+        : _content(std::move(content)) {}
+    [[nodiscard]] bool IsResourceCached(const std::string& id) const override { return _content->IsResourceCached(id); }
+    bool GetResourcePath(const std::string& id, std::optional<std::string>& path) override {
+        return _content->GetResourcePath(id, path);
+    }
+    void GetResourcePathAsync(const std::string& id, PathCallback onSuccess, std::function<void()> onFailure,
+                              PathCallback onRetrySuccess, int priority) override {
+        _content->GetResourcePathAsync(id, std::move(onSuccess), std::move(onFailure), std::move(onRetrySuccess),
+                                       priority);
+    }
+    void InvalidateResource(const std::string& id) override { _content->InvalidateResource(id); }
+
+private:
+    std::shared_ptr<Quillfern::VEXA::ResourcesProvider> _content;
+};
+
+}  // namespace
+
+void ProjectContextHarrowdeck::InitLocalization() {
+    const auto& dir = _settings.LocalizationDir;
+    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json", _settings.LocalizationBinaryDir);
+    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
+    _fontSettings = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
+                                                             &L10n::PackagedSettings::FindSystemFont);
+    _languageDetector =
+        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(_settings.Language));
+    _localizationFiles = std::make_shared<L10n::LocalizationTextFileProvider>(
+        _languageDetector, files, culture, std::make_shared<L10n::LocalizationSettingsChecker>(files, _fontSettings));
+    _localization = std::make_shared<L10n::LocalizationController>(_localizationFiles);
+    BindNoted<L10n::LocalizationController>("LocalizationController", _localization);
+    BindNoted<L10n::ILocalizationController>("ILocalizationController", _localization);
+    BindNoted<L10n::ILanguageDetector>("ILanguageDetector", _languageDetector);
+    BindLocalizationListener();
+    _localizationFiles->Initialize();
+    Note("init LocalizationTextFileProvider");
+    _localization->Initialize();
+    Note("init LocalizationController " + _localization->GetActual());
+    InitializeFontsController();
+}
+
+void ProjectContextHarrowdeck::BindLocalizationListener() {
+    _localizationListener = std::make_shared<L10n::LocalizationListener>(_localization.get());
+    BindNoted<Quillfern::Core::ILocalizationListener>("ILocalizationListener", _localizationListener);
+}
+
+void ProjectContextHarrowdeck::InitializeFontsController() {
+    // Font sets served as downloaded bundles come through the content-service
+    // client; without one the packaged fonts serve every language.
+    L10n::RichTextFontsControllerSetup setup;
+    if (_network && _network->Content())
+        setup.ResourcesProvider = std::make_shared<ContentFontResources>(_network->Content());
+    _fonts = std::make_shared<L10n::RichTextFontsController>(_localization.get(), _fontSettings, setup);
+    _fonts->Initialize();
+    // The font controller is not bound: the localized components find it as the registered instance.
+    Note("init RichTextFontsController");
+}
+
+void ProjectContextHarrowdeck::InitThemes() {
+    if (_settings.ThemesCatalogFile.empty()) return;
+    std::string error;
+    auto catalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
+    if (!catalog) {
+        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + error + "): theme colours stay clear");
+        return;
+    }
+    _themes = std::make_shared<Quillfern::Themes::ThemeManager>();
+    _themes->Init(_dataProvider, std::move(catalog));
+    // Outside the noted order of the Parts' bindings.
+    Bind<Quillfern::Themes::ThemeManager>(_themes);
+}
+
+void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(
+    const std::shared_ptr<L10n::LocalizationController>& controller) {
+    Note("localization callback");
+    _languageToken = controller->OnLanguageChange().Subscribe(
+        _lifetime.Guard([this] { LocalizationControllerOnOnLanguageChange(); }));
+    LocalizationControllerOnOnLanguageChange();
+}
+
+void ProjectContextHarrowdeck::LocalizationControllerOnOnLanguageChange() {
+    if (_zendesk && _localization)
+        _zendesk->SetCustomParameter(Quillfern::Native::QuillZendesk::GameplayLanguage, _localization->GetActual());
+}
+
+}  // namespace Harrowdeck::App
