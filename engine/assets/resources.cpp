@@ -141,6 +141,19 @@ bool Resources::ReleaseKey(const Key& key) {
     return true;
 }
 
+std::size_t Resources::UnloadUnused() {
+    std::size_t unloaded = 0;
+    for (auto it = _cache.begin(); it != _cache.end();) {
+        if (it->second.asset.use_count() == 1) {
+            it = _cache.erase(it);
+            ++unloaded;
+        } else {
+            ++it;
+        }
+    }
+    return unloaded;
+}
+
 int Resources::RefCount(const std::type_index& type, const std::string& name) const {
     auto it = _cache.find({type, name});
     return it == _cache.end() ? 0 : it->second.refs;

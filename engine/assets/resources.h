@@ -88,6 +88,9 @@ public:
         return ReleaseKey({typeid(T), name});
     }
     [[nodiscard]] int RefCount(const std::type_index& type, const std::string& name) const;
+    // Forgets every asset that no holder outside the store keeps, whatever
+    // its reference count; returns how many went.
+    std::size_t UnloadUnused();
     [[nodiscard]] std::size_t LoadedCount() const { return _cache.size(); }
 
     // Runs the completions of finished background loads (main thread).

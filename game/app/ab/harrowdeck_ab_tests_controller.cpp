@@ -48,4 +48,23 @@ void AndroidHarrowdeckAbTestsController::StartAbTests() {
     });
 }
 
+void SpiderHarrowdeckAbTestsController::StartAbTests() {
+    StartAbTest<ab_winscreen_new>([this](ab_winscreen_new group) {
+        switch (group) {
+            case ab_winscreen_new::ab_winscreen_new_off1:
+            case ab_winscreen_new::ab_winscreen_new_off2:
+                group = ab_winscreen_new::ab_winscreen_new_off;
+                break;
+            case ab_winscreen_new::ab_winscreen_new_toresult:
+                group = ab_winscreen_new::ab_winscreen_new_hint;
+                break;
+            default:
+                break;
+        }
+        _winscreenNew = group;
+    });
+    StartAbTest<ab_deals_new>([this](ab_deals_new group) { _dealsNew = group; });
+    StartAbTest<ab_deals_old>([this](ab_deals_old group) { _dealsOld = group; });
+}
+
 }  // namespace Harrowdeck::App

@@ -51,10 +51,16 @@ class HarrowdeckAbTestsController : public Quillfern::Core::QInitializeBase, pub
 
     [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return NewLoopGroup(); }
     [[nodiscard]] virtual ab_newloop NewLoopGroup() const = 0;
+    // Only a variant that stores its new-loop group keeps what is set.
+    virtual void SetNewLoopGroup(ab_newloop /*group*/) {}
     [[nodiscard]] ab_winscreen_new WinscreenNewGroup() const { return _winscreenNew; }
+    void SetWinscreenNewGroup(ab_winscreen_new group) { _winscreenNew = group; }
     [[nodiscard]] ab_winscreen_old WinscreenOldGroup() const { return _winscreenOld; }
+    void SetWinscreenOldGroup(ab_winscreen_old group) { _winscreenOld = group; }
     [[nodiscard]] ab_deals_new DealsNewGroup() const { return _dealsNew; }
+    void SetDealsNewGroup(ab_deals_new group) { _dealsNew = group; }
     [[nodiscard]] ab_deals_old DealsOldGroup() const { return _dealsOld; }
+    void SetDealsOldGroup(ab_deals_old group) { _dealsOld = group; }
 
     // Raised once when all groups have been read, before Initialized.
     Quillfern::Core::Event<>& AllTestStarted() { return _allTestStarted; }
@@ -101,12 +107,34 @@ class AndroidHarrowdeckAbTestsController final : public HarrowdeckAbTestsControl
     QF_TYPE(AndroidHarrowdeckAbTestsController, HarrowdeckAbTestsController);
     using HarrowdeckAbTestsController::HarrowdeckAbTestsController;
     [[nodiscard]] ab_newloop NewLoopGroup() const override { return _newLoop; }
+    void SetNewLoopGroup(ab_newloop group) override { _newLoop = group; }
 
 protected:
+    // The new loop, then the older and the newer win screen.
     void StartAbTests() override;
 
 private:
     ab_newloop _newLoop = ab_newloop::ab_newloop_on;
+};
+
+// The Spider build: always in the new loop; reads the newer win screen and both deals tests.
+class SpiderHarrowdeckAbTestsController final : public HarrowdeckAbTestsController {
+    QF_TYPE(SpiderHarrowdeckAbTestsController, HarrowdeckAbTestsController);
+    using HarrowdeckAbTestsController::HarrowdeckAbTestsController;
+    [[nodiscard]] ab_newloop NewLoopGroup() const override { return ab_newloop::ab_newloop_on; }
+
+protected:
+    void StartAbTests() override;
+};
+
+// The iOS build reads no test; it reports no new-loop group of its own (out).
+class IOSHarrowdeckAbTestsController final : public HarrowdeckAbTestsController {
+    QF_TYPE(IOSHarrowdeckAbTestsController, HarrowdeckAbTestsController);
+    using HarrowdeckAbTestsController::HarrowdeckAbTestsController;
+    [[nodiscard]] ab_newloop NewLoopGroup() const override { return ab_newloop::ab_newloop_out; }
+
+protected:
+    void StartAbTests() override {}
 };
 
 }  // namespace Harrowdeck::App

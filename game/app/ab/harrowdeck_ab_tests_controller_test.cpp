@@ -24,16 +24,17 @@ protected:
         NativeSdkFixture::TearDown();
         Quillfern::Native::WrapperContext::Reset();
     }
-    void Read(std::map<std::string, std::string> groups) {
+    void Read(std::map<std::string, std::string> groups) { Read(std::move(groups), Controller); }
+    void Read(std::map<std::string, std::string> groups, HarrowdeckAbTestsController& controller) {
         Settings.AbGroups = std::move(groups);
         Install();
         Sdk_ = Quillfern::Native::QuillAbController::Create();
         Sdk_->Initialize();
         Sdk->WaitIdle();
         ASSERT_TRUE(Sdk_->IsInitialized());
-        subscriptions.push_back(Controller.AllTestStarted().Subscribe(
-            [this] { InitializedAtAllTestStarted = Controller.IsInitialized(); }));
-        Controller.QuillAbControllerOnInitialized(Sdk_);
+        subscriptions.push_back(controller.AllTestStarted().Subscribe(
+            [this, &controller] { InitializedAtAllTestStarted = controller.IsInitialized(); }));
+        controller.QuillAbControllerOnInitialized(Sdk_);
     }
 
     std::shared_ptr<Quillfern::Native::QuillAbController> Sdk_;
@@ -64,6 +65,42 @@ TEST_F(AbTestsControllerTest, ToResultIsStoredAsHintAndUnknownGroupsAsOut) {
     EXPECT_EQ(Controller.WinscreenNewGroup(), ab_winscreen_new::ab_winscreen_new_off2);
     // The Android variant never reads the deals tests.
     EXPECT_EQ(Controller.DealsNewGroup(), ab_deals_new::ab_deals_new_out);
+}
+
+TEST_F(AbTestsControllerTest, SpiderFoldsTheWinScreenOffsIntoOffAndReadsBothDealsTests) {
+    struct Case {
+        const char* group;
+        ab_winscreen_new expected;
+    };
+    const Case cases[] = {
+        {"ab_winscreen_new_off1", ab_winscreen_new::ab_winscreen_new_off},
+        {"ab_winscreen_new_off2", ab_winscreen_new::ab_winscreen_new_off},
+        {"ab_winscreen_new_toresult", ab_winscreen_new::ab_winscreen_new_hint},
+        {"ab_winscreen_new_hint", ab_winscreen_new::ab_winscreen_new_hint},
+        {"ab_winscreen_new_out", ab_winscreen_new::ab_winscreen_new_out},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        SpiderHarrowdeckAbTestsController spider;
+        Read({{"ab_newloop", "ab_newloop_off"},
+              {"ab_winscreen_new", c.group},
+              {"ab_winscreen_old", "ab_winscreen_old_hint"},
+              {"ab_deals_new", "ab_deals_new_on"},
+              {"ab_deals_old", "ab_deals_old_off"}},
+             spider);
+        EXPECT_EQ(spider.WinscreenNewGroup(), c.expected);
+        // Always in the new loop; the older win screen is not read.
+        EXPECT_EQ(spider.NewLoopGroup(), ab_newloop::ab_newloop_on);
+        EXPECT_EQ(spider.WinscreenOldGroup(), ab_winscreen_old::ab_winscreen_old_out);
+        EXPECT_EQ(spider.DealsNewGroup(), ab_deals_new::ab_deals_new_on);
+        EXPECT_EQ(spider.DealsOldGroup(), ab_deals_old::ab_deals_old_off);
+        EXPECT_TRUE(spider.IsInitialized());
+        subscriptions.clear();
+        Sdk_.reset();
+        Sdk->WaitIdle();
+        Sdk.reset();
+        Quillfern::Native::WrapperContext::Reset();
+    }
 }
 
 }  // namespace

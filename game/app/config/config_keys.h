@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/highscore_stages_winrates_provider.h"
 
 namespace Harrowdeck::App::ConfigKeys {
@@ -51,6 +52,12 @@ inline constexpr const char* WINSCREEN_TO_RESULT_ON = "winscreen_to_result_on";
 inline constexpr const char* SHOP_VARIANT = "shop_variant";
 inline constexpr const char* BONUS_VARIANT_REW = "bonus_timeout_rew";
 inline constexpr const char* BONUS_VARIANT_FREE = "bonus_timeout_free";
+
+// Keys the readers name at their call sites.
+inline constexpr const char* EVENTS_BRAMBLE_RUN_ENABLED = "events_bramble_run_enabled";
+inline constexpr const char* EVENTS_PREPARATION_ENABLED = "events_preparation_enabled";
+inline constexpr const char* ADAPTIVEDIFF_ENABLED = Session::AdaptiveDifficultyProvider::AdaptiveDiffEnabled;
+inline constexpr const char* ADAPTIVEDIFF_SWITCH_BALANCE = Session::AdaptiveDifficultyProvider::SwitchBalanceKey;
 
 // "winrate_stage" for draw one, "winrate_d3_stage" for every other draw mode.
 [[nodiscard]] inline std::string GetWinStagePrefix(Session::DrawMode drawMode) {

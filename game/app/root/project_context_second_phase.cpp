@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
+#include "game/app/ab/in_apps_config_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_deal_sources.h"
@@ -205,7 +206,7 @@ void ProjectContextHarrowdeck::CheckStartBoosterGrants() {
     // The booster stocks and the coin switches are the shop services' part.
     if (!hints || !undos || !jokers || !coins || !shop) return;
     const StartBoosters start{_profile->Boosters, *_configWrapper, coins->BoostersPerCoinsBalanceSettings(),
-                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, shop->CoinsEnabled()};
+                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, InAppsConfigWrapper::IsShopEnabled()};
     start.CheckStartHintsAndUndo(*hints, *undos);
     Note("CheckStartHintsAndUndo");
     start.CheckStartBoosters(*jokers);

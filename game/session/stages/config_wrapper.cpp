@@ -24,20 +24,26 @@ bool ConfigWrapper::TryParseInt(const std::string& text, std::int32_t& value) {
 }
 
 std::int32_t ConfigWrapper::GetValue(const std::string& key, std::int32_t def) {
+    const std::string text = _config.GetConfigValue(key, "");
+    if (text.empty()) return def;
     std::int32_t value = def;
-    return TryParseInt(_config.GetConfigValue(key, ""), value) ? value : def;
+    if (TryParseInt(text, value)) return value;
+    // A value of another kind: the caller gets its default, and the failed conversion is told once.
+    if (_eventManager != nullptr) {
+        _eventManager->SendGameHandledException("config", Events::ExceptionReason::converting_exception, key,
+                                                "not an int value = " + text);
+    }
+    return def;
 }
 
 std::int32_t ConfigWrapper::GetValue(const std::string& key, std::int32_t def,
                                      const std::function<bool(std::int32_t)>& isValid, const std::string& errorText) {
-    const std::string text = _config.GetConfigValue(key, "");
-    if (text.empty()) return def;
-    std::int32_t value = def;
-    const bool parsed = TryParseInt(text, value);
-    if (parsed && isValid(value)) return value;
+    // The rule is asked about whatever the plain read gave, the default of a missing key included.
+    const std::int32_t value = GetValue(key, def);
+    if (isValid(value)) return value;
     if (_eventManager != nullptr) {
         _eventManager->SendGameHandledException("config", Events::ExceptionReason::invalid_value, key,
-                                                errorText + " value = " + text);
+                                                errorText + " value = " + std::to_string(value));
     }
     return def;
 }
