@@ -50,6 +50,7 @@ class RootCrashReports;
 class RootTicker;
 struct RootAudio;
 struct RootDealSources;
+struct RootTableServices;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -178,6 +179,25 @@ private:
     // The ads manager, coins, boosters, reward videos and store (root_shop_services.cpp).
     void BindShopServices();
     void RunLoadingSceneSteps();
+    // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
+    RootTableServices& TableServices();
+    void BindDeviceTypeProvider();
+    void BindVegasCumulativeEnabled();
+    void BindInputLocker();
+    void BindAnimationSwitches();
+    void BindCardFactory();
+    void BindDailyGame();
+    void BindScoreModeProvider();
+    void BindStyleProvider();
+    void BindBackgroundCustomization();
+    void BindCardAnimations();
+    void BindCumulativeScoreProvider();
+    void BindCardViewConfigs();
+    void BindNoMoreMoves();
+    void InitDailyGame();
+    // The animation switches and the automatic foundation moves once the groups and remote config are known,
+    // then the default card face.
+    void InitTableServices();
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
     void CheckStartBoosterGrants();
@@ -209,6 +229,8 @@ private:
     std::shared_ptr<Quillfern::Themes::ThemeManager> _themes;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
+    // The card table's services of the second phase.
+    std::shared_ptr<RootTableServices> _tableServices;
     std::shared_ptr<RootNetwork> _network;
     std::shared_ptr<RootAudio> _audio;
     std::shared_ptr<RootCrashReports> _crashReports;
