@@ -51,6 +51,7 @@ class RootTicker;
 struct RootAudio;
 struct RootDealSources;
 class RatePrompt;
+struct RootTableServices;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -193,6 +194,25 @@ private:
     void RunLoadingSceneSteps();
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
+    // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
+    RootTableServices& TableServices();
+    void BindDeviceTypeProvider();
+    void BindVegasCumulativeEnabled();
+    void BindInputLocker();
+    void BindAnimationSwitches();
+    void BindCardFactory();
+    void BindDailyGame();
+    void BindScoreModeProvider();
+    void BindStyleProvider();
+    void BindBackgroundCustomization();
+    void BindCardAnimations();
+    void BindCumulativeScoreProvider();
+    void BindCardViewConfigs();
+    void BindNoMoreMoves();
+    void InitDailyGame();
+    // The animation switches and the automatic foundation moves once the groups and remote config are known,
+    // then the default card face.
+    void InitTableServices();
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
     void CheckStartBoosterGrants();
@@ -229,6 +249,8 @@ private:
     std::shared_ptr<RatePrompt> _rateUs;
     // The session services of the second phase and what they are built over.
     std::shared_ptr<RootSessionServices> _sessionServices;
+    // The card table's services of the second phase.
+    std::shared_ptr<RootTableServices> _tableServices;
     std::shared_ptr<RootNetwork> _network;
     std::shared_ptr<RootAudio> _audio;
     std::shared_ptr<RootCrashReports> _crashReports;

@@ -66,9 +66,11 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Migration::IMigrationController>("IMigrationController", services.Migrations);
     services.Migrations->BeforeInitializationMigrate();
     Note("BeforeInitializationMigrate");
+    BindVegasCumulativeEnabled();
 
     BindMetrics();
     BindAudio();
+    BindInputLocker();
 
     Session::SessionStores stores;
     stores.Hub = _eventManager.get();
@@ -95,6 +97,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     session->Manager->Services().SceneLoader = &services.SceneLoader;
 
     BindNoted<Session::NewLevelAttemptsProvider>("NewLevelAttemptsProvider", Member(owner, session->LevelAttempts));
+    BindAnimationSwitches();
     BindNoted<Session::HighscoreStagesWinratesProvider>("HighscoreStagesWinratesProvider",
                                                         Member(owner, session->Winrates));
     BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
@@ -107,8 +110,14 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
     services.Windows = std::make_shared<WindowInfoProvider>(_utils);
     BindNoted<Session::IWindowsInfoProvider>("IWindowsInfoProvider", services.Windows);
+    BindCardFactory();
     BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
+    BindDailyGame();
+    BindScoreModeProvider();
     BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
+    BindStyleProvider();
+    BindBackgroundCustomization();
+    BindCardAnimations();
     BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
     BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", Member(owner, session->Openings));
     BindNoted<Session::GameSaveKeyProvider>("GameSaveKeyProvider", Member(owner, session->Keys));
@@ -120,6 +129,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
         std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
     services.Stats->Init();
     BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
+    BindNoMoreMoves();
     // The table's way back to the menu, and whether the Me tab replaces the
     // main window's navigation bar (outside the noted order of the Parts' bindings).
     Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
@@ -157,6 +167,8 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindNoted<AutolockController>("AutolockController", services.Autolock);
     BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
+    BindCumulativeScoreProvider();
+    BindCardViewConfigs();
     services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
     BindNoted<HapticsController>("HapticsController", services.Haptics);
     BindNoted<Menus::IVibration>("IVibration", services.Haptics);
@@ -168,6 +180,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.Focus.AddListener(*services.ProfileOnFocus);
     services.Focus.AddListener(*services.DataOnFocus);
     BindNoted<Session::IApplicationFocusObserver>("IApplicationFocusObserver", Member(owner, services.Focus));
+    InitDailyGame();
     services.Autolock->Init(*_profile);
     Note("init AutolockController");
 

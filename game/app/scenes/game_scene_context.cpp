@@ -15,6 +15,7 @@
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/app/utils/haptics_controller.h"
+#include "game/menus/customization/style_provider.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
@@ -65,6 +66,28 @@ void GameSceneContext::Awake() {
     InitContainer();
 }
 
+void GameSceneContext::FetchTableServices() {
+    using Quillfern::Core::ProjectContext;
+    ProjectContext::TryGetInstance(_inputLocker);
+    ProjectContext::TryGetInstance(_animationSettings);
+    ProjectContext::TryGetInstance(_moveTime);
+    ProjectContext::TryGetInstance(_animations);
+    ProjectContext::TryGetInstance(_autoFoundation);
+    if (_inputLocker) {
+        // A lock left by the scene before (a window or an animation cut short) must not hold this table.
+        _inputLocker->UnlockInput();
+    } else {
+        _inputLocker = std::make_shared<Core::InputLocker>();
+    }
+    if (!_animationSettings) _animationSettings = std::make_shared<GameView::CardAnimationSettings>();
+    if (!_moveTime) _moveTime = std::make_shared<GameView::CardMoveTimeProvider>(*_animationSettings);
+    if (!_animations) {
+        _animations = std::make_shared<Scripts::GameView::AnimationNewProvider>();
+        _animations->Init(_settings.InstalledVersion, std::nullopt);
+    }
+    if (!_autoFoundation) _autoFoundation = std::make_shared<Scripts::GameView::AutoFoundationProvider>();
+}
+
 void GameSceneContext::InitContainer() {
     // The table's drawing layers: cards at rest, then dragged and flying cards above them.
     Engine::SortingLayers::Define({"Default", Klondike::GameView::GameBackground::SortingLayer,
@@ -102,8 +125,7 @@ void GameSceneContext::InitContainer() {
     // "This deal again" deals the kept seed.
     if (seed != 0) _settings.Seed = seed;
 
-    _moveTime = std::make_unique<GameView::CardMoveTimeProvider>(_animationSettings);
-    _animations.Init(_settings.InstalledVersion, std::nullopt);
+    FetchTableServices();
     // Without session services (a table alone) nothing keeps the score.
     Session::GameScoring* scoring = _session->PrepareScoring();
     _coreGameController = std::make_unique<Core::CoreGameController>(
@@ -120,19 +142,19 @@ void GameSceneContext::InitContainer() {
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
     _input->SetCamera(_camera);
-    _input->SetInputLocker(&_inputLocker);
+    _input->SetInputLocker(_inputLocker.get());
     _gameController = _tableObject->AddComponent<GameView::GameController>();
     GameView::GameControllerServices services;
     services.Game = _game.get();
     services.Controller = _coreGameController.get();
     services.Table = _table.get();
     services.Input = _input.get();
-    services.InputLocker = &_inputLocker;
+    services.InputLocker = _inputLocker.get();
     services.HintProvider = _hintProvider.get();
-    services.Settings = &_animationSettings;
+    services.Settings = _animationSettings.get();
     services.MoveTime = _moveTime.get();
-    services.Animations = &_animations;
-    services.AutoFoundation = &_autoFoundation;
+    services.Animations = _animations.get();
+    services.AutoFoundation = _autoFoundation.get();
     services.IsNewGame = _game->IsNewGame;
     _gameController->Init(services);
     // The haptics follow this game's auto-solve until the scene goes.
@@ -163,21 +185,26 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     look.Game = _game.get();
     look.HintProvider = _hintProvider.get();
     look.Hints = &_hints->Controller();
-    look.Animations = &_animations;
-    look.InputLocker = &_inputLocker;
+    look.Animations = _animations.get();
+    look.InputLocker = _inputLocker.get();
     look.ArtDir = _settings.ArtDir.string();
     look.LeftHanded = _settings.LeftHanded;
     look.Styles = styles;
+    // The app's background facade shows this table's background while the scene lives.
+    Quillfern::Core::ProjectContext::TryGetInstance(look.Backgrounds);
+    const bool ownBackgrounds = !look.Backgrounds;
     _look = std::make_unique<GameSceneLook>(std::move(look));
-    _shop = std::make_unique<GameSceneShop>(_game, _inputLocker);
+    _shop = std::make_unique<GameSceneShop>(_game, *_inputLocker);
     _gameController->SetGameEndServices(_shop.get());
     // The customization window re-skins the open table through the scene's card styles.
     _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
     _sceneServices->Bind<TableCardStyles::ICardCustomizationFacade>(
         std::shared_ptr<TableCardStyles::ICardCustomizationFacade>(std::shared_ptr<void>{}, &_look->CardStyles()));
-    _sceneServices->Bind<TableBackgrounds::IBackgroundCustomizationFacade>(
-        std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(std::shared_ptr<void>{},
-                                                                          &_look->Backgrounds()));
+    if (ownBackgrounds) {
+        _sceneServices->Bind<TableBackgrounds::IBackgroundCustomizationFacade>(
+            std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(std::shared_ptr<void>{},
+                                                                              &_look->Backgrounds()));
+    }
     // The settings' left-hand switch re-lays the open table.
     _sceneServices->Bind<Menus::ITableHandLayout>(std::make_shared<TableHandLayout>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
@@ -231,6 +258,13 @@ void GameSceneContext::OnApplicationFocus(bool hasFocus) {
 
 TableStyles GameSceneContext::SavedStyles() {
     TableStyles styles;
+    std::shared_ptr<Menus::IStyleProvider> provider;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(provider) && provider) {
+        styles.Face = provider->GetCardStyle();
+        styles.Back = provider->GetCardBackStyle();
+        styles.Background = provider->GetBackgroundStyle();
+        return styles;
+    }
     std::shared_ptr<Core::Data::PlayerProfile> profile;
     if (!Quillfern::Core::ProjectContext::TryGetInstance(profile) || !profile) return styles;
     styles.Face = profile->Customization.CardStyle();

@@ -81,9 +81,10 @@ public:
     [[nodiscard]] Core::CoreGameController* CoreGameController() const { return _coreGameController.get(); }
     [[nodiscard]] Gameplay::GameplayInput* Input() const { return _input.get(); }
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.get(); }
-    [[nodiscard]] Core::InputLocker& InputLocker() { return _inputLocker; }
+    // The app's locker (this scene's own without the app's services); its locks are dropped as the scene loads.
+    [[nodiscard]] Core::InputLocker& InputLocker() { return *_inputLocker; }
     [[nodiscard]] Scripts::Klondike::Hint::IHintProvider* HintProvider() const { return _hintProvider.get(); }
-    [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return _animations; }
+    [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return *_animations; }
     // The session's side of the game (its life cycle and saves); null until composed.
     [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
     [[nodiscard]] const std::string& Error() const { return _error; }
@@ -115,6 +116,8 @@ private:
     // The draw mode, hand and scoring mode of the player's settings.
     void ReadPlayerSettings();
     void CheckWin();
+    // The app's table services from the container; this scene's own where the app binds none (a table alone).
+    void FetchTableServices();
     // The player's saved styles; the first ones without a profile.
     static TableStyles SavedStyles();
 
@@ -124,11 +127,11 @@ private:
     int _fittedWidth = 0, _fittedHeight = 0;
     Engine::Rect _fittedSafeArea{};
 
-    Core::InputLocker _inputLocker;
-    GameView::CardAnimationSettings _animationSettings;
-    std::unique_ptr<GameView::CardMoveTimeProvider> _moveTime;
-    Scripts::GameView::AnimationNewProvider _animations;
-    Scripts::GameView::AutoFoundationProvider _autoFoundation;
+    std::shared_ptr<Core::InputLocker> _inputLocker;
+    std::shared_ptr<GameView::CardAnimationSettings> _animationSettings;
+    std::shared_ptr<GameView::ICardMoveTimeProvider> _moveTime;
+    std::shared_ptr<Scripts::GameView::AnimationNewProvider> _animations;
+    std::shared_ptr<Scripts::GameView::AutoFoundationProvider> _autoFoundation;
 
     std::shared_ptr<Engine::GameObject> _cameraObject;
     std::shared_ptr<Engine::Camera> _camera;

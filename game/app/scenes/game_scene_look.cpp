@@ -18,8 +18,13 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
     _resources = std::make_unique<Engine::Assets::Resources>(_s.ArtDir);
     _resources->AttachFrames(Engine::World::Require());
     _background = std::make_unique<Klondike::GameView::GameBackground>(*_s.Camera, table.ViewData());
-    _backgrounds = std::make_unique<TableBackgrounds::BackgroundCustomizationFacade>(
-        TableBackgrounds::BackgroundStylesConfig::Packaged(), *_resources, "backgrounds/");
+    if (_s.Backgrounds) {
+        _backgrounds = _s.Backgrounds.get();
+    } else {
+        _ownBackgrounds = std::make_unique<TableBackgrounds::BackgroundCustomizationFacade>(
+            TableBackgrounds::BackgroundStylesConfig::Packaged(), *_resources, "backgrounds/");
+        _backgrounds = _ownBackgrounds.get();
+    }
     _backgrounds->OnGameSceneLoaded(_background.get());
     _backgrounds->ApplyBackgroundStyle(_s.Styles.Background);
     _cardStyles =
@@ -100,7 +105,11 @@ void GameSceneLook::Dispose() {
     if (_effectsObject) Engine::Destroy(*_effectsObject);
     _effectsObject.reset();
     _cardStyles.reset();
-    _backgrounds.reset();
+    // The app's facade outlives this table: it must not draw on it any more.
+    _backgrounds->OnGameSceneLoaded(nullptr);
+    _backgrounds = nullptr;
+    _s.Backgrounds.reset();
+    _ownBackgrounds.reset();
     _background.reset();
     _resources.reset();
 }

@@ -49,6 +49,8 @@ struct GameSceneLookServices {
     std::string ArtDir;
     bool LeftHanded = false;
     TableStyles Styles;
+    // The app's background facade; null: the look makes its own over the art folder.
+    std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade> Backgrounds;
 };
 
 class GameSceneLook {
@@ -89,7 +91,9 @@ private:
     bool _disposed = false;
     std::unique_ptr<Engine::Assets::Resources> _resources;
     std::unique_ptr<Klondike::GameView::GameBackground> _background;
-    std::unique_ptr<TableBackgrounds::BackgroundCustomizationFacade> _backgrounds;
+    std::unique_ptr<TableBackgrounds::BackgroundCustomizationFacade> _ownBackgrounds;
+    // The app's facade or the look's own.
+    TableBackgrounds::IBackgroundCustomizationFacade* _backgrounds = nullptr;
     std::unique_ptr<TableCardStyles::CardCustomizationsFacade> _cardStyles;
     std::shared_ptr<GameView::EffectSprites> _sprites;
     std::shared_ptr<Engine::GameObject> _effectsObject;

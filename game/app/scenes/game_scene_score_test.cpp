@@ -23,6 +23,7 @@ protected:
         ASSERT_TRUE(Scene()->CoreGameController()->CheckAutoSolve(true));
         Table().Table().PlaceCards();
         Tap(Table().Table().ViewOf(Game().Tableaux()[0]->TopCard())->Position());
+        AutoSolveIfStillOpen();
         Settle();
         ASSERT_EQ(Game().Result, Core::GameResult::Won);
     }

@@ -6,6 +6,7 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/value_store.h"
+#include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
@@ -136,9 +137,22 @@ Session::GameScoring* GameSceneSession::PrepareScoring() {
     auto values = Find<Core::IValueStore>();
     auto ab = Find<HarrowdeckAbTestsController>();
     if (!_manager || !_game || !_highScore || !session || !configs || !config || !values) return nullptr;
-    _scoring = std::make_unique<Session::GameScoring>(
-        *_game, Session::GameScoringServices{*session, *_highScore, *configs, *config, *values, ab && ab->NewLoopOn()});
+    Session::GameScoringServices services{*session, *_highScore, *configs, *config, *values, ab && ab->NewLoopOn()};
+    auto cumulative = Find<Session::VegasCumulativeEnabledProvider>();
+    if (cumulative && cumulative->Enabled()) {
+        _vegasCumulative = Find<Core::Score::VegasCumulativeScoreProvider>();
+        services.VegasCumulative = _vegasCumulative.get();
+    }
+    _scoring = std::make_unique<Session::GameScoring>(*_game, services);
     return _scoring.get();
+}
+
+void GameSceneSession::ReleaseScoring() {
+    // The app's keeper outlives this game: it must not follow it any more.
+    if (_scoring && _vegasCumulative && _scoring->Keeper == _vegasCumulative.get())
+        _vegasCumulative->OnCurrentGameChanged(nullptr);
+    _vegasCumulative.reset();
+    _scoring.reset();
 }
 
 void GameSceneSession::Start(Core::CoreGameController& controller) {

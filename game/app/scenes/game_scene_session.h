@@ -52,7 +52,7 @@ public:
     // rules engine's controller reports moves to); null without session services.
     Session::GameScoring* PrepareScoring();
     // Drops the score keeping; called before the controller it listens to goes.
-    void ReleaseScoring() { _scoring.reset(); }
+    void ReleaseScoring();
     // Starts the score multipliers, the life cycle and the saver of the game over the rules engine's controller.
     void Start(Core::CoreGameController& controller);
     // A lost focus saves the game in progress.
@@ -83,6 +83,8 @@ private:
     Core::RulesRandom _random;
     std::unique_ptr<Core::ILevelDataProvider> _levelSource;
     std::unique_ptr<Session::GameScoring> _scoring;
+    // The app's Vegas keeper carried from game to game, while this game's score runs on it.
+    std::shared_ptr<Core::Score::ScoreProvider> _vegasCumulative;
     std::unique_ptr<Session::GameLifeCycleController> _lifeCycle;
     std::unique_ptr<Session::InGameSaver> _saver;
     Quillfern::Core::Event<> _noMoreMovesStage;

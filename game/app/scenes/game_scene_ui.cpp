@@ -26,6 +26,7 @@
 #include "game/screen/bramble_message.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/session/core/application_focus_observer.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_score_provider.h"
@@ -176,10 +177,22 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         std::fprintf(stderr, "%s the game screen could not be opened\n", GameScreenVc::Tag);
         return;
     }
+    // The game screen opened before the subscription: it is told at once.
+    OnWindowOpened(*_screen);
+    _windowOpened = _windows->OpenWindow().Subscribe([this](Quillfern::UI::IWindowController* window) {
+        if (window) OnWindowOpened(*window);
+    });
     _boosters->Attach(*_screen, text);
     // A quest game starts with the quest's message once per launch of the app.
     (void)GameScreen::ShowBrambleMessage(*_screen);
     FitTableToScreen(scene);
+}
+
+void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
+    auto* game = _scene ? _scene->Game() : nullptr;
+    if (game && game->Mode() == Core::GameMode::Tutorial) return;
+    std::shared_ptr<Session::IWindowsInfoProvider> info;
+    if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
 }
 
 void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const {
@@ -270,6 +283,7 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
 
 void GameSceneUi::OnDestroy() {
     _adsReady.Reset();
+    _windowOpened.Reset();
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
     if (_boosters) _boosters->Dispose();

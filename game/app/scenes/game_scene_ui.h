@@ -14,6 +14,7 @@
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::UI {
+class IWindowController;
 class WindowsManager;
 class UiSceneSettings;
 }  // namespace Quillfern::UI
@@ -53,6 +54,8 @@ protected:
 
 private:
     void BindBoosters();
+    // Every window that opens in this scene: outside a tutorial game its screen becomes the app's current screen.
+    void OnWindowOpened(Quillfern::UI::IWindowController& window);
     void FitTableToScreen(GameSceneContext& scene);
     // The coins, the shop switch, the joker provider, the tutorials and the high-score values the
     // in-app bar, the stage flash and the panel tour read.
@@ -77,6 +80,7 @@ private:
     GameScreen::GameScreenVc* _screen = nullptr;
     GameSceneContext* _scene = nullptr;
     Quillfern::Core::Subscription _adsReady;
+    Quillfern::Core::Subscription _windowOpened;
 };
 
 // Makes the scene's canvas and windows manager when there are none, and opens the game screen.

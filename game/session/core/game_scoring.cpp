@@ -16,6 +16,10 @@ GameScoring::GameScoring(HarrowdeckGame& game, const GameScoringServices& servic
     }
     if (game.Mode() == Core::GameMode::HighScore) {
         Keeper = &services.HighScore;
+    } else if (game.ScoreMode == Core::ETypeScore::Vegas && services.VegasCumulative != nullptr) {
+        Keeper = services.VegasCumulative;
+        Keeper->Init();
+        Keeper->OnCurrentGameChanged(&game);
     } else {
         OwnKeeper = game.ScoreMode == Core::ETypeScore::Vegas ? std::make_unique<VegasScoreProvider>(services.Session)
                                                               : std::make_unique<ScoreProvider>(services.Session);

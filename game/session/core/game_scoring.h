@@ -29,6 +29,9 @@ struct GameScoringServices {
     ConfigWrapper& Config;
     Core::IValueStore& Values;  // the draw-three recycle count
     bool NewLoop = false;
+    // The app's keeper of the Vegas total carried from game to game; set when cumulative Vegas is on,
+    // it keeps the score of a Vegas game (not a high-score one).
+    Core::Score::ScoreProvider* VegasCumulative = nullptr;
 };
 
 struct GameScoring {

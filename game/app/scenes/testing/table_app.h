@@ -25,10 +25,13 @@
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/screen/game_screen_template.h"
+#include "game/screen/game_screen_vc.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "hd_source_dir.h"
 #include "sdk/core/main_thread_dispatcher.h"
@@ -273,6 +276,27 @@ protected:
         return false;
     }
     // Runs frames until every card has landed and the piles' slides are over.
+    // Presses the game screen's auto-solve button (shown once the table can be solved); false when it is not shown.
+    bool TapAutoSolveButton() {
+        auto* ui = GameSceneUi::Current();
+        auto* screen = ui ? ui->GameScreen() : nullptr;
+        auto* part =
+            screen ? Engine::FindDescendant(screen->GetTransform(), GameScreen::GameScreenTemplates::AutoSolveButton)
+                   : nullptr;
+        auto* rect = dynamic_cast<Engine::UI::RectTransform*>(part);
+        if (!rect || !rect->GetGameObject().ActiveInHierarchy()) return false;
+        const auto c = rect->GetWorldCorners();
+        TapScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        return true;
+    }
+    // Without automatic moves to the foundations (the player's setting off, or outside the new loop) a tap
+    // that sends a card home ends there: the player then presses auto-solve.
+    void AutoSolveIfStillOpen() {
+        pump.StepFor(1.0);
+        if (Game().Result == Core::GameResult::Won || Table().AutoFoundationStarted() || Game().IsAutoSolveStarted)
+            return;
+        EXPECT_TRUE(TapAutoSolveButton()) << "no auto-solve button";
+    }
     void Settle() {
         ASSERT_TRUE(pump.StepUntil([&] { return !Busy(); }, 3000)) << "the table never came to rest";
         pump.StepFor(0.5);

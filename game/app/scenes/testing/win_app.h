@@ -28,6 +28,7 @@ protected:
         Table().Table().PlaceCards();
         const Core::Card* ten = Game().Tableaux()[0]->TopCard();
         Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
+        AutoSolveIfStillOpen();
         EXPECT_TRUE(pump.StepUntil([&] { return Opener().Window() != nullptr; }, 1200)) << "no win screen came in";
     }
     // Waits until the win screen's entrance has ended.
