@@ -149,18 +149,23 @@ TEST_F(MainMenuAppTest, EachWindowOfTheSettingsIsTheScreenToldAndClosingTellsThe
     AtTheMainMenu();
     EXPECT_EQ(ScreenTold(), "main_screen");
     TapUi(*MainMenuPart("SettingsButton"));
-    ASSERT_TRUE(OpensOver("settings"));
-    pump.StepFor(0.6);
-    EXPECT_EQ(ScreenTold(), "settings");
-    // A sub-window and the way back from it.
-    TapUi(*OverPart("DrawModeButton"));
-    ASSERT_TRUE(OpensOver("draw_mode_screen"));
-    pump.StepFor(0.6);
-    EXPECT_EQ(ScreenTold(), "draw_mode_screen");
-    TapUi(*OverPart("BackButton"));
-    ASSERT_TRUE(OpensOver("settings"));
-    pump.StepFor(0.6);
-    EXPECT_EQ(ScreenTold(), "settings");
+    // The settings, a sub-window and the way back from it: each tap shows the next screen, which is told.
+    struct Step {
+        const char* tap;
+        const char* shown;
+    };
+    for (const Step& step :
+         {Step{nullptr, "settings"}, Step{"DrawModeButton", "draw_mode_screen"}, Step{"BackButton", "settings"}}) {
+        SCOPED_TRACE(step.shown);
+        if (step.tap) {
+            auto* part = OverPart(step.tap);
+            ASSERT_NE(part, nullptr);
+            TapUi(*part);
+        }
+        ASSERT_TRUE(OpensOver(step.shown));
+        pump.StepFor(0.6);
+        EXPECT_EQ(ScreenTold(), step.shown);
+    }
     TapUi(*OverPart("CloseButton"));
     ASSERT_TRUE(BackAtTheMainMenu());
     pump.StepFor(0.6);
