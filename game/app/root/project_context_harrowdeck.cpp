@@ -206,6 +206,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
     UpdateCrashSnapshot();
+    BindUtilities();
     BindDeviceTypeProvider();
     BindNetwork();
     BindSessionServices();

@@ -108,6 +108,8 @@ struct RootSettings {
     std::filesystem::path LevelsDir;
     // The packaged settings files (coins_settings.json...); empty: "configs" beside the templates folder.
     std::filesystem::path ConfigsDir;
+    // The folder the resources loader reads packaged assets from; empty: the app's data folder.
+    std::filesystem::path ResourcesDir;
 };
 
 class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
@@ -179,6 +181,10 @@ private:
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
     void BindUpdateService();
+    // The resources loader and the gyro controller (root_utilities.cpp).
+    void BindUtilities();
+    void BindResourcesLoader();
+    void InitGyro();
     void BindMetrics();
     void BindAudio();
     // The level store and the win-rate deal sources the game scene deals from.

@@ -74,6 +74,8 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     auto all = firstPhase;
     for (const char* step : {"gate ab_newloop=ab_newloop_off",
                              "phase two",
+                             "bind ResourcesLoader",
+                             "init GyroController",
                              "bind IsPixelFoldProvider",
                              "bind IDeviceTypeProvider",
                              "services http://127.0.0.1:9",

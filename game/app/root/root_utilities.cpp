@@ -1,0 +1,34 @@
+// The root's small utilities of the second phase: the packaged-asset loader
+// on an object of its own that lives for the whole app, and the switched-off
+// device-orientation component.
+
+#include "engine/core/game_object.h"
+#include "engine/platform/app_paths.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/utils/gyro_controller.h"
+#include "game/app/utils/resources_loader.h"
+
+namespace Harrowdeck::App {
+
+void ProjectContextHarrowdeck::BindUtilities() {
+    BindResourcesLoader();
+    InitGyro();
+}
+
+void ProjectContextHarrowdeck::BindResourcesLoader() {
+    auto object = Engine::GameObject::Create("ResourcesLoader");
+    Engine::DontDestroyOnLoad(*object);
+    auto loader = object->AddComponent<Utils::ResourcesLoader>();
+    loader->SetDataFolder(_settings.ResourcesDir.empty() ? std::filesystem::path(Engine::AppPaths::AppDataPath())
+                                                         : _settings.ResourcesDir);
+    BindNoted<Utils::ResourcesLoader>("ResourcesLoader", loader);
+}
+
+void ProjectContextHarrowdeck::InitGyro() {
+    auto object = Engine::GameObject::Create("GyroController", &GetGameObject().GetTransform());
+    auto gyro = object->AddComponent<Utils::GyroController>();
+    gyro->Initialize(_eventManager.get());
+    Note("init GyroController");
+}
+
+}  // namespace Harrowdeck::App
