@@ -10,11 +10,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/next_deal.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/boosters/booster_count_providers.h"
+#include "game/menus/common/menu_services.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_decor.h"
@@ -22,8 +25,11 @@
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/core/games_manager.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/table/screenshot/screenshot_maker.h"
 #include "game/table/win/card_win_animation_controller.h"
+#include "sdk/core/context_base.h"
+#include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -57,6 +63,11 @@ void WinScreenOpener::OnDestroy() {
     if (_stats) _stats->OnCurrentGameChanged(nullptr);
     _stats.reset();
     _window = nullptr;
+    if (_windowsContext) Quillfern::Core::GlobalContext::Process().UnregisterContext(_windowsContext);
+    _windowsContext.reset();
+    _coinShop.reset();
+    if (_rewardedPopup) Engine::Destroy(*_rewardedPopup);
+    _rewardedPopup.reset();
     _picture.reset();
     _screenshots.reset();
 }
@@ -74,8 +85,31 @@ void WinScreenOpener::MakeCanvas() {
     static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
     _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));
     Quillfern::Ui::Widgets::Templates::AddWalletCollectScreenTemplate(*_templates.settings);  // the events' wallets
+    AddCoinShop();
+    _rewardedPopup = Shop::AddRewardedPopupTemplate(*_templates.settings);
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     _windows->Initialize({_templates.settings}, nullptr, nullptr);
+    // The reward flow opens its popup on the app's windows manager: these windows, over the table.
+    _windowsContext = std::make_shared<Quillfern::Core::ContextBase>();
+    _windowsContext->Bind<Quillfern::UI::WindowsManager>(
+        std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows.get()));
+    Quillfern::Core::GlobalContext::Process().RegisterContext(_windowsContext);
+}
+
+void WinScreenOpener::AddCoinShop() {
+    using Quillfern::Core::ProjectContext;
+    _jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
+    _hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
+    _undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    if (!_jokers || !_hints || !_undos) return;
+    _coinShop = std::make_unique<GameSceneCoinShop>(
+        _jokers.get(), _hints.get(), _undos.get(),
+        [](const std::string& key) { return Menus::MenuServices::Find().Text(key); });
+    if (!_coinShop->Available()) {
+        _coinShop.reset();
+        return;
+    }
+    _coinShop->AddTemplates(*_templates.settings);
 }
 
 void WinScreenOpener::ShowWinScreen() {
@@ -125,6 +159,11 @@ void WinScreenOpener::OpenWindow() {
             games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
     };
     settings.LevelNumber = scene->Game()->LevelNumber();
+    settings.OpenCoinShop = [this](const std::string& placement, std::function<void()> onClose) {
+        if (_coinShop && _windows) return _coinShop->Open(*_windows, placement, std::move(onClose));
+        if (onClose) onClose();
+        return false;
+    };
     // A window is made from its template at the size of the windows' rectangle now.
     _templates.FitTo(static_cast<const Engine::UI::RectTransform&>(_windows->GetTransform()));
     switch (scene->Game()->GameMode) {

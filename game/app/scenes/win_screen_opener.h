@@ -4,7 +4,8 @@
 // card table controller as its win screens, owns the UI canvas and windows
 // manager the win screens open in (with an event system when the app has
 // none), takes the picture of the finished table, and binds the screens' ways on to the scene: a new deal, this deal
-// again, a new high-score run, or the menu. Each game mode gets its win
+// again, a new high-score run, or the menu; the balance's plus button opens
+// the coin shop over the screen. Each game mode gets its win
 // screen (random deals the classic one; high-score, daily-challenge,
 // live-ops and event games their own); games of the tutorial get none.
 
@@ -21,6 +22,9 @@ class Texture;
 namespace Harrowdeck::Core {
 class ScreenshotMaker;
 }
+namespace Quillfern::Core {
+class ContextBase;
+}
 namespace Quillfern::UI {
 class WindowsManager;
 }
@@ -33,8 +37,15 @@ class WinScreenVcBase;
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 class StatsController;
 }
+namespace Harrowdeck::Boosters {
+class HintCountProvider;
+class JokersCountProvider;
+class UndoCountProvider;
+}  // namespace Harrowdeck::Boosters
 
 namespace Harrowdeck::App {
+
+class GameSceneCoinShop;
 
 class WinScreenOpener final : public Engine::Behaviour, public GameView::IWinScreens {
 public:
@@ -57,6 +68,9 @@ protected:
 
 private:
     void MakeCanvas();
+    // The coin shop the win screens' balance opens, over the app's coins, store and booster stocks
+    // (none while one of them is not bound).
+    void AddCoinShop();
     // The finished table's picture for the window.
     void TakePicture();
     void OpenWindow();
@@ -73,6 +87,13 @@ private:
     std::unique_ptr<Core::ScreenshotMaker> _screenshots;
     std::shared_ptr<Engine::Texture> _picture;
     Menus::WinScreenVcBase* _window = nullptr;
+    std::shared_ptr<Boosters::JokersCountProvider> _jokers;
+    std::shared_ptr<Boosters::HintCountProvider> _hints;
+    std::shared_ptr<Boosters::UndoCountProvider> _undos;
+    std::unique_ptr<GameSceneCoinShop> _coinShop;
+    // The reward popup (the win screens' coins offer) opens on these windows while they live.
+    std::shared_ptr<Engine::GameObject> _rewardedPopup;
+    std::shared_ptr<Quillfern::Core::ContextBase> _windowsContext;
 };
 
 }  // namespace Harrowdeck::App

@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/win_app.h"
 #include "game/menus/sheets/action_sheet_vc.h"
@@ -23,6 +27,9 @@
 #include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/stats_panels.h"
+#include "game/session/core/game_mode_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/context_base.h"
@@ -168,6 +175,75 @@ struct Look {
     const char* profile;
     const char* language;
 };
+
+// The leftmost x on the screen's axis of the text's '-' and of its digits (none: the largest float).
+std::pair<float, float> MinusAndDigitOnScreen(Engine::UI::Text& text) {
+    constexpr float None = std::numeric_limits<float>::max();
+    float minus = None, digit = None;
+    const Engine::TextLayout* layout = text.Layout();
+    if (!layout) return {minus, digit};
+    const auto corners = static_cast<Engine::UI::RectTransform&>(text.GetTransform()).GetWorldCorners();
+    // A mirrored text is drawn from its right edge.
+    const float direction = corners[2].x < corners[0].x ? -1.0f : 1.0f;
+    for (const auto& g : layout->Glyphs()) {
+        const char32_t c = layout->PlainText()[g.charIndex];
+        const float x = direction * g.x;
+        if (c == U'-') minus = std::min(minus, x);
+        if (c >= U'0' && c <= U'9') digit = std::min(digit, x);
+    }
+    return {minus, digit};
+}
+
+// A Vegas deal starts below zero; in Arabic the game screen's panel and, with a carried Vegas total, the
+// win screen draw the minus before the digits ("-52", not "52-").
+TEST_F(WinScreenAppTest, InArabicANegativeVegasScoreDrawsItsMinusBeforeItsDigits) {
+    Language = "ar";
+    StartApp();
+    // A first launch starts in the tutorial: the next table is a random deal.
+    Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>()->SetGameMode(Core::GameMode::Random);
+    auto deal = Klondike(20261227);
+    deal.ScoreMode = Core::ETypeScore::Vegas;
+    OpenTable(deal);
+    ASSERT_LT(Game().Stats.Score, 0) << "a Vegas deal starts below zero";
+    GameScreen::StatsPanelBase* panel = nullptr;
+    ASSERT_TRUE(pump.StepUntil(
+        [&] {
+            auto* screen = GameSceneUi::Current() ? GameSceneUi::Current()->GameScreen() : nullptr;
+            panel = screen ? dynamic_cast<GameScreen::StatsPanelBase*>(screen->Stats()) : nullptr;
+            return panel != nullptr;
+        },
+        600))
+        << "the game screen shows no panel";
+    auto* scorePart = Engine::FindDescendant(panel->Object().GetTransform(), GameScreen::StatsParts::Score);
+    ASSERT_NE(scorePart, nullptr);
+    auto* panelScore = scorePart->GetGameObject().GetComponent<Engine::UI::Text>().get();
+    ASSERT_NE(panelScore, nullptr);
+    // The panel writes the score as moves are made.
+    PlayOneMove();
+    ASSERT_LT(Game().Stats.Score, 0);
+    ASSERT_NE(panelScore->GetText().find('-'), std::string::npos) << panelScore->GetText();
+    Shoot("game_screen_vegas_phone-portrait_ar");
+    {
+        SCOPED_TRACE(panelScore->GetText());
+        const auto [minus, digit] = MinusAndDigitOnScreen(*panelScore);
+        ASSERT_LT(digit, std::numeric_limits<float>::max());
+        EXPECT_LT(minus, digit);
+    }
+
+    // A carried total far below zero keeps the won deal's score negative.
+    Game().Stats.Score -= 1000;
+    SolveTable();
+    auto& window = Entered();
+    ASSERT_LT(window.Settings().Game->Stats.Score, 0);
+    Shoot("win_screen_vegas_phone-portrait_ar");
+    for (auto* text : Engine::FindParts<Engine::UI::Text>(window, "ScoreText")) {
+        if (!text->GetGameObject().ActiveInHierarchy()) continue;
+        SCOPED_TRACE(text->GetText());
+        const auto [minus, digit] = MinusAndDigitOnScreen(*text);
+        ASSERT_LT(digit, std::numeric_limits<float>::max());
+        EXPECT_LT(minus, digit);
+    }
+}
 
 class WinScreenLooks : public WinScreenAppTest, public ::testing::WithParamInterface<Look> {};
 

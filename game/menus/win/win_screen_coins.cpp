@@ -34,14 +34,16 @@ void WinScreenCoins::Init(const Engine::Component& window, Core::Data::AudioMana
     // A made window's components still point into the template: the parts are taken from the window itself.
     _bankView = Engine::FindPart<Shop::CoinsBankView>(window, BankViewName);
     if (_bankView) {
-        _bankView->_text = Engine::FindPart<Engine::UI::Text>(window, "BankAmount");
+        // Its own parts: a template may hold more than one balance (one per layout).
+        _bankView->_text = Engine::FindPart<Engine::UI::Text>(*_bankView, "BankAmount");
         _bankView->_back = _bankView->GetGameObject().GetComponent<Engine::UI::Image>().get();
-        _bankView->_bankButton = Engine::FindPart<Engine::UI::Button>(window, "BankPlus");
-        _bankView->_plus = Engine::FindPart<Engine::UI::Image>(window, "BankPlus");
+        _bankView->_bankButton = Engine::FindPart<Engine::UI::Button>(*_bankView, "BankPlus");
+        _bankView->_plus = Engine::FindPart<Engine::UI::Image>(*_bankView, "BankPlus");
         _bankView->_badge = nullptr;
         _bankView->_plusLayoutElement = nullptr;
         _bankView->_iconBadge = nullptr;
         _bankView->_raycaster = nullptr;
+        _bankView->SetAudio(audio);
         _bankView->GetGameObject().SetActive(false);
     }
     _coinsAnimation = Engine::FindPart<Shop::CurrencyAnimation>(window, CurrencyAnimationName);
@@ -57,7 +59,8 @@ void WinScreenCoins::Init(const Engine::Component& window, Core::Data::AudioMana
         coins.Item.Counter = Engine::FindPart<Engine::UI::Text>(*_coinsAnimation, "Counter");
         coins.Item.Icon = Engine::FindPart<RectTransform>(*_coinsAnimation, "Icon");
     }
-    coins.Target = Engine::FindPart<RectTransform>(window, "BankIcon");
+    coins.Target = _bankView ? Engine::FindPart<RectTransform>(*_bankView, "BankIcon")
+                             : Engine::FindPart<RectTransform>(window, "BankIcon");
     _coinsAnimation->_currencyContainers = {coins};
     _coinsAnimation->_back = fly.GetComponent<Engine::UI::Image>().get();
     _coinsAnimation->_audio = audio;
@@ -72,14 +75,29 @@ void WinScreenCoins::CompletePendingPurchases() const {
     if (Enabled() && _store) _store->TryCompletePendingProducts();
 }
 
-void WinScreenCoins::Show(Core::GameMode mode) {
+void WinScreenCoins::Show(Core::GameMode mode, const MenuServices& services, ShopOpener openShop) {
     if (!Enabled() || !_bankView) return;
+    _openShop = std::move(openShop);
+    _services = services;
     _bankView->GetGameObject().SetActive(true);
-    if (!_bound) _bankView->Bind(*_coins, {});
+    if (!_bound) _bankView->Bind(*_coins, _lifetime.Guard([this](const std::string&) { OpenShop(); }));
     _bound = true;
     _bankView->SetPlacement(Placement);
     const bool firstStage = mode == Core::GameMode::HighScore && _highScore && _highScore->CurrentStage() == 1;
     if (!firstStage && !_isShownCoinsPopup) _bankView->HideShopButton();
+}
+
+void WinScreenCoins::OpenShop() {
+    _services.ScreenAction(Placement, "coin_balance");
+    auto reopen = _lifetime.Guard([this] {
+        if (_bankView) _bankView->OnShopScreenClosed();
+    });
+    // Without a shop the plus button listens again at once.
+    if (!_openShop) {
+        reopen();
+        return;
+    }
+    if (_openShop(Placement, reopen)) _services.ScreenDisplay(ShopScreenId, Placement);
 }
 
 std::int64_t WinScreenCoins::AmountFor(Core::GameMode mode) const {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "game/menus/common/menu_services.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/lifetime.h"
 
@@ -35,13 +37,12 @@ class AudioManager;
 
 namespace Harrowdeck::Menus {
 
-struct MenuServices;
-
 class WinScreenCoins {
 public:
     static constexpr const char* BankViewName = "BankView";
     static constexpr const char* CurrencyAnimationName = "CurrencyAnimation";
     static constexpr const char* PopupScreen = "double_coins_popup";
+    static constexpr const char* ShopScreenId = "coin_shop";
     static constexpr const char* Placement = "win_screen";
 
     // Takes the coin, store and high-score services and finds the widget
@@ -50,9 +51,15 @@ public:
     [[nodiscard]] bool Enabled() const;
     // Credits purchases that completed while pending (coins on only).
     void CompletePendingPurchases() const;
+    // Opens the coin shop for a placement, running `onClose` once when it has closed or could
+    // not open (then false).
+    using ShopOpener = std::function<bool(const std::string& placement, std::function<void()> onClose)>;
+
     // The widget for this showing: its shop button stays hidden until the
-    // popup has run, except at the first stage of a high-score run.
-    void Show(Core::GameMode mode);
+    // popup has run, except at the first stage of a high-score run. Its plus
+    // button reports "coin_balance" and opens the shop through `openShop`
+    // (placement "win_screen"); it listens again once the shop has closed.
+    void Show(Core::GameMode mode, const MenuServices& services, ShopOpener openShop);
     // The popup: `onAction` runs once the coins have landed, at once when
     // the popup already ran for this window or there is nothing to grant.
     void ShowCoinsPopup(Core::GameMode mode, const MenuServices& services, std::function<void()> onAction);
@@ -66,6 +73,7 @@ public:
     [[nodiscard]] Shop::CoinsBankView* BankView() const { return _bankView; }
 
 private:
+    void OpenShop();
     void OnOfferEnded(std::int64_t amount, bool rewarded, std::function<void()> onAction);
 
     std::shared_ptr<Coins::CoinsController> _coins;
@@ -73,6 +81,8 @@ private:
     std::shared_ptr<Session::HighScoreProvider> _highScore;
     Shop::CoinsBankView* _bankView = nullptr;
     Shop::CurrencyAnimation* _coinsAnimation = nullptr;
+    ShopOpener _openShop;
+    MenuServices _services;
     bool _coinsAnimationShown = false;
     bool _isShownCoinsPopup = false;
     bool _bound = false;

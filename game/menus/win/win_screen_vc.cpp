@@ -103,7 +103,7 @@ void WinScreenVcBase::OnInit() {
 
 void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
     if (_tournaments.HasActiveAndVisibleTournament()) SetCurrentPlacement();
-    _coins.Show(Mode());
+    _coins.Show(Mode(), _services, _settings.OpenCoinShop);
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (!GetGameObject().ActiveInHierarchy() || _entrancePrepared) return;
     // The window's motions point at its own parts once it has woken: they are readied for this

@@ -73,6 +73,9 @@ struct WinScreenSettings {
     std::function<void(int screenType)> SetMenuFirstWindow;
     // The deal's number for the deal text.
     int LevelNumber = 0;
+    // Opens the coin shop over the win screen for a placement; `onClose` runs once when the shop has
+    // closed, or at once when it could not open (then false). Empty: the balance's plus button opens nothing.
+    std::function<bool(const std::string& placement, std::function<void()> onClose)> OpenCoinShop;
 };
 
 // A window made at its rectangle's size stretches over it (and follows it from then on).

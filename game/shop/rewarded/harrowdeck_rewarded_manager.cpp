@@ -3,10 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/shop/rewarded/rewarded_keys.h"
+#include "sdk/ads/popup/rewarded_popup_animation.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Shop {
@@ -41,6 +44,17 @@ void RewardedUiAdapter::PopupBack() {
 Engine::UI::RectTransform* RewardedUiAdapter::GetMaskTarget() {
     auto* windows = _windows();
     return windows ? static_cast<Engine::UI::RectTransform*>(&windows->GetTransform()) : nullptr;
+}
+
+std::shared_ptr<Engine::GameObject> AddRewardedPopupTemplate(Quillfern::UI::UiSceneSettings& settings) {
+    auto object = Engine::UI::RectTransform::Create("RewardedPopup");
+    object->SetActive(false);
+    object->AddComponent<Quillfern::Ads::RewardedPopupAnimation>();
+    auto popup = object->AddComponent<RewardedPopupVc>();
+    popup->isOneOff = true;
+    settings.phone.ViewControllers.push_back(popup);
+    settings.tablet.ViewControllers.push_back(popup);
+    return object;
 }
 
 // --- wrapper ----------------------------------------------------------------------

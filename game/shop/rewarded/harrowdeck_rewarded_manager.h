@@ -11,9 +11,13 @@
 #include "game/coins/reward_video.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
 
-namespace Quillfern::UI {
-class WindowsManager;
+namespace Engine {
+class GameObject;
 }
+namespace Quillfern::UI {
+class UiSceneSettings;
+class WindowsManager;
+}  // namespace Quillfern::UI
 
 namespace Harrowdeck::Shop {
 
@@ -32,6 +36,11 @@ public:
 private:
     ManagerGetter _windows;
 };
+
+// Adds the reward popup's template (the window RewardedUiAdapter opens) to a
+// scene's window templates, for phones and tablets; returns the template, to
+// be kept for as long as `settings` is used.
+[[nodiscard]] std::shared_ptr<Engine::GameObject> AddRewardedPopupTemplate(Quillfern::UI::UiSceneSettings& settings);
 
 class HarrowdeckRewardedManager final : public Coins::IRewardVideo {
 public:
