@@ -82,7 +82,7 @@ TEST_P(MenuScreensApp, TheTabBarIsDrawnInThePackagedThemesOpaqueColours) {
     for (const auto& tab : tabs) {
         if (tab->Type == Quillfern::UI::TabBarButtonType::Me && tab->GetGameObject().ActiveInHierarchy()) {
             TapUi(tab->RectTransform());
-            pump.StepFor(1.0);
+            pump.StepFor(3.0);
             Shoot(std::string("MeHub-") + GetParam().profile + "-" + GetParam().language);
             return;
         }
