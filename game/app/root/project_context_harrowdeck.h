@@ -188,6 +188,7 @@ private:
     void BindCardFactory();
     void BindDailyGame();
     void BindScoreModeProvider();
+    void BindTutorialConfig();
     void BindStyleProvider();
     void BindBackgroundCustomization();
     void BindCardAnimations();

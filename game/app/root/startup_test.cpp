@@ -103,6 +103,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind TutorialProvider",
                              "bind DailyGameProvider",
                              "bind ScoringModeProvider",
+                             "bind TutorialConfigModel",
                              "bind ConfigsHolder",
                              "bind IStyleProvider",
                              "bind IBackgroundCustomizationFacade",
