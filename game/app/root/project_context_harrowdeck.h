@@ -209,6 +209,7 @@ private:
     void BindCardFactory();
     void BindDailyGame();
     void BindScoreModeProvider();
+    void BindTutorialConfig();
     void BindStyleProvider();
     void BindBackgroundCustomization();
     void BindCardAnimations();

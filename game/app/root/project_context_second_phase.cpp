@@ -114,6 +114,7 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
     BindDailyGame();
     BindScoreModeProvider();
+    BindTutorialConfig();
     BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
     BindStyleProvider();
     BindBackgroundCustomization();

@@ -95,6 +95,13 @@ void ProjectContextHarrowdeck::BindScoreModeProvider() {
     BindNoted<Core::Score::ScoringModeProvider>("ScoringModeProvider", table.ScoringMode);
 }
 
+void ProjectContextHarrowdeck::BindTutorialConfig() {
+    auto& table = TableServices();
+    table.TutorialConfig =
+        std::make_shared<Session::TutorialConfigModel>(Session::TutorialConfigModel::KlondikeDefault());
+    BindNoted<Session::TutorialConfigModel>("TutorialConfigModel", table.TutorialConfig);
+}
+
 void ProjectContextHarrowdeck::BindStyleProvider() {
     auto& table = TableServices();
     table.CardsStyles = std::make_shared<Menus::CardsStyleConfig>(Menus::CardsStyleConfig::Packaged());

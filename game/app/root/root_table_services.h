@@ -5,7 +5,7 @@
 // to the foundations, the no-more-moves switch, the card and background
 // styles with their catalogues, the background loader, the Vegas cumulative
 // switch and keeper, the daily game's date, the scoring mode, the card
-// factory and the device type.
+// factory, the device type and the scripted tutorial's unlocked piles.
 
 #include <memory>
 
@@ -19,6 +19,7 @@
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/stages/high_scores_game_session.h"
+#include "game/session/tutorial/tutorial_config_model.h"
 #include "game/table/backgrounds/background_customization_facade.h"
 #include "game/table/hints/no_more_moves_provider.h"
 #include "game/table/mover/animation_switches.h"
@@ -67,6 +68,7 @@ struct RootTableServices {
     std::shared_ptr<Core::Cards::CardFactory> CardFactory;
     std::shared_ptr<Core::GameDataProvider::DailyGameProvider> DailyGame;
     std::shared_ptr<Core::Score::ScoringModeProvider> ScoringMode;
+    std::shared_ptr<Session::TutorialConfigModel> TutorialConfig;
     std::shared_ptr<Menus::CardsStyleConfig> CardsStyles;
     std::shared_ptr<Menus::CardBackConfig> CardBacks;
     std::shared_ptr<Scripts::GameView::Background::Implementations::BackgroundStylesConfig> BackgroundStyles;

@@ -105,6 +105,7 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
                              "bind TutorialProvider",
                              "bind DailyGameProvider",
                              "bind ScoringModeProvider",
+                             "bind TutorialConfigModel",
                              "bind ConfigsHolder",
                              "bind IStyleProvider",
                              "bind IBackgroundCustomizationFacade",

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "game/app/scenes/game_scene_session.h"
@@ -128,11 +129,18 @@ void GameSceneContext::InitContainer() {
     FetchTableServices();
     // Without session services (a table alone) nothing keeps the score.
     Session::GameScoring* scoring = _session->PrepareScoring();
-    _coreGameController = std::make_unique<Core::CoreGameController>(
-        *_game, scoring ? scoring->Facade.get() : nullptr,
-        scoring ? scoring->Configs.ReduceTimerInSeconds : Core::Score::ScoringConfigs{}.ReduceTimerInSeconds);
+    Core::Score::IScoreFacade* facade = scoring ? scoring->Facade.get() : nullptr;
+    const float reduceTimer =
+        scoring ? scoring->Configs.ReduceTimerInSeconds : Core::Score::ScoringConfigs{}.ReduceTimerInSeconds;
+    if (GameSceneSession::IsKlondikeTutorial(*_game)) {
+        BindTutorialController();
+        _coreGameController =
+            std::make_unique<Core::TutorialCoreGameController>(*_game, facade, reduceTimer, *_tutorial);
+    } else {
+        _coreGameController = std::make_unique<Core::CoreGameController>(*_game, facade, reduceTimer);
+    }
     _coreGameController->Init();
-    _hintProvider = CreateTableHintProvider(*_game);
+    _hintProvider = CreateTableHintProvider(*_game, _tutorial != nullptr);
 
     _layoutVariants = setup.Value().Variants;
     const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
@@ -156,6 +164,7 @@ void GameSceneContext::InitContainer() {
     services.Animations = _animations.get();
     services.AutoFoundation = _autoFoundation.get();
     services.IsNewGame = _game->IsNewGame;
+    services.IsTutorial = _tutorial != nullptr;
     _gameController->Init(services);
     // The haptics follow this game's auto-solve until the scene goes.
     std::shared_ptr<HapticsController> haptics;
@@ -176,6 +185,15 @@ void GameSceneContext::InitContainer() {
         std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
 }
 
+void GameSceneContext::BindTutorialController() {
+    std::shared_ptr<Session::TutorialConfigModel> config;
+    Quillfern::Core::ProjectContext::TryGetInstance(config);
+    _tutorialView = std::make_unique<TableTutorialHintView>(*_game);
+    _tutorial = std::make_unique<Session::TutorialController>(
+        Session::TutorialController::ColumnsOf(*_game),
+        config ? *config : Session::TutorialConfigModel::KlondikeDefault(), _tutorialView.get());
+}
+
 void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
@@ -194,6 +212,7 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     Quillfern::Core::ProjectContext::TryGetInstance(look.Backgrounds);
     const bool ownBackgrounds = !look.Backgrounds;
     _look = std::make_unique<GameSceneLook>(std::move(look));
+    if (_tutorialView) _tutorialView->Attach(_gameController.get(), &_hints->Controller(), _look->VisualHints());
     _shop = std::make_unique<GameSceneShop>(_game, *_inputLocker);
     _gameController->SetGameEndServices(_shop.get());
     // The customization window re-skins the open table through the scene's card styles.
@@ -223,6 +242,7 @@ void GameSceneContext::ReadPlayerSettings() {
 void GameSceneContext::Start() {
     if (_gameController) {
         _gameController->StartGame();
+        if (_tutorial) _tutorial->StartTutorial();
         _session->Start(*_coreGameController);
         _shop->OnGameStarted();
     }
@@ -275,6 +295,7 @@ TableStyles GameSceneContext::SavedStyles() {
 
 void GameSceneContext::Update() {
     // Automatic re-fitting: a new screen size or safe area (a rotation, a resized window).
+    if (_tutorial) _tutorial->Update(Engine::Time::DeltaTime());
     if (!_table) return;
     if (Engine::Screen::Width() != _fittedWidth || Engine::Screen::Height() != _fittedHeight ||
         !(Engine::Screen::SafeArea() == _fittedSafeArea))
@@ -311,12 +332,16 @@ void GameSceneContext::Dispose() {
     _shop.reset();
     if (_session) _session->Dispose();
     _table.reset();
+    if (_tutorialView) _tutorialView->Attach(nullptr, nullptr, nullptr);
     if (_hints) _hints->Controller().Dispose();
     _hints.reset();
     _hintProvider.reset();
     if (_coreGameController) _coreGameController->Dispose();
     if (_session) _session->ReleaseScoring();
     _coreGameController.reset();
+    if (_tutorial) _tutorial->Dispose();
+    _tutorial.reset();
+    _tutorialView.reset();
     if (_game) _game->ClearAfterGame();
     GameView::ComponentInteractive2D::ClearObjects();
     if (g_current == this) g_current = nullptr;

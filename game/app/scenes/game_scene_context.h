@@ -21,6 +21,7 @@
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/level_data_provider.h"
 #include "game/session/harrowdeck_game.h"
+#include "game/session/tutorial/tutorial_controller.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/input/gameplay_input.h"
 #include "game/table/mover/animation_switches.h"
@@ -31,6 +32,7 @@
 namespace Harrowdeck::App {
 
 class TableHints;
+class TableTutorialHintView;
 class GameSceneSession;
 class GameSceneShop;
 
@@ -84,6 +86,8 @@ public:
     // The app's locker (this scene's own without the app's services); its locks are dropped as the scene loads.
     [[nodiscard]] Core::InputLocker& InputLocker() { return *_inputLocker; }
     [[nodiscard]] Scripts::Klondike::Hint::IHintProvider* HintProvider() const { return _hintProvider.get(); }
+    // The scripted tutorial of a Klondike tutorial game; null in any other game.
+    [[nodiscard]] Session::TutorialController* Tutorial() const { return _tutorial.get(); }
     [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return *_animations; }
     // The session's side of the game (its life cycle and saves); null until composed.
     [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
@@ -118,6 +122,8 @@ private:
     void CheckWin();
     // The app's table services from the container; this scene's own where the app binds none (a table alone).
     void FetchTableServices();
+    // The scripted tutorial over the table, its hint chain drawn through the table's hint parts.
+    void BindTutorialController();
     // The player's saved styles; the first ones without a profile.
     static TableStyles SavedStyles();
 
@@ -140,6 +146,8 @@ private:
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
+    std::unique_ptr<TableTutorialHintView> _tutorialView;
+    std::unique_ptr<Session::TutorialController> _tutorial;
     // The rule data's layout variants (right and left hand, upright and wide).
     std::vector<Core::GameViewData> _layoutVariants;
     std::unique_ptr<GameView::CardTableView> _table;

@@ -5,6 +5,8 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/rules/deals/deal_generator.h"
+#include "game/rules/model/card_provider.h"
+#include "game/rules/model/passes_limit_provider.h"
 #include "game/rules/model/value_store.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
@@ -17,6 +19,7 @@
 #include "game/session/stages/configs_holder.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/session/stages/high_scores_game_session.h"
+#include "game/session/tutorial/tutorial_cards_provider.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -102,7 +105,24 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const Gam
     if (!rules.Wastes.empty() && _game->DrawMode != Core::DrawMode::None)
         rules.Wastes.front().DrawCount = _game->DrawMode == Core::DrawMode::Draw3 ? 3 : 1;
     _game->Prepare(rules, *_levelSource);
+    if (IsKlondikeTutorial(*_game) && _game->IsNewGame) LayOutTutorialDeal(rules);
     return _game;
+}
+
+bool GameSceneSession::IsKlondikeTutorial(const Session::HarrowdeckGame& game) {
+    return game.Mode() == Core::GameMode::Tutorial && game.GameRules && !game.GameRules->SendsFullRunsHome();
+}
+
+void GameSceneSession::LayOutTutorialDeal(const Core::GameRules& rules) {
+    // The game deals the tutorial's cards in the normal pattern; the tutorial's script needs its own layout.
+    auto factory = Find<Core::Cards::ICardFactory>();
+    const Core::Cards::CardFactory plain;
+    _game->ReleaseProviders();
+    _game->CreateRules(rules);
+    _game->CreateProviders(std::make_unique<Core::UnlimitedPassesLimitProvider>());
+    Session::TutorialCardsProvider(_levelSource->GetCards(),
+                                   factory ? static_cast<const Core::Cards::ICardFactory&>(*factory) : plain)
+        .InitCards(*_game);
 }
 
 bool GameSceneSession::PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed) {

@@ -63,6 +63,8 @@ public:
     void Dispose();
 
     [[nodiscard]] bool HasSessionServices() const { return _manager != nullptr; }
+    // The scripted tutorial runs on Klondike tables only.
+    [[nodiscard]] static bool IsKlondikeTutorial(const Session::HarrowdeckGame& game);
     [[nodiscard]] Session::GameLifeCycleController* LifeCycle() const { return _lifeCycle.get(); }
 
 private:
@@ -70,6 +72,8 @@ private:
     // Whether the scene plays the games manager's current game: without a seed, a game not yet
     // finished or played out; with one, the manager's fresh start (a restart) of that seed's deal.
     static bool PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed);
+    // A new tutorial game's cards in the tutorial's layout.
+    void LayOutTutorialDeal(const Core::GameRules& rules);
 
     std::shared_ptr<Session::GamesManager> _manager;
     std::shared_ptr<Session::GameSaveProvider> _saves;

@@ -70,7 +70,9 @@ TEST_F(GameSceneTest, StartUpLandsOnADealtKlondikeTable) {
     ASSERT_NE(Scene(), nullptr) << "no game scene";
     EXPECT_TRUE(Scene()->Error().empty()) << Scene()->Error();
     EXPECT_EQ(Table().Table().Cards().size(), 52u);
-    EXPECT_EQ(Game().FirstWaste()->CardsCount(), 24);
+    // A first launch opens the tutorial, laid out for its script: five cards left in the stock.
+    ASSERT_EQ(Scene()->Game()->Mode(), Core::GameMode::Tutorial);
+    EXPECT_EQ(Game().FirstWaste()->CardsCount(), 5);
     ExpectViewsAgreeWithModel();
     // The scene change's white overlay has faded away from the dealt table.
     for (int i = 0; i < 60; ++i) pump.Step(Frame);

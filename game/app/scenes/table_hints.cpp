@@ -4,10 +4,36 @@
 
 namespace Harrowdeck::App {
 
-std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> CreateTableHintProvider(Core::GameBase& game) {
+std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> CreateTableHintProvider(Core::GameBase& game, bool tutorial) {
     if (game.GameRules && game.GameRules->SendsFullRunsHome())
         return std::make_unique<Scripts::Klondike::Hint::SpiderHintProvider>(game);
+    if (tutorial) return Scripts::Klondike::Hint::HintProvider::CreateTutorial(game);
     return Scripts::Klondike::Hint::HintProvider::Create(game);
+}
+
+void TableTutorialHintView::SetBlockWaste(bool blocked) {
+    if (_table) _table->SetBlockWaste(blocked);
+}
+
+void TableTutorialHintView::ClearEffects() {
+    if (_hints) _hints->ClearEffects();
+}
+
+void TableTutorialHintView::AddSpecialHint(const Session::TutorialHint& hint) {
+    if (_hints) _hints->AddSpecialHint(hint.TypeFrom, hint.NumberFrom, hint.TypeTo, hint.NumberCard);
+}
+
+void TableTutorialHintView::StopVisualHint() {
+    if (_visualHints) _visualHints->Stop();
+}
+
+void TableTutorialHintView::RunTutorialHintAnimation(bool noSource) {
+    // Without a source pile no special hint marked the move: the animation points at it itself.
+    if (_visualHints) _visualHints->RunTutorialHintAnimation(noSource);
+}
+
+void TableTutorialHintView::RunWasteHint() {
+    if (_visualHints) _visualHints->PlayOpenCardHint(_game);
 }
 
 TableHints::TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider)

@@ -9,14 +9,46 @@
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/game_mode_provider.h"
+#include "game/session/tutorial/tutorial_hint_view.h"
 #include "game/table/autoplay/hint_controller.h"
+#include "game/table/controller/game_controller.h"
 #include "game/table/hints/hint_controller.h"
+#include "game/table/hints/visual_hint_controller.h"
 
 namespace Harrowdeck::App {
 
 // The hint search for `game`'s rules: Spider's scored search on tables whose
-// tableaux send full runs home, else the Klondike chain.
-std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> CreateTableHintProvider(Core::GameBase& game);
+// tableaux send full runs home, else the Klondike chain (its tutorial variant in the scripted tutorial).
+std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> CreateTableHintProvider(Core::GameBase& game,
+                                                                                bool tutorial = false);
+
+// The card table's side of the scripted tutorial: the waste block, the special hints and pointers, the hint
+// animation and the stock cue. The table's parts come after the tutorial is made; until then nothing shows.
+class TableTutorialHintView final : public Session::ITutorialHintView {
+public:
+    explicit TableTutorialHintView(const Core::GameBase& game) : _game(game) {}
+    void Attach(GameView::GameController* table, GameView::HintController* hints,
+                GameView::VisualHintController* visualHints) {
+        _table = table;
+        _hints = hints;
+        _visualHints = visualHints;
+    }
+
+    void SetBlockWaste(bool blocked) override;
+    void ClearEffects() override;
+    void AddSpecialHint(const Session::TutorialHint& hint) override;
+    void StopVisualHint() override;
+    void RunTutorialHintAnimation(bool noSource) override;
+    void RunWasteHint() override;
+    // The stock cue is a single punch: nothing stays to stop.
+    void KillWasteHint() override {}
+
+private:
+    const Core::GameBase& _game;
+    GameView::GameController* _table = nullptr;
+    GameView::HintController* _hints = nullptr;
+    GameView::VisualHintController* _visualHints = nullptr;
+};
 
 class TableHints final : public GameView::IHintController {
 public:
