@@ -179,6 +179,7 @@ std::shared_ptr<GameObject> Instantiate(const GameObject& original, Transform* p
     if (original.IsDestroyed()) throw std::logic_error("Instantiate: the original was destroyed");
     // The whole copy exists before any Awake runs, so Awake sees its children.
     auto copy = GameObject::CloneFrom(original, parent, original.Name() + "(Clone)");
+    copy->GetTransform().OnInstantiated(original.GetTransform());
     copy->ActivateTree();
     return copy;
 }

@@ -46,6 +46,10 @@ public:
 
     // ---- hierarchy ----
     [[nodiscard]] Transform* Parent() const;
+    // Called on a fresh copy made by Instantiate, before anything in it wakes,
+    // with the transform it was copied from (a UI rect keeps its place
+    // relative to its new parent's anchors).
+    virtual void OnInstantiated(const Transform& /*original*/) {}
     // Moves this object under `parent` (null: a root of its scene) as the last
     // child. With WorldPositionStays::Yes the world position, rotation and
     // scale are kept; with No the local ones are. Throws std::invalid_argument

@@ -67,6 +67,13 @@ void RectTransform::PlaceAnchored(Vector2 anchored) {
     SetLocalPosition({anchored.x + ref.x, anchored.y + ref.y, LocalPosition().z});
 }
 
+void RectTransform::OnInstantiated(const Transform& original) {
+    const auto* from = dynamic_cast<const RectTransform*>(&original);
+    if (!from || !ParentRect()) return;
+    PlaceAnchored(from->AnchoredPosition());
+    Propagate(from->Size(), from->_pivot);
+}
+
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     PlaceAnchored(v);
 }

@@ -97,6 +97,11 @@ public:
     // first).
     CallbackList<> DimensionsChanged;
 
+    // A copy put under a parent of another size than its original's keeps the
+    // original's anchored position, and its child rects follow the change of
+    // size as their anchors say.
+    void OnInstantiated(const Transform& original) override;
+
 private:
     [[nodiscard]] Vector2 ReferenceFor(Vector2 parentSize, Vector2 parentPivot) const;
     [[nodiscard]] Vector2 Reference() const;

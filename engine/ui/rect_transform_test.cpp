@@ -82,6 +82,31 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionsAndStretchesSizes) {
     ExpectNear({lp2.x, lp2.y}, {300, 10}, "after the parent's pivot change");
 }
 
+TEST_F(RectTransformTest, ACopyUnderAParentOfAnotherSizeKeepsItsAnchoredLayout) {
+    // A window template laid out under the 400 x 200 parent: stretched, with a
+    // bar along its bottom edge.
+    child.SetAnchors({0, 0}, {1, 1});
+    child.SetSizeDelta({0, 0});
+    auto barObject = RectTransform::Create("bar", &child);
+    auto& bar = static_cast<RectTransform&>(barObject->GetTransform());
+    bar.SetAnchors({0, 0}, {1, 0});
+    bar.SetPivot({0.5f, 0});
+    bar.SetSizeDelta({0, 20});
+    bar.SetAnchoredPosition({0, 0});
+
+    auto screenObject = RectTransform::Create("screen");
+    auto& screen = static_cast<RectTransform&>(screenObject->GetTransform());
+    screen.SetSizeDelta({300, 600});
+    auto copy = Instantiate(*childObject, &screen);
+    auto& copyRect = static_cast<RectTransform&>(copy->GetTransform());
+    ExpectNear(copyRect.Size(), {300, 600}, "the copy fills its new parent");
+    ExpectNear(copyRect.AnchoredPosition(), {0, 0}, "copy anchored");
+    auto& copyBar = static_cast<RectTransform&>(copy->GetTransform().GetChild(0));
+    ExpectNear(copyBar.Size(), {300, 20}, "bar size");
+    const Vector3 at = copyBar.LocalPosition();
+    ExpectNear({at.x, at.y}, {0, -300}, "the bar sits on the new bottom edge");
+}
+
 TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsAndOffsets) {
     child.SetAnchors({0.25f, 0}, {0.75f, 1});
     child.SetSizeWithCurrentAnchors(Axis::Horizontal, 250);

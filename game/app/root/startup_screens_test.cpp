@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -84,6 +86,16 @@ TEST_P(MenuScreensApp, TheTabBarIsDrawnInThePackagedThemesOpaqueColours) {
             TapUi(tab->RectTransform());
             pump.StepFor(3.0);
             Shoot(std::string("MeHub-") + GetParam().profile + "-" + GetParam().language);
+            // The hub's tab bar sits on the bottom edge, also after the first launch's tutorial table.
+            bool found = false;
+            for (const auto& rect : Engine::FindObjectsOfType<Engine::UI::RectTransform>()) {
+                if (rect->GetGameObject().Name() != "TabBarContainer" || !rect->GetGameObject().ActiveInHierarchy())
+                    continue;
+                found = true;
+                EXPECT_LT(rect->GetWorldCorners()[0].y, 0.05f * static_cast<float>(Engine::Screen::Height()))
+                    << "the Me hub's tab bar floats above the bottom edge";
+            }
+            EXPECT_TRUE(found) << "the Me hub has no tab bar";
             return;
         }
     }
