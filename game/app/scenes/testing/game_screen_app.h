@@ -158,15 +158,7 @@ protected:
         return nullptr;
     }
     // Writes the frame on screen to build/<config>/game/app/screenshots/<name>.png.
-    void Shoot(const std::string& name) {
-        pump.Step(Frame);
-        auto picture = driver->Frames().Capture();
-        ASSERT_NE(picture, nullptr);
-        const fs::path dir = fs::path(HD_BUILD_DIR) / "game/app/screenshots";
-        fs::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
-    }
+    void Shoot(const std::string& name) { WriteFrame(name); }
 };
 
 }  // namespace Harrowdeck::App::Testing

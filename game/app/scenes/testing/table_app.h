@@ -343,6 +343,11 @@ protected:
     void Shoot(const std::string& name) {
         if (!_canvasesAttached) Engine::UI::AttachCanvases(driver->Frames());
         _canvasesAttached = true;
+        WriteFrame(name);
+    }
+    // Steps a frame and writes what the frame renderer draws as "<name>.png" in the build's
+    // screenshots folder.
+    void WriteFrame(const std::string& name) {
         pump.Step(Frame);
         auto picture = driver->Frames().Capture();
         ASSERT_NE(picture, nullptr);
