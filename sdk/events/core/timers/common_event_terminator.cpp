@@ -32,7 +32,7 @@ bool CommonEventTerminator::ForceCheck() {
 void CommonEventTerminator::Stop() {
     _unix = 0;
     if (_timerData) {
-        if (auto host = EventsTimerBehaviour::Instance()) host->StopTimer(_timerData);
+        if (auto host = EventsTimerBehaviour::Existing()) host->StopTimer(_timerData);
         _timerData.reset();
     }
 }

@@ -16,6 +16,10 @@ std::shared_ptr<EventsTimerBehaviour> EventsTimerBehaviour::Instance() {
     return Host::Instance(ObjectName);
 }
 
+std::shared_ptr<EventsTimerBehaviour> EventsTimerBehaviour::Existing() {
+    return Host::Existing();
+}
+
 void EventsTimerBehaviour::Awake() {
     // Only the host made by Instance serves; any other copy removes itself.
     const auto existing = Host::Existing();

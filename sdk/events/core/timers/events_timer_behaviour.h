@@ -41,6 +41,8 @@ public:
     // The host; made on an object of its own, kept across scene loads, on
     // first use. Null while the application is not running.
     static std::shared_ptr<EventsTimerBehaviour> Instance();
+    // The host when there is one; makes nothing.
+    static std::shared_ptr<EventsTimerBehaviour> Existing();
 
     // A pending timer of the same identity and target: that timer. A target
     // not later than now: the callback runs at once and the answer is null.
