@@ -11,8 +11,8 @@ SubControllerPackages::SubControllerPackages(std::shared_ptr<IPackagesReporter> 
                                              std::unique_ptr<IPackagesDownloader> downloader)
     : _reporter(reporter), _caching(reporter, std::move(downloader)), _qfr(reporter), _bundles(reporter) {}
 
-void SubControllerPackages::Initialize(Native::IQuillAppInfo& appController, Native::IQuillUtils* utilities) {
-    _caching.InitializeAndApplyUpdates(utilities);
+void SubControllerPackages::Initialize(Native::IQuillAppController& appController, Native::IQuillUtils& utilities) {
+    _caching.InitializeAndApplyUpdates(&utilities);
     _onSessionStateChanged = appController.SessionStateChanged().Subscribe([this](Native::QuillSessionState state) {
         if (state == Native::QuillSessionState::started) _caching.OnSessionChanged();
     });

@@ -17,7 +17,7 @@
 #include "sdk/events/core/packages/qfr_reader.h"
 
 namespace Quillfern::Native {
-class IQuillAppInfo;
+class IQuillAppController;
 }
 
 namespace Quillfern::Events::Core::SubControllers {
@@ -28,7 +28,7 @@ public:
 
     // Loads the registry and applies waiting updates, then hands every play
     // session start (state started) to the downloader.
-    void Initialize(Native::IQuillAppInfo& appController, Native::IQuillUtils* utilities);
+    void Initialize(Native::IQuillAppController& appController, Native::IQuillUtils& utilities);
 
     void RequestDownloadPackage(const MasterConfigEventPackage* package,
                                 const EventPackageDownloadCallbackDelegate& onDone, const AnalyticsEventMeta& meta,

@@ -52,7 +52,10 @@ std::optional<Engine::DateTime> EventStartConditionDateUtc::ComputeRequired() {
 std::optional<Engine::DateTime> EventStartConditionDays::ComputeRequired() {
     if (_appController == nullptr) return std::nullopt;
     try {
-        return _appController->InstallDate().Date().AddTicks(StartHour * 60 * TicksPerMinute).AddDays(_days);
+        // The install day of the device's calendar, as the clock it is compared with is local (a
+        // UTC install date is converted; a local one stays).
+        const auto installed = _appController->InstallDate().ToLocalTime();
+        return installed.Date().AddTicks(StartHour * 60 * TicksPerMinute).AddDays(_days);
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }

@@ -75,7 +75,8 @@ private:
     std::optional<Engine::DateTime> ComputeRequired() override;
 };
 
-// StartHour o'clock of the install day plus a number of days. Without an
+// StartHour o'clock of the install day (in the device's calendar) plus a
+// number of days. Without an
 // app controller, or for a day past the calendar, it never reaches.
 class EventStartConditionDays final : public EventStartConditionDateBase {
 public:

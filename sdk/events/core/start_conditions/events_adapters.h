@@ -15,7 +15,7 @@ class IEventsAdapterLevels {
 public:
     virtual ~IEventsAdapterLevels() = default;
     // Ordinary games won so far.
-    [[nodiscard]] virtual std::uint32_t CompletedLevelsCount() const = 0;
+    virtual std::uint32_t CompletedLevelsCount() = 0;
     // Raised with the new count.
     virtual Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() = 0;
 };
@@ -23,7 +23,7 @@ public:
 class IEventsAdapterTutorial {
 public:
     virtual ~IEventsAdapterTutorial() = default;
-    [[nodiscard]] virtual bool IsTutorialCompleted() const = 0;
+    virtual bool IsTutorialCompleted() = 0;
     virtual Quillfern::Core::Event<>& TutorialCompleted() = 0;
 };
 

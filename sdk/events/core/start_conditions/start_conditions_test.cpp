@@ -24,7 +24,7 @@ using SubControllers::SubControllerStartConditions;
 struct GameLevels final : IEventsAdapterLevels {
     std::uint32_t Count = 0;
     Quillfern::Core::Event<std::uint32_t> Changed;
-    std::uint32_t CompletedLevelsCount() const override { return Count; }
+    std::uint32_t CompletedLevelsCount() override { return Count; }
     Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return Changed; }
     void Win() { Changed.Raise(++Count); }
 };
@@ -32,7 +32,7 @@ struct GameLevels final : IEventsAdapterLevels {
 struct GameTutorial final : IEventsAdapterTutorial {
     bool Completed = false;
     Quillfern::Core::Event<> Done;
-    bool IsTutorialCompleted() const override { return Completed; }
+    bool IsTutorialCompleted() override { return Completed; }
     Quillfern::Core::Event<>& TutorialCompleted() override { return Done; }
 };
 
@@ -42,9 +42,10 @@ std::uint32_t Unix(const DateTime& value) {
     return DateTimeExt::ToUnixTimestamp(value);
 }
 
-// 2024-03-01 00:00 UTC, and the install time 15:00 that day.
+// 2024-03-01 00:00 UTC, and the install time 2024-02-29 23:00 UTC: already
+// 1 March on a device three hours ahead.
 const DateTime March1(2024, 3, 1);
-constexpr std::int64_t InstallMs = 1709305200000;
+constexpr std::int64_t InstallMs = 1709247600000;
 
 class StartConditionsTest : public Native::Testing::NativeSdkFixture {
 protected:
@@ -60,7 +61,7 @@ protected:
         Sdk->WaitIdle();
         // What the native side sent at its start is behind us.
         Quillfern::Core::MainThreadDispatcher::DrainQueue();
-        Factory.Initialize(App.get(), &Tutorial, &Levels);
+        Factory.Initialize(*App, Tutorial, Levels);
     }
     void TearDown() override {
         NativeSdkFixture::TearDown();
@@ -141,8 +142,8 @@ TEST_F(StartConditionsTest, DateKindsWaitForTheirLocalDateTime) {
         {"local date at UTC+3", "UTC-3", 1, Unix(March1), DateTime(2024, 3, 1, 0, 0, 0), true},
         {"instant at UTC+3", "UTC-3", 2, Unix(March1), DateTime(2024, 3, 1, 3, 0, 0), true},
         {"instant at UTC-05:30", "<-0530>5:30", 2, Unix(March1), DateTime(2024, 2, 29, 18, 30, 0), true},
-        {"install day", "UTC-3", 6, 0, DateTime(2024, 3, 1, 7, 0, 0), false},
-        {"two days after the install day", "UTC", 6, 2, DateTime(2024, 3, 3, 7, 0, 0), false},
+        {"install day at UTC+3", "UTC-3", 6, 0, DateTime(2024, 3, 1, 7, 0, 0), false},
+        {"two days after the install day at UTC", "UTC", 6, 2, DateTime(2024, 3, 2, 7, 0, 0), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,14 +2,15 @@
 
 #include "sdk/events/core/start_conditions/count_start_conditions.h"
 #include "sdk/events/core/start_conditions/date_start_conditions.h"
+#include "sdk/native/app/i_quill_app_controller.h"
 
 namespace Quillfern::Events::Core::SubControllers {
 
-void SubControllerStartConditions::Initialize(Native::IQuillAppInfo* appController, IEventsAdapterTutorial* tutorial,
-                                              IEventsAdapterLevels* levels) {
-    _appController = appController;
-    _tutorial = tutorial;
-    _levels = levels;
+void SubControllerStartConditions::Initialize(Native::IQuillAppController& appController,
+                                              IEventsAdapterTutorial& tutorial, IEventsAdapterLevels& levels) {
+    _appController = &appController;
+    _tutorial = &tutorial;
+    _levels = &levels;
 }
 
 std::optional<EventStartConditionList> SubControllerStartConditions::GetConditions(

@@ -13,7 +13,8 @@
 
 namespace Quillfern::Native {
 class IQuillAppInfo;
-}
+class IQuillAppController;
+}  // namespace Quillfern::Native
 
 namespace Quillfern::Events::Core::SubControllers {
 
@@ -21,14 +22,20 @@ using StartConditionMap = std::map<std::uint32_t, std::uint32_t>;
 
 class SubControllerStartConditions {
 public:
-    void Initialize(Native::IQuillAppInfo* appController, IEventsAdapterTutorial* tutorial,
-                    IEventsAdapterLevels* levels);
+    void Initialize(Native::IQuillAppController& appController, IEventsAdapterTutorial& tutorial,
+                    IEventsAdapterLevels& levels);
 
     // Nothing (and no out map) for a missing or empty map; otherwise the
     // conditions, empty when every kind was unknown.
     std::optional<EventStartConditionList> GetConditions(const StartConditionMap* conditions,
                                                          std::optional<StartConditionMap>& unrecognised,
                                                          std::uint32_t eventType = 0, std::uint32_t eventId = 0) const;
+    // The same for the map as an event's meta record holds it.
+    std::optional<EventStartConditionList> GetConditions(const std::optional<StartConditionMap>& conditions,
+                                                         std::optional<StartConditionMap>& unrecognised,
+                                                         std::uint32_t eventType = 0, std::uint32_t eventId = 0) const {
+        return GetConditions(conditions ? &*conditions : nullptr, unrecognised, eventType, eventId);
+    }
 
 private:
     Native::IQuillAppInfo* _appController = nullptr;
