@@ -9,8 +9,16 @@
 namespace Quillfern::Events::Core {
 
 namespace {
+
 using Host = Quillfern::Core::PersistentHost<EventsTimerBehaviour>;
+
+// Seconds of the application clock until the target (negative when passed).
+float SecondsUntil(const Engine::DateTime& target) {
+    const auto ticks = target.Ticks() - Quillfern::Core::QTime::Now().Ticks();
+    return static_cast<float>(static_cast<double>(ticks) / Engine::DateTime::TicksPerSecond);
 }
+
+}  // namespace
 
 std::shared_ptr<EventsTimerBehaviour> EventsTimerBehaviour::Instance() {
     return Host::Instance(ObjectName);
@@ -83,13 +91,18 @@ void EventsTimerBehaviour::UpdatePass() {
 }
 
 void EventsTimerBehaviour::StartWaiting(const Timer& timer) {
-    const auto ticks = timer->TargetTime.Ticks() - Quillfern::Core::QTime::Now().Ticks();
-    const auto seconds = static_cast<float>(static_cast<double>(ticks) / Engine::DateTime::TicksPerSecond);
-    timer->_routine = StartRoutine(Wait(timer, seconds));
+    timer->_routine = StartRoutine(Wait(timer, SecondsUntil(timer->TargetTime)));
 }
 
 Engine::Routine EventsTimerBehaviour::Wait(std::weak_ptr<TimerData> weak, float seconds) {
     co_await Engine::Wait::RealSeconds(seconds);
+    // A wait of many days, rounded to a float, can end seconds early: the
+    // rest is waited out too.
+    for (auto timer = weak.lock(); timer && Quillfern::Core::QTime::Now() < timer->TargetTime; timer = weak.lock()) {
+        const float rest = SecondsUntil(timer->TargetTime);
+        timer.reset();
+        co_await Engine::Wait::RealSeconds(rest);
+    }
     const auto timer = weak.lock();
     if (!timer) co_return;
     // It is no longer pending once its callback runs, so that the callback

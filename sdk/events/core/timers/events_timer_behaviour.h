@@ -7,6 +7,8 @@
 //
 // Callbacks run on the main thread, from a timer's wait, from an update
 // pass, or at once inside SetupTimer when the target is not in the future.
+// A wait that ends before the clock reaches the target (a long wait rounded
+// to a float, or a clock set back) waits out the rest.
 
 #include <cstdint>
 #include <functional>

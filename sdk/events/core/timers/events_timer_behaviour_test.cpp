@@ -50,6 +50,15 @@ TEST_F(EventsTimerBehaviourTest, ATimerFiresAfterItsWaitInRealTimeOnly) {
     Engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(EventsTimerBehaviourTest, AWaitOfManyDaysDoesNotEndEarly) {
+    // 2^24 + 1 seconds (194 days) is 2^24 as a float.
+    Host->SetupTimer(In(16777217), Note("late"));
+    Pump.Step(16777216.5);
+    EXPECT_TRUE(Heard.empty());
+    Pump.Step(1);
+    EXPECT_EQ(Heard, std::vector<std::string>{"late"});
+}
+
 TEST_F(EventsTimerBehaviourTest, ATargetNotInTheFutureRunsAtOnce) {
     EXPECT_FALSE(Host->SetupTimer(Clock.Now(), Note("now")));
     EXPECT_FALSE(Host->SetupTimer(In(-60), Note("past")));
