@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
 
 namespace Quillfern::Events::Core {
@@ -59,7 +60,7 @@ Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(
     headers.emplace_back("user-agent", qaid ? std::optional(*qaid + "/" + version) : std::nullopt);
     headers.emplace_back("X-Quill-QAID", qaid);
     headers.emplace_back("X-Quill-Version", version);
-    headers.emplace_back("X-Quill-Module-Version", std::string(ModuleVersion));
+    headers.emplace_back("X-Quill-Module-Version", std::string(EventsCoreAnalytics::ModuleVersion));
     headers.emplace_back("X-Quill-AB", Join(_ab->ActualGroups(), ","));
 
     std::vector<std::string> cached;

@@ -45,8 +45,6 @@ using PackageRequestCallbackDelegate =
 
 class SubControllerNetwork {
 public:
-    static constexpr const char* ModuleVersion = "1.12.0";
-
     explicit SubControllerNetwork(RegisteredEventTypes eventTypes);
     SubControllerNetwork(const SubControllerNetwork&) = delete;
     SubControllerNetwork& operator=(const SubControllerNetwork&) = delete;
