@@ -19,18 +19,18 @@ public:
     [[nodiscard]] virtual std::string Version() const = 0;
     [[nodiscard]] virtual bool IsEnabled() const = 0;
     // Ids of the events the type keeps stored.
-    [[nodiscard]] virtual std::vector<std::uint32_t> GetCachedEvents() const = 0;
+    [[nodiscard]] virtual std::vector<std::uint32_t> GetCachedEvents() = 0;
 };
 
 // The registered event types in registration order; an entry may be null.
-using RegisteredEventTypes = std::function<std::vector<const INetworkEventType*>()>;
+using RegisteredEventTypes = std::function<std::vector<INetworkEventType*>()>;
 
 // The banner style the game shows (the game's banner-type adapter).
 class INetworkBannerType {
 public:
     virtual ~INetworkBannerType() = default;
     // Nothing or an empty text: the standard style.
-    [[nodiscard]] virtual std::optional<std::string> GetBannerType() const = 0;
+    [[nodiscard]] virtual std::optional<std::string> GetBannerType() = 0;
 };
 
 }  // namespace Quillfern::Events::Core

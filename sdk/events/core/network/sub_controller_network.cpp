@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/events/core/analytics/events_core_analytics.h"
+#include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
 
 namespace Quillfern::Events::Core {
@@ -29,31 +30,33 @@ OptionalText ReasonName(QNetworkRequestFailedReason reason) {
 
 }  // namespace
 
-SubControllerNetwork::SubControllerNetwork(RegisteredEventTypes eventTypes) : _eventTypes(std::move(eventTypes)) {}
+SubControllerNetwork::SubControllerNetwork(RegisteredEventTypes eventTypes, std::string appVersion)
+    : _eventTypes(std::move(eventTypes)), _appVersion(std::move(appVersion)) {}
 
 void SubControllerNetwork::Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
-                                      const Network::IQNetworkAppController& app, Native::IQuillAbController& ab,
-                                      const INetworkBannerType* bannerType) {
+                                      Native::IQuillAppController& app, Native::IQuillAbController& ab,
+                                      INetworkBannerType& bannerType) {
     _queue = &queue;
     _settings = &settings;
     _app = &app;
     _ab = &ab;
-    _bannerType = bannerType;
+    _bannerType = &bannerType;
 }
 
-std::vector<const INetworkEventType*> SubControllerNetwork::EnabledTypes() const {
-    std::vector<const INetworkEventType*> enabled;
+std::vector<INetworkEventType*> SubControllerNetwork::EnabledTypes() const {
+    std::vector<INetworkEventType*> enabled;
     if (!_eventTypes) return enabled;
-    for (const auto* type : _eventTypes()) {
+    for (auto* type : _eventTypes()) {
         if (type != nullptr && type->IsEnabled()) enabled.push_back(type);
     }
     return enabled;
 }
 
-Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(
-    const std::vector<const INetworkEventType*>& types) const {
-    const std::optional<std::string> qaid = _app->Qaid();
-    const std::string version = _app->AppVersion();
+Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(const std::vector<INetworkEventType*>& types) const {
+    // The install id is empty until the native side has issued it.
+    std::optional<std::string> qaid = _app->Qaid();
+    if (qaid->empty()) qaid.reset();
+    const std::string& version = _appVersion;
     Network::QNetworkHeadersMap headers;
     // A missing id leaves its headers without a value: the queue then fails
     // the request with InvalidHeaders.
@@ -65,12 +68,12 @@ Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(
 
     std::vector<std::string> cached;
     std::vector<std::string> submodules;
-    for (const auto* type : types) {
+    for (auto* type : types) {
         for (const std::uint32_t id : type->GetCachedEvents()) cached.push_back(std::to_string(id));
         submodules.push_back(type->EventTypeName() + "=" + type->Version());
     }
     if (!cached.empty()) headers.emplace_back("X-Quill-Cached", Join(cached, ","));
-    const std::optional<std::string> bannerType = _bannerType ? _bannerType->GetBannerType() : std::nullopt;
+    const std::optional<std::string> bannerType = _bannerType->GetBannerType();
     if (bannerType && !bannerType->empty()) headers.emplace_back("X-Quill-Banner-Type", *bannerType);
     headers.emplace_back("X-Quill-Submodule-Version", Join(submodules, ";"));
     return headers;

@@ -6,8 +6,8 @@
 // id of the configuration request in flight: a newer configuration request
 // aborts the older one, which then never calls back.
 //
-//   SubControllerNetwork network(registeredTypes);
-//   network.Initialize(queue, settings, app, ab, &bannerType);
+//   SubControllerNetwork network(registeredTypes, appVersion);
+//   network.Initialize(queue, settings, app, ab, bannerType);
 //   network.RequestMasterConfig([](bool ok, const auto& body, ...) { ... });
 //
 // Main thread only; callbacks come from the queue's per-frame host.
@@ -24,8 +24,9 @@
 #include "sdk/net/queue/qnetwork.h"
 
 namespace Quillfern::Native {
+class IQuillAppController;
 class IQuillAbController;
-}
+}  // namespace Quillfern::Native
 
 namespace Quillfern::Events::Core {
 
@@ -45,15 +46,14 @@ using PackageRequestCallbackDelegate =
 
 class SubControllerNetwork {
 public:
-    explicit SubControllerNetwork(RegisteredEventTypes eventTypes);
+    // appVersion: the application's version text, sent with the ids.
+    SubControllerNetwork(RegisteredEventTypes eventTypes, std::string appVersion);
     SubControllerNetwork(const SubControllerNetwork&) = delete;
     SubControllerNetwork& operator=(const SubControllerNetwork&) = delete;
 
-    // Once, before any request. The collaborators must outlive this object;
-    // the banner-type adapter may be null (the standard style).
+    // Once, before any request. The collaborators must outlive this object.
     void Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
-                    const Network::IQNetworkAppController& app, Native::IQuillAbController& ab,
-                    const INetworkBannerType* bannerType);
+                    Native::IQuillAppController& app, Native::IQuillAbController& ab, INetworkBannerType& bannerType);
 
     // Sends nothing, and never calls back, when no registered type is enabled.
     void RequestMasterConfig(MaterConfigRequestCallbackDelegate callback);
@@ -74,16 +74,17 @@ public:
     static std::string JoinUrl(const std::string& base, const std::string& relative);
 
 private:
-    [[nodiscard]] std::vector<const INetworkEventType*> EnabledTypes() const;
-    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<const INetworkEventType*>& types) const;
+    [[nodiscard]] std::vector<INetworkEventType*> EnabledTypes() const;
+    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<INetworkEventType*>& types) const;
     [[nodiscard]] Network::QNetworkRequestModel BufferModel(const std::string& url) const;
 
     RegisteredEventTypes _eventTypes;
+    std::string _appVersion;
     Network::QNetwork* _queue = nullptr;
     const EventCoreSettingsNetworkScriptable* _settings = nullptr;
-    const Network::IQNetworkAppController* _app = nullptr;
+    Native::IQuillAppController* _app = nullptr;
     Native::IQuillAbController* _ab = nullptr;
-    const INetworkBannerType* _bannerType = nullptr;
+    INetworkBannerType* _bannerType = nullptr;
     std::uint64_t _configRequestId = 0;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -9,6 +9,7 @@
 
 #include "devserver/lib/event_service.h"
 #include "engine/net/network_reachability.h"
+#include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
@@ -32,7 +33,7 @@ public:
     std::string EventTypeName() const override { return _name; }
     std::string Version() const override { return _version; }
     bool IsEnabled() const override { return _enabled; }
-    std::vector<std::uint32_t> GetCachedEvents() const override { return _cached; }
+    std::vector<std::uint32_t> GetCachedEvents() override { return _cached; }
 
 private:
     std::string _name, _version;
@@ -43,7 +44,7 @@ private:
 class FixedBannerType final : public INetworkBannerType {
 public:
     std::optional<std::string> type;
-    std::optional<std::string> GetBannerType() const override { return type; }
+    std::optional<std::string> GetBannerType() override { return type; }
 };
 
 struct Answer {
@@ -70,7 +71,10 @@ protected:
         Native::WrapperContext::Reset();
         NetworkReachability::SetOverride(Reachability::ReachableViaLocalAreaNetwork);
         Settings.AbGroups = {{"ab_deals", "ab_deals_off"}, {"ab_newloop", "ab_newloop_on"}};
+        Settings.Qaid = Qaid();
         Install();
+        _native = Native::QuillAppController::Create();
+        _native->Initialize();
         _ab = Native::QuillAbController::Create();
         _ab->Initialize();
         Sdk->WaitIdle();
@@ -78,15 +82,19 @@ protected:
         _settings =
             EventCoreSettingsNetworkScriptable(_events.Host(), "http://develop.invalid", "http://stage.invalid");
         _queue.Initialize(&_app, &_config, &_analytics);
-        _network.Initialize(_queue, _settings, _app, *_ab, &_banner);
+        _network.Initialize(_queue, _settings, *_native, *_ab, _banner);
         _events.SetEvents({Event()});
     }
     void TearDown() override {
         NetworkReachability::SetOverride(std::nullopt);
         NativeSdkFixture::TearDown();
         _ab.reset();
+        _native.reset();
         Native::WrapperContext::Reset();
     }
+
+    // The install id the stand-in SDK issues.
+    virtual std::string Qaid() const { return "qaid-1"; }
 
     static EventServiceEvent Event() {
         EventServiceEvent e;
@@ -128,15 +136,17 @@ protected:
     Network::Testing::RecordingAnalytics _analytics;
     ::Engine::HttpClient _client;
     Network::QNetwork _queue{_client, 7};
+    std::shared_ptr<Native::QuillAppController> _native;
     std::shared_ptr<Native::QuillAbController> _ab;
     EventCoreSettingsNetworkScriptable _settings;
     FixedBannerType _banner;
     std::vector<StandInType> _types{{"quest", "1.0.0", true, {}}};
     SubControllerNetwork _network{[this] {
-        std::vector<const INetworkEventType*> out{nullptr};
-        for (const auto& t : _types) out.push_back(&t);
-        return out;
-    }};
+                                      std::vector<INetworkEventType*> out{nullptr};
+                                      for (auto& t : _types) out.push_back(&t);
+                                      return out;
+                                  },
+                                  "1.2.3"};
 };
 
 TEST_F(SubControllerNetworkTest, ConfigurationRequestNamesTheEnabledTypesAndAnswersTheBody) {
@@ -231,23 +241,22 @@ TEST_F(SubControllerNetworkTest, ConfigurationAndCdnFailuresCarryTheQueuesReason
         const char* name;
         bool cdn;
         std::optional<Fault> fault;
-        bool noQaid;
         const char* reason;
     };
     const Case cases[] = {
-        {"server error", false, Fault::WithStatus(500), false, "ResponseCode"},
-        {"answer later than the time-out", false, Fault::Delay(600000), false, "TimeOut"},
-        {"connection dropped", false, Fault::Drop(), false, "ConnectionError"},
-        {"body cut short", false, Fault::Truncate(10), false, "ConnectionError"},
-        {"id not yet issued", false, std::nullopt, true, "InvalidHeaders"},
-        {"CDN list not found", true, Fault::WithStatus(404), false, "ResponseCode"},
-        {"CDN list later than the time-out", true, Fault::Delay(600000), false, "TimeOut"},
+        {"server error", false, Fault::WithStatus(500), "ResponseCode"},
+        {"connection dropped", false, Fault::Drop(), "ConnectionError"},
+        {"body cut short", false, Fault::Truncate(10), "ConnectionError"},
+        {"CDN list not found", true, Fault::WithStatus(404), "ResponseCode"},
+        // Last: the server goes on holding a timed-out request, which would
+        // let the clock run while a later case's answer is on its way.
+        {"answer later than the time-out", false, Fault::Delay(600000), "TimeOut"},
+        {"CDN list later than the time-out", true, Fault::Delay(600000), "TimeOut"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         _server.ClearFaults();
         if (c.fault) _server.SetFault(c.cdn ? _events.CdnPath() : _events.ConfigPath(), *c.fault);
-        if (c.noQaid) _app.qaid = std::nullopt;
         std::vector<Answer> answers;
         if (c.cdn) {
             _network.RequestCdn(Into(answers));
@@ -262,8 +271,23 @@ TEST_F(SubControllerNetworkTest, ConfigurationAndCdnFailuresCarryTheQueuesReason
         EXPECT_TRUE(answers[0].error.has_value());
         EXPECT_EQ(answers[0].url, c.cdn ? _events.CdnUrl() : _events.ConfigUrl());
         EXPECT_EQ(_network.ConfigRequestId(), 0u);
-        _app.qaid = "qaid-1";
     }
+}
+
+class SubControllerNetworkWithoutIdTest : public SubControllerNetworkTest {
+protected:
+    std::string Qaid() const override { return ""; }
+};
+
+TEST_F(SubControllerNetworkWithoutIdTest, ConfigurationRequestFailsWithInvalidHeadersUntilTheIdIsIssued) {
+    std::vector<Answer> answers;
+    _network.RequestMasterConfig(Into(answers));
+    ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }, 5.0f));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].success);
+    EXPECT_EQ(answers[0].reason, "InvalidHeaders");
+    EXPECT_EQ(_network.ConfigRequestId(), 0u);
+    EXPECT_EQ(_server.CountRequests(_events.ConfigPath()), 0);
 }
 
 TEST_F(SubControllerNetworkTest, DamagedAnswersArePassedOnForTheReaderToJudge) {
@@ -333,9 +357,10 @@ TEST_F(SubControllerNetworkTest, PackageFailuresArriveAsNoInternetOrError) {
     // Offline, the first attempt fails inside the request call, before its
     // last attempt is forced.
     const Case cases[] = {
-        {"later than the time-out", Fault::Delay(600000), false, PackageCallbackReason::Error, "TimeOut", 1},
         {"no network", std::nullopt, true, PackageCallbackReason::NoInternet, "NoInternet", 2},
         {"not found", Fault::WithStatus(404), false, PackageCallbackReason::Error, "ResponseCode", 1},
+        // Last: the server goes on holding the timed-out request.
+        {"later than the time-out", Fault::Delay(600000), false, PackageCallbackReason::Error, "TimeOut", 1},
     };
     const std::string url = "106/5/banner.pkg";
     for (const auto& c : cases) {
