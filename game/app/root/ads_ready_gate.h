@@ -1,8 +1,9 @@
 #pragma once
-// The safe-area banner switch starts once the ads manager is ready and the
-// second phase has made the switch, in whichever order the two come: the
-// native ads module can report ready before the A/B groups arrive, when
-// the switch does not exist yet.
+// The ads manager's start-up steps (cross-promotion, focus, the safe-area
+// banner switch) run once the ads manager is ready and the second phase has
+// made the switch, in whichever order the two come: the native ads module
+// can report ready before the A/B groups arrive, when the switch does not
+// exist yet.
 
 #include <functional>
 #include <utility>

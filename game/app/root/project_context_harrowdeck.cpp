@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/screen.h"
 #include "game/app/root/root_crash_reports.h"
 #include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
@@ -13,6 +15,7 @@
 #include "game/app/root/root_ticker.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
@@ -23,7 +26,6 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
-#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -31,6 +33,7 @@
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/persistence/storage/local_storage.h"
+#include "sdk/persistence/stores/json_provider.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::App {
@@ -102,12 +105,25 @@ void ProjectContextHarrowdeck::Unload() {
     ProjectContext::Unload();
 }
 
+void ProjectContextHarrowdeck::InitEngineSettings() {
+    // The overlay that hides scene changes, kept across scene loads.
+    WhiteUI::Create()->Init();
+    Note("init WhiteUI");
+    Engine::Application::SetTargetFrameRate(60);
+    Engine::Screen::SetVSyncCount(1);
+    Note("frame rate 60, vsync 1");
+    // The system status bar may show.
+    Engine::Screen::SetFullScreen(false);
+    Note("full screen off");
+}
+
 void ProjectContextHarrowdeck::InitContainer() {
     if (!IsProjectContext()) return;
+    Note("phase one");
+    InitEngineSettings();
     g_instance = this;
     // Deferred steps without a live host of their own run on the root.
     Utils::Deferred::SetRootHost(Engine::Handle<Engine::Behaviour>(*this));
-    Note("phase one");
 
     // Exceptions the engine logs reach the native crash reporter.
     if (auto* world = Engine::World::Current()) {
@@ -124,8 +140,6 @@ void ProjectContextHarrowdeck::InitContainer() {
     _utils = Native::QuillUtils::Create<HarrowdeckQuillUtilsAndroid>();
     BindNoted<Native::QuillUtils>("QuillUtils", _utils);
     BindNoted<Native::IQuillUtils>("IQuillUtils", _utils);
-    // The screens set the status-bar style through the platform utilities.
-    Bind<Utils::UI::IUiUtilsAdapter>(std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
 
     _appController = Native::QuillAppController::Create();
     // The first session starts while this phase runs: it is counted once the session services exist.
@@ -167,21 +181,36 @@ void ProjectContextHarrowdeck::InitContainer() {
         *_saveFiles, (std::filesystem::path(persistent) / "save").string());
     _profile = std::make_shared<Core::Data::PlayerProfile>(*_dataProvider);
     BindNoted<Core::Data::PlayerProfile>("PlayerProfile", _profile);
+    auto json = std::make_shared<Quillfern::Json::EngineJsonProvider>();
     BindNoted<Quillfern::DataManagement::IDataProvider>("IDataProvider", _dataProvider);
     BindNoted<Core::Data::DataProviderWrapper>("DataProviderWrapper", _dataProvider);
+
+    // The shop is made over the profile and the coin switches; the ads manager over the store's packs.
+    CreateShopServices();
+    auto& shop = *_shopServices;
+    const auto& owner = _shopServices;
+    BindNoted<Quillfern::Json::IJsonProvider>("IJsonProvider", json);
     BindNoted<Quillfern::LocalData::LocalStorage>("LocalStorage", _localStorage);
+    BindNoted<Coins::CoinsProvider>("CoinsProvider",
+                                    std::shared_ptr<Coins::CoinsProvider>(owner, shop.CoinsSwitches.get()));
+    // The container starts the store once this phase returns.
+    BindNoted<Shop::HarrowdeckStoreController>(
+        "HarrowdeckStoreController", std::shared_ptr<Shop::HarrowdeckStoreController>(owner, shop.Store.get()));
+    BindNoted<Shop::StarterPackDataContainer>(
+        "StarterPackDataContainer", std::make_shared<Shop::StarterPackDataContainer>(shop.Store->StarterPacks()));
+    BindNoted<Shop::AdsManagerHarrowdeck>("AdsManagerHarrowdeck",
+                                          std::shared_ptr<Shop::AdsManagerHarrowdeck>(owner, shop.Ads.get()));
 
     BindNoted<Native::IConfigController>("IConfigController", _config);
     BindNoted<Session::ConfigWrapper>("ConfigWrapper", _configWrapper);
-    // The support desk reads the app controller when it starts but does not
-    // declare it, and the container starts services in bind order: the app
-    // controller is bound first.
-    BindNoted<Native::IQuillAppController>("IQuillAppController", _appController);
-    BindNoted<Native::QuillAppController>("QuillAppController", _appController);
     BindNoted<Native::QuillZendesk>("QuillZendesk", _zendesk);
     BindNoted<HarrowdeckAbTestsController>("HarrowdeckAbTestsController", _ab);
     BindNoted<Native::IQuillAbController>("IQuillAbController", _sdkAb);
     BindNoted<Native::QuillAbController>("QuillAbController", _sdkAb);
+    BindNoted<Native::IQuillAppController>("IQuillAppController", _appController);
+    BindNoted<Native::QuillAppController>("QuillAppController", _appController);
+    BindNoted<Shop::HarrowdeckRewardedManager>(
+        "HarrowdeckRewardedManager", std::shared_ptr<Shop::HarrowdeckRewardedManager>(owner, shop.Rewarded.get()));
 
     // A callback that fires after the root is gone does nothing.
     _waits.push_back(AddCallback<HarrowdeckAbTestsController>(
@@ -196,8 +225,13 @@ void ProjectContextHarrowdeck::InitContainer() {
     });
     Utils::Deferred::DoInSeconds(AbWaitWarningSeconds, std::move(warnIfWaiting),
                                  Engine::Handle<Engine::Behaviour>(*this));
+    // The ads manager's steps wait for the banner switches of the second phase too.
+    _waits.push_back(AddCallback<Shop::AdsManagerHarrowdeck>(
+        _lifetime.Guard([this](std::shared_ptr<Shop::AdsManagerHarrowdeck>) { _shopServices->AdsReady.AdsReady(); })));
     _waits.push_back(AddCallback<L10n::LocalizationController>(_lifetime.Guard(
         [this](std::shared_ptr<L10n::LocalizationController> c) { OnLocalizationControllerInitialized(c); })));
+    if (auto* overlay = WhiteUI::Instance()) overlay->FadeOut();
+    Note("WhiteUI.FadeOut");
     Note("phase one done");
 }
 
@@ -206,18 +240,8 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
     UpdateCrashSnapshot();
-    BindUtilities();
-    BindDeviceTypeProvider();
-    BindNetwork();
-    BindSessionServices();
-    BindUpdateService();
-    InitNetwork();
-    InitLocalization();
-    InitThemes();
-    BindRateUs();
-    BindShopServices();
-    InitTableServices();
-    InitRateUs();
+    BindSecondPhaseServices();
+    InitSecondPhaseServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
     _secondPhaseDone = true;

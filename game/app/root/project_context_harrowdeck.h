@@ -37,6 +37,7 @@ class SystemLocalClock;
 }  // namespace Harrowdeck::Session
 namespace Quillfern::Themes {
 class ThemeManager;
+class ThemesCatalog;
 }  // namespace Quillfern::Themes
 namespace Quillfern::LocalData {
 class LocalStorage;
@@ -55,6 +56,9 @@ struct RootTableServices;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
+}
+namespace Quillfern::Backend {
+class ServerSettingsScrObj;
 }
 namespace Quillfern::Native {
 class QuillAppController;
@@ -160,29 +164,44 @@ private:
     void Note(std::string step);
     // The app's state that crash reports carry: the scene and the A/B groups.
     void UpdateCrashSnapshot();
+    // The first phase's engine settings: the overlay, frame rate and screen mode.
+    void InitEngineSettings();
     void OnAbControllerInitialized(const std::shared_ptr<HarrowdeckAbTestsController>& ab);
+    // Runs once both the ads manager is up and the second phase has made the
+    // banner switches (root_shop_services.cpp).
+    void OnAdsManagerHarrowdeckInitialized();
     void OnLocalizationControllerInitialized(
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
-    // The language files, the controller, the detector, the listener and the
-    // fonts of the loaded language (root_localization.cpp).
-    void InitLocalization();
+    // The second phase's three blocks: the binds, the initialisations, and
+    // the loading scene's once-per-launch steps.
+    void BindSecondPhaseServices();
+    void InitSecondPhaseServices();
+    void RunLoadingSceneSteps();
+    // The language files, the controller, the detector and the listener, then
+    // their initialisation and the fonts of the loaded language (root_localization.cpp).
+    void BindLocalizationController();
     void BindLocalizationListener();
+    void InitLocalization();
     void InitializeFontsController();
     // The rate prompt the win screens count wins towards and ask for its
     // dialog (root_rate_us.cpp); its decision state is made by InitRateUs.
     void BindRateUs();
     void InitRateUs();
     // The theme manager over the packaged catalogue, which every screen's theme colours come from.
+    void BindThemes();
     void InitThemes();
-    // The second phase's steps.
-    void BindSessionServices();
+    // The session services over the data provider and the profile, the
+    // migrations before them, and the counters they hold.
+    void BindMigrationsAndSessionServices();
+    void BindSessionCounters();
+    void BindSaveValidator();
+    void InitApplicationFocus();
     // Registers the game scene (the table of the packaged rule data) for the
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
     void BindUpdateService();
     // The resources loader and the gyro controller (root_utilities.cpp).
-    void BindUtilities();
     void BindResourcesLoader();
     void InitGyro();
     void BindMetrics();
@@ -191,13 +210,23 @@ private:
     void BindDealSources();
     // The root object's per-frame steps.
     RootTicker& Ticker();
-    // The request queue and the HTTP provider; then their initialisation and
-    // the content-service client.
-    void BindNetwork();
+    // The request queue, the HTTP provider; the server settings, the queue's
+    // initialisation and the content-service client (project_context_network.cpp).
+    void BindNetworkQueue();
+    void BindRequestProvider();
+    void InitServer();
     void InitNetwork();
-    // The ads manager, coins, boosters, reward videos and store (root_shop_services.cpp).
-    void BindShopServices();
-    void RunLoadingSceneSteps();
+    // The shop: made in the first phase, bound and started at their places
+    // in both phases (root_shop_services.cpp).
+    void CreateShopServices();
+    void BindBoosterCounts();
+    void BindAdsPacing();
+    void BindSafeAreaBanner();
+    void InitCoins();
+    void BindCoinsController();
+    void InitRewarded();
+    void CreateStarterPackController();
+    void LoadStoreProducts();
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
@@ -217,12 +246,13 @@ private:
     void BindCardViewConfigs();
     void BindNoMoreMoves();
     void InitDailyGame();
-    // The animation switches and the automatic foundation moves once the groups and remote config are known,
-    // then the default card face.
-    void InitTableServices();
+    // The animation switches and the automatic foundation moves once the groups and remote config are known.
+    void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster
     // stocks and the coin switches are bound.
     void CheckStartBoosterGrants();
+    // The app controller's session starts and contact-support requests.
+    void InitQuillAppController();
     // A new native session: the analytics record's session counter goes up,
     // the hub's session start and the retention events follow.
     void OnSessionStarted();
@@ -249,6 +279,7 @@ private:
     std::shared_ptr<Quillfern::Localization::LocalizationTextFileProvider> _localizationFiles;
     std::shared_ptr<Quillfern::Localization::LocalizationController> _localization;
     std::shared_ptr<Quillfern::Themes::ThemeManager> _themes;
+    std::shared_ptr<Quillfern::Themes::ThemesCatalog> _themesCatalog;
     std::shared_ptr<Quillfern::Localization::ILanguageDetector> _languageDetector;
     std::shared_ptr<Quillfern::Localization::RichTextFontsControllerSettings> _fontSettings;
     std::shared_ptr<Quillfern::Localization::LocalizationListener> _localizationListener;
@@ -259,6 +290,8 @@ private:
     // The card table's services of the second phase.
     std::shared_ptr<RootTableServices> _tableServices;
     std::shared_ptr<RootNetwork> _network;
+    // The packaged server settings, made the process-wide ones by InitServer.
+    std::shared_ptr<const Quillfern::Backend::ServerSettingsScrObj> _serverSettings;
     std::shared_ptr<RootAudio> _audio;
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
@@ -268,6 +301,7 @@ private:
     Quillfern::Core::Subscription _languageToken;
     SessionStartGate _sessionStarts;
     Quillfern::Core::Subscription _sessionStateToken;
+    Quillfern::Core::Subscription _contactSupportToken;
 };
 
 }  // namespace Harrowdeck::App

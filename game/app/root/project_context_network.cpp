@@ -27,13 +27,13 @@ std::shared_ptr<T> Owned(const std::shared_ptr<RootNetwork>& owner, const std::s
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindNetwork() {
-    auto settings = ServicesAddress::LoadSettings(_settings.ServerSettingsFile.string());
-    // The process-wide server settings (none when the file is missing or damaged).
-    Quillfern::Backend::ServerSettings::Init(settings);
+void ProjectContextHarrowdeck::BindNetworkQueue() {
+    // The packaged server settings (none when the file is missing or damaged) name the services' address.
+    _serverSettings = ServicesAddress::LoadSettings(_settings.ServerSettingsFile.string());
+    const auto* settings = _serverSettings.get();
 
     RootNetworkSettings network;
-    network.BaseUrl = ServicesAddress::Choose(_settings.ServicesUrl, settings.get());
+    network.BaseUrl = ServicesAddress::Choose(_settings.ServicesUrl, settings);
     network.AppVersion = _settings.AppVersion;
     const auto persistent =
         _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
@@ -48,12 +48,21 @@ void ProjectContextHarrowdeck::BindNetwork() {
         std::vector<std::shared_ptr<const void>>{_appController, _config, _eventManager, _sink, _clock});
     Note("services " + _network->Settings().BaseUrl);
     BindNoted<Quillfern::Network::QNetwork>("QNetwork", Owned(_network, _network->Queue()));
-    BindNoted<Quillfern::Backend::HttpRequestProvider>("HttpRequestProvider", Owned(_network, _network->Http()));
-    BindNoted<Quillfern::Backend::IWebRequestProvider>("IWebRequestProvider", Owned(_network, _network->Http()));
 
     Ticker().Add([network = std::weak_ptr<RootNetwork>(_network)](float delta) {
         if (auto live = network.lock()) live->Tick(delta);
     });
+}
+
+void ProjectContextHarrowdeck::BindRequestProvider() {
+    BindNoted<Quillfern::Backend::HttpRequestProvider>("HttpRequestProvider", Owned(_network, _network->Http()));
+    BindNoted<Quillfern::Backend::IWebRequestProvider>("IWebRequestProvider", Owned(_network, _network->Http()));
+}
+
+void ProjectContextHarrowdeck::InitServer() {
+    // The process-wide server settings.
+    Quillfern::Backend::ServerSettings::Init(_serverSettings);
+    Note("InitServer");
 }
 
 void ProjectContextHarrowdeck::InitNetwork() {

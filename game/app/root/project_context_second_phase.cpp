@@ -14,6 +14,8 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_shop_services.h"
+#include "game/app/root/root_table_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -29,7 +31,9 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
+#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::App {
 
@@ -49,7 +53,125 @@ std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindSessionServices() {
+void ProjectContextHarrowdeck::BindSecondPhaseServices() {
+    auto& services = [this]() -> RootSessionServices& {
+        BindResourcesLoader();
+        BindDeviceTypeProvider();
+        BindNetworkQueue();
+        BindMigrationsAndSessionServices();
+        return *_sessionServices;
+    }();
+    auto& session = services.Session;
+    const auto& owner = _sessionServices;
+    BindVegasCumulativeEnabled();
+    BindAudio();
+    BindInputLocker();
+    BindNoted<Session::NewLevelAttemptsProvider>("NewLevelAttemptsProvider", Member(owner, session->LevelAttempts));
+    BindAnimationSwitches();
+    BindNoted<Session::HighscoreStagesWinratesProvider>("HighscoreStagesWinratesProvider",
+                                                        Member(owner, session->Winrates));
+    BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
+    BindNoted<Session::HighScoreProvider>("HighScoreProvider", Member(owner, session->HighScore));
+    // Spider's keeper, for the older Spider builds' migrations (outside the noted order).
+    Bind<Session::SpiderHighScoreProvider>(Member(owner, session->SpiderHighScore));
+    BindNoted<Events::GameAnalytics>("GameAnalytics",
+                                     std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
+    BindLocalizationController();
+    BindLocalizationListener();
+    BindThemes();
+    BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
+    services.Windows = std::make_shared<WindowInfoProvider>(_utils);
+    BindNoted<Session::IWindowsInfoProvider>("IWindowsInfoProvider", services.Windows);
+    BindCardFactory();
+    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
+    BindDailyGame();
+    BindScoreModeProvider();
+    BindNoted<AppVersion>("AppVersion", services.Version);
+    BindTutorialConfig();
+    BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
+    BindStyleProvider();
+    BindBackgroundCustomization();
+    BindCardAnimations();
+    BindNoted<AutolockController>("AutolockController", services.Autolock);
+    BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
+    BindCumulativeScoreProvider();
+    BindCardViewConfigs();
+    BindUpdateService();
+    BindMetrics();
+    BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
+    services.Stats =
+        std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
+    BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
+    BindNoMoreMoves();
+    services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
+    BindNoted<HapticsController>("HapticsController", services.Haptics);
+    BindNoted<Menus::IVibration>("IVibration", services.Haptics);
+    BindNoted<Session::GameSaveKeyProvider>("GameSaveKeyProvider", Member(owner, session->Keys));
+    BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
+    services.Storage = std::make_shared<StorageInfoProvider>(_utils);
+    BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
+    BindRequestProvider();
+    BindBoosterCounts();
+    BindNoted<Session::GamesManager>("GamesManager",
+                                     std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
+    BindDealSources();
+    // The table's way back to the menu, and the store of the rules engine's
+    // few kept values (the draw-three recycle count of the game's scoring),
+    // outside the noted order of the Parts' bindings.
+    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
+    Bind<Core::IValueStore>(std::shared_ptr<Core::IValueStore>(owner, &services.Values));
+}
+
+void ProjectContextHarrowdeck::InitSecondPhaseServices() {
+    auto& services = *_sessionServices;
+    auto& session = *services.Session;
+    InitQuillAppController();
+    services.Version->Init(*_dataProvider, _settings.AppVersion,
+                           [hub = _eventManager.get()](const std::string& key, const std::string& what) {
+                               hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
+                                                             what);
+                           });
+    Note("init AppVersion " + services.Version->InstalledVersion().ToString());
+    session.InitAnalytics();
+    Note("init GameAnalytics");
+    InitGyro();
+    _utils->ShowStatusBar();
+    Note("ShowStatusBar");
+    InitThemes();
+    InitApplicationFocus();
+    BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
+    InitDailyGame();
+    services.Autolock->Init(*_profile);
+    Note("init AutolockController");
+    InitServer();
+    session.InitLevelAttempts();
+    Note("init NewLevelAttemptsProvider");
+    InitNetwork();
+    BindSaveValidator();
+    InitLocalization();
+    InitializeFontsController();
+    BindRateUs();
+    BindAdsPacing();
+    BindSafeAreaBanner();
+    InitCoins();
+    session.InitHighScore();
+    Note("init AdaptiveDifficultyProvider");
+    Note("init HighScoreProvider");
+    session.InitTutorial();
+    Note("init TutorialProvider");
+    InitAnimationSwitches();
+    BindCoinsController();
+    TableServices().Styles->SelectDefaultCardStyle();
+    Note("SelectDefaultCardStyle");
+    services.Stats->Init();
+    Note("init StatsController");
+    InitRateUs();
+    _zendesk->SetCustomParameter(Quillfern::Native::QuillZendesk::QuidKey, _appController->Quid());
+    Note("QuidKey");
+    InitRewarded();
+}
+
+void ProjectContextHarrowdeck::BindMigrationsAndSessionServices() {
     _sessionServices = std::make_shared<RootSessionServices>(
         *_dataProvider, *_profile,
         std::vector<std::shared_ptr<const void>>{_localStorage, _saveFiles, _dataProvider, _profile, _eventManager,
@@ -66,11 +188,13 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     BindNoted<Migration::IMigrationController>("IMigrationController", services.Migrations);
     services.Migrations->BeforeInitializationMigrate();
     Note("BeforeInitializationMigrate");
-    BindVegasCumulativeEnabled();
 
-    BindMetrics();
-    BindAudio();
-    BindInputLocker();
+    // The levels' native metrics are counted from the first game on; the
+    // metrics are bound at their own place below.
+    services.NativeMetrics = std::make_shared<Quillfern::Native::QuillMetrics>();
+    services.Metrics = std::make_shared<MetricController>(
+        *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
+        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
 
     Session::SessionStores stores;
     stores.Hub = _eventManager.get();
@@ -91,55 +215,59 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     stores.CurrentScene = [] { return HarrowdeckSceneManager::CurrentScene(); };
     stores.RandomInclusive = &RandomInclusive;
     stores.Metrics = services.Metrics.get();
+    // The session's initialisations run at their places in the second phase's initialisations.
+    stores.InitsByCaller = true;
     services.Session = std::make_shared<Session::SessionRoot>(std::move(stores));
-    auto& session = services.Session;
+    services.Session->Manager->Services().SceneLoader = &services.SceneLoader;
+    BindSessionCounters();
+
+    services.Retention = std::make_unique<Events::RetentionEvents>(
+        *_eventManager, services.Values, *_clock,
+        [app = _appController]() -> std::optional<Session::LocalDate> {
+            const Engine::DateTime install = app->InstallDate();
+            if (install.Ticks() == 0) return std::nullopt;
+            const Engine::DateTime local = install.ToLocalTime();
+            return Session::LocalDate{local.Year(), local.Month(), local.Day()};
+        },
+        [analytics = &services.Analytics] { return analytics->Data().Session; });
+}
+
+void ProjectContextHarrowdeck::BindSessionCounters() {
+    // The session services hold the app's counters: they are bound as soon as they exist.
     const auto& owner = _sessionServices;
-    session->Manager->Services().SceneLoader = &services.SceneLoader;
+    auto& session = *_sessionServices->Session;
+    BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", Member(owner, session.Openings));
+    BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider", Member(owner, session.Adaptive));
+    BindNoted<Session::StartCountProvider>("StartCountProvider", Member(owner, session.StartCount));
+    BindNoted<Session::FinishedCountProvider>("FinishedCountProvider", Member(owner, session.FinishedCount));
+    BindNoted<Session::WinCountProvider>("WinCountProvider", Member(owner, session.WinCount));
+    BindNoted<Session::TryCountProvider>("TryCountProvider", Member(owner, session.TryCount));
+    BindNoted<Session::FinishedDealsProvider>("FinishedDealsProvider", Member(owner, session.FinishedDeals));
+    BindNoted<Session::TimeGameScreenProvider>("TimeGameScreenProvider", Member(owner, session.TimeScreen));
+}
 
-    BindNoted<Session::NewLevelAttemptsProvider>("NewLevelAttemptsProvider", Member(owner, session->LevelAttempts));
-    BindAnimationSwitches();
-    BindNoted<Session::HighscoreStagesWinratesProvider>("HighscoreStagesWinratesProvider",
-                                                        Member(owner, session->Winrates));
-    BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
-    BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider", Member(owner, session->Adaptive));
-    BindNoted<Session::HighScoreProvider>("HighScoreProvider", Member(owner, session->HighScore));
-    // Spider's keeper, for the older Spider builds' migrations (outside the noted order).
-    Bind<Session::SpiderHighScoreProvider>(Member(owner, session->SpiderHighScore));
-    BindNoted<Events::GameAnalytics>("GameAnalytics",
-                                     std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
-    BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
-    services.Windows = std::make_shared<WindowInfoProvider>(_utils);
-    BindNoted<Session::IWindowsInfoProvider>("IWindowsInfoProvider", services.Windows);
-    BindCardFactory();
-    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
-    BindDailyGame();
-    BindScoreModeProvider();
-    BindTutorialConfig();
-    BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
-    BindStyleProvider();
-    BindBackgroundCustomization();
-    BindCardAnimations();
-    BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
-    BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", Member(owner, session->Openings));
-    BindNoted<Session::GameSaveKeyProvider>("GameSaveKeyProvider", Member(owner, session->Keys));
-    BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
-    BindNoted<Session::GamesManager>("GamesManager",
-                                     std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
-    BindDealSources();
-    services.Stats =
-        std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
-    services.Stats->Init();
-    BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
-    BindNoMoreMoves();
-    // The table's way back to the menu, and whether the Me tab replaces the
-    // main window's navigation bar (outside the noted order of the Parts' bindings).
-    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
-    // The store of the rules engine's few kept values (the draw-three recycle count of the game's scoring).
-    Bind<Core::IValueStore>(std::shared_ptr<Core::IValueStore>(owner, &services.Values));
-    auto meButton = std::make_shared<Menus::MeButtonProvider>();
-    meButton->Init(session->Modes.DefaultGameMode() == Core::GameMode::HighScore);
-    Bind<Menus::MeButtonProvider>(meButton);
+void ProjectContextHarrowdeck::InitQuillAppController() {
+    _contactSupportToken = _appController->ContactSupport().Subscribe([desk = _zendesk] { desk->ShowHelpCenter(0); });
+    _sessionStarts.Attach([this] { OnSessionStarted(); });
+    Note("InitQuillAppController");
+}
 
+void ProjectContextHarrowdeck::InitApplicationFocus() {
+    auto& services = *_sessionServices;
+    // A return to the app reports the current screen again; leaving it saves the profile and the data.
+    services.WindowsOnFocus = std::make_unique<Session::ApplicationFocusWindowsAnalyticsAdapter>(*services.Windows);
+    services.ProfileOnFocus = std::make_unique<FocusSaves<Core::Data::PlayerProfile>>(*_profile);
+    services.DataOnFocus = std::make_unique<FocusSaves<Core::Data::DataProviderWrapper>>(*_dataProvider);
+    services.Focus.AddListener(*services.WindowsOnFocus);
+    services.Focus.AddListener(*services.ProfileOnFocus);
+    services.Focus.AddListener(*services.DataOnFocus);
+    BindNoted<Session::IApplicationFocusObserver>("IApplicationFocusObserver",
+                                                  Member(_sessionServices, services.Focus));
+}
+
+void ProjectContextHarrowdeck::BindSaveValidator() {
+    auto& services = *_sessionServices;
+    auto& session = services.Session;
     Utils::SaveValidator::Sources sources;
     // The validator lives in the same services as the session it reads.
     auto* root = session.get();
@@ -156,45 +284,6 @@ void ProjectContextHarrowdeck::BindSessionServices() {
     services.SessionValidator = std::make_unique<SessionSaveValidator>(*services.Validator);
     session->Manager->Services().Validator = services.SessionValidator.get();
     BindNoted<Utils::SaveValidator>("SaveValidator", services.Validator);
-
-    BindNoted<AppVersion>("AppVersion", services.Version);
-    services.Version->Init(*_dataProvider, _settings.AppVersion,
-                           [hub = _eventManager.get()](const std::string& key, const std::string& what) {
-                               hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
-                                                             what);
-                           });
-    Note("init AppVersion " + services.Version->InstalledVersion().ToString());
-    services.Storage = std::make_shared<StorageInfoProvider>(_utils);
-    BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
-    BindNoted<AutolockController>("AutolockController", services.Autolock);
-    BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
-    BindCumulativeScoreProvider();
-    BindCardViewConfigs();
-    services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
-    BindNoted<HapticsController>("HapticsController", services.Haptics);
-    BindNoted<Menus::IVibration>("IVibration", services.Haptics);
-    // A return to the app reports the current screen again; leaving it saves the profile and the data.
-    services.WindowsOnFocus = std::make_unique<Session::ApplicationFocusWindowsAnalyticsAdapter>(*services.Windows);
-    services.ProfileOnFocus = std::make_unique<FocusSaves<Core::Data::PlayerProfile>>(*_profile);
-    services.DataOnFocus = std::make_unique<FocusSaves<Core::Data::DataProviderWrapper>>(*_dataProvider);
-    services.Focus.AddListener(*services.WindowsOnFocus);
-    services.Focus.AddListener(*services.ProfileOnFocus);
-    services.Focus.AddListener(*services.DataOnFocus);
-    BindNoted<Session::IApplicationFocusObserver>("IApplicationFocusObserver", Member(owner, services.Focus));
-    InitDailyGame();
-    services.Autolock->Init(*_profile);
-    Note("init AutolockController");
-
-    services.Retention = std::make_unique<Events::RetentionEvents>(
-        *_eventManager, services.Values, *_clock,
-        [app = _appController]() -> std::optional<Session::LocalDate> {
-            const Engine::DateTime install = app->InstallDate();
-            if (install.Ticks() == 0) return std::nullopt;
-            const Engine::DateTime local = install.ToLocalTime();
-            return Session::LocalDate{local.Year(), local.Month(), local.Day()};
-        },
-        [analytics = &services.Analytics] { return analytics->Data().Session; });
-    _sessionStarts.Attach([this] { OnSessionStarted(); });
 }
 
 void ProjectContextHarrowdeck::OnSessionStarted() {
@@ -211,31 +300,20 @@ void ProjectContextHarrowdeck::OnSessionStarted() {
 }
 
 void ProjectContextHarrowdeck::CheckStartBoosterGrants() {
-    using Quillfern::Core::ProjectContext;
-    auto hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
-    auto undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
-    auto jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
-    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
-    auto shop = ProjectContext::GetInstance<Coins::CoinsProvider>();
-    // The booster stocks and the coin switches are the shop services' part.
-    if (!hints || !undos || !jokers || !coins || !shop) return;
-    const StartBoosters start{_profile->Boosters, *_configWrapper, coins->BoostersPerCoinsBalanceSettings(),
+    auto& shop = *_shopServices;
+    const StartBoosters start{_profile->Boosters, *_configWrapper, shop.Coins->BoostersPerCoinsBalanceSettings(),
                               _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, InAppsConfigWrapper::IsShopEnabled()};
-    start.CheckStartHintsAndUndo(*hints, *undos);
+    start.CheckStartHintsAndUndo(*shop.Hints, *shop.Undos);
     Note("CheckStartHintsAndUndo");
-    start.CheckStartBoosters(*jokers);
+    start.CheckStartBoosters(*shop.Jokers);
     Note("CheckStartBoosters");
 }
 
 void ProjectContextHarrowdeck::BindMetrics() {
     auto& services = *_sessionServices;
-    services.NativeMetrics = std::make_shared<Quillfern::Native::QuillMetrics>();
     // The container starts it as it is bound.
     BindNoted<Quillfern::Native::IQuillMetrics>("IQuillMetrics", services.NativeMetrics);
     BindNoted<Quillfern::Native::QuillMetrics>("QuillMetrics", services.NativeMetrics);
-    services.Metrics = std::make_shared<MetricController>(
-        *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
-        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
     BindNoted<MetricController>("MetricController", services.Metrics);
 }
 
@@ -296,6 +374,8 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
     InitUiElementsWrapper();
+    CreateStarterPackController();
+    LoadStoreProducts();
     services.Metrics->RegisterMetrics();
     services.Focus.AddListener(*services.Metrics);
     Note("RegisterMetrics");

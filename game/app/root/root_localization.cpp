@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-void ProjectContextHarrowdeck::InitLocalization() {
+void ProjectContextHarrowdeck::BindLocalizationController() {
     const auto& dir = _settings.LocalizationDir;
     auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json", _settings.LocalizationBinaryDir);
     auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
@@ -61,16 +61,18 @@ void ProjectContextHarrowdeck::InitLocalization() {
         std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(_settings.Language));
     _localizationFiles = std::make_shared<L10n::LocalizationTextFileProvider>(
         _languageDetector, files, culture, std::make_shared<L10n::LocalizationSettingsChecker>(files, _fontSettings));
+    BindNoted<L10n::LocalizationTextFileProvider>("LocalizationTextFileProvider", _localizationFiles);
     _localization = std::make_shared<L10n::LocalizationController>(_localizationFiles);
     BindNoted<L10n::LocalizationController>("LocalizationController", _localization);
     BindNoted<L10n::ILocalizationController>("ILocalizationController", _localization);
     BindNoted<L10n::ILanguageDetector>("ILanguageDetector", _languageDetector);
-    BindLocalizationListener();
+}
+
+void ProjectContextHarrowdeck::InitLocalization() {
     _localizationFiles->Initialize();
     Note("init LocalizationTextFileProvider");
     _localization->Initialize();
     Note("init LocalizationController " + _localization->GetActual());
-    InitializeFontsController();
 }
 
 void ProjectContextHarrowdeck::BindLocalizationListener() {
@@ -90,18 +92,22 @@ void ProjectContextHarrowdeck::InitializeFontsController() {
     Note("init RichTextFontsController");
 }
 
-void ProjectContextHarrowdeck::InitThemes() {
+void ProjectContextHarrowdeck::BindThemes() {
     if (_settings.ThemesCatalogFile.empty()) return;
     std::string error;
-    auto catalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
-    if (!catalog) {
+    _themesCatalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
+    if (!_themesCatalog) {
         Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + error + "): theme colours stay clear");
         return;
     }
     _themes = std::make_shared<Quillfern::Themes::ThemeManager>();
-    _themes->Init(_dataProvider, std::move(catalog));
-    // Outside the noted order of the Parts' bindings.
-    Bind<Quillfern::Themes::ThemeManager>(_themes);
+    BindNoted<Quillfern::Themes::ThemeManager>("ThemeManager", _themes);
+}
+
+void ProjectContextHarrowdeck::InitThemes() {
+    if (!_themes) return;
+    _themes->Init(_dataProvider, std::move(_themesCatalog));
+    Note("init ThemeManager");
 }
 
 void ProjectContextHarrowdeck::OnLocalizationControllerInitialized(

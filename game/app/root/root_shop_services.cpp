@@ -1,5 +1,5 @@
-// The composition root's shop part (BindShopServices, one step of the second
-// phase, after the session services and the localization controller).
+// The composition root's shop part: made in the first phase, bound and
+// started at their places in both phases.
 
 #include "game/app/root/root_shop_services.h"
 
@@ -50,11 +50,15 @@ T ReadSettings(const std::filesystem::path& configs, const std::string& name, Pa
     return T{};
 }
 
+// The packaged settings files: the configured folder, else "configs" beside the templates.
+std::filesystem::path ConfigsFolder(const RootSettings& settings) {
+    return !settings.ConfigsDir.empty() ? settings.ConfigsDir : settings.TemplatesDir.parent_path() / "configs";
+}
+
 }  // namespace
 
 RootShopServices::~RootShopServices() {
     ConfigToken.Reset();
-    AdsInitializedToken.Reset();
     // The native bridge's locator holds the ads manager past this owner: it stops reaching the
     // pacing collaborators that go with it.
     if (Ads) {
@@ -83,42 +87,15 @@ std::string RootShopServices::ReadConfig(const std::filesystem::path& configsDir
     return text.str();
 }
 
-void ProjectContextHarrowdeck::BindShopServices() {
-    auto& session = *_sessionServices->Session;
+void ProjectContextHarrowdeck::CreateShopServices() {
     _shopServices = std::make_shared<RootShopServices>(std::vector<std::shared_ptr<const void>>{
-        _sessionServices, _profile, _dataProvider, _eventManager, _configWrapper, _remoteConfig, _config, _ab, _utils,
-        _clock, _localization});
+        _profile, _dataProvider, _eventManager, _configWrapper, _remoteConfig, _config, _ab, _utils, _clock});
     auto& shop = *_shopServices;
-    const auto& owner = _shopServices;
-    const std::filesystem::path configs =
-        !_settings.ConfigsDir.empty() ? _settings.ConfigsDir : _settings.TemplatesDir.parent_path() / "configs";
+    const auto configs = ConfigsFolder(_settings);
 
-    // Advertising: the pacing reads the session's counters and the remote config.
-    shop.Pacing = std::make_unique<Shop::GsInterDataProvider>(*_configWrapper);
-    shop.Ads = Quillfern::Ads::AdsManager::Create<Shop::AdsManagerHarrowdeck>(_utils, *_clock);
-    shop.Ads->SetEventManager(_eventManager.get());
-    shop.Ads->SetFinishedDealsProvider(&session.FinishedDeals);
-    shop.Ads->SetGsInterDataProvider(shop.Pacing.get());
-    Bind<Shop::GsInterDataProvider>(Shared(owner, shop.Pacing.get()));
-    // Binding starts the ads manager (made just above, so not up yet); the banner's safe-area switch
-    // is read once it is up and exists before then, so the ads-ready step never finds it missing.
-    shop.SafeAreaBanner = std::make_unique<Shop::SafeAreaBannerEnabledProvider>(*_configWrapper, *shop.Ads);
-    shop.AdsInitializedToken = shop.Ads->Initialized().Subscribe(
-        [gate = &shop.AdsReady](Quillfern::Core::IQInitialize&) { gate->AdsReady(); });
-    if (shop.Ads->IsInitialized()) shop.AdsReady.AdsReady();
-    shop.AdsReady.SwitchMade([banner = shop.SafeAreaBanner.get()] { banner->Init(); });
-    Bind<Shop::AdsManagerHarrowdeck>(Shared(owner, shop.Ads.get()));
-    Bind<Shop::SafeAreaBannerEnabledProvider>(Shared(owner, shop.SafeAreaBanner.get()));
-
-    // Coins and boosters, then the reward flow that pays them.
+    // The coin switches, read once the groups and the remote config are known.
     shop.CoinsSwitches = std::make_unique<Coins::CoinsProvider>(*_configWrapper, *_ab);
-    shop.CoinsSwitches->Init();
-    // The config usually arrives after start-up: the switches follow each new one.
-    shop.ConfigToken = _config->ConfigUpdated().Subscribe(
-        [switches = shop.CoinsSwitches.get(), banner = shop.SafeAreaBanner.get(), ads = shop.Ads.get()] {
-            switches->Init();
-            if (ads->IsInitialized()) banner->Init();
-        });
+    // Coins and boosters, and the reward flow that pays them (started in the second phase).
     const auto coinsSettings = ReadSettings<Coins::CoinsSettings>(
         configs, "coins_settings.json", &Coins::ParseCoinsSettings, "the default coin rewards serve");
     shop.Rewarded = std::make_unique<Shop::HarrowdeckRewardedManager>();
@@ -128,12 +105,91 @@ void ProjectContextHarrowdeck::BindShopServices() {
     shop.Jokers = std::make_unique<Boosters::JokersCountProvider>(*_profile, *_eventManager);
     shop.Hints = std::make_unique<Boosters::HintCountProvider>(*_profile, *_eventManager);
     shop.Undos = std::make_unique<Boosters::UndoCountProvider>(*_profile, *_eventManager);
-    Bind<Coins::CoinsProvider>(Shared(owner, shop.CoinsSwitches.get()));
-    Bind<Coins::CoinsController>(Shared(owner, shop.Coins.get()));
-    Bind<Boosters::JokersCountProvider>(Shared(owner, shop.Jokers.get()));
-    Bind<Boosters::HintCountProvider>(Shared(owner, shop.Hints.get()));
-    Bind<Boosters::UndoCountProvider>(Shared(owner, shop.Undos.get()));
 
+    // The store: the products and shop contents from the packaged files.
+    const auto shopSettings = ReadSettings<Shop::ShopSettings>(configs, "shop_settings.json", &Shop::ParseShopSettings,
+                                                               "the shop offers nothing");
+    std::string error;
+    std::string products = RootShopServices::ReadConfig(configs, "IAPs_GP.json", error);
+    if (!error.empty()) Report(error);
+    shop.Store = std::make_shared<Shop::HarrowdeckStoreController>(
+        Shop::StoreServices{*_dataProvider, *_profile, *shop.Coins, *shop.Jokers, *shop.Hints, *shop.Undos,
+                            *_eventManager, *_remoteConfig},
+        shopSettings.Shop, shopSettings.StarterPack, std::move(products));
+
+    // Advertising: the pacing reads the session's counters (given once they exist) and the remote config.
+    shop.Pacing = std::make_unique<Shop::GsInterDataProvider>(*_configWrapper);
+    shop.Ads = Quillfern::Ads::AdsManager::Create<Shop::AdsManagerHarrowdeck>(_utils, *_clock);
+    shop.Ads->SetEventManager(_eventManager.get());
+    shop.Ads->SetGsInterDataProvider(shop.Pacing.get());
+}
+
+void ProjectContextHarrowdeck::OnAdsManagerHarrowdeckInitialized() {
+    auto& shop = *_shopServices;
+    Note("ads callback");
+    shop.Ads->SetIsCrossPromoEnable(true);
+    _sessionServices->Focus.AddListener(*shop.Ads);
+    shop.SafeAreaBanner->Init();
+    BindNoted<Shop::AdaptiveBannerProvider>("AdaptiveBannerProvider",
+                                            std::make_shared<Shop::AdaptiveBannerProvider>(*_configWrapper));
+}
+
+void ProjectContextHarrowdeck::BindBoosterCounts() {
+    auto& shop = *_shopServices;
+    const auto& owner = _shopServices;
+    BindNoted<Boosters::HintCountProvider>("HintCountProvider", Shared(owner, shop.Hints.get()));
+    BindNoted<Boosters::UndoCountProvider>("UndoCountProvider", Shared(owner, shop.Undos.get()));
+    BindNoted<Boosters::JokersCountProvider>("JokersCountProvider", Shared(owner, shop.Jokers.get()));
+    BindNoted<Shop::ShopDataContainer>("ShopDataContainer",
+                                       std::make_shared<Shop::ShopDataContainer>(shop.Store->ShopData()));
+}
+
+void ProjectContextHarrowdeck::BindAdsPacing() {
+    auto& shop = *_shopServices;
+    const auto& owner = _shopServices;
+    // The session's counters and the services the shop reaches from now on stay alive with it.
+    shop.Collaborators.push_back(_sessionServices);
+    shop.Collaborators.push_back(_localization);
+    shop.Ads->SetFinishedDealsProvider(&_sessionServices->Session->FinishedDeals);
+    shop.SplashInter = std::make_shared<Shop::SplashInterCacheController>(*_configWrapper, *shop.Ads);
+    BindNoted<Shop::SplashInterCacheController>("SplashInterCacheController", Shared(owner, shop.SplashInter.get()));
+    BindNoted<Shop::GsInterDataProvider>("GsInterDataProvider", Shared(owner, shop.Pacing.get()));
+}
+
+void ProjectContextHarrowdeck::BindSafeAreaBanner() {
+    auto& shop = *_shopServices;
+    shop.SafeAreaBanner = std::make_unique<Shop::SafeAreaBannerEnabledProvider>(*_configWrapper, *shop.Ads);
+    BindNoted<Shop::SafeAreaBannerEnabledProvider>("SafeAreaBannerEnabledProvider",
+                                                   Shared(_shopServices, shop.SafeAreaBanner.get()));
+    // The ads manager's steps run now when it is already up, else once it is.
+    shop.AdsReady.SwitchMade(_lifetime.Guard([this] { OnAdsManagerHarrowdeckInitialized(); }));
+}
+
+void ProjectContextHarrowdeck::InitCoins() {
+    auto& shop = *_shopServices;
+    shop.CoinsSwitches->Init();
+    Note("init CoinsProvider");
+    // The config usually arrives after start-up: the switches follow each new one.
+    shop.ConfigToken = _config->ConfigUpdated().Subscribe(
+        [switches = shop.CoinsSwitches.get(), banner = shop.SafeAreaBanner.get(), ads = shop.Ads.get()] {
+            switches->Init();
+            if (ads->IsInitialized()) banner->Init();
+        });
+    // The purchases left pending by the last run are credited while coins are on.
+    if (shop.CoinsSwitches->CoinsEnabled()) {
+        shop.Store->TryCompletePendingProductsOnStart();
+        Note("TryCompletePendingProductsOnStart");
+    }
+}
+
+void ProjectContextHarrowdeck::BindCoinsController() {
+    BindNoted<Coins::CoinsController>("CoinsController", Shared(_shopServices, _shopServices->Coins.get()));
+}
+
+void ProjectContextHarrowdeck::InitRewarded() {
+    auto& shop = *_shopServices;
+    auto& session = *_sessionServices->Session;
+    const auto configs = ConfigsFolder(_settings);
     std::string error;
     auto rewardedSettings =
         Shop::HarrowdeckRewardedManager::LoadSettings((configs / "rewarded_settings.json").string(), error);
@@ -155,23 +211,12 @@ void ProjectContextHarrowdeck::BindShopServices() {
                                             return info;
                                         },
                                         nullptr});
-    Bind<Shop::HarrowdeckRewardedManager>(Shared(owner, shop.Rewarded.get()));
+    Note("init HarrowdeckRewardedManager");
+}
 
-    // The store: the products and shop contents from the packaged files.
-    const auto shopSettings = ReadSettings<Shop::ShopSettings>(configs, "shop_settings.json", &Shop::ParseShopSettings,
-                                                               "the shop offers nothing");
-    error.clear();
-    std::string products = RootShopServices::ReadConfig(configs, "IAPs_GP.json", error);
-    if (!error.empty()) Report(error);
-    shop.Store = std::make_shared<Shop::HarrowdeckStoreController>(
-        Shop::StoreServices{*_dataProvider, *_profile, *shop.Coins, *shop.Jokers, *shop.Hints, *shop.Undos,
-                            *_eventManager, *_remoteConfig},
-        shopSettings.Shop, shopSettings.StarterPack, std::move(products));
-    // Binding starts the store (the container initialises what it is given); the purchases
-    // left pending by the last run are then completed.
-    Bind<Shop::HarrowdeckStoreController>(Shared(owner, shop.Store.get()));
-    shop.Store->TryCompletePendingProductsOnStart();
-
+void ProjectContextHarrowdeck::CreateStarterPackController() {
+    auto& shop = *_shopServices;
+    auto& session = *_sessionServices->Session;
     // The starter-pack offer over the store's packs, on the device's clock.
     shop.StarterPack = std::make_unique<Shop::StarterPackController>(
         *shop.Store, *_dataProvider, shop.Store->StarterPacks(), _profile->Shop,
@@ -179,11 +224,18 @@ void ProjectContextHarrowdeck::BindShopServices() {
     auto* wins = &session.WinCount;
     shop.WinCountToken = wins->WinCountChanged.Subscribe(
         [offer = shop.StarterPack.get(), wins] { offer->OnLevelCompleted(wins->WinCount()); });
-    Ticker().Add([alive = std::weak_ptr<RootShopServices>(owner)](float delta) {
+    Ticker().Add([alive = std::weak_ptr<RootShopServices>(_shopServices)](float delta) {
         if (auto live = alive.lock(); live && live->StarterPack) live->StarterPack->Update(delta);
     });
-    Bind<Shop::StarterPackController>(Shared(owner, shop.StarterPack.get()));
-    Quillfern::Core::QDebug::Log(std::string(Tag) + " shop services bound");
+    BindNoted<Shop::StarterPackController>("StarterPackController", Shared(_shopServices, shop.StarterPack.get()));
+}
+
+void ProjectContextHarrowdeck::LoadStoreProducts() {
+    auto& store = *_shopServices->Store;
+    store.LoadProducts();
+    Note("LoadProducts");
+    store.TryGetPurchaseFromConfig();
+    Note("TryGetPurchaseFromConfig");
 }
 
 }  // namespace Harrowdeck::App

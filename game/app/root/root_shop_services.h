@@ -40,12 +40,13 @@ struct RootShopServices {
     // The coin and safe-area switches are read again from each new remote config.
     Quillfern::Core::Subscription ConfigToken;
     std::unique_ptr<Shop::GsInterDataProvider> Pacing;
+    // How long the loading scene waits for the splash interstitial.
+    std::shared_ptr<Shop::SplashInterCacheController> SplashInter;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> Ads;
     // Read once the ads manager is up (at once when it already is).
     std::unique_ptr<Shop::SafeAreaBannerEnabledProvider> SafeAreaBanner;
     // Starts the switch once both it exists and the ads manager is up.
     AdsReadyGate AdsReady;
-    Quillfern::Core::Subscription AdsInitializedToken;
     std::unique_ptr<Coins::CoinsProvider> CoinsSwitches;
     std::unique_ptr<Shop::HarrowdeckRewardedManager> Rewarded;
     std::unique_ptr<Coins::CoinsController> Coins;

@@ -72,6 +72,9 @@ void ProjectContextHarrowdeck::BindAnimationSwitches() {
     auto& table = TableServices();
     table.AutoFoundation = std::make_shared<Scripts::GameView::AutoFoundationProvider>();
     BindNoted<Scripts::GameView::AutoFoundationProvider>("AutoFoundationProvider", table.AutoFoundation);
+    // Whether the Me tab replaces the main window's navigation bar.
+    table.MeButton = std::make_shared<Menus::MeButtonProvider>();
+    BindNoted<Menus::MeButtonProvider>("MeButtonProvider", table.MeButton);
     table.Animations = std::make_shared<Scripts::GameView::AnimationNewProvider>();
     BindNoted<Scripts::GameView::AnimationNewProvider>("AnimationNewProvider", table.Animations);
 }
@@ -155,12 +158,14 @@ void ProjectContextHarrowdeck::InitDailyGame() {
     Note("init DailyGameProvider");
 }
 
-void ProjectContextHarrowdeck::InitTableServices() {
+void ProjectContextHarrowdeck::InitAnimationSwitches() {
     auto& table = TableServices();
     // Automatic moves to the foundations only in the new loop, and only when the player has them on.
     table.AutoFoundation->IsAutoFdOnAb = _ab->NewLoopOn();
     table.AutoFoundation->IsAutoFdOnSettings = _profile->Settings.AutoFD();
     Note("init AutoFoundationProvider");
+    table.MeButton->Init(_sessionServices->Session->Modes.DefaultGameMode() == Core::GameMode::HighScore);
+    Note("init MeButtonProvider");
     const std::string remote =
         _configWrapper->GetText(Scripts::GameView::AnimationNewProvider::ConfigKey, std::string());
     table.Animations->Init(_sessionServices->Version->InstalledVersion().ToString(),
@@ -171,8 +176,6 @@ void ProjectContextHarrowdeck::InitTableServices() {
                                                              message);
                            });
     Note("init AnimationNewProvider");
-    table.Styles->SelectDefaultCardStyle();
-    Note("SelectDefaultCardStyle");
 }
 
 }  // namespace Harrowdeck::App

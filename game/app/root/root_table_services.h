@@ -11,6 +11,7 @@
 
 #include "engine/assets/resources.h"
 #include "game/menus/customization/style_provider.h"
+#include "game/menus/main/main_screen_parts.h"
 #include "game/rules/deals/mode_level_sources.h"
 #include "game/rules/model/card_provider.h"
 #include "game/rules/model/input_locker.h"
@@ -64,6 +65,7 @@ struct RootTableServices {
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> VegasEnabled;
     std::shared_ptr<Core::InputLocker> InputLocker;
     std::shared_ptr<Scripts::GameView::AutoFoundationProvider> AutoFoundation;
+    std::shared_ptr<Menus::MeButtonProvider> MeButton;
     std::shared_ptr<Scripts::GameView::AnimationNewProvider> Animations;
     std::shared_ptr<Core::Cards::CardFactory> CardFactory;
     std::shared_ptr<Core::GameDataProvider::DailyGameProvider> DailyGame;

@@ -10,11 +10,6 @@
 
 namespace Harrowdeck::App {
 
-void ProjectContextHarrowdeck::BindUtilities() {
-    BindResourcesLoader();
-    InitGyro();
-}
-
 void ProjectContextHarrowdeck::BindResourcesLoader() {
     auto object = Engine::GameObject::Create("ResourcesLoader");
     Engine::DontDestroyOnLoad(*object);

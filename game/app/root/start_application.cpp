@@ -5,7 +5,6 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/menu_scene_context.h"
-#include "game/app/scenes/white_ui.h"
 #include "sdk/core/hosts/main_thread_dispatcher_host.h"
 
 namespace Harrowdeck::App {
@@ -23,7 +22,6 @@ void StartApplication(RootSettings settings) {
     const auto art = settings.ArtDir;
     RegisterOnce(HarrowdeckSceneManager::LoadingScene, [settings = std::move(settings)] {
         LoadingController::Create(settings.TemplatesDir.string());
-        WhiteUI::Create()->Init();
         auto object = Engine::GameObject::Create(Quillfern::Core::ProjectContext::TemplateName);
         object->AddComponent<ProjectContextHarrowdeck>(settings);
     });

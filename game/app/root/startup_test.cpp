@@ -46,124 +46,219 @@ protected:
     }
 };
 
+// The composition root's start-up, step by step in its fixed order. A step
+// with notes is what the root logs for it; a step without notes is not done
+// here, and `skipped` says why, so that whoever builds it sees where it goes.
+// `where` numbers the steps: "1.n" is step n of the first phase, "2.b.n"
+// step n of block b of the second (1 binds, 2 initialises, 3 runs in the
+// loading scene only).
+// A step done only in the new loop (coins on, the Me tab on) is marked `newLoop`.
+struct StartupStep {
+    const char* where;
+    std::vector<std::string> notes;
+    const char* skipped = nullptr;
+    bool newLoop = false;
+};
+
+const char* const NoLiveOps = "no live-ops module";
+const char* const NoDailyChallenge = "no daily-challenge module";
+const char* const NoAwards = "no awards module";
+const char* const NoTournaments = "no tournaments module";
+const char* const NoEvents = "no live events (quest and preparation events)";
+const char* const NoNotifications = "no local notifications";
+const char* const NoDeepLinks = "no deep links";
+
+// A fresh first launch in the loading scene.
+const std::vector<StartupStep>& FirstLaunchSteps() {
+    static const std::vector<StartupStep> steps = {
+        {"phase one", {"phase one"}},
+        {"1.2 debug error popup, log viewer", {}, "no on-device debug popup or log viewer"},
+        {"1.2 overlay", {"init WhiteUI"}},
+        {"1.3 tweening library", {}, "the engine's tweens have no pool, recycling or safe mode to set"},
+        {"1.4 frame rate", {"frame rate 60, vsync 1"}},
+        {"1.6 screen mode", {"full screen off"}},
+        {"1.7", {"bind EventManagerHarrowdeck"}},
+        {"1.8", {"bind QuillUtils", "bind IQuillUtils"}},
+        {"1.14", {"bind PlayerProfile"}},
+        {"1.16", {"bind IDataProvider", "bind DataProviderWrapper"}},
+        {"1.17 counters",
+         {},
+         "the counters are members of the session services, which read their records only after the "
+         "migrations: bound at 2.1.8"},
+        {"1.19",
+         {"bind IJsonProvider", "bind LocalStorage", "bind CoinsProvider", "bind HarrowdeckStoreController",
+          "bind StarterPackDataContainer"}},
+        {"1.20", {"bind AdsManagerHarrowdeck"}},
+        {"1.21",
+         {"bind IConfigController", "bind ConfigWrapper", "bind QuillZendesk", "bind HarrowdeckAbTestsController",
+          "bind IQuillAbController", "bind QuillAbController", "bind IQuillAppController", "bind QuillAppController"}},
+        {"1.22", {"bind HarrowdeckRewardedManager"}},
+        {"1.24", {"WhiteUI.FadeOut", "phase one done"}},
+        {"gate", {"phase two"}},
+        // Block 1: the binds.
+        {"2.1.1 calendars", {}, "no date is formatted by culture: saves use ISO text, month names the language files"},
+        {"2.1.2", {"bind ResourcesLoader"}},
+        {"2.1.3 camera", {}, "no camera controller"},
+        {"2.1.4", {"bind IsPixelFoldProvider", "bind IDeviceTypeProvider"}},
+        {"2.1.5 banner animations", {}, "no opening-banner animations"},
+        {"2.1.6", {"services http://127.0.0.1:9", "bind QNetwork"}},
+        {"2.1.7 level package path", {}, "the level package is opened by the deal sources at 2.1.53"},
+        {"2.1.8", {"bind IMigrationController", "BeforeInitializationMigrate"}},
+        {"2.1.8 counters of 1.17",
+         {"bind ScreenOpenedCountProvider", "bind AdaptiveDifficultyProvider", "bind StartCountProvider",
+          "bind FinishedCountProvider", "bind WinCountProvider", "bind TryCountProvider", "bind FinishedDealsProvider",
+          "bind TimeGameScreenProvider"}},
+        {"2.1.9", {"bind VegasCumulativeEnabledProvider"}},
+        {"2.1.10 UI elements controller", {}, "the UI kit's buttons take their settings from the kit itself"},
+        {"2.1.11", {"bind AudioManager", "bind KlondikeSerialSoundAdapter"}},
+        {"2.1.12", {"bind InputLocker"}},
+        {"2.1.13", {"bind NewLevelAttemptsProvider"}},
+        {"2.1.14", {"bind AutoFoundationProvider", "bind MeButtonProvider", "bind AnimationNewProvider"}},
+        {"2.1.15", {"bind HighscoreStagesWinratesProvider", "bind HighScoresGameSession", "bind HighScoreProvider"}},
+        {"2.1.16", {"bind GameAnalytics"}},
+        {"2.1.17",
+         {"bind LocalizationTextFileProvider", "bind LocalizationController", "localization callback",
+          "bind ILocalizationController", "bind ILanguageDetector"}},
+        {"2.1.18", {"bind ILocalizationListener"}},
+        {"2.1.19-20 notification adapter and schedule", {}, NoNotifications},
+        {"2.1.21", {"bind ThemeManager"}},
+        {"2.1.22", {"bind DebugLevelData"}},
+        {"2.1.23", {"bind IWindowsInfoProvider"}},
+        {"2.1.24", {"bind ICardFactory"}},
+        {"2.1.25", {"bind TutorialProvider"}},
+        {"2.1.26", {"bind DailyGameProvider"}},
+        {"2.1.27", {"bind ScoringModeProvider"}},
+        {"2.1.28", {"bind AppVersion"}},
+        {"2.1.29", {"bind TutorialConfigModel", "bind ConfigsHolder"}},
+        {"2.1.30", {"bind IStyleProvider"}},
+        {"2.1.31", {"bind IBackgroundCustomizationFacade"}},
+        {"2.1.32", {"bind CardAnimationSettings", "bind ICardMoveTimeProvider"}},
+        {"2.1.33", {"bind AutolockController", "bind IScreenAutoLock"}},
+        {"2.1.34", {"bind VegasCumulativeScoreProvider"}},
+        {"2.1.35", {"bind CardBackConfig", "bind CardsStyleConfig", "bind BackgroundStylesConfig"}},
+        {"2.1.36", {"bind IUpdateManager"}},
+        {"2.1.37", {"bind IQuillMetrics", "bind QuillMetrics", "bind MetricController"}},
+        {"2.1.38", {"bind GameModeProvider"}},
+        {"2.1.39", {"bind StatsController"}},
+        {"2.1.40", {"bind NoMoreMovesProvider"}},
+        {"2.1.41", {"bind HapticsController", "bind IVibration"}},
+        {"2.1.42", {"bind GameSaveKeyProvider", "bind GameSaveProvider"}},
+        {"2.1.43", {"bind IStorageInfoProvider"}},
+        {"2.1.44", {"bind HttpRequestProvider", "bind IWebRequestProvider"}},
+        {"2.1.45 live-ops controller, its adapters, the project window manager", {}, NoLiveOps},
+        {"2.1.46", {}, NoDailyChallenge},
+        {"2.1.47", {}, NoAwards},
+        {"2.1.48", {}, NoTournaments},
+        {"2.1.49", {}, NoDeepLinks},
+        {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
+        {"2.1.51", {"bind ShopDataContainer"}},
+        {"2.1.52 events core, preparation and quest event wrappers", {}, NoEvents},
+        {"2.1.53", {"bind GamesManager", "bind RootDealSources"}},
+        // Block 2: the initialisations.
+        {"2.2.1", {"InitQuillAppController"}},
+        {"2.2.2", {}, NoDeepLinks},
+        {"2.2.3", {"init AppVersion 1.0.0"}},
+        {"2.2.4", {"init GameAnalytics"}},
+        {"2.2.5", {"init GyroController"}},
+        {"2.2.6", {"ShowStatusBar"}},
+        {"2.2.7-8 notification facade and its focus listeners", {}, NoNotifications},
+        {"2.2.9", {"init ThemeManager"}},
+        {"2.2.10", {"bind IApplicationFocusObserver"}},
+        {"2.2.11", {"bind IUiUtilsAdapter"}},
+        {"2.2.12", {"init DailyGameProvider"}},
+        {"2.2.13", {"init AutolockController"}},
+        {"2.2.14", {"InitServer"}},
+        {"2.2.15", {"init NewLevelAttemptsProvider"}},
+        {"2.2.16-17", {"init QNetwork", "bind ResourcesProvider", "init ResourcesProvider http://127.0.0.1:9/api/v2/"}},
+        {"2.2.18", {"bind SaveValidator"}},
+        {"2.2.19", {"init LocalizationTextFileProvider", "init LocalizationController de"}},
+        {"2.2.20", {"init RichTextFontsController"}},
+        {"2.2.21", {"bind RateUsConfig", "bind RateUsController", "bind IRatePrompt"}},
+        {"2.2.22", {"bind SplashInterCacheController", "bind GsInterDataProvider"}},
+        {"2.2.23", {"bind SafeAreaBannerEnabledProvider"}},
+        {"2.2.24", {"init CoinsProvider"}},
+        // With coins off the pending purchases wait for a launch with coins on.
+        {"2.2.24 pending purchases", {"TryCompletePendingProductsOnStart"}, nullptr, true},
+        {"2.2.25", {"init AdaptiveDifficultyProvider", "init HighScoreProvider"}},
+        {"2.2.26", {"init TutorialProvider"}},
+        {"2.2.27", {"init AutoFoundationProvider", "init MeButtonProvider", "init AnimationNewProvider"}},
+        {"2.2.28", {"bind CoinsController"}},
+        {"2.2.29", {}, NoAwards},
+        {"2.2.30", {}, NoLiveOps},
+        {"2.2.31", {}, NoDailyChallenge},
+        {"2.2.32", {}, NoTournaments},
+        {"2.2.33", {}, NoEvents},
+        {"2.2.34", {"SelectDefaultCardStyle"}},
+        {"2.2.35", {"init StatsController"}},
+        {"2.2.36", {"init RateUsController"}},
+        {"2.2.37", {"QuidKey"}},
+        {"2.2.38", {"init HarrowdeckRewardedManager"}},
+        // Block 3: the loading scene's once-per-launch steps.
+        {"2.3.1", {"LoadStartSceneRoutine"}},
+        {"2.3.2", {"LoadHighScore"}},
+        {"2.3.3", {"PostInitializationMigrate"}},
+        {"2.3.4", {"CheckStartHintsAndUndo", "CheckStartBoosters"}},
+        {"2.3.5 notification permission", {}, NoNotifications},
+        {"2.3.6", {"PlayerProfile.SaveAll"}},
+        {"2.3.7", {"bind UiElementsWrapper", "InitUiElementsWrapper"}, nullptr, true},
+        {"2.3.8", {"bind StarterPackController"}},
+        {"2.3.9-10", {"LoadProducts", "TryGetPurchaseFromConfig"}},
+        {"2.3.11", {"RegisterMetrics", "phase two done"}},
+    };
+    return steps;
+}
+
+// The notes of a first launch in or outside the new loop, the A/B gate's among them.
+std::vector<std::string> ExpectedSteps(bool newLoop) {
+    std::vector<std::string> expected;
+    for (const auto& step : FirstLaunchSteps()) {
+        EXPECT_EQ(step.notes.empty(), step.skipped != nullptr) << step.where << ": done and skipped, or neither";
+        if (step.newLoop && !newLoop) continue;
+        if (std::string(step.where) == "gate")
+            expected.push_back(newLoop ? "gate ab_newloop=ab_newloop_on" : "gate ab_newloop=ab_newloop_off");
+        expected.insert(expected.end(), step.notes.begin(), step.notes.end());
+    }
+    return expected;
+}
+
+// The start-up's notes once the ads manager's steps ran; those run once it is up and the banner
+// switch exists, whichever comes last, and are checked and taken out here.
+std::vector<std::string> StepsWithoutTheAdsCallback(const std::vector<std::string>& all) {
+    auto steps = all;
+    const auto ads = std::find(steps.begin(), steps.end(), "ads callback");
+    const auto banner = std::find(steps.begin(), steps.end(), "bind SafeAreaBannerEnabledProvider");
+    EXPECT_LT(banner, ads);
+    if (ads == steps.end() || ads + 1 == steps.end()) {
+        ADD_FAILURE() << "the ads manager's steps did not run";
+        return steps;
+    }
+    EXPECT_EQ(*(ads + 1), "bind AdaptiveBannerProvider");
+    steps.erase(ads, ads + 2);
+    return steps;
+}
+
+bool AdsCallbackRan(const ProjectContextHarrowdeck& root) {
+    const auto& all = root.Steps();
+    return std::find(all.begin(), all.end(), "ads callback") != all.end();
+}
+
+TEST_F(StartupTest, InTheNewLoopTheShopsPendingPurchasesAndTheMeHubsHolderComeAtTheirPlaces) {
+    Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    Settings.Config = {{"shop_variant", "1"}};
+    auto& root = StartApp("de");
+    ASSERT_TRUE(RunUntilSecondPhase());
+    ASSERT_TRUE(RunUntil([&root] { return AdsCallbackRan(root); }));
+    EXPECT_EQ(StepsWithoutTheAdsCallback(root.Steps()), ExpectedSteps(true));
+}
+
 TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}, {"ab_winscreen_new", "ab_winscreen_new_toresult"}};
     auto& root = StartApp("de");
-    const std::vector<std::string> firstPhase = {
-        "phase one",
-        "bind EventManagerHarrowdeck",
-        "bind QuillUtils",
-        "bind IQuillUtils",
-        "bind PlayerProfile",
-        "bind IDataProvider",
-        "bind DataProviderWrapper",
-        "bind LocalStorage",
-        "bind IConfigController",
-        "bind ConfigWrapper",
-        "bind IQuillAppController",
-        "bind QuillAppController",
-        "bind QuillZendesk",
-        "bind HarrowdeckAbTestsController",
-        "bind IQuillAbController",
-        "bind QuillAbController",
-        "phase one done",
-    };
+    // The first phase never waits for the groups: it is done before the gate.
     EXPECT_TRUE(Scenes::IsCurrentScene(Scenes::LoadingScene));
     ASSERT_TRUE(RunUntilSecondPhase());
-    // The first phase never waits for the groups: it is done before the gate.
-    auto all = firstPhase;
-    for (const char* step : {"gate ab_newloop=ab_newloop_off",
-                             "phase two",
-                             "bind ResourcesLoader",
-                             "init GyroController",
-                             "bind IsPixelFoldProvider",
-                             "bind IDeviceTypeProvider",
-                             "services http://127.0.0.1:9",
-                             "bind QNetwork",
-                             "bind HttpRequestProvider",
-                             "bind IWebRequestProvider",
-                             "bind IMigrationController",
-                             "BeforeInitializationMigrate",
-                             "bind VegasCumulativeEnabledProvider",
-                             "bind IQuillMetrics",
-                             "bind QuillMetrics",
-                             "bind MetricController",
-                             "bind AudioManager",
-                             "bind KlondikeSerialSoundAdapter",
-                             "bind InputLocker",
-                             "bind NewLevelAttemptsProvider",
-                             "bind AutoFoundationProvider",
-                             "bind AnimationNewProvider",
-                             "bind HighscoreStagesWinratesProvider",
-                             "bind HighScoresGameSession",
-                             "bind AdaptiveDifficultyProvider",
-                             "bind HighScoreProvider",
-                             "bind GameAnalytics",
-                             "bind DebugLevelData",
-                             "bind IWindowsInfoProvider",
-                             "bind ICardFactory",
-                             "bind TutorialProvider",
-                             "bind DailyGameProvider",
-                             "bind ScoringModeProvider",
-                             "bind TutorialConfigModel",
-                             "bind ConfigsHolder",
-                             "bind IStyleProvider",
-                             "bind IBackgroundCustomizationFacade",
-                             "bind CardAnimationSettings",
-                             "bind ICardMoveTimeProvider",
-                             "bind GameModeProvider",
-                             "bind ScreenOpenedCountProvider",
-                             "bind GameSaveKeyProvider",
-                             "bind GameSaveProvider",
-                             "bind GamesManager",
-                             "bind RootDealSources",
-                             "bind StatsController",
-                             "bind NoMoreMovesProvider",
-                             "bind SaveValidator",
-                             "bind AppVersion",
-                             "init AppVersion 1.0.0",
-                             "bind IStorageInfoProvider",
-                             "bind AutolockController",
-                             "bind IScreenAutoLock",
-                             "bind VegasCumulativeScoreProvider",
-                             "bind CardBackConfig",
-                             "bind CardsStyleConfig",
-                             "bind BackgroundStylesConfig",
-                             "bind HapticsController",
-                             "bind IVibration",
-                             "bind IApplicationFocusObserver",
-                             "init DailyGameProvider",
-                             "init AutolockController",
-                             "bind IUpdateManager",
-                             "init QNetwork",
-                             "bind ResourcesProvider",
-                             "init ResourcesProvider http://127.0.0.1:9/api/v2/",
-                             "bind LocalizationController",
-                             "localization callback",
-                             "bind ILocalizationController",
-                             "bind ILanguageDetector",
-                             "bind ILocalizationListener",
-                             "init LocalizationTextFileProvider",
-                             "init LocalizationController de",
-                             "init RichTextFontsController",
-                             "bind RateUsConfig",
-                             "bind RateUsController",
-                             "bind IRatePrompt",
-                             "init AutoFoundationProvider",
-                             "init AnimationNewProvider",
-                             "SelectDefaultCardStyle",
-                             "init RateUsController",
-                             "LoadStartSceneRoutine",
-                             "LoadHighScore",
-                             "PostInitializationMigrate",
-                             "CheckStartHintsAndUndo",
-                             "CheckStartBoosters",
-                             "PlayerProfile.SaveAll",
-                             "RegisterMetrics",
-                             "phase two done"}) {
-        all.push_back(step);
-    }
-    EXPECT_EQ(root.Steps(), all);
+    ASSERT_TRUE(RunUntil([&root] { return AdsCallbackRan(root); }));
+    EXPECT_EQ(StepsWithoutTheAdsCallback(root.Steps()), ExpectedSteps(false));
 
     auto ab = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAbTestsController>();
     ASSERT_NE(ab, nullptr);

@@ -1,14 +1,17 @@
 // The menu scene in the whole app: a tablet that comes back to the settings
 // from the table keeps the overlay opaque while the main menu builds itself
 // under it, then shows the Me hub over the main menu; a return from the
-// background reports the screen on top.
+// background reports the screen on top; the launch's cross-promotion.
 
 #include <gtest/gtest.h>
 
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/rules/model/tutorial_provider.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -25,7 +28,51 @@ protected:
         auto* top = windows ? windows->GetTop() : nullptr;
         return top ? top->ScreenId() : "";
     }
+    // A first launch's tutorial, finished and left for the menu with `placement`; counts the
+    // cross-promotions the native ads module shows from then on.
+    void LeaveTheTutorialForTheMenu(const std::string& placement) {
+        Settings.Ads["cross_promo"] = true;
+        StartAtMenu();
+        ASSERT_NE(GameSceneContext::Current(), nullptr) << "a first launch opens the tutorial";
+        auto ads = ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+        ASSERT_NE(ads, nullptr);
+        _crossPromo = ads->CrossPromoStateChanged().Subscribe([this](Quillfern::Ads::CrossPromoState state) {
+            if (state == Quillfern::Ads::CrossPromoState::shown) ++crossPromosShown;
+        });
+        ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
+        ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(std::nullopt, placement);
+        ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600));
+        SettleTheMenu();
+    }
+    void SettleTheMenu() {
+        for (int frame = 0; frame < 120; ++frame) {
+            pump.Step(Frame);
+            if (Sdk) Sdk->WaitIdle();
+        }
+    }
+    int crossPromosShown = 0;
+
+private:
+    Quillfern::Core::Subscription _crossPromo;
 };
+
+TEST_F(MenuSceneAppTest, TheFirstMenuOfALaunchShowsTheCrossPromotionOnceItsPopupsEndAndNoLaterMenuDoes) {
+    LeaveTheTutorialForTheMenu("game_screen");
+    EXPECT_EQ(crossPromosShown, 1);
+    NewGameFromTheMenu();
+    BackToMenu();
+    SettleTheMenu();
+    EXPECT_EQ(crossPromosShown, 1) << "a second menu of the same launch showed it again";
+}
+
+TEST_F(MenuSceneAppTest, AMenuReachedFromTheTutorialShowsNoCrossPromotionAndLeavesNoneForLater) {
+    LeaveTheTutorialForTheMenu("tutorial");
+    EXPECT_EQ(crossPromosShown, 0);
+    NewGameFromTheMenu();
+    BackToMenu();
+    SettleTheMenu();
+    EXPECT_EQ(crossPromosShown, 0);
+}
 
 TEST_F(MenuSceneAppTest, ATabletBackToTheSettingsShowsTheMainMenuUnderTheOverlayThenTheMeHub) {
     UseProfile("tablet-landscape");

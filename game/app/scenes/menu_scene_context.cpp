@@ -28,6 +28,7 @@
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ui/coin_shop_windows.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/native/app/quill_app_controller.h"
 #include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -80,6 +81,18 @@ void MenuSceneContext::InitContainer() {
                 _windows->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnWindowClosed(); });
         }
     }
+    // A new native session tries the cross-promotion again in the next frame.
+    if (auto app = Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillAppController>()) {
+        _sessionState = app->SessionStateChanged().Subscribe([this](Quillfern::Native::QuillSessionState state) {
+            if (state != Quillfern::Native::QuillSessionState::started &&
+                state != Quillfern::Native::QuillSessionState::merged)
+                return;
+            StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
+                co_await Engine::Wait::NextFrame();
+                if (!self->_disposed) self->TryShowCrossPromo();
+            }(this));
+        });
+    }
     if (auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>()) ads->HideBanner();
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
     // The first window is opened by the type asked for; the next scene opens the main menu.
@@ -94,6 +107,28 @@ void MenuSceneContext::InitContainer() {
 void MenuSceneContext::LaunchStep() {
     if (_disposed) return;
     OpenFirstWindow();
+    ArrangeLaunchCrossPromo();
+}
+
+void MenuSceneContext::ArrangeLaunchCrossPromo() {
+    auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    if (!ads) return;
+    // The app has no deep links, so none is taken instead.
+    if (_launchStep && !ads->LaunchCrossPromoShowAttempted && CurrentUIPlacement() != "tutorial")
+        _crossPromoPending = true;
+    ads->LaunchCrossPromoShowAttempted = true;
+}
+
+void MenuSceneContext::TryShowCrossPromo() {
+    auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    auto* main = _windows ? dynamic_cast<Menus::MainScreenViewController*>(ShownWindow()) : nullptr;
+    if (!ads || !main || main->IsCurrencyAnimPlaying) return;
+    if (_crossPromoPending || !main->IsPopupsInProgressOrScheduled()) {
+        _crossPromoPending = false;
+        ads->ShowCrossPromo();
+        return;
+    }
+    _crossPromoPending = true;
 }
 
 void MenuSceneContext::OpenFirstWindow() {
@@ -115,6 +150,8 @@ void MenuSceneContext::OpenFirstWindow() {
 }
 
 void MenuSceneContext::ReturnToSettingsOnTablet() {
+    // This visit handles no launch cross-promotion.
+    _launchStep = false;
     // The overlay stays opaque, and takes every touch, while the main menu
     // builds itself under it.
     if (auto* overlay = WhiteUI::Instance()) {
@@ -247,8 +284,9 @@ void MenuSceneContext::FadeOut() {
     if (auto* overlay = WhiteUI::Instance()) overlay->FadeOut();
 }
 
-void MenuSceneContext::DelayedTryShowCrossPromo(bool /*popupShown*/) {
-    // No cross-promotion in this game: a waiting show is only dropped.
+void MenuSceneContext::DelayedTryShowCrossPromo(bool popupShown) {
+    if (!_crossPromoPending) return;
+    if (!popupShown) TryShowCrossPromo();
     _crossPromoPending = false;
 }
 
@@ -318,6 +356,8 @@ void MenuSceneContext::Dispose() {
     _windowOpened.Reset();
     _windowClosed.Reset();
     _menuWindowOpened.Reset();
+    _sessionState.Reset();
+    _crossPromoPending = false;
     // No lookup that could start a project context: this also runs while
     // the app is torn down.
     std::shared_ptr<Core::Data::DataProviderWrapper> provider;

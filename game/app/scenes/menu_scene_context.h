@@ -6,7 +6,10 @@
 // HarrowdeckSceneManager::DefaultScreenType names in the scene's windows
 // manager: the main menu (the feature screens that other types name fall
 // back to it while they are absent); Settings opens the settings screen, or
-// the Me hub while the Me tab is on (over the main menu on tablets).
+// the Me hub while the Me tab is on (over the main menu on tablets). The
+// first menu of a launch (not one reached from the tutorial, nor a tablet's
+// return to the settings) then shows the native cross-promotion once the
+// main menu's popups end without one; a new native session tries again.
 //
 // The settings screen, the customization window, the Me hub and the coin
 // shop open on a canvas of their own over the menu (made on first use): while one of them
@@ -88,7 +91,12 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void FadeIn(std::function<void()> onFaded) override;
     void FadeOut() override;
     void CancelDelayedShowCrossPromo() override { _crossPromoPending = false; }
+    // The main menu's popups ended: a waiting cross-promotion is shown unless
+    // a popup was, and is forgotten either way.
     void DelayedTryShowCrossPromo(bool popupShown) override;
+    // Shows the cross-promotion over the main menu when it is on top and idle;
+    // while its popups run, waits for them to end.
+    void TryShowCrossPromo();
     // No daily-challenge module or awards in the app yet.
     bool OpenCalendar() override { return false; }
     // The Me hub (placement "me") and the settings screen (placement "main_screen").
@@ -116,6 +124,10 @@ protected:
 
 private:
     void LaunchStep();
+    // Once per process, in the first menu scene that keeps its launch flag:
+    // the launch cross-promotion waits for the main menu's popups (not after
+    // the tutorial).
+    void ArrangeLaunchCrossPromo();
     void OpenFirstWindow();
     // The tablet's return to the settings: the main menu under the opaque
     // overlay, then the Me hub or the settings screen over it.
@@ -150,6 +162,9 @@ private:
     Quillfern::Core::Subscription _menuWindowClosed, _menuWindowOpened;
     Quillfern::Core::Subscription _windowOpened, _windowClosed;
     bool _crossPromoPending = false;
+    // Whether this scene's launch step arranges the cross-promotion.
+    bool _launchStep = true;
+    Quillfern::Core::Subscription _sessionState;
     bool _disposed = false;
 };
 

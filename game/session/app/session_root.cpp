@@ -43,7 +43,7 @@ SessionRoot::SessionRoot(SessionStores stores, const std::function<void(const ch
                                          &TimeScreen, &FinishedCount, &StartCount, &Openings, &TryCount, &FinishedDeals,
                                          Stores.Analytics, Stores.Settings, &HighScore, Stores.Ab, nullptr, &Adaptive,
                                          nullptr});
-    if (Stores.Tutorial) Tutorial.Init(*Stores.Tutorial);
+    if (!Stores.InitsByCaller) InitTutorial();
     Noted(note, "TutorialProvider");
     Noted(note, "GameModeProvider");
     Noted(note, "GameSaveKeyProvider");
@@ -68,14 +68,31 @@ SessionRoot::SessionRoot(SessionStores stores, const std::function<void(const ch
     Noted(note, "GameAnalytics");
 
     // The initialisations, in the root's order.
-    LevelAttempts.Init(Stores.Analytics, nullptr, &HighScore);
+    if (Stores.InitsByCaller) return;
+    InitLevelAttempts();
     Noted(note, "init NewLevelAttemptsProvider");
+    InitHighScore();
+    Noted(note, "init HighScoreProvider");
+    InitAnalytics();
+    Noted(note, "init GameAnalytics");
+}
+
+void SessionRoot::InitAnalytics() {
+    Analytics->Init(*Manager, &AppState);
+}
+
+void SessionRoot::InitLevelAttempts() {
+    LevelAttempts.Init(Stores.Analytics, nullptr, &HighScore);
+}
+
+void SessionRoot::InitHighScore() {
     Adaptive.Init();
     HighScore.InitInternal(&Adaptive);
-    Noted(note, "init HighScoreProvider");
     SpiderHighScore.InitInternal(&Adaptive);
-    Analytics->Init(*Manager, &AppState);
-    Noted(note, "init GameAnalytics");
+}
+
+void SessionRoot::InitTutorial() {
+    if (Stores.Tutorial) Tutorial.Init(*Stores.Tutorial);
 }
 
 SessionRoot::~SessionRoot() {

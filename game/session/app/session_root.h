@@ -56,6 +56,9 @@ struct SessionStores {
     std::function<std::int32_t(std::int32_t, std::int32_t)> RandomInclusive;
     // The native metrics of levels started and won; none: not counted.
     Events::IMetricController* Metrics = nullptr;
+    // The caller runs the initialisations below itself, each at its own place
+    // in its start-up order; otherwise the constructor runs them all.
+    bool InitsByCaller = false;
 };
 
 class SessionRoot {
@@ -66,6 +69,14 @@ public:
     ~SessionRoot();
     SessionRoot(const SessionRoot&) = delete;
     SessionRoot& operator=(const SessionRoot&) = delete;
+
+    // The initialisations the constructor runs unless the stores say the
+    // caller runs them (each once).
+    void InitAnalytics();
+    void InitLevelAttempts();
+    // The adaptive difficulty, then the high-score keepers over it.
+    void InitHighScore();
+    void InitTutorial();
 
     // The deal sources that the rules engine's facade cannot build itself,
     // over `levels` (which must outlive the root) and the win-rate table text.

@@ -18,6 +18,11 @@ AdsManagerHarrowdeck::AdsManagerHarrowdeck(std::shared_ptr<Quillfern::Native::IQ
                                            const Session::ILocalClock& clock)
     : _quillUtils(std::move(quillUtils)), _clock(clock) {}
 
+AdsManagerHarrowdeck::~AdsManagerHarrowdeck() {
+    for (const auto& wait : _waits)
+        if (wait) wait->Stop();
+}
+
 std::int64_t AdsManagerHarrowdeck::SecondsNow() const {
     return _clock.UnixSeconds();
 }

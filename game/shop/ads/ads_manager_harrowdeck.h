@@ -47,6 +47,8 @@ class AdsManagerHarrowdeck final : public Quillfern::Ads::AdsManager, public Ses
     QF_TYPE(AdsManagerHarrowdeck, Quillfern::Ads::AdsManager);
     // `clock` gives SecondsNow (UTC Unix seconds); `quillUtils` may be null.
     AdsManagerHarrowdeck(std::shared_ptr<Quillfern::Native::IQuillUtils> quillUtils, const Session::ILocalClock& clock);
+    // Its waits for the pacing collaborators end with it.
+    ~AdsManagerHarrowdeck() override;
 
     // --- overrides ------------------------------------------------------------
     using AdsManager::ShowBanner;

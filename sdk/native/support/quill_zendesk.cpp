@@ -246,10 +246,13 @@ void QuillZendesk::OnInitialize() {
         std::lock_guard lock(self->_mutex);
         self->_utils = std::move(utils);
     }));
-    if (auto app = WrapperContext::GetInstance<IQuillAppController>()) {
-        SetCustomParameter(InstallDate, RoundTripDate(app->InstallDate()));
-        SetCustomParameter(QuidKey, app->Quid());
-    }
+    // The app controller may be bound ahead of its own start: its ids are read once it is up.
+    _waits.push_back(WrapperContext::AddCallback<IQuillAppController>([weak](std::shared_ptr<IQuillAppController> app) {
+        auto self = weak.lock();
+        if (!self || !app) return;
+        self->SetCustomParameter(InstallDate, RoundTripDate(app->InstallDate()));
+        self->SetCustomParameter(QuidKey, app->Quid());
+    }));
 }
 
 void QuillZendesk::RequireInitialized() const {
