@@ -17,9 +17,13 @@
 
 namespace Harrowdeck::Session {
 
+// Options attached to a started game.
 struct GameSessionSettings {
+    // The save of the game to continue when a tutorial started from the settings ends.
     std::string ContinueSaveKey;
-    std::string ScreenOnLeave;
+    // A screen (a ScreenType value; Settings 6): the one a tutorial game leaves for, and the one a
+    // continued game opens over its table once it runs.
+    std::optional<std::int32_t> OpenScreen;
 };
 
 // What the game reports to the analytics hub when its mode or level changes.

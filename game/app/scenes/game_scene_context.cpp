@@ -10,16 +10,20 @@
 #include "engine/render/sorting_layers.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
+#include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/app/utils/haptics_controller.h"
+#include "game/core/update_managers.h"
 #include "game/menus/customization/style_provider.h"
 #include "game/rules/model/game_setup_data.h"
+#include "game/rules/model/tutorial_provider.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/tutorial/tutorial_exit.h"
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
@@ -65,6 +69,22 @@ GameSceneContext* GameSceneContext::Current() {
 void GameSceneContext::Awake() {
     g_current = this;
     InitContainer();
+    if (_gameController) {
+        StartGame();
+        return;
+    }
+    // Nothing to play: the screen is not kept covered.
+    if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
+}
+
+void GameSceneContext::ApplyTutorialFlag() {
+    std::shared_ptr<Core::Tutorial::TutorialProvider> tutorials;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(tutorials) || !tutorials || tutorials->IsLastVersionTutorial())
+        return;
+    std::shared_ptr<Core::Data::PlayerProfile> profile;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(profile) && profile && profile->Analytics.StartCount() > 0)
+        tutorials->FinishTutorial();
+    tutorials->SetIsLastVersionTutorial(true);
 }
 
 void GameSceneContext::FetchTableServices() {
@@ -106,6 +126,7 @@ void GameSceneContext::InitContainer() {
         Log("no table: " + _error);
         return;
     }
+    ApplyTutorialFlag();
     if (_settings.FromPlayerSettings) ReadPlayerSettings();
     const TableStyles styles = SavedStyles();
     std::string error;
@@ -127,6 +148,11 @@ void GameSceneContext::InitContainer() {
     if (seed != 0) _settings.Seed = seed;
 
     FetchTableServices();
+    // The game's clocks stand still until the game runs.
+    if (Quillfern::Core::ProjectContext::TryGetInstance(_updateManager) && _updateManager)
+        _updateManager->SetPauseState(true);
+    if (Quillfern::Core::ProjectContext::TryGetInstance(_values) && _values)
+        _secondsSinceGameSceneClosed = std::make_unique<Session::SecondsSinceGameSceneClosed>(*_values, _clock);
     // Without session services (a table alone) nothing keeps the score.
     Session::GameScoring* scoring = _session->PrepareScoring();
     Core::Score::IScoreFacade* facade = scoring ? scoring->Facade.get() : nullptr;
@@ -166,6 +192,10 @@ void GameSceneContext::InitContainer() {
     services.IsNewGame = _game->IsNewGame;
     services.IsTutorial = _tutorial != nullptr;
     _gameController->Init(services);
+    if (_tutorial) {
+        _tutorialMoves = std::make_unique<TableTutorialMoves>(*_tutorial);
+        _gameController->SetTutorial(_tutorialMoves.get());
+    }
     // The haptics follow this game's auto-solve until the scene goes.
     std::shared_ptr<HapticsController> haptics;
     if (Quillfern::Core::ProjectContext::TryGetInstance(haptics) && haptics) {
@@ -179,6 +209,7 @@ void GameSceneContext::InitContainer() {
     FitTable();
     GetGameObject().AddComponent<WinScreenOpener>();
     OpenGameScreen(*this);
+    _shop->RestartInterstitialPacing();
     Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
         (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
         " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
@@ -226,6 +257,8 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     }
     // The settings' left-hand switch re-lays the open table.
     _sceneServices->Bind<Menus::ITableHandLayout>(std::make_shared<TableHandLayout>());
+    // The settings' how-to-play leaves this game for the tutorial and comes back to it.
+    _sceneServices->Bind<Menus::ITutorialStarter>(std::make_shared<GameSceneTutorialStarter>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
 }
 
@@ -239,15 +272,54 @@ void GameSceneContext::ReadPlayerSettings() {
     _settings.ScoreMode = settings.ScoringMode();
 }
 
-void GameSceneContext::Start() {
-    if (_gameController) {
-        _gameController->StartGame();
-        if (_tutorial) _tutorial->StartTutorial();
-        _session->Start(*_coreGameController);
-        _shop->OnGameStarted();
+bool GameSceneContext::OpensSettingsAfterStart() const {
+    if (!_game || _game->Mode() == Core::GameMode::Tutorial || !_game->SessionSettings) return false;
+    return _game->SessionSettings->OpenScreen == Session::TutorialExit::SettingsScreen;
+}
+
+void GameSceneContext::ShowBanner() {
+    if (_allowBanner && _shop) _shop->ShowBanner();
+}
+
+void GameSceneContext::StartGame() {
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->Kill(false);
+        overlay->FadeInInstant();
     }
-    // The scene change faded the screen to white; the table shows through as it deals.
-    if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
+    StartRoutine(StartSequence());
+}
+
+Engine::Routine GameSceneContext::StartSequence() {
+    // The table's fit waits for the game screen's layout: 3 frames, 6 more, then the fit to its lines.
+    co_await Engine::Wait::Frames(3);
+    co_await Engine::Wait::Frames(6);
+    FitTable();
+    // The placement calls back at once when no interstitial shows.
+    _shop->ShowStartInterstitial([this] { _startInterstitialDone = true; });
+    co_await Engine::Wait::Until([this] { return _startInterstitialDone; });
+    _allowBanner = true;
+    _autoCorrect = true;
+    co_await Engine::Wait::Frames(2);
+    co_await Engine::Wait::Frames(5);
+    RunGame();
+    auto* overlay = WhiteUI::Instance();
+    if (OpensSettingsAfterStart()) {
+        if (auto* ui = GameSceneUi::Current()) ui->OpenSettingsAfterStart();
+        if (overlay) overlay->FadeOut();
+        co_return;
+    }
+    auto* ui = GameSceneUi::Current();
+    if (ui && ui->GameScreenOnTop()) ShowBanner();
+    if (overlay) overlay->FadeOut();
+}
+
+void GameSceneContext::RunGame() {
+    if (_disposed) return;
+    if (_updateManager) _updateManager->SetPauseState(false);
+    _gameController->StartGame();
+    _session->ForceSave();
+    _session->Start(*_coreGameController);
+    _running = true;
 }
 
 void GameSceneContext::FitTable() {
@@ -268,6 +340,15 @@ void GameSceneContext::SetLeftHanded(bool leftHanded) {
     _table->SetLayout(_layoutVariants.at(GameView::ChooseLayoutVariant(_layoutVariants.size(), leftHanded, landscape)));
     if (_look) _look->SetLeftHanded(leftHanded);
     FitTable();
+}
+
+void GameSceneContext::SaveGameSceneVisitedTimestamp() {
+    if (_game && _game->Mode() != Core::GameMode::Tutorial && _secondsSinceGameSceneClosed)
+        _secondsSinceGameSceneClosed->SaveGameSceneVisitedTimestamp();
+}
+
+void GameSceneContext::OnApplicationPause(bool paused) {
+    if (paused) SaveGameSceneVisitedTimestamp();
 }
 
 void GameSceneContext::OnApplicationFocus(bool hasFocus) {
@@ -294,9 +375,9 @@ TableStyles GameSceneContext::SavedStyles() {
 }
 
 void GameSceneContext::Update() {
-    // Automatic re-fitting: a new screen size or safe area (a rotation, a resized window).
     if (_tutorial) _tutorial->Update(Engine::Time::DeltaTime());
-    if (!_table) return;
+    // Automatic re-fitting: a new screen size or safe area (a rotation, a resized window).
+    if (!_table || !_autoCorrect) return;
     if (Engine::Screen::Width() != _fittedWidth || Engine::Screen::Height() != _fittedHeight ||
         !(Engine::Screen::SafeArea() == _fittedSafeArea))
         FitTable();
@@ -312,6 +393,7 @@ void GameSceneContext::CheckWin() {
 void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    SaveGameSceneVisitedTimestamp();
     try {
         _disposables.Dispose();
     } catch (const std::exception& e) {
@@ -326,6 +408,7 @@ void GameSceneContext::Dispose() {
         _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->SetGameEndServices(nullptr);
+        _gameController->SetTutorial(nullptr);
         _gameController->Dispose();
     }
     if (_shop) _shop->Dispose();
@@ -340,6 +423,7 @@ void GameSceneContext::Dispose() {
     if (_session) _session->ReleaseScoring();
     _coreGameController.reset();
     if (_tutorial) _tutorial->Dispose();
+    _tutorialMoves.reset();
     _tutorial.reset();
     _tutorialView.reset();
     if (_game) _game->ClearAfterGame();

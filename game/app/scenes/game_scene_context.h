@@ -2,9 +2,11 @@
 // GameSceneContext: the composition of the game scene "GameScene". When the
 // scene loads it reads the rule data, prepares a game, builds the rules
 // engine's controller, the card table (camera, pile and card views, the
-// table input) and the card table controller, fits the table to the screen
-// and starts the game; it refits when the screen changes and, when the scene
-// goes, disposes what it made in the reverse order of making it.
+// table input) and the card table controller, and opens the game screen
+// under the opaque white overlay. Over the next frames it fits the table,
+// offers the start interstitial and runs the game, then uncovers the screen;
+// from then on it refits when the screen changes. When the scene goes it
+// disposes what it made in the reverse order of making it.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
 #include "engine/render/camera.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/utils/composite_disposable.h"
@@ -20,7 +23,9 @@
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/level_data_provider.h"
+#include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/harrowdeck_game.h"
+#include "game/session/ports/local_clock.h"
 #include "game/session/tutorial/tutorial_controller.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/input/gameplay_input.h"
@@ -29,10 +34,15 @@
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/context_base.h"
 
+namespace Harrowdeck::Utils {
+class IUpdateManager;
+}
+
 namespace Harrowdeck::App {
 
 class TableHints;
 class TableTutorialHintView;
+class TableTutorialMoves;
 class GameSceneSession;
 class GameSceneShop;
 
@@ -94,6 +104,13 @@ public:
     [[nodiscard]] const std::string& Error() const { return _error; }
     // What this scene plays; its seed is the deal's, also when one was picked at random.
     [[nodiscard]] const GameSceneSettings& Settings() const { return _settings; }
+    // The start sequence has run the game: the cards are dealt and play is open.
+    [[nodiscard]] bool Running() const { return _running; }
+    // Outside a tutorial game, a game whose session settings carry the settings screen opens it
+    // over the table once it runs (a game continued after a tutorial started from the settings).
+    [[nodiscard]] bool OpensSettingsAfterStart() const;
+    // The bottom banner, once the start interstitial step has passed (not in the tutorial).
+    void ShowBanner();
     // The table's background, styles, hints on the table and win animation; null until composed.
     [[nodiscard]] GameSceneLook* Look() const { return _look.get(); }
     // The shop services' side of the game (banner, win coins, win interstitial); null until composed.
@@ -108,13 +125,23 @@ public:
     void Dispose();
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override { Dispose(); }
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void InitContainer();
+    // A player who played before the tutorial's current version counts as having seen it.
+    void ApplyTutorialFlag();
+    // The overlay goes opaque at once and the start sequence begins.
+    void StartGame();
+    // The frames after the composition: the table's fit, the start interstitial, the frame waits,
+    // the game run, the screen uncovered.
+    Engine::Routine StartSequence();
+    void RunGame();
+    // When the player last was in the game scene (not for a tutorial game).
+    void SaveGameSceneVisitedTimestamp();
     // What hangs on the table controller: hints, the look around the cards, the shop services.
     void ComposeTableParts(const TableStyles& styles);
     // The draw mode, hand and scoring mode of the player's settings.
@@ -130,6 +157,12 @@ private:
     GameSceneSettings _settings;
     std::string _error;
     bool _disposed = false;
+    // Set once the start interstitial step has finished.
+    bool _allowBanner = false;
+    // The table refits to a changed screen only once the start sequence allows it.
+    bool _autoCorrect = false;
+    bool _running = false;
+    bool _startInterstitialDone = false;
     int _fittedWidth = 0, _fittedHeight = 0;
     Engine::Rect _fittedSafeArea{};
 
@@ -138,6 +171,11 @@ private:
     std::shared_ptr<GameView::ICardMoveTimeProvider> _moveTime;
     std::shared_ptr<Scripts::GameView::AnimationNewProvider> _animations;
     std::shared_ptr<Scripts::GameView::AutoFoundationProvider> _autoFoundation;
+    // The app's tick distribution, paused from the composition until the game runs.
+    std::shared_ptr<Utils::IUpdateManager> _updateManager;
+    Session::SystemLocalClock _clock;
+    std::shared_ptr<Core::IValueStore> _values;
+    std::unique_ptr<Session::SecondsSinceGameSceneClosed> _secondsSinceGameSceneClosed;
 
     std::shared_ptr<Engine::GameObject> _cameraObject;
     std::shared_ptr<Engine::Camera> _camera;
@@ -148,6 +186,7 @@ private:
     std::unique_ptr<TableHints> _hints;
     std::unique_ptr<TableTutorialHintView> _tutorialView;
     std::unique_ptr<Session::TutorialController> _tutorial;
+    std::unique_ptr<TableTutorialMoves> _tutorialMoves;
     // The rule data's layout variants (right and left hand, upright and wide).
     std::vector<Core::GameViewData> _layoutVariants;
     std::unique_ptr<GameView::CardTableView> _table;

@@ -4,6 +4,7 @@
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/scene_services.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/card_provider.h"
 #include "game/rules/model/passes_limit_provider.h"
@@ -56,23 +57,16 @@ public:
     }
 };
 
-template <typename T>
-std::shared_ptr<T> Find() {
-    std::shared_ptr<T> found;
-    Ctx::ProjectContext::TryGetInstance(found);
-    return found;
-}
-
 }  // namespace
 
 GameSceneSession::GameSceneSession() : _random(std::random_device{}()) {
-    _manager = Find<Session::GamesManager>();
-    _saves = Find<Session::GameSaveProvider>();
-    _keys = Find<Session::GameSaveKeyProvider>();
-    _modes = Find<Session::GameModeProvider>();
-    _highScore = Find<Session::HighScoreProvider>();
-    _debug = Find<Core::GameDataProvider::DebugLevelData>();
-    _dataProvider = Find<Core::Data::DataProviderWrapper>();
+    _manager = FindService<Session::GamesManager>();
+    _saves = FindService<Session::GameSaveProvider>();
+    _keys = FindService<Session::GameSaveKeyProvider>();
+    _modes = FindService<Session::GameModeProvider>();
+    _highScore = FindService<Session::HighScoreProvider>();
+    _debug = FindService<Core::GameDataProvider::DebugLevelData>();
+    _dataProvider = FindService<Core::Data::DataProviderWrapper>();
     if (!_saves || !_keys || !_modes || !_debug) _manager.reset();
 }
 
@@ -115,7 +109,7 @@ bool GameSceneSession::IsKlondikeTutorial(const Session::HarrowdeckGame& game) {
 
 void GameSceneSession::LayOutTutorialDeal(const Core::GameRules& rules) {
     // The game deals the tutorial's cards in the normal pattern; the tutorial's script needs its own layout.
-    auto factory = Find<Core::Cards::ICardFactory>();
+    auto factory = FindService<Core::Cards::ICardFactory>();
     const Core::Cards::CardFactory plain;
     _game->ReleaseProviders();
     _game->CreateRules(rules);
@@ -151,16 +145,16 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const
 
 Session::GameScoring* GameSceneSession::PrepareScoring() {
     _scoring.reset();
-    auto session = Find<Session::HighScoresGameSession>();
-    auto configs = Find<Session::ConfigsHolder>();
-    auto config = Find<Session::ConfigWrapper>();
-    auto values = Find<Core::IValueStore>();
-    auto ab = Find<HarrowdeckAbTestsController>();
+    auto session = FindService<Session::HighScoresGameSession>();
+    auto configs = FindService<Session::ConfigsHolder>();
+    auto config = FindService<Session::ConfigWrapper>();
+    auto values = FindService<Core::IValueStore>();
+    auto ab = FindService<HarrowdeckAbTestsController>();
     if (!_manager || !_game || !_highScore || !session || !configs || !config || !values) return nullptr;
     Session::GameScoringServices services{*session, *_highScore, *configs, *config, *values, ab && ab->NewLoopOn()};
-    auto cumulative = Find<Session::VegasCumulativeEnabledProvider>();
+    auto cumulative = FindService<Session::VegasCumulativeEnabledProvider>();
     if (cumulative && cumulative->Enabled()) {
-        _vegasCumulative = Find<Core::Score::VegasCumulativeScoreProvider>();
+        _vegasCumulative = FindService<Core::Score::VegasCumulativeScoreProvider>();
         services.VegasCumulative = _vegasCumulative.get();
     }
     _scoring = std::make_unique<Session::GameScoring>(*_game, services);

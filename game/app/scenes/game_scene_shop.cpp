@@ -1,5 +1,6 @@
 #include "game/app/scenes/game_scene_shop.h"
 
+#include "game/app/scenes/scene_services.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/win_coins.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -9,24 +10,14 @@
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
-namespace {
-
-template <typename T>
-std::shared_ptr<T> Find() {
-    std::shared_ptr<T> found;
-    Quillfern::Core::ProjectContext::TryGetInstance(found);
-    return found;
-}
-
-}  // namespace
 
 GameSceneShop::GameSceneShop(std::shared_ptr<Session::HarrowdeckGame> game, Core::InputLocker& locker)
     : _game(std::move(game)),
-      _ads(Find<Shop::AdsManagerHarrowdeck>()),
-      _pacing(Find<Shop::GsInterDataProvider>()),
-      _coins(Find<Coins::CoinsController>()),
-      _analytics(Find<Events::EventManagerHarrowdeck>()),
-      _highScore(Find<Session::HighScoreProvider>()) {
+      _ads(FindService<Shop::AdsManagerHarrowdeck>()),
+      _pacing(FindService<Shop::GsInterDataProvider>()),
+      _coins(FindService<Coins::CoinsController>()),
+      _analytics(FindService<Events::EventManagerHarrowdeck>()),
+      _highScore(FindService<Session::HighScoreProvider>()) {
     if (!_ads) return;
     Shop::PlacementServices services;
     services.Ads = _ads.get();
@@ -34,6 +25,7 @@ GameSceneShop::GameSceneShop(std::shared_ptr<Session::HarrowdeckGame> game, Core
     services.Locker = &locker;
     std::weak_ptr<Session::HarrowdeckGame> current = _game;
     services.CurrentGame = [current] { return current.lock().get(); };
+    _startPlacement = std::make_unique<Shop::InterstitialPlacementStartGame>(services);
     _winPlacement = std::make_unique<Shop::InterstitialPlacementGameWin>(std::move(services));
 }
 
@@ -41,10 +33,27 @@ GameSceneShop::~GameSceneShop() {
     Dispose();
 }
 
-void GameSceneShop::OnGameStarted() {
-    if (!_ads || IsTutorial()) return;
-    _ads->SetGsInterTimestamp();
-    _ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
+void GameSceneShop::RestartInterstitialPacing() {
+    if (_ads && !IsTutorial()) _ads->SetGsInterTimestamp();
+}
+
+void GameSceneShop::ShowStartInterstitial(std::function<void()> onFinished) {
+    ShowThen(_startPlacement.get(), std::move(onFinished));
+}
+
+void GameSceneShop::ShowThen(Shop::InterstitialPlacementBase* placement, std::function<void()> then) {
+    if (!placement) {
+        if (then) then();
+        return;
+    }
+    // The placement calls back at once when nothing shows, else when the ad has closed.
+    placement->ShowInterstitial(_lifetime.Guard([then = std::move(then)] {
+        if (then) then();
+    }));
+}
+
+void GameSceneShop::ShowBanner() {
+    if (_ads && !IsTutorial()) _ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
 }
 
 void GameSceneShop::OnFocusChanged(bool hasFocus) {
@@ -66,20 +75,15 @@ void GameSceneShop::OnGameLost() {
 }
 
 void GameSceneShop::BeforeWinScreen(std::function<void()> showWinScreen) {
-    if (!_winPlacement) {
-        if (showWinScreen) showWinScreen();
-        return;
-    }
-    // The placement calls back at once when nothing shows, else when the ad has closed.
-    _winPlacement->ShowInterstitial(_lifetime.Guard([show = std::move(showWinScreen)] {
-        if (show) show();
-    }));
+    ShowThen(_winPlacement.get(), std::move(showWinScreen));
 }
 
 void GameSceneShop::Dispose() {
     _lifetime.Renew();
     if (_winPlacement) _winPlacement->Dispose();
     _winPlacement.reset();
+    if (_startPlacement) _startPlacement->Dispose();
+    _startPlacement.reset();
 }
 
 }  // namespace Harrowdeck::App

@@ -1,7 +1,8 @@
 #pragma once
 // GameSceneShop: what the game scene asks of the shop services bound at
 // start-up. On entry a non-tutorial game restarts the interstitial pacing
-// clock and shows the banner; a won game hides the banner and credits its
+// clock; before play the start interstitial may show, and the banner shows
+// once the game runs; a won game hides the banner and credits its
 // win coins (not in the high-score mode, whose stages are paid when the run
 // ends: a lost run pays the stages it completed); after the win animation the win interstitial shows when one is
 // available and cached, and the win screen follows when it has closed (at
@@ -41,8 +42,12 @@ public:
     GameSceneShop(const GameSceneShop&) = delete;
     GameSceneShop& operator=(const GameSceneShop&) = delete;
 
-    // The table runs: the pacing clock restarts and the banner shows (not in the tutorial).
-    void OnGameStarted();
+    // The table was made: the game-screen interstitial pacing clock restarts (not in the tutorial).
+    void RestartInterstitialPacing();
+    // The start-of-game interstitial when one is due and cached; `onFinished` runs once, at once when none shows.
+    void ShowStartInterstitial(std::function<void()> onFinished);
+    // The bottom banner (not in the tutorial).
+    void ShowBanner();
     // Background time is left out of the interstitial pacing.
     void OnFocusChanged(bool hasFocus);
     void OnGameWon() override;
@@ -56,6 +61,8 @@ public:
 
 private:
     [[nodiscard]] bool IsTutorial() const { return _game->Mode() == Core::GameMode::Tutorial; }
+    // Shows the placement's interstitial when it may, then runs `then` (at once without one).
+    void ShowThen(Shop::InterstitialPlacementBase* placement, std::function<void()> then);
 
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> _ads;
@@ -64,6 +71,7 @@ private:
     std::shared_ptr<Events::EventManagerHarrowdeck> _analytics;
     std::shared_ptr<Session::HighScoreProvider> _highScore;
     std::unique_ptr<Shop::InterstitialPlacementGameWin> _winPlacement;
+    std::unique_ptr<Shop::InterstitialPlacementStartGame> _startPlacement;
     std::int64_t _winCoins = 0;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@
 #include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
@@ -69,6 +71,18 @@ std::string BackActionName(ScreenType type) {
     }
 }
 
+// The canvases of a window that sort on a layer of their own, and its particle systems, are drawn on the
+// windows' layer, unless they sort on the layer above the windows ("DC").
+void DrawOnTheWindowsLayer(const Engine::GameObject& view) {
+    const auto ownLayer = [](const std::string& layer) { return layer != "UI" && layer != "DC"; };
+    for (const auto& canvas : view.GetComponentsInChildren<Engine::UI::Canvas>()) {
+        if (canvas->overrideSorting && ownLayer(canvas->sortingLayerName)) canvas->sortingLayerName = "UI";
+    }
+    for (const auto& particles : view.GetComponentsInChildren<Engine::Anim::ParticleSystem>()) {
+        if (ownLayer(particles->SortingLayerName())) particles->SetSortingLayerName("UI");
+    }
+}
+
 // The screen y (pixels from the bottom) of a rectangle's top edge.
 float TopOnScreen(const Engine::UI::Canvas& canvas, const Engine::UI::RectTransform& rect) {
     return canvas.WorldToScreen(rect.GetWorldCorners()[1]).y;
@@ -116,7 +130,12 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     _coinShop = std::make_unique<GameSceneCoinShop>(_jokersCount.get(), _hintCount.get(), _undoCount.get(), text);
     _coinShop->AddTemplates(*_settings);
     AddMenuWindows(scene);
-    _windows->Initialize({_settings}, nullptr, nullptr);
+    // The app's device type decides phone or tablet templates and popups; the navigation stack runs over this
+    // manager. The app's localization listener is not given: it mirrors windows for right-to-left languages,
+    // and the game screen's panel and bottom bar are not laid out for that yet.
+    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType;
+    Ctx::ProjectContext::TryGetInstance(deviceType);
+    _windows->Initialize({_settings}, deviceType, nullptr, std::make_unique<Quillfern::UI::NavigationStack>(*_windows));
 
     GameScreen::GameScreenServices s;
     s.Game = scene.Game();
@@ -177,22 +196,38 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         std::fprintf(stderr, "%s the game screen could not be opened\n", GameScreenVc::Tag);
         return;
     }
-    // The game screen opened before the subscription: it is told at once.
-    OnWindowOpened(*_screen);
+    // The game screen opened before the subscription: it is told at once, unless the settings
+    // screen opens over it once the game runs.
+    if (!scene.OpensSettingsAfterStart()) OnWindowOpened(*_screen);
     _windowOpened = _windows->OpenWindow().Subscribe([this](Quillfern::UI::IWindowController* window) {
         if (window) OnWindowOpened(*window);
     });
     _boosters->Attach(*_screen, text);
+    if (scene.Tutorial() && scene.Game() && scene.GameController())
+        _tutorial = std::make_unique<GameSceneTutorial>(_screen->GetGameObject(), *scene.Game(), *scene.Tutorial(),
+                                                        *scene.GameController());
     // A quest game starts with the quest's message once per launch of the app.
     (void)GameScreen::ShowBrambleMessage(*_screen);
     FitTableToScreen(scene);
 }
 
+bool GameSceneUi::GameScreenOnTop() const {
+    return _screen && _windows && _windows->GetTop() == _screen;
+}
+
+void GameSceneUi::OpenSettingsAfterStart() {
+    if (!_windows || !Harrowdeck::Menus::OpenSettingsScreen(*_windows, GameScreenVc::ScreenIdDefault))
+        std::fprintf(stderr, "%s the settings screen could not be opened\n", GameScreenVc::Tag);
+}
+
 void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
     auto* game = _scene ? _scene->Game() : nullptr;
-    if (game && game->Mode() == Core::GameMode::Tutorial) return;
-    std::shared_ptr<Session::IWindowsInfoProvider> info;
-    if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
+    if (!game || game->Mode() != Core::GameMode::Tutorial) {
+        std::shared_ptr<Session::IWindowsInfoProvider> info;
+        if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
+    }
+    // The analytics of opened screens and alerts need the screen lists, which the app does not have.
+    if (auto* view = window.GetView()) DrawOnTheWindowsLayer(*view);
 }
 
 void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const {
@@ -284,6 +319,7 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
 void GameSceneUi::OnDestroy() {
     _adsReady.Reset();
     _windowOpened.Reset();
+    _tutorial.reset();
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
     if (_boosters) _boosters->Dispose();

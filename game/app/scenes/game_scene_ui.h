@@ -32,6 +32,7 @@ namespace Harrowdeck::App {
 class GameSceneContext;
 class GameSceneBoosters;
 class GameSceneCoinShop;
+class GameSceneTutorial;
 
 // Owns what the game scene's windows need beyond the windows manager; lives on the canvas object.
 class GameSceneUi final : public Engine::Behaviour {
@@ -44,10 +45,17 @@ public:
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
     [[nodiscard]] GameScreen::GameScreenVc* GameScreen() const { return _screen; }
+    // The game screen is the scene's top window.
+    [[nodiscard]] bool GameScreenOnTop() const;
     // The scene's joker provider, top-ups and popups; null until opened.
     [[nodiscard]] GameSceneBoosters* Boosters() const { return _boosters.get(); }
+    // The scripted tutorial's overlay on the game screen; null outside a Klondike tutorial game.
+    [[nodiscard]] GameSceneTutorial* Tutorial() const { return _tutorial.get(); }
 
     void Open(GameSceneContext& scene);
+    // The settings screen over the table, opened from the game screen ("game_screen"): a popup on
+    // tablets, a window of its own on phones.
+    void OpenSettingsAfterStart();
 
 protected:
     void OnDestroy() override;
@@ -77,6 +85,7 @@ private:
     std::shared_ptr<Boosters::JokersCountProvider> _jokersCount;
     std::unique_ptr<GameSceneBoosters> _boosters;
     std::unique_ptr<GameSceneCoinShop> _coinShop;
+    std::unique_ptr<GameSceneTutorial> _tutorial;
     GameScreen::GameScreenVc* _screen = nullptr;
     GameSceneContext* _scene = nullptr;
     Quillfern::Core::Subscription _adsReady;

@@ -335,7 +335,7 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
             _games->StartNewRandom(placement, Session::DifficultGame::None);
             return;
         case Core::GameMode::Tutorial:
-            _games->StartTutorial(placement, Session::GameSessionSettings{"", "Settings"});
+            _games->StartTutorial(placement, Session::GameSessionSettings{"", Session::TutorialExit::SettingsScreen});
             return;
         case Core::GameMode::HighScore:
             _games->StartNewHighScoreGame(placement, Session::DifficultGame::None);

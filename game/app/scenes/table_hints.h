@@ -9,6 +9,7 @@
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/game_mode_provider.h"
+#include "game/session/tutorial/tutorial_controller.h"
 #include "game/session/tutorial/tutorial_hint_view.h"
 #include "game/table/autoplay/hint_controller.h"
 #include "game/table/controller/game_controller.h"
@@ -48,6 +49,17 @@ private:
     GameView::GameController* _table = nullptr;
     GameView::HintController* _hints = nullptr;
     GameView::VisualHintController* _visualHints = nullptr;
+};
+
+// The table's pick-up and failed drop, told to the scripted tutorial: its hint rests while a card is held.
+class TableTutorialMoves final : public GameView::ITableTutorial {
+public:
+    explicit TableTutorialMoves(Session::TutorialController& tutorial) : _tutorial(tutorial) {}
+    void StopMove() override { _tutorial.StopMove(); }
+    void ContinueTutorialHintIfNeeded() override { _tutorial.ContinueTutorialHintIfNeeded(); }
+
+private:
+    Session::TutorialController& _tutorial;
 };
 
 class TableHints final : public GameView::IHintController {

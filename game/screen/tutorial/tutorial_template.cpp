@@ -38,7 +38,9 @@ Engine::UI::Text* Wrapped(Engine::UI::Text* text) {
 
 }  // namespace
 
-const char* const TutorialTemplate::StepKeys[3] = {"tutorial_step_aces", "tutorial_step_faceup", "tutorial_step_joker"};
+const char* const TutorialTemplate::StepKeys[StepCount] = {"tutorial_step_foundation", "tutorial_step_tableau",
+                                                           "tutorial_step_faceup",     "tutorial_step_run",
+                                                           "tutorial_step_stock",      "tutorial_step_finish"};
 
 TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
                                          const std::function<std::string(const std::string&)>& text) {
@@ -49,7 +51,8 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
     auto overlay = out.Root->AddComponent<TutorialVc>();
     out.Overlay = overlay.get();
 
-    // The step bubble along the bottom, its figure at the left, and the skip button at the top right.
+    // The step bubble along the bottom, its figure at the left, and the skip button under it at the right,
+    // clear of the table's piles. The bubble only tells: touches on it reach the cards under it.
     auto bubble = Parts::Rect("Bubble", *out.Root, {0, 0}, {330, 84});
     auto& brt = static_cast<Engine::UI::RectTransform&>(bubble->GetTransform());
     brt.SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -57,8 +60,10 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
     auto bubbleBack = Parts::Panel("BubbleBack", *bubble, {30, 0}, {270, 84}, Palette::Paper);
     overlay->BubbleText =
         Wrapped(Parts::Label("BubbleText", *bubbleBack, {0, 0}, {246, 76}, "", 16, Palette::Ink, true));
-    for (int i = 0; i < 4; ++i) {
+    bubbleBack->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    for (int i = 0; i <= StepCount; ++i) {
         auto king = Parts::Panel("King" + std::to_string(i), *bubble, {-135, 0}, {56, 72}, Palette::Gold);
+        king->GetComponent<Engine::UI::Image>()->raycastTarget = false;
         Parts::Label("Face", *king, {0, 0}, {56, 72}, "K", 30, Palette::White, true);
         king->SetActive(false);
         overlay->Kings.push_back(king.get());
@@ -69,8 +74,8 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
 
     auto* skip = Parts::TextButton("InGameSkipButton", *out.Root, {0, 0}, {110, 40}, "", Palette::Grey);
     auto& srt = static_cast<Engine::UI::RectTransform&>(skip->GetTransform());
-    srt.SetAnchors({1, 1}, {1, 1});
-    srt.SetAnchoredPosition({-70, -90});
+    srt.SetAnchors({1, 0}, {1, 0});
+    srt.SetAnchoredPosition({-70, 70});
     overlay->InGameSkipButton = skip;
     overlay->InGameSkipText = Parts::FindLabel(skip->GetGameObject());
 

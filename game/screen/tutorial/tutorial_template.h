@@ -17,8 +17,10 @@ struct TutorialTemplate {
     std::shared_ptr<Engine::GameObject> Root;
     TutorialVc* Overlay = nullptr;
 
-    // The bubble texts of the scripted steps, in order.
-    static const char* const StepKeys[3];
+    // The bubble texts, in order: the first shows at the start, each next one when the script says.
+    // One figure more than texts: the script's next text call after the last hides the bubble.
+    static constexpr int StepCount = 6;
+    static const char* const StepKeys[StepCount];
 
     static TutorialTemplate Build(Engine::GameObject& parent,
                                   const std::function<std::string(const std::string&)>& text);

@@ -89,18 +89,25 @@ TEST_F(Tutorial, StartShowsOneBubblePerStepUntilTheFiguresRunOutThenTheWinPopup)
     EXPECT_FALSE(Shown(o->StartPopup));
     EXPECT_TRUE(Shown(o->Bubble));
     EXPECT_TRUE(Shown(o->Kings[0]));
-    EXPECT_EQ(o->BubbleText->GetText(), "Move the aces to the foundations");
+    EXPECT_EQ(o->BubbleText->GetText(), "Tap a card to send it to its foundation");
     Shoot("TutorialBubble-phone-portrait");
 
-    steps.Raise();
-    steps.Raise();
-    EXPECT_EQ(o->CurrentState(), 3);
-    EXPECT_TRUE(Shown(o->Kings[2]));
-    EXPECT_FALSE(Shown(o->Kings[0]));
-    steps.Raise();  // the keys have run out: bubble and skip go
+    // Each text call of the script shows the next text with its own figure.
+    std::vector<std::string> expected{"start", "step 0"};
+    for (int i = 1; i < TutorialTemplate::StepCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "text " << i);
+        steps.Raise();
+        EXPECT_EQ(o->CurrentState(), i + 1);
+        EXPECT_TRUE(Shown(o->Kings[static_cast<std::size_t>(i)]));
+        EXPECT_FALSE(Shown(o->Kings[static_cast<std::size_t>(i - 1)]));
+        EXPECT_NE(o->BubbleText->GetText(), TutorialTemplate::StepKeys[i]) << "no packaged text";
+        EXPECT_EQ(o->BubbleText->GetText(), look.Texts->GetValueByKey(TutorialTemplate::StepKeys[i]));
+        expected.push_back("step " + std::to_string(i));
+    }
+    steps.Raise();  // the texts have run out: bubble and skip go
     EXPECT_FALSE(Shown(o->Bubble));
     EXPECT_FALSE(Shown(&o->InGameSkipButton->GetGameObject()));
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "step 0", "step 1", "step 2"}));
+    EXPECT_EQ(log, expected);
 
     log.clear();
     o->WinEnded(true);
@@ -110,7 +117,7 @@ TEST_F(Tutorial, StartShowsOneBubblePerStepUntilTheFiguresRunOutThenTheWinPopup)
     EXPECT_EQ(finished, 1);
     Shoot("TutorialComplete-phone-portrait");
     Press(o->NewGameButton);
-    EXPECT_EQ(log, (std::vector<std::string>{"finish", "new game 3", "continue"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"finish", "new game 6", "continue"}));
     EXPECT_EQ(placement, "tutorial");
     EXPECT_EQ(finished, 2);
     EXPECT_GE(clicks, 2);

@@ -4,7 +4,7 @@
 
 namespace Harrowdeck::Session {
 
-SecondsSinceGameSceneClosed::SecondsSinceGameSceneClosed(IValueStore& store, const ILocalClock& clock)
+SecondsSinceGameSceneClosed::SecondsSinceGameSceneClosed(Core::IValueStore& store, const ILocalClock& clock)
     : _store(store), _clock(clock) {}
 
 void SecondsSinceGameSceneClosed::SaveGameSceneVisitedTimestamp() {

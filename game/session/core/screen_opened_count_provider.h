@@ -29,13 +29,13 @@ private:
 class SecondsSinceGameSceneClosed {
 public:
     static constexpr const char* Key = "seconds_since_gamescene";
-    SecondsSinceGameSceneClosed(IValueStore& store, const ILocalClock& clock);
+    SecondsSinceGameSceneClosed(Core::IValueStore& store, const ILocalClock& clock);
     void SaveGameSceneVisitedTimestamp();
     // Seconds since the stamp; 0 when nothing is stored.
     [[nodiscard]] std::int64_t SecondsPassed();
 
 private:
-    IValueStore& _store;
+    Core::IValueStore& _store;
     const ILocalClock& _clock;
 };
 

@@ -1,7 +1,5 @@
 #include "game/session/tutorial/tutorial_exit.h"
 
-#include <charconv>
-
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/tutorial/tutorial_controller.h"
@@ -24,19 +22,13 @@ void TutorialExit::ContinueAfterTutorial() {
     const auto& settings = game ? game->SessionSettings : std::optional<GameSessionSettings>{};
     if (settings && !settings->ContinueSaveKey.empty()) {
         GameSessionSettings next;
-        next.ScreenOnLeave = std::to_string(SettingsScreen);
+        next.OpenScreen = SettingsScreen;
         if (_manager.ContinueGameFromSaveIfPossible(_saves.GetSave(settings->ContinueSaveKey), next)) {
             _menu.SetCurrentUIPlacement("tutorial");
             return;
         }
     }
-    int screen = MainScreen;
-    if (settings && !settings->ScreenOnLeave.empty()) {
-        const auto& text = settings->ScreenOnLeave;
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), screen);
-        if (ec != std::errc() || ptr != text.data() + text.size()) screen = MainScreen;
-    }
-    _menu.GoToMenu(screen, "");
+    _menu.GoToMenu(settings && settings->OpenScreen ? *settings->OpenScreen : MainScreen, "");
 }
 
 }  // namespace Harrowdeck::Session

@@ -116,7 +116,7 @@ bool InterstitialPlacementStartGame::ShouldShowInterstitial() const {
     auto* game = _services.CurrentGame ? _services.CurrentGame() : nullptr;
     if (!game || game->Mode() == Core::GameMode::Tutorial) return false;
     const auto& settings = game->SessionSettings;
-    return !(settings && settings->ScreenOnLeave == std::to_string(Session::TutorialExit::SettingsScreen));
+    return !(settings && settings->OpenScreen == Session::TutorialExit::SettingsScreen);
 }
 
 }  // namespace Harrowdeck::Shop

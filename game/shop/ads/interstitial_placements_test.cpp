@@ -104,22 +104,22 @@ TEST_F(PlacementsTest, EachPlacementDecidesByItsOwnRule) {
         Kind kind;
         bool paced, cached, autoSolveOffered;
         Core::GameMode mode;
-        const char* screenOnLeave;
+        int openScreen;  // the session settings' screen to open, or -1 for no session settings
         bool can;
         const char* request;  // the show request made when nothing is cached, or null
     };
     const auto R = Core::GameMode::Random;
     const Case cases[] = {
-        {"waste, paced and cached", Kind::Waste, true, true, false, R, "", true, nullptr},
-        {"waste, not paced", Kind::Waste, false, true, false, R, "", false, nullptr},
-        {"waste, nothing cached", Kind::Waste, true, false, false, R, "", false, "gamescreen_progress_is_ready_false"},
-        {"waste after auto-solve was offered", Kind::Waste, true, true, true, R, "", false, nullptr},
-        {"Spider deals never", Kind::DealCards, true, true, false, R, "", false, nullptr},
-        {"start of a random game", Kind::Start, false, true, false, R, "", true, nullptr},
-        {"start, nothing cached", Kind::Start, false, false, false, R, "", false, "level_start"},
-        {"start of a tutorial game", Kind::Start, false, true, false, Core::GameMode::Tutorial, "", false, nullptr},
-        {"start of a game back to the settings", Kind::Start, false, true, false, R, "6", false, nullptr},
-        {"win", Kind::Win, false, true, false, R, "", true, nullptr},
+        {"waste, paced and cached", Kind::Waste, true, true, false, R, -1, true, nullptr},
+        {"waste, not paced", Kind::Waste, false, true, false, R, -1, false, nullptr},
+        {"waste, nothing cached", Kind::Waste, true, false, false, R, -1, false, "gamescreen_progress_is_ready_false"},
+        {"waste after auto-solve was offered", Kind::Waste, true, true, true, R, -1, false, nullptr},
+        {"Spider deals never", Kind::DealCards, true, true, false, R, -1, false, nullptr},
+        {"start of a random game", Kind::Start, false, true, false, R, -1, true, nullptr},
+        {"start, nothing cached", Kind::Start, false, false, false, R, -1, false, "level_start"},
+        {"start of a tutorial game", Kind::Start, false, true, false, Core::GameMode::Tutorial, -1, false, nullptr},
+        {"start of a game back to the settings", Kind::Start, false, true, false, R, 6, false, nullptr},
+        {"win", Kind::Win, false, true, false, R, -1, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +127,7 @@ TEST_F(PlacementsTest, EachPlacementDecidesByItsOwnRule) {
         current = std::make_unique<Session::HarrowdeckGame>();
         current->SetGameMode(c.mode);
         current->Stats.AutoSolveShowed = c.autoSolveOffered;
-        if (*c.screenOnLeave) current->SessionSettings = Session::GameSessionSettings{"", c.screenOnLeave};
+        if (c.openScreen >= 0) current->SessionSettings = Session::GameSessionSettings{"", c.openScreen};
         services.Values = {};
         services.Clock.Now = 1'700'000'000;
         ads->SetGsInterTimestamp();

@@ -280,7 +280,10 @@ void GameController::OnPointerDown(Core::Vector3 position) {
         _autoFoundationStarted = false;
         if (view->IsMoving) return;
         _cardsMover->CreateCardMove(*view, position);
-        if (_cardsMover->GameMove) _dragMove = _cardsMover->GameMove;
+        if (_cardsMover->GameMove) {
+            _dragMove = _cardsMover->GameMove;
+            if (_tutorial != nullptr) _tutorial->StopMove();
+        }
         return;
     }
     const ColumnView* pile = GetColumn(nullptr);
@@ -319,6 +322,7 @@ void GameController::OnPointerUp(Core::Vector3 position) {
         _cardsMover->InvokeMoveFailed(&refused, target);
         _cardsMover->MoveBack(MoveType::TurnBack, &refused, false);
         _cardsMover->OnMoveFinished(&refused, false);
+        if (_tutorial != nullptr) _tutorial->ContinueTutorialHintIfNeeded();
         return;
     }
     if (!move.IsApplied) {

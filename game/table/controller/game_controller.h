@@ -66,6 +66,7 @@ public:
     void SetSounds(ITableSounds* sounds) { _sounds = sounds; }
     void SetWinScreens(IWinScreens* screens) { _winScreens = screens; }
     void SetGameEndServices(IGameEndServices* services) { _endServices = services; }
+    void SetTutorial(ITableTutorial* tutorial) { _tutorial = tutorial; }
     void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
 
     // The game screen's operations.
@@ -121,6 +122,7 @@ private:
     ITableSounds* _sounds = nullptr;
     IWinScreens* _winScreens = nullptr;
     IGameEndServices* _endServices = nullptr;
+    ITableTutorial* _tutorial = nullptr;
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;
     std::vector<Engine::RaycastHit2D> _hits;

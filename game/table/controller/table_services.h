@@ -36,6 +36,16 @@ public:
     virtual void ShowWinScreen() = 0;
 };
 
+// The scripted tutorial's hint, which rests while the player holds a card.
+class ITableTutorial {
+public:
+    virtual ~ITableTutorial() = default;
+    // A card was picked up.
+    virtual void StopMove() = 0;
+    // A dragged card was dropped where it cannot go and flies back.
+    virtual void ContinueTutorialHintIfNeeded() = 0;
+};
+
 // What a won game asks of the app around the table before its win screen.
 class IGameEndServices {
 public:

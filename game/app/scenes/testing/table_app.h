@@ -298,6 +298,9 @@ protected:
         EXPECT_TRUE(TapAutoSolveButton()) << "no auto-solve button";
     }
     void Settle() {
+        // The game runs some frames after the scene loads (the table's fit and the start interstitial first).
+        ASSERT_TRUE(pump.StepUntil([&] { return Scene() != nullptr && Scene()->Running(); }, 600))
+            << "the game never ran";
         ASSERT_TRUE(pump.StepUntil([&] { return !Busy(); }, 3000)) << "the table never came to rest";
         pump.StepFor(0.5);
         ASSERT_FALSE(Busy());
