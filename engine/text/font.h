@@ -44,6 +44,8 @@ public:
     // regular face.
     void AddFamily(FontFamily family);
     [[nodiscard]] std::size_t FamilyCount() const { return _families.size(); }
+    // The family at `index` of the chain (throws std::out_of_range past its end).
+    [[nodiscard]] const FontFamily& Family(std::size_t index) const { return _families.at(index); }
     // Index of the first family that has `codePoint`, or 0 (the primary family
     // draws its missing-glyph box).
     [[nodiscard]] std::size_t FamilyFor(char32_t codePoint) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -11,6 +12,13 @@ namespace Engine::UI {
 void Text::SetText(std::string text) {
     if (_text == text) return;
     _text = std::move(text);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::SetFont(std::shared_ptr<const Font> value) {
+    if (font == value) return;
+    font = std::move(value);
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -70,7 +78,8 @@ const TextLayout* Text::Layout() {
     if (!f) return nullptr;
     const TextSettings s = PixelSettings();
     std::string key = _text;
-    key += '\x1f';
+    // A layout belongs to the font it was made with.
+    key += '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(f)) + '\x1f';
     for (float v : {s.fontSize, s.width, s.height, s.lineSpacing, s.characterSpacing}) key += std::to_string(v) + ",";
     key += std::to_string(static_cast<int>(s.horizontal) * 16 + static_cast<int>(s.vertical) * 4 + s.wrap * 2 +
                           s.autoSize);

@@ -22,6 +22,8 @@ class Text : public Graphic, public ILayoutElement {
 public:
     // Null: the default font chain.
     std::shared_ptr<const Font> font;
+    // Sets `font` and lays the text out anew with it (nothing when it is already the font).
+    void SetFont(std::shared_ptr<const Font> value);
 
     [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text);

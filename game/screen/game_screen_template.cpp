@@ -20,6 +20,7 @@
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/table/widgets/new_hint_message.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -187,6 +188,7 @@ GameScreenLayout GameScreenLayout::For(bool isTablet) {
 std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow() {
     auto root = Root("GameScreen");
     root->AddComponent<Engine::UI::CanvasGroup>();
+    root->AddComponent<Quillfern::UI::LanguageFonts>();
     root->AddComponent<GameScreenVc>();
     return root;
 }

@@ -23,6 +23,7 @@
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/events/native_analytics_sink.h"
+#include "game/session/ports/app_services.h"
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
@@ -205,6 +206,8 @@ void ProjectContextHarrowdeck::InitContainer() {
     BindNoted<Session::ConfigWrapper>("ConfigWrapper", _configWrapper);
     BindNoted<Native::QuillZendesk>("QuillZendesk", _zendesk);
     BindNoted<HarrowdeckAbTestsController>("HarrowdeckAbTestsController", _ab);
+    // The menus read the groups through the session's interface (outside the noted order).
+    Bind<Session::IAbTests>(_ab);
     BindNoted<Native::IQuillAbController>("IQuillAbController", _sdkAb);
     BindNoted<Native::QuillAbController>("QuillAbController", _sdkAb);
     BindNoted<Native::IQuillAppController>("IQuillAppController", _appController);

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/main/localized_parts.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Harrowdeck::Menus::Shapes {
 
@@ -26,6 +27,7 @@ std::shared_ptr<Engine::GameObject> Root(const std::string& name) {
     auto shelf = Shelf();
     auto o = Engine::UI::RectTransform::Create(name, &shelf->GetTransform());
     o->SetActive(false);
+    o->AddComponent<Quillfern::UI::LanguageFonts>();
     Rect(*o).SetAnchors({0, 0}, {1, 1});
     Rect(*o).SetSizeDelta({0, 0});
     return o;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/table/widgets/settings_toggle.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Harrowdeck::Menus::Build {
 
@@ -18,6 +19,7 @@ std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine
     // copies' part fields find their own parts below the root (they look for the template's topmost object).
     auto root = Engine::UI::RectTransform::Create(name);
     root->SetActive(false);
+    root->AddComponent<Quillfern::UI::LanguageFonts>();
     Rect(*root).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Rect(*root).SetSizeDelta(size);
     return root;

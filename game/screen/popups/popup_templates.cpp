@@ -8,6 +8,7 @@
 #include "game/screen/boosters/play_with_joker_button.h"
 #include "game/screen/boosters/screen_parts.h"
 #include "game/screen/popups/game_screen_popups.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -28,6 +29,7 @@ Made Popup(const std::string& name, float height, const std::string& title, Quil
     Made made;
     made.Root = Engine::UI::RectTransform::Create(name);
     made.Root->SetActive(false);
+    made.Root->AddComponent<Quillfern::UI::LanguageFonts>();
     auto& rt = static_cast<Engine::UI::RectTransform&>(made.Root->GetTransform());
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});

@@ -9,6 +9,7 @@
 #include "sdk/ads/popup/rewarded_popup_animation.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -49,6 +50,7 @@ Engine::UI::RectTransform* RewardedUiAdapter::GetMaskTarget() {
 std::shared_ptr<Engine::GameObject> AddRewardedPopupTemplate(Quillfern::UI::UiSceneSettings& settings) {
     auto object = Engine::UI::RectTransform::Create("RewardedPopup");
     object->SetActive(false);
+    object->AddComponent<Quillfern::UI::LanguageFonts>();
     object->AddComponent<Quillfern::Ads::RewardedPopupAnimation>();
     auto popup = object->AddComponent<RewardedPopupVc>();
     popup->isOneOff = true;

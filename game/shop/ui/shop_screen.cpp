@@ -10,9 +10,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_alerts.h"
+#include "game/shop/ui/shop_screen_template.h"
 #include "sdk/native/utils/quill_utils.h"
 
 namespace Harrowdeck::Shop {
@@ -210,6 +212,8 @@ void ShopScreen::Fill() {
     if (_starter.Root != nullptr) {
         const bool offer = HasActiveOffer();
         _starter.Root->SetActive(offer);
+        if (auto* cells = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(GetTransform(), "Cells")))
+            cells->SetAnchoredPosition({0, offer ? 0.0f : StarterRowHeight});
         if (offer) {
             const auto& pack = Services->StarterPack->CurrentOffer()->Data();
             SetText(_starter.Amount, RewardsText(pack));

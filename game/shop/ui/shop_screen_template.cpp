@@ -53,7 +53,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     Counter(*content, "Undos", "Undos", 115);
 
     // The starter pack, shown while an offer runs.
-    auto starter = Panel("Starter", *content, {0, 192}, {344, 84}, Color{1.0f, 0.89f, 0.62f, 1});
+    auto starter = Panel("Starter", *content, {0, 192}, {344, StarterRowHeight - 7}, Color{1.0f, 0.89f, 0.62f, 1});
     Label("Title", *starter, {-58, 27}, {200, 22}, services->Localize("special_offer_title"), 17, Dark,
           Engine::HorizontalAlignment::Left);
     Label("Amount", *starter, {-58, 0}, {200, 32}, "", 12, Dark, Engine::HorizontalAlignment::Left);
@@ -63,9 +63,13 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     Label("Sale", *sale, {0, 0}, {100, 22}, "", 13, Light);
     BuyButton(*starter, {112, -14}, {100, 36});
 
+    // The coin grid and the bundles, on a layer of the column's size that moves up into the
+    // starter pack's row while no offer runs.
+    auto cells = Rect("Cells", *content, {0, 0}, {360, 640});
+
     // The coin grid: free coins, video coins, then the coin packs two by two.
     const auto bonusCell = [&](const std::string& name, float x, const std::string& caption) {
-        auto cell = Panel(name, *content, {x, 110}, {168, 66}, CellColor);
+        auto cell = Panel(name, *cells, {x, 110}, {168, 66}, CellColor);
         Label("Caption", *cell, {0, 21}, {160, 18}, caption, 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
@@ -76,7 +80,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
-        auto cell = Panel("Pack" + std::to_string(i), *content, {x, y}, {168, 66}, CellColor);
+        auto cell = Panel("Pack" + std::to_string(i), *cells, {x, y}, {168, 66}, CellColor);
         Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
         Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
         BuyButton(*cell, {0, -16}, {120, 26});
@@ -84,7 +88,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     const float bundlesTop = 36.0f - 74.0f * static_cast<float>((shop.CoinsIds.size() + 1) / 2);
     for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
         const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;
-        auto cell = Panel("Bundle" + std::to_string(i), *content, {0, y}, {344, 76}, CellColor);
+        auto cell = Panel("Bundle" + std::to_string(i), *cells, {0, y}, {344, 76}, CellColor);
         Label("Title", *cell, {-58, 22}, {200, 22}, "Bundle", 16, Dark, Engine::HorizontalAlignment::Left);
         Label("Amount", *cell, {-58, -10}, {200, 36}, "", 12, Dark, Engine::HorizontalAlignment::Left);
         auto badge = Panel("SaleBadge", *cell, {112, 22}, {100, 22}, SaleColor);

@@ -236,6 +236,38 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
 }
 
+// With no offer running the starter pack's row is not left empty: the coin grid and the bundles
+// stand in it, the grid as far under the counters as the offer's cell stands with an offer.
+TEST_F(ShopScreenTest, WithoutAnOfferTheCoinGridTakesTheStarterPacksRow) {
+    const auto corners = [](const Engine::GameObject& part) {
+        return static_cast<const Engine::UI::RectTransform&>(part.GetTransform()).GetWorldCorners();
+    };
+    // The day's offer ran out long ago.
+    StarterPackController none(*world->store, *world->provider, world->store->StarterPacks(), world->profile->Shop,
+                               [] { return std::int64_t{1'900'000'000}; });
+    services.StarterPack = &none;
+    auto& shop = OpenShop("main_screen");
+    Frames(2);
+    const auto& starter = *shop.StarterCell().Root;
+    ASSERT_FALSE(starter.ActiveInHierarchy());
+    // The free-coins cell's top edge is where the offer's cell has its own, under the counters.
+    const auto free = corners(*shop.FreeCell().Root);
+    EXPECT_NEAR(free[1].y, corners(starter)[1].y, 1.0f);
+    EXPECT_LT(free[1].y, corners(Engine::FindDescendant(shop.GetTransform(), "JokersBox")->GetGameObject())[0].y);
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop-no-offer", error)) << error;
+    // In the offer cell's upper half the free-coins cell is drawn, not the window's backdrop.
+    const auto row = corners(starter);
+    const int x = static_cast<int>(free[0].x + 8);
+    const int y = static_cast<int>(row[1].y - (row[1].y - row[0].y) / 4);
+    const auto drawn = shot->GetPixel(x, 640 - 1 - y);
+    EXPECT_NEAR(drawn.r, 0.96f * 255, 3);
+    EXPECT_NEAR(drawn.g, 0.93f * 255, 3);
+    EXPECT_NEAR(drawn.b, 0.86f * 255, 3);
+}
+
 // The shop on phones of 375 x 812 and 360 x 640 units and on a landscape tablet: every cell, counter and
 // the top bar lie inside the safe area the windows keep to, a margin in from its edges.
 struct ShopDevice {

@@ -11,24 +11,15 @@
 #include <vector>
 
 #include "engine/anim/particle_system.h"
+#include "game/core/pool.h"
 #include "game/rules/model/card_enums.h"
 #include "game/table/effects/effect_object.h"
 #include "game/table/effects/win_animation_settings.h"
 
 namespace Harrowdeck::GameView {
 
-// Pool object types of the table effects.
-enum class PoolObjectType : int {
-    ColumnOutline = 6,
-    FaceUpFlare = 7,
-    CardOutlineAnimation = 8,
-    CardParticlesNew = 9,
-    FoundationOutlineAnimation = 11,
-    WinParticles = 12,
-    CardsGlowWinAnimation = 13,
-    WasteGlowWinAnimation = 14,
-    WinGlow = 15,
-};
+// The table effects are pooled by the utilities' object types.
+using PoolObjectType = Utils::PoolObjectType;
 
 class CardOutlineAnimation final : public EffectObject {
 public:

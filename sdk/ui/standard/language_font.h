@@ -1,8 +1,16 @@
 #pragma once
-// The current language's font for a font style on one of the kit's labels.
+// The current language's fonts on texts: one kit label's font for a font
+// style, and every plain text of a screen drawn in the language's font set.
 
+#include <memory>
+
+#include "engine/core/behaviour.h"
 #include "sdk/services/localization/fonts/project_font_style.h"
 
+namespace Engine {
+class Font;
+class GameObject;
+}  // namespace Engine
 namespace Engine::UI {
 class Text;
 }
@@ -19,5 +27,26 @@ namespace Quillfern::UI {
 // controller, or a font of that style, the label keeps its own font. Returns the
 // component (null without a label).
 Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, Localization::ProjectFontStyle style);
+
+// The current language's body fonts (regular, bold, italic and bold italic
+// faces, one family) ahead of the engine's default chain, which still draws any
+// character the language's faces lack. Made once per set of font files. Null
+// without a font controller or a body font.
+std::shared_ptr<const Engine::Font> LanguageFontChain();
+
+// Every text under `root` (inactive parts too) is drawn in LanguageFontChain(),
+// keeping its own size, spacing and bold or italic setting. A text with a
+// localized-font component of its own (a kit label) keeps what that gives it;
+// without a chain the texts keep their fonts.
+void ApplyLanguageFonts(Engine::GameObject& root);
+
+// Put on a screen's or window's root: its texts take the current language's
+// fonts when it is enabled and, while it is enabled, follow a language change
+// and cover texts added later, from the next frame's late update on.
+class LanguageFonts : public Engine::Behaviour {
+protected:
+    void OnEnable() override { ApplyLanguageFonts(GetGameObject()); }
+    void LateUpdate() override { ApplyLanguageFonts(GetGameObject()); }
+};
 
 }  // namespace Quillfern::UI

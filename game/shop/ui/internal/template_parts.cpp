@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Harrowdeck::Shop::Internal {
@@ -47,6 +48,7 @@ void BuyButton(GameObject& cell, Vector2 center, Vector2 size) {
 std::shared_ptr<GameObject> TemplateRoot(const std::string& name, Color backdrop) {
     auto root = RectTransform::Create(name);
     root->SetActive(false);
+    root->AddComponent<Quillfern::UI::LanguageFonts>();
     Templates::Rect(*root).SetAnchors({0, 0}, {1, 1});
     Templates::Rect(*root).SetSizeDelta({0, 0});
     Templates::Paint(*root, backdrop);

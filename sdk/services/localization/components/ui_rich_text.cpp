@@ -113,8 +113,7 @@ std::shared_ptr<const Engine::Font> UiRichText::EngineFont(const FontAsset& asse
 void UiRichText::SetFont(const std::shared_ptr<FontAsset>& asset) {
     auto text = UiText();
     if (!text || !asset) return;
-    if (auto font = EngineFont(*asset)) text->font = font;
-    text->SetText(text->GetText());  // lay out anew with the font
+    if (auto font = EngineFont(*asset)) text->SetFont(std::move(font));
 }
 
 void UiRichText::SetCharacterSpacing(float spacing) {
