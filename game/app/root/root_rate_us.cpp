@@ -80,9 +80,11 @@ RatePrompt::~RatePrompt() = default;
 
 void RatePrompt::Initialize() {
     if (_logic) return;
-    _logic = std::make_shared<RateUs::RateUsLogicController>(
-        _setup.Data, _setup.RemoteConfig, _native, _setup.Defaults,
-        RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory));
+    auto record = RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory);
+    _logic = std::make_shared<RateUs::RateUsLogicController>(_setup.Data, _setup.RemoteConfig, _native, _setup.Defaults,
+                                                             record);
+    // The record is read at start, so that a damaged one is reported with the other stores.
+    (void)record->Data();
 }
 
 void RatePrompt::RegisterSuccess() {
