@@ -6,6 +6,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/rules/moves/move_executor.h"
+#include "game/rules/scoring/score_provider.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/harrowdeck_local_keys.h"
@@ -68,6 +69,11 @@ void StatsPanelBase::Subscribe() {
     // The score changes with undos and automatic moves too: read it after every finished move.
     if (auto* table = _window.Services().Table)
         _moveFinished = table->CardsMover().MoveFinished.Subscribe([this] { Refresh(); });
+    // And without a move: the deal's own points (Vegas starts below zero), a hint's, the time's.
+    auto* controller = _window.Services().Controller;
+    auto* facade = controller ? controller->ScoreFacade() : nullptr;
+    if (auto* keeper = facade ? facade->ScoreKeeper() : nullptr)
+        _scoreChanged = keeper->OnTotalScoreChanged.Subscribe([this](int) { Refresh(); });
     Refresh();
 }
 
@@ -75,6 +81,7 @@ void StatsPanelBase::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     _moveFinished.Reset();
+    _scoreChanged.Reset();
 }
 
 void StatsPanelBase::Refresh() {

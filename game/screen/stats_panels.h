@@ -74,7 +74,7 @@ protected:
 private:
     bool _inited = false;
     bool _subscribed = false;
-    Quillfern::Core::Subscription _movesChanged, _secondsChanged, _moveFinished;
+    Quillfern::Core::Subscription _movesChanged, _secondsChanged, _moveFinished, _scoreChanged;
 };
 
 class StatsDefault final : public StatsPanelBase {

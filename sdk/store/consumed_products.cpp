@@ -10,9 +10,13 @@ namespace Quillfern::Store {
 ConsumedProducts::ConsumedProducts(const ProductsHandler& productsHandler) : _productsHandler(productsHandler) {
     std::string text;
     if (_saveHelper.TryToRead(_ConsumedKey, text)) {
-        // A damaged record reads as empty; the billing module's own state and
+        // A damaged record reads as empty (and is reported); the billing module's own state and
         // the game's credited list still keep a purchase from counting twice.
-        if (auto parsed = ParseTransactionResult(text); parsed.Ok()) _consumedProducts = std::move(parsed.Value());
+        if (auto parsed = ParseTransactionResult(text); parsed.Ok()) {
+            _consumedProducts = std::move(parsed.Value());
+        } else {
+            _saveHelper.ReportDamaged(_ConsumedKey, parsed.ErrorMessage());
+        }
         return;
     }
     Engine::PreferenceStore prefs;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/preference_store.h"
@@ -248,6 +250,31 @@ TEST_F(StoreTest, TheConsumedRecordOfOlderVersionsMovesOnce) {
     const auto kept = again.GetProducts({{same, other}});
     ASSERT_EQ(kept.size(), 1U);
     EXPECT_EQ(kept[0].purchaseTime, 6);
+}
+
+TEST_F(StoreTest, ADamagedConsumedRecordReadsEmptyAndIsReported) {
+    Install();  // the report goes through the stand-in's analytics
+    ProductsHandler handler;
+    auto parsed = ParseStoreConfig(ProductFile, "IAPs");
+    for (const auto& p : parsed.Value().Products) handler.TryAddProduct(p);
+    IapResultItem item;
+    item.productId = "coins_1";
+    item.orderId = "A";
+    item.purchaseTime = 5;
+    ConsumedProducts(handler).SaveConsumedProduct(item);
+    // Every slot of the record replaced by bytes that are no record.
+    const auto folder = Native::WrapperSaveHelper::RootFolder() / ConsumedProducts::_ConsumedKey;
+    for (const auto& slot : std::filesystem::directory_iterator(folder))
+        std::ofstream(slot.path(), std::ios::binary | std::ios::trunc) << "\x01garbage";
+    ConsumedProducts damaged(handler);
+    EXPECT_EQ(damaged.GetProducts({{item}}).size(), 1U) << "the damaged record holds nothing";
+    Sdk->WaitIdle();
+    int reports = 0;
+    for (const auto& [id, json] : Events()) {
+        reports += id == "game_handled_exception" &&
+                   json.find(R"("reason":"parse_error","object":"consumed_products")") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
 }
 
 TEST(StoreJsonTest, RequestTextsAndPrices) {

@@ -83,6 +83,42 @@ TEST(ArtTest, CardCornersAreRoundAndTransparent) {
     EXPECT_GT(partial, 8);
 }
 
+// The rate prompt's stars are star-shaped: solid in the middle and in each
+// point, clear between the points and in the corners; the empty one is a rim
+// over a faint fill.
+TEST(ArtTest, TheRateStarsAreFivePointedStars) {
+    std::string error;
+    const auto atlas = Engine::SpriteAtlas::Load(ArtDir + "/ui/ui.png", ArtDir + "/ui/ui.json", error);
+    ASSERT_TRUE(atlas) << error;
+    for (const char* name : {"rate_star", "rate_star_empty"}) {
+        SCOPED_TRACE(name);
+        const auto sprite = atlas->GetSprite(name);
+        ASSERT_TRUE(sprite);
+        const auto star = Cut(*sprite);
+        ASSERT_EQ(star->Width(), 128);
+        ASSERT_EQ(star->Height(), 128);
+        // Rows run from the top of the picture here.
+        const auto alpha = [&](int x, int y) { return star->GetPixel(x, y).a; };
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{127, 0}, std::pair{0, 127}, std::pair{127, 127}})
+            EXPECT_EQ(alpha(x, y), 0) << "corner " << x << "," << y;
+        // Between the top point and the side points, and between the two lower points.
+        EXPECT_EQ(alpha(30, 22), 0);
+        EXPECT_EQ(alpha(97, 22), 0);
+        EXPECT_EQ(alpha(64, 118), 0);
+        // The top point, the two side points' rims and the two lower points' rims are drawn.
+        EXPECT_GT(alpha(64, 16), 200);
+        EXPECT_GT(alpha(12, 52), 100);
+        EXPECT_GT(alpha(116, 52), 100);
+        const bool filled = std::string(name) == "rate_star";
+        if (filled) {
+            EXPECT_EQ(alpha(64, 68), 255) << "the filled star is solid";
+            EXPECT_GT(star->GetPixel(64, 68).r, 200) << "white, to be tinted";
+        } else {
+            EXPECT_LT(alpha(64, 68), 120) << "the empty star's middle lets the panel through";
+        }
+    }
+}
+
 TEST(ArtTest, SamplesMatchTheirReferences) {
     struct Case {
         const char* atlas;

@@ -6,6 +6,7 @@
 #include "engine/android/android_java_class.h"
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_atlas.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/win_screen_opener.h"
@@ -20,6 +21,7 @@
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/persistence/storage/local_storage.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
 #include "sdk/ui/rateus/rate_us_templates.h"
 #include "sdk/ui/templates/window_components.h"
@@ -78,9 +80,11 @@ RatePrompt::~RatePrompt() = default;
 
 void RatePrompt::Initialize() {
     if (_logic) return;
-    _logic = std::make_shared<RateUs::RateUsLogicController>(
-        _setup.Data, _setup.RemoteConfig, _native, _setup.Defaults,
-        RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory));
+    auto record = RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory);
+    _logic = std::make_shared<RateUs::RateUsLogicController>(_setup.Data, _setup.RemoteConfig, _native, _setup.Defaults,
+                                                             record);
+    // The record is read at start, so that a damaged one is reported with the other stores.
+    (void)record->Data();
 }
 
 void RatePrompt::RegisterSuccess() {
@@ -166,11 +170,20 @@ void RatePrompt::OpenFilteredRateWindow(Placement placement, Config::RateUsNoBut
         return;
     }
     auto& controller = ControllerOn(*windows);
+    // The prompt's windows speak the app's language, and mirror with it.
+    RateUs::RateUsLocalization localization;
+    localization.Controller = Quillfern::Localization::LocalizationControllerBase::Instance();
+    std::shared_ptr<Quillfern::Core::ILocalizationListener> listener;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(listener)) localization.Listener = listener.get();
+    controller.SetLocalization(localization);
+    controller.SetStarSprites(StarSprites());
     RateUs::RateUsWindowSettings settings;
     settings.Placement = placement;
+    settings.Localization = controller.Localization();
     settings.Controller = &controller;
     settings.SortingOrder = _setup.Defaults.CustomSortingOrder;
     settings.NoButtonMode = noButtonMode;
+    settings.Stars = controller.StarSprites();
     windows->Open<RateUs::RateUsFilteredWindowController, RateUs::RateUsWindowSettings>(settings, true);
 }
 
@@ -208,6 +221,26 @@ const std::shared_ptr<Quillfern::UI::UiSceneSettings>& RatePrompt::Templates() {
     return _templates;
 }
 
+const RateUs::RateUsStarSprites& RatePrompt::StarSprites() {
+    if (_stars) return *_stars;
+    _stars.emplace();
+    if (_setup.ArtDir.empty()) return *_stars;
+    const auto base = (_setup.ArtDir / "ui" / "ui").string();
+    std::string error;
+    auto atlas = Engine::SpriteAtlas::Load(base + ".png", base + ".json", error);
+    if (!atlas) {
+        Quillfern::Core::QDebug::LogError("[rate us] the stars' pictures cannot be read: " + error);
+        return *_stars;
+    }
+    _stars->Filled = atlas->GetSprite("rate_star");
+    _stars->Empty = atlas->GetSprite("rate_star_empty");
+    if (!_stars->Filled || !_stars->Empty) {
+        Quillfern::Core::QDebug::LogError("[rate us] " + base + ".json lacks \"rate_star\" or \"rate_star_empty\"");
+        _stars.emplace();
+    }
+    return *_stars;
+}
+
 // ---- the root's steps -------------------------------------------------------------
 
 namespace {
@@ -234,6 +267,7 @@ void ProjectContextHarrowdeck::BindRateUs() {
     if (!_settings.PersistentDataPath.empty())
         setup.OpsSaveDirectory = (std::filesystem::path(_settings.PersistentDataPath) / "save/ops").string();
     setup.TemplatesDir = _settings.TemplatesDir;
+    setup.ArtDir = _settings.ArtDir;
     setup.TemplatesParent = &GetGameObject().GetTransform();
     setup.Windows = &CurrentWindows;
     _rateUs = std::make_shared<RatePrompt>(std::move(setup));

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/menus/win/win_screen_rate_us.h"
 #include "sdk/native/rateus/i_native_rate_us_provider.h"
 #include "sdk/native/rateus/rate_us_analytics.h"
 #include "sdk/native/rateus/rate_us_config.h"
+#include "sdk/ui/rateus/rate_us_windows.h"
 
 namespace Engine {
 class GameObject;
@@ -84,6 +86,8 @@ class RatePrompt final : public Menus::IRatePrompt {
         std::string OpsSaveDirectory;
         // The packaged window templates ("RateUsFiltered", "RateUsFeedback", "RateUsThanks").
         std::filesystem::path TemplatesDir;
+        // The packaged art (the stars' pictures in "ui/ui"); empty: plain stars.
+        std::filesystem::path ArtDir;
         // What the templates are kept under (inactive) while the prompt lives.
         Engine::Transform* TemplatesParent = nullptr;
         WindowsFinder Windows;
@@ -116,6 +120,8 @@ private:
     // The window answers' controller on `windows`, which then has the prompt's templates.
     Quillfern::RateUs::RateUsController& ControllerOn(Quillfern::UI::WindowsManager& windows);
     const std::shared_ptr<Quillfern::UI::UiSceneSettings>& Templates();
+    // The stars' pictures, loaded once (none when the art cannot be read).
+    const Quillfern::RateUs::RateUsStarSprites& StarSprites();
 
     Setup _setup;
     std::shared_ptr<NativeRateUsProviderAndroid> _native;
@@ -124,6 +130,7 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> _templateObjects;
     std::unique_ptr<Quillfern::RateUs::RateUsController> _controller;
     std::weak_ptr<Engine::Object> _controllerWindows;
+    std::optional<Quillfern::RateUs::RateUsStarSprites> _stars;
 };
 
 }  // namespace Harrowdeck::App

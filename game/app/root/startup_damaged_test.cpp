@@ -92,14 +92,9 @@ TEST_F(StartupDamagedTest, EachStoreCutShortOrReplacedAloneIsReportedAndTheRestI
     const std::size_t everyStart = baseline();
     // Stores this start does not read, so their damage is met (and reported) later: the level
     // package's copy when a level is dealt, the days in a row on the next day's start, the
-    // content cache when it is asked; the native wrappers' store and the rate prompt's record
-    // (its counters start again) drop their damage unreported.
-    const std::vector<std::string> unread = {"data/KlondikeLevels.qfr",
-                                             "data/save/retention_days_played_in_a_row",
-                                             "data/vexa_cache/migrated_to_binary.qfm",
-                                             "data/save/ops/com.quillfern.rateus/rateus_data",
-                                             "save/com.quillfern.wrappers/consumed_products/0.bytes",
-                                             "save/com.quillfern.wrappers/install_date/0.bytes"};
+    // content cache when it is asked.
+    const std::vector<std::string> unread = {"data/KlondikeLevels.qfr", "data/save/retention_days_played_in_a_row",
+                                             "data/vexa_cache/migrated_to_binary.qfm"};
     for (const bool cut : {true, false}) {
         for (const auto& [name, files] : stores) {
             SCOPED_TRACE(name + (cut ? " cut short" : " replaced"));

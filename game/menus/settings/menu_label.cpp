@@ -4,16 +4,9 @@
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/standard/arabic_text.h"
 
 namespace Harrowdeck::Menus {
-
-namespace {
-Engine::HorizontalAlignment Swapped(Engine::HorizontalAlignment a) {
-    if (a == Engine::HorizontalAlignment::Left) return Engine::HorizontalAlignment::Right;
-    if (a == Engine::HorizontalAlignment::Right) return Engine::HorizontalAlignment::Left;
-    return a;
-}
-}  // namespace
 
 void MenuLabel::Awake() {
     if (_read) return;
@@ -53,13 +46,7 @@ void MenuLabel::Refresh() {
     if (!Key.empty()) text->SetText(controller ? controller->GetValueByKey(Key) : Key);
     const bool rtl = controller && controller->IsArabic();
     if (Key.empty() && !MirroredText.empty()) text->SetText(rtl ? MirroredText : _text);
-    auto settings = text->Settings();
-    settings.rightToLeft = rtl;
-    settings.horizontal = rtl ? Swapped(_alignment) : _alignment;
-    text->SetSettings(settings);
-    auto scale = GetTransform().LocalScale();
-    scale.x = rtl ? -_scaleX : _scaleX;
-    GetTransform().SetLocalScale(scale);
+    Quillfern::UI::ApplyMirroredLabelDirection(*text, rtl, _alignment, _scaleX);
 }
 
 }  // namespace Harrowdeck::Menus

@@ -226,7 +226,7 @@ void EventPopupsWinScreenVc::ShowPopups() {
 
 void EventPopupsWinScreenVc::TryShowPopups() {
     auto* top = _manager ? _manager->GetTop() : nullptr;
-    if (top && top->ScreenId() == RateUsScreenId) {
+    if (top && IsRateDialog(*top)) {
         WaitForRateUsClosed([this] { TryShowTournamentsFinishPopupAfterRateUs(); });
         return;
     }

@@ -386,35 +386,43 @@ TEST_F(WinScreenPopupsWithoutCoins, NoWidgetNoOfferAndNoTournamentParts) {
     EXPECT_FALSE(window->TournamentsPart().WidgetExists());
 }
 
-struct WinScreenPopupsWithRate : ::testing::Test, PopupScreen {
-    WinScreenPopupsWithRate() : PopupScreen(Features{true, true, true}) {}
-};
-
-// A window with the rate dialog's screen id, put on top by the test.
-class RateDialog final : public Quillfern::UI::AbstractWindowViewController {
+// Windows with the rate prompt's screen ids (its plain window and its star
+// window), put on top by the test.
+class PlainRateDialog final : public Quillfern::UI::AbstractWindowViewController {
 public:
     [[nodiscard]] std::string ScreenId() const override { return "rate_us"; }
 };
+class StarRateDialog final : public Quillfern::UI::AbstractWindowViewController {
+public:
+    [[nodiscard]] std::string ScreenId() const override { return "rate_us_filtered"; }
+};
 
-TEST_F(WinScreenPopupsWithRate, TheRateDialogOnTopHoldsTheOfferUntilAWindowCloses) {
-    AddTemplate<RateDialog>("RateDialog", true, false);
-    auto* window = Win<WinScreenVc>(GameMode::Random);
+template <typename Dialog>
+struct WinScreenPopupsWithRate : ::testing::Test, PopupScreen {
+    WinScreenPopupsWithRate() : PopupScreen(Features{true, true, true}) {}
+};
+using RateDialogs = ::testing::Types<PlainRateDialog, StarRateDialog>;
+TYPED_TEST_SUITE(WinScreenPopupsWithRate, RateDialogs);
+
+TYPED_TEST(WinScreenPopupsWithRate, TheRateDialogOnTopHoldsTheOfferUntilAWindowCloses) {
+    this->template AddTemplate<TypeParam>("RateDialog", true, false);
+    auto* window = this->template Win<WinScreenVc>(GameMode::Random);
     ASSERT_NE(window, nullptr);
     // The entrance's end finds the dialog on top.
     for (int i = 0; i < 600 && window->IsAnimating(); ++i) {
-        if (i == 10) manager->Open<RateDialog>(true);
-        Step();
+        if (i == 10) this->manager->template Open<TypeParam>(true);
+        this->Step();
     }
-    RunFor(1);
-    EXPECT_TRUE(video.keys.empty()) << "nothing until the dialog closes";
-    EXPECT_EQ(tournaments->popupRequests, 0);
-    manager->Back();
-    RunFor(1);
-    ASSERT_EQ(video.keys.size(), 1u);
-    video.End(false);
-    RunFor(4);
-    EXPECT_EQ(tournaments->popupRequests, 1);
-    EXPECT_EQ(ready, 0) << "this way the screen does not report itself ready";
+    this->RunFor(1);
+    EXPECT_TRUE(this->video.keys.empty()) << "nothing until the dialog closes";
+    EXPECT_EQ(this->tournaments->popupRequests, 0);
+    this->manager->Back();
+    this->RunFor(1);
+    ASSERT_EQ(this->video.keys.size(), 1u);
+    this->video.End(false);
+    this->RunFor(4);
+    EXPECT_EQ(this->tournaments->popupRequests, 1);
+    EXPECT_EQ(this->ready, 0) << "this way the screen does not report itself ready";
 }
 
 TEST(RateUsShowController, RunsItsCallbackOnceAtOnceOrAtTheFirstWindowClosed) {

@@ -26,6 +26,7 @@
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
+#include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -240,9 +241,13 @@ void WinScreenVcBase::SetTargetRectShown() {
     _isTargetRectShown = true;
 }
 
+bool WinScreenVcBase::IsRateDialog(const Quillfern::UI::IWindowController& window) {
+    return Quillfern::RateUs::Constants::IsRatePromptScreenId(window.ScreenId());
+}
+
 void WinScreenVcBase::TryShowPopups() {
     auto* top = _manager ? _manager->GetTop() : nullptr;
-    if (top && top->ScreenId() == RateUsScreenId) {
+    if (top && IsRateDialog(*top)) {
         WaitForRateUsClosed([this] { TryShowTournamentsFinishPopupAfterRateUs(); });
         return;
     }

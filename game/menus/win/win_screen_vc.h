@@ -92,7 +92,8 @@ public:
     static constexpr float TabletPortraitGameViewHeight = 300;
     static constexpr float TabletLandscapeGameViewHeight = 226;
     static constexpr float PhoneGameViewHeight = 210;
-    static constexpr const char* RateUsScreenId = "rate_us";
+    // The rate prompt's question on top (its plain window or its star window): the popups wait for it to close.
+    [[nodiscard]] static bool IsRateDialog(const Quillfern::UI::IWindowController& window);
 
     void Open(const WinScreenSettings& settings) override;
     // The entrance: the transition (then `onComplete`), the fly-in of the

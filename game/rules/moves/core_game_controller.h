@@ -73,6 +73,8 @@ public:
     Core::MoveExecutor& MoveExecutor() { return *_moveExecutor; }
 
     int InvokeGameEvent(GameEventType type);
+    // Where the game's events are scored; null when nothing keeps the score.
+    [[nodiscard]] Score::IScoreFacade* ScoreFacade() const { return _scoreFacade; }
     int ApplyBasePoints() { return InvokeGameEvent(GameEventType::StartGame); }
     int ApplyHintPoints() { return InvokeGameEvent(GameEventType::Hint); }
     int OnGameWin() { return InvokeGameEvent(GameEventType::AdditionScore); }

@@ -88,6 +88,7 @@ public:
                 std::vector<const IScoreMultiplier*> multipliers, const GameBase& game, ScoreFacadeOptions options);
 
     int OnGameEvent(GameEventType type) override;
+    [[nodiscard]] IScoreProvider* ScoreKeeper() const override { return &_keeper; }
     [[nodiscard]] bool AbNewloopOn() const { return _options.AbNewloopOn; }
     [[nodiscard]] float CurrentScoreTotalMultiplier() const;
     // Only in high-score games; 1 where the multiplier does not exist.

@@ -2,6 +2,8 @@
 // The rate prompt's vocabulary: module identity, remote-config keys, legacy
 // key/value-store keys, screen ids and file names.
 
+#include <string_view>
+
 namespace Quillfern::RateUs::Constants {
 
 inline constexpr const char* ModuleVersion = "1.11.4";
@@ -22,6 +24,11 @@ inline constexpr const char* NoButtonMode = "rate_us_no_button_mode";
 inline constexpr const char* RateUsWindowScreenId = "rate_us";
 inline constexpr const char* RateUsFilteredWindowScreenId = "rate_us_filtered";
 inline constexpr const char* RateUsFeedbackWindowScreenId = "rate_us_feedback";
+// The prompt's question itself: the plain rate window or the star window (not the feedback and thanks windows
+// that may follow it).
+[[nodiscard]] inline bool IsRatePromptScreenId(std::string_view screenId) {
+    return screenId == RateUsWindowScreenId || screenId == RateUsFilteredWindowScreenId;
+}
 // The feedback popup's move: cubic Bézier (0.25, 0.1), (0.25, 1.0), 0.2 s.
 inline constexpr float FeedbackPopupMoveCurve[4] = {0.25f, 0.1f, 0.25f, 1.0f};
 inline constexpr float FeedbackPopupMoveDuration = 0.2f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "sdk/native/rateus/rate_us_constants.h"
@@ -12,7 +13,7 @@ namespace {
 
 class RateUsDataWrapperTest : public LocalData::Testing::StorageFixture {};
 
-TEST_F(RateUsDataWrapperTest, TheRecordSurvivesRestartsAndADamagedNewestCopy) {
+TEST_F(RateUsDataWrapperTest, TheRecordSurvivesRestartsAndADamagedNewestCopyAndEveryCopyDamagedIsReported) {
     const auto ops = (Data / "save" / "ops").string();
     auto storage = MakeStorage(1);  // two copies
     {
@@ -50,6 +51,20 @@ TEST_F(RateUsDataWrapperTest, TheRecordSurvivesRestartsAndADamagedNewestCopy) {
     std::filesystem::last_write_time(newest, newestTime);
     auto recovered = RateUsDataWrapper::Create(storage, ops);
     EXPECT_EQ(recovered->Data().SuccessCounter, 4);
+    const auto lostReports = [this] {
+        const auto reasons = ReportReasons();
+        return std::count(reasons.begin(), reasons.end(), "all_backups_restore_failure");
+    };
+    EXPECT_EQ(lostReports(), 0) << "an older copy took over: nothing was lost";
+
+    // Every copy damaged: the counters start again, and the loss is reported.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ofstream damage(entry.path(), std::ios::binary | std::ios::trunc);
+        damage << "\x02garbage";
+    }
+    auto lost = RateUsDataWrapper::Create(storage, ops);
+    EXPECT_EQ(lost->Data().SuccessCounter, 0);
+    EXPECT_EQ(lostReports(), 1);
 }
 
 }  // namespace

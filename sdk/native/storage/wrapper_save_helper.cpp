@@ -147,8 +147,13 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::ReadSlots(
             continue;
         }
         if (accept(bytes)) return bytes;
+        Report(HandledExceptionReason::parse_error, key + "/" + name, "not a value of the key");
     }
     return std::nullopt;
+}
+
+void WrapperSaveHelper::ReportDamaged(const std::string& key, const std::string& message) const {
+    Report(HandledExceptionReason::parse_error, key, message);
 }
 
 bool WrapperSaveHelper::TryToRead(const std::string& key, std::vector<std::uint8_t>& bytes) const {

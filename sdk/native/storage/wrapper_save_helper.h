@@ -43,6 +43,10 @@ public:
     // Deletes every file of the key's folder (the folder stays).
     void Delete(const std::string& key);
 
+    // Reports that the key's value, read back, cannot be used (`message` says why), for a
+    // caller that parses what it read.
+    void ReportDamaged(const std::string& key, const std::string& message) const;
+
     // The root folder: SaveDirectory/"com.quillfern.wrappers", computed once;
     // SetRootFolder replaces it (tests, other data folders).
     static std::filesystem::path RootFolder();
@@ -53,7 +57,7 @@ public:
 
 private:
     // The newest "*.bytes" file of the key whose content `accept` takes;
-    // empty and unreadable files met on the way are reported and skipped.
+    // empty, unreadable and refused files met on the way are reported and skipped.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadSlots(
         const std::string& key, const std::function<bool(const std::vector<std::uint8_t>&)>& accept) const;
     void Write(const std::string& key, const std::vector<std::uint8_t>& bytes);

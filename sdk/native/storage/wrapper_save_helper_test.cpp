@@ -99,12 +99,14 @@ TEST_F(WrapperSaveHelperTest, DamagedNewerSlotsFallBackToOlderOnes) {
         EXPECT_EQ(read.Ticks(), date.Ticks());
         EXPECT_EQ(read.Kind(), Engine::DateTimeKind::Utc);
     }
-    // The empty one was reported as no_data with the file's name.
-    int noData = 0;
+    // The empty one was reported as no_data with the file's name, the one that holds no date as a parse error.
+    int noData = 0, notADate = 0;
     for (const auto& [id, json] : Events()) {
         noData += json.find(R"("reason":"no_data","object":"1.bytes")") != std::string::npos;
+        notADate += json.find(R"("reason":"parse_error","object":"when/1.bytes")") != std::string::npos;
     }
     EXPECT_EQ(noData, 1);
+    EXPECT_EQ(notADate, 1);
 }
 
 TEST_F(WrapperSaveHelperTest, DateKindsSurviveTheBinaryForm) {

@@ -10,8 +10,10 @@ bool RateUsController::ShowFiltered(A::Placement placement, RateUsConfig::RateUs
     if (!_logic.NeedShowRateUs().Result) return false;
     RateUsWindowSettings settings;
     settings.Placement = placement;
+    settings.Localization = _localization;
     settings.Controller = this;
     settings.NoButtonMode = noButtonMode;
+    settings.Stars = _stars;
     if (!_windows.Open<RateUsFilteredWindowController, RateUsWindowSettings>(settings, true)) return false;
     _logic.RegisterEvent(RateEventType::ShowingRateUs);
     A::SendDisplayEvent(_logic.SuccessCounter(), A::Type::filtred, placement, A::ReasonType());
@@ -20,6 +22,7 @@ bool RateUsController::ShowFiltered(A::Placement placement, RateUsConfig::RateUs
 
 void RateUsController::OpenFeedbackWindow() {
     FeedbackWindowSettings settings;
+    settings.Localization = _localization;
     settings.Controller = this;
     if (_windows.Open<FeedbackWindowController, FeedbackWindowSettings>(settings, true))
         A::SendFeedbackDisplayEvent(_logic.SuccessCounter());
@@ -59,7 +62,7 @@ void RateUsController::SendFeedback(std::string text) {
     A::SendFeedbackActionEvent(_logic.SuccessCounter(), A::PopupAction::send);
     if (_support) _support->SendTicketWithoutUI(0, text, {{FeedbackFieldId, "true"}});
     _windows.Back();
-    _windows.Open<ThanksWindowController>(true);
+    _windows.Open<ThanksWindowController, ThanksWindowSettings>(ThanksWindowSettings{_localization}, true);
 }
 
 void RateUsController::CancelFeedback() {

@@ -22,6 +22,12 @@ public:
                      UI::WindowsManager& windows, Native::IQuillZendesk* support = nullptr)
         : _logic(logic), _native(native), _windows(windows), _support(support) {}
 
+    // The localization and star pictures the windows open with from now on.
+    void SetLocalization(RateUsLocalization localization) { _localization = localization; }
+    void SetStarSprites(RateUsStarSprites stars) { _stars = std::move(stars); }
+    [[nodiscard]] const RateUsLocalization& Localization() const { return _localization; }
+    [[nodiscard]] const RateUsStarSprites& StarSprites() const { return _stars; }
+
     // Opens the star window at `placement` when the logic allows a showing;
     // true when it was opened.
     bool ShowFiltered(RateUsAnalytics::Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode);
@@ -42,6 +48,8 @@ private:
     Interfaces::INativeRateUsProvider& _native;
     UI::WindowsManager& _windows;
     Native::IQuillZendesk* _support;
+    RateUsLocalization _localization;
+    RateUsStarSprites _stars;
 };
 
 }  // namespace Quillfern::RateUs

@@ -1,5 +1,7 @@
 #include "sdk/ui/rateus/rate_us_templates.h"
 
+#include "engine/assets/template_fields.h"
+#include "sdk/ui/rateus/rate_us_localized_text.h"
 #include "sdk/ui/rateus/rate_us_windows.h"
 #include "sdk/ui/templates/window_components.h"
 
@@ -9,6 +11,10 @@ void RegisterRateUsComponents(Engine::Assets::ComponentRegistry& registry) {
     UI::RegisterWindowView<RateUsFilteredWindowView>(registry, "RateUsFilteredWindowView");
     UI::RegisterWindowView<FeedbackWindowView>(registry, "FeedbackWindowView");
     UI::RegisterWindowView<ThanksWindowView>(registry, "ThanksWindowView");
+    auto& text = Engine::Assets::RegisterType<RateUsLocalizedText>(registry, "RateUsLocalizedText");
+    Engine::Assets::Field<RateUsLocalizedText>(text, "key", [](RateUsLocalizedText& t, const nlohmann::json& j) {
+        return Engine::Assets::ReadString(j, t.Key);
+    });
 }
 
 }  // namespace Quillfern::RateUs

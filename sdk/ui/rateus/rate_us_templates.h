@@ -1,7 +1,8 @@
 #pragma once
 // The rate prompt's window views under the names its screen templates use
 // ("RateUsFilteredWindowView", "FeedbackWindowView", "ThanksWindowView";
-// templates "RateUsFiltered", "RateUsFeedback", "RateUsThanks").
+// templates "RateUsFiltered", "RateUsFeedback", "RateUsThanks"), and its
+// localized texts ("RateUsLocalizedText" with the field "key").
 
 #include "engine/assets/component_registry.h"
 

@@ -58,12 +58,29 @@ void RateUsFilteredWindowView::Subscribe(std::function<void(int)> onStars, std::
 }
 
 void RateUsFilteredWindowView::ShowStars(int count) {
-    for (int i = 0; i < static_cast<int>(StarImages.size()); ++i)
-        if (auto* image = StarImages[static_cast<std::size_t>(i)]) image->SetColor(i < count ? StarOn : StarOff);
+    for (int i = 0; i < static_cast<int>(StarImages.size()); ++i) {
+        auto* image = StarImages[static_cast<std::size_t>(i)];
+        if (!image) continue;
+        const bool on = i < count;
+        if (const auto& sprite = on ? _sprites.Filled : _sprites.Empty) {
+            image->SetSprite(sprite);
+            image->preserveAspect = true;
+        }
+        image->SetColor(on ? StarOn : StarOff);
+    }
+}
+
+// Each window follows the localization it was opened with: its listener mirrors the window in a right-to-left
+// language, its controller gives the texts.
+void RateUsFilteredWindowController::Open(const RateUsWindowSettings& settings) {
+    _settings = settings;
+    if (_settings.Localization.Listener) _localization = _settings.Localization.Listener;
 }
 
 void RateUsFilteredWindowController::OnSubscribe() {
     if (auto* view = View()) {
+        RateUsLocalizedText::Localize(view->GetGameObject(), _settings.Localization);
+        view->SetStarSprites(_settings.Stars);
         view->ShowStars(0);
         view->Subscribe([this](int stars) { stars >= 5 ? OnHighRating() : OnLowRating(); }, [this] { OnClose(); });
     }
@@ -132,8 +149,14 @@ void FeedbackWindowView::Refresh() {
     if (Message) Message->SetText(_text);
 }
 
+void FeedbackWindowController::Open(const FeedbackWindowSettings& settings) {
+    _settings = settings;
+    if (_settings.Localization.Listener) _localization = _settings.Localization.Listener;
+}
+
 void FeedbackWindowController::OnSubscribe() {
     if (auto* view = View()) {
+        RateUsLocalizedText::Localize(view->GetGameObject(), _settings.Localization);
         view->ClearText();
         view->Subscribe(
             [this] {
@@ -156,11 +179,18 @@ void ThanksWindowView::Subscribe(std::function<void()> onOk) {
     _links.Add(Ok, std::move(onOk));
 }
 
+void ThanksWindowController::Open(const ThanksWindowSettings& settings) {
+    _settings = settings;
+    if (_settings.Localization.Listener) _localization = _settings.Localization.Listener;
+}
+
 void ThanksWindowController::OnSubscribe() {
-    if (auto* view = View())
+    if (auto* view = View()) {
+        RateUsLocalizedText::Localize(view->GetGameObject(), _settings.Localization);
         view->Subscribe([this] {
             if (_manager) _manager->Back();
         });
+    }
 }
 
 void ThanksWindowController::OnUnsubscribe() {}

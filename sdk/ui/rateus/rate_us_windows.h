@@ -2,21 +2,25 @@
 // The rate prompt's windows: the star window (five stars; five is the high
 // answer, fewer the low answer), the feedback window (a text and send /
 // cancel) and the thanks window. Each is a plain controller over its view
-// and takes its settings through IOpen.
+// and takes its settings through IOpen: its localization (the texts'
+// controller and the listener its right-to-left mirroring follows) and, for
+// the star window, the stars' pictures.
 
 #include <array>
 #include <memory>
 #include <string>
 
 #include "engine/core/callback_list.h"
+#include "engine/ui/image.h"
 #include "sdk/native/rateus/rate_us_analytics.h"
 #include "sdk/native/rateus/rate_us_config.h"
+#include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/rateus/rate_us_localized_text.h"
 #include "sdk/ui/windows/abstract_window_controller.h"
 
 namespace Engine::UI {
 class Button;
-class Image;
 class Text;
 }  // namespace Engine::UI
 
@@ -24,16 +28,29 @@ namespace Quillfern::RateUs {
 
 class RateUsController;
 
+// A star's two pictures, tinted by the window; without them a star is its plain colour.
+struct RateUsStarSprites {
+    Engine::UI::SpritePtr Filled;
+    Engine::UI::SpritePtr Empty;
+};
+
 struct RateUsWindowSettings {
     RateUsAnalytics::Placement Placement = RateUsAnalytics::Placement::core;
+    RateUsLocalization Localization;
     RateUsController* Controller = nullptr;
     std::int32_t SortingOrder = 0;
     RateUsConfig::RateUsNoButtonMode NoButtonMode = RateUsConfig::RateUsNoButtonMode::Default;
+    RateUsStarSprites Stars;
 };
 
 struct FeedbackWindowSettings {
+    RateUsLocalization Localization;
     RateUsController* Controller = nullptr;
     std::int32_t SortingOrder = 0;
+};
+
+struct ThanksWindowSettings {
+    RateUsLocalization Localization;
 };
 
 using UI::ButtonLinks;
@@ -52,19 +69,21 @@ public:
     void Subscribe(std::function<void(int)> onStars, std::function<void()> onClose);
     // Fills the first `count` stars.
     void ShowStars(int count);
+    void SetStarSprites(RateUsStarSprites sprites) { _sprites = std::move(sprites); }
 
 protected:
     void OnUnsubscribe() override { _links.Clear(); }
 
 private:
     ButtonLinks _links;
+    RateUsStarSprites _sprites;
 };
 
 class RateUsFilteredWindowController : public UI::AbstractWindowController<RateUsFilteredWindowView>,
                                        public UI::IOpen<RateUsWindowSettings> {
 public:
-    [[nodiscard]] std::string ScreenId() const override { return "rate_us_filtered"; }
-    void Open(const RateUsWindowSettings& settings) override { _settings = settings; }
+    [[nodiscard]] std::string ScreenId() const override { return Constants::RateUsFilteredWindowScreenId; }
+    void Open(const RateUsWindowSettings& settings) override;
 
 protected:
     void OnSubscribe() override;
@@ -109,8 +128,8 @@ private:
 class FeedbackWindowController : public UI::AbstractWindowController<FeedbackWindowView>,
                                  public UI::IOpen<FeedbackWindowSettings> {
 public:
-    [[nodiscard]] std::string ScreenId() const override { return "rate_us_feedback"; }
-    void Open(const FeedbackWindowSettings& settings) override { _settings = settings; }
+    [[nodiscard]] std::string ScreenId() const override { return Constants::RateUsFeedbackWindowScreenId; }
+    void Open(const FeedbackWindowSettings& settings) override;
 
 protected:
     void OnSubscribe() override;
@@ -134,13 +153,18 @@ private:
     ButtonLinks _links;
 };
 
-class ThanksWindowController : public UI::AbstractWindowController<ThanksWindowView> {
+class ThanksWindowController : public UI::AbstractWindowController<ThanksWindowView>,
+                               public UI::IOpen<ThanksWindowSettings> {
 public:
     [[nodiscard]] std::string ScreenId() const override { return "rate_us_thanks"; }
+    void Open(const ThanksWindowSettings& settings) override;
 
 protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+
+private:
+    ThanksWindowSettings _settings;
 };
 
 }  // namespace Quillfern::RateUs

@@ -1,6 +1,7 @@
 #pragma once
-// The current language's direction for the UI kit's texts, and the
-// right-to-left line fix of a wrapped label.
+// The current language's direction for the UI kit's texts, the
+// right-to-left line fix of a wrapped label, and the direction of a label in
+// a window that mirrors itself.
 
 #include <string>
 
@@ -24,6 +25,25 @@ inline void FixArabicLines(Engine::UI::Text* label, const std::string& source = 
     auto rich = label->GetGameObject().GetComponent<Localization::UiRichText>();
     if (!rich) rich = label->GetGameObject().AddComponent<Localization::UiRichText>();
     Localization::RichTextExt::FixArabicLines(*rich, true, source);
+}
+
+// A label of a window that mirrors itself in a right-to-left language (scale x
+// -1): with `rightToLeft` the label undoes the mirror on itself, swaps the left
+// and right of its authored `alignment` and has the text engine order its line
+// from the right; without, it is as authored (`alignment`, `scaleX`).
+inline void ApplyMirroredLabelDirection(Engine::UI::Text& label, bool rightToLeft,
+                                        Engine::HorizontalAlignment alignment, float scaleX) {
+    using H = Engine::HorizontalAlignment;
+    auto settings = label.Settings();
+    settings.rightToLeft = rightToLeft;
+    settings.horizontal = !rightToLeft            ? alignment
+                          : alignment == H::Left  ? H::Right
+                          : alignment == H::Right ? H::Left
+                                                  : alignment;
+    label.SetSettings(settings);
+    auto scale = label.GetTransform().LocalScale();
+    scale.x = rightToLeft ? -scaleX : scaleX;
+    label.GetTransform().SetLocalScale(scale);
 }
 
 }  // namespace Quillfern::UI

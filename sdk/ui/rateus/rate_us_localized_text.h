@@ -1,0 +1,68 @@
+#pragma once
+// RateUsLocalizedText: a text of the rate prompt's windows that shows its
+// key's text from the prompt's localization controller (the app's unless the
+// window is given another) and follows its language changes. In a
+// right-to-left language the windows are mirrored as a whole (scale x -1):
+// the text undoes the mirror on itself, swaps left and right alignment and
+// lets the text engine shape and order the line from the right. A text
+// without a key (a sign such as the close button's) keeps its own text and
+// only follows the direction.
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/text/text_layout.h"
+#include "sdk/core/i_localization_listener.h"
+#include "sdk/core/subscription.h"
+
+namespace Quillfern::Localization {
+class ILocalizationController;
+}
+
+namespace Quillfern::RateUs {
+
+// The localization a rate window opens with: the controller its texts come
+// from and the listener its mirroring follows. Null parts: the app's
+// controller, and the windows manager's listener.
+struct RateUsLocalization {
+    Localization::ILocalizationController* Controller = nullptr;
+    Core::ILocalizationListener* Listener = nullptr;
+};
+
+class RateUsLocalizedText : public Engine::Behaviour {
+public:
+    RateUsLocalizedText() = default;
+    RateUsLocalizedText(const RateUsLocalizedText& other)
+        : Engine::Behaviour(other),
+          Key(other.Key),
+          _alignment(other._alignment),
+          _scaleX(other._scaleX),
+          _read(other._read) {}
+
+    std::string Key;
+
+    // Takes its texts from `controller` (null: the app's) from now on.
+    void SetController(Localization::ILocalizationController* controller);
+    // Re-reads the key's text and the direction.
+    void Refresh();
+
+    // Gives every text under `root` the localization `localization` names.
+    static void Localize(Engine::GameObject& root, const RateUsLocalization& localization);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    [[nodiscard]] Localization::ILocalizationController* Controller() const;
+    void Listen();
+
+    Localization::ILocalizationController* _controller = nullptr;
+    Core::Subscription _languageChange;
+    Engine::HorizontalAlignment _alignment = Engine::HorizontalAlignment::Center;
+    float _scaleX = 1;
+    bool _read = false;
+};
+
+}  // namespace Quillfern::RateUs
