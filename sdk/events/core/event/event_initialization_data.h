@@ -3,26 +3,19 @@
 // of the framework it may use. The pointers are borrowed from the events
 // controller, which lives until the process ends.
 
+#include "sdk/events/core/event/i_event_sub_controllers.h"
+
 namespace Quillfern::Events::Core {
 
-class SubControllerPackages;
-class SubControllerUi;
-class SubControllerLocalization;
-class SubControllerThemes;
-class SubControllerStartConditions;
-class SubControllerAwards;
-class SubControllerRewards;
-class SubControllerClient;
-
 struct EventInitializationData {
-    SubControllerPackages* Packages = nullptr;
-    SubControllerUi* Ui = nullptr;
-    SubControllerLocalization* Localization = nullptr;
-    SubControllerThemes* Themes = nullptr;
-    SubControllerStartConditions* StartConditions = nullptr;
-    SubControllerAwards* Awards = nullptr;
-    SubControllerRewards* Rewards = nullptr;
-    SubControllerClient* Client = nullptr;
+    ISubControllerPackages* Packages = nullptr;
+    ISubControllerUi* Ui = nullptr;
+    ISubControllerLocalization* Localization = nullptr;
+    ISubControllerThemes* Themes = nullptr;
+    ISubControllerStartConditions* StartConditions = nullptr;
+    ISubControllerAwards* Awards = nullptr;
+    ISubControllerRewards* Rewards = nullptr;
+    ISubControllerClient* Client = nullptr;
     bool IsSupportAvatars = false;  // always false in this game
 };
 

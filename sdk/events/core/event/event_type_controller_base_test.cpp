@@ -37,15 +37,18 @@ TEST(EventTypeControllerBase, AnEnabledTypeBindsItsFilesAndRegistersItsFeatures)
     EXPECT_FALSE(type.IsEnabled());
     EXPECT_EQ(type.GetFeature<IEventTypeFeatureWinScreenWidgets>(), nullptr);
 
+    struct Localization final : ISubControllerLocalization {
+        void Initialize() override {}
+    } localization;
     EventInitializationData data;
-    data.Packages = reinterpret_cast<SubControllerPackages*>(0x10);  // only kept, never used here
+    data.Localization = &localization;
     bool needClearConfig = false;
     type.Initialize(data, needClearConfig);
 
     EXPECT_TRUE(type.IsEnabled());
     EXPECT_TRUE(needClearConfig);
     EXPECT_EQ(type.OnInitializeCalls, 1);
-    EXPECT_EQ(type.CoreInitializationData().Packages, data.Packages);
+    EXPECT_EQ(type.CoreInitializationData().Localization, &localization);
     EXPECT_FALSE(type.CoreInitializationData().IsSupportAvatars);
     EXPECT_EQ(type.GetFeature<IEventTypeFeatureWinScreenWidgets>(), second);  // the later one replaced the first
     EXPECT_EQ(type.GetFeature<IEventTypeFeatureDeeplink>(), nullptr);
