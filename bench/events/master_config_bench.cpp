@@ -30,7 +30,7 @@ MasterConfig MakeConfig(int events) {
                                            std::map<std::uint32_t, std::uint32_t>{{1, 1700000000}, {2, 20}, {3, 2}}};
         event.Packages = Array<MasterConfigEventPackage>{};
         for (std::uint32_t p = 1; p <= 4; ++p) {
-            event.Packages->push_back({static_cast<EventPackageType>(p), p, 1700000000 + p, 100000 * p,
+            event.Packages->push_back({p, p, 1700000000 + p, 100000 * p,
                                        "events/106/" + std::to_string(i) + "/package_" + std::to_string(p) + ".qfr",
                                        0x12345678u + p});
         }

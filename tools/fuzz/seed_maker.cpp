@@ -169,15 +169,15 @@ void EventsSeeds(Corpora& c) {
     MasterConfigEvent event;
     event.Meta = MasterConfigEventMeta{
         106, 7, 1700000000, "quest_7", 86400, std::map<std::uint32_t, std::uint32_t>{{1, 1700000100}, {3, 12}}};
-    event.Packages = Array<MasterConfigEventPackage>{{EventPackageType::Levels, 4, 5, 6, "e/106/7/levels.qfr", 9}};
+    event.Packages = Array<MasterConfigEventPackage>{{4, 4, 5, 6, "e/106/7/levels.qfr", 9}};
     event.Awards = Array<MasterConfigEventAward>{{501, 2}};
     event.SpecificConfigData = Quillfern::Serializer::ByteArray{0, 1, 2};
     event.Avatars = Array<MasterConfigEventAvatar>{{9, 3}};
     add(MasterConfig{true, Array<MasterConfigEvent>{event}, std::nullopt});
     add(MasterConfig{false, std::nullopt, Array<std::string>{"no events"}});
     add(CdnResponse{true, CdnContent{Array<std::string>{"http://127.0.0.1:1/cdn"}}, std::nullopt});
-    add(PackagesCachingControllerData{std::vector<CachedPackageMeta>{{EventPackageType::Banner, 1, 2}},
-                                      std::vector<CachedPackageMeta>{{EventPackageType::Levels, 4, 3}}});
+    add(PackagesCachingControllerData{std::vector<CachedPackageMeta>{{1, 1, 2}},
+                                      std::vector<CachedPackageMeta>{{4, 4, 3}}});
 }
 
 void OtherSeeds(Corpora& c) {

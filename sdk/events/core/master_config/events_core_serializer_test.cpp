@@ -8,6 +8,10 @@
 namespace Quillfern::Events::Core {
 namespace {
 
+constexpr std::uint32_t Banner = static_cast<std::uint32_t>(EventPackageType::Banner);
+constexpr std::uint32_t Resources = static_cast<std::uint32_t>(EventPackageType::Resources);
+constexpr std::uint32_t Levels = static_cast<std::uint32_t>(EventPackageType::Levels);
+
 using Serializer::SerializerError;
 
 TEST(EventsCoreSerializer, SupportsExactlyItsThreeRootTypesInOrder) {
@@ -25,9 +29,8 @@ TEST(EventsCoreSerializer, SupportsExactlyItsThreeRootTypesInOrder) {
 TEST(EventsCoreSerializer, GenericFormsRouteToTheMatchingContainer) {
     EventsCoreSerializer facade;
     PackagesCachingControllerData data;
-    data.Registry =
-        std::vector<CachedPackageMeta>{{EventPackageType::Banner, 1, 100}, {EventPackageType::Levels, 4, 5}};
-    data.ToUpdate = std::vector<CachedPackageMeta>{{EventPackageType::Banner, 1, 200}};
+    data.Registry = std::vector<CachedPackageMeta>{{Banner, 1, 100}, {Levels, 4, 5}};
+    data.ToUpdate = std::vector<CachedPackageMeta>{{Banner, 1, 200}};
 
     std::vector<std::uint8_t> bytes;
     SerializerError error;

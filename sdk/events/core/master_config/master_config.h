@@ -18,7 +18,8 @@
 
 namespace Quillfern::Events::Core {
 
-// What a downloadable package of an event holds.
+// What a downloadable package of an event holds. Records keep the type as
+// its number: the service may send a type this game does not know.
 enum class EventPackageType : std::uint32_t { Banner = 1, Resources = 2, Localization = 3, Levels = 4 };
 
 // Identity and timing of one configured event.
@@ -37,7 +38,7 @@ QUILL_CLASS(MasterConfigEventMeta, 3, QUILL_FIELD(1, EventType), QUILL_FIELD(2, 
 
 // One downloadable package of an event.
 struct MasterConfigEventPackage {
-    EventPackageType PackageType{};
+    std::uint32_t PackageType = 0;    // an EventPackageType
     std::uint32_t PackageId = 0;      // within the event
     std::uint32_t UpdatedAtUnix = 0;  // package version
     std::uint32_t SizeBytes = 0;      // download size

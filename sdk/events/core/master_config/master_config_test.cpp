@@ -13,6 +13,10 @@
 namespace Quillfern::Events::Core {
 namespace {
 
+constexpr std::uint32_t Banner = static_cast<std::uint32_t>(EventPackageType::Banner);
+constexpr std::uint32_t Resources = static_cast<std::uint32_t>(EventPackageType::Resources);
+constexpr std::uint32_t Levels = static_cast<std::uint32_t>(EventPackageType::Levels);
+
 using Bytes = std::vector<std::uint8_t>;
 using Serializer::Array;
 using Serializer::SerializerError;
@@ -21,9 +25,9 @@ MasterConfigEvent FullEvent() {
     MasterConfigEvent event;
     event.Meta = MasterConfigEventMeta{
         106, 7, 1700000000, "quest_7", 86400, std::map<std::uint32_t, std::uint32_t>{{1, 1700000100}, {3, 12}}};
-    event.Packages = Array<MasterConfigEventPackage>{
-        {EventPackageType::Banner, 1, 1700000001, 2048, "events/106/7/banner.qfr", 0xDEADBEEF},
-        {EventPackageType::Levels, 4, 1700000002, 90000, "events/106/7/levels.qfr", 0}};
+    event.Packages =
+        Array<MasterConfigEventPackage>{{Banner, 1, 1700000001, 2048, "events/106/7/banner.qfr", 0xDEADBEEF},
+                                        {Levels, 4, 1700000002, 90000, "events/106/7/levels.qfr", 0}};
     event.Awards = Array<MasterConfigEventAward>{{501, 2}};
     event.SpecificConfigData = Serializer::ByteArray{0x00, 0x01, 0xFF};
     event.Avatars = Array<MasterConfigEventAvatar>{{9, 3}, {10, 4}};
@@ -176,8 +180,7 @@ template <typename M>
 Bytes WriteOther(const M& meta) {
     OtherConfig<M> config;
     config.Success = true;
-    config.Content = Array<OtherEvent<M>>{
-        {meta, Array<MasterConfigEventPackage>{{EventPackageType::Resources, 2, 3, 4, "r.qfr", 5}}}};
+    config.Content = Array<OtherEvent<M>>{{meta, Array<MasterConfigEventPackage>{{Resources, 2, 3, 4, "r.qfr", 5}}}};
     return Serializer::GeneratedContainer<OtherConfig<M>>::SerializeContainer(config);
 }
 
@@ -237,7 +240,7 @@ TEST(EventsContainers, RefuseDamagedBytesWithTheirMessage) {
     const Bytes cdn = CdnResponseGeneratedContainer::SerializeContainer(
         CdnResponse{true, CdnContent{Array<std::string>{"https://a", "https://b"}}, std::nullopt});
     const Bytes registry = PackagesCachingControllerDataGeneratedContainer::SerializeContainer(
-        PackagesCachingControllerData{std::vector<CachedPackageMeta>{{EventPackageType::Banner, 1, 2}}, std::nullopt});
+        PackagesCachingControllerData{std::vector<CachedPackageMeta>{{Banner, 1, 2}}, {}});
 
     auto markerAt = [](const Bytes& bytes) { return 19u + static_cast<std::size_t>(bytes[9] | (bytes[10] << 8)); };
     auto with = [](Bytes bytes, std::size_t at, std::uint8_t value) {

@@ -2,7 +2,8 @@
 // The package registry (file "packages"): the packages kept in the saved
 // folder and those downloaded into the update folder that wait to replace
 // their saved version. Container 10, root class 1, strict second-generation
-// rules (see master_config.h).
+// rules (see master_config.h). An empty list and an absent one are the same
+// here.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@
 namespace Quillfern::Events::Core {
 
 struct CachedPackageMeta {
-    EventPackageType PackageType{};
+    std::uint32_t PackageType = 0;  // an EventPackageType
     std::uint32_t PackageId = 0;
     std::uint32_t PackageVersion = 0;  // the package's UpdatedAtUnix
 
@@ -25,8 +26,8 @@ QUILL_CLASS(CachedPackageMeta, 2, QUILL_FIELD(1, PackageType), QUILL_FIELD(2, Pa
             QUILL_FIELD(3, PackageVersion));
 
 struct PackagesCachingControllerData {
-    std::optional<std::vector<CachedPackageMeta>> Registry;
-    std::optional<std::vector<CachedPackageMeta>> ToUpdate;
+    std::vector<CachedPackageMeta> Registry;
+    std::vector<CachedPackageMeta> ToUpdate;
 
     friend bool operator==(const PackagesCachingControllerData&, const PackagesCachingControllerData&) = default;
 };

@@ -4,7 +4,7 @@ namespace Quillfern::Events::Core {
 namespace {
 
 template <typename P>
-const P* FindPackage(const std::vector<P>& packages, EventPackageType packageType, std::uint32_t packageId) {
+const P* FindPackage(const std::vector<P>& packages, std::uint32_t packageType, std::uint32_t packageId) {
     for (const auto& package : packages) {
         if (package.PackageType == packageType && package.PackageId == packageId) {
             return &package;
@@ -16,12 +16,12 @@ const P* FindPackage(const std::vector<P>& packages, EventPackageType packageTyp
 }  // namespace
 
 const InternalBundlePackageDev* GetPackage(const std::vector<InternalBundlePackageDev>& packages,
-                                           EventPackageType packageType, std::uint32_t packageId) {
+                                           std::uint32_t packageType, std::uint32_t packageId) {
     return FindPackage(packages, packageType, packageId);
 }
 
-const InternalQfrPackageDev* GetPackage(const std::vector<InternalQfrPackageDev>& packages,
-                                        EventPackageType packageType, std::uint32_t packageId) {
+const InternalQfrPackageDev* GetPackage(const std::vector<InternalQfrPackageDev>& packages, std::uint32_t packageType,
+                                        std::uint32_t packageId) {
     return FindPackage(packages, packageType, packageId);
 }
 

@@ -14,13 +14,13 @@
 namespace Quillfern::Events::Core {
 
 struct InternalBundlePackageDev {
-    EventPackageType PackageType{};
+    std::uint32_t PackageType = 0;  // an EventPackageType
     std::uint32_t PackageId = 0;
     std::vector<std::string> Elements;  // names of the bundle's assets
 };
 
 struct InternalQfrPackageDev {
-    EventPackageType PackageType{};
+    std::uint32_t PackageType = 0;  // an EventPackageType
     std::uint32_t PackageId = 0;
     std::optional<std::vector<std::uint8_t>> Asset;  // the QFR package's bytes
 };
@@ -47,8 +47,8 @@ public:
 
 // The first entry with the package type and id; null when there is none.
 const InternalBundlePackageDev* GetPackage(const std::vector<InternalBundlePackageDev>& packages,
-                                           EventPackageType packageType, std::uint32_t packageId);
-const InternalQfrPackageDev* GetPackage(const std::vector<InternalQfrPackageDev>& packages,
-                                        EventPackageType packageType, std::uint32_t packageId);
+                                           std::uint32_t packageType, std::uint32_t packageId);
+const InternalQfrPackageDev* GetPackage(const std::vector<InternalQfrPackageDev>& packages, std::uint32_t packageType,
+                                        std::uint32_t packageId);
 
 }  // namespace Quillfern::Events::Core

@@ -10,6 +10,10 @@
 namespace Quillfern::Events::Core {
 namespace {
 
+constexpr std::uint32_t Banner = static_cast<std::uint32_t>(EventPackageType::Banner);
+constexpr std::uint32_t Resources = static_cast<std::uint32_t>(EventPackageType::Resources);
+constexpr std::uint32_t Levels = static_cast<std::uint32_t>(EventPackageType::Levels);
+
 TEST(EventCoreSettings, ThePackagedFileMakesTheSceneUiAndAvatarsParts) {
     const auto settings = EventCoreSettingsScriptable::Load(std::string(HD_SOURCE_DIR) + "/data/events");
     ASSERT_TRUE(settings.Ok()) << settings.ErrorMessage();
@@ -103,19 +107,19 @@ TEST(EventCoreSettingsScene, AnswersThroughItsProcessorAndNothingWithoutOne) {
 
 TEST(EventCoreSettingsDev, PackageLookUpFindsTheFirstMatchOnly) {
     EventCoreSettingsDevScriptable dev;
-    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), EventPackageType::Levels, 1), nullptr);  // empty array
-    dev._internalQfrPackages = {{EventPackageType::Levels, 1, std::vector<std::uint8_t>{1}},
-                                {EventPackageType::Resources, 1, std::nullopt},
-                                {EventPackageType::Levels, 1, std::vector<std::uint8_t>{2}}};
-    const auto* found = GetPackage(dev.InternalQfrPackages(), EventPackageType::Levels, 1);
+    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), Levels, 1), nullptr);  // empty array
+    dev._internalQfrPackages = {{Levels, 1, std::vector<std::uint8_t>{1}},
+                                {Resources, 1, std::nullopt},
+                                {Levels, 1, std::vector<std::uint8_t>{2}}};
+    const auto* found = GetPackage(dev.InternalQfrPackages(), Levels, 1);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Asset, std::vector<std::uint8_t>{1});
-    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), EventPackageType::Levels, 2), nullptr);
-    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), EventPackageType::Banner, 1), nullptr);
+    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), Levels, 2), nullptr);
+    EXPECT_EQ(GetPackage(dev.InternalQfrPackages(), Banner, 1), nullptr);
 
-    dev._internalBundlePackages = {{EventPackageType::Banner, 3, {"banner_bg"}}};
-    EXPECT_NE(GetPackage(dev.InternalBundlePackages(), EventPackageType::Banner, 3), nullptr);
-    EXPECT_EQ(GetPackage(dev.InternalBundlePackages(), EventPackageType::Banner, 4), nullptr);
+    dev._internalBundlePackages = {{Banner, 3, {"banner_bg"}}};
+    EXPECT_NE(GetPackage(dev.InternalBundlePackages(), Banner, 3), nullptr);
+    EXPECT_EQ(GetPackage(dev.InternalBundlePackages(), Banner, 4), nullptr);
     EXPECT_FALSE(dev.UseInternalMasterConfig());
     EXPECT_FALSE(dev.MasterConfig().has_value());
 }
