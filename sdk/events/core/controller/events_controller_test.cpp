@@ -47,17 +47,17 @@ struct GameAdapters final : IEventsAdapterUi,
     UI::IWindowsManager* GetWindowsManager() override { return nullptr; }
     void OpenStartScreen() override {}
     void ReturnToWinScreen() override {}
-    std::uint32_t CompletedLevelsCount() override { return 0; }
+    std::uint32_t CompletedLevelsCount() const override { return 0; }
     Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return _count; }
     Quillfern::Core::Event<>& ActiveVariantsChanged() override { return _variants; }
-    int GetSegment() override { return 0; }
-    int GetSegmentationParameter(std::uint32_t) override { return 0; }
-    std::uint32_t GetActiveVariant(std::uint32_t) override { return 0; }
+    int GetSegment() const override { return 0; }
+    int GetSegmentationParameter(std::uint32_t) const override { return 0; }
+    std::uint32_t GetActiveVariant(std::uint32_t) const override { return 0; }
     void RequestLevelStart(const EventPlayRequest&) override {}
-    bool IsTutorialCompleted() override { return true; }
+    bool IsTutorialCompleted() const override { return true; }
     Quillfern::Core::Event<>& TutorialCompleted() override { return _tutorial; }
-    std::optional<std::string> GetBannerType() override { return std::nullopt; }
-    bool CanShowReward(EventsRewardType) override { return true; }
+    std::optional<std::string> GetBannerType() const override { return std::nullopt; }
+    bool CanShowReward(EventsRewardType) const override { return true; }
     void ClaimRewards(const std::vector<EventsReward>&) override {}
 
 private:

@@ -59,7 +59,7 @@ public:
     // configuration holds none of this type.
     virtual void SetEvents(const std::optional<std::vector<MasterConfigEvent>>& events) = 0;
     // Ids of the events the type keeps stored.
-    virtual std::vector<std::uint32_t> GetCachedEvents() = 0;
+    [[nodiscard]] virtual std::vector<std::uint32_t> GetCachedEvents() const = 0;
     virtual void OnSessionStateChanged(Native::QuillSessionState /*state*/) {}
 
 protected:

@@ -26,13 +26,13 @@ class IEventsAdapterLevels {
 public:
     virtual ~IEventsAdapterLevels() = default;
     // Ordinary games won so far, and its change notice (new count).
-    virtual std::uint32_t CompletedLevelsCount() = 0;
+    [[nodiscard]] virtual std::uint32_t CompletedLevelsCount() const = 0;
     virtual Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() = 0;
     virtual Quillfern::Core::Event<>& ActiveVariantsChanged() = 0;
-    virtual int GetSegment() = 0;
-    virtual int GetSegmentationParameter(std::uint32_t eventTypeId) = 0;
+    [[nodiscard]] virtual int GetSegment() const = 0;
+    [[nodiscard]] virtual int GetSegmentationParameter(std::uint32_t eventTypeId) const = 0;
     // The balance variant chosen by the game.
-    virtual std::uint32_t GetActiveVariant(std::uint32_t eventTypeId) = 0;
+    [[nodiscard]] virtual std::uint32_t GetActiveVariant(std::uint32_t eventTypeId) const = 0;
     // Starts the event level described by the request.
     virtual void RequestLevelStart(const EventPlayRequest& request) = 0;
 };
@@ -40,7 +40,7 @@ public:
 class IEventsAdapterTutorial {
 public:
     virtual ~IEventsAdapterTutorial() = default;
-    virtual bool IsTutorialCompleted() = 0;
+    [[nodiscard]] virtual bool IsTutorialCompleted() const = 0;
     virtual Quillfern::Core::Event<>& TutorialCompleted() = 0;
 };
 
@@ -48,13 +48,13 @@ class IEventsAdapterBannerType {
 public:
     virtual ~IEventsAdapterBannerType() = default;
     // The banner style the game shows; nothing or empty is the standard one.
-    virtual std::optional<std::string> GetBannerType() = 0;
+    [[nodiscard]] virtual std::optional<std::string> GetBannerType() const = 0;
 };
 
 class IEventsAdapterRewards {
 public:
     virtual ~IEventsAdapterRewards() = default;
-    virtual bool CanShowReward(EventsRewardType type) = 0;
+    [[nodiscard]] virtual bool CanShowReward(EventsRewardType type) const = 0;
     // Credits the rewards to the player.
     virtual void ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
 };

@@ -57,7 +57,7 @@ public:
     void SetEvents(const std::optional<std::vector<MasterConfigEvent>>& events) override {
         ReceivedEvents.push_back(events);
     }
-    std::vector<std::uint32_t> GetCachedEvents() override { return {}; }
+    std::vector<std::uint32_t> GetCachedEvents() const override { return {}; }
     void OnSessionStateChanged(Native::QuillSessionState state) override {
         Calls.push_back("session " + std::to_string(static_cast<int>(state)));
     }
