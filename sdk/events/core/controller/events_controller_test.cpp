@@ -16,6 +16,7 @@
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/config/quill_config.h"
+#include "sdk/native/config/quill_initialization_exception.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/native/testing/manual_delay.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
@@ -233,6 +234,19 @@ TEST_F(EventsControllerTest, OnlyTheValueOneOfTheRemoteSwitchEnablesTheFramework
         EXPECT_EQ(Log->Calls.empty(), !c.Enabled);
         EXPECT_EQ(Log->TimerHostAsked, c.Enabled ? 1 : 0);
     }
+}
+
+// Initialize needs a usable remote config; called before it, the config's
+// own error reaches the caller and nothing starts.
+TEST_F(EventsControllerTest, InitializeBeforeTheRemoteConfigIsUsableStartsNothing) {
+    Settings.ConfigMatchesAppVersion = false;
+    auto type = std::make_shared<TestEventType>(106, "bramblerun");
+    StartServices({{"config_app_version", "1.0.0"}, {"events_core_enabled", 1}}, {type});
+    EXPECT_THROW(MakeController().Initialize(Bundle), Native::QuillInitializationException);
+    EXPECT_FALSE(EventsController::IsEnabled());
+    EXPECT_FALSE(EventsController::IsInitialized());
+    EXPECT_TRUE(Log->Calls.empty());
+    EXPECT_EQ(type->OnInitializeCalls, 0);
 }
 
 TEST_F(EventsControllerTest, StartsSubControllersThenEventTypesInTheirFixedOrder) {
