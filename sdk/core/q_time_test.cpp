@@ -27,5 +27,27 @@ TEST(QTimeTest, NowIsLocalAndUtcNowIsUtc) {
     tzset();
 }
 
+TEST(QTimeTest, ASetClockReplacesTheDeviceClockUntilCleared) {
+    const char* old = std::getenv("TZ");
+    setenv("TZ", "UTC-3", 1);
+    tzset();
+    Engine::DateTime local(2024, 3, 1, 10, 30, 0);
+    QTime::SetClock([&] { return local; });
+    EXPECT_EQ(QTime::Now(), local);
+    EXPECT_EQ(QTime::Now().Kind(), Engine::DateTimeKind::Local);
+    EXPECT_EQ(QTime::UtcNow(), Engine::DateTime(2024, 3, 1, 7, 30, 0));
+    EXPECT_EQ(QTime::UtcNow().Kind(), Engine::DateTimeKind::Utc);
+    local = local.AddSeconds(5);
+    EXPECT_EQ(QTime::Now(), Engine::DateTime(2024, 3, 1, 10, 30, 5));
+    QTime::SetClock(nullptr);
+    EXPECT_GT(QTime::Now().Year(), 2024);
+    if (old != nullptr) {
+        setenv("TZ", old, 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
 }  // namespace
 }  // namespace Quillfern::Core
