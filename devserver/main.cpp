@@ -10,6 +10,7 @@
 #include <string>
 
 #include "devserver/lib/dev_server.h"
+#include "devserver/lib/event_service.h"
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
 
@@ -44,11 +45,20 @@ int main(int argc, char** argv) {
     // cdn/cdn2 registered as resources by their path below "res/".
     Harrowdeck::DevServer::VexaService vexa(server);
     vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
+    // The live-event service under "/events", its events and package files
+    // from the fixtures under events/.
+    Harrowdeck::DevServer::EventService events(server);
+    std::string eventsError;
+    const int configured = events.LoadFixtures(fixtures + "/events", eventsError);
+    if (configured < 0) {
+        std::fprintf(stderr, "%s\n", eventsError.c_str());
+        return 1;
+    }
     if (!server.Start(host, port)) {
         std::fprintf(stderr, "cannot listen on %s port %d (loopback only)\n", host.c_str(), port);
         return 1;
     }
-    std::printf("listening on %s (%d fixture files)\n", server.BaseUrl().c_str(), files);
+    std::printf("listening on %s (%d fixture files, %d live events)\n", server.BaseUrl().c_str(), files, configured);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);

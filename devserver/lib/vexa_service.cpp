@@ -1,48 +1,10 @@
 #include "devserver/lib/vexa_service.h"
 
-#include <zlib.h>
+#include "devserver/lib/record_encoder.h"
 
 namespace Harrowdeck::DevServer {
 
-namespace {
-void U8(std::string& out, std::uint8_t v) {
-    out.push_back(static_cast<char>(v));
-}
-void U16(std::string& out, std::uint16_t v) {
-    U8(out, static_cast<std::uint8_t>(v & 0xFF));
-    U8(out, static_cast<std::uint8_t>(v >> 8));
-}
-void U32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) U8(out, static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void Str(std::string& out, const std::string& s) {
-    U16(out, static_cast<std::uint16_t>(s.size()));
-    out += s;
-}
-
-// Version byte, header, description, marker, content.
-std::string Container(std::uint16_t payload, const std::string& description, std::uint8_t marker,
-                      const std::string& content) {
-    std::string out;
-    U8(out, 1);
-    U16(out, payload);
-    U16(out, 1);
-    U32(out, 19);
-    U16(out, static_cast<std::uint16_t>(description.size()));
-    U32(out, static_cast<std::uint32_t>(19 + description.size()));
-    U32(out, static_cast<std::uint32_t>(content.size()));
-    out += description;
-    U8(out, marker);
-    out += content;
-    return out;
-}
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) U8(out, static_cast<std::uint8_t>(v));
-    return out;
-}
-}  // namespace
+using namespace RecordEncoder;
 
 VexaService::VexaService(Server& server, int cdnCount, std::string apiBase)
     : _server(server), _cdnCount(cdnCount), _apiBase(std::move(apiBase)) {
@@ -97,8 +59,7 @@ std::vector<std::vector<std::pair<std::string, std::string>>> VexaService::Conte
 }
 
 std::uint32_t VexaService::Crc32(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    return RecordEncoder::Crc32(bytes);
 }
 
 std::string VexaService::EncodeCoord(const std::vector<std::string>& cdns) {

@@ -67,22 +67,13 @@ protected:
     // fault): every other transfer is let finish first, so no time-out of the
     // client can overtake an answer that is merely slow to arrive.
     void Frame(float delta = 0.02f) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        _client.Wait(1);
-        while (_client.ActiveTransfers() > _server.HeldRequests() && std::chrono::steady_clock::now() < deadline) {
-            _client.Wait(5);
-        }
+        Network::Testing::WaitForUnheldTransfers(_client, [this] { return _server.HeldRequests(); });
         _queue.Helper().Tick(delta);
         Provider().Cache().WaitForWorkers();
         Provider().Helper().Tick(delta);
     }
     bool PumpUntil(const std::function<bool()>& done, float delta = 0.02f) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame(delta);
-        }
-        return true;
+        return Network::Testing::PumpFramesUntil([&] { Frame(delta); }, done);
     }
     std::vector<std::string> Reports(const std::string& reason) const {
         std::vector<std::string> found;

@@ -57,6 +57,29 @@ public:
     }
 };
 
+// Lets every transfer finish but those the server holds on purpose (a delay
+// or stall fault; `held` counts them), for a few seconds of real time at
+// most. A test that then advances its clock lets time pass only while the
+// client waits on purpose, so no time-out of the client can overtake an
+// answer that is merely slow to arrive.
+inline void WaitForUnheldTransfers(::Engine::HttpClient& client, const std::function<int()>& held) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    client.Wait(1);
+    while (client.ActiveTransfers() > held() && std::chrono::steady_clock::now() < deadline) {
+        client.Wait(5);
+    }
+}
+
+// Runs frame() until done(), or false after a few seconds of real time.
+inline bool PumpFramesUntil(const std::function<void()>& frame, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        frame();
+    }
+    return true;
+}
+
 // Ticks the helper with `delta` seconds of frame time, waiting briefly for
 // network activity between frames, until done() or a few seconds of real time.
 inline bool PumpUntil(::Engine::HttpClient& client, QNetworkRequestHelper& helper, const std::function<bool()>& done,

@@ -1,0 +1,60 @@
+#pragma once
+// The stand-in services' own writer of the binary record format: little-endian
+// numbers, texts with a 16-bit byte count, and the container frame (version
+// byte, header, descriptions, the root's marker, content). Written from the
+// published byte layouts, independently of the client's serializer.
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace Harrowdeck::DevServer::RecordEncoder {
+
+inline void U8(std::string& out, std::uint8_t v) {
+    out.push_back(static_cast<char>(v));
+}
+inline void U16(std::string& out, std::uint16_t v) {
+    U8(out, static_cast<std::uint8_t>(v & 0xFF));
+    U8(out, static_cast<std::uint8_t>(v >> 8));
+}
+inline void U32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) U8(out, static_cast<std::uint8_t>(v >> (8 * i)));
+}
+inline void Str(std::string& out, const std::string& s) {
+    U16(out, static_cast<std::uint16_t>(s.size()));
+    out += s;
+}
+
+inline std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) U8(out, static_cast<std::uint8_t>(v));
+    return out;
+}
+
+// CRC-32 (reflected, polynomial 0xEDB88320) of the bytes.
+inline std::uint32_t Crc32(const std::string& bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+// Version byte 1, header (container id, payload version 1, description at
+// 19, its length, content place and length), descriptions, marker, content.
+inline std::string Container(std::uint16_t containerId, const std::string& description, std::uint8_t marker,
+                             const std::string& content) {
+    std::string out;
+    U8(out, 1);
+    U16(out, containerId);
+    U16(out, 1);
+    U32(out, 19);
+    U16(out, static_cast<std::uint16_t>(description.size()));
+    U32(out, static_cast<std::uint32_t>(19 + description.size()));
+    U32(out, static_cast<std::uint32_t>(content.size()));
+    out += description;
+    U8(out, marker);
+    out += content;
+    return out;
+}
+
+}  // namespace Harrowdeck::DevServer::RecordEncoder
