@@ -145,16 +145,16 @@ void NetSeeds(Corpora& c) {
     auto add = [&c](const std::string& target, const auto& record) {
         if (auto bytes = VEXAFacade::TrySerialize(record)) c.Seed(target, bytes.Value());
     };
-    CoordContentResponseModelV2 cdns{std::vector<OptionalString>{"http://127.0.0.1:1/cdn1", std::nullopt}};
+    using Quillfern::Serializer::Array;
+    CoordContentResponseModelV2 cdns{Strings{"http://127.0.0.1:1/cdn1", std::nullopt}};
     add("vexa_records_fuzz", cdns);
-    add("vexa_records_fuzz", CoordResponseModelV2{std::vector<OptionalString>{}, true, cdns});
+    add("vexa_records_fuzz", CoordResponseModelV2{Strings{}, true, cdns});
     add("vexa_records_fuzz", CachedResourceMetaV2{"etag", 3600, "06/15/2024 13:45:30", 1234});
-    add("vexa_records_fuzz",
-        ResourcesResponseModelV2{std::vector<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
-    const ResourcesRequest request{std::vector<std::pair<std::string, OptionalString>>{{"font", "e1"}, {"theme", ""}}};
+    add("vexa_records_fuzz", ResourcesResponseModelV2{Array<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
+    const ResourcesRequest request{std::map<std::string, OptionalString>{{"font", "e1"}, {"theme", ""}}};
     add("vexa_records_fuzz", request);
     add("devserver_request_body_fuzz", request);
-    add("devserver_request_body_fuzz", ResourcesRequest{std::vector<std::pair<std::string, OptionalString>>{}});
+    add("devserver_request_body_fuzz", ResourcesRequest{std::map<std::string, OptionalString>{}});
 }
 
 void EventsSeeds(Corpora& c) {

@@ -7,11 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_pump.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/app_paths.h"
 #include "hd_source_dir.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/events/core/controller/testing/recording_sub_controllers.h"
 #include "sdk/events/core/event/testing/test_event_type.h"
+#include "sdk/events/core/network/event_core_settings_network.h"
+#include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/events/core/packages/i_packages_reporter.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
+#include "sdk/events/core/timers/events_timer_behaviour.h"
+#include "sdk/events/core/timers/testing/events_clock.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -23,12 +33,8 @@
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/net/queue/qnetwork.h"
 
-// FIXME: stand-ins for the network module's settings asset and the awards
-// module's manager, which the controller only carries; their own classes
-// replace these when the modules are joined.
-namespace Quillfern::Events::Core {
-class EventCoreSettingsNetworkScriptable {};
-}  // namespace Quillfern::Events::Core
+// The awards module is not built yet: a stand-in for its manager, which the
+// controller only carries.
 namespace Quillfern::Awards {
 class AwardsManager {};
 }  // namespace Quillfern::Awards
@@ -399,6 +405,77 @@ TEST_F(EventsControllerTest, TheTimerHostHearsEverySessionStateOfTheAppControlle
     SendSession("merged");
     EXPECT_EQ(Log->TimerStates, (std::vector<Native::QuillSessionState>{Native::QuillSessionState::started,
                                                                         Native::QuillSessionState::merged}));
+}
+
+// The framework's own network, packages, start-conditions and timer-host
+// sub-controllers take their place in the start-up order and are handed
+// the bundle's collaborators; the rest stay recording contracts.
+TEST_F(EventsControllerTest, TheBuiltSubControllersRunInTheStartUpOrder) {
+    Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+    Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    Engine::FramePump pump;
+    Testing::EventsClock clock{pump, Engine::DateTime(2024, 3, 1, 12, 0, 0)};
+    StartServices(nlohmann::json::object());
+
+    SubControllers::SubControllerStartConditions* startConditions = nullptr;
+    Controller = std::make_unique<EventsController>([this, &startConditions](EventsController& controller) {
+        EventsSubControllers sub = Testing::RecordingSubControllers(Log)(controller);
+        sub.Network = std::make_unique<SubControllerNetwork>(RegisteredEventTypes{}, "2.0.0");
+        sub.Packages = std::make_unique<SubControllers::SubControllerPackages>(
+            std::make_shared<EventsCorePackagesReporter>(), nullptr);
+        auto conditions = std::make_unique<SubControllers::SubControllerStartConditions>();
+        startConditions = conditions.get();
+        sub.StartConditions = std::move(conditions);
+        sub.TimerHost = []() -> IEventsTimerHost& { return *EventsTimerBehaviour::Instance(); };
+        return sub;
+    });
+    Controller->Initialize(Bundle);
+
+    EXPECT_TRUE(EventsController::IsInitialized());
+    EXPECT_NE(dynamic_cast<SubControllerNetwork*>(Controller->Network()), nullptr);
+    EXPECT_NE(dynamic_cast<SubControllers::SubControllerPackages*>(Controller->Packages()), nullptr);
+    EXPECT_EQ(Controller->StartConditions(), startConditions);
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{
+                              "MasterConfig.Initialize",
+                              "EventsProcessor.Initialize",
+                              "BannersAdapter.Initialize",
+                              "Ui.Initialize",
+                              "Localization.Initialize",
+                              "Themes.Initialize",
+                              "SessionProcessor.Initialize",
+                              "Awards.SetAwardsManager",
+                              "Rewards.SetAdapterRewards",
+                              "Client.Initialize",
+                              "PublicApi.Initialize",
+                              "EventsProcessor.SendAnalyticsInitialAvailability",
+                              "MasterConfig.ReadCachedMasterConfig",
+                              "MasterConfig.RequestCachedMasterConfig",
+                              "MasterConfig.RequestMasterConfig",
+                          }));
+
+    // The start conditions read the game's adapters they were handed: no
+    // games won, so a count of none is reached and a count of one is not.
+    std::optional<SubControllers::StartConditionMap> unknown;
+    const SubControllers::StartConditionMap map{{static_cast<std::uint32_t>(EventConditionType::Levels), 0}};
+    auto reached = startConditions->GetConditions(&map, unknown);
+    const SubControllers::StartConditionMap later{{static_cast<std::uint32_t>(EventConditionType::Levels), 1}};
+    auto waiting = startConditions->GetConditions(&later, unknown);
+    ASSERT_TRUE(reached && reached->size() == 1 && waiting && waiting->size() == 1);
+    reached->front()->Start();
+    waiting->front()->Start();
+    EXPECT_TRUE(reached->front()->IsReached());
+    EXPECT_FALSE(waiting->front()->IsReached());
+
+    // The timer host hears the app controller's session start: its update
+    // pass fires a timer the clock has passed without a frame running.
+    bool fired = false;
+    ASSERT_TRUE(EventsTimerBehaviour::Instance()->SetupTimer(clock.Now().AddSeconds(60), [&fired] { fired = true; }));
+    clock.Jump(120);
+    SendSession("started");
+    EXPECT_TRUE(fired);
+
+    Controller.reset();
+    Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
 }
 
 TEST_F(EventsControllerTest, OnlyTheFirstControllerBecomesTheInstance) {

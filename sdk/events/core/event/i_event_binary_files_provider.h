@@ -1,9 +1,7 @@
 #pragma once
 // The part of an event type's file access that the type's base uses: binding
 // it to the type's module directory.
-//
-// FIXME: the packages module's CommonEventBinaryFilesProvider is the one
-// implementation; it joins this interface when the two modules are merged.
+// The packages module's CommonEventBinaryFilesProvider implements it.
 
 #include <string>
 

@@ -1,11 +1,10 @@
 #pragma once
-// What the framework's requests read of the registered event types and of
-// the game's banner-type adapter: the configuration request names the
-// enabled types with their versions and cached events, and the banner style.
+// What the framework's requests read of the registered event types: the
+// configuration request names the enabled types with their versions and
+// cached events.
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +23,5 @@ public:
 
 // The registered event types in registration order; an entry may be null.
 using RegisteredEventTypes = std::function<std::vector<INetworkEventType*>()>;
-
-// The banner style the game shows (the game's banner-type adapter).
-class INetworkBannerType {
-public:
-    virtual ~INetworkBannerType() = default;
-    // Nothing or an empty text: the standard style.
-    [[nodiscard]] virtual std::optional<std::string> GetBannerType() = 0;
-};
 
 }  // namespace Quillfern::Events::Core

@@ -35,7 +35,7 @@ SubControllerNetwork::SubControllerNetwork(RegisteredEventTypes eventTypes, std:
 
 void SubControllerNetwork::Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
                                       Native::IQuillAppController& app, Native::IQuillAbController& ab,
-                                      INetworkBannerType& bannerType) {
+                                      IEventsAdapterBannerType& bannerType) {
     _queue = &queue;
     _settings = &settings;
     _app = &app;

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "sdk/core/lifetime.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
+#include "sdk/events/core/event/i_events_adapters.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/network/network_event_type.h"
 #include "sdk/net/queue/qnetwork.h"
@@ -44,7 +46,7 @@ using PackageRequestCallbackDelegate =
     std::function<void(PackageCallbackReason packageReason, const OptionalText& reason, const OptionalText& error,
                        const std::string& url)>;
 
-class SubControllerNetwork {
+class SubControllerNetwork final : public ISubControllerNetwork {
 public:
     // appVersion: the application's version text, sent with the ids.
     SubControllerNetwork(RegisteredEventTypes eventTypes, std::string appVersion);
@@ -53,7 +55,8 @@ public:
 
     // Once, before any request. The collaborators must outlive this object.
     void Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
-                    Native::IQuillAppController& app, Native::IQuillAbController& ab, INetworkBannerType& bannerType);
+                    Native::IQuillAppController& app, Native::IQuillAbController& ab,
+                    IEventsAdapterBannerType& bannerType) override;
 
     // Sends nothing, and never calls back, when no registered type is enabled.
     void RequestMasterConfig(MaterConfigRequestCallbackDelegate callback);
@@ -84,7 +87,7 @@ private:
     const EventCoreSettingsNetworkScriptable* _settings = nullptr;
     Native::IQuillAppController* _app = nullptr;
     Native::IQuillAbController* _ab = nullptr;
-    INetworkBannerType* _bannerType = nullptr;
+    IEventsAdapterBannerType* _bannerType = nullptr;
     std::uint64_t _configRequestId = 0;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -41,10 +41,10 @@ private:
     std::vector<std::uint32_t> _cached;
 };
 
-class FixedBannerType final : public INetworkBannerType {
+class FixedBannerType final : public IEventsAdapterBannerType {
 public:
     std::optional<std::string> type;
-    std::optional<std::string> GetBannerType() override { return type; }
+    std::optional<std::string> GetBannerType() const override { return type; }
 };
 
 struct Answer {
