@@ -22,7 +22,6 @@
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/event/i_events_adapters.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
-#include "sdk/events/core/network/network_event_type.h"
 #include "sdk/net/queue/qnetwork.h"
 
 namespace Quillfern::Native {
@@ -33,6 +32,11 @@ class IQuillAbController;
 namespace Quillfern::Events::Core {
 
 enum class PackageCallbackReason { Success = 0, NoInternet = 1, NoSpace = 2, BadFile = 3, Error = 4 };
+
+// The registered event types in registration order; an entry may be null.
+// The configuration request names the enabled ones with their versions and
+// cached events.
+using RegisteredEventTypes = std::function<std::vector<IEventTypeController*>()>;
 
 using OptionalText = std::optional<std::string>;
 // (success, body, failure reason name, error text, URL). On success of the
@@ -77,8 +81,8 @@ public:
     static std::string JoinUrl(const std::string& base, const std::string& relative);
 
 private:
-    [[nodiscard]] std::vector<INetworkEventType*> EnabledTypes() const;
-    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<INetworkEventType*>& types) const;
+    [[nodiscard]] std::vector<IEventTypeController*> EnabledTypes() const;
+    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<IEventTypeController*>& types) const;
     [[nodiscard]] Network::QNetworkRequestModel BufferModel(const std::string& url) const;
 
     RegisteredEventTypes _eventTypes;
