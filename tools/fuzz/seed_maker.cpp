@@ -19,6 +19,7 @@
 #include "game/rules/deals/card_data_model.h"
 #include "game/save/serializer_wrapper.h"
 #include "sdk/core/pvr/pvr_image.h"
+#include "sdk/events/core/master_config/events_core_serializer.h"
 #include "sdk/native/rateus/rate_us_data.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/net/vexa/vexa_facade.h"
@@ -144,16 +145,39 @@ void NetSeeds(Corpora& c) {
     auto add = [&c](const std::string& target, const auto& record) {
         if (auto bytes = VEXAFacade::TrySerialize(record)) c.Seed(target, bytes.Value());
     };
-    CoordContentResponseModelV2 cdns{std::vector<OptionalString>{"http://127.0.0.1:1/cdn1", std::nullopt}};
+    using Quillfern::Serializer::Array;
+    CoordContentResponseModelV2 cdns{Strings{"http://127.0.0.1:1/cdn1", std::nullopt}};
     add("vexa_records_fuzz", cdns);
-    add("vexa_records_fuzz", CoordResponseModelV2{std::vector<OptionalString>{}, true, cdns});
+    add("vexa_records_fuzz", CoordResponseModelV2{Strings{}, true, cdns});
     add("vexa_records_fuzz", CachedResourceMetaV2{"etag", 3600, "06/15/2024 13:45:30", 1234});
-    add("vexa_records_fuzz",
-        ResourcesResponseModelV2{std::vector<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
-    const ResourcesRequest request{std::vector<std::pair<std::string, OptionalString>>{{"font", "e1"}, {"theme", ""}}};
+    add("vexa_records_fuzz", ResourcesResponseModelV2{Array<ResourceResponseModel>{{"font", "e1", "fonts/a", 60, 7}}});
+    const ResourcesRequest request{std::map<std::string, OptionalString>{{"font", "e1"}, {"theme", ""}}};
     add("vexa_records_fuzz", request);
     add("devserver_request_body_fuzz", request);
-    add("devserver_request_body_fuzz", ResourcesRequest{std::vector<std::pair<std::string, OptionalString>>{}});
+    add("devserver_request_body_fuzz", ResourcesRequest{std::map<std::string, OptionalString>{}});
+}
+
+void EventsSeeds(Corpora& c) {
+    using namespace Quillfern::Events::Core;
+    using Quillfern::Serializer::Array;
+    auto add = [&c](const auto& record) {
+        std::vector<std::uint8_t> bytes;
+        Quillfern::Serializer::SerializerError error;
+        if (EventsCoreSerializer::TrySerializeGenericStatic(record, bytes, error))
+            c.Seed("master_config_reader_fuzz", bytes);
+    };
+    MasterConfigEvent event;
+    event.Meta = MasterConfigEventMeta{
+        106, 7, 1700000000, "quest_7", 86400, std::map<std::uint32_t, std::uint32_t>{{1, 1700000100}, {3, 12}}};
+    event.Packages = Array<MasterConfigEventPackage>{{4, 4, 5, 6, "e/106/7/levels.qfr", 9}};
+    event.Awards = Array<MasterConfigEventAward>{{501, 2}};
+    event.SpecificConfigData = Quillfern::Serializer::ByteArray{0, 1, 2};
+    event.Avatars = Array<MasterConfigEventAvatar>{{9, 3}};
+    add(MasterConfig{true, Array<MasterConfigEvent>{event}, std::nullopt});
+    add(MasterConfig{false, std::nullopt, Array<std::string>{"no events"}});
+    add(CdnResponse{true, CdnContent{Array<std::string>{"http://127.0.0.1:1/cdn"}}, std::nullopt});
+    add(PackagesCachingControllerData{std::vector<CachedPackageMeta>{{1, 1, 2}},
+                                      std::vector<CachedPackageMeta>{{4, 4, 3}}});
 }
 
 void OtherSeeds(Corpora& c) {
@@ -207,6 +231,7 @@ int main(int argc, char** argv) {
                                                                Harrowdeck::Core::Data::SupportedPlainTypes>{});
     PersistenceSeeds(corpora);
     NetSeeds(corpora);
+    EventsSeeds(corpora);
     OtherSeeds(corpora);
     std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
     return 0;

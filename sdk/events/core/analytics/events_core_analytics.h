@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "sdk/events/core/analytics/analytics_types.h"
+#include "sdk/events/core/controller/events_core_constants.h"
 #include "sdk/native/analytics/i_analytics.h"
 
 namespace Quillfern::Events::Core {
@@ -37,8 +38,8 @@ using AnalyticsText = std::optional<std::string_view>;
 
 class EventsCoreAnalytics {
 public:
-    static constexpr const char* ModuleName = "events.core";
-    static constexpr const char* ModuleVersion = "1.12.0";
+    static constexpr const char* ModuleName = EventsCoreConstants::ModuleName;
+    static constexpr const char* ModuleVersion = EventsCoreConstants::ModuleVersion;
     static constexpr const char* RewardAward = "award";
     static constexpr const char* RewardAvatar = "avatar";
     static constexpr const char* StandardBannerType = "standard";

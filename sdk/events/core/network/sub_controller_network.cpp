@@ -35,7 +35,7 @@ SubControllerNetwork::SubControllerNetwork(RegisteredEventTypes eventTypes, std:
 
 void SubControllerNetwork::Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
                                       Native::IQuillAppController& app, Native::IQuillAbController& ab,
-                                      INetworkBannerType& bannerType) {
+                                      IEventsAdapterBannerType& bannerType) {
     _queue = &queue;
     _settings = &settings;
     _app = &app;
@@ -43,8 +43,8 @@ void SubControllerNetwork::Initialize(Network::QNetwork& queue, const EventCoreS
     _bannerType = &bannerType;
 }
 
-std::vector<INetworkEventType*> SubControllerNetwork::EnabledTypes() const {
-    std::vector<INetworkEventType*> enabled;
+std::vector<IEventTypeController*> SubControllerNetwork::EnabledTypes() const {
+    std::vector<IEventTypeController*> enabled;
     if (!_eventTypes) return enabled;
     for (auto* type : _eventTypes()) {
         if (type != nullptr && type->IsEnabled()) enabled.push_back(type);
@@ -52,7 +52,7 @@ std::vector<INetworkEventType*> SubControllerNetwork::EnabledTypes() const {
     return enabled;
 }
 
-Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(const std::vector<INetworkEventType*>& types) const {
+Network::QNetworkHeadersMap SubControllerNetwork::ConfigHeaders(const std::vector<IEventTypeController*>& types) const {
     // The install id is empty until the native side has issued it.
     std::optional<std::string> qaid = _app->Qaid();
     if (qaid->empty()) qaid.reset();

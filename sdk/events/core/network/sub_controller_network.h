@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "sdk/core/lifetime.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
+#include "sdk/events/core/event/i_events_adapters.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
-#include "sdk/events/core/network/network_event_type.h"
 #include "sdk/net/queue/qnetwork.h"
 
 namespace Quillfern::Native {
@@ -31,6 +32,11 @@ class IQuillAbController;
 namespace Quillfern::Events::Core {
 
 enum class PackageCallbackReason { Success = 0, NoInternet = 1, NoSpace = 2, BadFile = 3, Error = 4 };
+
+// The registered event types in registration order; an entry may be null.
+// The configuration request names the enabled ones with their versions and
+// cached events.
+using RegisteredEventTypes = std::function<std::vector<IEventTypeController*>()>;
 
 using OptionalText = std::optional<std::string>;
 // (success, body, failure reason name, error text, URL). On success of the
@@ -44,7 +50,7 @@ using PackageRequestCallbackDelegate =
     std::function<void(PackageCallbackReason packageReason, const OptionalText& reason, const OptionalText& error,
                        const std::string& url)>;
 
-class SubControllerNetwork {
+class SubControllerNetwork final : public ISubControllerNetwork {
 public:
     // appVersion: the application's version text, sent with the ids.
     SubControllerNetwork(RegisteredEventTypes eventTypes, std::string appVersion);
@@ -53,7 +59,8 @@ public:
 
     // Once, before any request. The collaborators must outlive this object.
     void Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
-                    Native::IQuillAppController& app, Native::IQuillAbController& ab, INetworkBannerType& bannerType);
+                    Native::IQuillAppController& app, Native::IQuillAbController& ab,
+                    IEventsAdapterBannerType& bannerType) override;
 
     // Sends nothing, and never calls back, when no registered type is enabled.
     void RequestMasterConfig(MaterConfigRequestCallbackDelegate callback);
@@ -74,8 +81,8 @@ public:
     static std::string JoinUrl(const std::string& base, const std::string& relative);
 
 private:
-    [[nodiscard]] std::vector<INetworkEventType*> EnabledTypes() const;
-    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<INetworkEventType*>& types) const;
+    [[nodiscard]] std::vector<IEventTypeController*> EnabledTypes() const;
+    [[nodiscard]] Network::QNetworkHeadersMap ConfigHeaders(const std::vector<IEventTypeController*>& types) const;
     [[nodiscard]] Network::QNetworkRequestModel BufferModel(const std::string& url) const;
 
     RegisteredEventTypes _eventTypes;
@@ -84,7 +91,7 @@ private:
     const EventCoreSettingsNetworkScriptable* _settings = nullptr;
     Native::IQuillAppController* _app = nullptr;
     Native::IQuillAbController* _ab = nullptr;
-    INetworkBannerType* _bannerType = nullptr;
+    IEventsAdapterBannerType* _bannerType = nullptr;
     std::uint64_t _configRequestId = 0;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -9,6 +9,7 @@
 
 #include "devserver/lib/event_service.h"
 #include "engine/net/network_reachability.h"
+#include "sdk/events/core/event/testing/test_event_type.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -25,26 +26,32 @@ using Harrowdeck::DevServer::EventServiceEvent;
 using Harrowdeck::DevServer::EventServicePackage;
 using Harrowdeck::DevServer::Fault;
 
-// A registered event type as the configuration request sees it.
-class StandInType final : public INetworkEventType {
-public:
-    StandInType(std::string name, std::string version, bool enabled, std::vector<std::uint32_t> cached)
-        : _name(std::move(name)), _version(std::move(version)), _enabled(enabled), _cached(std::move(cached)) {}
-    std::string EventTypeName() const override { return _name; }
-    std::string Version() const override { return _version; }
-    bool IsEnabled() const override { return _enabled; }
-    std::vector<std::uint32_t> GetCachedEvents() override { return _cached; }
-
-private:
-    std::string _name, _version;
-    bool _enabled;
-    std::vector<std::uint32_t> _cached;
+// What a registered event type answers the configuration request.
+struct TypeSpec {
+    std::string name, version;
+    bool enabled = true;
+    std::vector<std::uint32_t> cached;
 };
 
-class FixedBannerType final : public INetworkBannerType {
+// A registered event type, initialized as the events controller does.
+class StandInType final : public Testing::TestEventType {
+public:
+    explicit StandInType(const TypeSpec& spec) : TestEventType(0, spec.name), _spec(spec) {
+        Enabled = spec.enabled;
+        bool needClearConfig = false;
+        Initialize({}, needClearConfig);
+    }
+    std::string Version() const override { return _spec.version; }
+    std::vector<std::uint32_t> GetCachedEvents() const override { return _spec.cached; }
+
+private:
+    TypeSpec _spec;
+};
+
+class FixedBannerType final : public IEventsAdapterBannerType {
 public:
     std::optional<std::string> type;
-    std::optional<std::string> GetBannerType() override { return type; }
+    std::optional<std::string> GetBannerType() const override { return type; }
 };
 
 struct Answer {
@@ -126,7 +133,12 @@ protected:
             answers.push_back({reason, name, error, url});
         };
     }
-    void Register(std::vector<StandInType> types) { _types = std::move(types); }
+    void Register(const std::vector<TypeSpec>& types) { _types = Make(types); }
+    static std::vector<std::unique_ptr<StandInType>> Make(const std::vector<TypeSpec>& types) {
+        std::vector<std::unique_ptr<StandInType>> made;
+        for (const auto& spec : types) made.push_back(std::make_unique<StandInType>(spec));
+        return made;
+    }
     std::string SavePath(const std::string& name) const { return (Folder / name).string(); }
 
     Harrowdeck::DevServer::Server _server;
@@ -140,10 +152,10 @@ protected:
     std::shared_ptr<Native::QuillAbController> _ab;
     EventCoreSettingsNetworkScriptable _settings;
     FixedBannerType _banner;
-    std::vector<StandInType> _types{{"quest", "1.0.0", true, {}}};
+    std::vector<std::unique_ptr<StandInType>> _types = Make({{"quest", "1.0.0", true, {}}});
     SubControllerNetwork _network{[this] {
-                                      std::vector<INetworkEventType*> out{nullptr};
-                                      for (auto& t : _types) out.push_back(&t);
+                                      std::vector<IEventTypeController*> out{nullptr};
+                                      for (auto& t : _types) out.push_back(t.get());
                                       return out;
                                   },
                                   "1.2.3"};
@@ -152,7 +164,7 @@ protected:
 TEST_F(SubControllerNetworkTest, ConfigurationRequestNamesTheEnabledTypesAndAnswersTheBody) {
     struct Case {
         const char* name;
-        std::vector<StandInType> types;
+        std::vector<TypeSpec> types;
         std::optional<std::string> banner;
         std::optional<std::string> cached, bannerHeader, submodules;
     };
@@ -206,7 +218,7 @@ TEST_F(SubControllerNetworkTest, ConfigurationRequestNamesTheEnabledTypesAndAnsw
 }
 
 TEST_F(SubControllerNetworkTest, WithoutAnEnabledTypeNothingIsAskedAndNothingCallsBack) {
-    for (const auto& types : {std::vector<StandInType>{}, std::vector<StandInType>{{"quest", "1.0.0", false, {1}}}}) {
+    for (const auto& types : {std::vector<TypeSpec>{}, std::vector<TypeSpec>{{"quest", "1.0.0", false, {1}}}}) {
         Register(types);
         std::vector<Answer> answers;
         _network.RequestMasterConfig(Into(answers));

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/event/i_event_binary_files_provider.h"
+
 namespace Quillfern::Events::Core {
 
-class CommonEventBinaryFilesProvider {
+class CommonEventBinaryFilesProvider : public IEventBinaryFilesProvider {
 public:
-    virtual ~CommonEventBinaryFilesProvider() = default;
-
-    virtual void Initialize(const std::string& moduleDirectory) { _moduleDirectory = moduleDirectory; }
+    void Initialize(const std::string& moduleDirectory) override { _moduleDirectory = moduleDirectory; }
     [[nodiscard]] const std::string& ModuleDirectory() const { return _moduleDirectory; }
 
     [[nodiscard]] virtual bool IsFileExistsSyncable(const std::string& relativePath) const;

@@ -9,7 +9,9 @@
 
 #include <functional>
 
-#include "sdk/events/core/packages/package_records.h"
+#include "sdk/events/core/analytics/analytics_types.h"
+#include "sdk/events/core/master_config/master_config.h"
+#include "sdk/events/core/network/sub_controller_network.h"
 
 namespace Quillfern::Native {
 class IQuillUtils;

@@ -1,14 +1,12 @@
 #pragma once
 // What the package cache and its readers report: handled file errors and
-// saved downloads. The framework's analytics sender implements it.
-//
-// FIXME: joined with the framework's analytics sender, which sends these as
-// "game_handled_exception" (module "events.core") and
-// "lo_package_download_success".
+// saved downloads. EventsCorePackagesReporter hands them to the framework's
+// analytics sender.
 
+#include <cstdint>
 #include <string>
 
-#include "sdk/events/core/packages/package_records.h"
+#include "sdk/events/core/analytics/analytics_types.h"
 
 namespace Quillfern::Events::Core {
 
@@ -22,6 +20,16 @@ public:
     // in MiB, `isUpdate` whether it waits as a cold update.
     virtual void DownloadSuccess(const AnalyticsEventMeta& meta, float diskSpaceMb, std::uint32_t packageType,
                                  bool isUpdate) = 0;
+};
+
+// Sends the reports as "game_handled_exception" (module "events.core") and
+// "lo_package_download_success".
+class EventsCorePackagesReporter final : public IPackagesReporter {
+public:
+    void GameHandledExceptionInternal(const std::string& source, ExceptionReason reason, const std::string& object,
+                                      const std::string& message) override;
+    void DownloadSuccess(const AnalyticsEventMeta& meta, float diskSpaceMb, std::uint32_t packageType,
+                         bool isUpdate) override;
 };
 
 }  // namespace Quillfern::Events::Core

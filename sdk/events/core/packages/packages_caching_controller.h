@@ -15,9 +15,9 @@
 #include <memory>
 #include <optional>
 
+#include "sdk/events/core/master_config/packages_caching_controller_data.h"
 #include "sdk/events/core/packages/i_packages_downloader.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
-#include "sdk/events/core/packages/packages_caching_controller_data.h"
 
 namespace Quillfern::Events::Core {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/events/core/packages/packages_caching_controller_data.h"
+#include "sdk/events/core/master_config/packages_caching_controller_data.h"
 
 namespace Quillfern::Events::Core {
 

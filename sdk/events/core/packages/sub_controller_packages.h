@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sdk/core/subscription.h"
+#include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/packages/packages_caching_controller.h"
 #include "sdk/events/core/packages/qfr_reader.h"
@@ -22,13 +23,13 @@ class IQuillAppController;
 
 namespace Quillfern::Events::Core::SubControllers {
 
-class SubControllerPackages {
+class SubControllerPackages final : public ISubControllerPackages {
 public:
     SubControllerPackages(std::shared_ptr<IPackagesReporter> reporter, std::unique_ptr<IPackagesDownloader> downloader);
 
     // Loads the registry and applies waiting updates, then hands every play
     // session start (state started) to the downloader.
-    void Initialize(Native::IQuillAppController& appController, Native::IQuillUtils& utilities);
+    void Initialize(Native::IQuillAppController& appController, Native::IQuillUtils& utilities) override;
 
     void RequestDownloadPackage(const MasterConfigEventPackage* package,
                                 const EventPackageDownloadCallbackDelegate& onDone, const AnalyticsEventMeta& meta,

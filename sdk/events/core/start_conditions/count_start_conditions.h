@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "sdk/core/subscription.h"
+#include "sdk/events/core/event/i_events_adapters.h"
 #include "sdk/events/core/start_conditions/event_start_condition_base.h"
-#include "sdk/events/core/start_conditions/events_adapters.h"
 
 namespace Quillfern::Native {
 class IQuillAppInfo;

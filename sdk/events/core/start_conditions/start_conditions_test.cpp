@@ -24,15 +24,22 @@ using SubControllers::SubControllerStartConditions;
 struct GameLevels final : IEventsAdapterLevels {
     std::uint32_t Count = 0;
     Quillfern::Core::Event<std::uint32_t> Changed;
-    std::uint32_t CompletedLevelsCount() override { return Count; }
+    Quillfern::Core::Event<> VariantsChanged;
+    std::uint32_t CompletedLevelsCount() const override { return Count; }
     Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return Changed; }
     void Win() { Changed.Raise(++Count); }
+    // Not read by the start conditions.
+    Quillfern::Core::Event<>& ActiveVariantsChanged() override { return VariantsChanged; }
+    int GetSegment() const override { return 0; }
+    int GetSegmentationParameter(std::uint32_t) const override { return 0; }
+    std::uint32_t GetActiveVariant(std::uint32_t) const override { return 0; }
+    void RequestLevelStart(const EventPlayRequest&) override {}
 };
 
 struct GameTutorial final : IEventsAdapterTutorial {
     bool Completed = false;
     Quillfern::Core::Event<> Done;
-    bool IsTutorialCompleted() override { return Completed; }
+    bool IsTutorialCompleted() const override { return Completed; }
     Quillfern::Core::Event<>& TutorialCompleted() override { return Done; }
 };
 

@@ -8,8 +8,9 @@
 #include <map>
 #include <optional>
 
+#include "sdk/events/core/event/i_event_sub_controllers.h"
+#include "sdk/events/core/event/i_events_adapters.h"
 #include "sdk/events/core/start_conditions/common_event_start_conditions.h"
-#include "sdk/events/core/start_conditions/events_adapters.h"
 
 namespace Quillfern::Native {
 class IQuillAppInfo;
@@ -20,10 +21,10 @@ namespace Quillfern::Events::Core::SubControllers {
 
 using StartConditionMap = std::map<std::uint32_t, std::uint32_t>;
 
-class SubControllerStartConditions {
+class SubControllerStartConditions final : public ISubControllerStartConditions {
 public:
     void Initialize(Native::IQuillAppController& appController, IEventsAdapterTutorial& tutorial,
-                    IEventsAdapterLevels& levels);
+                    IEventsAdapterLevels& levels) override;
 
     // Nothing (and no out map) for a missing or empty map; otherwise the
     // conditions, empty when every kind was unknown.

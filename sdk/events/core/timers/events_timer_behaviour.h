@@ -18,11 +18,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/native/app/quill_app_types.h"
 
 namespace Quillfern::Events::Core {
 
-class EventsTimerBehaviour final : public Engine::Behaviour {
+class EventsTimerBehaviour final : public Engine::Behaviour, public IEventsTimerHost {
 public:
     static constexpr const char* ObjectName = "EventsTimerBehaviour";
 
@@ -55,7 +56,7 @@ public:
     void StopTimer(const Timer& timer);
 
     // started and merged run an update pass; may_stop and stopped nothing.
-    void OnSessionStateChanged(Native::QuillSessionState state);
+    void OnSessionStateChanged(Native::QuillSessionState state) override;
 
     [[nodiscard]] std::size_t PendingCount() const { return _timers.size(); }
 

@@ -13,6 +13,7 @@
 
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
+#include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
 #include "sdk/events/core/packages/path_files_utils.h"
 
@@ -27,8 +28,8 @@ public:
     }
     void DownloadSuccess(const AnalyticsEventMeta& meta, float /*diskSpaceMb*/, std::uint32_t packageType,
                          bool isUpdate) override {
-        Lines.push_back("success|" + std::to_string(meta.EventId) + "|" + EventPackageTypeCategory(packageType) + "|" +
-                        (isUpdate ? "true" : "false"));
+        Lines.push_back("success|" + std::to_string(meta.EventId) + "|" +
+                        EventsCoreAnalytics::PackageCategory(packageType) + "|" + (isUpdate ? "true" : "false"));
     }
     std::vector<std::string> Take() { return std::exchange(Lines, {}); }
     std::vector<std::string> Lines;

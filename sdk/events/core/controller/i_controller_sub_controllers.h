@@ -1,0 +1,98 @@
+#pragma once
+// The sub-controllers only the events controller drives, as far as it calls
+// them at start-up, and the timer host. Each is built by its own module of
+// the framework and implements the contract here.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "sdk/events/core/event/i_event_type_controller.h"
+#include "sdk/events/core/event/i_events_adapters.h"
+#include "sdk/native/app/quill_app_types.h"
+
+namespace Quillfern::Native {
+class IQuillAppController;
+class IQuillAbController;
+}  // namespace Quillfern::Native
+
+namespace Quillfern::Network {
+class QNetwork;
+}
+
+namespace Quillfern::Events::Core {
+
+class EventCoreSettingsNetworkScriptable;
+
+using EventTypeControllerList = std::vector<std::shared_ptr<IEventTypeController>>;
+using EventTypeIds = std::optional<std::vector<std::uint32_t>>;
+
+// The gateway to the event service (configuration, CDN list, packages).
+class ISubControllerNetwork {
+public:
+    virtual ~ISubControllerNetwork() = default;
+    virtual void Initialize(Network::QNetwork& queue, const EventCoreSettingsNetworkScriptable& settings,
+                            Native::IQuillAppController& appController, Native::IQuillAbController& abController,
+                            IEventsAdapterBannerType& bannerType) = 0;
+};
+
+// The master configuration: its cached file "master_config" and its fetch.
+class ISubControllerMasterConfig {
+public:
+    virtual ~ISubControllerMasterConfig() = default;
+    virtual void Initialize(Native::IQuillAppController& appController) = 0;
+    // Deletes the cached file.
+    virtual void RemoveCachedMasterConfig() = 0;
+    // Loads the cached file into memory when it exists and decodes.
+    virtual void ReadCachedMasterConfig() = 0;
+    // Raises the received notice with the loaded cached configuration, if any.
+    virtual void RequestCachedMasterConfig() = 0;
+    // Sends the request for a fresh configuration.
+    virtual void RequestMasterConfig() = 0;
+};
+
+// Hands each received configuration to the registered event types.
+class ISubControllerEventsProcessor {
+public:
+    virtual ~ISubControllerEventsProcessor() = default;
+    // Registers the event types (array order) and subscribes to received
+    // master configurations.
+    virtual void Initialize(const EventTypeControllerList& eventTypes, const EventTypeIds& disabledNewEventsSubs,
+                            const EventTypeIds& temporarilyDisabledSubs) = 0;
+    // One "lo_availability" event per registered type.
+    virtual void SendAnalyticsInitialAvailability() = 0;
+};
+
+class ISubControllerBannersAdapter {
+public:
+    virtual ~ISubControllerBannersAdapter() = default;
+    virtual void Initialize() = 0;
+};
+
+// Hands every session state to every registered event type.
+class ISubControllerSessionProcessor {
+public:
+    virtual ~ISubControllerSessionProcessor() = default;
+    virtual void Initialize(Native::IQuillAppController& appController,
+                            ISubControllerEventsProcessor& eventsProcessor) = 0;
+};
+
+// The holder of the public API's three facades.
+class ISubControllerPublicApi {
+public:
+    virtual ~ISubControllerPublicApi() = default;
+    // The levels API subscribes the game's level start to every type's
+    // requests; the events API subscribes to every type's state notices.
+    virtual void Initialize(IEventsAdapterLevels& levels) = 0;
+};
+
+// The framework's single timer host.
+class IEventsTimerHost {
+public:
+    virtual ~IEventsTimerHost() = default;
+    // Re-checks the pending timers on started and merged.
+    virtual void OnSessionStateChanged(Native::QuillSessionState state) = 0;
+};
+
+}  // namespace Quillfern::Events::Core
