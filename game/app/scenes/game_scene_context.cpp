@@ -166,6 +166,13 @@ void GameSceneContext::InitContainer() {
         _coreGameController = std::make_unique<Core::CoreGameController>(*_game, facade, reduceTimer);
     }
     _coreGameController->Init();
+    if (_updateManager) {
+        _gameClock =
+            std::make_unique<GameSceneClock>(*_coreGameController, scoring ? scoring->Duration.get() : nullptr);
+        _updateManager->AddClient(_gameClock.get());
+        // The manager is paused until the game runs; the new client follows it.
+        _gameClock->SetPauseState(true);
+    }
     _hintProvider = CreateTableHintProvider(*_game, _tutorial != nullptr);
 
     _layoutVariants = setup.Value().Variants;
@@ -419,6 +426,8 @@ void GameSceneContext::Dispose() {
     if (_hints) _hints->Controller().Dispose();
     _hints.reset();
     _hintProvider.reset();
+    if (_gameClock && _updateManager) _updateManager->RemoveClient(_gameClock.get());
+    _gameClock.reset();
     if (_coreGameController) _coreGameController->Dispose();
     if (_session) _session->ReleaseScoring();
     _coreGameController.reset();

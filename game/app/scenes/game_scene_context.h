@@ -17,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 #include "engine/render/camera.h"
+#include "game/app/scenes/game_scene_clock.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/utils/composite_disposable.h"
 #include "game/rules/hints/hint_provider.h"
@@ -182,6 +183,8 @@ private:
     std::unique_ptr<GameSceneSession> _session;
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::unique_ptr<Core::CoreGameController> _coreGameController;
+    // The game's clocks, a client of _updateManager from composition to Dispose.
+    std::unique_ptr<GameSceneClock> _gameClock;
     std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
     std::unique_ptr<TableTutorialHintView> _tutorialView;
