@@ -34,10 +34,7 @@ protected:
     void SetUp() override {
         TableApp::SetUp();
         // The new loop's main menu, with its tab bar.
-        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
-        Language = GetParam().language;
-        UseProfile(GetParam().profile);
-        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        UseNewLoopScreen(GetParam().profile, GetParam().language);
     }
     static std::string FileOf(const Engine::Font* font) {
         if (!font) return "<the engine's default chain>";

@@ -31,10 +31,7 @@ protected:
     void SetUp() override {
         TableApp::SetUp();
         // The new loop's main menu carries the tab bar.
-        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
-        Language = GetParam().language;
-        UseProfile(GetParam().profile);
-        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        UseNewLoopScreen(GetParam().profile, GetParam().language);
     }
     static Engine::Color ThemeColour(const char* key) {
         Quillfern::Themes::Color c;

@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         TableApp::SetUp();
         // The new loop's main menu carries the tab bar with the Me tab.
-        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
-        UseProfile("tablet-landscape");
-        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+        UseNewLoopScreen("tablet-landscape");
     }
     // The hub's settings pane on screen, or null.
     static Menus::SettingsForMeWindow* SettingsPane() {

@@ -83,6 +83,15 @@ protected:
 
     static void UseProfile(const std::string& name) { Engine::Screen::SetProfile(*Engine::FindDeviceProfile(name)); }
 
+    // The new loop's menus (with the tab bar) on a device profile, in a language
+    // (none: the device's); called from a fixture's SetUp, before the app starts.
+    void UseNewLoopScreen(const std::string& profile, const std::optional<std::string>& language = std::nullopt) {
+        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+        Language = language;
+        UseProfile(profile);
+        Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    }
+
     // Starts the app and runs frames until a table is dealt: a first launch
     // lands on the tutorial's table, a later one plays on from the main menu
     // by a tap (continue when it offers it, else a new game).

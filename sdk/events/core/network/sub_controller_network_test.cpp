@@ -27,7 +27,7 @@ using Harrowdeck::DevServer::EventServicePackage;
 using Harrowdeck::DevServer::Fault;
 
 // What a registered event type answers the configuration request.
-struct TypeSpec {
+struct TypeRow {
     std::string name, version;
     bool enabled = true;
     std::vector<std::uint32_t> cached;
@@ -36,16 +36,16 @@ struct TypeSpec {
 // A registered event type, initialized as the events controller does.
 class StandInType final : public Testing::TestEventType {
 public:
-    explicit StandInType(const TypeSpec& spec) : TestEventType(0, spec.name), _spec(spec) {
-        Enabled = spec.enabled;
+    explicit StandInType(const TypeRow& row) : TestEventType(0, row.name), _row(row) {
+        Enabled = row.enabled;
         bool needClearConfig = false;
         Initialize({}, needClearConfig);
     }
-    std::string Version() const override { return _spec.version; }
-    std::vector<std::uint32_t> GetCachedEvents() const override { return _spec.cached; }
+    std::string Version() const override { return _row.version; }
+    std::vector<std::uint32_t> GetCachedEvents() const override { return _row.cached; }
 
 private:
-    TypeSpec _spec;
+    TypeRow _row;
 };
 
 class FixedBannerType final : public IEventsAdapterBannerType {
@@ -133,10 +133,10 @@ protected:
             answers.push_back({reason, name, error, url});
         };
     }
-    void Register(const std::vector<TypeSpec>& types) { _types = Make(types); }
-    static std::vector<std::unique_ptr<StandInType>> Make(const std::vector<TypeSpec>& types) {
+    void Register(const std::vector<TypeRow>& types) { _types = Make(types); }
+    static std::vector<std::unique_ptr<StandInType>> Make(const std::vector<TypeRow>& types) {
         std::vector<std::unique_ptr<StandInType>> made;
-        for (const auto& spec : types) made.push_back(std::make_unique<StandInType>(spec));
+        for (const auto& row : types) made.push_back(std::make_unique<StandInType>(row));
         return made;
     }
     std::string SavePath(const std::string& name) const { return (Folder / name).string(); }
@@ -164,7 +164,7 @@ protected:
 TEST_F(SubControllerNetworkTest, ConfigurationRequestNamesTheEnabledTypesAndAnswersTheBody) {
     struct Case {
         const char* name;
-        std::vector<TypeSpec> types;
+        std::vector<TypeRow> types;
         std::optional<std::string> banner;
         std::optional<std::string> cached, bannerHeader, submodules;
     };
@@ -218,7 +218,7 @@ TEST_F(SubControllerNetworkTest, ConfigurationRequestNamesTheEnabledTypesAndAnsw
 }
 
 TEST_F(SubControllerNetworkTest, WithoutAnEnabledTypeNothingIsAskedAndNothingCallsBack) {
-    for (const auto& types : {std::vector<TypeSpec>{}, std::vector<TypeSpec>{{"quest", "1.0.0", false, {1}}}}) {
+    for (const auto& types : {std::vector<TypeRow>{}, std::vector<TypeRow>{{"quest", "1.0.0", false, {1}}}}) {
         Register(types);
         std::vector<Answer> answers;
         _network.RequestMasterConfig(Into(answers));
