@@ -113,6 +113,10 @@ struct GameScreenHooks {
     std::function<void()> LayoutChanged;
     // The back key or back button: leaves the table for the menu with the placement.
     std::function<void(const std::string& placement)> GoToMenu;
+    // The back key in the tutorial: its skip at the overlay's current step.
+    std::function<void()> SkipTutorial;
+    // The back key was taken by a rewarded popup over the screen (true); the screen then does nothing.
+    std::function<bool()> BackKeyTaken;
     // The bottom advertising banner, hidden and shown again around the panel tour.
     std::function<void()> HideBanner;
     std::function<void()> ShowBottomBanner;

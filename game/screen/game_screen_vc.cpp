@@ -624,6 +624,14 @@ void GameScreenVc::OnEscape() {
     if (_canvasGroup && !_canvasGroup->blocksRaycasts) return;
     if (services.Game && services.Game->IsAutoSolveStarted) return;
     if (!IsSubscribed()) return;
+    if (hooks.BackKeyTaken && hooks.BackKeyTaken()) return;
+    if (services.Game && services.Game->GameMode == Core::GameMode::Tutorial) {
+        if (hooks.SkipTutorial)
+            hooks.SkipTutorial();
+        else
+            Log("back: the tutorial's skip is not bound");
+        return;
+    }
     SendScreenActionEvent(services.BackActionName);
     if (hooks.GoToMenu)
         hooks.GoToMenu(ScreenIdDefault);

@@ -288,6 +288,10 @@ void GameSceneContext::ShowBanner() {
     if (_allowBanner && _shop) _shop->ShowBanner();
 }
 
+void GameSceneContext::HideBanner() {
+    if (_shop) _shop->HideBanner();
+}
+
 void GameSceneContext::StartGame() {
     if (auto* overlay = WhiteUI::Instance()) {
         overlay->Kill(false);

@@ -112,6 +112,7 @@ public:
     [[nodiscard]] bool OpensSettingsAfterStart() const;
     // The bottom banner, once the start interstitial step has passed (not in the tutorial).
     void ShowBanner();
+    void HideBanner();
     // The table's background, styles, hints on the table and win animation; null until composed.
     [[nodiscard]] GameSceneLook* Look() const { return _look.get(); }
     // The shop services' side of the game (banner, win coins, win interstitial); null until composed.

@@ -56,6 +56,10 @@ void GameSceneShop::ShowBanner() {
     if (_ads && !IsTutorial()) _ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
 }
 
+void GameSceneShop::HideBanner() {
+    if (_ads) _ads->HideBanner();
+}
+
 void GameSceneShop::OnFocusChanged(bool hasFocus) {
     if (_ads) _ads->OnApplicationFocusChanged(hasFocus);
 }

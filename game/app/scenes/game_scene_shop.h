@@ -48,6 +48,7 @@ public:
     void ShowStartInterstitial(std::function<void()> onFinished);
     // The bottom banner (not in the tutorial).
     void ShowBanner();
+    void HideBanner();
     // Background time is left out of the interstitial pacing.
     void OnFocusChanged(bool hasFocus);
     void OnGameWon() override;

@@ -16,8 +16,12 @@
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/rules/model/tutorial_provider.h"
+#include "game/rules/model/value_store.h"
+#include "game/save/player_profile.h"
 #include "game/screen/tutorial/tutorial_vc.h"
 #include "game/session/core/application_focus_observer.h"
+#include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/tutorial/tutorial_exit.h"
 
 namespace Harrowdeck::App {
@@ -133,6 +137,46 @@ TEST_F(GameSceneStartApp, HowToPlayInAGameLeadsThroughTheTutorialBackToThatGameW
     EXPECT_EQ(Service<Session::IWindowsInfoProvider>()->CurrentScreenId(), Menus::SettingsScreenVc::Screen);
     EXPECT_FALSE(StartInterstitialAsked()) << "a game back to the settings has no start interstitial";
     EXPECT_TRUE(pump.StepUntil([] { return WhiteUI::Instance()->Alpha() == 0.0f; }, 120));
+}
+
+// A player of an earlier tutorial version counts as past the tutorial at the next game when they have
+// started games before; either way the tutorial is then marked as of this version.
+TEST_F(GameSceneStartApp, AnEarlierTutorialVersionIsPassedAtTheNextGameOnlyAfterStartedGames) {
+    StartAtMenu();
+    ASSERT_NE(Scene(), nullptr) << "a first launch opens the tutorial";
+    auto tutorials = Service<Core::Tutorial::TutorialProvider>();
+    auto profile = Service<Core::Data::PlayerProfile>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_NE(profile, nullptr);
+    BackToMenu();
+    struct Case {
+        std::int32_t startCount;
+        bool passed;
+    };
+    for (const Case c : {Case{0, false}, Case{3, true}}) {
+        SCOPED_TRACE(testing::Message() << "start count " << c.startCount);
+        ASSERT_FALSE(tutorials->IsTutorialCompleted());
+        tutorials->SetIsLastVersionTutorial(false);
+        profile->Analytics.SetStartCount(c.startCount);
+        NewGameFromTheMenu();
+        EXPECT_EQ(tutorials->IsTutorialCompleted(), c.passed);
+        EXPECT_TRUE(tutorials->IsLastVersionTutorial());
+        BackToMenu();
+    }
+}
+
+// Leaving a game stamps the player's last visit to the table; leaving the tutorial does not.
+TEST_F(GameSceneStartApp, LeavingAGameButNotTheTutorialStampsTheVisitToTheTable) {
+    StartAtMenu();
+    ASSERT_NE(Scene(), nullptr);
+    auto store = Service<Core::IValueStore>();
+    ASSERT_NE(store, nullptr);
+    Service<Core::Tutorial::TutorialProvider>()->FinishTutorial();
+    BackToMenu();
+    EXPECT_EQ(store->GetLong(Session::SecondsSinceGameSceneClosed::Key, 0), 0) << "the tutorial stamped the visit";
+    NewGameFromTheMenu();
+    BackToMenu();
+    EXPECT_GT(store->GetLong(Session::SecondsSinceGameSceneClosed::Key, 0), 0);
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ void GameSceneTutorialStarter::StartTutorialFromSettings() {
     const auto game = manager ? manager->Game() : nullptr;
     if (!game || !saves) return;
     saves->SaveGame(*game);
-    if (auto analytics = FindService<Events::GameAnalytics>()) analytics->OnGameQuit();
+    if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = "game_screen";
+    if (game->Mode() != Core::GameMode::Tutorial && game->State() != Core::GameState::Finished) {
+        if (auto analytics = FindService<Events::GameAnalytics>()) analytics->OnGameQuit();
+    }
     manager->StartTutorial(Placement,
                            Session::GameSessionSettings{game->SaveKey, Session::TutorialExit::SettingsScreen});
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/ui/controls.h"
@@ -110,6 +111,30 @@ TEST_F(TutorialGameApp, TheFirstLaunchTutorialPointsAtEachStepsMoveAndPlaysOnlyT
     EXPECT_EQ(Overlay()->BubbleText->GetText(), Text(GameScreen::TutorialTemplate::StepKeys[1]));
     EXPECT_EQ(Overlay()->CurrentState(), 2);
     ExpectViewsAgreeWithModel();
+}
+
+// The back key in the tutorial is its skip at the step the overlay shows, not the game screen's way
+// back to the menu.
+TEST_F(TutorialGameApp, TheBackKeySkipsTheTutorialAtTheStepItShows) {
+    StartTheTutorial();
+    const int step = Overlay()->CurrentState();
+    ASSERT_GT(step, 0);
+    GameSceneUi::Current()->Windows()->BackKey();
+    // Not settled: the skip leaves the table.
+    pump.StepFor(0.5);
+    Sdk->WaitIdle();
+    int skips = 0, backs = 0;
+    for (const auto& [id, text] : Events()) {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_object()) continue;
+        if (id == "g_tutorial_action" && json.value("action", "") == "skip") {
+            EXPECT_EQ(json.value("screen", ""), "tutorial_step_" + std::to_string(step));
+            ++skips;
+        }
+        backs += id == "g_screen_action" && json.value("screen", "") == "game_screen";
+    }
+    EXPECT_EQ(skips, 1);
+    EXPECT_EQ(backs, 0) << "the back key took the game screen's way back";
 }
 
 TEST_F(TutorialGameApp, HoldingACardRestsTheStepsHintAndAFailedDropStartsItAgain) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +15,7 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_tutorial.h"
+#include "game/app/scenes/game_scene_window_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
@@ -34,6 +34,8 @@
 #include "game/session/stages/high_score_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ads/banner_switches.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
+#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
@@ -73,16 +75,6 @@ std::string BackActionName(ScreenType type) {
 
 // The canvases of a window that sort on a layer of their own, and its particle systems, are drawn on the
 // windows' layer, unless they sort on the layer above the windows ("DC").
-void DrawOnTheWindowsLayer(const Engine::GameObject& view) {
-    const auto ownLayer = [](const std::string& layer) { return layer != "UI" && layer != "DC"; };
-    for (const auto& canvas : view.GetComponentsInChildren<Engine::UI::Canvas>()) {
-        if (canvas->overrideSorting && ownLayer(canvas->sortingLayerName)) canvas->sortingLayerName = "UI";
-    }
-    for (const auto& particles : view.GetComponentsInChildren<Engine::Anim::ParticleSystem>()) {
-        if (ownLayer(particles->SortingLayerName())) particles->SetSortingLayerName("UI");
-    }
-}
-
 // The screen y (pixels from the bottom) of a rectangle's top edge.
 float TopOnScreen(const Engine::UI::Canvas& canvas, const Engine::UI::RectTransform& rect) {
     return canvas.WorldToScreen(rect.GetWorldCorners()[1]).y;
@@ -183,6 +175,16 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         if (!Harrowdeck::Menus::OpenSettingsScreen(*windows, placement))
             std::fprintf(stderr, "%s the settings screen could not be opened\n", GameScreenVc::Tag);
     };
+    hooks.SkipTutorial = [this] {
+        if (_tutorial) _tutorial->SkipAtCurrentStep();
+    };
+    if (s.NewLoopOn) {
+        hooks.BackKeyTaken = [windows] {
+            std::shared_ptr<Shop::HarrowdeckRewardedManager> rewarded;
+            return Ctx::ProjectContext::TryGetInstance(rewarded) && rewarded &&
+                   rewarded->HandleBackButtonClicked(windows);
+        };
+    }
     hooks.OpenCustomization = [windows](const std::string& placement) {
         if (!Harrowdeck::Menus::OpenCustomization(*windows, placement))
             std::fprintf(stderr, "%s the customization window could not be opened\n", GameScreenVc::Tag);
@@ -226,8 +228,33 @@ void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
         std::shared_ptr<Session::IWindowsInfoProvider> info;
         if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
     }
+    ApplyLookFor(window);
     // The analytics of opened screens and alerts need the screen lists, which the app does not have.
+    if (_scene) {
+        if (&window != _screen)
+            _scene->HideBanner();
+        else if (!game || game->Mode() != Core::GameMode::Tutorial)
+            _scene->ShowBanner();
+    }
     if (auto* view = window.GetView()) DrawOnTheWindowsLayer(*view);
+}
+
+void GameSceneUi::ApplyLookFor(const Quillfern::UI::IWindowController& window) {
+    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType;
+    Ctx::ProjectContext::TryGetInstance(deviceType);
+    const auto look =
+        LookForOpenedWindow(deviceType && deviceType->IsTablet(), _windows ? _windows->GetTop() : nullptr, window);
+    if (look.StatusBar) {
+        std::shared_ptr<Utils::UI::IUiUtilsAdapter> statusBar;
+        if (Ctx::ProjectContext::TryGetInstance(statusBar) && statusBar) statusBar->SetStatusBarStyle(*look.StatusBar);
+    }
+    if (!_scene) return;
+    if (look.TableShown) {
+        if (auto* table = _scene->GameController()) table->GetGameObject().SetActive(*look.TableShown);
+    }
+    if (look.ShowBackground) {
+        if (auto* sceneLook = _scene->Look()) sceneLook->Background().Object().SetActive(true);
+    }
 }
 
 void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const {

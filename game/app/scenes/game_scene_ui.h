@@ -62,8 +62,11 @@ protected:
 
 private:
     void BindBoosters();
-    // Every window that opens in this scene: outside a tutorial game its screen becomes the app's current screen.
+    // Every window that opens in this scene: outside a tutorial game its screen becomes the app's current screen;
+    // the status bar, the table's visibility, the bottom banner and the window's drawing layer follow it.
     void OnWindowOpened(Quillfern::UI::IWindowController& window);
+    // The status bar, and on a phone the table under a window that covers it.
+    void ApplyLookFor(const Quillfern::UI::IWindowController& window);
     void FitTableToScreen(GameSceneContext& scene);
     // The coins, the shop switch, the joker provider, the tutorials and the high-score values the
     // in-app bar, the stage flash and the panel tour read.

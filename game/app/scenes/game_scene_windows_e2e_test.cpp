@@ -10,6 +10,9 @@
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/session/core/application_focus_observer.h"
+#include "game/table/controller/game_controller.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/screen/screen_utils.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -28,6 +31,25 @@ protected:
             ids.push_back(call.Args.empty() ? "" : call.Args.back());
         return ids;
     }
+    // How often the native ads module was asked to show and to hide the bottom banner.
+    std::pair<std::size_t, std::size_t> BannerCalls() {
+        Sdk->WaitIdle();
+        return {Sdk->Recorder().CallsTo("com.quillfern.ads.engine.AdsPlugin", "ShowBanner").size(),
+                Sdk->Recorder().CallsTo("com.quillfern.ads.engine.AdsPlugin", "HideBanner").size()};
+    }
+    static Quillfern::Core::StatusBarStyle StatusBar() {
+        return Service<Utils::UI::IUiUtilsAdapter>()->StatusBarStyle();
+    }
+    bool TableDrawn() const { return Scene()->GameController()->GetGameObject().ActiveInHierarchy(); }
+    void OpenSettingsOverARunningGame() {
+        OpenIn(Core::GameMode::Random);
+        ASSERT_TRUE(pump.StepUntil([&] { return Scene()->Running(); }, 120));
+        Settle();
+        Sdk->Recorder().ClearCalls();
+        TapPart(GameScreen::GameScreenTemplates::SettingsButton);
+        pump.StepFor(0.6);
+        ASSERT_NE(Top<Menus::SettingsScreenVc>(), nullptr);
+    }
 };
 
 TEST_F(GameSceneWindowsApp, AWindowOpenedOverTheTableBecomesTheCurrentScreen) {
@@ -42,6 +64,32 @@ TEST_F(GameSceneWindowsApp, AWindowOpenedOverTheTableBecomesTheCurrentScreen) {
     ASSERT_NE(Top<Menus::SettingsScreenVc>(), nullptr);
     EXPECT_EQ(windows->CurrentScreenId(), Menus::SettingsScreenVc::Screen);
     EXPECT_EQ(ReportedScreens(), std::vector<std::string>{Menus::SettingsScreenVc::Screen});
+}
+
+// On a phone the settings cover the whole table: it is not drawn under them, the status bar turns
+// dark and the bottom banner goes; the back key brings all three back.
+TEST_F(GameSceneWindowsApp, OnAPhoneTheSettingsHideTheTableAndTheBannerUntilTheBackKey) {
+    OpenSettingsOverARunningGame();
+    EXPECT_FALSE(TableDrawn());
+    EXPECT_EQ(StatusBar(), Quillfern::Core::StatusBarStyle::Dark);
+    EXPECT_EQ(BannerCalls(), std::make_pair(std::size_t{0}, std::size_t{1}));
+
+    GameSceneUi::Current()->Windows()->BackKey();
+    pump.StepFor(0.6);
+    ASSERT_TRUE(GameSceneUi::Current()->GameScreenOnTop());
+    EXPECT_TRUE(TableDrawn());
+    EXPECT_EQ(StatusBar(), Quillfern::Core::StatusBarStyle::Light);
+    EXPECT_EQ(BannerCalls(), std::make_pair(std::size_t{1}, std::size_t{1}));
+}
+
+// On a tablet the settings are a popup beside the table: it stays drawn and the status bar light.
+TEST_F(GameSceneWindowsApp, OnATabletTheTableStaysDrawnUnderTheSettings) {
+    UseProfile("tablet-landscape");
+    Quillfern::Core::ScreenUtils::Reset();
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    OpenSettingsOverARunningGame();
+    EXPECT_TRUE(TableDrawn());
+    EXPECT_EQ(StatusBar(), Quillfern::Core::StatusBarStyle::Light);
 }
 
 }  // namespace

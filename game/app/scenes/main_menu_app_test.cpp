@@ -13,6 +13,8 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
+#include "game/app/scenes/game_scene_tutorial.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/coins/coins_controller.h"
@@ -21,6 +23,7 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/screen/tutorial/tutorial_vc.h"
 #include "game/session/app/session_root.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/store/starter_pack_controller.h"
@@ -170,6 +173,36 @@ TEST_F(MainMenuAppTest, EachWindowOfTheSettingsIsTheScreenToldAndClosingTellsThe
     ASSERT_TRUE(BackAtTheMainMenu());
     pump.StepFor(0.6);
     EXPECT_EQ(ScreenTold(), "main_screen");
+}
+
+// How to play in the menu's settings starts the tutorial; its done button leads back to the settings.
+TEST_F(MainMenuAppTest, HowToPlayInTheMenusSettingsPlaysTheTutorialAndLeadsBackToTheSettings) {
+    Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
+    AtTheMainMenu();
+    TapUi(*MainMenuPart("SettingsButton"));
+    ASSERT_TRUE(OpensOver("settings"));
+    pump.StepFor(0.6);
+    auto* howToPlay = OverPart("HowToPlayButton");
+    ASSERT_NE(howToPlay, nullptr);
+    TapUi(*howToPlay);
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            return scene && scene->Game() && scene->Game()->Mode() == Core::GameMode::Tutorial &&
+                   GameSceneUi::Current() && GameSceneUi::Current()->Tutorial();
+        },
+        600))
+        << "the how-to-play button started no tutorial";
+    const auto* game = GameSceneContext::Current()->Game();
+    EXPECT_EQ(game->GameStartPlacement, "main_screen_new_game");
+    ASSERT_TRUE(game->SessionSettings.has_value());
+    EXPECT_EQ(game->SessionSettings->OpenScreen, Session::TutorialExit::SettingsScreen);
+    Settle();
+
+    auto* overlay = GameSceneUi::Current()->Tutorial()->Overlay();
+    TapUi(static_cast<const Engine::UI::RectTransform&>(overlay->SkipButton->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() != nullptr; }, 600));
+    EXPECT_TRUE(OpensOver("settings")) << "the tutorial did not lead back to the settings";
 }
 
 TEST_F(MainMenuAppTest, TheTableCanSendThePlayerToTheSettingsScreenWhichLeavesForTheMainMenu) {

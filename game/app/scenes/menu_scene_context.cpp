@@ -20,6 +20,7 @@
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/me_hub/menu_windows.h"
+#include "game/menus/settings/settings_screen_vc.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/application_focus_observer.h"
@@ -42,6 +43,19 @@ MenuSceneContext* MenuSceneContext::_current = nullptr;
 namespace {
 // The menu's canvas units: phones see about 375 x 812, tablets keep the height.
 constexpr Engine::Vector2 MenuReferenceResolution{375, 812};
+// The settings screen's how-to-play in the menu: a tutorial game, which ends back at the settings.
+class MenuSceneTutorialStarter final : public Menus::ITutorialStarter {
+public:
+    explicit MenuSceneTutorialStarter(MenuSceneContext& menu) : _menu(menu) {}
+    void StartTutorialFromSettings() override {
+        if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = "settings";
+        _menu.StartNewGame(Core::GameMode::Tutorial, "main_screen_new_game");
+    }
+
+private:
+    MenuSceneContext& _menu;
+};
+
 }  // namespace
 
 void MenuSceneContext::InitContainer() {
@@ -55,6 +69,7 @@ void MenuSceneContext::InitContainer() {
     // goes with the scene's object).
     Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
     Bind<Menus::IMenuScene>(std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this));
+    Bind<Menus::ITutorialStarter>(std::make_shared<MenuSceneTutorialStarter>(*this));
     _current = this;
     if (auto* found = Engine::FindDescendant(GetTransform(), "Windows")) {
         _windows = found->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>().get();
