@@ -203,6 +203,8 @@ private:
     void BindUpdateService();
     // The resources loader and the gyro controller (root_utilities.cpp).
     void BindResourcesLoader();
+    // The app's handle on the scene camera; each scene points it at its own.
+    void BindCamera();
     void InitGyro();
     void BindMetrics();
     void BindAudio();

@@ -56,6 +56,7 @@ std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
 void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     auto& services = [this]() -> RootSessionServices& {
         BindResourcesLoader();
+        BindCamera();
         BindDeviceTypeProvider();
         BindNetworkQueue();
         BindMigrationsAndSessionServices();

@@ -1,12 +1,14 @@
 // The root's small utilities of the second phase: the packaged-asset loader
-// on an object of its own that lives for the whole app, and the switched-off
-// device-orientation component.
+// on an object of its own that lives for the whole app, the camera handle,
+// and the switched-off device-orientation component.
 
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
+#include "engine/render/camera.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/utils/gyro_controller.h"
 #include "game/app/utils/resources_loader.h"
+#include "game/table/views/camera_controller.h"
 
 namespace Harrowdeck::App {
 
@@ -17,6 +19,11 @@ void ProjectContextHarrowdeck::BindResourcesLoader() {
     loader->SetDataFolder(_settings.ResourcesDir.empty() ? std::filesystem::path(Engine::AppPaths::AppDataPath())
                                                          : _settings.ResourcesDir);
     BindNoted<Utils::ResourcesLoader>("ResourcesLoader", loader);
+}
+
+void ProjectContextHarrowdeck::BindCamera() {
+    BindNoted<Core::CameraController>("CameraController",
+                                      std::make_shared<Core::CameraController>(Engine::Camera::Main()));
 }
 
 void ProjectContextHarrowdeck::InitGyro() {

@@ -98,7 +98,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         // Block 1: the binds.
         {"2.1.1 calendars", {}, "no date is formatted by culture: saves use ISO text, month names the language files"},
         {"2.1.2", {"bind ResourcesLoader"}},
-        {"2.1.3 camera", {}, "no camera controller"},
+        {"2.1.3", {"bind CameraController"}},
         {"2.1.4", {"bind IsPixelFoldProvider", "bind IDeviceTypeProvider"}},
         {"2.1.5 banner animations", {}, "no opening-banner animations"},
         {"2.1.6", {"services http://127.0.0.1:9", "bind QNetwork"}},

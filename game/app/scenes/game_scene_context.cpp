@@ -25,6 +25,7 @@
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/table/styles/card_customizations_facade.h"
+#include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
@@ -119,6 +120,10 @@ void GameSceneContext::InitContainer() {
     _cameraObject->GetTransform().SetPosition({0, 0, -10});
     _camera = _cameraObject->AddComponent<Engine::Camera>();
     _camera->SetMain(true);
+    // The app's camera handle and the overlay draw through this scene's camera.
+    if (auto cameras = Quillfern::Core::ProjectContext::GetInstance<Core::CameraController>())
+        cameras->SetCamera(_camera);
+    if (auto* overlay = WhiteUI::Instance()) overlay->UpdateCamera(_camera);
 
     auto setup = Core::HarrowdeckGameSetupData::Load(_settings.RulesFile.string());
     if (!setup.Ok()) {

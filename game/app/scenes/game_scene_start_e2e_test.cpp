@@ -23,6 +23,7 @@
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "game/table/views/camera_controller.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -177,6 +178,22 @@ TEST_F(GameSceneStartApp, LeavingAGameButNotTheTutorialStampsTheVisitToTheTable)
     NewGameFromTheMenu();
     BackToMenu();
     EXPECT_GT(store->GetLong(Session::SecondsSinceGameSceneClosed::Key, 0), 0);
+}
+
+// The app's camera handle follows the table's camera into each game and leaves it with the scene.
+TEST_F(GameSceneStartApp, TheAppsCameraHandleIsTheCameraOfTheTableInPlay) {
+    StartAtMenuPastTheTutorial();
+    auto cameras = Service<Core::CameraController>();
+    ASSERT_NE(cameras, nullptr);
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        NewGameFromTheMenu();
+        EXPECT_EQ(cameras->Camera().get(), Scene()->Camera());
+        const auto centre = cameras->WorldToScreenPoint({0, 0, 0});
+        EXPECT_EQ(centre, Scene()->Camera()->WorldToScreenPoint({0, 0, 0}));
+        BackToMenu();
+        EXPECT_EQ(cameras->Camera(), nullptr) << "the table's camera outlived its scene";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/template_parts.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -28,6 +29,7 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ui/coin_shop_windows.h"
+#include "game/table/views/camera_controller.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/ui/windows/back_button_listener.h"
@@ -59,6 +61,10 @@ private:
 }  // namespace
 
 void MenuSceneContext::InitContainer() {
+    // The app's camera handle and the overlay draw through this scene's main camera (none: cleared).
+    const auto camera = Engine::Camera::Main();
+    if (auto cameras = Ctx::ProjectContext::GetInstance<Core::CameraController>()) cameras->SetCamera(camera);
+    if (auto* overlay = WhiteUI::Instance()) overlay->UpdateCamera(camera);
     _games = Ctx::ProjectContext::GetInstance<Session::GamesManager>();
     _modes = Ctx::ProjectContext::GetInstance<Session::GameModeProvider>();
     _saves = Ctx::ProjectContext::GetInstance<Session::GameSaveProvider>();

@@ -32,6 +32,11 @@ std::shared_ptr<WhiteUI> WhiteUI::Create(bool defaultFadedIn) {
     return overlay;
 }
 
+void WhiteUI::UpdateCamera(std::shared_ptr<Engine::Camera> camera) {
+    if (!_canvas) return;
+    _canvas->worldCamera = camera ? std::make_shared<Engine::UI::CameraCanvasAdapter>(std::move(camera)) : nullptr;
+}
+
 void WhiteUI::Init() {
     if (_instance && _instance != this) {
         Engine::Destroy(GetGameObject());

@@ -11,6 +11,9 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Engine::UI {
 class Canvas;
 class Image;
@@ -34,6 +37,8 @@ public:
 
     // Becomes the live overlay, or destroys its own object when one exists.
     void Init();
+    // The scene's camera becomes the overlay canvas's camera (none clears it).
+    void UpdateCamera(std::shared_ptr<Engine::Camera> camera);
     // To opaque over 0.25 s of game time; keeps catching touches afterwards.
     void FadeIn(std::function<void()> onFade = {});
     // To transparent over 0.5 s of real time; then passes touches again.
