@@ -5,6 +5,7 @@
 #include "engine/platform/file_system.h"
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/config/master_config_ext.h"
+#include "sdk/events/core/config/service_errors.h"
 #include "sdk/events/core/packages/path_files_utils.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 
@@ -15,16 +16,6 @@ namespace {
 constexpr const char* CachedObject = "cached_config";
 constexpr const char* ConfigObject = "config";
 constexpr const char* BackendReason = "Backend";
-
-std::string JoinErrors(const std::optional<Serializer::Array<std::string>>& errors) {
-    if (!errors || errors->empty()) return "unknown server errors (empty)";
-    std::string out;
-    for (const auto& e : *errors) {
-        if (!out.empty()) out += ", ";
-        out += e;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -108,7 +99,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const std::
         return;
     }
     if (!fresh->Success) {
-        EventsCoreAnalytics::DownloadError(ConfigObject, BackendReason, JoinErrors(fresh->Errors), url);
+        EventsCoreAnalytics::DownloadError(ConfigObject, BackendReason, ServiceErrorsMessage(fresh->Errors), url);
         return;
     }
     if (_masterConfig && MasterConfigExt::IsEquals(_masterConfig.get(), &*fresh)) {
