@@ -34,6 +34,9 @@ public:
     // An independent copy (nothing for a missing event): changing the copy's
     // meta, start conditions or lists leaves the source as it was.
     static std::optional<MasterConfigEvent> CreateCopy(const MasterConfigEvent* event);
+    // The same for an event that is surely there.
+    static bool IsValid(const MasterConfigEvent& event, std::string& error) { return IsValid(&event, error); }
+    static MasterConfigEvent CreateCopy(const MasterConfigEvent& event) { return event; }
 };
 
 class MasterConfigEventMetaExt {

@@ -64,11 +64,12 @@ void SubControllerMasterConfig::ReadCachedMasterConfig() {
         EventsCoreAnalytics::GameHandledExceptionInternal(CacheFile, ExceptionReason::parse_error, CachedObject, error);
         return;
     }
-    if (config) _masterConfig = std::make_shared<const MasterConfig>(std::move(*config));
+    if (config) _masterConfig = std::move(config);
 }
 
 void SubControllerMasterConfig::RequestCachedMasterConfig() {
-    if (_masterConfig && _masterConfigReceived.HasSubscribers()) Raise(_masterConfig, true, false);
+    if (_masterConfig && _masterConfigReceived.HasSubscribers())
+        _masterConfigReceived.Raise(*_masterConfig, true, false);
 }
 
 void SubControllerMasterConfig::RequestMasterConfig() {
@@ -102,24 +103,18 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const std::
         EventsCoreAnalytics::DownloadError(ConfigObject, BackendReason, ServiceErrorsMessage(fresh->Errors), url);
         return;
     }
-    if (_masterConfig && MasterConfigExt::IsEquals(_masterConfig.get(), &*fresh)) {
-        Raise(_masterConfig, false, false);
+    if (_masterConfig && MasterConfigExt::IsEquals(&*_masterConfig, &*fresh)) {
+        _masterConfigReceived.Raise(*_masterConfig, false, false);
         return;
     }
-    _masterConfig = std::make_shared<const MasterConfig>(std::move(*fresh));
+    // Replaced only here, in the queue's callback: a listener never sees
+    // its record change during a raise.
+    _masterConfig = std::move(fresh);
     if (!PathFilesUtils::TrySaveFileDownloadable(CacheFile, bytes, error)) {
         EventsCoreAnalytics::GameHandledExceptionInternal(CacheFile, ExceptionReason::write_exception, ConfigObject,
                                                           error);
     }
-    Raise(_masterConfig, false, true);
-}
-
-void SubControllerMasterConfig::Raise(const std::shared_ptr<const MasterConfig>& config, bool isFromCache,
-                                      bool isChanged) {
-    // The local reference keeps the record alive should a listener's work
-    // replace the current configuration during the raise.
-    const std::shared_ptr<const MasterConfig> keep = config;
-    _masterConfigReceived.Raise(*keep, isFromCache, isChanged);
+    _masterConfigReceived.Raise(*_masterConfig, false, true);
 }
 
 }  // namespace Quillfern::Events::Core

@@ -19,7 +19,7 @@
 // thread only; the answer comes from the request queue's frame host.
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +62,8 @@ public:
     void OnMasterConfigReceived(bool success, const std::vector<std::uint8_t>& bytes, const OptionalText& reason,
                                 const OptionalText& message, const std::string& url);
 
-    // Null until a cached or fresh configuration was accepted.
-    [[nodiscard]] std::shared_ptr<const MasterConfig> CurrentMasterConfig() const { return _masterConfig; }
+    // Absent until a cached or fresh configuration was accepted.
+    [[nodiscard]] const std::optional<MasterConfig>& CurrentMasterConfig() const { return _masterConfig; }
     [[nodiscard]] MaterConfigReceived& MasterConfigReceived() { return _masterConfigReceived; }
 
     // Decodes a configuration container; false with the decoder's message.
@@ -71,10 +71,8 @@ public:
                           std::string& error);
 
 private:
-    void Raise(const std::shared_ptr<const MasterConfig>& config, bool isFromCache, bool isChanged);
-
     SubControllerNetwork& _network;
-    std::shared_ptr<const MasterConfig> _masterConfig;
+    std::optional<MasterConfig> _masterConfig;
     MaterConfigReceived _masterConfigReceived;
     Quillfern::Core::Subscription _onSessionStateChanged;
     Quillfern::Core::Lifetime _lifetime;

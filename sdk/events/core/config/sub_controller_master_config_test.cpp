@@ -102,8 +102,8 @@ TEST_F(SubControllerMasterConfigTest, CachedConfigurationComesFirstAndAChangedFr
     // The next start restores what the last fetch accepted.
     SubControllerMasterConfig restarted(Network);
     restarted.ReadCachedMasterConfig();
-    ASSERT_NE(restarted.CurrentMasterConfig(), nullptr);
-    EXPECT_TRUE(MasterConfigExt::IsEquals(restarted.CurrentMasterConfig().get(), Config.CurrentMasterConfig().get()));
+    ASSERT_TRUE(restarted.CurrentMasterConfig().has_value());
+    EXPECT_TRUE(MasterConfigExt::IsEquals(&*restarted.CurrentMasterConfig(), &*Config.CurrentMasterConfig()));
 
     Config.RemoveCachedMasterConfig();
     EXPECT_FALSE(fs::exists(CacheFile()));
@@ -136,7 +136,7 @@ TEST_F(SubControllerMasterConfigTest, AnEmptyEventListAfterEventsIsAChange) {
     Events.SetEvents({});
     Fetch();
     EXPECT_EQ(Heard, (std::vector<Received>{{{1}, false, true}, {{}, false, true}}));
-    ASSERT_NE(Config.CurrentMasterConfig(), nullptr);
+    ASSERT_TRUE(Config.CurrentMasterConfig().has_value());
     EXPECT_FALSE(Config.CurrentMasterConfig()->Content.has_value());
     EXPECT_EQ(Read(CacheFile()), Encoded({}));
     // And the same empty list again is no change.
@@ -246,7 +246,7 @@ TEST_F(SubControllerMasterConfigTest, ADamagedCacheIsReportedOnceAndTheFreshConf
         Write(CacheFile(), c.bytes);
         config.ReadCachedMasterConfig();
         config.RequestCachedMasterConfig();
-        EXPECT_EQ(config.CurrentMasterConfig(), nullptr);
+        EXPECT_FALSE(config.CurrentMasterConfig().has_value());
         EXPECT_TRUE(heard.empty());
         const auto reports = Reports();
         ASSERT_EQ(reports.size(), 1u);
