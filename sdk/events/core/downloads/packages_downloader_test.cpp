@@ -8,6 +8,7 @@
 #include "sdk/events/core/config/testing/event_service_fixture.h"
 #include "sdk/events/core/packages/packages_caching_controller.h"
 #include "sdk/events/core/packages/packages_utils.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/native/utils/quill_utils.h"
 
 namespace Quillfern::Events::Core {
@@ -34,8 +35,9 @@ MasterConfigEventPackage Config(const EventServicePackage& p) {
             p.Url,           EventService::Crc32(p.Bytes)};
 }
 
-// The package cache with the real downloader, the native utilities of the
-// stand-in SDK and the events' package files on both CDN folders.
+// The packages service with the real downloader, the native utilities and
+// session notices of the stand-in SDK, and the events' package files on both
+// CDN folders.
 class PackagesDownloaderTest : public Testing::EventServiceFixture {
 protected:
     void SetUp() override {
@@ -49,19 +51,21 @@ protected:
         Events.SetEvents({event});
     }
     void TearDown() override {
-        Caching.reset();
+        Packages.reset();
         Utils.reset();
         Quillfern::Core::QTime::SetClock(nullptr);
         EventServiceFixture::TearDown();
     }
 
-    // Makes the package cache; its downloader asks for the CDN list at once.
+    // Makes the packages service; its downloader asks for the CDN list at once.
     void Start() {
         auto downloader = std::make_unique<PackagesDownloader>(Network);
         Downloader = downloader.get();
-        Caching = std::make_unique<PackagesCachingController>(std::make_shared<EventsCorePackagesReporter>(),
-                                                              std::move(downloader));
-        Caching->InitializeAndApplyUpdates(Utils.get());
+        Packages.reset();
+        Packages = std::make_unique<SubControllers::SubControllerPackages>(
+            std::make_shared<EventsCorePackagesReporter>(), std::move(downloader));
+        Packages->Initialize(*App, *Utils);
+        Caching = &Packages->Caching();
     }
     void StartWithCdnList() {
         Start();
@@ -100,7 +104,8 @@ protected:
 
     const AnalyticsEventMeta Meta{"quest_5", 5, "quest", "1.0.0"};
     std::shared_ptr<Native::QuillUtils> Utils;
-    std::unique_ptr<PackagesCachingController> Caching;
+    std::unique_ptr<SubControllers::SubControllerPackages> Packages;
+    PackagesCachingController* Caching = nullptr;
     PackagesDownloader* Downloader = nullptr;
 };
 
@@ -272,7 +277,7 @@ TEST_F(PackagesDownloaderTest, TooLittleStorageAnswersNoSpaceWithoutARequest) {
 
     // Exactly the size is enough; the request starts at the next session.
     SetFreeBytes(size);
-    Caching->OnSessionChanged();
+    SendSession("started");
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (Reasons{Reason::NoSpace, Reason::Success}));
 }
@@ -293,11 +298,28 @@ TEST_F(PackagesDownloaderTest, AFailedRequestWaitsForTheNextSessionAndLaterCalle
     EXPECT_EQ(PackageRequests(1, v100) + PackageRequests(2, v100), 2) << "nothing fetched until the session starts";
 
     Server.ClearFaults();
-    Caching->OnSessionChanged();
+    SendSession("merged");
+    Settle(5);
+    EXPECT_TRUE(later.empty()) << "only a started session starts a pass";
+    SendSession("started");
     ASSERT_TRUE(PumpUntil([&] { return !later.empty(); }));
     EXPECT_EQ(first, (Reasons{Reason::Error, Reason::Success}));
     EXPECT_EQ(later, Reasons{Reason::Success});
     EXPECT_EQ(PackageRequests(1, v100), 2);
+}
+
+TEST_F(PackagesDownloaderTest, ADownloadForTheNewSessionWaitsForItsStart) {
+    StartWithCdnList();
+    const auto v100 = ServedPackage(100);
+    Reasons heard;
+    Caching->Download(
+        Config(v100), [&heard](Reason r) { heard.push_back(r); }, Meta, false, true, nullptr);
+    Settle(5);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(PackageRequests(1, v100), 0);
+    SendSession("started");
+    ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, Reasons{Reason::Success});
 }
 
 TEST_F(PackagesDownloaderTest, ACallbackThatAbortsItsPackageStopsAFailureButNotASuccess) {
@@ -466,7 +488,7 @@ TEST_F(PackagesDownloaderTest, CdnListFailuresAreReportedAndTheListIsAskedAgainW
         EXPECT_EQ(again, Reasons{Reason::Success});
         EXPECT_EQ(heard, (Reasons{Reason::Error, Reason::Success}));
         EXPECT_EQ(Server.CountRequests(Events.CdnPath()), 2);
-        Caching->OnSessionChanged();
+        SendSession("started");
         Settle(5);
         EXPECT_EQ(Server.CountRequests(Events.CdnPath()), 2) << "a usable list is not asked again";
         fs::remove_all(Downloadable());
