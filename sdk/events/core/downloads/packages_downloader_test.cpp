@@ -391,6 +391,28 @@ TEST_F(PackagesDownloaderTest, ARequestAbortedByAnotherOnesCallbackIsLeftOut) {
     }
 }
 
+TEST_F(PackagesDownloaderTest, AnAbortFromAFailedAttemptsCallbackEndsTheDownload) {
+    const auto v100 = ServedPackage(100);
+    Server.SetFault(Events.PackagePath(1, v100.Url), Fault::WithStatus(503));
+    StartWithCdnList();
+    Reasons heard;
+    int attempts = 0;
+    const auto config = Config(v100);
+    Caching->Download(
+        config, [&heard](Reason r) { heard.push_back(r); }, Meta, false, false,
+        [&](Reason) {
+            ++attempts;
+            Downloader->AbortDownload(config);
+        });
+    ASSERT_TRUE(PumpUntil([&] { return attempts > 0; }));
+    Settle();  // past every retry delay of the queue
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(Downloader->IsPackageInProcess(config));
+    EXPECT_EQ(PackageRequests(1, v100), 1);
+    EXPECT_EQ(PackageRequests(2, v100), 0);
+}
+
 TEST_F(PackagesDownloaderTest, ColdUpdateAskedByAnyCallerKeepsTheVersionWaiting) {
     StartWithCdnList();
     const auto v100 = ServedPackage(100), v200 = ServedPackage(200);
