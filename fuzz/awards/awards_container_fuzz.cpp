@@ -1,0 +1,79 @@
+// Reads arbitrary bytes as one awards container (chosen by the target's
+// AWARDS_FUZZ_ROOT_<name> definition) through the module's facade. A crash,
+// sanitizer report or hang is a fault; so is a record that was read but does
+// not write, or whose written form does not read back to the same bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "fuzz/persistence/fuzz_analytics.h"
+#include "sdk/awards/formats/containers/awards_data_models_serializer.h"
+#include "sdk/awards/formats/containers/awards_system_serializer.h"
+
+namespace {
+
+using namespace Quillfern::Awards;
+using namespace Quillfern::Awards::AwardsSystem::RequestsModels;
+
+#if defined(AWARDS_FUZZ_ROOT_catalog_request)
+using Root = AwardsCatalogRequestModel;
+#elif defined(AWARDS_FUZZ_ROOT_catalog)
+using Root = AwardsCatalogResponseModel;
+#elif defined(AWARDS_FUZZ_ROOT_user_awards)
+using Root = UserAwardsResponseModel;
+#elif defined(AWARDS_FUZZ_ROOT_claimed_awards)
+using Root = UserClaimedAwardsModel;
+#elif defined(AWARDS_FUZZ_ROOT_migration_request)
+using Root = AwardsMigrationRequestModel;
+#elif defined(AWARDS_FUZZ_ROOT_migration_answer)
+using Root = AwardsMigrationResponseModel;
+#elif defined(AWARDS_FUZZ_ROOT_module_data)
+using Root = DataModels::AwardsDataModel;
+#elif defined(AWARDS_FUZZ_ROOT_sync_blob)
+using Root = DataModels::AwardsSyncData;
+#else
+#error "define AWARDS_FUZZ_ROOT_<container name>"
+#endif
+
+template <typename T>
+constexpr bool IsSaved =
+    std::is_same_v<T, DataModels::AwardsDataModel> || std::is_same_v<T, DataModels::AwardsSyncData>;
+
+template <typename T>
+bool Read(std::span<const std::uint8_t> bytes, std::optional<T>& item) {
+    if constexpr (IsSaved<T>) {
+        return DataModels::AwardsDataModelsSerializer::TryDeserialize(bytes, item);
+    } else {
+        return AwardsSystem::Requests::AwardsSystemSerializer::TryDeserialize(bytes, item);
+    }
+}
+
+template <typename T>
+std::vector<std::uint8_t> Write(const T& item) {
+    if constexpr (IsSaved<T>) {
+        return DataModels::AwardsDataModelsSerializer::Serialize(item);
+    } else {
+        return AwardsSystem::Requests::AwardsSystemSerializer::Serialize(item);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzRecords::InstallDroppingAnalytics();
+    std::optional<Root> item;
+    if (!Read(std::span<const std::uint8_t>(data, size), item) || !item) {
+        return 0;
+    }
+    // Whatever was read stays inside the writer's limits (counts and text
+    // lengths are 16-bit), so it must write, and its written form is canonical.
+    const auto first = Write(*item);
+    std::optional<Root> again;
+    if (!Read(first, again) || !again || Write(*again) != first) {
+        std::abort();
+    }
+    return 0;
+}
