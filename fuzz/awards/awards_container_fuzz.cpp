@@ -6,12 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
-#include <vector>
+#include <span>
 
 #include "fuzz/persistence/fuzz_analytics.h"
-#include "sdk/awards/formats/containers/awards_data_models_serializer.h"
-#include "sdk/awards/formats/containers/awards_system_serializer.h"
+#include "sdk/awards/formats/containers/testing/awards_round_trip.h"
 
 namespace {
 
@@ -38,41 +36,13 @@ using Root = DataModels::AwardsSyncData;
 #error "define AWARDS_FUZZ_ROOT_<container name>"
 #endif
 
-template <typename T>
-constexpr bool IsSaved =
-    std::is_same_v<T, DataModels::AwardsDataModel> || std::is_same_v<T, DataModels::AwardsSyncData>;
-
-template <typename T>
-bool Read(std::span<const std::uint8_t> bytes, std::optional<T>& item) {
-    if constexpr (IsSaved<T>) {
-        return DataModels::AwardsDataModelsSerializer::TryDeserialize(bytes, item);
-    } else {
-        return AwardsSystem::Requests::AwardsSystemSerializer::TryDeserialize(bytes, item);
-    }
-}
-
-template <typename T>
-std::vector<std::uint8_t> Write(const T& item) {
-    if constexpr (IsSaved<T>) {
-        return DataModels::AwardsDataModelsSerializer::Serialize(item);
-    } else {
-        return AwardsSystem::Requests::AwardsSystemSerializer::Serialize(item);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRecords::InstallDroppingAnalytics();
-    std::optional<Root> item;
-    if (!Read(std::span<const std::uint8_t>(data, size), item) || !item) {
-        return 0;
-    }
     // Whatever was read stays inside the writer's limits (counts and text
     // lengths are 16-bit), so it must write, and its written form is canonical.
-    const auto first = Write(*item);
-    std::optional<Root> again;
-    if (!Read(first, again) || !again || Write(*again) != first) {
+    if (Testing::CheckRoundTrip<Root>(std::span<const std::uint8_t>(data, size)) == Testing::ReadOutcome::Broken) {
         std::abort();
     }
     return 0;

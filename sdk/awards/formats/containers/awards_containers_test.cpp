@@ -15,6 +15,7 @@
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
 #include "sdk/awards/formats/containers/awards_generated.h"
 #include "sdk/awards/formats/containers/awards_system_serializer.h"
+#include "sdk/awards/formats/containers/testing/awards_round_trip.h"
 #include "sdk/awards/formats/containers/testing/awards_samples.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 
@@ -44,22 +45,7 @@ std::uint16_t U16(const Bytes& b, size_t at) {
 template <typename T>
 bool Reads(Serializer::ReadBuffer bytes) {
     std::optional<T> item;
-    bool ok;
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        ok = AwardsDataModelsSerializer::TryDeserialize(bytes, item);
-    } else {
-        ok = AwardsSystemSerializer::TryDeserialize(bytes, item);
-    }
-    return ok && item.has_value();
-}
-
-template <typename T>
-Bytes Write(const T& item) {
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        return AwardsDataModelsSerializer::Serialize(item);
-    } else {
-        return AwardsSystemSerializer::Serialize(item);
-    }
+    return TryRead(bytes, item) && item.has_value();
 }
 
 // ---- the container table ---------------------------------------------------------------
@@ -73,6 +59,7 @@ struct ContainerRow {
     std::function<Bytes()> WriteDefault;
     std::function<Bytes()> WriteSample;
     std::function<bool(Serializer::ReadBuffer)> Read;
+    std::function<ReadOutcome(Serializer::ReadBuffer)> Check;
 };
 
 template <typename T>
@@ -85,7 +72,8 @@ ContainerRow Row(const char* name, std::uint16_t type, std::uint8_t root, Bytes 
             content,
             [] { return Write(T{}); },
             [sample] { return Write(sample()); },
-            &Reads<T>};
+            &Reads<T>,
+            &CheckRoundTrip<T>};
 }
 
 std::vector<ContainerRow> Containers() {
@@ -160,18 +148,27 @@ TEST(AwardsContainers, EverySampleSizesItsContentAndEveryCutShortPrefixFails) {
     }
 }
 
+TEST(AwardsContainers, SamplesWithAnyOneByteChangedReadCleanlyOrFail) {
+    for (const auto& row : Containers()) {
+        SCOPED_TRACE(row.Name);
+        const Bytes sample = row.WriteSample();
+        EXPECT_EQ(row.Check(sample), ReadOutcome::Canonical);
+        for (size_t at = 0; at < sample.size(); ++at) {
+            for (const std::uint8_t value : {0x00, 0x01, 0x02, 0x7F, 0xD0, 0xFF}) {
+                Bytes damaged = sample;
+                damaged[at] = value;
+                ASSERT_NE(row.Check(damaged), ReadOutcome::Broken) << "byte " << at << " set to " << int{value};
+            }
+        }
+    }
+}
+
 // ---- round trips -------------------------------------------------------------------------
 
 template <typename T>
 T RoundTrip(const T& item) {
     std::optional<T> back;
-    bool ok;
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        ok = AwardsDataModelsSerializer::TryDeserialize(AwardsDataModelsSerializer::Serialize(item), back);
-    } else {
-        ok = AwardsSystemSerializer::TryDeserialize(AwardsSystemSerializer::Serialize(item), back);
-    }
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(TryRead(Write(item), back));
     return back.value_or(T{});
 }
 
