@@ -39,8 +39,9 @@ void Report(GameHandledException reason, std::optional<std::string_view> object,
 
 }  // namespace
 
-AwardsMigrator::AwardsMigrator(AwardsDataManager& dataManager, IAwardsMigrateBackend& awardsBackendController,
-                               AwardsManager* manager, const Json::IJsonProvider& jsonProvider)
+AwardsMigrator::AwardsMigrator(AwardsDataManager& dataManager,
+                               AwardsSystem::AwardsBackendController& awardsBackendController, AwardsManager* manager,
+                               const Json::IJsonProvider& jsonProvider)
     : _dataManager(dataManager),
       _awardsBackendController(awardsBackendController),
       _manager(manager),
@@ -105,15 +106,13 @@ void AwardsMigrator::ActualizeFor200() {
     }
     const std::vector<std::string> ids = collected;
     _awardsBackendController.Migrate(
-        ids,
-        _lifetime.Guard([this, collected = std::move(collected)](const IAwardsMigrateBackend::MigratedAwards& awards) {
+        ids, _lifetime.Guard([this, collected = std::move(collected)](const MigratedAwards& awards) {
             OnMigrateAnswer(awards, collected);
         }),
         _lifetime.Guard([this, version] { OnMigrateFailed(version); }));
 }
 
-void AwardsMigrator::OnMigrateAnswer(const IAwardsMigrateBackend::MigratedAwards& awards,
-                                     const std::vector<std::string>& collected) {
+void AwardsMigrator::OnMigrateAnswer(const MigratedAwards& awards, const std::vector<std::string>& collected) {
     if (awards.size() != collected.size()) {
         ReportMissingAwards(awards, collected);
     }
@@ -143,8 +142,7 @@ void AwardsMigrator::OnMigrateAnswer(const IAwardsMigrateBackend::MigratedAwards
     _onMigrationCompleted.Raise(false);
 }
 
-void AwardsMigrator::ReportMissingAwards(const IAwardsMigrateBackend::MigratedAwards& awards,
-                                         const std::vector<std::string>& collected) {
+void AwardsMigrator::ReportMissingAwards(const MigratedAwards& awards, const std::vector<std::string>& collected) {
     try {
         std::vector<std::string> missing;
         for (const auto& id : collected) {

@@ -11,7 +11,7 @@
 // Main thread only. An answer that arrives after the migrator is destroyed
 // is dropped.
 //
-//   AwardsMigrator migrator(dataManager, backend, &manager, json);
+//   AwardsMigrator migrator(dataManager, backendController, &manager, json);
 //   if (migrator.ActualizeFor160(settings)) dataManager.SaveLegacy();
 //   auto done = migrator.OnMigrationCompleted().Subscribe([](bool anyMigrated) { ... });
 //   migrator.ActualizeFor200();
@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "sdk/awards/core/backend/awards_backend_controller.h"
 #include "sdk/awards/core/data/awards_data_manager.h"
 #include "sdk/awards/core/settings/awards_manager_settings.h"
 #include "sdk/awards/formats/migrator/data_version.h"
-#include "sdk/awards/formats/migrator/i_awards_migrate_backend.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/persistence/stores/json_provider.h"
@@ -37,8 +37,10 @@ namespace Quillfern::Awards::Migration {
 
 class AwardsMigrator {
 public:
+    using MigratedAwards = std::vector<AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel>;
+
     // Keeps the four borrowed collaborators; `manager` may be null.
-    AwardsMigrator(AwardsDataManager& dataManager, IAwardsMigrateBackend& awardsBackendController,
+    AwardsMigrator(AwardsDataManager& dataManager, AwardsSystem::AwardsBackendController& awardsBackendController,
                    AwardsManager* manager, const Json::IJsonProvider& jsonProvider);
     AwardsMigrator(const AwardsMigrator&) = delete;
     AwardsMigrator& operator=(const AwardsMigrator&) = delete;
@@ -65,18 +67,16 @@ public:
 private:
     // Text ids of the legacy awards still to map, challenges first, each once.
     [[nodiscard]] std::vector<std::string> CollectLegacyIds() const;
-    void OnMigrateAnswer(const IAwardsMigrateBackend::MigratedAwards& awards,
-                         const std::vector<std::string>& collected);
+    void OnMigrateAnswer(const MigratedAwards& awards, const std::vector<std::string>& collected);
     void OnMigrateFailed(const DataVersion& version);
-    void ReportMissingAwards(const IAwardsMigrateBackend::MigratedAwards& awards,
-                             const std::vector<std::string>& collected);
+    void ReportMissingAwards(const MigratedAwards& awards, const std::vector<std::string>& collected);
     // Gives every legacy award still to map under `legacyId` the award id;
     // true when there was one.
     bool AssignAwardId(const std::string& legacyId, std::uint32_t awardId);
     void SetMigratedVersion();
 
     AwardsDataManager& _dataManager;
-    IAwardsMigrateBackend& _awardsBackendController;
+    AwardsSystem::AwardsBackendController& _awardsBackendController;
     AwardsManager* _manager;
     const Json::IJsonProvider& _jsonProvider;
     bool _migrationCompleted = false;

@@ -8,44 +8,22 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/platform/app_paths.h"
-#include "engine/platform/preference_store.h"
+#include "sdk/awards/core/backend/testing/awards_backend_fixture.h"
 #include "sdk/awards/core/settings/awards_constants.h"
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
-#include "sdk/core/app/application_utils.h"
-#include "sdk/core/q_time.h"
-#include "sdk/native/testing/native_sdk_fixture.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 
 namespace Quillfern::Awards::Migration {
 namespace {
 
 namespace fs = std::filesystem;
-using AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel;
 using DataModels::AwardsDataModel;
 using DataTypes::AwardChallenge;
 using DataTypes::AwardEvent;
 using DataTypes::AwardState;
-
-// The awards service's side of the migrate call, answered by the test: it
-// keeps each request's ids and hands back the answer or the failure.
-class HandAnsweredBackend final : public IAwardsMigrateBackend {
-public:
-    void Migrate(const std::vector<std::string>& legacyIds, std::function<void(const MigratedAwards&)> onSuccess,
-                 std::function<void()> onFailed) override {
-        Requests.push_back(legacyIds);
-        _onSuccess = std::move(onSuccess);
-        _onFailed = std::move(onFailed);
-    }
-    void Answer(const MigratedAwards& awards) { std::exchange(_onSuccess, nullptr)(awards); }
-    void Fail() { std::exchange(_onFailed, nullptr)(); }
-
-    std::vector<std::vector<std::string>> Requests;
-
-private:
-    std::function<void(const MigratedAwards&)> _onSuccess;
-    std::function<void()> _onFailed;
-};
+using Harrowdeck::DevServer::AwardsFault;
+using Harrowdeck::DevServer::AwardsRequest;
+using Harrowdeck::DevServer::AwardsService;
+using Harrowdeck::DevServer::Reply;
 
 AwardChallenge LegacyCup(int month, int year, AwardState state, std::uint32_t awardId = 0) {
     AwardChallenge cup;
@@ -77,50 +55,72 @@ struct Report {
     std::string Message;
 };
 
-class AwardsMigratorTest : public Native::Testing::NativeSdkFixture {
+// The migrator on the real data manager, backend controller and request
+// queue, against the stand-in awards service.
+class AwardsMigratorTest : public Testing::AwardsBackendFixture {
 protected:
-    void SetUp() override {
-        NativeSdkFixture::SetUp();
-        Install();
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Core::ApplicationUtils::ResetCachedDirectories();
-        Engine::PreferenceStore::UseFile((Folder / "prefs.json").string());
-        Engine::PreferenceStore().DeleteAll();
-        Core::QTime::SetClock([] { return Engine::DateTime(2025, 6, 1, 12, 0, 0); });
-    }
     void TearDown() override {
         migrator.reset();
-        Core::QTime::SetClock({});
-        NativeSdkFixture::TearDown();
+        AwardsBackendFixture::TearDown();
     }
 
-    // Starts the data manager and the migrator over what the store and the
-    // module folder hold, as the awards manager does.
-    // Each start begins from an empty store and module folder.
+    // Starts the data manager, the backend and the migrator over what the
+    // store and the module folder hold, as the awards manager does. Each
+    // start begins from an empty store and module folder.
     void Start(std::optional<AwardsManagerData> legacy = std::nullopt,
                std::optional<AwardsDataModel> moduleData = std::nullopt) {
         migrator.reset();
-        store.DeleteAll();
+        Backend.reset();
+        Data.reset();
+        Store.DeleteAll();
         fs::remove_all(AwardsDataManager::ModuleDirectory());
         raised.clear();
-        if (legacy) store.SetValue(Constants::DataKey, *legacy);
+        if (legacy) Store.SetValue(Constants::DataKey, *legacy);
         if (moduleData) {
             const auto bytes = DataModels::AwardsDataModelsSerializer::Serialize(*moduleData);
             fs::create_directories(AwardsDataManager::ModuleDirectory());
             std::ofstream(ModuleFile(), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        data = std::make_unique<AwardsDataManager>(store, json);
-        data->Initialize();
-        migrator = std::make_unique<AwardsMigrator>(*data, backend, nullptr, json);
+        Data = std::make_unique<AwardsDataManager>(Store, Json);
+        Data->Initialize();
+        Backend = std::make_unique<AwardsSystem::AwardsBackendController>(
+            Queue, *Languages, *Data, *AppController, *AbController,
+            AwardsServicesSettings{Service.AwardsHost(), Service.ProfileHost()}, AppVersion);
+        migrator = std::make_unique<AwardsMigrator>(*Data, *Backend, nullptr, Json);
         completed = migrator->OnMigrationCompleted().Subscribe([this](bool any) { raised.push_back(any); });
     }
-    // The actual start order: the 1.6.0 step, the legacy save it asks for, the 2.0.0 step.
-    bool RunBothSteps() {
+    // The start order of the awards manager: the 1.6.0 step, the legacy save
+    // it asks for, the 2.0.0 step; then the frames until the queue is idle.
+    bool RunBothSteps(float frameSeconds = 0.02f) {
         const bool changed = migrator->ActualizeFor160(settings);
-        if (changed) data->SaveLegacy();
+        if (changed) Data->SaveLegacy();
         migrator->ActualizeFor200();
+        EXPECT_TRUE(PumpUntil([this] { return QueueIsIdle(); }, frameSeconds));
         return changed;
+    }
+    bool QueueIsIdle() const {
+        return Queue.RequestsInProcessNow() + Queue.RequestsInPendingNow() + Queue.RequestsWaitingNow() +
+                   Queue.RequestsDelayedNow() ==
+               0;
+    }
+    // The migrate service answers these entries, whatever was asked.
+    void AnswerMigrateWith(const std::vector<std::pair<std::uint32_t, std::string>>& entries) {
+        Server.SetRoute("POST", Service.MigratePath(), [body = AwardsService::EncodeMigrationAnswer(entries)](auto&) {
+            Reply reply;
+            reply.Body = body;
+            return reply;
+        });
+    }
+    // The legacy ids of each migrate request the service received.
+    std::vector<std::vector<std::string>> MigrateRequests() const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& r : Server.Requests()) {
+            if (r.Method == "POST" && r.Path == Service.MigratePath()) {
+                out.push_back(AwardsService::DecodeMigrationRequest(r.Body).value_or(std::vector<std::string>{}));
+            }
+        }
+        return out;
     }
 
     static fs::path ModuleFile() { return fs::path(AwardsDataManager::ModuleDirectory()) / "ModuleData"; }
@@ -131,7 +131,7 @@ protected:
         if (!DataModels::AwardsDataModelsSerializer::TryDeserialize(bytes, saved)) return std::nullopt;
         return saved;
     }
-    AwardsManagerData SavedLegacy() { return store.GetValue(Constants::DataKey, AwardsManagerData{}); }
+    AwardsManagerData SavedLegacy() { return Store.GetValue(Constants::DataKey, AwardsManagerData{}); }
 
     // The migration's failure reports sent so far.
     std::vector<Report> Reports() {
@@ -147,10 +147,6 @@ protected:
         return out;
     }
 
-    Json::StandardJsonProvider json;
-    DataManagement::PrefsDataProvider store{std::make_shared<Json::StandardJsonProvider>()};
-    std::unique_ptr<AwardsDataManager> data;
-    HandAnsweredBackend backend;
     AwardsManagerSettings settings{{ActiveOptions::Challenges | ActiveOptions::Events}, nullptr};
     std::unique_ptr<AwardsMigrator> migrator;
     std::vector<bool> raised;
@@ -160,13 +156,13 @@ protected:
 TEST_F(AwardsMigratorTest, AFreshInstallIsSetUpAndCompletesWithoutARequest) {
     Start();
     EXPECT_TRUE(migrator->ActualizeFor160(settings));
-    EXPECT_EQ(data->Data().VersionStr, "1.6.0");
-    EXPECT_EQ(data->Data().Options(), ActiveOptions::Challenges | ActiveOptions::Events);
-    data->SaveLegacy();
+    EXPECT_EQ(Data->Data().VersionStr, "1.6.0");
+    EXPECT_EQ(Data->Data().Options(), ActiveOptions::Challenges | ActiveOptions::Events);
+    Data->SaveLegacy();
 
     migrator->ActualizeFor200();
     EXPECT_TRUE(migrator->MigrationCompleted());
-    EXPECT_TRUE(backend.Requests.empty());
+    EXPECT_TRUE(MigrateRequests().empty());
     EXPECT_TRUE(raised.empty());
     const auto saved = SavedModuleData();
     ASSERT_TRUE(saved);
@@ -190,9 +186,9 @@ TEST_F(AwardsMigratorTest, CurrentDataIsLeftAsItIs) {
 
     EXPECT_FALSE(RunBothSteps());
     EXPECT_TRUE(migrator->MigrationCompleted());
-    EXPECT_TRUE(backend.Requests.empty());
-    EXPECT_EQ(data->Data().Options(), ActiveOptions::Events);
-    EXPECT_EQ(data->LegacyData().MedalsEvents.at(0).award_id, 0u);
+    EXPECT_TRUE(MigrateRequests().empty());
+    EXPECT_EQ(Data->Data().Options(), ActiveOptions::Events);
+    EXPECT_EQ(Data->LegacyData().MedalsEvents.at(0).award_id, 0u);
 }
 
 TEST_F(AwardsMigratorTest, OldDataNamesItsCupsAndSendsTheObtainedAwardsOnce) {
@@ -208,9 +204,9 @@ TEST_F(AwardsMigratorTest, OldDataNamesItsCupsAndSendsTheObtainedAwardsOnce) {
     std::vector<std::string> cupIds;
     for (const auto& cup : SavedLegacy().MedalsChallenges) cupIds.push_back(cup.id);
     EXPECT_EQ(cupIds, (std::vector<std::string>{"0120", "0220", "0321", "0120"}));
-    ASSERT_EQ(backend.Requests.size(), 1u);
-    EXPECT_EQ(backend.Requests[0], (std::vector<std::string>{"0120", "spring"}));
-    EXPECT_FALSE(migrator->MigrationCompleted());
+    // The service knows none of them: an empty answer, reported, mapping nothing.
+    EXPECT_EQ(MigrateRequests(), (std::vector<std::vector<std::string>>{{"0120", "spring"}}));
+    EXPECT_EQ(raised, std::vector<bool>{false});
 }
 
 TEST_F(AwardsMigratorTest, AnAnswerMapsWhatItNamesReportsTheRestAndCopiesTheAwards) {
@@ -224,16 +220,15 @@ TEST_F(AwardsMigratorTest, AnAnswerMapsWhatItNamesReportsTheRestAndCopiesTheAwar
     moduleData.OptionsField = 3;
     moduleData.IsDataMigratedFromLegacy = true;
     Start(legacy, moduleData);
+    Service.SetMigration({{"0120", 501}});
     RunBothSteps();
-    ASSERT_EQ(backend.Requests.size(), 1u);
-
-    backend.Answer({{501, "0120"}});
+    EXPECT_EQ(MigrateRequests(), (std::vector<std::vector<std::string>>{{"0120", "spring"}}));
 
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Reason, "invalid_value");
     EXPECT_FALSE(reports[0].Object);
-    EXPECT_EQ(reports[0].Message, "missing award: " + json.ToJson(legacy.MedalsEvents[0]));
+    EXPECT_EQ(reports[0].Message, "missing award: " + Json.ToJson(legacy.MedalsEvents[0]));
 
     EXPECT_EQ(raised, std::vector<bool>{true});
     EXPECT_TRUE(migrator->MigrationCompleted());
@@ -245,15 +240,15 @@ TEST_F(AwardsMigratorTest, AnAnswerMapsWhatItNamesReportsTheRestAndCopiesTheAwar
     ASSERT_TRUE(saved && saved->ChallengeModels);
     ASSERT_EQ(saved->ChallengeModels->size(), 1u);  // one record per award id
     EXPECT_EQ(saved->ChallengeModels->at(0).AwardId(), 501u);
-    EXPECT_EQ(data->Data().VersionStr, "2.2.0");
-    EXPECT_EQ(data->LegacyData().VersionStr, "2.2.0");
-    EXPECT_FALSE(data->Data().IsDataMigratedToAwardsApi);
+    EXPECT_EQ(Data->Data().VersionStr, "2.2.0");
+    EXPECT_EQ(Data->LegacyData().VersionStr, "2.2.0");
+    EXPECT_FALSE(Data->Data().IsDataMigratedToAwardsApi);
 }
 
 TEST_F(AwardsMigratorTest, MismatchedAnswersAreReportedAndMapOnlyWhatTheyName) {
     struct Case {
         const char* Name;
-        IAwardsMigrateBackend::MigratedAwards Answer;
+        std::vector<std::pair<std::uint32_t, std::string>> Answer;
         std::vector<Report> Reports;  // messages compared by their start
         bool Copied;
     };
@@ -279,13 +274,13 @@ TEST_F(AwardsMigratorTest, MismatchedAnswersAreReportedAndMapOnlyWhatTheyName) {
         legacy.MedalsEvents = {LegacyMedal("autumn", AwardState::Accepted),
                                LegacyMedal("autumn", AwardState::Accepted)};
         Start(legacy);
+        AnswerMigrateWith(c.Answer);
         RunBothSteps();
-        ASSERT_EQ(backend.Requests.back(), std::vector<std::string>{"autumn"});
-        backend.Answer(c.Answer);
+        ASSERT_EQ(MigrateRequests().back(), std::vector<std::string>{"autumn"});
 
         EXPECT_TRUE(migrator->MigrationCompleted());
         EXPECT_EQ(raised, std::vector<bool>{c.Copied});
-        EXPECT_EQ(data->LegacyData().MedalsEvents.at(1).award_id, c.Copied ? 9u : 0u);
+        EXPECT_EQ(Data->LegacyData().MedalsEvents.at(1).award_id, c.Copied ? 9u : 0u);
         const auto reports = Reports();
         ASSERT_EQ(reports.size() - before, c.Reports.size());
         for (size_t i = 0; i < c.Reports.size(); ++i) {
@@ -298,20 +293,36 @@ TEST_F(AwardsMigratorTest, MismatchedAnswersAreReportedAndMapOnlyWhatTheyName) {
 }
 
 TEST_F(AwardsMigratorTest, AFailedRequestCompletesOnlyDataOfVersionTwoOrAbove) {
-    for (const char* version : {"1.6.0", "2.0.0"}) {
-        SCOPED_TRACE(version);
-        AwardsManagerData legacy;
-        legacy.MedalsEvents = {LegacyMedal("winter", AwardState::Accepted)};
-        AwardsDataModel moduleData;
-        moduleData.VersionStr = version;
-        moduleData.OptionsField = 1;
-        moduleData.IsDataMigratedFromLegacy = true;
-        Start(legacy, moduleData);
-        RunBothSteps();
-        backend.Fail();
-        EXPECT_EQ(migrator->MigrationCompleted(), std::string(version) == "2.0.0");
-        EXPECT_TRUE(raised.empty());
-        EXPECT_EQ(SavedLegacy().MedalsEvents.at(0).award_id, 0u);
+    struct Case {
+        const char* Name;
+        AwardsFault Fault;
+        float FrameSeconds;  // a server error is retried by the queue first
+    };
+    const std::vector<Case> cases = {
+        {"server error", {500, false, false, -1}, 30.0f},
+        {"damaged body", {0, true, false, -1}, 0.02f},
+        {"empty body", {0, false, true, -1}, 0.02f},
+    };
+    for (const auto& c : cases) {
+        for (const char* version : {"1.6.0", "2.0.0"}) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + version);
+            AwardsManagerData legacy;
+            legacy.MedalsEvents = {LegacyMedal("winter", AwardState::Accepted)};
+            AwardsDataModel moduleData;
+            moduleData.VersionStr = version;
+            moduleData.OptionsField = 1;
+            moduleData.IsDataMigratedFromLegacy = true;
+            Start(legacy, moduleData);
+            Service.SetMigration({{"winter", 4}});
+            Service.ClearFaults();
+            Service.SetFault(AwardsRequest::Migrate, c.Fault);
+            RunBothSteps(c.FrameSeconds);
+            EXPECT_FALSE(MigrateRequests().empty());
+            EXPECT_EQ(migrator->MigrationCompleted(), std::string(version) == "2.0.0");
+            EXPECT_TRUE(raised.empty());
+            EXPECT_EQ(Data->LegacyData().MedalsEvents.at(0).award_id, 0u);
+            EXPECT_EQ(SavedModuleData()->VersionStr, version);
+        }
     }
 }
 
@@ -319,10 +330,13 @@ TEST_F(AwardsMigratorTest, AnAnswerArrivingAfterTheMigratorIsGoneIsDropped) {
     AwardsManagerData legacy;
     legacy.MedalsEvents = {LegacyMedal("late", AwardState::Accepted)};
     Start(legacy);
-    RunBothSteps();
+    Service.SetMigration({{"late", 7}});
+    migrator->ActualizeFor160(settings);
+    migrator->ActualizeFor200();
     migrator.reset();
-    backend.Answer({{7, "late"}});
-    EXPECT_EQ(data->LegacyData().MedalsEvents.at(0).award_id, 0u);
+    ASSERT_TRUE(PumpUntil([this] { return QueueIsIdle(); }));
+    EXPECT_EQ(MigrateRequests().size(), 1u);
+    EXPECT_EQ(Data->LegacyData().MedalsEvents.at(0).award_id, 0u);
     EXPECT_TRUE(Reports().empty());
 }
 
