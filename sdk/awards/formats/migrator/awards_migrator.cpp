@@ -46,7 +46,7 @@ AwardsMigrator::AwardsMigrator(AwardsDataManager& dataManager,
       _awardsBackendController(awardsBackendController),
       _manager(manager),
       _jsonProvider(jsonProvider) {
-    (void)_manager;  // kept for the manager's own use of the migrator's owner
+    (void)_manager;  // the owning manager; neither step calls it
 }
 
 DataVersion AwardsMigrator::GetDataVersion() const {

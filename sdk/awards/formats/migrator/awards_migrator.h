@@ -39,7 +39,8 @@ class AwardsMigrator {
 public:
     using MigratedAwards = std::vector<AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel>;
 
-    // Keeps the four borrowed collaborators; `manager` may be null.
+    // Keeps the four borrowed collaborators; `manager` (the owning awards
+    // manager) may be null, and no step calls it.
     AwardsMigrator(AwardsDataManager& dataManager, AwardsSystem::AwardsBackendController& awardsBackendController,
                    AwardsManager* manager, const Json::IJsonProvider& jsonProvider);
     AwardsMigrator(const AwardsMigrator&) = delete;
