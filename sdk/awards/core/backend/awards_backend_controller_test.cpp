@@ -67,9 +67,7 @@ protected:
                 out = Done(true);
                 out.migrated = awards;
             },
-            [&out] {
-                out = Done(false);
-            });
+            [&out] { out = Done(false); });
     }
     void Pull(Outcome& out) {
         Backend->GetUserAwards(
@@ -81,9 +79,7 @@ protected:
                 out = Done(false);
                 out.failure = r;
             },
-            [&out] {
-                out = Done(true, true);
-            });
+            [&out] { out = Done(true, true); });
     }
     void Push(Outcome& out, std::vector<UserClaimedAwardModel> awards) {
         Backend->PostUserClaimedAwards(std::move(awards), [&out](const auto& acknowledged) {
