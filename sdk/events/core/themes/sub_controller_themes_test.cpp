@@ -11,6 +11,7 @@
 #include "sdk/events/core/themes/theme_settings_events_core.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/services/key_text.h"
 #include "sdk/services/themes/theme_manager.h"
 
 namespace Quillfern::Events::Core {
@@ -199,6 +200,16 @@ TEST_F(SubControllerThemesTest, RemovingAPartKeepsTheEventRemovingTheEventDropsA
 
     ThemeManager::SetThemeStatic(1);
     EXPECT_EQ(Self->Themes.size(), 1u) << "removed providers hear no more changes";
+}
+
+TEST(ThemeSettingsEventsCoreTest, KeysAreTheValueNamesInTheirOrder) {
+    using C = EventsCoreThemeColorKey;
+    EXPECT_EQ(Services::KeyText(C::um_ev_core_popup_out), "um_ev_core_popup_out");
+    EXPECT_EQ(static_cast<int>(C::um_ev_core_popup_counter_text), 16);
+    EXPECT_EQ(static_cast<int>(C::um_ev_core_promo_popup_btn_close), 31);
+    EXPECT_EQ(Services::KeyText(C::um_ev_core_promo_popup_btn_close), "um_ev_core_promo_popup_btn_close");
+    EXPECT_EQ(Services::KeyText(EventsCoreThemeSpriteKey::um_ev_core_popup_bg), "um_ev_core_popup_bg");
+    EXPECT_EQ(ThemeSettingsEventsCore({}, {}).SettingName(), "Events.Core");
 }
 
 }  // namespace

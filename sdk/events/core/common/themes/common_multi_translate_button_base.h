@@ -13,6 +13,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 
@@ -22,15 +23,23 @@ template <typename T>
 requires std::is_enum_v<T>
 class CommonMultiTranslateButtonBase : public Engine::Behaviour {
 public:
-    // The button and its label; either left null is looked up on the
-    // object's tree when first needed.
-    void SetReferences(std::shared_ptr<Engine::UI::Button> button, std::shared_ptr<Engine::UI::Text> text) {
-        _button = std::move(button);
-        _text = std::move(text);
+    // The button and its label, parts of this object's tree; either left
+    // null is looked up on the tree when first needed.
+    void SetReferences(Engine::UI::Button* button, Engine::UI::Text* text) {
+        _button = button;
+        _text = text;
     }
 
-    [[nodiscard]] std::shared_ptr<Engine::UI::Button> Button() {
-        if (!_button && GameObjectOrNull()) _button = GetGameObject().GetComponentInChildren<Engine::UI::Button>();
+    // A copy made from a template points its parts at its own tree.
+    // (Derived classes that override Awake call this one.)
+    void Awake() override {
+        Engine::RebindPart(*this, _button);
+        Engine::RebindPart(*this, _text);
+    }
+
+    [[nodiscard]] Engine::UI::Button* Button() {
+        if (!_button && GameObjectOrNull())
+            _button = GetGameObject().GetComponentInChildren<Engine::UI::Button>().get();
         return _button;
     }
     [[nodiscard]] T State() const { return _state; }
@@ -43,17 +52,17 @@ public:
         _state = state;
         const auto text = _translates.find(state);
         if (text == _translates.end()) return;
-        if (const auto label = Label()) label->SetText(text->second);
+        if (auto* label = Label()) label->SetText(text->second);
     }
 
 private:
-    std::shared_ptr<Engine::UI::Text> Label() {
-        if (!_text && GameObjectOrNull()) _text = GetGameObject().GetComponentInChildren<Engine::UI::Text>();
+    Engine::UI::Text* Label() {
+        if (!_text && GameObjectOrNull()) _text = GetGameObject().GetComponentInChildren<Engine::UI::Text>().get();
         return _text;
     }
 
-    std::shared_ptr<Engine::UI::Button> _button;
-    std::shared_ptr<Engine::UI::Text> _text;
+    Engine::UI::Button* _button = nullptr;
+    Engine::UI::Text* _text = nullptr;
     T _state = static_cast<T>(0);
     std::map<T, std::string> _translates;
 };

@@ -17,7 +17,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
-#include "engine/core/handle.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Quillfern::Events::Core {
@@ -30,10 +30,12 @@ concept SliderPage = std::derived_from<T, Engine::Component> && requires(T& page
 template <SliderPage T>
 class CommonSliderBase : public Engine::Behaviour {
 public:
-    // The rectangle that holds the pages.
-    void SetSlidesParent(Engine::UI::RectTransform& slidesParent) {
-        _slidesParent = Engine::Handle<Engine::UI::RectTransform>(slidesParent);
-    }
+    // The rectangle that holds the pages, a part of this object's tree.
+    void SetSlidesParent(Engine::UI::RectTransform* slidesParent) { _slidesParent = slidesParent; }
+
+    // A copy made from a template points its strip at its own tree.
+    // (Derived classes that override Awake call this one.)
+    void Awake() override { Engine::RebindPart(*this, _slidesParent); }
 
     [[nodiscard]] const std::vector<std::shared_ptr<T>>& Pages() const { return _pages; }
     [[nodiscard]] float PageWidth() const { return _pageWidth; }
@@ -46,18 +48,17 @@ public:
         _count = std::max(count, 0);
         _pageWidth = pageWidth;
         _pages.assign(static_cast<std::size_t>(_count), nullptr);
-        if (const auto parent = _slidesParent.Get()) parent->SetSizeDelta({pageWidth * static_cast<float>(_count), 0});
+        if (_slidesParent) _slidesParent->SetSizeDelta({pageWidth * static_cast<float>(_count), 0});
     }
 
     // Makes every page from its template under the strip. A missing template
     // leaves that page empty.
     void CreatePages() {
         _height = 0;
-        const auto parent = _slidesParent.Get();
         for (int index = 0; index < _count; ++index) {
             const T* pageTemplate = GetPageTemplate(index);
             if (!pageTemplate) continue;
-            auto page = Engine::Instantiate(*pageTemplate, parent.get());
+            auto page = Engine::Instantiate(*pageTemplate, _slidesParent);
             _pages[static_cast<std::size_t>(index)] = page;
             if (!page) continue;
             if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&page->GetTransform())) {
@@ -91,7 +92,7 @@ protected:
     virtual const T* GetPageTemplate(int index) = 0;
 
 private:
-    Engine::Handle<Engine::UI::RectTransform> _slidesParent;
+    Engine::UI::RectTransform* _slidesParent = nullptr;
     std::vector<std::shared_ptr<T>> _pages;
     float _pageWidth = 0;
     float _height = 0;

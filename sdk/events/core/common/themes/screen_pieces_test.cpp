@@ -29,7 +29,7 @@ TEST(CommonMultiTranslateButtonTest, TheLabelFollowsMappedStatesOnly) {
     label->SetText("Claim");
     auto claim = object->AddComponent<ClaimButton>();
     claim->Setup({{ClaimState::Idle, "Claim"}, {ClaimState::Loading, "..."}, {ClaimState::Claimed, "Done"}});
-    EXPECT_EQ(claim->Button(), button) << "found on the object's tree";
+    EXPECT_EQ(claim->Button(), button.get()) << "found on the object's tree";
 
     label->SetText("custom");
     claim->Set(ClaimState::Idle);
@@ -41,6 +41,22 @@ TEST(CommonMultiTranslateButtonTest, TheLabelFollowsMappedStatesOnly) {
     EXPECT_EQ(label->GetText(), "...") << "a state without text keeps the label";
     claim->Set(ClaimState::Claimed);
     EXPECT_EQ(label->GetText(), "Done");
+}
+
+TEST(CommonMultiTranslateButtonTest, ACopyOfATemplateChangesItsOwnLabel) {
+    Engine::FramePump pump;
+    auto original = GameObject::Create<RectTransform>("claim_template");
+    auto label =
+        GameObject::Create<RectTransform>("label", &original->GetTransform())->AddComponent<Engine::UI::Text>();
+    label->SetText("Claim");
+    auto claim = original->AddComponent<ClaimButton>();
+    claim->SetReferences(nullptr, label.get());
+
+    auto copy = Engine::Instantiate(*claim);
+    copy->Setup({{ClaimState::Claimed, "Done"}});
+    copy->Set(ClaimState::Claimed);
+    EXPECT_EQ(label->GetText(), "Claim") << "the template keeps its label";
+    EXPECT_EQ(copy->GetGameObject().GetComponentInChildren<Engine::UI::Text>()->GetText(), "Done");
 }
 
 // A page whose height is fixed by its template.
@@ -71,7 +87,7 @@ TEST(CommonSliderTest, PagesSitSideBySideAndTheStripTakesTheTallest) {
     auto templates = GameObject::Create<RectTransform>("templates");
     templates->SetActive(false);
     auto slider = root->AddComponent<Slider>();
-    slider->SetSlidesParent(static_cast<RectTransform&>(strip->GetTransform()));
+    slider->SetSlidesParent(&static_cast<RectTransform&>(strip->GetTransform()));
     for (const float height : {100.0f, 240.0f, 180.0f}) {
         auto page = GameObject::Create<RectTransform>("page", &templates->GetTransform())->AddComponent<Page>();
         page->TemplateHeight = height;
