@@ -1,9 +1,28 @@
 #include "sdk/events/core/localization/timer_formatter.h"
 
+#include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Quillfern::Events::Core {
+
+void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
+                                std::string keyHours, std::string keyMinutes, std::string keySeconds) {
+    auto* controller = EventsController::Instance();
+    if (auto* localization =
+            controller ? dynamic_cast<SubControllerLocalization*>(controller->Localization()) : nullptr) {
+        Initialize(*localization, eventType, eventId, std::move(keyDays), std::move(keyHours), std::move(keyMinutes),
+                   std::move(keySeconds));
+        return;
+    }
+    _eventLocalization = nullptr;
+    KeyDay = std::move(keyDays);
+    KeyHour = std::move(keyHours);
+    KeyMinute = std::move(keyMinutes);
+    KeySecond = std::move(keySeconds);
+    Localization = Quillfern::Localization::LocalizationControllerBase::Instance();
+    Reset();
+}
 
 void TimerFormatter::Initialize(SubControllerLocalization& localization, std::uint32_t eventType, std::uint32_t eventId,
                                 std::string keyDays, std::string keyHours, std::string keyMinutes,

@@ -27,7 +27,13 @@ class TimerFormatter final : public Ui::Widgets::TimerFormatter {
 public:
     TimerFormatter() : Ui::Widgets::TimerFormatter({}, {}, {}, {}) {}
 
-    // Binds the formatter to one event's texts and reads them (Reset).
+    // Binds the formatter to one event's texts, through the framework's
+    // localization sub-controller (EventsController::Instance), and reads
+    // them (Reset). Without a running framework the unit texts come from the
+    // app's texts alone.
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
+                    std::string keyMinutes, std::string keySeconds);
+    // The same with a given sub-controller.
     void Initialize(SubControllerLocalization& localization, std::uint32_t eventType, std::uint32_t eventId,
                     std::string keyDays, std::string keyHours, std::string keyMinutes, std::string keySeconds);
     // Forgets the last values and reads direction, digits and the four unit

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/services/localization/localization_file_provider.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -92,6 +93,31 @@ TEST_F(TimerFormatterTest, ArabicPutsTheSecondUnitFirstWithOrWithoutHinduDigits)
         EXPECT_FALSE(Timer->Format(hours(76) + minutes(5), text));
         EXPECT_EQ(text, c.text);
     }
+}
+
+TEST(TimerFormatterFrameworkTest, TheFrameworksLocalizationServesTheEventsUnits) {
+    const auto language = UI::Testing::MakeLanguage("en");
+    std::string text;
+    {
+        TimerFormatter outside;
+        outside.Initialize(106, 7, "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
+        EXPECT_FALSE(outside.Format(hours(25), text));
+        EXPECT_EQ(text, "1d 01h") << "no framework: the app's units";
+    }
+    EventsController controller([](EventsController&) {
+        EventsSubControllers sub;
+        sub.Localization = std::make_unique<SubControllerLocalization>();
+        return sub;
+    });
+    auto& texts = dynamic_cast<SubControllerLocalization&>(*controller.Localization());
+    texts.Initialize();
+    auto files = Localization::Testing::FileSet(
+        {Localization::Testing::BinaryFile("event", {Localization::Testing::Lang("en")}, {{"um_timer_d", "D"}}, true)});
+    ASSERT_TRUE(texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(106, 7, files, "", 1, true)));
+    TimerFormatter timer;
+    timer.Initialize(106, 7, "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
+    EXPECT_FALSE(timer.Format(hours(25), text));
+    EXPECT_EQ(text, "1D 01h");
 }
 
 }  // namespace
