@@ -27,6 +27,11 @@ public:
     // The framework's themes; they outlive the event type. Before Initialize
     // every lookup misses and adds are dropped.
     virtual void Initialize(SubControllerThemes& themes);
+    // The themes an event type finds in its initialization data; anything
+    // but the framework's SubControllerThemes (or none) leaves it as it was.
+    void Initialize(ISubControllerThemes* themes) {
+        if (auto* framework = dynamic_cast<SubControllerThemes*>(themes)) Initialize(*framework);
+    }
 
     virtual void AddThemesProvider(std::uint32_t eventId, std::uint32_t part,
                                    const std::shared_ptr<IEventThemesProvider>& provider);

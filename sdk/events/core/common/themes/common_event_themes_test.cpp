@@ -107,7 +107,7 @@ class ThemesFrontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Themes.Initialize();
-        Front->Initialize(Themes);
+        Front->Initialize(static_cast<ISubControllerThemes*>(&Themes));  // as the type's initialization data has it
         Front->AddThemesProvider(7, Root);
         Front->AddThemesProvider(7, 0, Banner);
     }
