@@ -6,50 +6,71 @@
 
 namespace Quillfern::Events::Core {
 
-void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
-                                std::string keyHours, std::string keyMinutes, std::string keySeconds) {
-    auto* controller = EventsController::Instance();
-    if (auto* localization =
-            controller ? dynamic_cast<SubControllerLocalization*>(controller->Localization()) : nullptr) {
-        Initialize(*localization, eventType, eventId, std::move(keyDays), std::move(keyHours), std::move(keyMinutes),
-                   std::move(keySeconds));
-        return;
+// The UI kit's formatter with the unit texts of one event.
+class TimerFormatter::Units final : public Ui::Widgets::TimerFormatter {
+public:
+    Units() : Ui::Widgets::TimerFormatter({}, {}, {}, {}) {}
+
+    void Bind(SubControllerLocalization* localization, std::uint32_t eventType, std::uint32_t eventId,
+              const std::string& keyDays, const std::string& keyHours, const std::string& keyMinutes,
+              const std::string& keySeconds) {
+        _eventLocalization = localization;
+        _eventType = eventType;
+        _eventId = eventId;
+        KeyDay = keyDays;
+        KeyHour = keyHours;
+        KeyMinute = keyMinutes;
+        KeySecond = keySeconds;
+        // The service in use now, not the one at construction.
+        Localization =
+            localization ? localization->Service() : Quillfern::Localization::LocalizationControllerBase::Instance();
+        Reset();
     }
-    _eventLocalization = nullptr;
-    KeyDay = std::move(keyDays);
-    KeyHour = std::move(keyHours);
-    KeyMinute = std::move(keyMinutes);
-    KeySecond = std::move(keySeconds);
-    Localization = Quillfern::Localization::LocalizationControllerBase::Instance();
-    Reset();
+
+    void Reset() override {
+        Ui::Widgets::TimerFormatter::Reset();
+        if (!_eventLocalization) return;
+        IsArabic = _eventLocalization->IsArabic();
+        UseHindu = _eventLocalization->UseHindu();
+        const auto text = [this](const std::string& key) {
+            return _eventLocalization->GetTranslation(key, _eventType, _eventId, true, true).value_or(std::string());
+        };
+        TranslateDay = text(KeyDay);
+        TranslateHour = text(KeyHour);
+        TranslateMinute = text(KeyMinute);
+        TranslateSecond = text(KeySecond);
+    }
+
+private:
+    SubControllerLocalization* _eventLocalization = nullptr;
+    std::uint32_t _eventType = 0;
+    std::uint32_t _eventId = 0;
+};
+
+TimerFormatter::TimerFormatter() : _units(std::make_unique<Units>()) {}
+
+TimerFormatter::~TimerFormatter() = default;
+
+void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, const std::string& keyDays,
+                                const std::string& keyHours, const std::string& keyMinutes,
+                                const std::string& keySeconds) {
+    auto* controller = EventsController::Instance();
+    auto* localization = controller ? dynamic_cast<SubControllerLocalization*>(controller->Localization()) : nullptr;
+    _units->Bind(localization, eventType, eventId, keyDays, keyHours, keyMinutes, keySeconds);
 }
 
 void TimerFormatter::Initialize(SubControllerLocalization& localization, std::uint32_t eventType, std::uint32_t eventId,
-                                std::string keyDays, std::string keyHours, std::string keyMinutes,
-                                std::string keySeconds) {
-    _eventLocalization = &localization;
-    Localization = localization.Service();  // the service the sub-controller uses, not the one at construction
-    _eventType = eventType;
-    _eventId = eventId;
-    KeyDay = std::move(keyDays);
-    KeyHour = std::move(keyHours);
-    KeyMinute = std::move(keyMinutes);
-    KeySecond = std::move(keySeconds);
-    Reset();
+                                const std::string& keyDays, const std::string& keyHours, const std::string& keyMinutes,
+                                const std::string& keySeconds) {
+    _units->Bind(&localization, eventType, eventId, keyDays, keyHours, keyMinutes, keySeconds);
 }
 
 void TimerFormatter::Reset() {
-    Ui::Widgets::TimerFormatter::Reset();
-    if (!_eventLocalization) return;
-    IsArabic = _eventLocalization->IsArabic();
-    UseHindu = _eventLocalization->UseHindu();
-    const auto text = [this](const std::string& key) {
-        return _eventLocalization->GetTranslation(key, _eventType, _eventId, true, true).value_or(std::string());
-    };
-    TranslateDay = text(KeyDay);
-    TranslateHour = text(KeyHour);
-    TranslateMinute = text(KeyMinute);
-    TranslateSecond = text(KeySecond);
+    _units->Reset();
+}
+
+bool TimerFormatter::Format(Ui::Widgets::TimeLeft timeLeft, std::string& text) {
+    return _units->Format(timeLeft, text);
 }
 
 }  // namespace Quillfern::Events::Core

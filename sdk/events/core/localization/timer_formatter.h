@@ -8,13 +8,14 @@
 // empty text; a negative time answers false with an empty text.
 //
 //   TimerFormatter timer;
-//   timer.Initialize(localization, 106, 7, "um_d", "um_h", "um_m", "um_s");
+//   timer.Initialize(106, 7, "um_d", "um_h", "um_m", "um_s");
 //   std::string text;
 //   if (!timer.Format(timeLeft, text)) label.SetText(text);
 //
 // The owner calls Reset when the language changes. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "sdk/ui/widgets/timer_formatter.h"
@@ -23,27 +24,37 @@ namespace Quillfern::Events::Core {
 
 class SubControllerLocalization;
 
-class TimerFormatter final : public Ui::Widgets::TimerFormatter {
+// The UI kit's countdown contract bound to one event's unit texts.
+class ITimerFormatter : public Ui::Widgets::ITimerFormatter {
 public:
-    TimerFormatter() : Ui::Widgets::TimerFormatter({}, {}, {}, {}) {}
+    virtual void Initialize(std::uint32_t eventType, std::uint32_t eventId, const std::string& keyDays,
+                            const std::string& keyHours, const std::string& keyMinutes,
+                            const std::string& keySeconds) = 0;
+};
+
+class TimerFormatter final : public ITimerFormatter {
+public:
+    TimerFormatter();
+    ~TimerFormatter() override;
 
     // Binds the formatter to one event's texts, through the framework's
     // localization sub-controller (EventsController::Instance), and reads
     // them (Reset). Without a running framework the unit texts come from the
     // app's texts alone.
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
-                    std::string keyMinutes, std::string keySeconds);
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId, const std::string& keyDays,
+                    const std::string& keyHours, const std::string& keyMinutes, const std::string& keySeconds) override;
     // The same with a given sub-controller.
     void Initialize(SubControllerLocalization& localization, std::uint32_t eventType, std::uint32_t eventId,
-                    std::string keyDays, std::string keyHours, std::string keyMinutes, std::string keySeconds);
+                    const std::string& keyDays, const std::string& keyHours, const std::string& keyMinutes,
+                    const std::string& keySeconds);
     // Forgets the last values and reads direction, digits and the four unit
     // texts again.
     void Reset() override;
+    bool Format(Ui::Widgets::TimeLeft timeLeft, std::string& text) override;
 
 private:
-    SubControllerLocalization* _eventLocalization = nullptr;
-    std::uint32_t _eventType = 0;
-    std::uint32_t _eventId = 0;
+    class Units;
+    std::unique_ptr<Units> _units;
 };
 
 }  // namespace Quillfern::Events::Core

@@ -4,6 +4,8 @@
 // the part form of each lookup (the second flag is then useLocalRootFallback),
 // otherwise the whole-event form (the second flag is usePartsFallback).
 //
+// (IFastThemesAccess is in i_fast_themes_access.h.)
+//
 // CommonEventFastThemesAccessRoot asks the framework's SubControllerThemes
 // (which outlives every event); CommonEventFastThemesAccessSub asks the event
 // type's CommonEventThemesController and keeps it alive.
@@ -14,21 +16,11 @@
 #include <string>
 
 #include "sdk/events/core/common/themes/common_event_themes_controller.h"
+#include "sdk/events/core/common/themes/i_fast_themes_access.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/services/themes/theme_values.h"
 
 namespace Quillfern::Events::Core {
-
-class IFastThemesAccess {
-public:
-    virtual ~IFastThemesAccess() = default;
-    // Each answers false with the defaults (colour (0, 0, 0, 0), no sprite,
-    // pixels-per-unit 1, state false) when nothing has the key.
-    virtual bool GetColor(const std::string& key, Themes::Color& color) = 0;
-    virtual bool GetSprite(const std::string& key, Themes::SpritePtr& sprite) = 0;
-    virtual bool GetSpriteExtended(const std::string& key, Themes::SpritePtr& sprite, float& pixelsPerUnit) = 0;
-    virtual bool GetState(const std::string& key, bool& state) = 0;
-};
 
 // The binding both accessors share: the event, the optional part and the flags.
 class CommonEventFastThemesAccessBase : public IFastThemesAccess {
