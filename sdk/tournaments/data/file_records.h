@@ -17,6 +17,7 @@ namespace Quillfern::Tournaments {
 struct CommonPersistentData {
     std::string ModuleVersion;
     bool ShouldUpgradeEvent = false;
+    friend bool operator==(const CommonPersistentData&, const CommonPersistentData&) = default;
 };
 QUILL_CONTAINER(CommonPersistentData, 1, 1, Generation::LenientV1, QUILL_FIELD(1, ModuleVersion),
                 QUILL_FIELD(2, ShouldUpgradeEvent));
@@ -25,6 +26,7 @@ QUILL_CONTAINER(CommonPersistentData, 1, 1, Generation::LenientV1, QUILL_FIELD(1
 struct CachedResourcesData {
     std::string CachedAppVersion;
     std::vector<std::string> CachedResources;
+    friend bool operator==(const CachedResourcesData&, const CachedResourcesData&) = default;
 };
 QUILL_CONTAINER(CachedResourcesData, 2, 2, Generation::LenientV1, QUILL_FIELD(1, CachedAppVersion),
                 QUILL_FIELD(2, CachedResources));
@@ -33,6 +35,7 @@ QUILL_CONTAINER(CachedResourcesData, 2, 2, Generation::LenientV1, QUILL_FIELD(1,
 struct SavedGameInfoData {
     TournamentsRequestGameData GameInfo;
     bool HasServerTimeStamp = false;
+    friend bool operator==(const SavedGameInfoData&, const SavedGameInfoData&) = default;
 };
 QUILL_CONTAINER(SavedGameInfoData, 6, 6, Generation::LenientV1, QUILL_FIELD(1, GameInfo),
                 QUILL_FIELD(2, HasServerTimeStamp));
@@ -42,6 +45,7 @@ struct TournamentsSavedGameResultData {
     std::int64_t ResultId = 0;
     std::string Token;
     SavedGameInfoData Result;
+    friend bool operator==(const TournamentsSavedGameResultData&, const TournamentsSavedGameResultData&) = default;
 };
 QUILL_CLASS(TournamentsSavedGameResultData, 13, QUILL_FIELD(1, ResultId), QUILL_FIELD(2, Token),
             QUILL_FIELD(3, Result));
@@ -49,6 +53,7 @@ QUILL_CLASS(TournamentsSavedGameResultData, 13, QUILL_FIELD(1, ResultId), QUILL_
 // "saved_game_results".
 struct TournamentsSavedGameResultsData {
     std::vector<TournamentsSavedGameResultData> GameResults;
+    friend bool operator==(const TournamentsSavedGameResultsData&, const TournamentsSavedGameResultsData&) = default;
 };
 QUILL_CONTAINER(TournamentsSavedGameResultsData, 7, 7, Generation::LenientV1, QUILL_FIELD(1, GameResults));
 
@@ -56,6 +61,7 @@ QUILL_CONTAINER(TournamentsSavedGameResultsData, 7, 7, Generation::LenientV1, QU
 struct TournamentsUiData {
     bool IsBannerShown = false;
     bool IsTutorialShown = false;
+    friend bool operator==(const TournamentsUiData&, const TournamentsUiData&) = default;
 };
 QUILL_CONTAINER(TournamentsUiData, 8, 8, Generation::LenientV1, QUILL_FIELD(1, IsBannerShown),
                 QUILL_FIELD(2, IsTutorialShown));
@@ -72,6 +78,7 @@ struct TournamentsEdmData {
     std::string WidgetSecondRowTotalCustomKey;
     std::string WidgetSecondRowMaxCustomKey;
     std::string DefaultResourcesBundleName;
+    friend bool operator==(const TournamentsEdmData&, const TournamentsEdmData&) = default;
 };
 QUILL_CONTAINER(TournamentsEdmData, 26, 26, Generation::LenientV1, QUILL_FIELD(1, OverrideLeaderboardsSettings),
                 QUILL_FIELD(2, HasTotalLeaderboard), QUILL_FIELD(3, HasMaxLeaderboard),
@@ -87,6 +94,7 @@ struct LastRequestData {
     std::int32_t TimeZone = 0;
     std::int32_t ScoreGroup = -1;
     std::string ServerState;
+    friend bool operator==(const LastRequestData&, const LastRequestData&) = default;
 };
 QUILL_CONTAINER(LastRequestData, 3, 3, Generation::LenientV1, QUILL_FIELD(1, TimeZone), QUILL_FIELD(2, ScoreGroup),
                 QUILL_FIELD(3, ServerState));
@@ -94,6 +102,7 @@ QUILL_CONTAINER(LastRequestData, 3, 3, Generation::LenientV1, QUILL_FIELD(1, Tim
 // "user_token".
 struct UserTokenData {
     std::string Value;
+    friend bool operator==(const UserTokenData&, const UserTokenData&) = default;
 };
 QUILL_CONTAINER(UserTokenData, 4, 4, Generation::LenientV1, QUILL_FIELD(1, Value));
 
@@ -111,6 +120,7 @@ struct TournamentsEventProgressData {
     // Written in key order; a repeated stored key fails the read.
     std::map<std::string, std::string> CustomValues;
     std::string TournamentId;
+    friend bool operator==(const TournamentsEventProgressData&, const TournamentsEventProgressData&) = default;
 };
 QUILL_CONTAINER(TournamentsEventProgressData, 18, 18, Generation::LenientV1, QUILL_FIELD(1, SeenPlayerRanks),
                 QUILL_FIELD(2, SeenPlayerScores), QUILL_FIELD(3, VisitedTournamentScreen),
@@ -126,6 +136,7 @@ namespace ApiMigration {
 // "tournament_info": the tournament an older save belonged to.
 struct TournamentInfoData {
     std::string Id;
+    friend bool operator==(const TournamentInfoData&, const TournamentInfoData&) = default;
 };
 QUILL_CONTAINER(TournamentInfoData, 16, 16, Generation::LenientV1, QUILL_FIELD(1, Id));
 
@@ -133,6 +144,7 @@ QUILL_CONTAINER(TournamentInfoData, 16, 16, Generation::LenientV1, QUILL_FIELD(1
 struct TournamentsMigrationData {
     bool AreGamesMigrated = false;
     bool IsDataMigratedToLocalStorage = false;
+    friend bool operator==(const TournamentsMigrationData&, const TournamentsMigrationData&) = default;
 };
 QUILL_CONTAINER(TournamentsMigrationData, 17, 17, Generation::LenientV1, QUILL_FIELD(1, AreGamesMigrated),
                 QUILL_FIELD(2, IsDataMigratedToLocalStorage));

@@ -6,6 +6,7 @@
 
 #include "sdk/tournaments/data/file_records.h"
 #include "sdk/tournaments/data/testing/container_bytes.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/data/tournaments_serializer_facade.h"
 
 namespace Quillfern::Tournaments {
@@ -30,14 +31,11 @@ TEST(TournamentsFileRecordsTest, UiDataIsTwentyEightBytesWhateverItHolds) {
 }
 
 TEST(TournamentsFileRecordsTest, SavedResultsAreTwentyThreeBytesEachPlusTheToken) {
-    TournamentsSavedGameResultsData saved;
-    saved.GameResults.resize(3);
-    EXPECT_EQ(Write(saved).size(), 45u + 2u + 3u * 23u);
+    TournamentsSavedGameResultsData empty;
+    empty.GameResults.resize(3);
+    EXPECT_EQ(Write(empty).size(), 45u + 2u + 3u * 23u);
 
-    saved.GameResults[0].ResultId = 77;
-    saved.GameResults[0].Token = "tok-ä";
-    saved.GameResults[0].Result.GameInfo = {1700000000, 321};
-    saved.GameResults[0].Result.HasServerTimeStamp = true;
+    const auto saved = Testing::SampleSavedResults();
     EXPECT_EQ(Write(saved).size(), 45u + 2u + 3u * 23u + 6u);
     const auto back = RoundTrip(saved);
     ASSERT_EQ(back.GameResults.size(), 3u);
@@ -71,17 +69,11 @@ TEST(TournamentsFileRecordsTest, EveryFileRecordRoundTrips) {
     EXPECT_FALSE(m.AreGamesMigrated);
     EXPECT_TRUE(m.IsDataMigratedToLocalStorage);
 
-    Data::Models::TournamentsEventProgressData progress;
-    progress.SeenPlayerRanks = {3, 1};
-    progress.SeenPlayerScores = {100, -5};
-    progress.VisitedLeaderboards = true;
-    progress.InitialGamesToCalibrate = 3;
-    progress.PendingScore = 77;
-    progress.FinishEventSend = true;
-    progress.CustomValues = {{"BannerShowed", "1"}, {"IsParticipant", "0"}};
-    progress.TournamentId = "t-1";
+    const auto progress = Testing::SampleProgress();
     // 13 fixed bytes, two lists of two, the dictionary, the id.
     EXPECT_EQ(Write(progress).size(), 48u + 13u + 2 * (2 + 8) + (2 + 14 + 3 + 15 + 3) + 5);
+    EXPECT_EQ(RoundTrip(progress), progress);
+    EXPECT_EQ(RoundTrip(Testing::SampleSavedResults()), Testing::SampleSavedResults());
     const auto e = RoundTrip(progress);
     EXPECT_EQ(e.SeenPlayerRanks, progress.SeenPlayerRanks);
     EXPECT_EQ(e.SeenPlayerScores, progress.SeenPlayerScores);

@@ -8,6 +8,7 @@
 #include "sdk/persistence/serializer/quill_serializer.h"
 #include "sdk/tournaments/data/file_records.h"
 #include "sdk/tournaments/data/testing/container_bytes.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/data/tournaments_serializer_facade.h"
 #include "sdk/tournaments/data/wire_records.h"
 
@@ -30,40 +31,11 @@ std::vector<std::uint8_t> ClassIdsOf() {
     return ids;
 }
 
-// A request and an answer of every field, for round trips and fuzz seeds.
 TournamentsRequestData FullRequest() {
-    TournamentsRequestData r;
-    r.TimeZone = -7200;
-    r.ScoreGroup = 3;
-    r.Games = {{1700000000, 250}, {1700000600, -4}};
-    return r;
+    return Testing::SampleRequest();
 }
 TournamentsResponseData FullResponse() {
-    TournamentsResponseTournamentData t;
-    t.Uuid = "t-1";
-    t.Status = "active";
-    t.GamesLeft = 2;
-    t.TimeZone = 3600;
-    t.ScoreGroup = 5;
-    TournamentsResponseTournamentInfoData info;
-    info.Name = "Spring cup";
-    info.Vexa = "bundle_spring";
-    info.IsSilent = true;
-    info.StartTime = 1700000000;
-    info.EndTime = 1700600000;
-    info.HasMaxScore = true;
-    info.HasTotalScore = true;
-    info.Trophies = {{11, "total_score", "gold", 1}, {12, "max_score", "silver", 3}};
-    info.Avatars = {{7, "total_score", 1, 0, 1}};
-    t.InfoOptionalField = {info};
-    t.Scores = {{"Ann", false, 900, 1700000100, 1500, 1700000200, 3}, {"Me", true, 800, 5, 1400, 6, 0}};
-    t.Achievements = {{"gold", 11, "total_score", "gold", false, 1700700000}};
-    t.AchievedAvatars = {{7, "total_score", 1700700001, 1}};
-    TournamentsResponseData r;
-    r.TournamentOptionalField = {t};
-    t.Uuid = "t-0";
-    r.TournamentResultOptionalField = {t};
-    return r;
+    return Testing::SampleResponse();
 }
 
 TEST(TournamentsWireRecordsTest, TheRequestIsWrittenByteForByte) {
@@ -127,43 +99,12 @@ TEST(TournamentsWireRecordsTest, ClassRecordsComeRootFirstThenDepthFirstInFieldO
 }
 
 TEST(TournamentsWireRecordsTest, RequestAndAnswerRoundTrip) {
-    const auto request = Read<TournamentsRequestData>(Write(FullRequest()));
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->TimeZone, -7200);
-    ASSERT_EQ(request->Games.size(), 2u);
-    EXPECT_EQ(request->Games[1].Time, 1700000600);
-    EXPECT_EQ(request->Games[1].Score, -4);
-
-    const auto answer = Read<TournamentsResponseData>(Write(FullResponse()));
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->TournamentOptionalField.size(), 1u);
-    ASSERT_EQ(answer->TournamentResultOptionalField.size(), 1u);
-    EXPECT_EQ(answer->TournamentResultOptionalField[0].Uuid, "t-0");
-    const auto& t = answer->TournamentOptionalField[0];
-    EXPECT_EQ(t.Uuid, "t-1");
-    EXPECT_EQ(t.Status, "active");
-    EXPECT_EQ(t.GamesLeft, 2);
-    EXPECT_EQ(t.ScoreGroup, 5);
-    ASSERT_EQ(t.InfoOptionalField.size(), 1u);
-    const auto& info = t.InfoOptionalField[0];
-    EXPECT_EQ(info.Vexa, "bundle_spring");
-    EXPECT_TRUE(info.IsSilent);
-    EXPECT_EQ(info.EndTime, 1700600000);
-    EXPECT_TRUE(info.HasTotalScore);
-    ASSERT_EQ(info.Trophies.size(), 2u);
-    EXPECT_EQ(info.Trophies[1].Medal, "silver");
-    EXPECT_EQ(info.Trophies[1].MaxPlace, 3);
-    ASSERT_EQ(info.Avatars.size(), 1u);
-    EXPECT_EQ(info.Avatars[0].GiveType, 1);
-    ASSERT_EQ(t.Scores.size(), 2u);
-    EXPECT_TRUE(t.Scores[1].P);
-    EXPECT_EQ(t.Scores[0].Tt, 1700000200);
-    EXPECT_EQ(t.Scores[0].AvatarId, 3u);
-    ASSERT_EQ(t.Achievements.size(), 1u);
-    EXPECT_EQ(t.Achievements[0].ClaimedAt, 1700700000);
-    ASSERT_EQ(t.AchievedAvatars.size(), 1u);
-    EXPECT_EQ(t.AchievedAvatars[0].ClaimedAt, 1700700001);
-    EXPECT_FALSE(answer->IsUpdatedFromServer);
+    // The samples set every field of every record to a value other than its
+    // default, so a field written or read at the wrong place shows here.
+    EXPECT_EQ(Read<TournamentsRequestData>(Write(FullRequest())), FullRequest());
+    EXPECT_EQ(Read<TournamentsResponseData>(Write(FullResponse())), FullResponse());
+    EXPECT_EQ(Read<TournamentsResponseTournamentData>(Write(Testing::SampleTournament("t-5"))),
+              Testing::SampleTournament("t-5"));
 }
 
 TEST(TournamentsWireRecordsTest, AnAbsentTournamentCostsTwoBytesAndEmptyTextsReadBackEmpty) {
@@ -286,10 +227,7 @@ TEST_F(TournamentsRecordFailuresTest, DamagedMessagesFailWithTheirErrors) {
 }
 
 TEST_F(TournamentsRecordFailuresTest, EveryCutShortMessageFailsCleanly) {
-    Data::Models::TournamentsEventProgressData progress;
-    progress.SeenPlayerRanks = {1, 2};
-    progress.CustomValues = {{"IsParticipant", "1"}};
-    progress.TournamentId = "t-1";
+    const auto progress = Testing::SampleProgress();
     const std::vector<std::pair<const char*, Bytes>> messages{
         {"answer", Write(FullResponse())},
         {"request", Write(FullRequest())},

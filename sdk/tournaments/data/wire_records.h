@@ -15,6 +15,7 @@ namespace Quillfern::Tournaments {
 struct TournamentsRequestGameData {
     std::int64_t Time = 0;
     std::int32_t Score = 0;
+    friend bool operator==(const TournamentsRequestGameData&, const TournamentsRequestGameData&) = default;
 };
 QUILL_CLASS(TournamentsRequestGameData, 10, QUILL_FIELD(1, Time), QUILL_FIELD(2, Score));
 
@@ -23,6 +24,7 @@ struct TournamentsRequestData {
     std::int32_t TimeZone = 0;
     std::int32_t ScoreGroup = 0;
     Serializer::Array<TournamentsRequestGameData> Games;
+    friend bool operator==(const TournamentsRequestData&, const TournamentsRequestData&) = default;
 };
 QUILL_CONTAINER(TournamentsRequestData, 22, 23, Generation::LenientV1, QUILL_FIELD(1, TimeZone),
                 QUILL_FIELD(2, ScoreGroup), QUILL_FIELD(3, Games));
@@ -32,6 +34,8 @@ struct TournamentsResponseTournamentTrophyData {
     std::string Type;
     std::string Medal;
     std::int32_t MaxPlace = 0;
+    friend bool operator==(const TournamentsResponseTournamentTrophyData&,
+                           const TournamentsResponseTournamentTrophyData&) = default;
 };
 QUILL_CLASS(TournamentsResponseTournamentTrophyData, 11, QUILL_FIELD(1, AwardResourceId), QUILL_FIELD(2, Type),
             QUILL_FIELD(3, Medal), QUILL_FIELD(4, MaxPlace));
@@ -42,6 +46,7 @@ struct TournamentsResponseAvatarData {
     std::int32_t MaxPlace = 0;
     std::int32_t MinScore = 0;
     std::int32_t GiveType = 0;
+    friend bool operator==(const TournamentsResponseAvatarData&, const TournamentsResponseAvatarData&) = default;
 };
 QUILL_CLASS(TournamentsResponseAvatarData, 24, QUILL_FIELD(1, Id), QUILL_FIELD(2, BoardType), QUILL_FIELD(3, MaxPlace),
             QUILL_FIELD(4, MinScore), QUILL_FIELD(5, GiveType));
@@ -56,6 +61,8 @@ struct TournamentsResponseTournamentInfoData {
     Serializer::Array<TournamentsResponseTournamentTrophyData> Trophies;
     Serializer::Array<TournamentsResponseAvatarData> Avatars;
     bool HasTotalScore = false;
+    friend bool operator==(const TournamentsResponseTournamentInfoData&,
+                           const TournamentsResponseTournamentInfoData&) = default;
 };
 QUILL_CLASS(TournamentsResponseTournamentInfoData, 14, QUILL_FIELD(1, Name), QUILL_FIELD(2, Vexa),
             QUILL_FIELD(3, IsSilent), QUILL_FIELD(4, StartTime), QUILL_FIELD(5, EndTime), QUILL_FIELD(6, HasMaxScore),
@@ -71,6 +78,8 @@ struct TournamentsResponseTournamentLeaderboardData {
     std::int32_t Ts = 0;
     std::int64_t Tt = 0;
     std::uint32_t AvatarId = 0;
+    friend bool operator==(const TournamentsResponseTournamentLeaderboardData&,
+                           const TournamentsResponseTournamentLeaderboardData&) = default;
 };
 QUILL_CLASS(TournamentsResponseTournamentLeaderboardData, 15, QUILL_FIELD(1, U), QUILL_FIELD(2, P), QUILL_FIELD(3, Ms),
             QUILL_FIELD(4, Mt), QUILL_FIELD(5, Ts), QUILL_FIELD(6, Tt), QUILL_FIELD(7, AvatarId));
@@ -82,6 +91,8 @@ struct TournamentsResponseTournamentAchievementData {
     std::string Medal;
     bool IsSilent = false;
     std::int64_t ClaimedAt = 0;
+    friend bool operator==(const TournamentsResponseTournamentAchievementData&,
+                           const TournamentsResponseTournamentAchievementData&) = default;
 };
 QUILL_CLASS(TournamentsResponseTournamentAchievementData, 12, QUILL_FIELD(1, Trophy), QUILL_FIELD(2, Award),
             QUILL_FIELD(3, Type), QUILL_FIELD(4, Medal), QUILL_FIELD(5, IsSilent), QUILL_FIELD(6, ClaimedAt));
@@ -91,6 +102,8 @@ struct TournamentsResponseAchievementAvatarData {
     std::string BoardType;
     std::int64_t ClaimedAt = 0;
     std::int32_t GiveType = 0;
+    friend bool operator==(const TournamentsResponseAchievementAvatarData&,
+                           const TournamentsResponseAchievementAvatarData&) = default;
 };
 QUILL_CLASS(TournamentsResponseAchievementAvatarData, 25, QUILL_FIELD(1, Id), QUILL_FIELD(2, BoardType),
             QUILL_FIELD(3, ClaimedAt), QUILL_FIELD(4, GiveType));
@@ -106,6 +119,8 @@ struct TournamentsResponseTournamentData {
     Serializer::Array<TournamentsResponseTournamentLeaderboardData> Scores;
     Serializer::Array<TournamentsResponseTournamentAchievementData> Achievements;
     Serializer::Array<TournamentsResponseAchievementAvatarData> AchievedAvatars;
+    friend bool operator==(const TournamentsResponseTournamentData&,
+                           const TournamentsResponseTournamentData&) = default;
 };
 QUILL_CONTAINER(TournamentsResponseTournamentData, 5, 5, Generation::LenientV1, QUILL_FIELD(1, Uuid),
                 QUILL_FIELD(2, Status), QUILL_FIELD(3, GamesLeft), QUILL_FIELD(4, TimeZone), QUILL_FIELD(5, ScoreGroup),
@@ -120,6 +135,7 @@ struct TournamentsResponseData {
     Serializer::Array<TournamentsResponseTournamentData> TournamentResultOptionalField;
     // Not serialized; false after every read.
     bool IsUpdatedFromServer = false;
+    friend bool operator==(const TournamentsResponseData&, const TournamentsResponseData&) = default;
 };
 QUILL_CONTAINER(TournamentsResponseData, 9, 9, Generation::LenientV1, QUILL_FIELD(1, TournamentOptionalField),
                 QUILL_FIELD(2, TournamentResultOptionalField));
