@@ -254,6 +254,30 @@ TEST_F(TournamentsRecordFailuresTest, EveryCutShortMessageFailsCleanly) {
     }
 }
 
+// Whatever a damaged answer reads as writes again and reads back the same.
+TEST_F(TournamentsRecordFailuresTest, ADamagedAnswerReadsAsSomethingThatRoundTripsOrFails) {
+    const auto full = Write(FullResponse());
+    int read = 0;
+    for (size_t at = 0; at < full.size(); ++at) {
+        for (const std::uint8_t value : {std::uint8_t{0}, std::uint8_t{0xFF}, std::uint8_t(full[at] + 1)}) {
+            auto damaged = full;
+            damaged[at] = value;
+            std::optional<TournamentsResponseData> answer;
+            SerializerError error;
+            if (!GeneratedContainer<TournamentsResponseData>::DeserializeContainerSafe(damaged, answer, error) ||
+                !answer) {
+                continue;
+            }
+            ++read;
+            std::vector<std::uint8_t> again;
+            ASSERT_TRUE(GeneratedContainer<TournamentsResponseData>::SerializeContainerSafe(*answer, again, error))
+                << "byte " << at;
+            EXPECT_EQ(Read<TournamentsResponseData>(again), answer) << "byte " << at;
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
 TEST_F(TournamentsRecordFailuresTest, ANullRootIsReportedTwiceAndWrittenAsDefaults) {
     const auto bytes =
         GeneratedContainer<TournamentsUiData>::SerializeContainer(static_cast<const TournamentsUiData*>(nullptr));
