@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/anim/ease.h"
+
 namespace Quillfern::Tournaments {
 
 struct Constants {
@@ -170,13 +172,10 @@ struct Constants {
     static constexpr float FlyGiftAnimationScaleStart = 0.5f;
     static constexpr float FlyGiftAnimationScaleDuration = 0.3f;
 
-    // Control points of the module's cubic-bezier easings from 0 to 1.
-    struct CurvePoints {
-        float X1, Y1, X2, Y2;
-    };
-    static constexpr CurvePoints DefaultAnimationCurve{0.25f, 0.1f, 0.25f, 0.1f};
-    static constexpr CurvePoints RankChangePrizesScaleCurve{0.25f, 1.25f, 0.65f, 1.2f};
-    static constexpr CurvePoints FlyGiftScaleChangeCurve{0.25f, 1.5f, 0.65f, 1.5f};
+    // The module's cubic-bezier easings from 0 to 1.
+    static constexpr Engine::Anim::CubicBezier DefaultAnimationCurve{0.25f, 0.1f, 0.25f, 0.1f};
+    static constexpr Engine::Anim::CubicBezier RankChangePrizesScaleCurve{0.25f, 1.25f, 0.65f, 1.2f};
+    static constexpr Engine::Anim::CubicBezier FlyGiftScaleChangeCurve{0.25f, 1.5f, 0.65f, 1.5f};
 };
 
 }  // namespace Quillfern::Tournaments
