@@ -91,6 +91,16 @@ TEST_F(TournamentsControllerTest, EveryEnabledStartWritesTheModuleVersion) {
     EXPECT_EQ(root.PersistentData()->FullPath(), TournamentsPaths::Directory() + "/persistent_data");
 }
 
+TEST_F(TournamentsControllerTest, ADamagedPersistentFileDoesNotStopTheStart) {
+    StartServices(RemoteConfig(1));
+    const std::vector<std::uint8_t> garbage{1, 9, 0, 1, 0, 0xFF};
+    ASSERT_TRUE(Storage->IO().Write(TournamentsPaths::Directory() + "/persistent_data", garbage).IsSuccess);
+    TournamentsController root;
+    root.Initialize(MakeData(), std::make_shared<TournamentsSettings>());
+    EXPECT_TRUE(root.IsEnabled());
+    EXPECT_EQ(StoredVersion(), "2.5.2");
+}
+
 TEST_F(TournamentsControllerTest, ASecondInitializeAfterAStartChangesNothing) {
     StartServices(RemoteConfig(1));
     TournamentsController root;
