@@ -12,6 +12,7 @@
 
 #include "sdk/core/event.h"
 #include "sdk/tournaments/data/common_persistent_data_wrapper.h"
+#include "sdk/tournaments/integration/i_tournaments_awards.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/ui/widgets/widget_types.h"
@@ -77,6 +78,8 @@ public:
     // Once per tournament (uuid, 0-based rank on the first leaderboard),
     // when its result is applied.
     Core::Event<std::string, int> OnTournamentFinished;
+    // For each medal claimed when the finish popup shows.
+    Core::Event<const TournamentsAwardEvent&> ApplyReward;
 
 private:
     void SaveCurrentVersion();
