@@ -28,6 +28,8 @@
 #include "sdk/net/vexa/vexa_facade.h"
 #include "sdk/persistence/crypto/base64.h"
 #include "sdk/persistence/crypto/crypto_provider_base.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
+#include "sdk/tournaments/data/tournaments_serializer_facade.h"
 
 namespace {
 
@@ -185,6 +187,28 @@ void EventsSeeds(Corpora& c) {
                                       std::vector<CachedPackageMeta>{{4, 4, 3}}});
 }
 
+void TournamentsSeeds(Corpora& c) {
+    using namespace Quillfern::Tournaments;
+    namespace Samples = Quillfern::Tournaments::Testing;
+    auto add = [&c](const std::string& target, const auto& record) {
+        std::vector<std::uint8_t> bytes;
+        Quillfern::Serializer::SerializerError error;
+        if (TournamentsSerializerFacade::TrySerialize(record, bytes, error)) c.Seed(target, bytes);
+    };
+    add("tournaments_answer_fuzz", Samples::SampleResponse());
+    add("tournaments_answer_fuzz", TournamentsResponseData{});
+    add("tournaments_request_fuzz", Samples::SampleRequest());
+    add("tournaments_persistent_data_fuzz", CommonPersistentData{"2.5.2", true});
+    add("tournaments_cached_resources_fuzz", CachedResourcesData{"2.0.0", {"bundle_a", "bundle_b"}});
+    add("tournaments_last_request_fuzz", Data::Models::LastRequestData{60, 4, "state"});
+    add("tournaments_user_token_fuzz", Data::Models::UserTokenData{"token"});
+    add("tournaments_saved_game_results_fuzz", Samples::SampleSavedResults());
+    add("tournaments_ui_data_fuzz", TournamentsUiData{true, false});
+    add("tournaments_tournament_info_fuzz", ApiMigration::TournamentInfoData{"t-1"});
+    add("tournaments_migration_data_fuzz", ApiMigration::TournamentsMigrationData{true, false});
+    add("tournaments_events_progress_fuzz", Samples::SampleProgress());
+}
+
 void OtherSeeds(Corpora& c) {
     using Harrowdeck::Core::Cards::Models::DealEncoding;
     c.Seed("fuzz_rules_deal_decoding", DealEncoding::FullDeckBytes(1));
@@ -264,6 +288,7 @@ int main(int argc, char** argv) {
     NetSeeds(corpora);
     EventsSeeds(corpora);
     AwardsSeeds(corpora);
+    TournamentsSeeds(corpora);
     OtherSeeds(corpora);
     std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
     return 0;

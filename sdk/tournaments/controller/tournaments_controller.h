@@ -1,0 +1,96 @@
+#pragma once
+// TournamentsController: the root of the tournaments module and the host's
+// only entry point. The host constructs it and calls Initialize once remote
+// config has arrived; the module starts only when the remote switch
+// "tournaments_enabled" is 1. Screens, popups, the banner and the widget
+// reach the root through Instance. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sdk/core/event.h"
+#include "sdk/tournaments/data/common_persistent_data_wrapper.h"
+#include "sdk/tournaments/integration/i_tournaments_awards.h"
+#include "sdk/tournaments/integration/tournaments_initialization_data.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/ui/widgets/widget_types.h"
+
+namespace Quillfern::LocalData {
+class LocalStorage;
+}
+
+namespace Quillfern::Tournaments {
+
+// The current tournament (its model is built with the event controller).
+struct TournamentEvent;
+
+class TournamentsController {
+public:
+    // Sets Instance to the new object; nothing else.
+    TournamentsController();
+    ~TournamentsController();
+    TournamentsController(const TournamentsController&) = delete;
+    TournamentsController& operator=(const TournamentsController&) = delete;
+
+    // The last root constructed (null once it is destroyed).
+    [[nodiscard]] static TournamentsController* Instance();
+
+    // Starts the module: does nothing once it has started; returns at once,
+    // keeping nothing, when the enable check fails (a later call checks
+    // again). Otherwise keeps the host data, writes the module version to
+    // "persistent_data" at once and creates the sub-controllers. Throws
+    // Core::ArgumentNullException for a missing argument and lets the
+    // remote config's not-ready error pass before anything is kept.
+    void Initialize(std::shared_ptr<TournamentsInitializationData> initializationData,
+                    std::shared_ptr<TournamentsSettings> settings);
+
+    // True once Initialize passed the enable check; never cleared.
+    [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
+    // The current tournament; none while the event controller does not exist.
+    [[nodiscard]] std::shared_ptr<TournamentEvent> CurrentTournament() const;
+    // The win-screen widget for the game mode; none unless enabled and the
+    // UI controller can show the current, active tournament.
+    [[nodiscard]] std::optional<Ui::Widgets::QuillWidgetDataPair> GetWinScreenWidget(int gameMode) const;
+    // Shows the popup requested earlier, if any; false while the UI
+    // controller does not exist.
+    bool TryShowPendingPopUp(std::function<void()> onClosed);
+    // Opens the tournament from a deep link; false while the deep-link
+    // controller does not exist.
+    bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink);
+    // The banner's state; kept by the event controller when it exists.
+    void IsBannerActive(bool isActive);
+
+    // The host data (null until enabled), its storage, and the common
+    // persistent record's file (null until enabled).
+    [[nodiscard]] const std::shared_ptr<TournamentsInitializationData>& Data() const { return _data; }
+    [[nodiscard]] const std::shared_ptr<LocalData::LocalStorage>& LocalStorage() const { return _localStorage; }
+    [[nodiscard]] const std::shared_ptr<CommonPersistentDataWrapper>& PersistentData() const { return _persistentData; }
+
+    // The current tournament reported a change or was cleared.
+    Core::Event<> TournamentUpdated;
+    // The logged-in tournament user was dropped.
+    Core::Event<> UserChanged;
+    // Once per tournament (uuid), when the player first has points after
+    // calibration.
+    Core::Event<std::string> OnBecameTournamentParticipant;
+    // Once per tournament (uuid, 0-based rank on the first leaderboard),
+    // when its result is applied.
+    Core::Event<std::string, int> OnTournamentFinished;
+    // For each medal claimed when the finish popup shows.
+    Core::Event<const TournamentsAwardEvent&> ApplyReward;
+
+private:
+    void SaveCurrentVersion();
+    void CreateControllers();
+    void InitializeControllers();
+
+    bool _isEnabled = false;
+    std::shared_ptr<TournamentsInitializationData> _data;
+    std::shared_ptr<TournamentsSettings> _settings;
+    std::shared_ptr<LocalData::LocalStorage> _localStorage;
+    std::shared_ptr<CommonPersistentDataWrapper> _persistentData;
+};
+
+}  // namespace Quillfern::Tournaments
