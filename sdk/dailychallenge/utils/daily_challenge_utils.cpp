@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "sdk/ui/standard/small_elements.h"
+
 namespace Quillfern::DailyChallenge {
 
 void DailyChallengeUtils::SafeKill(Engine::Anim::Tween& tween, bool complete) {
-    if (!tween.IsActive()) return;
-    tween.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    UI::UiTweenUtils::SafeKill(tween, complete);
 }
 
 std::shared_ptr<Engine::Texture> DailyChallengeUtils::ToTexture(std::span<const uint8_t> bytes) {
