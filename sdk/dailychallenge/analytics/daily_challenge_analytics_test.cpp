@@ -25,13 +25,6 @@ protected:
         Core::QTime::SetClock({});
         NativeSdkFixture::TearDown();
     }
-    std::vector<Event> Take() {
-        auto all = Events();
-        std::vector<Event> fresh(all.begin() + static_cast<std::ptrdiff_t>(_seen), all.end());
-        _seen = all.size();
-        return fresh;
-    }
-    std::size_t _seen = 0;
 };
 
 // Each operation's exact event: name, keys in order and value forms.
@@ -125,11 +118,12 @@ TEST_F(DailyChallengeAnalyticsTest, EveryEventGoesOutWithItsKeysInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto before = Events().size();
         c.send();
         Sdk->WaitIdle();
-        const auto events = Take();
-        ASSERT_EQ(events.size(), 1U);
-        EXPECT_EQ(events[0], c.expected);
+        const auto events = Events();
+        ASSERT_EQ(events.size(), before + 1);
+        EXPECT_EQ(events.back(), c.expected);
     }
 }
 

@@ -17,21 +17,22 @@ public:
     template <typename T, typename U>
     static void Bind(std::shared_ptr<U> instance) {
         static_assert(std::is_base_of_v<T, U> || std::is_same_v<T, U>, "the object must be a T");
-        BindErased(std::type_index(typeid(T)), std::shared_ptr<void>(std::shared_ptr<T>(std::move(instance))));
-    }
-    template <typename T>
-    static void Bind(std::shared_ptr<T> instance) {
-        Bind<T, T>(std::move(instance));
+        BindErased(KeyOf<T>(), std::shared_ptr<void>(std::shared_ptr<T>(std::move(instance))));
     }
     // The object bound under T, or null when T is not bound.
     template <typename T>
     [[nodiscard]] static std::shared_ptr<T> GetInstance() {
-        return std::static_pointer_cast<T>(Find(std::type_index(typeid(T))));
+        return std::static_pointer_cast<T>(Find(KeyOf<T>()));
     }
     // Removes T when it is bound.
     template <typename T>
     static void Unbind() {
-        Unbind(std::type_index(typeid(T)));
+        Unbind(KeyOf<T>());
+    }
+    // The key of T; T may be a declared-only class (the host's services).
+    template <typename T>
+    [[nodiscard]] static std::type_index KeyOf() {
+        return std::type_index(typeid(T*));
     }
     static void Unbind(std::type_index type);
 

@@ -1,5 +1,7 @@
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 
+#include "sdk/dailychallenge/records/daily_challenge_content.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -351,6 +353,29 @@ TEST(DailyChallengeBackendContentModel, CompareToOrdersByYearThenMonthDescending
     EXPECT_EQ(april23.CompareTo(&march24), 1);
     EXPECT_EQ(march24.CompareTo(&march24late), 0);
     EXPECT_EQ(march24.CompareTo(nullptr), 0);
+}
+
+// Old entries compare their date texts ordinally, year first, larger first:
+// "10" sorts before "9" as a text.
+TEST(DailyChallengeContent, CompareToIsOrdinalYearThenMonthDescending) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"3_2024", "3_2023", -1}, {"3_2023", "3_2024", 1}, {"4_2024", "3_2024", -1},
+        {"10_2024", "9_2024", 1}, {"3_2024", "3_2024", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const DailyChallengeContent a{c.a, "", "", 0, 0};
+        const DailyChallengeContent b{c.b, "", "", 0, 0};
+        EXPECT_EQ(a.CompareTo(&b), c.expected);
+    }
+    const DailyChallengeContent full{"3_2024", "dc/3_2024.qfr", "2024-02-20", 7, 0xBEEF};
+    EXPECT_EQ(full.Clone(), full);
+    EXPECT_EQ(full.CompareTo(nullptr), 0);
 }
 
 }  // namespace
