@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "devserver/lib/vexa_service.h"
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
     const int configured = events.LoadFixtures(fixtures + "/events", eventsError);
     if (configured < 0) {
         std::fprintf(stderr, "%s\n", eventsError.c_str());
+        return 1;
+    }
+    // The daily-challenge content service under "/dc", its month list and
+    // packs from the fixtures under dailychallenge/.
+    Harrowdeck::DevServer::DailyChallengeService dailyChallenge(server);
+    std::string dailyChallengeError;
+    if (dailyChallenge.LoadFixtures(fixtures + "/dailychallenge", dailyChallengeError) < 0) {
+        std::fprintf(stderr, "%s\n", dailyChallengeError.c_str());
         return 1;
     }
     if (!server.Start(host, port)) {

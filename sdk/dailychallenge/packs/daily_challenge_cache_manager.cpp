@@ -1,8 +1,5 @@
 #include "sdk/dailychallenge/packs/daily_challenge_cache_manager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +9,7 @@
 
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/persistence/crypto/crc_calculator.h"
+#include "sdk/persistence/type_name.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -20,23 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* CrcInvalid = "crc is invalid";
-
-std::string DynamicTypeName(const std::exception& e) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(e).name();
-    std::free(demangled);  // NOLINT: allocated by the demangler with malloc
-    return name;
-}
-
-// The file's CRC-32, or nothing when it cannot be read.
-std::optional<uint32_t> FileCrc(const std::string& path) {
-    try {
-        return Crc::CrcCalculator::GetCrc(path);
-    } catch (const Crc::CrcException&) {
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -108,6 +89,14 @@ bool DailyChallengeCacheManager::IsSameOrNewerFileExists(const DailyChallengeBac
     return true;
 }
 
+std::optional<uint32_t> DailyChallengeCacheManager::FileCrc(const std::string& path) {
+    try {
+        return Crc::CrcCalculator::GetCrc(path);
+    } catch (const Crc::CrcException&) {
+        return std::nullopt;
+    }
+}
+
 std::string DailyChallengeCacheManager::GetPath(const std::string& name) const {
     return (fs::path(_savePath) / name).string();
 }
@@ -135,7 +124,8 @@ bool DailyChallengeCacheManager::TrySaveFile(const std::string& name, std::span<
         DeleteFile(path);
         return false;
     } catch (const std::exception& e) {
-        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, DynamicTypeName(e), ErrorType::os);
+        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, Persistence::ShortTypeName(typeid(e)),
+                                                     ErrorType::os);
         return false;
     }
 }

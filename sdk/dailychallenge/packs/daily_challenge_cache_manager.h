@@ -5,6 +5,7 @@
 // controller after each change. Main thread only; never throws.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
                                                FileCheckFailReason& reason) const;
 
     [[nodiscard]] std::string GetPath(const std::string& name) const;
+    // The CRC-32 of a whole file (computed on the thread pool while the
+    // caller waits); nothing when it cannot be read.
+    [[nodiscard]] static std::optional<uint32_t> FileCrc(const std::string& path);
     // Writes and checks the pack, then registers it and saves the module data.
     bool SaveFile(std::span<const uint8_t> bytes, const DailyChallengeBackendFileModel& file);
     // Writes `bytes` as pack `name`; a CRC mismatch deletes the file again.

@@ -5,7 +5,6 @@
 
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/net/qfr/qfr_package_parser.h"
-#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -25,12 +24,8 @@ std::optional<std::string> DailyChallengeResourcesProvider::CheckedPackPath(cons
     const auto path = _cacheManager.GetPath(std::to_string(file->FileId));
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::optional<uint32_t> crc;
-    try {
-        crc = Crc::CrcCalculator::GetCrc(path);
-    } catch (const Crc::CrcException&) {
-        return std::nullopt;  // vanished or unreadable since the check above
-    }
+    const auto crc = DailyChallengeCacheManager::FileCrc(path);
+    if (!crc) return std::nullopt;  // vanished or unreadable since the check above
     if (*crc == file->Crc) return path;
     Analytics::SendGameHandledException("ResourceManager", GameHandledException::read_exception, path,
                                         "crc is invalid");
