@@ -10,6 +10,7 @@
 #include <string>
 
 #include "devserver/lib/awards_service.h"
+#include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "devserver/lib/vexa_service.h"
@@ -61,6 +62,14 @@ int main(int argc, char** argv) {
     std::string awardsError;
     if (awards.LoadFixtures(fixtures + "/awards", awardsError) < 0) {
         std::fprintf(stderr, "%s\n", awardsError.c_str());
+        return 1;
+    }
+    // The daily-challenge content service under "/dc", its month list and
+    // packs from the fixtures under dailychallenge/.
+    Harrowdeck::DevServer::DailyChallengeService dailyChallenge(server);
+    std::string dailyChallengeError;
+    if (dailyChallenge.LoadFixtures(fixtures + "/dailychallenge", dailyChallengeError) < 0) {
+        std::fprintf(stderr, "%s\n", dailyChallengeError.c_str());
         return 1;
     }
     if (!server.Start(host, port)) {

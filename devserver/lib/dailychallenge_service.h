@@ -1,0 +1,88 @@
+#pragma once
+// The daily-challenge content service on the stand-in server, mounted under
+// its own host folder (default "/dc"): "api/v1/dc-content" (GET) answers the
+// content list (container 100, root class 101) with the headers
+// "x-quill-etag" and "X-Quill-Time", or 304 without a body when the request's
+// "If-None-Match" is the current tag; every CDN folder ("cdn1", "cdn2", ...)
+// serves the month packs. The answer is encoded here from the record's byte
+// layout, independently of the client. Faults are the server's own (SetFault
+// on ContentPath() or a pack's path: a 5xx status, a damaged body, a delay).
+//
+//   DailyChallengeService dc(server);
+//   dc.SetContent(content);
+//   ... GET dc.Host() + "/api/v1/dc-content" ...
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/dev_server.h"
+
+namespace Harrowdeck::DevServer {
+
+struct DailyChallengeServiceMonth {
+    std::uint32_t Date = 0;  // the month's first day at 00:00, seconds since 1970
+    std::uint32_t FileId = 0;
+    std::uint32_t AwardId = 0;
+    std::uint32_t UpdatedAt = 0;
+};
+
+struct DailyChallengeServicePack {
+    std::uint32_t FileId = 0;
+    std::string Url;  // relative to a CDN base, no leading "/"
+    std::string Bytes;
+    std::optional<std::uint32_t> Crc;  // nullopt: the CRC-32 of Bytes
+    std::uint32_t UpdatedAt = 0;
+};
+
+struct DailyChallengeServiceContent {
+    std::vector<DailyChallengeServiceMonth> Months;
+    std::vector<DailyChallengeServicePack> Packs;
+    std::optional<std::vector<std::string>> Cdns;  // nullopt: the service's own CDN folders
+    bool IsRepeatable = false;
+};
+
+class DailyChallengeService {
+public:
+    static constexpr const char* ContentRoute = "/api/v1/dc-content";
+
+    explicit DailyChallengeService(Server& server, int cdnCount = 2, std::string hostPath = "/dc");
+
+    [[nodiscard]] std::string Host() const { return _server.BaseUrl() + _hostPath; }
+    [[nodiscard]] std::string ContentPath() const { return _hostPath + ContentRoute; }
+    [[nodiscard]] std::string PackPath(int cdn, const std::string& url) const;
+    [[nodiscard]] std::vector<std::string> CdnBases() const;
+
+    // The content list; each pack's file goes on every CDN.
+    void SetContent(DailyChallengeServiceContent content);
+    // The tag sent as "x-quill-etag" (empty: no header, and never a 304).
+    void SetEtag(std::string etag);
+    // The "X-Quill-Time" value (nullopt: no header); any text, to test parsing.
+    void SetServerTime(std::optional<std::string> serverTime);
+    // Reads "content.json" of a fixtures folder (months, packs with their
+    // files named relative to the folder, the tag and the time); returns the
+    // number of months, or -1 with a message naming the file when it cannot
+    // be used.
+    int LoadFixtures(const std::string& dir, std::string& error);
+
+    // Container 100 with the given CDN bases.
+    static std::string EncodeContent(const DailyChallengeServiceContent& content, const std::vector<std::string>& cdns);
+
+private:
+    struct State {
+        std::mutex mutex;
+        DailyChallengeServiceContent content;
+        std::string etag;
+        std::optional<std::string> serverTime;
+    };
+
+    Server& _server;
+    int _cdnCount;
+    std::string _hostPath;
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+}  // namespace Harrowdeck::DevServer
