@@ -25,8 +25,7 @@ std::optional<LiveOpsConfig> LiveOpsAnswers::ParseConfig(std::string_view text,
     return value.get<LiveOpsConfig>();
 }
 
-std::optional<CdnResponse> LiveOpsAnswers::ParseCdn(std::string_view text,
-                                                     const Quillfern::Json::IJsonProvider& json) {
+std::optional<CdnResponse> LiveOpsAnswers::ParseCdn(std::string_view text, const Quillfern::Json::IJsonProvider& json) {
     const nlohmann::json value = json.Parse(text);
     if (value.is_null()) return std::nullopt;
     RequireObject(value);
