@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 
 namespace LiveOps {
 
@@ -20,9 +19,25 @@ bool ParseInt(const std::string& text, int& out) {
 }  // namespace
 
 bool LiveOpsDeeplink::IsValid(const std::optional<std::string>& deeplink) {
+    // The language of _RegExPattern, searched in one pass instead of by the
+    // regular-expression engine, whose backtracking recurses once per
+    // character of ".+" and so overflows the stack on long texts: a "://"
+    // with at least one character after it other than a line break, preceded
+    // by a run of word characters of which at least one is not h, t, p or s
+    // (the match may start at any such character of the run).
     if (!deeplink) return false;
-    static const std::regex pattern(_RegExPattern);
-    return std::regex_search(*deeplink, pattern);
+    const std::string& text = *deeplink;
+    const auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const auto canStart = [](char c) { return c != 'h' && c != 't' && c != 'p' && c != 's'; };
+    for (std::size_t k = text.find("://"); k != std::string::npos; k = text.find("://", k + 1)) {
+        if (k + 3 >= text.size() || text[k + 3] == '\n' || text[k + 3] == '\r') continue;
+        for (std::size_t i = k; i > 0 && isWord(text[i - 1]); --i) {
+            if (canStart(text[i - 1])) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<LiveOpsDeeplink> LiveOpsDeeplink::Parse(const std::optional<std::string>& deeplink) {

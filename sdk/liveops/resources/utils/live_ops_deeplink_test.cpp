@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace LiveOps {
 namespace {
 
@@ -17,6 +19,22 @@ TEST(LiveOpsDeeplinkTest, ValidityRefusesHttpSchemesOnly) {
         EXPECT_EQ(LiveOpsDeeplink::IsValid(std::string(text)), valid);
     }
     EXPECT_FALSE(LiveOpsDeeplink::IsValid(std::nullopt));
+}
+
+TEST(LiveOpsDeeplinkTest, ValidityMatchesThePatternAndStandsLongTexts) {
+    const std::regex pattern(LiveOpsDeeplink::_RegExPattern);
+    const char* texts[] = {"sapp://x",       "shhtp://x", "s_://x",
+                           "?x://y",         "a b://c",   "ht://\nx",
+                           "x://\n",         "://x",      "go to hd://liveops now",
+                           "http://a x://b", "tps://",    "9://z",
+                           "http://a://b"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LiveOpsDeeplink::IsValid(std::string(text)), std::regex_search(std::string(text), pattern));
+    }
+    const std::string longLink = "hd://liveops?eventid=" + std::string(200000, '7');
+    EXPECT_TRUE(LiveOpsDeeplink::IsValid(longLink));
+    EXPECT_EQ(LiveOpsDeeplink::Parse(longLink)->Target, "liveops");
 }
 
 TEST(LiveOpsDeeplinkTest, ParseSplitsSchemeTargetAndParameters) {
