@@ -9,6 +9,8 @@
 #include "devserver/lib/liveops_service.h"
 #include "engine/core/frame_pump.h"
 #include "engine/platform/preference_store.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
@@ -230,6 +232,28 @@ TEST_F(LiveOpsConfigTest, ADamagedStoredRecordIsReportedAndReplaced) {
         }
     }
     EXPECT_TRUE(reported);
+}
+
+TEST_F(LiveOpsConfigTest, EachSessionNoticeOfTheNativeSdkAsksAgain) {
+    // What the controller does with the app controller's session notices.
+    Quillfern::Core::MainThreadDispatcher::Clear();
+    auto app = Quillfern::Native::QuillAppController::Create();
+    app->Initialize();
+    Sdk->WaitIdle();
+    const auto subscription = app->SessionStateChanged().Subscribe([this](Quillfern::Native::QuillSessionState state) {
+        if (state == Quillfern::Native::QuillSessionState::started) _config->OnSessionChanged();
+    });
+    Quillfern::Core::MainThreadDispatcher::Clear();
+    for (int session = 2; session <= 3; ++session) {
+        SCOPED_TRACE(session);
+        Sdk->SendMessage("QLSessionStateChanged", R"({"state":"started","id":)" + std::to_string(session) + "}");
+        Sdk->WaitIdle();
+        Quillfern::Core::MainThreadDispatcher::DrainQueue();
+        EXPECT_TRUE(_config->IsRequestInFlight());
+        Answer();
+        EXPECT_EQ(Requests(), session - 1);
+    }
+    Quillfern::Core::MainThreadDispatcher::Clear();
 }
 
 TEST_F(LiveOpsConfigTest, AddressKeepsItsQueryKeysForEveryEnvironment) {
