@@ -1,11 +1,19 @@
 #pragma once
 // LiveOpsUtils: comparison of version stamps and their file-name form.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/date_time.h"
+
+namespace Engine {
+class Sprite;
+class Texture;
+}  // namespace Engine
 
 namespace LiveOps {
 
@@ -25,6 +33,19 @@ public:
     // "ss" and literal characters (such as "yyyy-MM-ddTHH:mm:ssZ"); nullopt
     // when it does not match or spells no valid date.
     [[nodiscard]] static std::optional<Engine::DateTime> ParseExact(std::string_view text, std::string_view format);
+
+    // A texture decoded from image bytes (PNG). Bytes that do not decode
+    // still give a texture: the 1 x 1 transparent one made first.
+    [[nodiscard]] static std::shared_ptr<Engine::Texture> ToTexture(std::span<const std::uint8_t> bytes);
+    // The whole texture as an image with its pivot at the centre and `ppu`
+    // pixels per unit; null for a null texture or ppu <= 0.
+    [[nodiscard]] static std::shared_ptr<Engine::Sprite> ToSprite(const std::shared_ptr<Engine::Texture>& texture,
+                                                                  int ppu);
+    // ToSprite of ToTexture. PVR textures (isPvr) are not decoded by the
+    // engine: the failure is logged as "[LiveOpsUtils] ToTexturePvr" and
+    // no image results.
+    [[nodiscard]] static std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr,
+                                                                  int ppu);
 };
 
 }  // namespace LiveOps
