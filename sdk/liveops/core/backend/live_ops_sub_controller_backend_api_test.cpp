@@ -118,7 +118,7 @@ TEST_F(LiveOpsBackendApiTest, EventListAnswersAndFailures) {
         int serverCode;  // for a ServerFallbackData; 0: an exception record
     };
     const Case cases[] = {
-        {"not modified, whatever the body", Fault::WithStatus(304), std::nullopt, false, true, 0},
+        {"not modified", Fault::WithStatus(304), std::nullopt, false, true, 0},
         {"JSON null body", std::nullopt, "null", false, true, 0},
         {"server error", Fault::WithStatus(503), std::nullopt, false, false, 503},
         {"damaged body", Fault::Damage(), std::nullopt, false, false, 0},
