@@ -13,6 +13,7 @@
 #include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
+#include "devserver/lib/liveops_service.h"
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
 
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {
     std::string dailyChallengeError;
     if (dailyChallenge.LoadFixtures(fixtures + "/dailychallenge", dailyChallengeError) < 0) {
         std::fprintf(stderr, "%s\n", dailyChallengeError.c_str());
+        return 1;
+    }
+    // The live-ops service under "/liveops", its event list and package
+    // files from the fixtures under liveops/.
+    Harrowdeck::DevServer::LiveOpsService liveops(server);
+    std::string liveopsError;
+    if (liveops.LoadFixtures(fixtures + "/liveops", liveopsError) < 0) {
+        std::fprintf(stderr, "%s\n", liveopsError.c_str());
         return 1;
     }
     if (!server.Start(host, port)) {

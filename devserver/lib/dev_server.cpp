@@ -78,6 +78,7 @@ bool Server::Start(const std::string& host, int port) {
         RecordedRequest recorded;
         recorded.Method = req.method;
         recorded.Path = req.path;
+        recorded.Target = req.target;
         for (const auto& [key, value] : req.headers) {
             if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") {
                 continue;
@@ -96,7 +97,9 @@ bool Server::Start(const std::string& host, int port) {
         Reply reply;
         if (fault && fault->Status != 0) {
             reply.Status = fault->Status;
-            reply.Body = "fault " + std::to_string(fault->Status);
+            // 204 and 304 answers carry no body: one would be read as the
+            // start of the next answer on a kept-alive connection.
+            if (fault->Status != 204 && fault->Status != 304) reply.Body = "fault " + std::to_string(fault->Status);
             reply.ContentType = "text/plain";
         } else {
             reply = Dispatch(recorded);

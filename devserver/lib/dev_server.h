@@ -30,6 +30,7 @@ namespace Harrowdeck::DevServer {
 struct RecordedRequest {
     std::string Method;
     std::string Path;
+    std::string Target;                                        // the path with its query, as sent
     std::vector<std::pair<std::string, std::string>> Headers;  // as received
     std::string Body;                                          // after any Content-Encoding was undone by the server
 
