@@ -14,12 +14,6 @@ using namespace RecordEncoder;
 
 namespace {
 
-// Type codes of the binary format.
-constexpr int Bool = 200;
-constexpr int UInt = 205;
-constexpr int Text = 208;
-constexpr int Array = 209;
-
 std::uint32_t Number(const nlohmann::json& j, const char* key) {
     return j.contains(key) ? j.at(key).get<std::uint32_t>() : 0;
 }
