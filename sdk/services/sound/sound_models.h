@@ -44,6 +44,9 @@ public:
     [[nodiscard]] virtual const std::vector<SoundModel>& SoundsModels() const = 0;
     [[nodiscard]] virtual const std::vector<MusicPlaylist>& Playlists() const = 0;
     [[nodiscard]] virtual std::uint8_t Priority() const = 0;
+    // The sound models to change in place (the live events mark their ids
+    // with the event before registering them); null when they are fixed.
+    virtual std::vector<SoundModel>* EditableSoundsModels() { return nullptr; }
 };
 
 class SoundEngineSettingsDynamic : public ISoundEngineSettings {
@@ -54,6 +57,7 @@ public:
     [[nodiscard]] const std::vector<SoundModel>& SoundsModels() const override { return _soundModels; }
     [[nodiscard]] const std::vector<MusicPlaylist>& Playlists() const override { return _playlists; }
     [[nodiscard]] std::uint8_t Priority() const override { return _priority; }
+    std::vector<SoundModel>* EditableSoundsModels() override { return &_soundModels; }
 
 protected:
     std::vector<SoundModel> _soundModels;
