@@ -62,6 +62,14 @@ public:
                             const EventTypeIds& temporarilyDisabledSubs) = 0;
     // One "lo_availability" event per registered type.
     virtual void SendAnalyticsInitialAvailability() = 0;
+
+    // What the other sub-controllers read: the registered types in their
+    // order (entries may be null), whether there are none, one type by id
+    // (null when not registered) and the temporarily-disabled list.
+    [[nodiscard]] virtual const EventTypeControllerList& Subs() const = 0;
+    [[nodiscard]] virtual bool AreSubsEmpty() const = 0;
+    [[nodiscard]] virtual IEventTypeController* GetSub(std::uint32_t eventTypeId) const = 0;
+    [[nodiscard]] virtual bool IsTemporarilyDisabled(std::uint32_t eventTypeId) const = 0;
 };
 
 class ISubControllerBannersAdapter {
