@@ -24,6 +24,9 @@ class QNetwork;
 namespace Quillfern::Events::Core {
 
 class EventCoreSettingsNetworkScriptable;
+class EventsPublicApiEvents;
+class EventsPublicApiLevels;
+class EventsPublicApiUi;
 
 using EventTypeControllerList = std::vector<std::shared_ptr<IEventTypeController>>;
 using EventTypeIds = std::optional<std::vector<std::uint32_t>>;
@@ -93,6 +96,12 @@ public:
     // The levels API subscribes the game's level start to every type's
     // requests; the events API subscribes to every type's state notices.
     virtual void Initialize(IEventsAdapterLevels& levels) = 0;
+
+    // The facades the game reaches the framework through; null where the
+    // holder has none.
+    [[nodiscard]] virtual EventsPublicApiEvents* Events() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiLevels* Levels() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiUi* Ui() { return nullptr; }
 };
 
 // The framework's single timer host.
