@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "sdk/events/core/analytics/events_core_analytics.h"
-#include "sdk/events/core/events_processor/master_config_event_ext.h"
 #include "sdk/events/core/start_conditions/i_event_start_condition.h"
 
 namespace Quillfern::Events::Core {
@@ -17,6 +16,17 @@ bool Contains(const std::vector<std::uint32_t>& list, std::uint32_t id) {
 }
 
 using EventList = std::optional<std::vector<MasterConfigEvent>>;
+
+// JOIN: MasterConfigEventExt::IsValid and ::CreateCopy of the configuration
+// module; an event is valid when it has a meta.
+bool IsValidEvent(const MasterConfigEvent& event, std::string& error) {
+    error = event.Meta.has_value() ? "" : "event's meta is null";
+    return event.Meta.has_value();
+}
+
+MasterConfigEvent CreateCopy(const MasterConfigEvent& event) {
+    return event;
+}
 
 EventList OrNothing(std::vector<MasterConfigEvent> events) {
     if (events.empty()) {
@@ -86,7 +96,7 @@ void SubControllerEventsProcessor::OnMasterConfigReceived(const MasterConfig& co
     }
     for (const auto& event : *config.Content) {
         std::string error;
-        if (!MasterConfigEventExt::IsValid(event, error)) {
+        if (!IsValidEvent(event, error)) {
             EventsCoreAnalytics::GameHandledExceptionInternal("config", ExceptionReason::invalid_value, "", error);
             continue;
         }
@@ -107,7 +117,7 @@ MasterConfigEvent SubControllerEventsProcessor::TrySetImpossible(const MasterCon
     if (!IsNewEventsDisabled(event.Meta->EventType)) {
         return event;
     }
-    MasterConfigEvent copy = MasterConfigEventExt::CreateCopy(event);
+    MasterConfigEvent copy = CreateCopy(event);
     auto& conditions = copy.Meta->StartConditions;
     if (!conditions.has_value()) {
         conditions.emplace();
