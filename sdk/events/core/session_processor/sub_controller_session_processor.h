@@ -1,7 +1,10 @@
 #pragma once
 // SubControllerSessionProcessor: passes every session state of the app
 // controller (started, merged, may_stop, stopped) to OnSessionStateChanged of
-// every registered event type, in registration order. Main thread only.
+// every registered event type, in registration order, on the thread the app
+// controller raises it: started and merged on the main thread, may_stop and
+// stopped on the native side's thread (a type that reacts to those two must
+// hand its work to the main thread itself).
 //
 //   SubControllerSessionProcessor sessions;
 //   sessions.Initialize(appController, eventsProcessor);
