@@ -24,6 +24,9 @@ class QNetwork;
 namespace Quillfern::Events::Core {
 
 class EventCoreSettingsNetworkScriptable;
+class EventsPublicApiEvents;
+class EventsPublicApiLevels;
+class EventsPublicApiUi;
 
 using EventTypeControllerList = std::vector<std::shared_ptr<IEventTypeController>>;
 using EventTypeIds = std::optional<std::vector<std::uint32_t>>;
@@ -62,6 +65,14 @@ public:
                             const EventTypeIds& temporarilyDisabledSubs) = 0;
     // One "lo_availability" event per registered type.
     virtual void SendAnalyticsInitialAvailability() = 0;
+
+    // What the other sub-controllers read: the registered types in their
+    // order (entries may be null), whether there are none, one type by id
+    // (null when not registered) and the temporarily-disabled list.
+    [[nodiscard]] virtual const EventTypeControllerList& Subs() const = 0;
+    [[nodiscard]] virtual bool AreSubsEmpty() const = 0;
+    [[nodiscard]] virtual IEventTypeController* GetSub(std::uint32_t eventTypeId) const = 0;
+    [[nodiscard]] virtual bool IsTemporarilyDisabled(std::uint32_t eventTypeId) const = 0;
 };
 
 class ISubControllerBannersAdapter {
@@ -85,6 +96,12 @@ public:
     // The levels API subscribes the game's level start to every type's
     // requests; the events API subscribes to every type's state notices.
     virtual void Initialize(IEventsAdapterLevels& levels) = 0;
+
+    // The facades the game reaches the framework through; null where the
+    // holder has none.
+    [[nodiscard]] virtual EventsPublicApiEvents* Events() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiLevels* Levels() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiUi* Ui() { return nullptr; }
 };
 
 // The framework's single timer host.
