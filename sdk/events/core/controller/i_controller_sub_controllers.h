@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "sdk/core/event.h"
 #include "sdk/events/core/event/i_event_type_controller.h"
 #include "sdk/events/core/event/i_events_adapters.h"
+#include "sdk/events/core/master_config/master_config.h"
 #include "sdk/native/app/quill_app_types.h"
 
 namespace Quillfern::Native {
@@ -53,6 +55,22 @@ public:
     virtual void RequestCachedMasterConfig() = 0;
     // Sends the request for a fresh configuration.
     virtual void RequestMasterConfig() = 0;
+};
+
+// (configuration, isFromCache, isChanged).
+using MaterConfigReceived = Quillfern::Core::Event<const MasterConfig&, bool, bool>;
+
+// What the events processor reads of the master configuration: its received
+// notice and the configuration it holds. The master configuration
+// sub-controller answers it.
+class IMasterConfigSource {
+public:
+    virtual ~IMasterConfigSource() = default;
+    // Raised for the cached configuration at start-up and for every fresh
+    // one, changed or not.
+    virtual MaterConfigReceived& MasterConfigReceived() = 0;
+    // Absent until a cached or fresh configuration has been accepted.
+    [[nodiscard]] virtual const std::optional<MasterConfig>& CurrentMasterConfig() const = 0;
 };
 
 // Hands each received configuration to the registered event types.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "sdk/events/core/analytics/events_core_analytics.h"
+#include "sdk/events/core/config/master_config_ext.h"
 #include "sdk/events/core/start_conditions/i_event_start_condition.h"
 
 namespace Quillfern::Events::Core {
@@ -16,17 +17,6 @@ bool Contains(const std::vector<std::uint32_t>& list, std::uint32_t id) {
 }
 
 using EventList = std::optional<std::vector<MasterConfigEvent>>;
-
-// JOIN: MasterConfigEventExt::IsValid and ::CreateCopy of the configuration
-// module; an event is valid when it has a meta.
-bool IsValidEvent(const MasterConfigEvent& event, std::string& error) {
-    error = event.Meta.has_value() ? "" : "event's meta is null";
-    return event.Meta.has_value();
-}
-
-MasterConfigEvent CreateCopy(const MasterConfigEvent& event) {
-    return event;
-}
 
 EventList OrNothing(std::vector<MasterConfigEvent> events) {
     if (events.empty()) {
@@ -96,7 +86,7 @@ void SubControllerEventsProcessor::OnMasterConfigReceived(const MasterConfig& co
     }
     for (const auto& event : *config.Content) {
         std::string error;
-        if (!IsValidEvent(event, error)) {
+        if (!MasterConfigEventExt::IsValid(event, error)) {
             EventsCoreAnalytics::GameHandledExceptionInternal("config", ExceptionReason::invalid_value, "", error);
             continue;
         }
@@ -117,7 +107,7 @@ MasterConfigEvent SubControllerEventsProcessor::TrySetImpossible(const MasterCon
     if (!IsNewEventsDisabled(event.Meta->EventType)) {
         return event;
     }
-    MasterConfigEvent copy = CreateCopy(event);
+    MasterConfigEvent copy = MasterConfigEventExt::CreateCopy(event);
     auto& conditions = copy.Meta->StartConditions;
     if (!conditions.has_value()) {
         conditions.emplace();

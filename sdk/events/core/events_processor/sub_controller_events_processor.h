@@ -23,7 +23,6 @@
 
 #include "sdk/core/subscription.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
-#include "sdk/events/core/events_processor/i_master_config_source.h"
 
 namespace Quillfern::Events::Core {
 

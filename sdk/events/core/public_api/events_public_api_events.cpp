@@ -1,7 +1,7 @@
 #include "sdk/events/core/public_api/events_public_api_events.h"
 
-#include "sdk/events/core/public_api/event_deeplink.h"
-#include "sdk/events/core/public_api/event_notification_intent.h"
+#include "sdk/events/core/banners_adapter/event_deeplink.h"
+#include "sdk/events/core/banners_adapter/event_notification_intent.h"
 #include "sdk/events/core/public_api/internal/ask_event_types.h"
 
 namespace Quillfern::Events::Core {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/banners_adapter/event_deeplink.h"
+#include "sdk/events/core/banners_adapter/event_notification_intent.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
 #include "sdk/events/core/event/testing/test_event_type.h"
-#include "sdk/events/core/public_api/event_deeplink.h"
-#include "sdk/events/core/public_api/event_notification_intent.h"
 #include "sdk/events/core/public_api/testing/framework_sub_controllers.h"
 #include "sdk/net/qfr/qfr_format.h"
 

@@ -1,15 +1,15 @@
 #pragma once
-// JOIN: a configuration source for tests while the master configuration
-// sub-controller is not joined with the processor: it takes configurations
-// as the service sends them (container bytes) or as records, keeps the last
-// one as current and announces it as the sub-controller does.
+// A configuration source for tests that drive the events processor without
+// the network: it takes configurations as the service sends them (container
+// bytes) or as records, keeps the last one as current and announces it as
+// the master configuration sub-controller does.
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "sdk/events/core/events_processor/i_master_config_source.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
 
 namespace Quillfern::Events::Core::Testing {
 

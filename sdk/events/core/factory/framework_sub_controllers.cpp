@@ -1,0 +1,87 @@
+#include "sdk/events/core/factory/framework_sub_controllers.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "sdk/events/core/banners_adapter/sub_controller_banners_adapter.h"
+#include "sdk/events/core/config/sub_controller_master_config.h"
+#include "sdk/events/core/downloads/packages_downloader.h"
+#include "sdk/events/core/events_processor/sub_controller_events_processor.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
+#include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/events/core/packages/i_packages_reporter.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/public_api/sub_controller_public_api.h"
+#include "sdk/events/core/session_processor/sub_controller_session_processor.h"
+#include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
+#include "sdk/events/core/timers/events_timer_behaviour.h"
+
+namespace Quillfern::Events::Core {
+
+namespace {
+
+// The timer host, asked for once the controller subscribes it; the handle
+// keeps the component alive as long as the controller holds the host.
+std::function<IEventsTimerHost&()> TimerHost() {
+    auto host = std::make_shared<std::shared_ptr<EventsTimerBehaviour>>();
+    return [host]() -> IEventsTimerHost& {
+        if (*host == nullptr) {
+            *host = EventsTimerBehaviour::Instance();
+        }
+        if (*host == nullptr) {
+            throw std::logic_error("FrameworkSubControllers: the timer host needs a running application");
+        }
+        return **host;
+    };
+}
+
+}  // namespace
+
+// The registered types in registration order, read from the controller's
+// events processor when a request asks for them.
+RegisteredEventTypes RegisteredTypesOf(const EventsController& controller) {
+    return [&controller] {
+        std::vector<IEventTypeController*> types;
+        if (const auto* processor = controller.EventsProcessor()) {
+            for (const auto& type : processor->Subs()) {
+                types.push_back(type.get());
+            }
+        }
+        return types;
+    };
+}
+
+EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, EventsSubControllersFactory pending) {
+    return [appVersion = std::move(appVersion), pending = std::move(pending)](EventsController& controller) {
+        EventsSubControllers sub;
+        {
+            EventsSubControllers made = pending(controller);
+            sub.Ui = std::move(made.Ui);
+            sub.Awards = std::move(made.Awards);
+            sub.Rewards = std::move(made.Rewards);
+            sub.Client = std::move(made.Client);
+        }
+        auto network = std::make_unique<SubControllerNetwork>(RegisteredTypesOf(controller), appVersion);
+        auto masterConfig = std::make_unique<SubControllerMasterConfig>(*network);
+        sub.Packages = std::make_unique<SubControllers::SubControllerPackages>(
+            std::make_shared<EventsCorePackagesReporter>(), std::make_unique<PackagesDownloader>(*network));
+        auto processor = std::make_unique<SubControllerEventsProcessor>(*masterConfig);
+        sub.SessionProcessor = std::make_unique<SubControllerSessionProcessor>();
+        sub.PublicApi = std::make_unique<SubControllerPublicApi>(*processor);
+        sub.Themes = std::make_unique<SubControllerThemes>();
+        sub.Localization = std::make_unique<SubControllerLocalization>();
+        sub.BannersAdapter = std::make_unique<SubControllerBannersAdapter>(*processor);
+        sub.StartConditions = std::make_unique<SubControllers::SubControllerStartConditions>();
+        sub.TimerHost = TimerHost();
+        sub.EventsProcessor = std::move(processor);
+        sub.MasterConfig = std::move(masterConfig);
+        sub.Network = std::move(network);
+        return sub;
+    };
+}
+
+}  // namespace Quillfern::Events::Core
