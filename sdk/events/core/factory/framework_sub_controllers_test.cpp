@@ -59,6 +59,9 @@ protected:
         StartServices(nlohmann::json::object(), {Quest});
         Bundle->Settings->SetNetwork(std::make_shared<EventCoreSettingsNetworkScriptable>(
             Events.Host(), "http://develop.invalid", "http://stage.invalid"));
+        // A queue on a client of its own, which goes before the server, so
+        // that the server does not wait out its open connections.
+        Bundle->QNetwork = std::make_shared<Network::QNetwork>(_client);
         Bundle->QNetwork->Initialize(&_queueApp, &_queueConfig, &_queueAnalytics);
     }
     void TearDown() override {
@@ -78,7 +81,7 @@ protected:
     bool PumpUntil(const std::function<bool()>& done) {
         return Network::Testing::PumpFramesUntil(
             [this] {
-                Network::Testing::WaitForUnheldTransfers(Http, [this] { return Server.HeldRequests(); });
+                Network::Testing::WaitForUnheldTransfers(_client, [this] { return Server.HeldRequests(); });
                 Bundle->QNetwork->Helper().Tick(0.1f);
             },
             done);
@@ -94,6 +97,7 @@ private:
     Network::Testing::FakeAppController _queueApp;
     Network::Testing::FakeConfig _queueConfig;
     Network::Testing::RecordingAnalytics _queueAnalytics;
+    ::Engine::HttpClient _client;
 };
 
 TEST_F(FrameworkSubControllersTest, TheCachedConfigurationIsReplayedAndAFreshOneReachesTheEventType) {
