@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/banners_adapter/sub_controller_banners_adapter.h"
+#include "sdk/events/core/client/sub_controller_client.h"
 #include "sdk/events/core/config/sub_controller_master_config.h"
 #include "sdk/events/core/downloads/packages_downloader.h"
 #include "sdk/events/core/events_processor/sub_controller_events_processor.h"
@@ -15,6 +17,7 @@
 #include "sdk/events/core/packages/i_packages_reporter.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/public_api/sub_controller_public_api.h"
+#include "sdk/events/core/rewards/sub_controller_rewards.h"
 #include "sdk/events/core/session_processor/sub_controller_session_processor.h"
 #include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
@@ -55,16 +58,12 @@ RegisteredEventTypes RegisteredTypesOf(const EventsController& controller) {
     };
 }
 
-EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, EventsSubControllersFactory pending) {
-    return [appVersion = std::move(appVersion), pending = std::move(pending)](EventsController& controller) {
+EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, AwardsServiceBinder bindAwards,
+                                                    EventsSubControllersFactory pending) {
+    return [appVersion = std::move(appVersion), bindAwards = std::move(bindAwards),
+            pending = std::move(pending)](EventsController& controller) {
         EventsSubControllers sub;
-        {
-            EventsSubControllers made = pending(controller);
-            sub.Ui = std::move(made.Ui);
-            sub.Awards = std::move(made.Awards);
-            sub.Rewards = std::move(made.Rewards);
-            sub.Client = std::move(made.Client);
-        }
+        sub.Ui = pending(controller).Ui;
         auto network = std::make_unique<SubControllerNetwork>(RegisteredTypesOf(controller), appVersion);
         auto masterConfig = std::make_unique<SubControllerMasterConfig>(*network);
         sub.Packages = std::make_unique<SubControllers::SubControllerPackages>(
@@ -76,6 +75,9 @@ EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, Even
         sub.Localization = std::make_unique<SubControllerLocalization>();
         sub.BannersAdapter = std::make_unique<SubControllerBannersAdapter>(*processor);
         sub.StartConditions = std::make_unique<SubControllers::SubControllerStartConditions>();
+        sub.Awards = std::make_unique<SubControllerAwards>(bindAwards);
+        sub.Rewards = std::make_unique<SubControllerRewards>();
+        sub.Client = std::make_unique<SubControllerClient>();
         sub.TimerHost = TimerHost();
         sub.EventsProcessor = std::move(processor);
         sub.MasterConfig = std::move(masterConfig);

@@ -45,8 +45,8 @@ std::vector<std::uint32_t> Ids(const Testing::TestCommonEventType& type) {
 
 // The events controller on the framework's own sub-controllers: the native
 // services on the stand-in SDK, the app's folders in a temporary folder, the
-// request queue against the stand-in server's event service; UI, client,
-// rewards and awards are recording stand-ins.
+// request queue against the stand-in server's event service; the UI is a
+// recording stand-in.
 class FrameworkSubControllersTest : public Testing::EventsControllerFixture {
 protected:
     void SetUp() override {
@@ -105,14 +105,13 @@ TEST_F(FrameworkSubControllersTest, TheCachedConfigurationIsReplayedAndAFreshOne
     Events.SetEvents({Event(1), Event(2)});
 
     Controller = std::make_unique<EventsController>(
-        FrameworkSubControllers("2.0.0", Testing::RecordingSubControllers(Recorded)));
+        FrameworkSubControllers("2.0.0", nullptr, Testing::RecordingSubControllers(Recorded)));
     Controller->Initialize(Bundle);
     ASSERT_TRUE(EventsController::IsInitialized());
 
     EXPECT_EQ(Ids(*Quest), std::vector<std::uint32_t>{1}) << "the cached configuration comes at start-up";
-    EXPECT_EQ(Recorded->Calls, (std::vector<std::string>{"Ui.Initialize", "Awards.SetAwardsManager",
-                                                         "Rewards.SetAdapterRewards", "Client.Initialize"}))
-        << "only the sub-controllers not built yet are stand-ins";
+    EXPECT_EQ(Recorded->Calls, std::vector<std::string>{"Ui.Initialize"})
+        << "only the UI, not built yet, is a stand-in";
 
     ASSERT_TRUE(PumpUntil([this] { return Ids(*Quest).size() == 2; }));
     EXPECT_EQ(Ids(*Quest), (std::vector<std::uint32_t>{1, 2}));
