@@ -40,12 +40,19 @@ bool BalanceVariantsUtils::TryExtractVariantsTable(const SubControllers::SubCont
         error = "variants table bytes are null or empty";
         return false;
     }
+    return TryDecodeVariantsTable(*bytes, table, error);
+}
+
+bool BalanceVariantsUtils::TryDecodeVariantsTable(std::span<const std::uint8_t> bytes, VariantsTable& table,
+                                                  std::string& error) {
+    table.clear();
+    error.clear();
     std::int32_t position = 0;
     Serializer::SerializerError failure;
     const auto readUInt = [](Serializer::ReadBuffer b, std::int32_t& p) {
         return QuillSerializer::DeserializeUInt(b, p);
     };
-    if (!QuillSerializer::TryDeserializeDictionary(*bytes, position, readUInt, readUInt, table, failure)) {
+    if (!QuillSerializer::TryDeserializeDictionary(bytes, position, readUInt, readUInt, table, failure)) {
         error = failure.Message;
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static bool TryExtractVariantsTable(const SubControllers::SubControllerPackages& packages,
                                         const MasterConfigEventPackage& package, VariantsTable& table,
                                         std::string& error);
+    // Decodes the table's bytes (read from offset 0; trailing bytes are ignored).
+    static bool TryDecodeVariantsTable(std::span<const std::uint8_t> bytes, VariantsTable& table, std::string& error);
     // The authoring side: the table's bytes and resource name.
     static bool TryPackVariantsTable(const VariantsTable& table, std::vector<std::uint8_t>& bytes,
                                      std::string& resourceName, std::string& error);
