@@ -5,9 +5,7 @@
 #include <filesystem>
 
 #include "engine/ui/text.h"
-#include "hd_source_dir.h"
-#include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
-#include "sdk/events/core/ui/events_ui_templates.h"
+#include "sdk/events/core/ui/testing/events_ui_screen.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -15,24 +13,12 @@
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/ui/standard/loading_screens.h"
-#include "sdk/ui/standard/testing/popup_templates.h"
-#include "sdk/ui/standard/testing/ui_screen.h"
-#include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::Events::Core {
 namespace {
 
 using Event = std::pair<std::string, std::string>;
 using Type = EventsAlertPopupType;
-
-// The game's side: its windows manager, and the start screen it would open.
-struct GameUi final : IEventsAdapterUi {
-    UI::IWindowsManager* manager = nullptr;
-    int startScreens = 0;
-    UI::IWindowsManager* GetWindowsManager() override { return manager; }
-    void OpenStartScreen() override { ++startScreens; }
-    void ReturnToWinScreen() override {}
-};
 
 // The UI sub-controller over a screen of the given device profile whose windows manager has the standard
 // popup and the framework's own templates, with the packaged English texts and the stand-in support desk.
@@ -50,16 +36,9 @@ protected:
         desk = Native::QuillZendesk::Create();
         desk->Initialize();
         language = Localization::Testing::PackagedLanguage("en");
-        static const bool registered = [] {
-            UI::RegisterWindowComponents(Engine::Assets::ComponentRegistry::Shared());
-            RegisterEventsUiComponents(Engine::Assets::ComponentRegistry::Shared());
-            return true;
-        }();
-        (void)registered;
     }
     void TearDown() override {
-        ui.reset();
-        screen.reset();
+        view.reset();
         desk.reset();
         utils.reset();
         app.reset();
@@ -67,24 +46,13 @@ protected:
         Native::WrapperContext::Reset();
     }
     void Open(const char* profile) {
-        ui.reset();  // before the scene asset it is linked to
-        screen.reset();
-        const auto* device = Engine::FindDeviceProfile(profile);
-        Engine::Screen::SetProfile(*device);
-        screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
-        screen->AddWindow(UI::Testing::MakePopupTemplate(screen->templates));
-        framework = MakeEventsSceneSettings(std::string(HD_SOURCE_DIR) + "/data/templates/events");
-        ASSERT_EQ(framework.Error, "");
-        screen->manager->Initialize({screen->settings, framework.Scene}, nullptr, nullptr);
-        game.manager = screen->manager.get();
-        ui = std::make_unique<SubControllerUi>();
-        ui->Initialize(*framework.Scene, uiSettings, game, *desk);
-        screen->Frames(1);
+        view.reset();
+        view = std::make_unique<Testing::EventsUiScreen>(
+            profile, EventCoreSettingsUiScriptable::Values{true, 40, true, 3, 9}, *desk);
+        screen = view->screen.get();
+        ui = view->ui.get();
     }
-    std::string TopId() const {
-        auto* top = screen->manager->GetTop();
-        return top ? top->ScreenId() : "";
-    }
+    std::string TopId() const { return view->TopId(); }
     std::vector<Event> Take() {
         Sdk->WaitIdle();
         auto all = Events();
@@ -101,11 +69,9 @@ protected:
     std::shared_ptr<Native::QuillUtils> utils;
     std::shared_ptr<Native::QuillZendesk> desk;
     std::unique_ptr<Localization::LocalizationController> language;
-    std::unique_ptr<UI::Testing::UiScreen> screen;
-    EventsSceneTemplates framework;
-    EventCoreSettingsUiScriptable uiSettings{{true, 40, true, 3, 9}};
-    GameUi game;
-    std::unique_ptr<SubControllerUi> ui;
+    std::unique_ptr<Testing::EventsUiScreen> view;
+    UI::Testing::UiScreen* screen = nullptr;
+    SubControllerUi* ui = nullptr;
     AnalyticsEventMeta meta{"quest_5", 5, "quest", "2.0.0"};
     std::size_t seen = 0;
 };
@@ -247,7 +213,7 @@ TEST_F(SubControllerUiTest, TheAnimatedFlagCoversExactlyOneOpening) {
     ui->SetOffIsAnimatedOnce();
     EXPECT_FALSE(ui->IsAnimatedOpen());
 
-    game.manager = nullptr;
+    view->game.manager = nullptr;
     EXPECT_FALSE((ui->OpenCommonPopup<UI::QuillPopupController>(data, true)));
     EXPECT_FALSE(ui->CloseCommonPopup<UI::QuillPopupController>(true));
     EXPECT_FALSE(ui->ShowLoadingScreen(nullptr, meta));
