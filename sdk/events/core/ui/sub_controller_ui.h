@@ -20,6 +20,7 @@
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/ui/events_ui_scene_settings_processor.h"
+#include "sdk/events/core/ui/i_events_ui_requests.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Events::Core {
@@ -32,6 +33,15 @@ public:
     [[nodiscard]] UI::IWindowsManager* GetWindowsManager() const;
     void OpenStartScreen();
     void ReturnToWinScreen();
+
+    // The public UI API the two requests below go to (none: they are dropped).
+    void SetPublicApiUi(const IEventsUiRequests* publicApiUi) { _publicApiUi = publicApiUi; }
+    void RequestShowPopup() const {
+        if (_publicApiUi != nullptr) _publicApiUi->RequestShowPopup();
+    }
+    void OnTerminateWidgetRequest(const Ui::Widgets::QuillWidgetId& widgetId) const {
+        if (_publicApiUi != nullptr) _publicApiUi->OnTerminateWidgetRequest(widgetId);
+    }
 
     // The event whose scene settings apply to the screens opened next.
     void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) { _scene.SetCurrent(eventType, eventId); }
@@ -91,6 +101,7 @@ private:
 
     IEventsAdapterUi* _adapter = nullptr;
     Native::IQuillZendesk* _zendesk = nullptr;
+    const IEventsUiRequests* _publicApiUi = nullptr;
     EventCoreSettingsUiScriptable* _ui = nullptr;
     EventsUiSceneSettingsProcessor _scene;
     bool _isAnimatedOpen = true;
