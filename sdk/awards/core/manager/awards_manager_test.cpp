@@ -249,5 +249,52 @@ TEST_F(AwardsManagerTest, CatalogAccessAsksOnlyWithoutACatalogAndRelaysItsUpdate
     EXPECT_EQ(AwardsManager::GetAwardType("DC"), AwardType::Event);
 }
 
+TEST_F(AwardsManagerTest, TheStoredUnwatchedTotalIsSavedAndAnnouncedOnlyWhenItChanges) {
+    Init();
+    Parts.Catalog->Add(1);
+    Parts.Catalog->Add(2);
+    Manager.ClaimAwards({{1, AwardType::Event, false, std::nullopt}, {2, AwardType::Event, false, std::nullopt}}, false);
+    EXPECT_EQ(Data().TotalUnwatched, 2);
+    Log.clear();
+    Parts.Data->Saves = 0;
+    // Opening the trophy room refreshes the total in memory only.
+    Data().EventModels->at(0).SetIsWatched(true);
+    Manager.CheckUnwatched(true);
+    EXPECT_EQ(Data().TotalUnwatched, 1);
+    EXPECT_EQ(Parts.Data->Saves, 0);
+    EXPECT_TRUE(Log.empty());
+    Manager.CheckUnwatched(false);
+    EXPECT_EQ(Parts.Data->Saves, 0) << "the total did not change again";
+
+    Manager.SetTabWatched(AwardsTabType::Challenges);
+    EXPECT_TRUE(Log.empty()) << "a tab without unwatched awards saves and raises nothing";
+    EXPECT_EQ(Parts.Data->Saves, 0);
+    Manager.SetTabWatched(AwardsTabType::Events);
+    EXPECT_EQ(Data().TotalUnwatched, 0);
+    EXPECT_EQ(Parts.Data->Saves, 2);
+    EXPECT_EQ(Log, (std::vector<std::string>{"UnwatchedCountChanged"}));
+    EXPECT_EQ(Manager.GetAwardsCountByType(AwardBackendType::liveops), 2);
+}
+
+TEST_F(AwardsManagerTest, WithBadgesOffEveryCountIsZeroAndTheStoredTotalBecomesZero) {
+    Init(/*badges=*/false);
+    Parts.Catalog->Add(1);
+    Data().TotalUnwatched = 4;
+    Manager.ClaimAward(ClaimAwardModel(1, AwardType::Event, false, std::nullopt));
+    EXPECT_EQ(Manager.GetTotalUnwatched(), 0);
+    EXPECT_EQ(Manager.GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+    EXPECT_EQ(Data().TotalUnwatched, 0);
+}
+
+TEST_F(AwardsManagerTest, OptionsAreSavedOnlyWhenTheyChange) {
+    Init();
+    Manager.SetOptions(ActiveOptions::Events);
+    EXPECT_EQ(Manager.GetOptions(), ActiveOptions::Events);
+    EXPECT_EQ(Parts.Data->Saves, 1);
+    Manager.SetOptions(ActiveOptions::Events);
+    EXPECT_EQ(Parts.Data->Saves, 1);
+    EXPECT_EQ(Manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Events}));
+}
+
 }  // namespace
 }  // namespace Quillfern::Awards
