@@ -253,7 +253,8 @@ TEST_F(AwardsManagerTest, TheStoredUnwatchedTotalIsSavedAndAnnouncedOnlyWhenItCh
     Init();
     Parts.Catalog->Add(1);
     Parts.Catalog->Add(2);
-    Manager.ClaimAwards({{1, AwardType::Event, false, std::nullopt}, {2, AwardType::Event, false, std::nullopt}}, false);
+    Manager.ClaimAwards({{1, AwardType::Event, false, std::nullopt}, {2, AwardType::Event, false, std::nullopt}},
+                        false);
     EXPECT_EQ(Data().TotalUnwatched, 2);
     Log.clear();
     Parts.Data->Saves = 0;
