@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/net/network_reachability.h"
 #include "sdk/awards/core/texts/hijri_calendar.h"
+#include "sdk/awards/formats/records/date_time_extensions.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -37,14 +38,9 @@ std::string TwoDigits(int value) {
     return (value < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
 }
 
-// The calendar date of an award time; 1970-01-01 beyond the calendar's end.
+// The calendar date of an award time.
 Texts::CalendarDate DateOf(std::uint64_t awardTime) {
-    using Engine::DateTime;
-    constexpr auto MaxSeconds =
-        static_cast<std::uint64_t>((DateTime::MaxTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
-    const DateTime date(awardTime > MaxSeconds ? DateTime::UnixEpochTicks
-                                               : DateTime::UnixEpochTicks +
-                                                     static_cast<std::int64_t>(awardTime) * DateTime::TicksPerSecond);
+    const Engine::DateTime date = Extensions::DateTimeExtensions::ToDateTimeFromUnix(awardTime);
     return {date.Day(), date.Month(), date.Year()};
 }
 
