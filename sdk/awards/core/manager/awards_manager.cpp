@@ -31,13 +31,10 @@ struct AwardsManager::Module {
     AwardsManagerSetup Setup;
     AwardsManagerSettings Settings;
     AwardsModuleParts Parts;
+    std::unique_ptr<AwardsDataManager> DataManager;
     std::unique_ptr<AwardsSync> Sync;
 
-    [[nodiscard]] DataModels::AwardsDataModel& Data() const {
-        auto* data = Parts.DataManager->Data();
-        if (!data) throw std::logic_error("AwardsManager: the data manager holds no module data");
-        return *data;
-    }
+    [[nodiscard]] DataModels::AwardsDataModel& Data() const { return DataManager->Data(); }
 };
 
 AwardsManager::AwardsManager() {
@@ -58,8 +55,9 @@ AwardsManager::Module& AwardsManager::M() const {
 }
 
 void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts) {
-    if (!parts.DataManager || !parts.AwardsBackend || !parts.AwardsMetaManager || !parts.UserAwardsManager ||
-        !parts.Migrator) {
+    if (!setup.DataProvider) throw Core::ArgumentNullException("DataProvider");
+    if (!setup.JsonProvider) throw Core::ArgumentNullException("JsonProvider");
+    if (!parts.AwardsBackend || !parts.AwardsMetaManager || !parts.UserAwardsManager || !parts.Migrator) {
         throw Core::ArgumentNullException("parts");
     }
     auto module = std::make_unique<Module>();
@@ -70,17 +68,20 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
     _texts = AwardTexts(_module->Setup.LocalizationController.get());
     const AwardsModuleParts& p = _module->Parts;
 
-    p.DataManager->Initialize();
+    _module->DataManager =
+        std::make_unique<AwardsDataManager>(*_module->Setup.DataProvider, *_module->Setup.JsonProvider);
+    AwardsDataManager& dataManager = *_module->DataManager;
+    dataManager.Initialize();
 
     _catalogUpdated =
         p.AwardsMetaManager->OnUpdated().Subscribe(_lifetime.Guard([this](bool success) { CatalogUpdated(success); }));
     p.AwardsMetaManager->Initialize();
 
     _module->Sync = std::make_unique<AwardsSync>(
-        *p.DataManager, *p.UserAwardsManager, *p.AwardsBackend, *p.Migrator, _module->Setup.QuillAppController.get(),
+        dataManager, *p.UserAwardsManager, *p.AwardsBackend, *p.Migrator, _module->Setup.QuillAppController.get(),
         AwardsSync::Hooks{[this] { OnAwardsCountChanged(); }, [this] { return _dataActualized; }});
 
-    if (p.Migrator->ActualizeFor160(_module->Settings)) p.DataManager->SaveLegacy();
+    if (p.Migrator->ActualizeFor160(_module->Settings)) dataManager.SaveLegacy();
 
     _migrationCompleted = p.Migrator->OnMigrationCompleted().Subscribe(
         _lifetime.Guard([this](bool anyAwardMigrated) { HandleMigrationCompleted(anyAwardMigrated); }));
@@ -150,8 +151,8 @@ IAwardsAdapterChallenges* AwardsManager::AdapterChallenges() const {
 Native::IQuillAppController* AwardsManager::AppController() const {
     return M().Setup.QuillAppController.get();
 }
-IAwardsDataManager& AwardsManager::DataManager() const {
-    return *M().Parts.DataManager;
+AwardsDataManager& AwardsManager::DataManager() const {
+    return *M().DataManager;
 }
 IAwardsMetaManager& AwardsManager::AwardsMetaManager() const {
     return *M().Parts.AwardsMetaManager;
@@ -172,7 +173,7 @@ OnAwardsAcknowledged AwardsManager::AcknowledgeStep() {
 }
 
 void AwardsManager::OnSuccessPostUserClaimedAwards(const std::vector<UserClaimedAwardModel>& acknowledged) {
-    AcknowledgePostedAwards(*M().Parts.DataManager, acknowledged);
+    AcknowledgePostedAwards(*M().DataManager, acknowledged);
 }
 
 void AwardsManager::ClaimAward(const ClaimAwardModel& model) {
@@ -183,7 +184,7 @@ void AwardsManager::ClaimAward(const ClaimAwardModel& model) {
     if (!ref) return;
     CheckUnwatched(false);
     OnAwardsCountChanged();
-    M().Parts.DataManager->Save();
+    M().DataManager->Save();
     M().Parts.UserAwardsManager->OnUserClaimedAward(AwardRegistration::Resolve(data, *ref), AcknowledgeStep());
 }
 
@@ -204,7 +205,7 @@ bool AwardsManager::ClaimAwards(const std::vector<ClaimAwardModel>& models, bool
     M().Parts.UserAwardsManager->OnUserClaimedAwards(awards, AcknowledgeStep());
     if (saveAwardsData) {
         OnAwardsCountChanged();
-        M().Parts.DataManager->Save();
+        M().DataManager->Save();
     }
     CheckUnwatched(false);
     return true;
@@ -215,7 +216,7 @@ void AwardsManager::SetChallengeAwardValues(const ChallengeAwardValueModel& mode
     if (AwardRegistration::SetChallengeAwardValuesInternal(award, model.CurrentValue, model.RequiredValue, false,
                                                            Now())) {
         OnAwardsCountChanged();
-        M().Parts.DataManager->Save();
+        M().DataManager->Save();
     }
     if (award && award->IsSyncRequired()) M().Parts.UserAwardsManager->OnUserClaimedAward(*award, AcknowledgeStep());
 }
@@ -232,7 +233,7 @@ void AwardsManager::SetChallengeAwardsValues(const std::vector<ChallengeAwardVal
     }
     if (changed) {
         OnAwardsCountChanged();
-        M().Parts.DataManager->Save();
+        M().DataManager->Save();
     }
     if (!toPost.empty()) M().Parts.UserAwardsManager->OnUserClaimedAwards(toPost, AcknowledgeStep());
 }
@@ -304,7 +305,7 @@ int AwardsManager::GetAwardsCountByType(AwardBackendType type) const {
 }
 
 int AwardsManager::GetAwardsCountByType(const std::string& type) const {
-    if (!_module || !_module->Parts.DataManager->Data()) return 0;
+    if (!_module) return 0;
     return Lists().GetAwardsCountByType(type);
 }
 
@@ -316,7 +317,7 @@ void AwardsManager::SetOptions(ActiveOptions options) {
     auto& data = M().Data();
     if (data.Options() == options) return;
     data.SetOptions(options);
-    M().Parts.DataManager->Save();
+    M().DataManager->Save();
 }
 
 std::vector<AwardsTabType> AwardsManager::GetAllTabs() const {
@@ -334,7 +335,7 @@ int AwardsManager::GetTotalUnwatched() const {
 
 void AwardsManager::SetTabWatched(AwardsTabType tab) {
     if (!Lists().SetTabWatched(tab)) return;
-    M().Parts.DataManager->Save();
+    M().DataManager->Save();
     CheckUnwatched(false);
 }
 
@@ -344,7 +345,7 @@ void AwardsManager::CheckUnwatched(bool disableNotify) {
     if (total == data.TotalUnwatched) return;
     data.TotalUnwatched = total;
     if (disableNotify) return;
-    M().Parts.DataManager->Save();
+    M().DataManager->Save();
     UnwatchedCountChanged.Raise();
 }
 

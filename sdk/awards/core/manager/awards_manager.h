@@ -56,11 +56,13 @@ public:
     static AwardsManager* Instance();
 
     // Keeps the setup and settings and starts the parts in this order: the
-    // data manager loads the module data; the catalog manager is subscribed
+    // data manager (over the setup's store) loads the module data; the catalog manager is subscribed
     // to and asked for the catalog; the 1.6.0 migration step runs (the legacy
     // record is saved when it changed); the 2.0.0 step runs, and the data is
     // reconciled at once when it completed, otherwise when it reports its
-    // completion. Raises OnInitialized last. Meant to run once.
+    // completion. Raises OnInitialized last. Meant to run once; throws
+    // Core::ArgumentNullException without the setup's store and JSON
+    // provider or without any of the parts.
     void Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts);
 
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
@@ -73,7 +75,7 @@ public:
     [[nodiscard]] IAwardsAdapterSounds* Sounds() const;
     [[nodiscard]] IAwardsAdapterChallenges* AdapterChallenges() const;
     [[nodiscard]] Native::IQuillAppController* AppController() const;
-    [[nodiscard]] IAwardsDataManager& DataManager() const;
+    [[nodiscard]] AwardsDataManager& DataManager() const;
     [[nodiscard]] IAwardsMetaManager& AwardsMetaManager() const;
     [[nodiscard]] IAwardsMigrator& Migrator() const;
 

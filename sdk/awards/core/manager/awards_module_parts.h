@@ -2,10 +2,10 @@
 // AwardsModuleParts: the awards module's parts that the manager's Init
 // starts, in its fixed order.
 //
-// JOIN: Init is to build these itself (the data manager over the setup's
-// store, the backend over its queue, the catalog manager, the user-awards
-// manager and the migrator) once those classes implement the interfaces
-// below and in sync/awards_sync_parts.h; until then the host hands them in.
+// JOIN: Init is to build these itself (the backend over the setup's queue,
+// the catalog manager, the user-awards manager and the migrator) once those
+// classes implement the interfaces below and in sync/awards_sync_parts.h;
+// until then the host hands them in. Init builds the data manager itself.
 
 #include <cstddef>
 #include <memory>
@@ -32,7 +32,6 @@ public:
 };
 
 struct AwardsModuleParts {
-    std::shared_ptr<IAwardsDataManager> DataManager;
     std::shared_ptr<IUserAwardsBackend> AwardsBackend;
     std::shared_ptr<IAwardsMetaManager> AwardsMetaManager;
     std::shared_ptr<IUserAwardsManager> UserAwardsManager;

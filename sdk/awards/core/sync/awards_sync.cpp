@@ -39,7 +39,7 @@ std::vector<const AbstractAwardModel*> SyncRequired(const StoredAwardsMap& store
 
 }  // namespace
 
-void AcknowledgePostedAwards(IAwardsDataManager& dataManager, const std::vector<UserClaimedAwardModel>& acknowledged) {
+void AcknowledgePostedAwards(AwardsDataManager& dataManager, const std::vector<UserClaimedAwardModel>& acknowledged) {
     if (acknowledged.empty()) return;
     std::vector<std::uint32_t> ids;
     ids.reserve(acknowledged.size());
@@ -51,7 +51,7 @@ AwardType GetAwardType(const std::string& remoteType) {
     return remoteType == "dc" ? AwardType::Challenge : AwardType::Event;
 }
 
-AwardsSync::AwardsSync(IAwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
+AwardsSync::AwardsSync(AwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
                        IAwardsMigrator& migrator, Native::IQuillAppController* appController, Hooks hooks)
     : _dataManager(dataManager),
       _userAwards(userAwards),
@@ -113,8 +113,7 @@ bool AwardsSync::CompleteCup(AwardChallengeModel* award) {
 
 bool AwardsSync::SyncRemoteAwardsToLocal(const std::vector<const UserAwardsResponseAwardModel*>& received,
                                          const StoredAwardsMap& stored) {
-    DataModels::AwardsDataModel* data = _dataManager.Data();
-    if (!data) return false;
+    DataModels::AwardsDataModel* data = &_dataManager.Data();
     bool changed = false;
     for (const UserAwardsResponseAwardModel* award : received) {
         const AwardType type = GetAwardType(award->Type());
@@ -155,8 +154,7 @@ void AwardsSync::OnAwardsNotModified() {
 void AwardsSync::OnGetUserAwardsFailed(const Network::QNetworkRequestFailedResult& /*result*/) {}
 
 std::optional<std::vector<std::uint8_t>> AwardsSync::GetSyncData() {
-    const DataModels::AwardsDataModel* data = _dataManager.Data();
-    if (!data) return std::nullopt;
+    const DataModels::AwardsDataModel* data = &_dataManager.Data();
     try {
         AwardsSyncData blob;
         auto& cups = blob.ChallengeAwardsDict.emplace();
@@ -179,8 +177,8 @@ std::optional<std::vector<std::uint8_t>> AwardsSync::GetSyncData() {
 }
 
 bool AwardsSync::SetSyncData(const std::vector<std::uint8_t>& bytes) {
-    DataModels::AwardsDataModel* data = _dataManager.Data();
-    if (!data || !_hooks.DataActualized || !_hooks.DataActualized() || bytes.empty()) return false;
+    DataModels::AwardsDataModel* data = &_dataManager.Data();
+    if (!_hooks.DataActualized || !_hooks.DataActualized() || bytes.empty()) return false;
     std::optional<AwardsSyncData> blob;
     if (!AwardsDataModelsSerializer::TryDeserialize(Serializer::ReadBuffer(bytes), blob) || !blob) {
         Analytics::SendGameHandledException("SetSyncData", GameHandledException::parse_error);
@@ -228,7 +226,7 @@ void AwardsSync::AppendLegacyEventAward(DataTypes::AwardEvent award, bool& appen
     if (known) return;
     if (!appended) {
         legacy.IsMigratedTo200 = false;
-        if (auto* data = _dataManager.Data()) data->IsDataMigratedToAwardsApi = false;
+        _dataManager.Data().IsDataMigratedToAwardsApi = false;
         appended = true;
     }
     legacy.MedalsEvents.push_back(std::move(award));

@@ -32,7 +32,7 @@ namespace Quillfern::Awards {
 
 // Clears the sync flag of each stored award that the service acknowledged
 // and saves when any was cleared; nothing for an empty answer.
-void AcknowledgePostedAwards(IAwardsDataManager& dataManager, const std::vector<UserClaimedAwardModel>& acknowledged);
+void AcknowledgePostedAwards(AwardsDataManager& dataManager, const std::vector<UserClaimedAwardModel>& acknowledged);
 
 // Challenge for exactly "dc", else Event.
 [[nodiscard]] DataTypes::AwardType GetAwardType(const std::string& remoteType);
@@ -48,7 +48,7 @@ public:
 
     // Borrows the parts for its whole life; `appController` may be null (no
     // pull is then made).
-    AwardsSync(IAwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
+    AwardsSync(AwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
                IAwardsMigrator& migrator, Native::IQuillAppController* appController, Hooks hooks);
 
     // The pull: waits in steps of one real second until the user id is
@@ -103,7 +103,7 @@ private:
     void FinishLegacyAppend(bool appended);
     void PushStoredBefore(const std::vector<std::uint32_t>& idsBefore);
 
-    IAwardsDataManager& _dataManager;
+    AwardsDataManager& _dataManager;
     IUserAwardsManager& _userAwards;
     IUserAwardsBackend& _backend;
     IAwardsMigrator& _migrator;

@@ -1,11 +1,11 @@
 #pragma once
 // The awards module's parts as the sync and the awards manager use them: the
-// data manager, the user-awards manager, the backend's pull and the
-// migrator.
+// user-awards manager, the backend's pull and the migrator (the data manager
+// is used as it is).
 //
 // JOIN: each interface is the least the manager needs of a class that the
-// data, backend, user-awards and migrator modules build (AwardsDataManager,
-// AwardsBackendController::GetUserAwards, UserAwardsManager,
+// backend, user-awards and migrator modules build
+// (AwardsBackendController::GetUserAwards, UserAwardsManager,
 // AwardsMigrator). The join step makes those classes implement them, or
 // puts the classes in their place.
 
@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "sdk/awards/core/data/awards_data_manager.h"
 #include "sdk/awards/core/settings/awards_manager_settings.h"
 #include "sdk/awards/formats/containers/user_awards_models.h"
 #include "sdk/awards/formats/records/awards_data_model.h"
@@ -30,23 +31,6 @@ using AwardsSystem::RequestsModels::UserClaimedAwardModel;
 using StoredAwardsMap = std::map<std::uint32_t, DataModels::AbstractAwardModel*>;
 // What the service acknowledged of a post.
 using OnAwardsAcknowledged = std::function<void(const std::vector<UserClaimedAwardModel>& acknowledged)>;
-
-class IAwardsDataManager {
-public:
-    virtual ~IAwardsDataManager() = default;
-    // Loads or builds the module data record; Data is present afterwards.
-    virtual void Initialize() = 0;
-    // The module data record; null before Initialize.
-    [[nodiscard]] virtual DataModels::AwardsDataModel* Data() = 0;
-    // Writes Data to the module data file.
-    virtual void Save() = 0;
-    [[nodiscard]] virtual StoredAwardsMap GetLocalAwardsAsDictionary() = 0;
-    // The legacy record, read once.
-    [[nodiscard]] virtual AwardsManagerData& LegacyData() = 0;
-    virtual void SaveLegacy() = 0;
-    // Deletes the stored files and keys; the record in memory stays.
-    virtual void Clear() = 0;
-};
 
 class IUserAwardsManager {
 public:

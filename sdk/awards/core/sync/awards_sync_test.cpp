@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/frame_pump.h"
 #include "sdk/awards/core/lists/award_registration.h"
 #include "sdk/awards/core/manager/awards_manager.h"
-#include "sdk/awards/core/manager/testing/awards_test_parts.h"
+#include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
 #include "sdk/awards/formats/records/date_time_extensions.h"
 #include "sdk/core/main_thread_dispatcher.h"
-#include "sdk/core/q_time.h"
 #include "sdk/native/app/quill_app_controller.h"
-#include "sdk/native/bridge/wrapper_context.h"
-#include "sdk/native/testing/native_sdk_fixture.h"
 
 namespace Quillfern::Awards {
 namespace {
@@ -27,7 +23,6 @@ using DataTypes::AwardState;
 using DataTypes::AwardType;
 using Params = std::map<std::uint16_t, std::uint32_t>;
 
-const Engine::DateTime Clock(2024, 5, 1, 10, 0, 0);
 std::uint64_t AwardTime(const Engine::DateTime& t) {
     return Extensions::DateTimeExtensions::ToUnixTime(t);
 }
@@ -42,23 +37,14 @@ UserAwardsResponseAwardModel Received(std::uint32_t id, std::string type, std::u
     return a;
 }
 
-// The manager over the test parts, with the real app controller on the
-// native stand-in (for the user id) and a frame pump for the pull routine.
-class AwardsSyncTest : public Native::Testing::NativeSdkFixture {
+// The manager over the real data manager and the test parts, with the real
+// app controller on the native stand-in (for the user id).
+class AwardsSyncTest : public Testing::AwardsModuleFixture {
 protected:
-    void SetUp() override {
-        NativeSdkFixture::SetUp();
-        Core::MainThreadDispatcher::Clear();
-        Native::WrapperContext::Reset();
-        Core::QTime::SetClock([] { return Clock; });
-    }
     void TearDown() override {
         Manager.reset();
         App.reset();
-        Core::QTime::SetClock({});
-        NativeSdkFixture::TearDown();
-        Native::WrapperContext::Reset();
-        Core::MainThreadDispatcher::Clear();
+        AwardsModuleFixture::TearDown();
     }
     void Start(const std::string& quid = "player-1", bool migrationDone = true) {
         Settings.Quid = quid;
@@ -68,12 +54,10 @@ protected:
         Sdk->WaitIdle();
         Core::MainThreadDispatcher::DrainQueue();
         Parts.Migrator->CompletesAtOnce = migrationDone;
-        AwardsManagerSetup setup;
+        AwardsManagerSetup setup = Setup();
         setup.QuillAppController = App;
-        Manager = std::make_unique<AwardsManager>();
-        Manager->Init(std::move(setup), AwardsManagerSettings(), Parts.Bundle());
+        AwardsModuleFixture::Start(std::move(setup));
     }
-    DataModels::AwardsDataModel& Data() { return *Parts.Data->Record; }
     DataModels::AwardChallengeModel& AddCup(std::uint32_t id, AwardState state, int current, int required, bool sync) {
         auto& cup = Data().ChallengeModels->emplace_back();
         cup.SetAwardId(id);
@@ -97,10 +81,7 @@ protected:
         return award;
     }
 
-    Engine::FramePump Pump;
-    Testing::TestParts Parts;
     std::shared_ptr<Native::QuillAppController> App;
-    std::unique_ptr<AwardsManager> Manager;
 };
 
 TEST_F(AwardsSyncTest, ThePullWaitsForTheUserIdAndIsMadeOnce) {
@@ -152,7 +133,7 @@ TEST_F(AwardsSyncTest, ReceivedAwardsMergeIntoTheStoredListsAndStoredAwardsArePu
     EXPECT_TRUE(growing.IsSyncRequired());
     EXPECT_EQ(growing.CurrentValue, 1);
     EXPECT_EQ(growing.RequiredValue, 1);
-    EXPECT_EQ(growing.ReceivedTimestamp(), AwardTime(Clock));
+    EXPECT_EQ(growing.ReceivedTimestamp(), AwardTime(Now));
 
     const auto* newCup = AwardRegistration::FindChallengeAward(Data(), 3);
     ASSERT_NE(newCup, nullptr);
@@ -160,7 +141,7 @@ TEST_F(AwardsSyncTest, ReceivedAwardsMergeIntoTheStoredListsAndStoredAwardsArePu
     EXPECT_TRUE(newCup->IsWatched());
     EXPECT_TRUE(newCup->IsSyncRequired());
     EXPECT_EQ(newCup->CurrentValue, 1);
-    EXPECT_EQ(newCup->ReceivedTimestamp(), AwardTime(Clock)) << "the service's time is replaced by now";
+    EXPECT_EQ(newCup->ReceivedTimestamp(), AwardTime(Now)) << "the service's time is replaced by now";
 
     EXPECT_EQ(AwardRegistration::FindEventAward(Data(), 2)->AdditionalParams, (Params{{1, 200}, {2, 3}}));
     const auto* newEvent = AwardRegistration::FindEventAward(Data(), 4);
@@ -172,7 +153,7 @@ TEST_F(AwardsSyncTest, ReceivedAwardsMergeIntoTheStoredListsAndStoredAwardsArePu
     EXPECT_EQ(newEvent->AdditionalParams, (Params{{1, 300}, {2, 1}}));
 
     EXPECT_EQ(countChanges, 1);
-    EXPECT_GE(Parts.Data->Saves, 1);
+    EXPECT_TRUE(WasSaved());
     // The push holds what was stored before the merge: the completed cup and
     // the sync-required event award, not the cup the merge created.
     ASSERT_EQ(Parts.UserAwards->Posts.size(), 1u);
@@ -205,9 +186,9 @@ TEST_F(AwardsSyncTest, AnswersThatChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Parts.UserAwards->Posts.clear();
-        Parts.Data->Saves = 0;
+        ForgetSavedFile();
         c.answer();
-        EXPECT_EQ(Parts.Data->Saves, 0);
+        EXPECT_FALSE(WasSaved());
         EXPECT_EQ(Data().ChallengeModels->size(), 1u);
         EXPECT_EQ(Data().EventModels->size(), 1u);
         EXPECT_EQ(Parts.UserAwards->Posts.size(), c.posts);
@@ -286,7 +267,7 @@ TEST_F(AwardsSyncTest, BlobsAreRefusedBeforeReconciliationAndWhenDamaged) {
 
 TEST_F(AwardsSyncTest, LegacyEventAwardsFromTheHostRerunTheMigration) {
     Start();
-    auto& legacy = Parts.Data->Legacy;
+    auto& legacy = Manager->DataManager().LegacyData();
     legacy.IsMigratedTo200 = true;
     Data().IsDataMigratedToAwardsApi = true;
     DataTypes::AwardEvent known;

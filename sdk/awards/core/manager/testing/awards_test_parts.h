@@ -1,11 +1,11 @@
 #pragma once
 // Test stand-ins for the awards module's parts that the manager starts and
-// calls: a data manager in memory, a catalog from a table, a user-awards
+// calls: a catalog from a table, a user-awards
 // manager that records its posts until a test acknowledges them, a pull
 // that keeps its callbacks, and a migrator that completes when told.
 //
-// JOIN: they stand in for the data, backend, catalog, user-awards and
-// migrator classes until those implement the parts' interfaces; the join
+// JOIN: they stand in for the backend, catalog, user-awards and migrator
+// classes until those implement the parts' interfaces; the join
 // step moves these tests onto the real classes.
 
 #include <cstdint>
@@ -22,43 +22,6 @@ namespace Quillfern::Awards::Testing {
 
 // One line per call of interest, shared by the parts of one test.
 using CallLog = std::vector<std::string>;
-
-class MemoryDataManager final : public IAwardsDataManager {
-public:
-    explicit MemoryDataManager(CallLog* log = nullptr) : _log(log) {}
-    void Initialize() override {
-        if (_log) _log->push_back("data.Initialize");
-        if (!Record) Record.emplace();
-        if (!Record->ChallengeModels) Record->ChallengeModels.emplace();
-        if (!Record->EventModels) Record->EventModels.emplace();
-    }
-    DataModels::AwardsDataModel* Data() override { return Record ? &*Record : nullptr; }
-    void Save() override { ++Saves; }
-    StoredAwardsMap GetLocalAwardsAsDictionary() override {
-        StoredAwardsMap map;
-        if (!Record) return map;
-        for (auto& a : *Record->ChallengeModels) {
-            if (a.AwardId() != 0) map[a.AwardId()] = &a;
-        }
-        for (auto& a : *Record->EventModels) {
-            if (a.AwardId() != 0) map[a.AwardId()] = &a;
-        }
-        return map;
-    }
-    AwardsManagerData& LegacyData() override { return Legacy; }
-    void SaveLegacy() override {
-        if (_log) _log->push_back("data.SaveLegacy");
-        ++LegacySaves;
-    }
-    void Clear() override { ++Clears; }
-
-    std::optional<DataModels::AwardsDataModel> Record;
-    AwardsManagerData Legacy;
-    int Saves = 0, LegacySaves = 0, Clears = 0;
-
-private:
-    CallLog* _log;
-};
 
 class TableCatalog final : public IAwardsMetaManager {
 public:
@@ -184,13 +147,12 @@ private:
 // One of each, and the bundle that hands them to Init.
 struct TestParts {
     CallLog Log;
-    std::shared_ptr<MemoryDataManager> Data = std::make_shared<MemoryDataManager>(&Log);
     std::shared_ptr<TableCatalog> Catalog = std::make_shared<TableCatalog>(&Log);
     std::shared_ptr<RecordingUserAwards> UserAwards = std::make_shared<RecordingUserAwards>();
     std::shared_ptr<KeptPull> Pull = std::make_shared<KeptPull>();
     std::shared_ptr<ToldMigrator> Migrator = std::make_shared<ToldMigrator>(&Log);
 
-    [[nodiscard]] AwardsModuleParts Bundle() const { return {Data, Pull, Catalog, UserAwards, Migrator}; }
+    [[nodiscard]] AwardsModuleParts Bundle() const { return {Pull, Catalog, UserAwards, Migrator}; }
 };
 
 }  // namespace Quillfern::Awards::Testing
