@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/net/network_reachability.h"
+#include "hd_source_dir.h"
 #include "sdk/awards/core/texts/hijri_calendar.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/packaged_settings.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/localization/testing/test_files.h"
 
@@ -185,6 +188,45 @@ TEST(AwardTextsWithoutLocalization, EveryTextIsEmpty) {
     EXPECT_FALSE(t.IsArabic());
     EXPECT_EQ(t.GetDcCompleted(), "");
     EXPECT_EQ(t.GetLocalizedTab("Events"), "awards_tab_events");
+}
+
+// The game's own language files carry every text the trophy room composes
+// from a prefix (months) and the date and tournament texts.
+TEST(AwardTextsPackaged, EveryLanguageNamesEveryMonthAndFormatsDates) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(HD_SOURCE_DIR) / "data/localization";
+    const auto files = Localization::PackagedSettings::LoadLocalizationFiles(
+        data / "files.json", fs::path(HD_BUILD_DIR) / "data/localization/Binary");
+    const auto fonts = Localization::PackagedSettings::LoadFontSettings(data / "fonts.json", data / "fonts",
+                                                                        [](const std::string&) { return fs::path(); });
+    ASSERT_FALSE(files->FilesList.empty());
+    for (const auto& file : files->FilesList) {
+        SCOPED_TRACE(file->LanguageCode());
+        struct Detector : Localization::ILanguageDetector {
+            explicit Detector(Localization::LocalizationLanguage language) : Language(std::move(language)) {}
+            std::vector<std::string> GetLocalizationCodes() override { return {}; }
+            std::vector<Localization::LocalizationLanguage> GetLanguages() override { return {Language}; }
+            Localization::LocalizationLanguage Language;
+        };
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            std::make_shared<Detector>(file->Languages().front()), files,
+            std::make_shared<Localization::CultureInfoConfig>(),
+            std::make_shared<Localization::LocalizationSettingsChecker>(files, fonts));
+        provider->Initialize();
+        Localization::LocalizationControllerBase controller(provider);
+        controller.Initialize();
+        ASSERT_EQ(controller.GetActual(), file->LanguageCode());
+        const AwardTexts texts(&controller);
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(month);
+            EXPECT_FALSE(texts.GetMonthLocalized(month, true, false).empty());
+            EXPECT_FALSE(texts.GetMonthLocalized(month, false, false).empty());
+        }
+        const std::string date = texts.GetNewDateLocalized(9, 4, 2024);
+        for (const char* part : {"9", "4", "2024"}) EXPECT_NE(date.find(part), std::string::npos) << date;
+        EXPECT_FALSE(texts.GetLocalization(AmLocalizationKeys::tournaments_award_key).empty());
+        EXPECT_NE(texts.GetLocalizedTab("Events"), "awards_tab_events");
+    }
 }
 
 }  // namespace
