@@ -15,6 +15,8 @@
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
 #include "sdk/awards/formats/containers/awards_generated.h"
 #include "sdk/awards/formats/containers/awards_system_serializer.h"
+#include "sdk/awards/formats/containers/testing/awards_round_trip.h"
+#include "sdk/awards/formats/containers/testing/awards_samples.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 
 namespace Quillfern::Awards {
@@ -31,6 +33,7 @@ using DataTypes::AwardState;
 using DataTypes::AwardType;
 using namespace AwardsSystem::RequestsModels;
 using Bytes = std::vector<std::uint8_t>;
+using namespace Testing;
 
 std::uint32_t U32(const Bytes& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
@@ -42,107 +45,7 @@ std::uint16_t U16(const Bytes& b, size_t at) {
 template <typename T>
 bool Reads(Serializer::ReadBuffer bytes) {
     std::optional<T> item;
-    bool ok;
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        ok = AwardsDataModelsSerializer::TryDeserialize(bytes, item);
-    } else {
-        ok = AwardsSystemSerializer::TryDeserialize(bytes, item);
-    }
-    return ok && item.has_value();
-}
-
-template <typename T>
-Bytes Write(const T& item) {
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        return AwardsDataModelsSerializer::Serialize(item);
-    } else {
-        return AwardsSystemSerializer::Serialize(item);
-    }
-}
-
-// ---- samples with every field set ---------------------------------------------
-
-AwardsCatalogResponseModel SampleCatalog() {
-    AwardsCatalogResponseModel catalog;
-    catalog.cdn = StringArray{"https://cdn-a.example/", "https://cdn-b.example/"};
-    AwardsCatalogResponseAwardModel entry;
-    entry.res = "awards/dc_0321";
-    entry.crc = Serializer::Array<std::uint32_t>{0xDEADBEEF, 0x01020304};
-    entry.version = 3;
-    AwardsCatalogAwardMetaModel meta;
-    meta.award_id = 4001;
-    meta.set_id = 7;
-    meta.weight = -2;
-    meta.type = "dc";
-    meta.localization = StringDictionary{{"title", "März"}};
-    meta.uiParams = StringDictionary{{"dc_month", "3"}, {"dc_year", "2021"}};
-    entry.meta = meta;
-    catalog.content = Serializer::Array<AwardsCatalogResponseAwardModel>{entry};
-    return catalog;
-}
-
-UserAwardsResponseModel SampleUserAwards() {
-    UserAwardsResponseModel answer;
-    UserAwardsResponseAwardModel cup;
-    cup.id = 11;
-    cup.type = "dc";
-    cup.obtained_at = 1'700'000'000;
-    UserAwardsResponseAwardModel medal;
-    medal.id = 12;
-    medal.type = "liveops";
-    medal.obtained_at = 0xFFFF'FFFF'0000'0001ULL;
-    medal.additional_params = AwardsSystem::AwardParams{{1, 200}, {2, 3}};
-    answer.awards = Serializer::Array<UserAwardsResponseAwardModel>{cup, medal};
-    answer.timestamp = -5;
-    return answer;
-}
-
-UserClaimedAwardsModel SampleClaimed() {
-    UserClaimedAwardsModel claimed;
-    UserClaimedAwardModel medal;
-    medal.id = 99;
-    medal.obtained_at = 1'650'000'000;
-    medal.additional_params = AwardsSystem::AwardParams{{1, 100}};
-    claimed.awards = Serializer::Array<UserClaimedAwardModel>{UserClaimedAwardModel{5, 6, std::nullopt}, medal};
-    return claimed;
-}
-
-AwardsMigrationResponseModel SampleMigration() {
-    AwardsMigrationResponseModel answer;
-    answer.awards = Serializer::Array<AwardsMigrationResponseAwardModel>{{501, "0120"}, {502, "spring_event"}};
-    return answer;
-}
-
-AwardsDataModel SampleData() {
-    AwardsDataModel data;
-    data.VersionStr = "2.2.0";
-    data.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
-    data.IsChallengesMigrated = true;
-    data.IsDataMigratedFromLegacy = true;
-    data.IsDataMigratedToAwardsApi = true;
-    data.TotalUnwatched = 3;
-    AwardChallengeModel cup;
-    cup.SetAwardId(4001);
-    cup.SetType(AwardType::Challenge);
-    cup.SetState(AwardState::Locked);
-    cup.SetIsSyncRequired(true);
-    AwardEventModel medal;
-    medal.SetAwardId(4002);
-    medal.SetType(AwardType::Event);
-    medal.SetState(AwardState::Accepted);
-    medal.SetReceivedTimestamp(1'700'000'123);
-    medal.SetIsWatched(true);
-    medal.AdditionalParams = std::map<std::uint16_t, std::uint32_t>{{1, 200}, {2, 3}};
-    data.ChallengeModels = std::vector<AwardChallengeModel>{cup};
-    data.EventModels = std::vector<AwardEventModel>{medal};
-    return data;
-}
-
-AwardsSyncData SampleSync() {
-    AwardsSyncData sync;
-    sync.ChallengeAwardsDict = std::map<std::uint32_t, std::uint64_t>{{4001, 1'700'000'000}};
-    sync.EventAwardsDict = std::map<std::uint32_t, std::uint64_t>{{4002, 1'700'000'123}, {4003, 7}};
-    return sync;
+    return TryRead(bytes, item) && item.has_value();
 }
 
 // ---- the container table ---------------------------------------------------------------
@@ -156,6 +59,7 @@ struct ContainerRow {
     std::function<Bytes()> WriteDefault;
     std::function<Bytes()> WriteSample;
     std::function<bool(Serializer::ReadBuffer)> Read;
+    std::function<ReadOutcome(Serializer::ReadBuffer)> Check;
 };
 
 template <typename T>
@@ -168,17 +72,14 @@ ContainerRow Row(const char* name, std::uint16_t type, std::uint8_t root, Bytes 
             content,
             [] { return Write(T{}); },
             [sample] { return Write(sample()); },
-            &Reads<T>};
+            &Reads<T>,
+            &CheckRoundTrip<T>};
 }
 
 std::vector<ContainerRow> Containers() {
     return {
         Row<AwardsCatalogRequestModel>("catalog request", 1, 1, {1, 2, 1, 209, 208, 2, 209, 208}, 4,
-                                       [] {
-                                           AwardsCatalogRequestModel request;
-                                           request.Ab() = {"group_a", "group_b"};
-                                           return request;
-                                       }),
+                                       SampleCatalogRequest),
         Row<AwardsCatalogResponseModel>(
             "catalog", 2, 3, {3,   2,   1,  209, 208, 2,   209, 4,                                   // class 3
                               4,   4,   1,  208, 2,   209, 205, 3,   201, 4,   5,                    // class 4
@@ -190,12 +91,7 @@ std::vector<ContainerRow> Containers() {
                                      SampleUserAwards),
         Row<UserClaimedAwardsModel>("claimed awards", 4, 7, {7, 1, 1, 209, 11, 11, 3, 1, 205, 2, 207, 3, 211, 203, 205},
                                     2, SampleClaimed),
-        Row<AwardsMigrationRequestModel>("migration request", 6, 12, {12, 1, 1, 209, 208}, 2,
-                                         [] {
-                                             AwardsMigrationRequestModel request;
-                                             request.legacy_awards_ids = StringArray{"0120", "spring_event"};
-                                             return request;
-                                         }),
+        Row<AwardsMigrationRequestModel>("migration request", 6, 12, {12, 1, 1, 209, 208}, 2, SampleMigrationRequest),
         Row<AwardsMigrationResponseModel>("migration answer", 7, 14, {14, 1, 1, 209, 13, 13, 2, 1, 205, 2, 208}, 2,
                                           SampleMigration),
         Row<AwardsDataModel>(
@@ -252,18 +148,27 @@ TEST(AwardsContainers, EverySampleSizesItsContentAndEveryCutShortPrefixFails) {
     }
 }
 
+TEST(AwardsContainers, SamplesWithAnyOneByteChangedReadCleanlyOrFail) {
+    for (const auto& row : Containers()) {
+        SCOPED_TRACE(row.Name);
+        const Bytes sample = row.WriteSample();
+        EXPECT_EQ(row.Check(sample), ReadOutcome::Canonical);
+        for (size_t at = 0; at < sample.size(); ++at) {
+            for (const std::uint8_t value : {0x00, 0x01, 0x02, 0x7F, 0xD0, 0xFF}) {
+                Bytes damaged = sample;
+                damaged[at] = value;
+                ASSERT_NE(row.Check(damaged), ReadOutcome::Broken) << "byte " << at << " set to " << int{value};
+            }
+        }
+    }
+}
+
 // ---- round trips -------------------------------------------------------------------------
 
 template <typename T>
 T RoundTrip(const T& item) {
     std::optional<T> back;
-    bool ok;
-    if constexpr (std::is_same_v<T, AwardsDataModel> || std::is_same_v<T, AwardsSyncData>) {
-        ok = AwardsDataModelsSerializer::TryDeserialize(AwardsDataModelsSerializer::Serialize(item), back);
-    } else {
-        ok = AwardsSystemSerializer::TryDeserialize(AwardsSystemSerializer::Serialize(item), back);
-    }
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(TryRead(Write(item), back));
     return back.value_or(T{});
 }
 
