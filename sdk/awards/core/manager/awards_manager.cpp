@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sdk/awards/core/lists/award_registration.h"
+#include "sdk/awards/core/manager/internal/module_parts_over_classes.h"
 #include "sdk/awards/formats/records/date_time_extensions.h"
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/core/q_time.h"
@@ -32,6 +33,11 @@ struct AwardsManager::Module {
     AwardsManagerSettings Settings;
     AwardsModuleParts Parts;
     std::unique_ptr<AwardsDataManager> DataManager;
+    // The module's own parts, when Init built them (Parts then wraps them).
+    std::unique_ptr<AwardsSystem::AwardsBackendController> Backend;
+    std::unique_ptr<AwardsSystem::AwardsMetaManager> MetaManager;
+    std::unique_ptr<AwardsSystem::UserAwardsManager> UserAwards;
+    std::unique_ptr<Migration::AwardsMigrator> Migrator;
     std::unique_ptr<AwardsSync> Sync;
 
     [[nodiscard]] DataModels::AwardsDataModel& Data() const { return DataManager->Data(); }
@@ -54,24 +60,51 @@ AwardsManager::Module& AwardsManager::M() const {
     return *_module;
 }
 
+void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings) {
+    if (!setup.Network) throw Core::ArgumentNullException("Network");
+    if (!setup.LocalizationController) throw Core::ArgumentNullException("LocalizationController");
+    if (!setup.QuillAppController) throw Core::ArgumentNullException("QuillAppController");
+    if (!setup.AbController) throw Core::ArgumentNullException("AbController");
+    LoadData(std::move(setup), std::move(settings));
+    Module& m = *_module;
+    m.Backend = std::make_unique<AwardsSystem::AwardsBackendController>(
+        *m.Setup.Network, *m.Setup.LocalizationController, *m.DataManager, *m.Setup.QuillAppController,
+        *m.Setup.AbController, m.Setup.Services, m.Setup.AppVersion);
+    m.MetaManager =
+        std::make_unique<AwardsSystem::AwardsMetaManager>(*m.Backend, *m.DataManager, *m.Setup.DataProvider);
+    m.UserAwards = std::make_unique<AwardsSystem::UserAwardsManager>(*m.Backend);
+    m.Migrator = std::make_unique<Migration::AwardsMigrator>(*m.DataManager, *m.Backend, this, *m.Setup.JsonProvider);
+    StartParts({std::make_shared<Internal::PullPart>(*m.Backend),
+                std::make_shared<Internal::MetaManagerPart>(*m.MetaManager),
+                std::make_shared<Internal::UserAwardsPart>(*m.UserAwards),
+                std::make_shared<Internal::MigratorPart>(*m.Migrator)});
+}
+
 void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts) {
-    if (!setup.DataProvider) throw Core::ArgumentNullException("DataProvider");
-    if (!setup.JsonProvider) throw Core::ArgumentNullException("JsonProvider");
     if (!parts.AwardsBackend || !parts.AwardsMetaManager || !parts.UserAwardsManager || !parts.Migrator) {
         throw Core::ArgumentNullException("parts");
     }
+    LoadData(std::move(setup), std::move(settings));
+    StartParts(std::move(parts));
+}
+
+void AwardsManager::LoadData(AwardsManagerSetup setup, AwardsManagerSettings settings) {
+    if (!setup.DataProvider) throw Core::ArgumentNullException("DataProvider");
+    if (!setup.JsonProvider) throw Core::ArgumentNullException("JsonProvider");
     auto module = std::make_unique<Module>();
     module->Setup = std::move(setup);
     module->Settings = std::move(settings);
-    module->Parts = std::move(parts);
     _module = std::move(module);
     _texts = AwardTexts(_module->Setup.LocalizationController.get());
-    const AwardsModuleParts& p = _module->Parts;
-
     _module->DataManager =
         std::make_unique<AwardsDataManager>(*_module->Setup.DataProvider, *_module->Setup.JsonProvider);
+    _module->DataManager->Initialize();
+}
+
+void AwardsManager::StartParts(AwardsModuleParts parts) {
+    _module->Parts = std::move(parts);
+    const AwardsModuleParts& p = _module->Parts;
     AwardsDataManager& dataManager = *_module->DataManager;
-    dataManager.Initialize();
 
     _catalogUpdated =
         p.AwardsMetaManager->OnUpdated().Subscribe(_lifetime.Guard([this](bool success) { CatalogUpdated(success); }));

@@ -63,6 +63,14 @@ public:
     // completion. Raises OnInitialized last. Meant to run once; throws
     // Core::ArgumentNullException without the setup's store and JSON
     // provider or without any of the parts.
+    // Builds the module's parts over the setup: the data manager, the backend
+    // (over the queue, the services' addresses and the app version), the
+    // catalog manager, the user-awards manager and the migrator. Also throws
+    // Core::ArgumentNullException without the queue, the localization, app or
+    // A/B controller.
+    void Init(AwardsManagerSetup setup, AwardsManagerSettings settings);
+    // The same over parts other than the module's own classes (tests, hosts
+    // with parts of their own); the data manager is still the module's.
     void Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts);
 
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
@@ -161,6 +169,8 @@ private:
     struct Module;
 
     [[nodiscard]] Module& M() const;
+    void LoadData(AwardsManagerSetup setup, AwardsManagerSettings settings);
+    void StartParts(AwardsModuleParts parts);
     [[nodiscard]] AwardLists Lists() const;
     void OnSuccessPostUserClaimedAwards(const std::vector<UserClaimedAwardModel>& acknowledged);
     [[nodiscard]] OnAwardsAcknowledged AcknowledgeStep();

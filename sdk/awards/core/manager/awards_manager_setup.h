@@ -3,7 +3,10 @@
 // kept by the manager from Init for the life of the app.
 
 #include <memory>
+#include <string>
 #include <utility>
+
+#include "sdk/awards/core/settings/awards_services.h"
 
 namespace Quillfern::DataManagement {
 class IDataProvider;
@@ -59,6 +62,11 @@ struct AwardsManagerSetup {
     std::shared_ptr<Localization::LocalizationControllerBase> LocalizationController;
     // The A/B groups sent with the catalog request.
     std::shared_ptr<Native::IQuillAbController> AbController;
+    // The addresses of the awards and user-profile services (the local
+    // stand-in server's by default), and the app version of the requests'
+    // user agent. Set after construction.
+    AwardsServicesSettings Services;
+    std::string AppVersion;
 };
 
 }  // namespace Quillfern::Awards
