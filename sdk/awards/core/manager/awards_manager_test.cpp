@@ -149,6 +149,21 @@ TEST_F(AwardsManagerTest, ANewAwardIsStoredAsItsKindRequiresAndCountedAtOnce) {
     EXPECT_FALSE(SavedData()->EventModels->at(0).IsSyncRequired());
 }
 
+TEST_F(AwardsManagerTest, AFailedPostLeavesTheAwardSyncRequiredForTheNextStart) {
+    auto& manager = Ready();
+    Service.SetFault(AwardsRequest::Push, AwardsFault{400});
+    manager.ClaimAward(ClaimAwardModel(10, AwardType::Event, true, std::nullopt));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes().size(), 1u);
+    EXPECT_TRUE(Stored().EventModels->at(0).IsSyncRequired());
+    // The next start's pull finds nothing new and pushes it again.
+    Service.ClearFaults();
+    Start();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{10}, {10}}));
+    EXPECT_FALSE(Stored().EventModels->at(0).IsSyncRequired());
+}
+
 TEST_F(AwardsManagerTest, ClaimAwardsHonoursWatchedFlagsAndPostsOnce) {
     auto& manager = Ready();
     EXPECT_FALSE(manager.ClaimAwards({}, true));
