@@ -308,5 +308,31 @@ TEST_F(AwardsSyncTest, LegacyAwardsArrivingDuringAMigrationWaitForItsEnd) {
     EXPECT_EQ(Count("POST", Service.MigratePath()), 2);
 }
 
+TEST_F(AwardsSyncTest, HostsReadAndReplaceLegacyEventAwardsAndRemoveTheStoredData) {
+    EXPECT_FALSE(AwardsSync::GetLegacyAwards(nullptr));
+    ASSERT_TRUE(AwardsSync::GetLegacyAwards(&Store));
+    EXPECT_TRUE(AwardsSync::GetLegacyAwards(&Store)->empty());
+    DataTypes::AwardEvent medal;
+    medal.id = "cup_2021";
+    medal.state = AwardState::Accepted;
+    const std::vector<DataTypes::AwardEvent> medals{medal};
+    AwardsSync::SetLegacyAwards(&Store, &medals);
+    AwardsSync::SetLegacyAwards(&Store, nullptr);
+    const auto read = AwardsSync::GetLegacyAwards(&Store);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ(read->at(0).id, "cup_2021");
+
+    auto& manager = StartWith({}, {Medal(2, std::nullopt, false)});
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(WasSaved());
+    bool done = false;
+    manager.Sync().RemoveAwards([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(WasSaved());
+    EXPECT_FALSE(Store.HasKey(Constants::DataKey));
+    EXPECT_EQ(Stored().EventModels->size(), 1u) << "the awards in memory stay";
+}
+
 }  // namespace
 }  // namespace Quillfern::Awards
