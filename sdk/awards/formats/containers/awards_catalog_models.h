@@ -47,13 +47,10 @@ struct AwardsCatalogAwardMetaModel {
     StringDictionary& UiParams() { return uiParams ? *uiParams : uiParams.emplace(); }
 };
 
-// Which element of AwardsCatalogResponseAwardModel::crc holds which art.
-enum class AwardArtKind : std::int32_t { Thumbnail = 0, FullScreen = 1 };
-
 // One catalog entry.
 struct AwardsCatalogResponseAwardModel {
     std::string res;  // art folder relative to a CDN base
-    // CRC-32 per art kind (AwardArtKind).
+    // CRC-32 per art kind: element 0 the thumbnail, element 1 the full-screen picture.
     std::optional<Serializer::Array<std::uint32_t>> crc;
     std::uint8_t version = 0;  // carried, not read
     // Absent when the stored description has no class 5 record.

@@ -37,10 +37,6 @@ constexpr ActiveOptions operator|(ActiveOptions a, ActiveOptions b) {
 constexpr ActiveOptions operator&(ActiveOptions a, ActiveOptions b) {
     return static_cast<ActiveOptions>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-// True when every flag of `flags` is set in `options`.
-constexpr bool HasFlags(ActiveOptions options, ActiveOptions flags) {
-    return (options & flags) == flags;
-}
 
 // The flags of that number; throws Core::ArgumentOutOfRangeException naming
 // `paramName` when it holds a bit other than Challenges and Events.

@@ -11,18 +11,13 @@
 
 namespace Quillfern::Awards::DataModels {
 
-// Keys of AwardEventModel::AdditionalParams.
-struct AwardParamKeys {
-    static constexpr std::uint16_t MedalKind = 1;  // MedalSubType: 100 Gold, 200 Silver, 300 Bronze, 400 White
-    static constexpr std::uint16_t Place = 2;      // the place reached
-};
-
 class AwardEventModel final : public AbstractAwardModel {
 public:
     AwardEventModel() = default;
 
-    // Extra parameters by AwardParamKeys. Absent when none were stored: an
-    // empty dictionary is written with count 0 and reads back absent.
+    // Extra parameters: key 1 the medal kind, key 2 the place reached.
+    // Absent when none were stored: an empty dictionary is written with
+    // count 0 and reads back absent.
     std::optional<std::map<std::uint16_t, std::uint32_t>> AdditionalParams;
 };
 
