@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/lib/awards_service.h"
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "devserver/lib/vexa_service.h"
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
     const int configured = events.LoadFixtures(fixtures + "/events", eventsError);
     if (configured < 0) {
         std::fprintf(stderr, "%s\n", eventsError.c_str());
+        return 1;
+    }
+    // The awards and user-profile services under "/awards" and "/profile",
+    // the catalog from the fixtures under awards/.
+    Harrowdeck::DevServer::AwardsService awards(server);
+    std::string awardsError;
+    if (awards.LoadFixtures(fixtures + "/awards", awardsError) < 0) {
+        std::fprintf(stderr, "%s\n", awardsError.c_str());
         return 1;
     }
     if (!server.Start(host, port)) {

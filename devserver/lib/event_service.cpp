@@ -13,18 +13,6 @@ using namespace RecordEncoder;
 
 namespace {
 
-// Type codes of the binary format.
-constexpr int Bool = 200;
-constexpr int Byte = 201;
-constexpr int UInt = 205;
-constexpr int Text = 208;
-constexpr int Array = 209;
-constexpr int Map = 211;
-
-void Texts(std::string& out, const std::vector<std::string>& texts) {
-    U16(out, static_cast<std::uint16_t>(texts.size()));
-    for (const auto& t : texts) Str(out, t);
-}
 void Pairs(std::string& out, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) {
     U16(out, static_cast<std::uint16_t>(pairs.size()));
     for (const auto& [a, b] : pairs) {

@@ -6,21 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "devserver/lib/record_encoder.h"
 #include "hd_source_dir.h"
 
 namespace Harrowdeck::DevServer {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using RecordEncoder::Hex;
 
 // The answers are written out by hand from the published layout: version 1,
 // container id, payload version 1, description at 19, its length, content

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace Harrowdeck::DevServer::RecordEncoder {
 
@@ -22,14 +23,49 @@ inline void U16(std::string& out, std::uint16_t v) {
 inline void U32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) U8(out, static_cast<std::uint8_t>(v >> (8 * i)));
 }
+inline void U64(std::string& out, std::uint64_t v) {
+    U32(out, static_cast<std::uint32_t>(v));
+    U32(out, static_cast<std::uint32_t>(v >> 32));
+}
 inline void Str(std::string& out, const std::string& s) {
     U16(out, static_cast<std::uint16_t>(s.size()));
     out += s;
 }
+// An array of texts: the count, then each text.
+inline void Texts(std::string& out, const std::vector<std::string>& texts) {
+    U16(out, static_cast<std::uint16_t>(texts.size()));
+    for (const auto& t : texts) Str(out, t);
+}
+
+// Type codes of the class records.
+constexpr int Bool = 200;
+constexpr int Byte = 201;
+constexpr int Short = 202;
+constexpr int UShort = 203;
+constexpr int Int = 204;
+constexpr int UInt = 205;
+constexpr int Long = 206;
+constexpr int ULong = 207;
+constexpr int Text = 208;
+constexpr int Array = 209;
+constexpr int List = 210;
+constexpr int Map = 211;
 
 inline std::string Bytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) U8(out, static_cast<std::uint8_t>(v));
+    return out;
+}
+
+// Bytes as lower-case hexadecimal pairs separated by spaces (for tests).
+inline std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
     return out;
 }
 

@@ -18,6 +18,9 @@
 #include "fuzz/persistence/fuzz_records.h"
 #include "game/rules/deals/card_data_model.h"
 #include "game/save/serializer_wrapper.h"
+#include "sdk/awards/formats/containers/awards_data_models_serializer.h"
+#include "sdk/awards/formats/containers/awards_system_serializer.h"
+#include "sdk/awards/formats/containers/testing/awards_samples.h"
 #include "sdk/core/pvr/pvr_image.h"
 #include "sdk/events/core/master_config/events_core_serializer.h"
 #include "sdk/native/rateus/rate_us_data.h"
@@ -219,6 +222,32 @@ void OtherSeeds(Corpora& c) {
                std::string(1, '\0') + R"({"cdn":["http://127.0.0.1:1/a","http://127.0.0.1:1/b"]})");
 }
 
+void AwardsSeeds(Corpora& c) {
+    using namespace Quillfern::Awards;
+    using AwardsSystem::Requests::AwardsSystemSerializer;
+    using DataModels::AwardsDataModelsSerializer;
+    auto add = [&c](const std::string& root, const auto& defaults, const auto& sample) {
+        const auto write = [](const auto& record) {
+            if constexpr (requires { AwardsDataModelsSerializer::Serialize(record); }) {
+                return AwardsDataModelsSerializer::Serialize(record);
+            } else {
+                return AwardsSystemSerializer::Serialize(record);
+            }
+        };
+        c.Seed("awards_" + root + "_fuzz", write(defaults));
+        c.Seed("awards_" + root + "_fuzz", write(sample));
+    };
+    add("catalog_request", AwardsSystem::RequestsModels::AwardsCatalogRequestModel{}, Testing::SampleCatalogRequest());
+    add("catalog", AwardsSystem::RequestsModels::AwardsCatalogResponseModel{}, Testing::SampleCatalog());
+    add("user_awards", AwardsSystem::RequestsModels::UserAwardsResponseModel{}, Testing::SampleUserAwards());
+    add("claimed_awards", AwardsSystem::RequestsModels::UserClaimedAwardsModel{}, Testing::SampleClaimed());
+    add("migration_request", AwardsSystem::RequestsModels::AwardsMigrationRequestModel{},
+        Testing::SampleMigrationRequest());
+    add("migration_answer", AwardsSystem::RequestsModels::AwardsMigrationResponseModel{}, Testing::SampleMigration());
+    add("module_data", DataModels::AwardsDataModel{}, Testing::SampleData());
+    add("sync_blob", DataModels::AwardsSyncData{}, Testing::SampleSync());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +263,7 @@ int main(int argc, char** argv) {
     PersistenceSeeds(corpora);
     NetSeeds(corpora);
     EventsSeeds(corpora);
+    AwardsSeeds(corpora);
     OtherSeeds(corpora);
     std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
     return 0;

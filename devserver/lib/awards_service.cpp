@@ -1,0 +1,385 @@
+#include "devserver/lib/awards_service.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "devserver/lib/record_encoder.h"
+
+namespace Harrowdeck::DevServer {
+
+using namespace RecordEncoder;
+
+namespace {
+
+void TextMap(std::string& out, const std::map<std::string, std::string>& map) {
+    U16(out, static_cast<std::uint16_t>(map.size()));
+    for (const auto& [k, v] : map) {
+        Str(out, k);
+        Str(out, v);
+    }
+}
+void Params(std::string& out, const std::map<std::uint16_t, std::uint32_t>& params) {
+    U16(out, static_cast<std::uint16_t>(params.size()));
+    for (const auto& [k, v] : params) {
+        U16(out, k);
+        U32(out, v);
+    }
+}
+
+// Reads the content of a container written in the layout's field order;
+// throws std::runtime_error past the end or on a wrong frame.
+class Reader {
+public:
+    // Checks the version byte and the root's marker, and stands on the content.
+    Reader(const std::string& bytes, std::uint8_t marker) : _bytes(bytes) {
+        if (U8() != 1) throw std::runtime_error("version");
+        _at = 9;
+        const std::uint16_t descriptionLength = U16();
+        _at = 19 + static_cast<std::size_t>(descriptionLength);
+        if (U8() != marker) throw std::runtime_error("marker");
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return static_cast<std::uint8_t>(_bytes[_at++]);
+    }
+    std::uint16_t U16() {
+        const std::uint16_t low = U8();
+        return static_cast<std::uint16_t>(low | (U8() << 8));
+    }
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        return low | (static_cast<std::uint32_t>(U16()) << 16);
+    }
+    std::uint64_t U64() {
+        const std::uint64_t low = U32();
+        return low | (static_cast<std::uint64_t>(U32()) << 32);
+    }
+    std::string Str() {
+        const std::size_t size = U16();
+        Need(size);
+        std::string out = _bytes.substr(_at, size);
+        _at += size;
+        return out;
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> out(U16());
+        for (auto& t : out) t = Str();
+        return out;
+    }
+
+private:
+    void Need(std::size_t size) const {
+        if (_at > _bytes.size() || _bytes.size() - _at < size) throw std::runtime_error("truncated");
+    }
+    const std::string& _bytes;
+    std::size_t _at = 0;
+};
+
+Reply Binary(std::string body) {
+    Reply reply;
+    reply.Body = std::move(body);
+    return reply;
+}
+
+Reply Status(int status) {
+    Reply reply;
+    reply.Status = status;
+    reply.ContentType = "text/plain";
+    return reply;
+}
+
+}  // namespace
+
+std::optional<AwardsFault> AwardsService::State::Take(AwardsRequest request) {
+    auto it = faults.find(request);
+    if (it == faults.end()) return std::nullopt;
+    AwardsFault fault = it->second;
+    if (it->second.Times > 0 && --it->second.Times == 0) faults.erase(it);
+    return fault;
+}
+
+AwardsService::AwardsService(Server& server, std::string awardsHostPath, std::string profileHostPath)
+    : _server(server), _awardsHostPath(std::move(awardsHostPath)), _profileHostPath(std::move(profileHostPath)) {
+    auto route = [state = _state](Reply (*answer)(State&, const RecordedRequest&), AwardsRequest kind) {
+        return [state, answer, kind](const RecordedRequest& request) {
+            std::lock_guard lock(state->mutex);
+            if (auto faulted = FaultReply(*state, kind)) return *faulted;
+            return answer(*state, request);
+        };
+    };
+    _server.SetRoute("POST", CatalogPath(), route(&AwardsService::Catalog, AwardsRequest::Catalog));
+    _server.SetRoute("POST", MigratePath(), route(&AwardsService::Migrate, AwardsRequest::Migrate));
+    _server.SetRoute("GET", ProfilePath(), route(&AwardsService::Pull, AwardsRequest::Pull));
+    _server.SetRoute("POST", ProfilePath(), route(&AwardsService::Push, AwardsRequest::Push));
+}
+
+std::optional<Reply> AwardsService::FaultReply(State& state, AwardsRequest request) {
+    const auto fault = state.Take(request);
+    if (!fault) return std::nullopt;
+    if (fault->Status != 0) return Status(fault->Status);
+    if (fault->Garbage) return Binary("\x02not a container");
+    if (fault->EmptyBody) return Binary("");
+    return std::nullopt;
+}
+
+Reply AwardsService::Catalog(State& state, const RecordedRequest& request) {
+    auto groups = DecodeCatalogRequest(request.Body);
+    if (!groups) return Status(400);
+    state.lastGroups = std::move(groups);
+    if (!state.etag.empty() && request.Header("If-None-Match") == state.etag) return Status(304);
+    Reply reply = Binary(EncodeCatalog(state.cdn, state.catalog));
+    if (!state.etag.empty()) reply.Headers.emplace_back("x-quill-etag", state.etag);
+    return reply;
+}
+
+Reply AwardsService::Migrate(State& state, const RecordedRequest& request) {
+    const auto legacy = DecodeMigrationRequest(request.Body);
+    if (!legacy) return Status(400);
+    std::vector<std::pair<std::uint32_t, std::string>> known;
+    for (const auto& id : *legacy) {
+        if (auto it = state.migration.find(id); it != state.migration.end()) known.emplace_back(it->second, id);
+    }
+    return Binary(EncodeMigrationAnswer(known));
+}
+
+Reply AwardsService::Pull(State& state, const RecordedRequest& request) {
+    std::optional<std::int64_t> from;
+    if (const auto header = request.Header("x-quill-from")) {
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(header->data(), header->data() + header->size(), value);
+        if (error != std::errc() || end != header->data() + header->size()) return Status(400);
+        from = value;
+    }
+    std::vector<AwardsServiceUserAward> newer;
+    for (const auto& [id, held] : state.held) {
+        if (!from || held.recordedAt > *from) newer.push_back(held.award);
+    }
+    if (from && newer.empty()) return Status(304);
+    return Binary(EncodeUserAwards(newer, state.timestamp));
+}
+
+Reply AwardsService::Push(State& state, const RecordedRequest& request) {
+    const auto posted = DecodeClaimed(request.Body);
+    if (!posted) return Status(400);
+    if (!posted->empty()) ++state.timestamp;
+    std::vector<AwardsServiceUserAward> acknowledged;
+    for (const auto& award : *posted) {
+        auto& held = state.held[award.Id];
+        held.award = award;
+        // The kind is the catalog's; a push does not carry it.
+        for (const auto& entry : state.catalog) {
+            if (entry.AwardId == award.Id) held.award.Type = entry.Type;
+        }
+        held.recordedAt = state.timestamp;
+        if (!state.refused.contains(award.Id)) acknowledged.push_back(award);
+    }
+    return Binary(EncodeClaimed(acknowledged));
+}
+
+void AwardsService::SetCatalog(std::vector<std::string> cdn, std::vector<AwardsServiceAward> awards, std::string etag) {
+    std::lock_guard lock(_state->mutex);
+    _state->cdn = std::move(cdn);
+    _state->catalog = std::move(awards);
+    _state->etag = std::move(etag);
+}
+
+void AwardsService::SetMigration(std::map<std::string, std::uint32_t> ids) {
+    std::lock_guard lock(_state->mutex);
+    _state->migration = std::move(ids);
+}
+
+void AwardsService::SetUserAwards(std::vector<AwardsServiceUserAward> awards) {
+    std::lock_guard lock(_state->mutex);
+    _state->held.clear();
+    for (auto& award : awards) {
+        const std::uint32_t id = award.Id;
+        _state->held[id] = {std::move(award), _state->timestamp};
+    }
+}
+
+void AwardsService::SetTimestamp(std::int64_t timestamp) {
+    std::lock_guard lock(_state->mutex);
+    _state->timestamp = timestamp;
+}
+
+std::int64_t AwardsService::Timestamp() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->timestamp;
+}
+
+void AwardsService::SetRefusedIds(std::set<std::uint32_t> ids) {
+    std::lock_guard lock(_state->mutex);
+    _state->refused = std::move(ids);
+}
+
+void AwardsService::SetFault(AwardsRequest request, AwardsFault fault) {
+    std::lock_guard lock(_state->mutex);
+    _state->faults[request] = fault;
+}
+
+void AwardsService::ClearFaults() {
+    std::lock_guard lock(_state->mutex);
+    _state->faults.clear();
+}
+
+int AwardsService::LoadFixtures(const std::string& dir, std::string& error) {
+    const std::filesystem::path file = std::filesystem::path(dir) / "awards.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return -1;
+    }
+    try {
+        const auto root = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        std::vector<AwardsServiceAward> catalog;
+        for (const auto& j : root.at("awards")) {
+            AwardsServiceAward a;
+            a.AwardId = j.at("award_id").get<std::uint32_t>();
+            a.SetId = j.value("set_id", 0u);
+            a.Weight = j.value("weight", std::int16_t{0});
+            a.Type = j.at("type").get<std::string>();
+            a.Localization = j.value("localization", std::map<std::string, std::string>());
+            a.UiParams = j.value("ui_params", std::map<std::string, std::string>());
+            a.Res = j.value("res", std::string());
+            a.Crc = j.value("crc", std::vector<std::uint32_t>());
+            catalog.push_back(std::move(a));
+        }
+        const int count = static_cast<int>(catalog.size());
+        SetCatalog(root.value("cdn", std::vector<std::string>()), std::move(catalog),
+                   root.value("etag", std::string()));
+        SetMigration(root.value("migration", std::map<std::string, std::uint32_t>()));
+        return count;
+    } catch (const std::exception& ex) {
+        error = file.string() + ": " + ex.what();
+        return -1;
+    }
+}
+
+std::vector<AwardsServiceUserAward> AwardsService::HeldAwards() const {
+    std::lock_guard lock(_state->mutex);
+    std::vector<AwardsServiceUserAward> out;
+    for (const auto& [id, held] : _state->held) out.push_back(held.award);
+    return out;
+}
+
+std::optional<std::vector<std::string>> AwardsService::LastCatalogGroups() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->lastGroups;
+}
+
+std::string AwardsService::EncodeCatalog(const std::vector<std::string>& cdn,
+                                         const std::vector<AwardsServiceAward>& awards) {
+    std::string content;
+    Texts(content, cdn);
+    U16(content, static_cast<std::uint16_t>(awards.size()));
+    for (const auto& a : awards) {
+        // Entry (class 4), its meta (class 5) inline.
+        Str(content, a.Res);
+        U16(content, static_cast<std::uint16_t>(a.Crc.size()));
+        for (auto crc : a.Crc) U32(content, crc);
+        U8(content, a.Version);
+        U32(content, a.AwardId);
+        U32(content, a.SetId);
+        U16(content, static_cast<std::uint16_t>(a.Weight));
+        Str(content, a.Type);
+        TextMap(content, a.Localization);
+        TextMap(content, a.UiParams);
+    }
+    const std::string description = Bytes({
+        3, 2, 1, Array, Text, 2,     Array, 4,                                                          // response
+        4, 4, 1, Text,  2,    Array, UInt,  3,     Byte, 4,    5,                                       // entry
+        5, 6, 1, UInt,  2,    UInt,  3,     Short, 4,    Text, 5, Map, Text, Text, 6, Map, Text, Text,  // meta
+    });
+    return Container(2, description, 3, content);
+}
+
+std::string AwardsService::EncodeUserAwards(const std::vector<AwardsServiceUserAward>& awards, std::int64_t timestamp) {
+    std::string content;
+    U16(content, static_cast<std::uint16_t>(awards.size()));
+    for (const auto& a : awards) {
+        U32(content, a.Id);
+        Str(content, a.Type);
+        U64(content, a.ObtainedAt);
+        Params(content, a.AdditionalParams);
+    }
+    U64(content, static_cast<std::uint64_t>(timestamp));
+    const std::string description = Bytes({
+        6, 2, 1, Array, 9, 2,    Long,                               // response
+        9, 4, 1, UInt,  2, Text, 3,    ULong, 4, Map, UShort, UInt,  // award
+    });
+    return Container(3, description, 6, content);
+}
+
+std::string AwardsService::EncodeClaimed(const std::vector<AwardsServiceUserAward>& awards) {
+    std::string content;
+    U16(content, static_cast<std::uint16_t>(awards.size()));
+    for (const auto& a : awards) {
+        U32(content, a.Id);
+        U64(content, a.ObtainedAt);
+        Params(content, a.AdditionalParams);
+    }
+    const std::string description = Bytes({
+        7, 1, 1, Array, 11,                              // list
+        11, 3, 1, UInt, 2, ULong, 3, Map, UShort, UInt,  // award
+    });
+    return Container(4, description, 7, content);
+}
+
+std::string AwardsService::EncodeMigrationAnswer(const std::vector<std::pair<std::uint32_t, std::string>>& ids) {
+    std::string content;
+    U16(content, static_cast<std::uint16_t>(ids.size()));
+    for (const auto& [awardId, legacy] : ids) {
+        U32(content, awardId);
+        Str(content, legacy);
+    }
+    const std::string description = Bytes({
+        14, 1, 1, Array, 13,      // response
+        13, 2, 1, UInt, 2, Text,  // mapping
+    });
+    return Container(7, description, 14, content);
+}
+
+std::optional<std::vector<std::string>> AwardsService::DecodeCatalogRequest(const std::string& body) {
+    try {
+        Reader reader(body, 1);
+        auto ab = reader.Texts();
+        reader.Texts();  // content, always empty
+        return ab;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::string>> AwardsService::DecodeMigrationRequest(const std::string& body) {
+    try {
+        Reader reader(body, 12);
+        return reader.Texts();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<AwardsServiceUserAward>> AwardsService::DecodeClaimed(const std::string& body) {
+    try {
+        Reader reader(body, 7);
+        std::vector<AwardsServiceUserAward> out(reader.U16());
+        for (auto& a : out) {
+            a.Id = reader.U32();
+            a.ObtainedAt = reader.U64();
+            const std::uint16_t count = reader.U16();
+            for (std::uint16_t i = 0; i < count; ++i) {
+                const std::uint16_t key = reader.U16();
+                a.AdditionalParams[key] = reader.U32();
+            }
+        }
+        return out;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace Harrowdeck::DevServer
