@@ -1,9 +1,8 @@
 #pragma once
-// JOIN: what the awards sub-controller needs of the awards module's manager
-// (AwardsManager): its thumbnail cache, its thumbnail loads and its claim
-// of an event award. The join implements it over AwardsManager (CacheSprite
-// and ProvideSprite with the Thumbnail resource, ClaimAward with a
-// ClaimAwardModel of award type Event) and binds it in SetAwardsManager.
+// IEventAwardsService: what the awards sub-controller needs of the awards
+// module: the award thumbnails cached and loaded, and the claim of an event
+// award. AwardsManagerService implements it over the awards manager; the
+// sub-controller binds it in SetAwardsManager.
 
 #include <cstdint>
 #include <functional>

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
-
-// The awards module's manager, which the framework only carries.
-namespace Quillfern::Awards {
-class AwardsManager {};
-}  // namespace Quillfern::Awards
+#include "sdk/awards/core/manager/awards_manager.h"
 
 namespace Quillfern::Events::Core {
 namespace {
@@ -36,7 +32,7 @@ struct Service final : IEventAwardsService {
 
 TEST(SubControllerAwardsTest, ClaimsCachesAndPicturesGoThroughTheServiceBoundToTheManager) {
     auto service = std::make_shared<Service>();
-    Awards::AwardsManager manager;
+    Awards::AwardsManager manager;  // not started: the service alone is asked
     SubControllerAwards awards([&](Awards::AwardsManager& m) {
         EXPECT_EQ(&m, &manager);
         return service;

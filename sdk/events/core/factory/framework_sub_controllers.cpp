@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/events/core/awards/awards_manager_service.h"
 #include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/banners_adapter/sub_controller_banners_adapter.h"
 #include "sdk/events/core/client/sub_controller_client.h"
@@ -22,6 +23,8 @@
 #include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/timers/events_timer_behaviour.h"
+#include "sdk/events/core/ui/events_ui_templates.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 
 namespace Quillfern::Events::Core {
 
@@ -58,24 +61,30 @@ RegisteredEventTypes RegisteredTypesOf(const EventsController& controller) {
     };
 }
 
-EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, AwardsServiceBinder bindAwards,
-                                                    EventsSubControllersFactory pending) {
-    return [appVersion = std::move(appVersion), bindAwards = std::move(bindAwards),
-            pending = std::move(pending)](EventsController& controller) {
+EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, std::string templatesFolder) {
+    return [appVersion = std::move(appVersion),
+            templatesFolder = std::move(templatesFolder)](EventsController& controller) {
         EventsSubControllers sub;
-        sub.Ui = pending(controller).Ui;
+        auto scene = MakeEventsSceneSettings(templatesFolder);
+        if (!scene.Error.empty()) {
+            throw std::runtime_error("FrameworkSubControllers: " + scene.Error);
+        }
+        auto ui = std::make_unique<SubControllerUi>(std::move(scene));
         auto network = std::make_unique<SubControllerNetwork>(RegisteredTypesOf(controller), appVersion);
         auto masterConfig = std::make_unique<SubControllerMasterConfig>(*network);
         sub.Packages = std::make_unique<SubControllers::SubControllerPackages>(
             std::make_shared<EventsCorePackagesReporter>(), std::make_unique<PackagesDownloader>(*network));
         auto processor = std::make_unique<SubControllerEventsProcessor>(*masterConfig);
         sub.SessionProcessor = std::make_unique<SubControllerSessionProcessor>();
-        sub.PublicApi = std::make_unique<SubControllerPublicApi>(*processor);
+        auto publicApi = std::make_unique<SubControllerPublicApi>(*processor);
+        ui->SetPublicApiUi(publicApi->Ui());
+        sub.PublicApi = std::move(publicApi);
+        sub.Ui = std::move(ui);
         sub.Themes = std::make_unique<SubControllerThemes>();
         sub.Localization = std::make_unique<SubControllerLocalization>();
         sub.BannersAdapter = std::make_unique<SubControllerBannersAdapter>(*processor);
         sub.StartConditions = std::make_unique<SubControllers::SubControllerStartConditions>();
-        sub.Awards = std::make_unique<SubControllerAwards>(bindAwards);
+        sub.Awards = std::make_unique<SubControllerAwards>(BindAwardsManager());
         sub.Rewards = std::make_unique<SubControllerRewards>();
         sub.Client = std::make_unique<SubControllerClient>();
         sub.TimerHost = TimerHost();

@@ -2,7 +2,7 @@
 // FrameworkSubControllers: the events controller's sub-controllers as the
 // framework builds them, for the game's composition root:
 //
-//   EventsController controller(FrameworkSubControllers(appVersion, bindAwards, pending));
+//   EventsController controller(FrameworkSubControllers(appVersion, dataFolder + "/templates/events"));
 //   controller.Initialize(managers);
 //
 // Each is made in the order the controller's Initialize starts them and
@@ -15,9 +15,10 @@
 // conditions; the awards, rewards and client pass-throughs; the timer host
 // (the persistent timer component, made on first use).
 //
-// The UI sub-controller, which the framework does not build yet, is taken
-// from `pending`, which the caller supplies; everything else `pending` makes
-// is dropped.
+// The UI sub-controller holds the framework's own scene settings (the
+// loading screen's templates) and passes its popup and widget requests to
+// the public API's UI facade; the awards are claimed through the bundle's
+// awards manager.
 //
 // The sub-controllers refer to one another; they live and die together in
 // the controller (EventsSubControllers destroys them in reverse order, so
@@ -25,15 +26,14 @@
 
 #include <string>
 
-#include "sdk/events/core/awards/i_event_awards_service.h"
 #include "sdk/events/core/controller/events_controller.h"
 
 namespace Quillfern::Events::Core {
 
 // `appVersion`: the application's version text, sent with every
-// configuration request. `bindAwards` makes the awards service over the
-// bundle's awards manager (null: events have no awards service).
-EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, AwardsServiceBinder bindAwards,
-                                                    EventsSubControllersFactory pending);
+// configuration request. `templatesFolder`: the folder of the framework's
+// window templates (the app's data/templates/events); the factory throws
+// std::runtime_error naming the template when one is missing or bad.
+EventsSubControllersFactory FrameworkSubControllers(std::string appVersion, std::string templatesFolder);
 
 }  // namespace Quillfern::Events::Core

@@ -16,9 +16,10 @@
 #include "sdk/events/core/common/processor/testing/test_common_event.h"
 #include "sdk/events/core/config/sub_controller_master_config.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
-#include "sdk/events/core/controller/testing/recording_sub_controllers.h"
 #include "sdk/events/core/packages/path_files_utils.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
+#include "sdk/events/core/public_api/events_public_api_ui.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 
 namespace Quillfern::Events::Core {
@@ -45,8 +46,7 @@ std::vector<std::uint32_t> Ids(const Testing::TestCommonEventType& type) {
 
 // The events controller on the framework's own sub-controllers: the native
 // services on the stand-in SDK, the app's folders in a temporary folder, the
-// request queue against the stand-in server's event service; the UI is a
-// recording stand-in.
+// request queue against the stand-in server's event service.
 class FrameworkSubControllersTest : public Testing::EventsControllerFixture {
 protected:
     void SetUp() override {
@@ -91,7 +91,6 @@ protected:
     Harrowdeck::DevServer::Server Server;
     EventService Events{Server};
     std::shared_ptr<Testing::TestCommonEventType> Quest = std::make_shared<Testing::TestCommonEventType>(106, "quest");
-    std::shared_ptr<Testing::StartUpLog> Recorded = std::make_shared<Testing::StartUpLog>();
 
 private:
     Network::Testing::FakeAppController _queueApp;
@@ -105,13 +104,23 @@ TEST_F(FrameworkSubControllersTest, TheCachedConfigurationIsReplayedAndAFreshOne
     Events.SetEvents({Event(1), Event(2)});
 
     Controller = std::make_unique<EventsController>(
-        FrameworkSubControllers("2.0.0", nullptr, Testing::RecordingSubControllers(Recorded)));
+        FrameworkSubControllers("2.0.0", std::string(HD_SOURCE_DIR) + "/data/templates/events"));
     Controller->Initialize(Bundle);
     ASSERT_TRUE(EventsController::IsInitialized());
 
     EXPECT_EQ(Ids(*Quest), std::vector<std::uint32_t>{1}) << "the cached configuration comes at start-up";
-    EXPECT_EQ(Recorded->Calls, std::vector<std::string>{"Ui.Initialize"})
-        << "only the UI, not built yet, is a stand-in";
+
+    // The UI holds the framework's loading screen, whatever the bundle's
+    // scene asset has, and its popup requests reach the public API.
+    auto* ui = dynamic_cast<SubControllerUi*>(Controller->Ui());
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->SceneSettings(), Bundle->Settings->Scene());
+    EXPECT_FALSE(ui->SceneSettings()->VcsPhone().empty());
+    EXPECT_FALSE(ui->SceneSettings()->VcsTablet().empty());
+    int requests = 0;
+    auto heard = Controller->PublicApi()->Ui()->ShowPopupRequest().Subscribe([&requests] { ++requests; });
+    ui->RequestShowPopup();
+    EXPECT_EQ(requests, 1);
 
     ASSERT_TRUE(PumpUntil([this] { return Ids(*Quest).size() == 2; }));
     EXPECT_EQ(Ids(*Quest), (std::vector<std::uint32_t>{1, 2}));

@@ -16,6 +16,7 @@
 #include "sdk/events/core/analytics/analytics_types.h"
 #include "sdk/events/core/event/i_event_type_features.h"
 #include "sdk/events/core/events_processor/sub_controller_events_processor.h"
+#include "sdk/events/core/ui/i_events_ui_requests.h"
 #include "sdk/ui/widgets/quill_wallet_data.h"
 #include "sdk/ui/widgets/widget_types.h"
 
@@ -23,7 +24,7 @@ namespace Quillfern::Events::Core {
 
 using WinScreenWidgetPair = IEventTypeFeatureWinScreenWidgets::WinScreenWidgetPair;
 
-class EventsPublicApiUi {
+class EventsPublicApiUi final : public IEventsUiRequests {
 public:
     // The processor must outlive the facade.
     explicit EventsPublicApiUi(SubControllerEventsProcessor& eventsProcessor);
@@ -34,13 +35,13 @@ public:
     // opportunity; the game answers with TryShowPopup or
     // TryShowPopupOnWinScreen when it next can.
     Quillfern::Core::Event<>& ShowPopupRequest() { return _showPopupRequest; }
-    void RequestShowPopup() const { _showPopupRequest.Raise(); }
+    void RequestShowPopup() const override { _showPopupRequest.Raise(); }
     // Raised when an event's widget must end; dropped while the framework is
     // off or no type is registered.
     Quillfern::Core::Event<const Ui::Widgets::QuillWidgetId&>& TerminateWidgetRequest() {
         return _terminateWidgetRequest;
     }
-    void OnTerminateWidgetRequest(const Ui::Widgets::QuillWidgetId& widgetId) const;
+    void OnTerminateWidgetRequest(const Ui::Widgets::QuillWidgetId& widgetId) const override;
 
     // The first type (not temporarily disabled) that shows a popup or plays
     // its animation answers true; the callback runs when it ends.

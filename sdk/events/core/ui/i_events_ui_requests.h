@@ -1,8 +1,7 @@
 #pragma once
-// JOIN: what the UI sub-controller passes on to the public UI API
-// (EventsPublicApiUi of the public API module, which implements it): an
-// event type's popup wants showing at the game's next opportunity, and a
-// win-screen widget must end.
+// IEventsUiRequests: what the UI sub-controller passes on to the public UI
+// API (EventsPublicApiUi implements it): an event type's popup wants showing
+// at the game's next opportunity, and a win-screen widget must end.
 
 #include "sdk/ui/widgets/widget_types.h"
 

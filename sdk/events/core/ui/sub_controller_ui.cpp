@@ -12,7 +12,8 @@ void SubControllerUi::Initialize(EventCoreSettingsSceneScriptable& scene, EventC
     _ui = &ui;
     _adapter = &adapterUi;
     _zendesk = &zendesk;
-    _scene.Initialize(scene);
+    _sceneSettings = _framework.Scene != nullptr ? _framework.Scene.get() : &scene;
+    _scene.Initialize(*_sceneSettings);
 }
 
 UI::IWindowsManager* SubControllerUi::GetWindowsManager() const {

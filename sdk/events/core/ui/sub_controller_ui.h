@@ -20,6 +20,7 @@
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/ui/events_ui_scene_settings_processor.h"
+#include "sdk/events/core/ui/events_ui_templates.h"
 #include "sdk/events/core/ui/i_events_ui_requests.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -27,10 +28,17 @@ namespace Quillfern::Events::Core {
 
 class SubControllerUi final : public ISubControllerUi {
 public:
+    SubControllerUi() = default;
+    // With the framework's own scene settings (MakeEventsSceneSettings), which
+    // then take the place of the scene asset Initialize is given.
+    explicit SubControllerUi(EventsSceneTemplates framework) : _framework(std::move(framework)) {}
+
     void Initialize(EventCoreSettingsSceneScriptable& scene, EventCoreSettingsUiScriptable& ui,
                     IEventsAdapterUi& adapterUi, Native::IQuillZendesk& zendesk) override;
 
     [[nodiscard]] UI::IWindowsManager* GetWindowsManager() const;
+    // The scene settings the screens are looked up in (after Initialize).
+    [[nodiscard]] EventCoreSettingsSceneScriptable* SceneSettings() const { return _sceneSettings; }
     void OpenStartScreen();
     void ReturnToWinScreen();
 
@@ -101,6 +109,8 @@ private:
 
     IEventsAdapterUi* _adapter = nullptr;
     Native::IQuillZendesk* _zendesk = nullptr;
+    EventsSceneTemplates _framework;
+    EventCoreSettingsSceneScriptable* _sceneSettings = nullptr;
     const IEventsUiRequests* _publicApiUi = nullptr;
     EventCoreSettingsUiScriptable* _ui = nullptr;
     EventsUiSceneSettingsProcessor _scene;

@@ -16,6 +16,7 @@
 // its packages; the screens themselves open through the four delegates it
 // hands in with every TryOpen.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,19 +25,14 @@
 #include "engine/net/network_reachability.h"
 #include "sdk/core/event.h"
 #include "sdk/events/core/analytics/analytics_types.h"
+#include "sdk/events/core/common/processor/i_common_event_instance.h"
 #include "sdk/events/core/network/sub_controller_network.h"
 
 namespace Quillfern::Events::Core {
 
-// JOIN: the part of the common event instance contract (ICommonEventInstance)
-// the opener uses: whether the full UI can show, and its notice.
+// The opener uses whether the instance's full UI can show, and its notice.
 template <typename T>
-concept ScreenOpenerEvent = requires(T& ev) {
-    { ev.IsCanShowFullUi() } -> std::convertible_to<bool>;
-    { ev.CanShowFullUi() } -> std::same_as<Quillfern::Core::Event<>&>;
-};
-
-template <ScreenOpenerEvent T>
+requires std::derived_from<T, ICommonEventInstance>
 class CommonEventScreenOpenerBase {
 public:
     using Action = std::function<void()>;

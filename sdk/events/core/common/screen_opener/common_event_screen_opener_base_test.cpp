@@ -1,4 +1,5 @@
 #include "sdk/events/core/common/screen_opener/common_event_screen_opener_base.h"
+#include "sdk/events/core/common/screen_opener/testing/opener_event_base.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@ using Log = std::vector<std::string>;
 using Reachability = Engine::Reachability;
 
 // An event instance as the opener sees it.
-struct TestEvent {
+struct TestEvent final : Testing::OpenerEventBase {
     bool fullUi = false;
-    Quillfern::Core::Event<> canShowFullUi;
-    [[nodiscard]] bool IsCanShowFullUi() const { return fullUi; }
-    Quillfern::Core::Event<>& CanShowFullUi() { return canShowFullUi; }
+    [[nodiscard]] bool IsCanShowFullUi() const override { return fullUi; }
 };
 
 // An event type's opener whose package state the test sets, with the failure notices it raises.
@@ -176,7 +175,7 @@ TEST_F(ScreenOpenerTest, TheWaitEndsAtTheFirstNoticeAndListensToNothingAfterward
         Log shown;
     };
     const Case cases[] = {
-        {"full UI ready", [](ScreenOpenerTest& t) { t.ev->canShowFullUi.Raise(); }, true, {"screen g_startscreen"}},
+        {"full UI ready", [](ScreenOpenerTest& t) { t.ev->CanShowFullUi().Raise(); }, true, {"screen g_startscreen"}},
         {"no space",
          [](ScreenOpenerTest& t) { t.opener.downloadFail.Raise(PackageCallbackReason::NoSpace); },
          true,
@@ -209,7 +208,7 @@ TEST_F(ScreenOpenerTest, TheWaitEndsAtTheFirstNoticeAndListensToNothingAfterward
         EXPECT_EQ(log, c.shown);
         EXPECT_FALSE(opener.IsWaitingOnLoadingScreen());
         log.clear();
-        ev->canShowFullUi.Raise();
+        ev->CanShowFullUi().Raise();
         opener.downloadFail.Raise(PackageCallbackReason::Error);
         opener.validationFail.Raise();
         opener.OnTerminated();
@@ -229,7 +228,7 @@ TEST_F(ScreenOpenerTest, ARefusedLoadingScreenSubscribesNothing) {
     EXPECT_FALSE(Open(false));
     EXPECT_FALSE(opener.IsWaitingOnLoadingScreen());
     log.clear();
-    ev->canShowFullUi.Raise();
+    ev->CanShowFullUi().Raise();
     opener.downloadFail.Raise(PackageCallbackReason::NoSpace);
     opener.OnTerminated();
     EXPECT_TRUE(log.empty());

@@ -10,6 +10,7 @@
 #include "sdk/events/core/common/packages/common_event_packages_controller.h"
 #include "sdk/events/core/common/packages/testing/event_packages_fixture.h"
 #include "sdk/events/core/common/screen_opener/common_event_screen_opener_base.h"
+#include "sdk/events/core/common/screen_opener/testing/opener_event_base.h"
 #include "sdk/events/core/ui/testing/events_ui_screen.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -20,14 +21,12 @@ namespace Quillfern::Events::Core {
 namespace {
 
 // An event whose full UI shows once all its packages are downloaded.
-struct FlowEvent {
+struct FlowEvent final : Testing::OpenerEventBase {
     CommonEventPackagesController packages;
-    Quillfern::Core::Event<> canShowFullUi;
     Quillfern::Core::Subscription downloaded = packages.PackageDownloaded().Subscribe([this](EventPackageType) {
-        if (packages.IsAllDownloaded()) canShowFullUi.Raise();
+        if (packages.IsAllDownloaded()) CanShowFullUi().Raise();
     });
-    [[nodiscard]] bool IsCanShowFullUi() const { return packages.IsAllDownloaded(); }
-    Quillfern::Core::Event<>& CanShowFullUi() { return canShowFullUi; }
+    [[nodiscard]] bool IsCanShowFullUi() const override { return packages.IsAllDownloaded(); }
 };
 
 // The opener answered from the event's packages controller, as the quest does.

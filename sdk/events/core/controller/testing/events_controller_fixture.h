@@ -13,6 +13,7 @@
 
 #include "engine/net/http_client.h"
 #include "hd_source_dir.h"
+#include "sdk/awards/core/manager/awards_manager.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
@@ -25,12 +26,6 @@
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/net/queue/qnetwork.h"
-
-// The awards module is not built yet: a stand-in for its manager, which the
-// controller only carries.
-namespace Quillfern::Awards {
-class AwardsManager {};
-}  // namespace Quillfern::Awards
 
 namespace Quillfern::Events::Core::Testing {
 
@@ -117,7 +112,7 @@ protected:
         Bundle->QuillUtils = utils;
         Bundle->QNetwork = std::make_shared<Network::QNetwork>(Http);
         Bundle->Zendesk = Desk;
-        Bundle->Awards = std::make_shared<Awards::AwardsManager>();
+        Bundle->Awards = std::make_shared<Awards::AwardsManager>();  // not started: the controller only hands it on
         Bundle->WidgetSetup = WidgetSetupMap{};
     }
     // The native side reports a session state, delivered as the app does.
