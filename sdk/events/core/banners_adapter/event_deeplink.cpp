@@ -15,32 +15,20 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The characters a custom scheme may not start with (the web schemes' letters).
-bool IsRefusedStart(char c) {
-    return c == 'h' || c == 't' || c == 'p' || c == 's';
+// The web schemes, which are not links of events.
+bool IsWebScheme(const std::string& lowerScheme) {
+    return lowerScheme == "http" || lowerScheme == "https";
 }
 
 }  // namespace
 
 bool EventDeeplink::Validate(const std::string& link) {
-    const std::size_t size = link.size();
-    std::size_t i = 0;
-    while (i < size) {
-        if (!IsWordChar(link[i])) {
-            ++i;
-            continue;
-        }
-        // A run of word characters: a match may start at any of its
-        // characters that is not a refused start.
-        bool startable = false;
-        while (i < size && IsWordChar(link[i])) {
-            startable = startable || !IsRefusedStart(link[i]);
-            ++i;
-        }
-        const std::size_t end = i;
-        if (startable && link.compare(end, 3, "://") == 0 && end + 3 < size && link[end + 3] != '\n') return true;
-    }
-    return false;
+    const std::size_t colon = link.find(':');
+    if (colon == std::string::npos || colon == 0 || link.compare(colon, 3, "://") != 0) return false;
+    const std::size_t rest = colon + 3;
+    if (rest >= link.size() || link[rest] == '\n') return false;
+    const std::string scheme = link.substr(0, colon);
+    return std::all_of(scheme.begin(), scheme.end(), IsWordChar) && !IsWebScheme(ToLowerAscii(scheme));
 }
 
 EventDeeplink::EventDeeplink(std::optional<std::string> link) : _original(std::move(link)) {

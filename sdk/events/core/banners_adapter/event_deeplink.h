@@ -2,11 +2,12 @@
 // EventDeeplink: a deep link of an event ("quest://event?eventid=42&x"),
 // parsed into scheme, target and parameters.
 //
-// A link is valid when it holds a custom-scheme part anywhere: a run of word
-// characters (ASCII letters, digits, "_") that does not start with h, t, p or
-// s, then "://" and at least one more character other than a line break; so
-// ordinary web links ("https://...") are refused. A valid link is lower-cased
-// whole (ASCII) and split: the scheme is the text before the first ":", the
+// A link is valid when its scheme is checked whole: the text before the
+// first ":" is a non-empty run of word characters (ASCII letters, digits,
+// "_") other than "http" or "https" in any case, followed by "://" and at
+// least one character that is not a line break; so web links and texts that
+// merely contain a link are refused. A valid link is lower-cased whole
+// (ASCII) and split: the scheme is the text before the first ":", the
 // target runs from three characters after it to the first "?" after that
 // point (or the end); the parameters are the text after that "?", split at
 // every "&" (empty pieces kept): "k" and "k=" are keys without a value, "=v"
@@ -43,7 +44,7 @@ public:
     // The key's value (nothing for a key without value); false when absent.
     bool IsParameter(const std::string& key, std::optional<std::string>& value) const;
 
-    // Whether `link` holds a custom-scheme part (see above).
+    // Whether `link` is a custom-scheme link (see above).
     [[nodiscard]] static bool Validate(const std::string& link);
 
 private:

@@ -27,9 +27,11 @@ TEST(EventDeeplinkTest, ValidLinksSplitIntoSchemeTargetAndParameters) {
         {"key= is a key without value, empty pieces are keys", "quest://e?a=&&b=c=d", "quest", "e",
          Params{{"a", std::nullopt}, {"", std::nullopt}, {"b", "c=d"}}},
         {"a repeated key keeps its first value", "quest://e?k=1&k=2", "quest", "e", Params{{"k", "1"}}},
-        {"a match inside the text", "open myapp://go", "open myapp", "go", std::nullopt},
-        {"a ? before the scheme does not cut the target", "a?b myapp://go?k=v", "a?b myapp", "go", Params{{"k", "v"}}},
-        {"a scheme may contain web letters after its start", "ahttps://x", "ahttps", "x", std::nullopt},
+        {"an empty value and a value holding =", "quest://e?eventid=&a=b=c", "quest", "e",
+         Params{{"eventid", std::nullopt}, {"a", "b=c"}}},
+        {"a scheme holding a web scheme's letters", "ahttps://x", "ahttps", "x", std::nullopt},
+        {"a scheme made of web letters that is no web scheme", "tps://x", "tps", "x", std::nullopt},
+        {"digits and _ in the scheme", "quest_2://x", "quest_2", "x", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,7 +53,11 @@ TEST(EventDeeplinkTest, WebLinksAndTextsWithoutACustomSchemeAreNotValid) {
         {"no link", std::nullopt, "no link"},
         {"https", "https://example.com/?eventid=1", "no custom-scheme link in \"https://example.com/?eventid=1\""},
         {"http", "http://x", "no custom-scheme link in \"http://x\""},
-        {"a scheme made of web letters", "tps://x", "no custom-scheme link in \"tps://x\""},
+        {"https in capitals", "HTTPS://x", "no custom-scheme link in \"HTTPS://x\""},
+        {"a link inside a text", "open myapp://go", "no custom-scheme link in \"open myapp://go\""},
+        {"a blank in the scheme", "harrow deck://x", "no custom-scheme link in \"harrow deck://x\""},
+        {"a ? before the scheme's end", "a?b://go", "no custom-scheme link in \"a?b://go\""},
+        {"a : without //", "quest:x://y", "no custom-scheme link in \"quest:x://y\""},
         {"nothing after ://", "quest://", "no custom-scheme link in \"quest://\""},
         {"a line break after ://", "quest://\n", "no custom-scheme link in \"quest://\n\""},
         {"no word before ://", "://x", "no custom-scheme link in \"://x\""},

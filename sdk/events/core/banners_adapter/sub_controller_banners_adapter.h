@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "sdk/core/subscription.h"
-#include "sdk/events/core/banners_adapter/i_banner_types_source.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/event/event_ui_types.h"
 
@@ -17,9 +16,10 @@ namespace Quillfern::Events::Core {
 
 class SubControllerBannersAdapter final : public ISubControllerBannersAdapter {
 public:
-    // The event types' source outlives the adapter (both belong to the
+    // Reads the registered types and the temporarily disabled ones of the
+    // events processor, which outlives the adapter (both belong to the
     // events controller).
-    explicit SubControllerBannersAdapter(const IBannerTypesSource& types) : _types(types) {}
+    explicit SubControllerBannersAdapter(const ISubControllerEventsProcessor& types) : _types(types) {}
     SubControllerBannersAdapter(const SubControllerBannersAdapter&) = delete;
     SubControllerBannersAdapter& operator=(const SubControllerBannersAdapter&) = delete;
 
@@ -37,7 +37,7 @@ private:
     void OnSubBannerRequestShow(std::uint32_t eventType, std::uint32_t eventId, std::uint32_t startDate,
                                 const std::shared_ptr<EventBannerBase>& view);
 
-    const IBannerTypesSource& _types;
+    const ISubControllerEventsProcessor& _types;
     BannerShowRequestDelegate _bannerRequestShow;
     BannerHideRequestDelegate _bannerRequestHide;
     std::vector<Quillfern::Core::Subscription> _subscriptions;

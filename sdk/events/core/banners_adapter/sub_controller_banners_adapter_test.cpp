@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "sdk/events/core/event/testing/test_event_type.h"
+#include "sdk/events/core/events_processor/sub_controller_events_processor.h"
+#include "sdk/events/core/events_processor/testing/master_config_feed.h"
 
 namespace Quillfern::Events::Core {
 namespace {
@@ -28,15 +28,6 @@ private:
     std::vector<std::uint32_t> _bannerEvents;
 };
 
-// The registered types and the temporarily disabled ones, as the events
-// processor keeps them.
-struct Registered final : IBannerTypesSource {
-    EventTypeControllerList Types;
-    std::set<std::uint32_t> TemporarilyDisabled;
-    const EventTypeControllerList& Subs() const override { return Types; }
-    bool IsTemporarilyDisabled(std::uint32_t id) const override { return TemporarilyDisabled.count(id) > 0; }
-};
-
 struct Shown {
     std::uint32_t type, id, start;
     bool operator==(const Shown&) const = default;
@@ -45,8 +36,7 @@ struct Shown {
 class BannersAdapterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Source.Types = {Quest, nullptr, Preparation, Off};
-        Source.TemporarilyDisabled = {101};
+        Processor.Initialize({Quest, nullptr, Preparation, Off}, std::nullopt, std::vector<std::uint32_t>{101});
         Adapter.Initialize();
         _show = Adapter.BannerRequestShow().Subscribe(
             [this](std::uint32_t type, std::uint32_t id, std::uint32_t start, const std::shared_ptr<EventBannerBase>&) {
@@ -60,8 +50,11 @@ protected:
     std::shared_ptr<BannerType> Quest = std::make_shared<BannerType>(106, true, std::vector<std::uint32_t>{1, 2});
     std::shared_ptr<BannerType> Preparation = std::make_shared<BannerType>(101, true, std::vector<std::uint32_t>{3});
     std::shared_ptr<BannerType> Off = std::make_shared<BannerType>(7, false, std::vector<std::uint32_t>{4});
-    Registered Source;
-    SubControllerBannersAdapter Adapter{Source};
+    // The registered types and the temporarily disabled ones come from the
+    // events processor.
+    Testing::MasterConfigFeed Feed;
+    SubControllerEventsProcessor Processor{Feed};
+    SubControllerBannersAdapter Adapter{Processor};
     std::vector<Shown> Shows, Hides;
 
 private:
@@ -84,10 +77,13 @@ TEST_F(BannersAdapterTest, VisibleBannersOfEnabledTypesInRegistrationOrder) {
     for (const auto& b : *banners) seen.push_back({b.EventType, b.EventId, b.StartDate});
     EXPECT_EQ(seen, (std::vector<Shown>{{106, 1, 1001}, {106, 2, 1002}})) << "disabled and held-back types are skipped";
 
-    Source.TemporarilyDisabled.clear();
-    EXPECT_EQ(Adapter.GetVisibleBanners()->size(), 3u);
+    SubControllerEventsProcessor noneHeldBack(Feed);
+    noneHeldBack.Initialize(Processor.Subs(), std::nullopt, std::nullopt);
+    SubControllerBannersAdapter all(noneHeldBack);
+    EXPECT_EQ(all.GetVisibleBanners()->size(), 3u);
 
-    Registered none;
+    SubControllerEventsProcessor none(Feed);
+    none.Initialize({}, std::nullopt, std::nullopt);
     SubControllerBannersAdapter empty(none);
     empty.Initialize();
     EXPECT_EQ(empty.GetVisibleBanners(), std::nullopt) << "no types registered: nothing, not an empty list";

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
@@ -32,10 +31,7 @@
 
 namespace Quillfern::Events::Core {
 
-// (config, isFromCache, isChanged).
-using MaterConfigReceived = Quillfern::Core::Event<const MasterConfig&, bool, bool>;
-
-class SubControllerMasterConfig final : public ISubControllerMasterConfig {
+class SubControllerMasterConfig final : public ISubControllerMasterConfig, public IMasterConfigSource {
 public:
     static constexpr const char* CacheFile = "master_config";
 
@@ -63,8 +59,8 @@ public:
                                 const OptionalText& message, const std::string& url);
 
     // Absent until a cached or fresh configuration was accepted.
-    [[nodiscard]] const std::optional<MasterConfig>& CurrentMasterConfig() const { return _masterConfig; }
-    [[nodiscard]] MaterConfigReceived& MasterConfigReceived() { return _masterConfigReceived; }
+    [[nodiscard]] const std::optional<MasterConfig>& CurrentMasterConfig() const override { return _masterConfig; }
+    [[nodiscard]] MaterConfigReceived& MasterConfigReceived() override { return _masterConfigReceived; }
 
     // Decodes a configuration container; false with the decoder's message.
     static bool TryDecode(const std::vector<std::uint8_t>& bytes, std::optional<MasterConfig>& config,

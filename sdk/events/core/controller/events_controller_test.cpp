@@ -13,6 +13,7 @@
 #include "hd_source_dir.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/events/core/controller/testing/events_controller_fixture.h"
 #include "sdk/events/core/controller/testing/recording_sub_controllers.h"
 #include "sdk/events/core/event/testing/test_event_type.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
@@ -33,44 +34,11 @@
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/net/queue/qnetwork.h"
 
-// The awards module is not built yet: a stand-in for its manager, which the
-// controller only carries.
-namespace Quillfern::Awards {
-class AwardsManager {};
-}  // namespace Quillfern::Awards
-
 namespace Quillfern::Events::Core {
 namespace {
 
 using Testing::StartUpLog;
 using Testing::TestEventType;
-
-// The game's side: adapters that do nothing the controller looks at.
-struct GameAdapters final : IEventsAdapterUi,
-                            IEventsAdapterLevels,
-                            IEventsAdapterTutorial,
-                            IEventsAdapterBannerType,
-                            IEventsAdapterRewards {
-    UI::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    std::uint32_t CompletedLevelsCount() const override { return 0; }
-    Quillfern::Core::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return _count; }
-    Quillfern::Core::Event<>& ActiveVariantsChanged() override { return _variants; }
-    int GetSegment() const override { return 0; }
-    int GetSegmentationParameter(std::uint32_t) const override { return 0; }
-    std::uint32_t GetActiveVariant(std::uint32_t) const override { return 0; }
-    void RequestLevelStart(const EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    Quillfern::Core::Event<>& TutorialCompleted() override { return _tutorial; }
-    std::optional<std::string> GetBannerType() const override { return std::nullopt; }
-    bool CanShowReward(EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<EventsReward>&) override {}
-
-private:
-    Quillfern::Core::Event<std::uint32_t> _count;
-    Quillfern::Core::Event<> _variants, _tutorial;
-};
 
 struct Widgets final : IEventTypeFeatureWinScreenWidgets {
     std::vector<std::size_t> SetupSizes;
@@ -82,79 +50,14 @@ struct Widgets final : IEventTypeFeatureWinScreenWidgets {
 
 // The real native services on the stand-in SDK, the real request queue and
 // the packaged settings; recording sub-controllers.
-class EventsControllerTest : public Native::Testing::NativeSdkFixture {
+class EventsControllerTest : public Testing::EventsControllerFixture {
 protected:
-    void SetUp() override {
-        NativeSdkFixture::SetUp();
-        Quillfern::Core::MainThreadDispatcher::Clear();
-        Native::WrapperContext::Reset();
-    }
-    void TearDown() override {
-        Controller.reset();
-        Bundle.reset();
-        Desk.reset();
-        NativeSdkFixture::TearDown();
-        Native::WrapperContext::Reset();
-        Quillfern::Core::MainThreadDispatcher::Clear();
-    }
-
-    // Starts the native services with `remoteConfig` and makes a complete
-    // bundle with the given event types.
-    void StartServices(const nlohmann::json& remoteConfig, EventTypeControllerList types = {}) {
-        Settings.Config = remoteConfig;
-        Install("2.0.0");
-        auto app = Native::QuillAppController::Create();
-        app->Initialize();
-        auto config = Native::QuillConfig::Create("2.0.0");
-        config->Initialize();
-        auto utils = Native::QuillUtils::Create();
-        utils->Initialize();
-        auto ab = Native::QuillAbController::Create();
-        ab->Initialize();
-        Sdk->WaitIdle();
-        Quillfern::Core::MainThreadDispatcher::DrainQueue();
-        Desk = Native::QuillZendesk::Create();
-        Desk->Initialize();
-        Sdk->WaitIdle();
-
-        auto settings = EventCoreSettingsScriptable::Load(std::string(HD_SOURCE_DIR) + "/data/events");
-        ASSERT_TRUE(settings.Ok()) << settings.ErrorMessage();
-        settings->SetNetwork(std::make_shared<EventCoreSettingsNetworkScriptable>());
-
-        Bundle = std::make_shared<EventsControllerInitializationManagers>();
-        Bundle->EventTypeControllers = std::move(types);
-        Bundle->Settings = std::make_shared<EventCoreSettingsScriptable>(std::move(*settings));
-        Bundle->AdapterUi = Adapters;
-        Bundle->AdapterLevels = Adapters;
-        Bundle->AdapterTutorial = Adapters;
-        Bundle->AdapterBanner = Adapters;
-        Bundle->AdapterRewards = Adapters;
-        Bundle->AppController = app;
-        Bundle->ConfigController = config;
-        Bundle->AbController = ab;
-        Bundle->QuillUtils = utils;
-        Bundle->QNetwork = std::make_shared<Network::QNetwork>(Http);
-        Bundle->Zendesk = Desk;
-        Bundle->Awards = std::make_shared<Awards::AwardsManager>();
-        Bundle->WidgetSetup = WidgetSetupMap{};
-    }
     EventsController& MakeController() {
         Controller = std::make_unique<EventsController>(Testing::RecordingSubControllers(Log));
         return *Controller;
     }
-    void SendSession(const char* state) {
-        Sdk->SendMessage("QLSessionStateChanged", std::string(R"({"state":")") + state + R"(","id":3})");
-        Sdk->WaitIdle();
-        Quillfern::Core::MainThreadDispatcher::DrainQueue();
-    }
 
-    Native::Testing::ManualDelay Delay;
-    Engine::HttpClient Http;
-    std::shared_ptr<GameAdapters> Adapters = std::make_shared<GameAdapters>();
-    std::shared_ptr<Native::QuillZendesk> Desk;
-    std::shared_ptr<EventsControllerInitializationManagers> Bundle;
     std::shared_ptr<StartUpLog> Log = std::make_shared<StartUpLog>();
-    std::unique_ptr<EventsController> Controller;
 };
 
 TEST_F(EventsControllerTest, ValidationNamesEveryMissingItemInOrder) {

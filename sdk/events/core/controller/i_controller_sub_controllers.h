@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "sdk/core/event.h"
 #include "sdk/events/core/event/i_event_type_controller.h"
 #include "sdk/events/core/event/i_events_adapters.h"
+#include "sdk/events/core/master_config/master_config.h"
 #include "sdk/native/app/quill_app_types.h"
 
 namespace Quillfern::Native {
@@ -24,6 +26,9 @@ class QNetwork;
 namespace Quillfern::Events::Core {
 
 class EventCoreSettingsNetworkScriptable;
+class EventsPublicApiEvents;
+class EventsPublicApiLevels;
+class EventsPublicApiUi;
 
 using EventTypeControllerList = std::vector<std::shared_ptr<IEventTypeController>>;
 using EventTypeIds = std::optional<std::vector<std::uint32_t>>;
@@ -52,6 +57,22 @@ public:
     virtual void RequestMasterConfig() = 0;
 };
 
+// (configuration, isFromCache, isChanged).
+using MaterConfigReceived = Quillfern::Core::Event<const MasterConfig&, bool, bool>;
+
+// What the events processor reads of the master configuration: its received
+// notice and the configuration it holds. The master configuration
+// sub-controller answers it.
+class IMasterConfigSource {
+public:
+    virtual ~IMasterConfigSource() = default;
+    // Raised for the cached configuration at start-up and for every fresh
+    // one, changed or not.
+    virtual MaterConfigReceived& MasterConfigReceived() = 0;
+    // Absent until a cached or fresh configuration has been accepted.
+    [[nodiscard]] virtual const std::optional<MasterConfig>& CurrentMasterConfig() const = 0;
+};
+
 // Hands each received configuration to the registered event types.
 class ISubControllerEventsProcessor {
 public:
@@ -62,6 +83,14 @@ public:
                             const EventTypeIds& temporarilyDisabledSubs) = 0;
     // One "lo_availability" event per registered type.
     virtual void SendAnalyticsInitialAvailability() = 0;
+
+    // What the other sub-controllers read: the registered types in their
+    // order (entries may be null), whether there are none, one type by id
+    // (null when not registered) and the temporarily-disabled list.
+    [[nodiscard]] virtual const EventTypeControllerList& Subs() const = 0;
+    [[nodiscard]] virtual bool AreSubsEmpty() const = 0;
+    [[nodiscard]] virtual IEventTypeController* GetSub(std::uint32_t eventTypeId) const = 0;
+    [[nodiscard]] virtual bool IsTemporarilyDisabled(std::uint32_t eventTypeId) const = 0;
 };
 
 class ISubControllerBannersAdapter {
@@ -85,6 +114,12 @@ public:
     // The levels API subscribes the game's level start to every type's
     // requests; the events API subscribes to every type's state notices.
     virtual void Initialize(IEventsAdapterLevels& levels) = 0;
+
+    // The facades the game reaches the framework through; null where the
+    // holder has none.
+    [[nodiscard]] virtual EventsPublicApiEvents* Events() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiLevels* Levels() { return nullptr; }
+    [[nodiscard]] virtual EventsPublicApiUi* Ui() { return nullptr; }
 };
 
 // The framework's single timer host.

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/core/q_time.h"
-#include "sdk/events/core/config/testing/event_service_fixture.h"
+#include "sdk/events/core/downloads/testing/packages_download_fixture.h"
 #include "sdk/events/core/packages/packages_caching_controller.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
@@ -29,47 +29,16 @@ EventServicePackage ServedPackage(std::uint32_t version, std::string bytes = Ban
             std::nullopt};
 }
 
-MasterConfigEventPackage Config(const EventServicePackage& p) {
-    return {p.PackageType,   p.PackageId,
-            p.UpdatedAtUnix, static_cast<std::uint32_t>(p.Bytes.size()),
-            p.Url,           EventService::Crc32(p.Bytes)};
-}
-
-// The packages service with the real downloader, the native utilities and
-// session notices of the stand-in SDK, and the events' package files on both
-// CDN folders.
-class PackagesDownloaderTest : public Testing::EventServiceFixture {
+// Two versions of one banner package on both CDN folders.
+class PackagesDownloaderTest : public Testing::PackagesDownloadFixture {
 protected:
     void SetUp() override {
-        EventServiceFixture::SetUp();
-        Utils = Native::QuillUtils::Create();
-        Utils->Initialize();
-        EventServiceEvent event;
-        event.EventType = 106;
-        event.EventId = 5;
-        event.Packages = {ServedPackage(100), ServedPackage(200)};
-        Events.SetEvents({event});
+        PackagesDownloadFixture::SetUp();
+        Serve({ServedPackage(100), ServedPackage(200)});
     }
     void TearDown() override {
-        Packages.reset();
-        Utils.reset();
         Quillfern::Core::QTime::SetClock(nullptr);
-        EventServiceFixture::TearDown();
-    }
-
-    // Makes the packages service; its downloader asks for the CDN list at once.
-    void Start() {
-        auto downloader = std::make_unique<PackagesDownloader>(Network);
-        Downloader = downloader.get();
-        Packages.reset();
-        Packages = std::make_unique<SubControllers::SubControllerPackages>(
-            std::make_shared<EventsCorePackagesReporter>(), std::move(downloader));
-        Packages->Initialize(*App, *Utils);
-        Caching = &Packages->Caching();
-    }
-    void StartWithCdnList() {
-        Start();
-        ASSERT_TRUE(PumpUntil([&] { return Downloader->Cdn().IsCdnReceived(); }));
+        PackagesDownloadFixture::TearDown();
     }
     void Download(const MasterConfigEventPackage& package, Reasons& heard, bool cold = false,
                   Reasons* attempts = nullptr) {
@@ -77,9 +46,6 @@ protected:
             package, [&heard](Reason r) { heard.push_back(r); }, Meta, cold, false,
             attempts ? EventPackageDownloadCallbackDelegate([attempts](Reason r) { attempts->push_back(r); })
                      : nullptr);
-    }
-    void SetFreeBytes(std::int64_t bytes) {
-        Sdk->UpdateSettings([bytes](auto& s) { s.FreeDiskBytes = bytes; });
     }
     int PackageRequests(int cdn, const EventServicePackage& p) const {
         return Server.CountRequests(Events.PackagePath(cdn, p.Url));
@@ -103,10 +69,6 @@ protected:
     }
 
     const AnalyticsEventMeta Meta{"quest_5", 5, "quest", "1.0.0"};
-    std::shared_ptr<Native::QuillUtils> Utils;
-    std::unique_ptr<SubControllers::SubControllerPackages> Packages;
-    PackagesCachingController* Caching = nullptr;
-    PackagesDownloader* Downloader = nullptr;
 };
 
 TEST_F(PackagesDownloaderTest, CallersOfOneVersionShareOneDownloadAndAnotherVersionIsItsOwn) {

@@ -7,8 +7,8 @@
 //
 // T is the page component: anything with `float ShowAndGetHeight()` that is
 // a component of a rect-transform object.
-// JOIN: the page base of the reward and tutorial popups (CommonSliderPageBase)
-// satisfies SliderPage once it exists.
+// JOIN: the page base of the reward and tutorial popups (CommonSliderPageBase,
+// sdk/events/ui/popups/common_slider_pages.h) satisfies SliderPage once merged.
 
 #include <algorithm>
 #include <concepts>

@@ -68,10 +68,16 @@ inline EventsSubControllersFactory RecordingSubControllers(const std::shared_ptr
                 L->RegisteredTypes = types.size();
                 L->DisabledNew = disabledNew;
                 L->TemporarilyDisabled = temporarilyDisabled;
+                Types = types;
             }
             void SendAnalyticsInitialAvailability() override {
                 L->Note("EventsProcessor.SendAnalyticsInitialAvailability");
             }
+            const EventTypeControllerList& Subs() const override { return Types; }
+            bool AreSubsEmpty() const override { return Types.empty(); }
+            IEventTypeController* GetSub(std::uint32_t) const override { return nullptr; }
+            bool IsTemporarilyDisabled(std::uint32_t) const override { return false; }
+            EventTypeControllerList Types;
         };
         struct BannersAdapter final : ISubControllerBannersAdapter {
             std::shared_ptr<StartUpLog> L;
