@@ -30,9 +30,7 @@
 #include "sdk/events/ui/common/testing/event_look_sources.h"
 #include "sdk/events/ui/common/themed_ui_targets.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
-#include "sdk/services/localization/language_detector.h"
-#include "sdk/services/localization/localization_file_provider.h"
-#include "sdk/services/localization/packaged_settings.h"
+#include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -51,24 +49,6 @@ const Themes::Color Card{0.13f, 0.36f, 0.27f, 1}, Ribbon{0.95f, 0.72f, 0.2f, 1},
     Ring{0.98f, 0.85f, 0.35f, 1}, Badge{0.9f, 0.15f, 0.25f, 1};
 const Color Shade{0.08f, 0.1f, 0.12f, 1}, RingBack{1, 1, 1, 0.2f};
 
-std::shared_ptr<Localization::LocalizationController> PackagedTexts() {
-    namespace fs = std::filesystem;
-    namespace L10n = Quillfern::Localization;
-    const fs::path dir = fs::path(HD_SOURCE_DIR) / "data/localization";
-    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json",
-                                                               fs::path(HD_BUILD_DIR) / "data/localization/Binary");
-    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
-    auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
-                                                          &L10n::PackagedSettings::FindSystemFont);
-    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
-        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages("en")), files, culture,
-        std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
-    provider->Initialize();
-    auto controller = std::make_shared<L10n::LocalizationController>(provider);
-    controller->Initialize();
-    return controller;
-}
-
 Engine::Vector2 Centre(const Engine::Transform& t) {
     const auto c = static_cast<const Engine::UI::RectTransform&>(t).GetWorldCorners();
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
@@ -83,7 +63,8 @@ public:
     Testing::AppThemes app;
     Testing::TableThemes themes;
     Testing::TableTexts texts;
-    std::shared_ptr<Localization::LocalizationController> language = PackagedTexts();
+    std::shared_ptr<Localization::LocalizationController> language =
+        Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, "en");
     Engine::DateTime now = Engine::DateTime(2026, 12, 27, 12, 0, 0, 0, Engine::DateTimeKind::Local);
     Testing::EventsClock clock{pump, now};
 
