@@ -6,10 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/events/core/banners_adapter/sub_controller_banners_adapter.h"
 #include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/ui/banner/event_banner_base.h"
 #include "sdk/events/ui/banner/i_banner_holder.h"
-#include "sdk/events/ui/banner/i_banner_requests_source.h"
 
 namespace Quillfern::Events::Core {
 
@@ -28,10 +28,10 @@ void ClientEventsBannersController::Initialize(GetBannerHolderDelegate bannerHol
     _eventsController = EventsController::Instance();
 }
 
-IBannerRequestsSource* ClientEventsBannersController::Adapter() const {
+SubControllerBannersAdapter* ClientEventsBannersController::Adapter() const {
     // The root kept at Initialize must still be the live one.
     if (!_eventsController || EventsController::Instance() != _eventsController) return nullptr;
-    return dynamic_cast<IBannerRequestsSource*>(_eventsController->BannersAdapter());
+    return dynamic_cast<SubControllerBannersAdapter*>(_eventsController->BannersAdapter());
 }
 
 void ClientEventsBannersController::OnShow() {

@@ -34,7 +34,7 @@
 namespace Quillfern::Events::Core {
 
 class EventsController;
-class IBannerRequestsSource;
+class SubControllerBannersAdapter;
 
 struct BannerKey {
     std::uint32_t EventType = 0;
@@ -69,7 +69,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    [[nodiscard]] IBannerRequestsSource* Adapter() const;
+    [[nodiscard]] SubControllerBannersAdapter* Adapter() const;
     void OnBannerRequestShow(std::uint32_t eventType, std::uint32_t eventId, std::uint32_t startDate,
                              const std::shared_ptr<EventBannerBase>& view);
     void OnBannerRequestHide(std::uint32_t eventType, std::uint32_t eventId);

@@ -102,7 +102,7 @@ TEST_F(BannerHostTest, ShowsTheVisibleBannersInSlotsOrderedByStartDateOnce) {
             shown.emplace_back(type, id, start);
             EXPECT_EQ(holder, Slots[id].get());
         });
-    Adapter->Visible = std::vector{Meta(3, 300), Meta(1, 100), Meta(2, 200)};
+    Quest->Visible = std::vector{Meta(3, 300), Meta(1, 100), Meta(2, 200)};
 
     Host->OnShow();
     const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> ordered = {
@@ -125,21 +125,21 @@ TEST_F(BannerHostTest, ShowsTheVisibleBannersInSlotsOrderedByStartDateOnce) {
 
     // A second OnShow without OnHide does nothing.
     Host->OnShow();
-    EXPECT_EQ(Adapter->VisibleAsked, 1);
+    EXPECT_EQ(Quest->VisibleAsked, 1);
     EXPECT_EQ(Asked.size(), 3u);
 }
 
 TEST_F(BannerHostTest, OnShowIsRefusedUntilTheFrameworkIsInitialized) {
     MakeRoot(/*initialize=*/false);
     InitializeHost();
-    Adapter->Visible = std::vector{Meta(1, 100)};
+    Quest->Visible = std::vector{Meta(1, 100)};
     Host->OnShow();
     Host->OnSubscribe();
-    Adapter->Show.Raise(106, 2, 200, Template);
+    Quest->BannerRequestShow().Raise(106, 2, 200, Template);
     EXPECT_FALSE(Host->IsShown());
     EXPECT_FALSE(Host->IsSubscribedState());
     EXPECT_TRUE(Host->Banners().empty());
-    EXPECT_EQ(Adapter->VisibleAsked, 0);
+    EXPECT_EQ(Quest->VisibleAsked, 0);
 
     Controller->Initialize(Bundle);
     Host->OnShow();
@@ -150,7 +150,7 @@ TEST_F(BannerHostTest, OnShowIsRefusedUntilTheFrameworkIsInitialized) {
 TEST_F(BannerHostTest, OnShowIsRefusedWhileTheFrameworkIsSwitchedOff) {
     MakeRoot(/*initialize=*/true, /*enabled=*/0);
     InitializeHost();
-    Adapter->Visible = std::vector{Meta(1, 100)};
+    Quest->Visible = std::vector{Meta(1, 100)};
     Host->OnShow();
     EXPECT_FALSE(Host->IsShown());
     EXPECT_TRUE(Asked.empty());
@@ -159,7 +159,7 @@ TEST_F(BannerHostTest, OnShowIsRefusedWhileTheFrameworkIsSwitchedOff) {
 TEST_F(BannerHostTest, AShowRequestForALiveBannerShowsItAgainWithoutASecondView) {
     MakeRoot();
     InitializeHost();
-    Adapter->Visible = std::vector{Meta(1, 100)};
+    Quest->Visible = std::vector{Meta(1, 100)};
     Host->OnShow();
     Seconds(0.6f);
     auto view = View(1);
@@ -167,7 +167,7 @@ TEST_F(BannerHostTest, AShowRequestForALiveBannerShowsItAgainWithoutASecondView)
     auto onShown = Host->OnBannerShown().Subscribe([&](auto, auto, auto, IBannerHolder*) { ++shownCount; });
 
     Slots[1]->_canvasGroup->alpha = 0.2f;
-    Adapter->Show.Raise(106, 1, 100, Template);
+    Quest->BannerRequestShow().Raise(106, 1, 100, Template);
     EXPECT_EQ(Asked.size(), 1u);
     EXPECT_EQ(View(1), view);
     EXPECT_EQ(shownCount, 1);
@@ -181,7 +181,7 @@ TEST_F(BannerHostTest, AShowRequestForALiveBannerShowsItAgainWithoutASecondView)
     EXPECT_FLOAT_EQ(Slots[1]->_canvasGroup->alpha, 1.0f);
 
     // A request for a new event makes its slot at once.
-    Adapter->Show.Raise(106, 4, 50, Template);
+    Quest->BannerRequestShow().Raise(106, 4, 50, Template);
     EXPECT_EQ(Asked.back(), std::make_tuple(106u, 4u, 50u));
     EXPECT_NE(View(4), nullptr);
 }
@@ -189,7 +189,7 @@ TEST_F(BannerHostTest, AShowRequestForALiveBannerShowsItAgainWithoutASecondView)
 TEST_F(BannerHostTest, AnOnShowWithoutAnEventDestroysItsSlotAtOnce) {
     MakeRoot();
     InitializeHost();
-    Adapter->Visible = std::vector{Meta(1, 100), Meta(2, 200)};
+    Quest->Visible = std::vector{Meta(1, 100), Meta(2, 200)};
     Host->OnShow();
     Host->OnSubscribe();
     Seconds(0.6f);
@@ -197,15 +197,15 @@ TEST_F(BannerHostTest, AnOnShowWithoutAnEventDestroysItsSlotAtOnce) {
     Log().clear();
 
     // Event 1 is gone: its slot goes without a hide or an unsubscribe.
-    Adapter->Visible = std::vector{Meta(2, 200)};
+    Quest->Visible = std::vector{Meta(2, 200)};
     Host->OnShow();
     EXPECT_TRUE(Slots[1]->IsDestroyed() || Slots[1]->GetGameObject().IsDestroyPending());
     EXPECT_EQ(View(1), nullptr);
     EXPECT_EQ(Log(), (Calls{"2 show"}));
 
-    // No event type at all: every live banner goes.
+    // No banner wanted at all: every live banner goes.
     Host->OnHide();
-    Adapter->Visible.reset();
+    Quest->Visible.clear();
     Host->OnShow();
     EXPECT_TRUE(Host->Banners().empty());
     EXPECT_TRUE(Slots[2]->IsDestroyed() || Slots[2]->GetGameObject().IsDestroyPending());
@@ -214,14 +214,14 @@ TEST_F(BannerHostTest, AnOnShowWithoutAnEventDestroysItsSlotAtOnce) {
 TEST_F(BannerHostTest, AHideRequestUnsubscribesThenHidesAndDestroysTheSlotAfterTheHide) {
     MakeRoot();
     InitializeHost();
-    Adapter->Visible = std::vector{Meta(1, 100)};
+    Quest->Visible = std::vector{Meta(1, 100)};
     Host->OnShow();
     Host->OnSubscribe();
     Seconds(0.6f);
     Log().clear();
 
-    Adapter->Hide.Raise(106, 7);  // not live: ignored
-    Adapter->Hide.Raise(106, 1);
+    Quest->BannerRequestHide().Raise(106, 7);  // not live: ignored
+    Quest->BannerRequestHide().Raise(106, 1);
     EXPECT_EQ(Log(), (Calls{"1 unsubscribe", "1 hide"}));
     EXPECT_EQ(View(1), nullptr);
     EXPECT_FALSE(Slots[1]->GetGameObject().IsDestroyPending());
@@ -235,7 +235,7 @@ TEST_F(BannerHostTest, BannersSubscribeAfterTheirShowOnlyWhileTheHostIsSubscribe
     Host->OnSubscribe();  // before OnShow: nothing
     EXPECT_FALSE(Host->IsSubscribedState());
 
-    Adapter->Visible = std::vector{Meta(1, 100)};
+    Quest->Visible = std::vector{Meta(1, 100)};
     Host->OnShow();
     Seconds(0.6f);
     EXPECT_FALSE(View(1)->IsSubscribed());
@@ -243,7 +243,7 @@ TEST_F(BannerHostTest, BannersSubscribeAfterTheirShowOnlyWhileTheHostIsSubscribe
     EXPECT_TRUE(View(1)->IsSubscribed());
 
     // Created while subscribed: it subscribes when its show completes.
-    Adapter->Show.Raise(106, 2, 200, Template);
+    Quest->BannerRequestShow().Raise(106, 2, 200, Template);
     EXPECT_FALSE(View(2)->IsSubscribed());
     Seconds(0.6f);
     EXPECT_TRUE(View(2)->IsSubscribed());
@@ -254,8 +254,8 @@ TEST_F(BannerHostTest, BannersSubscribeAfterTheirShowOnlyWhileTheHostIsSubscribe
 
     // Hidden: requests no longer reach the host, the banners stay as they are.
     Host->OnHide();
-    Adapter->Show.Raise(106, 3, 300, Template);
-    Adapter->Hide.Raise(106, 1);
+    Quest->BannerRequestShow().Raise(106, 3, 300, Template);
+    Quest->BannerRequestHide().Raise(106, 1);
     EXPECT_EQ(View(3), nullptr);
     EXPECT_NE(View(1), nullptr);
 }

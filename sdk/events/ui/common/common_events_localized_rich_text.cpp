@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/core/hosts/routine_manager.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/ui/common/events_root_services.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/rich_text.h"

@@ -26,7 +26,7 @@ class IRichText;
 
 namespace Quillfern::Events::Core {
 
-class IEventTextsSource;
+class SubControllerLocalization;
 
 class CommonEventsLocalizedRichText : public Engine::Behaviour {
 public:
@@ -40,7 +40,7 @@ public:
     bool _useFrameDelayToFixLinesOrder = false;
 
     // The framework's texts; taken from the root at preparation unless set.
-    IEventTextsSource* EventsLocalization = nullptr;
+    SubControllerLocalization* EventsLocalization = nullptr;
     bool IsPreInitialized = false;
     bool IsInitialized = false;
     std::uint32_t EventType = 0;

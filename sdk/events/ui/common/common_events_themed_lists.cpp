@@ -1,6 +1,7 @@
 #include "sdk/events/ui/common/common_events_themed_lists.h"
 
 #include "engine/core/game_object.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/ui/common/events_root_services.h"
 
 namespace Quillfern::Events::Core {

@@ -14,7 +14,7 @@
 
 namespace Quillfern::Events::Core {
 
-class IEventThemesSource;
+class SubControllerThemes;
 
 // The binding the three lists share.
 struct EventThemeBinding {
@@ -22,7 +22,7 @@ struct EventThemeBinding {
     std::uint32_t EventType = 0;
     std::uint32_t EventId = 0;
     // Taken from the framework root when bound, unless already set.
-    IEventThemesSource* Themes = nullptr;
+    SubControllerThemes* Themes = nullptr;
 
     // True on the first call, which stores the event.
     bool Bind(std::uint32_t eventType, std::uint32_t eventId);

@@ -25,7 +25,7 @@ const Themes::Color Plum{0.5f, 0.1f, 0.4f, 0.8f};
 // event's theme as a table.
 struct LooksScreen : Engine::UI::Testing::UiFixture {
     Testing::AppThemes app;
-    Testing::TableThemes themes;
+    Testing::EventThemes themes;
 
     std::shared_ptr<Engine::UI::Image> MakeImage(const std::string& name, Engine::Color color) {
         auto o = MakeRect(name, *canvasObject, {0, 0}, {40, 40});
@@ -42,14 +42,14 @@ Themes::ThemedColorData ColorEntry(const std::shared_ptr<Engine::UI::Graphic>& g
 
 TEST(CommonEventsThemedListsTest, AColourListAppliesOnlyOnceBoundAndAgainOnEachAppThemeChange) {
     LooksScreen screen;
-    screen.themes.Colors[{Type, Id, "accent"}] = {Gold, Plum};
-    screen.themes.Colors[{Type, Id, "fill"}] = {Plum};
+    screen.themes.SetColor({Type, Id, "accent"}, {Gold, Plum});
+    screen.themes.SetColor({Type, Id, "fill"}, {Plum});
     auto keepsAlpha = screen.MakeImage("KeepsAlpha", {1, 1, 1, 0.5f});
     auto takesAlpha = screen.MakeImage("TakesAlpha", {1, 1, 1, 0.5f});
     auto unthemed = screen.MakeImage("Unthemed", {0.1f, 0.2f, 0.3f, 1});
 
     auto list = screen.canvasObject->AddComponent<CommonEventsThemedColorList>();
-    list->Binding.Themes = &screen.themes;
+    list->Binding.Themes = screen.themes.Source();
     list->Add(std::make_shared<Themes::ThemedColorData>(ColorEntry(keepsAlpha, false, "accent")));
     list->Add(std::make_shared<Themes::ThemedColorData>(ColorEntry(takesAlpha, true, "fill")));
     list->Add(std::make_shared<Themes::ThemedColorData>(ColorEntry(unthemed, true, "missing")));
@@ -72,10 +72,10 @@ TEST(CommonEventsThemedListsTest, AColourListAppliesOnlyOnceBoundAndAgainOnEachA
 TEST(CommonEventsThemedListsTest, SpriteAndStateListsSwapSpritesAndSwitchObjects) {
     LooksScreen screen;
     auto sheet = std::make_shared<Themes::Sprite>(Themes::Sprite{"event_106", "ribbon"});
-    screen.themes.Sprites[{Type, Id, "ribbon"}] = {sheet, 0};
-    screen.themes.Sprites[{Type, Id, "ribbon_sharp"}] = {sheet, 2};
-    screen.themes.States[{Type, Id, "show_lock"}] = false;
-    screen.themes.States[{Type, Id, "show_star"}] = true;
+    screen.themes.SetSprite({Type, Id, "ribbon"}, sheet, 0);
+    screen.themes.SetSprite({Type, Id, "ribbon_sharp"}, sheet, 2);
+    screen.themes.SetState({Type, Id, "show_lock"}, false);
+    screen.themes.SetState({Type, Id, "show_star"}, true);
     auto texture = Engine::Texture::Create(32, 16);
     texture->Fill({255, 255, 255, 255});
     std::vector<Themes::Sprite> resolved;
@@ -102,7 +102,7 @@ TEST(CommonEventsThemedListsTest, SpriteAndStateListsSwapSpritesAndSwitchObjects
         auto image = screen.MakeImage(c.Name, {1, 1, 1, 1});
         image->SetPixelsPerUnitMultiplier(3);
         auto list = screen.canvasObject->AddComponent<CommonEventsThemedSpriteList>();
-        list->Binding.Themes = &screen.themes;
+        list->Binding.Themes = screen.themes.Source();
         list->Add(std::make_shared<Themes::ThemedSpriteData>(
             Themes::ThemedSpriteData{std::make_shared<ThemedUiImage>(image), c.NativeSize, c.UsePPU, c.Key}));
         list->Initialize(Type, Id);
@@ -118,7 +118,7 @@ TEST(CommonEventsThemedListsTest, SpriteAndStateListsSwapSpritesAndSwitchObjects
     auto other = Engine::UI::Testing::UiFixture::MakeRect("Other", *screen.canvasObject, {0, 0}, {10, 10});
     star->SetActive(false);
     auto states = screen.canvasObject->AddComponent<CommonEventsThemedStateList>();
-    states->Binding.Themes = &screen.themes;
+    states->Binding.Themes = screen.themes.Source();
     states->Add(std::make_shared<Themes::ThemedStateData>(Themes::ThemedStateData{lock, "show_lock"}));
     states->Add(std::make_shared<Themes::ThemedStateData>(Themes::ThemedStateData{star, "show_star"}));
     states->Add(std::make_shared<Themes::ThemedStateData>(Themes::ThemedStateData{other, "missing"}));
@@ -137,12 +137,12 @@ struct ButtonScreen : LooksScreen {
     std::shared_ptr<CommonEventsThemedStatesButton> button;
 
     ButtonScreen() {
-        themes.Colors[{Type, Id, "button_normal"}] = {Gold};
-        themes.Colors[{Type, Id, "button_pressed"}] = {Plum};
+        themes.SetColor({Type, Id, "button_normal"}, {Gold});
+        themes.SetColor({Type, Id, "button_pressed"}, {Plum});
         face = MakeImage("Face", {1, 1, 1, 1});
         button = face->GetGameObject().AddComponent<CommonEventsThemedStatesButton>();
         button->targetGraphic = face;
-        button->_themes = &themes;
+        button->_themes = themes.Source();
         button->_normalStateData = {0.9f, {ColorEntry(face, false, "button_normal")}};
         button->_statesData = {{SelectionState::Pressed, 0.6f, {ColorEntry(face, false, "button_pressed")}}};
         Step();

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/ui/common/events_root_services.h"
 #include "sdk/events/ui/common/themed_ui_targets.h"
 

@@ -19,7 +19,7 @@
 
 namespace Quillfern::Events::Core {
 
-class IEventThemesSource;
+class SubControllerThemes;
 
 using SelectionState = Engine::UI::SelectionState;
 
@@ -44,7 +44,7 @@ public:
     CommonEventsThemedButtonStateDataMinimal _normalStateData;
     std::vector<CommonEventsThemedButtonStateData> _statesData;
     // Taken from the framework root when bound, unless already set.
-    IEventThemesSource* _themes = nullptr;
+    SubControllerThemes* _themes = nullptr;
 
     void Initialize(std::uint32_t eventTypeId, std::uint32_t eventId);
     // The state shown; -1 before the first.

@@ -22,11 +22,11 @@ CommonUiTimer::CommonUiTimer(const CommonUiTimer& other)
 
 void CommonUiTimer::Initialize(std::uint32_t eventType, std::uint32_t eventId, const std::string& keyDays,
                                const std::string& keyHours, const std::string& keyMinutes,
-                               const std::string& keySeconds, std::shared_ptr<IEventTimerFormatter> formatter) {
+                               const std::string& keySeconds, std::shared_ptr<ITimerFormatter> formatter) {
     _eventType = eventType;
     _eventId = eventId;
     _name = GetGameObject().Name();
-    _formatter = formatter ? std::move(formatter) : std::make_shared<DefaultEventTimerFormatter>();
+    _formatter = formatter ? std::move(formatter) : std::make_shared<TimerFormatter>();
     _formatter->Initialize(eventType, eventId, keyDays, keyHours, keyMinutes, keySeconds);
 }
 

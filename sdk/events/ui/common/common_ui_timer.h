@@ -26,8 +26,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/core/subscription.h"
+#include "sdk/events/core/localization/timer_formatter.h"
 #include "sdk/events/ui/common/common_rich_text_font_pair.h"
-#include "sdk/events/ui/common/i_event_timer_formatter.h"
 #include "sdk/ui/widgets/time_left.h"
 
 namespace Quillfern::Events::Core {
@@ -46,16 +46,17 @@ public:
     CommonUiTimer(const CommonUiTimer& other);
 
     // Binds the timer to an event's unit texts; without a formatter it makes
-    // the default one.
+    // the framework's TimerFormatter (the event's own texts, the app's as
+    // fallback).
     void Initialize(std::uint32_t eventType, std::uint32_t eventId, const std::string& keyDays,
                     const std::string& keyHours, const std::string& keyMinutes, const std::string& keySeconds,
-                    std::shared_ptr<IEventTimerFormatter> formatter);
+                    std::shared_ptr<ITimerFormatter> formatter);
     // Restarts the countdown to `finish` (local time, read against QTime).
     void StartTimer(const Engine::DateTime& finish, bool zerosOnFinish);
     void StopTimer(bool hide);
 
     [[nodiscard]] bool IsRunning() const { return _timer.IsRunning(); }
-    [[nodiscard]] const std::shared_ptr<IEventTimerFormatter>& Formatter() const { return _formatter; }
+    [[nodiscard]] const std::shared_ptr<ITimerFormatter>& Formatter() const { return _formatter; }
 
 protected:
     void OnEnable() override;
@@ -71,7 +72,7 @@ private:
     void OnLanguageChanged();
     void ReportNoRoot(const char* message) const;
 
-    std::shared_ptr<IEventTimerFormatter> _formatter;
+    std::shared_ptr<ITimerFormatter> _formatter;
     Engine::DateTime _finishTime;
     Engine::RoutineHandle _timer;
     bool _isEnabled = false;

@@ -187,20 +187,20 @@ struct LocalizedText {
     std::shared_ptr<Engine::UI::Text> View;
 };
 
-LocalizedText MakeLocalizedText(Engine::GameObject& parent, Testing::TableTexts& texts, std::string key) {
+LocalizedText MakeLocalizedText(Engine::GameObject& parent, Testing::EventTexts& texts, std::string key) {
     auto object = UI::Testing::Centered(parent, "Title", {70, 80});
     UI::Testing::Label(*object, "", 14, {1, 1, 1, 1});
     object->AddComponent<Localization::UiRichText>();
     auto component = object->AddComponent<CommonEventsLocalizedRichText>();
-    component->EventsLocalization = &texts;
+    component->EventsLocalization = texts.Source();
     component->_key = std::move(key);
     return {component, object->GetComponent<Engine::UI::Text>()};
 }
 
 TEST_F(EventTextsTest, ALocalizedTextIsBoundOnceAndFollowsTheLanguageWhileEnabled) {
-    Testing::TableTexts texts;
-    texts.Texts["en"] = {{{Type, Id, "title"}, "Bramble run"}, {{Type, 8, "title"}, "Other event"}};
-    texts.Texts["ar"] = {{{Type, Id, "title"}, "سباق"}};
+    Testing::EventTexts texts;
+    texts.Add(Type, Id, {{"en", {{"title", "Bramble run"}}}, {"ar", {{"title", "سباق"}}}});
+    texts.Add(Type, 8, {{"en", {{"title", "Other event"}}}});
     auto title = MakeLocalizedText(*Screen->canvasObject, texts, "title");
     int changed = 0;
     auto onChanged = title.Component->Changed().Subscribe([&] { ++changed; });
@@ -231,8 +231,8 @@ TEST_F(EventTextsTest, ALocalizedTextIsBoundOnceAndFollowsTheLanguageWhileEnable
 }
 
 TEST_F(EventTextsTest, ArabicLinesAreReorderedOneFrameAfterTheTextWithTheFrameDelay) {
-    Testing::TableTexts texts;
-    texts.Texts["ar"] = {{{Type, Id, "title"}, "سباق الشجيرات الكبير في نهاية الأسبوع"}};
+    Testing::EventTexts texts;
+    texts.Add(Type, Id, {{"ar", {{"title", "سباق الشجيرات الكبير في نهاية الأسبوع"}}}});
     Language->SetLanguage("ar");
     auto title = MakeLocalizedText(*Screen->canvasObject, texts, "title");
     title.Component->_needFixLinesOrder = true;

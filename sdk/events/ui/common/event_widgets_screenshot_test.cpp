@@ -61,10 +61,10 @@ Themes::ThemedColorData Entry(const std::shared_ptr<Engine::UI::Graphic>& graphi
 class EventWidgetsScreen : public UiFixture {
 public:
     Testing::AppThemes app;
-    Testing::TableThemes themes;
-    Testing::TableTexts texts;
+    Testing::EventThemes themes;
     std::shared_ptr<Localization::LocalizationController> language =
         Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, "en");
+    Testing::EventTexts texts;  // after the app's texts: it binds to them
     Engine::DateTime now = Engine::DateTime(2026, 12, 27, 12, 0, 0, 0, Engine::DateTimeKind::Local);
     Testing::EventsClock clock{pump, now};
 
@@ -72,13 +72,13 @@ public:
     std::shared_ptr<Engine::UI::Text> titleText, timerText;
 
     EventWidgetsScreen() {
-        themes.Colors[{Type, Id, "card"}] = {Card};
-        themes.Colors[{Type, Id, "ribbon"}] = {Ribbon};
-        themes.Colors[{Type, Id, "play"}] = {Play};
-        themes.Colors[{Type, Id, "ring"}] = {Ring};
-        themes.Colors[{Type, Id, "badge"}] = {Badge};
-        themes.States[{Type, Id, "show_new"}] = true;
-        themes.States[{Type, Id, "show_locked"}] = false;
+        themes.SetColor({Type, Id, "card"}, {Card});
+        themes.SetColor({Type, Id, "ribbon"}, {Ribbon});
+        themes.SetColor({Type, Id, "play"}, {Play});
+        themes.SetColor({Type, Id, "ring"}, {Ring});
+        themes.SetColor({Type, Id, "badge"}, {Badge});
+        themes.SetState({Type, Id, "show_new"}, true);
+        themes.SetState({Type, Id, "show_locked"}, false);
 
         T::Paint(*T::Stretched(*canvasObject, "Shade"), Shade);
         card = T::Centered(*canvasObject, "Card", {320, 440});
@@ -91,7 +91,7 @@ public:
         titleText = std::shared_ptr<Engine::UI::Text>(card, T::Label(*title, "", 24, {0.15f, 0.1f, 0.05f, 1}));
         title->AddComponent<Localization::UiRichText>();
         auto localized = title->AddComponent<CommonEventsLocalizedRichText>();
-        localized->EventsLocalization = &texts;
+        localized->EventsLocalization = texts.Source();
         localized->_key = "um_bramble_title";
         localized->Initialize(Type, Id);
 
@@ -136,11 +136,11 @@ public:
         T::Label(*playText, "", 20, {1, 1, 1, 1});
         playText->AddComponent<Localization::UiRichText>();
         auto playLocalized = playText->AddComponent<CommonEventsLocalizedRichText>();
-        playLocalized->EventsLocalization = &texts;
+        playLocalized->EventsLocalization = texts.Source();
         playLocalized->_key = "um_holiday_play";
         playLocalized->Initialize(Type, Id);
         auto button = play->AddComponent<CommonEventsThemedStatesButton>();
-        button->_themes = &themes;
+        button->_themes = themes.Source();
         button->_normalStateData = {1, {Entry(play->GetComponent<Engine::UI::Image>(), "play")}};
         button->Initialize(Type, Id);
 
@@ -158,7 +158,7 @@ public:
         gift->SetActive(true);
 
         auto colors = card->AddComponent<CommonEventsThemedColorList>();
-        colors->Binding.Themes = &themes;
+        colors->Binding.Themes = themes.Source();
         for (auto [object, key] :
              {std::pair{card, "card"}, std::pair{hole, "card"}, std::pair{ribbon, "ribbon"},
               std::pair{ringFill, "ring"}, std::pair{badge, "badge"}, std::pair{giftBox, "ribbon"}}) {
@@ -167,7 +167,7 @@ public:
         }
         colors->Initialize(Type, Id);
         auto states = card->AddComponent<CommonEventsThemedStateList>();
-        states->Binding.Themes = &themes;
+        states->Binding.Themes = themes.Source();
         states->Add(std::make_shared<Themes::ThemedStateData>(Themes::ThemedStateData{badge, "show_new"}));
         states->Add(std::make_shared<Themes::ThemedStateData>(Themes::ThemedStateData{hiddenBadge, "show_locked"}));
         states->Initialize(Type, Id);

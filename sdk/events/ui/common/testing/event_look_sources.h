@@ -1,11 +1,10 @@
 #pragma once
-// Test helpers: an event's theme and texts as tables, answering what the
-// framework's themes and localization sub-controllers answer for one event.
-// JOIN: replaced by those sub-controllers (with a theme or text package of
-// the test event) once they are joined with these components.
+// Test helpers: an event's theme and texts fed to the framework's own
+// themes and localization sub-controllers, as an event type hands them its
+// theme asset and its packaged text files.
 //
-// The app's themes are two ("A" and "B", with the app colour "Label"); a
-// table value may differ per app theme.
+// The app's themes are two ("A" and "B", with the app colour "Label"); an
+// event's theme value may differ per app theme.
 
 #include <unistd.h>
 
@@ -13,15 +12,19 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/preference_store.h"
-#include "sdk/events/ui/common/i_event_texts_source.h"
-#include "sdk/events/ui/common/i_event_themes_source.h"
+#include "sdk/events/core/common/themes/common_event_themes_provider.h"
+#include "sdk/events/core/localization/event_localization_files.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -33,55 +36,103 @@ namespace Quillfern::Events::Core::Testing {
 // (event type, event id, key).
 using LookKey = std::tuple<std::uint32_t, std::uint32_t, std::string>;
 
-struct TableThemes final : IEventThemesSource {
-    // Values per app theme index (0 "A", 1 "B"); a single entry serves both.
-    std::map<LookKey, std::vector<Themes::Color>> Colors;
-    std::map<LookKey, std::pair<Themes::SpritePtr, float>> Sprites;
-    std::map<LookKey, bool> States;
+// A real themes sub-controller; each event's theme asset has one settings
+// set per app theme ("A", the default, and "B"), remade on every change.
+// Make it after the app's theme manager.
+class EventThemes {
+public:
+    EventThemes() { _themes.Initialize(); }
 
-    bool GetColor(std::uint32_t type, std::uint32_t id, const std::string& key, Themes::Color& color, bool global,
-                  bool /*parts*/) const override {
-        auto found = Colors.find({type, id, key});
-        if (found != Colors.end() && !found->second.empty()) {
-            const auto theme = static_cast<std::size_t>(std::max(0, Themes::ThemeManager::ThemeStatic()));
-            color = found->second[std::min(theme, found->second.size() - 1)];
-            return true;
+    // Values per app theme index (0 "A", 1 "B"); a single value serves both.
+    void SetColor(const LookKey& key, std::vector<Themes::Color> perTheme) {
+        _colors[key] = std::move(perTheme);
+        Publish(key);
+    }
+    void SetSprite(const LookKey& key, Themes::SpritePtr sprite, float pixelsPerUnit) {
+        _sprites[key] = {std::move(sprite), pixelsPerUnit};
+        Publish(key);
+    }
+    void SetState(const LookKey& key, bool state) {
+        _states[key] = state;
+        Publish(key);
+    }
+
+    SubControllerThemes* Source() { return &_themes; }
+
+private:
+    void Publish(const LookKey& changed) {
+        const auto type = std::get<0>(changed);
+        const auto id = std::get<1>(changed);
+        std::vector<ThemePair<std::shared_ptr<Themes::ThemeStringKeysSetting>>> pairs;
+        for (std::size_t theme : {0u, 1u}) {
+            std::vector<Themes::ThemeDataColor> colors;
+            std::vector<Themes::ThemeDataSprite> sprites;
+            std::vector<Themes::ThemeDataBool> states;
+            for (const auto& [key, values] : _colors) {
+                if (std::get<0>(key) != type || std::get<1>(key) != id || values.empty()) continue;
+                colors.emplace_back(std::get<2>(key), values[std::min(theme, values.size() - 1)]);
+            }
+            for (const auto& [key, value] : _sprites) {
+                if (std::get<0>(key) == type && std::get<1>(key) == id)
+                    sprites.emplace_back(std::get<2>(key), value.first, value.second);
+            }
+            for (const auto& [key, value] : _states) {
+                if (std::get<0>(key) == type && std::get<1>(key) == id) states.emplace_back(std::get<2>(key), value);
+            }
+            const std::string name = theme == 0 ? "A" : "B";
+            pairs.push_back({name, theme == 0,
+                             std::make_shared<Themes::ThemeStringKeysSetting>(name, std::move(colors),
+                                                                              std::move(sprites), std::move(states))});
         }
-        return global && Themes::ThemeManager::GetColorStatic(key, color);
+        _themes.AddThemesProvider(type, id,
+                                  std::make_shared<CommonEventThemesProviderSimpleScriptableStrings>(std::move(pairs)));
     }
-    bool GetSpriteExtended(std::uint32_t type, std::uint32_t id, const std::string& key, Themes::SpritePtr& sprite,
-                           float& pixelsPerUnit, bool /*global*/, bool /*parts*/) const override {
-        auto found = Sprites.find({type, id, key});
-        if (found == Sprites.end()) return false;
-        sprite = found->second.first;
-        pixelsPerUnit = found->second.second;
-        return true;
-    }
-    bool GetState(std::uint32_t type, std::uint32_t id, const std::string& key, bool& state, bool /*global*/,
-                  bool /*parts*/) const override {
-        auto found = States.find({type, id, key});
-        if (found == States.end()) return false;
-        state = found->second;
-        return true;
-    }
+
+    SubControllerThemes _themes;
+    std::map<LookKey, std::vector<Themes::Color>> _colors;
+    std::map<LookKey, std::pair<Themes::SpritePtr, float>> _sprites;
+    std::map<LookKey, bool> _states;
 };
 
-// The event's texts per language code, falling back to the app's texts.
-struct TableTexts final : IEventTextsSource {
-    std::map<std::string, std::map<LookKey, std::string>> Texts;
+// A real localization sub-controller over the app's localization service
+// (make it after the service); each event's texts are its packaged text
+// files, one per language code, the first one the default.
+class EventTexts {
+public:
+    using Language = std::pair<std::string, std::map<std::string, std::string>>;  // code, key -> text
 
-    std::optional<std::string> GetTranslation(const std::string& key, std::uint32_t type, std::uint32_t id,
-                                              bool /*withFix*/, bool useGeneralAsFallback) override {
-        auto* localization = Localization::LocalizationControllerBase::Instance();
-        const std::string language = localization ? localization->GetActual() : std::string();
-        if (auto lang = Texts.find(language); lang != Texts.end()) {
-            if (auto found = lang->second.find({type, id, key}); found != lang->second.end()) return found->second;
-        }
-        if (!useGeneralAsFallback || !localization) return std::nullopt;
-        auto text = localization->GetValueByKey(key);
-        if (text.empty()) return std::nullopt;
-        return text;
+    EventTexts() { _localization.Initialize(); }
+    ~EventTexts() {
+        for (const auto& [type, id] : _added) _localization.TryRemoveLocalizationEvent(type, id, "");
     }
+    EventTexts(const EventTexts&) = delete;
+    EventTexts& operator=(const EventTexts&) = delete;
+
+    void Add(std::uint32_t type, std::uint32_t id, const std::vector<Language>& languages) {
+        nlohmann::json files = nlohmann::json::array();
+        for (const auto& [code, texts] : languages) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& [key, value] : texts) list.push_back({{"Key", key}, {"Value", value}});
+            files.push_back({{"LanguageCode", code},
+                             {"IsArabic", code == "ar"},
+                             {"IsDefault", files.empty()},
+                             {"Texts", {{"LocalizationList", list}}}});
+        }
+        const std::string text = nlohmann::json{{"UseHindu", false}, {"Files", files}}.dump();
+        std::string error;
+        auto package =
+            EventLocalizationFiles::FromBundleBytes(std::vector<std::uint8_t>(text.begin(), text.end()), error);
+        ASSERT_TRUE(package) << error;
+        auto provider = _localization.CreateAdditionalProvider(type, id, package->Files, "", 0, true);
+        ASSERT_TRUE(_localization.TryAddLocalizationEvent(provider));
+        _added.emplace_back(type, id);
+    }
+
+    SubControllerLocalization* Source() { return &_localization; }
+
+private:
+    SubControllerLocalization _localization;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _added;
 };
 
 // The app's theme manager with the themes "A" and "B" on a temporary
