@@ -33,6 +33,7 @@
 #include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/testing/pixel_probe.h"
 
 namespace Quillfern::Events::Core {
 namespace {
@@ -202,13 +203,7 @@ TEST(EventWidgetsScreenshotTest, TheThemedEventCardIsDrawnOnPhoneAndTablet) {
         const auto safe = Engine::Screen::SafeArea();
         const float scale = screen.canvas->ScaleFactor();
         auto expectColour = [&](Engine::Vector2 at, Color want, const char* what) {
-            SCOPED_TRACE(what);
-            EXPECT_TRUE(safe.Contains(at)) << "outside the safe area at " << at.x << "," << at.y;
-            const auto got = shot->GetPixel(static_cast<int>(at.x), h - 1 - static_cast<int>(at.y));
-            const auto c = want.ToColor32();
-            EXPECT_NEAR(got.r, c.r, 3);
-            EXPECT_NEAR(got.g, c.g, 3);
-            EXPECT_NEAR(got.b, c.b, 3);
+            UI::Testing::ExpectPixel(*shot, safe, at, want, what);
         };
         expectColour(Centre(screen.card->GetTransform()) + Engine::Vector2{-130, 0} * scale, ToEngineColor(Card),
                      "the card in the event's colour");
