@@ -8,6 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "sdk/events/core/common/themes/common_event_themes_provider.h"
+#include "sdk/events/core/controller/testing/events_controller_fixture.h"
+#include "sdk/events/core/controller/testing/recording_sub_controllers.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/ui/common/common_events_themed_states_button.h"
 #include "sdk/events/ui/common/testing/event_look_sources.h"
 #include "sdk/events/ui/common/themed_ui_targets.h"
@@ -67,6 +71,37 @@ TEST(CommonEventsThemedListsTest, AColourListAppliesOnlyOnceBoundAndAgainOnEachA
 
     screen.app.Manager.SetTheme(1);
     EXPECT_EQ(keepsAlpha->GetColor(), (Engine::Color{Plum.r, Plum.g, Plum.b, 0.5f}));
+}
+
+// A list given no themes of its own takes the running framework's themes
+// sub-controller, once it is bound to an event.
+class RootThemesTest : public Testing::EventsControllerFixture {};
+
+TEST_F(RootThemesTest, AListWithoutThemesOfItsOwnUsesTheFrameworksThemes) {
+    LooksScreen screen;
+    StartServices({{"events_core_enabled", 1}});
+    Controller = std::make_unique<EventsController>([](EventsController& root) {
+        auto sub = Testing::RecordingSubControllers(std::make_shared<Testing::StartUpLog>())(root);
+        sub.Themes = std::make_unique<SubControllerThemes>();
+        return sub;
+    });
+    Controller->Initialize(Bundle);
+    auto* themes = dynamic_cast<SubControllerThemes*>(Controller->Themes());
+    ASSERT_NE(themes, nullptr);
+    auto settings = std::make_shared<Themes::ThemeStringKeysSetting>(
+        "A", std::vector<Themes::ThemeDataColor>{{"accent", Gold}}, std::vector<Themes::ThemeDataSprite>{},
+        std::vector<Themes::ThemeDataBool>{});
+    themes->AddThemesProvider(
+        Type, Id,
+        std::make_shared<CommonEventThemesProviderSimpleScriptableStrings>(
+            std::vector<ThemePair<std::shared_ptr<Themes::ThemeStringKeysSetting>>>{{"A", true, settings}}));
+
+    auto image = screen.MakeImage("Accent", {1, 1, 1, 1});
+    auto list = screen.canvasObject->AddComponent<CommonEventsThemedColorList>();
+    list->Add(std::make_shared<Themes::ThemedColorData>(ColorEntry(image, true, "accent")));
+    list->Initialize(Type, Id);
+    EXPECT_EQ(list->Binding.Themes, themes);
+    EXPECT_EQ(image->GetColor(), ToEngineColor(Gold));
 }
 
 TEST(CommonEventsThemedListsTest, SpriteAndStateListsSwapSpritesAndSwitchObjects) {
