@@ -18,6 +18,7 @@
 #include "sdk/ui/elements/segmented_controls_v2.h"
 #include "sdk/ui/kit/quill_animated_button.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/testing/pixel_probe.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -228,13 +229,7 @@ TEST_F(ControlsScreen, TheTabSwitchAndTheToggleAreDrawnInPlaceOnPhoneAndTablet) 
 
         const auto safe = Engine::Screen::SafeArea();
         auto expectColour = [&](Engine::Vector2 at, Color want, const char* what) {
-            SCOPED_TRACE(what);
-            EXPECT_TRUE(safe.Contains(at)) << "outside the safe area at " << at.x << "," << at.y;
-            const auto got = shot->GetPixel(static_cast<int>(at.x), h - 1 - static_cast<int>(at.y));
-            const auto c = want.ToColor32();
-            EXPECT_NEAR(got.r, c.r, 3);
-            EXPECT_NEAR(got.g, c.g, 3);
-            EXPECT_NEAR(got.b, c.b, 3);
+            Testing::ExpectPixel(*shot, safe, at, want, what);
         };
         const auto& items = tabs->Items()->Active();
         const auto segment = [&](int i) { return Centre(items[static_cast<std::size_t>(i)]->GetTransform()); };
