@@ -80,7 +80,7 @@ EventService::EventService(Server& server, int cdnCount, std::string hostPath)
     _server.SetRoute("GET", ConfigPath(), [state = _state](const RecordedRequest&) {
         Reply reply;
         std::lock_guard lock(state->mutex);
-        reply.Body = EncodeMasterConfig(state->errors.empty(), state->events, state->errors);
+        reply.Body = EncodeMasterConfig(state->Success(), state->events, state->errors);
         return reply;
     });
     _server.SetRoute("GET", CdnPath(), [state = _state, &server, cdnCount, host = _hostPath](const RecordedRequest&) {
@@ -92,7 +92,7 @@ EventService::EventService(Server& server, int cdnCount, std::string hostPath)
         } else {
             for (int i = 1; i <= cdnCount; ++i) bases.push_back(server.BaseUrl() + host + "/cdn" + std::to_string(i));
         }
-        reply.Body = EncodeCdnResponse(state->errors.empty(), bases, state->errors);
+        reply.Body = EncodeCdnResponse(state->Success(), bases, state->errors);
         return reply;
     });
 }
@@ -125,6 +125,11 @@ void EventService::SetEvents(std::vector<EventServiceEvent> events) {
 void EventService::SetErrors(std::vector<std::string> errors) {
     std::lock_guard lock(_state->mutex);
     _state->errors = std::move(errors);
+}
+
+void EventService::SetSuccess(std::optional<bool> success) {
+    std::lock_guard lock(_state->mutex);
+    _state->success = success;
 }
 
 void EventService::SetCdnFile(int cdn, const std::string& url, std::string bytes) {

@@ -73,6 +73,10 @@ public:
     void SetEvents(std::vector<EventServiceEvent> events);
     // Both answers report failure with these error texts (empty: success).
     void SetErrors(std::vector<std::string> errors);
+    // Both answers carry this success flag whatever the errors are (a
+    // failure without error texts); nullopt: success exactly when there
+    // are no errors.
+    void SetSuccess(std::optional<bool> success);
     // Replaces a package file on one CDN (1-based) only.
     void SetCdnFile(int cdn, const std::string& url, std::string bytes);
     // Reads "events.json" of a fixtures folder (the events, their package
@@ -96,6 +100,8 @@ private:
         std::optional<std::vector<std::string>> cdns;
         std::vector<EventServiceEvent> events;
         std::vector<std::string> errors;
+        std::optional<bool> success;
+        [[nodiscard]] bool Success() const { return success.value_or(errors.empty()); }
     };
 
     Server& _server;

@@ -163,8 +163,10 @@ void EventsSeeds(Corpora& c) {
     auto add = [&c](const auto& record) {
         std::vector<std::uint8_t> bytes;
         Quillfern::Serializer::SerializerError error;
-        if (EventsCoreSerializer::TrySerializeGenericStatic(record, bytes, error))
+        if (EventsCoreSerializer::TrySerializeGenericStatic(record, bytes, error)) {
             c.Seed("master_config_reader_fuzz", bytes);
+            c.Seed("master_config_cache_fuzz", bytes);
+        }
     };
     MasterConfigEvent event;
     event.Meta = MasterConfigEventMeta{

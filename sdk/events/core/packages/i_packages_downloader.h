@@ -3,8 +3,8 @@
 // package version into its update file and hands it back through one of the
 // two registration callbacks.
 //
-// FIXME: the CDN downloader implements it; until then the package cache
-// runs without one and answers downloads it cannot serve from disk with
+// PackagesDownloader (sdk/events/core/downloads/) implements it; a package
+// cache made without one answers downloads it cannot serve from disk with
 // Error.
 
 #include <functional>
