@@ -13,24 +13,12 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_file_provider.h"
 #include "sdk/services/localization/packaged_settings.h"
+#include "sdk/services/localization/testing/packaged_language.h"
 
 namespace Harrowdeck::Menus::Testing {
 
 inline std::unique_ptr<Quillfern::Localization::LocalizationController> PackagedLanguage(const std::string& code) {
-    namespace L10n = Quillfern::Localization;
-    const std::filesystem::path data = std::filesystem::path(HD_SOURCE_DIR) / "data/localization";
-    auto files = L10n::PackagedSettings::LoadLocalizationFiles(
-        data / "files.json", std::filesystem::path(HD_BUILD_DIR) / "data/localization/Binary");
-    auto fonts = L10n::PackagedSettings::LoadFontSettings(data / "fonts.json", data / "fonts",
-                                                          &L10n::PackagedSettings::FindSystemFont);
-    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
-        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(code)), files,
-        L10n::PackagedSettings::LoadCultureInfoConfig(data / "culture.json"),
-        std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
-    provider->Initialize();
-    auto controller = std::make_unique<L10n::LocalizationController>(provider);
-    controller->Initialize();
-    return controller;
+    return Quillfern::Localization::Testing::PackagedLanguage(code);
 }
 
 // Services a test adds to those of its screen; registered when made.
