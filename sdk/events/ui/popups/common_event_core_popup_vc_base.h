@@ -12,6 +12,8 @@
 // parent rectangle, the right-to-left line fix, and the open / action
 // analytics under one screen name.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/ui/common/common_rich_text_font_pair.h"
 #include "sdk/events/ui/popups/common_event_core_popup_vc_animation.h"
+#include "sdk/events/ui/popups/common_popup_contents.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
@@ -59,6 +62,30 @@ protected:
         auto copy = Engine::Instantiate(original->GetGameObject(), holder);
         copy->SetActive(true);
         return copy->template GetComponent<T>();
+    }
+
+    // A copy of the content template under the holder, told the event id; answers its height (0 without one).
+    template <typename T>
+    static float ShowContent(std::shared_ptr<T>& content, const std::shared_ptr<T>& original, Engine::Transform* holder,
+                             std::uint32_t eventId) {
+        content = MakeCopy(original, holder);
+        if (!content) return 0;
+        content->SetEventId(eventId);
+        return content->ShowAndGetHeight();
+    }
+    // After a real close: the caller's closed action, then the content's own after-hide.
+    void ReportRealClose(const std::function<void()>& onClosed, CommonPopupContentBase* content) const {
+        if (!IsRealHide) return;
+        if (onClosed) onClosed();
+        if (content != nullptr) content->AfterHide();
+    }
+    // A button's lo_screen_action, the caller's action, and the step back that closes the popup.
+    void ActAndGoBack(const AnalyticsEventMeta& meta, const std::string& screen, const char* action,
+                      std::uint32_t segment, const AnalyticsAdditions& additions,
+                      const std::function<void()>& callback) const {
+        EventsCoreAnalytics::ScreenAction(meta, screen, action, segment, additions);
+        if (callback) callback();
+        if (_manager != nullptr) _manager->Back();
     }
 
     // The popup's screen name for analytics: the settings' id, or `fallback` when null or empty.

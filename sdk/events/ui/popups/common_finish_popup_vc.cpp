@@ -64,12 +64,8 @@ void CommonFinishPopupVc::ShowLogic(UI::Callback onComplete) {
     if (!_settings) return;
     const float title = Measure(_title, _settings->LocalizedTitle);
     const float text = Measure(_text, _settings->LocalizedText);
-    _content = MakeCopy(_settings->PopupContentTemplate, _contentHolder);
-    float content = 0;
-    if (_content) {
-        _content->SetEventId(_settings->AnalyticsEventMeta.EventId);
-        content = _content->ShowAndGetHeight();
-    }
+    const float content =
+        ShowContent(_content, _settings->PopupContentTemplate, _contentHolder, _settings->AnalyticsEventMeta.EventId);
     float timer = 0;
     if (_settings->AddTimerElapsed && _timerTemplate != nullptr) {
         auto copy = Engine::Instantiate(_timerTemplate->GetGameObject(), _timerHolder);
@@ -95,17 +91,12 @@ void CommonFinishPopupVc::OnUnsubscribe() {
 
 void CommonFinishPopupVc::OnButton() {
     if (!_settings) return;
-    EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, AnalyticsScreenName(), "ok", _settings->Segment,
-                                      _settings->Additions);
-    RunAction(_settings->OnButtonPressed);
-    if (_manager != nullptr) _manager->Back();
+    ActAndGoBack(_settings->AnalyticsEventMeta, AnalyticsScreenName(), "ok", _settings->Segment, _settings->Additions,
+                 _settings->OnButtonPressed);
 }
 
 void CommonFinishPopupVc::AfterHide() {
-    if (IsRealHide && _settings) {
-        RunAction(_settings->OnClosed);
-        if (_content) _content->AfterHide();
-    }
+    if (_settings) ReportRealClose(_settings->OnClosed, _content.get());
     CommonEventCorePopupVcBase::AfterHide();
 }
 

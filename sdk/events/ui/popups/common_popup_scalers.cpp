@@ -125,4 +125,31 @@ void CommonAvatarRewardPopupScaler::ConfigureHeight(float title, float text) {
     SetPopupHeight(textY + _heightAfterText + text);
 }
 
+void CommonRewardPopupScaler::Bind(const Engine::Component& root) {
+    CommonPopupScalerBase::Bind(root);
+    _viewerRt = FindRect(root, "Viewer");
+}
+
+void CommonRewardPopupScaler::ConfigureHeight(float title, float viewer, bool withPaginator) {
+    if (_titleRt != nullptr) _titleRt->SetSizeWithCurrentAnchors(Axis::Vertical, title);
+    if (_viewerRt != nullptr) {
+        _viewerRt->SetOffsetMax({_viewerRt->OffsetMax().x, -(_heightBeforeTitle + title)});
+        _viewerRt->SetOffsetMin(
+            {_viewerRt->OffsetMin().x, withPaginator ? _offsetWithPaginator : _offsetWithoutPaginator});
+    }
+    SetPopupHeight((withPaginator ? _constHeightWithPaginator : _constHeightWithoutPaginator) + title + viewer);
+}
+
+void CommonTutorialPopupScaler::Bind(const Engine::Component& root) {
+    CommonPopupScalerBase::Bind(root);
+    _viewerRt = FindRect(root, "Viewer");
+}
+
+void CommonTutorialPopupScaler::ConfigureHeight(float title, float viewer) {
+    title = std::max(title, _titleMinHeight);
+    if (_titleRt != nullptr) _titleRt->SetSizeWithCurrentAnchors(Axis::Vertical, title);
+    if (_viewerRt != nullptr) _viewerRt->SetOffsetMax({_viewerRt->OffsetMax().x, -(title + _heightBeforeTitle)});
+    SetPopupHeight(title + _constHeight + viewer);
+}
+
 }  // namespace Quillfern::Events::Core

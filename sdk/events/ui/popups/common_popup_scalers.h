@@ -90,4 +90,26 @@ public:
     void ConfigureHeight(float title, float text);
 };
 
+// The paged popups: the viewer ("Viewer", stretched over the popup) is
+// inset from the popup's top below the title and from its bottom above the
+// dots and the button.
+class CommonRewardPopupScaler : public CommonPopupScalerBase {
+public:
+    float _heightBeforeTitle = 32, _constHeightWithPaginator = 198, _constHeightWithoutPaginator = 162,
+          _offsetWithPaginator = 134, _offsetWithoutPaginator = 98;
+    Engine::UI::RectTransform* _viewerRt = nullptr;
+
+    void Bind(const Engine::Component& root) override;
+    void ConfigureHeight(float title, float viewer, bool withPaginator);
+};
+
+class CommonTutorialPopupScaler : public CommonPopupScalerBase {
+public:
+    float _constHeight = 198, _heightBeforeTitle = 32, _titleMinHeight = 28;
+    Engine::UI::RectTransform* _viewerRt = nullptr;
+
+    void Bind(const Engine::Component& root) override;
+    void ConfigureHeight(float title, float viewer);
+};
+
 }  // namespace Quillfern::Events::Core

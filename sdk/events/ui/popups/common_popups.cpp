@@ -3,6 +3,7 @@
 #include "engine/assets/screen_template.h"
 #include "engine/assets/template_fields.h"
 #include "sdk/events/ui/popups/common_avatar_popups.h"
+#include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::Events::Core {
@@ -56,6 +57,16 @@ void RegisterCommonPopupComponents(Engine::Assets::ComponentRegistry& registry) 
     Register<CommonAvatarRewardPopupScaler>(registry, "CommonAvatarRewardPopupScaler");
     Register<CommonFinishPopupTimer>(registry, "CommonFinishPopupTimer");
     Register<CommonUiTimer>(registry, "CommonUiTimer");
+    RegisterWindow<CommonRewardPopupVc>(registry, "CommonRewardPopupVc");
+    RegisterWindow<CommonTutorialPopupVc>(registry, "CommonTutorialPopupVc");
+    Register<CommonRewardPopupScaler>(registry, "CommonRewardPopupScaler");
+    Register<CommonTutorialPopupScaler>(registry, "CommonTutorialPopupScaler");
+    Register<CommonRewardSlider>(registry, "CommonRewardSlider");
+    Register<CommonTutorialSlider>(registry, "CommonTutorialSlider");
+    Register<CommonRewardPopupButton>(registry, "CommonRewardPopupButton");
+    Register<CommonTutorialPopupButton>(registry, "CommonTutorialPopupButton");
+    Register<CommonPaginator>(registry, "CommonPaginator");
+    Register<UI::DragListener>(registry, "DragListener");
     // The gradient effect, which no other template registers yet.
     Register<Engine::UI::Gradient>(registry, "Gradient");
 }
@@ -67,6 +78,8 @@ CommonPopupsSceneSettings MakeCommonPopupsSceneSettings(const std::string& templ
     Load<CommonFinishPopupVc>(store, CommonFinishPopupTemplate, out);
     Load<CommonPromoPopupVc>(store, CommonPromoPopupTemplate, out);
     Load<CommonPromoPopupWithGradientVc>(store, CommonPromoPopupWithGradientTemplate, out);
+    Load<CommonRewardPopupVc>(store, CommonRewardPopupTemplate, out);
+    Load<CommonTutorialPopupVc>(store, CommonTutorialPopupTemplate, out);
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/ui/popups/common_finish_popup_vc.h"
 #include "sdk/events/ui/popups/common_promo_popup_vc.h"
+#include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Quillfern::Events::Core {
@@ -24,6 +25,8 @@ namespace Quillfern::Events::Core {
 inline constexpr const char* CommonFinishPopupTemplate = "EventsFinishPopup";
 inline constexpr const char* CommonPromoPopupTemplate = "EventsPromoPopup";
 inline constexpr const char* CommonPromoPopupWithGradientTemplate = "EventsPromoGradientPopup";
+inline constexpr const char* CommonRewardPopupTemplate = "EventsRewardPopup";
+inline constexpr const char* CommonTutorialPopupTemplate = "EventsTutorialPopup";
 
 void RegisterCommonPopupComponents(Engine::Assets::ComponentRegistry& registry);
 
@@ -47,6 +50,13 @@ inline bool OpenCommonPromo(SubControllerUi& ui, const CommonPromoPopupSettings&
 inline bool OpenCommonPromoWithGradient(SubControllerUi& ui, const CommonPromoPopupWithGradientSettings& settings,
                                         bool animated) {
     return ui.OpenCommonPopup<CommonPromoPopupWithGradientVc>(settings, animated);
+}
+
+inline bool OpenCommonReward(SubControllerUi& ui, const CommonRewardPopupSettings& settings, bool animated) {
+    return ui.OpenCommonPopup<CommonRewardPopupVc>(settings, animated);
+}
+inline bool OpenCommonTutorial(SubControllerUi& ui, const CommonTutorialPopupSettings& settings, bool animated) {
+    return ui.OpenCommonPopup<CommonTutorialPopupVc>(settings, animated);
 }
 
 }  // namespace Quillfern::Events::Core

@@ -63,12 +63,8 @@ void CommonPromoPopupVc::ShowLogic(UI::Callback onComplete) {
     if (!_settings) return;
     const float title = Measure(_title, _settings->LocalizedTitle);
     const float text = Measure(_text, _settings->LocalizedText);
-    _content = MakeCopy(_settings->PopupContentTemplate, _contentHolder);
-    float content = 0;
-    if (_content) {
-        _content->SetEventId(_settings->AnalyticsEventMeta.EventId);
-        content = _content->ShowAndGetHeight();
-    }
+    const float content =
+        ShowContent(_content, _settings->PopupContentTemplate, _contentHolder, _settings->AnalyticsEventMeta.EventId);
     if (_timer != nullptr) _timer->StartTimer(_settings->FinishDateTime, true);
     if (_playText != nullptr) _playText->SetText(_settings->LocalizedPlayButton);
     const bool close = _settings->NeedCloseButton;
@@ -87,10 +83,7 @@ void CommonPromoPopupVc::HideLogic(UI::Callback onComplete) {
 
 void CommonPromoPopupVc::AfterHide() {
     if (_timer != nullptr) _timer->StopTimer(true);
-    if (IsRealHide && _settings) {
-        RunAction(_settings->OnClosed);
-        if (_content) _content->AfterHide();
-    }
+    if (_settings) ReportRealClose(_settings->OnClosed, _content.get());
     CommonEventCorePopupVcBase::AfterHide();
 }
 
@@ -110,11 +103,8 @@ void CommonPromoPopupVc::OnUnsubscribe() {
 }
 
 void CommonPromoPopupVc::OnAction(const char* action, const PopupAction& callback) {
-    EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta,
-                                      AnalyticsScreen(_settings->ScreenId, PromoFallbackScreen), action,
-                                      _settings->Segment, _settings->Additions);
-    RunAction(callback);
-    if (_manager != nullptr) _manager->Back();
+    ActAndGoBack(_settings->AnalyticsEventMeta, AnalyticsScreen(_settings->ScreenId, PromoFallbackScreen), action,
+                 _settings->Segment, _settings->Additions, callback);
 }
 
 // ---- promo with gradient --------------------------------------------------
@@ -157,12 +147,8 @@ void CommonPromoPopupWithGradientVc::ShowLogic(UI::Callback onComplete) {
     if (_buttonShadow != nullptr) _buttonShadow->SetColor(_settings->ButtonShadowColor);
     const float title = Measure(_title, _settings->LocalizedTitle);
     const float text = Measure(_text, _settings->LocalizedText);
-    _content = MakeCopy(_settings->PopupContentTemplate, _contentHolder);
-    float content = 0;
-    if (_content) {
-        _content->SetEventId(_settings->AnalyticsEventMeta.EventId);
-        content = _content->ShowAndGetHeight();
-    }
+    const float content =
+        ShowContent(_content, _settings->PopupContentTemplate, _contentHolder, _settings->AnalyticsEventMeta.EventId);
     if (_playText != nullptr) _playText->SetText(_settings->LocalizedPlayButton);
     if (_scaler != nullptr) _scaler->ConfigureHeight(title, content, text);
     FixArabic(_title);
@@ -170,10 +156,7 @@ void CommonPromoPopupWithGradientVc::ShowLogic(UI::Callback onComplete) {
 }
 
 void CommonPromoPopupWithGradientVc::AfterHide() {
-    if (IsRealHide && _settings) {
-        RunAction(_settings->OnClosed);
-        if (_content) _content->AfterHide();
-    }
+    if (_settings) ReportRealClose(_settings->OnClosed, _content.get());
     CommonEventCorePopupVcBase::AfterHide();
 }
 
@@ -190,11 +173,8 @@ void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
 }
 
 void CommonPromoPopupWithGradientVc::OnAction(const char* action, const PopupAction& callback) {
-    EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta,
-                                      AnalyticsScreen(_settings->ScreenId, PromoFallbackScreen), action,
-                                      _settings->Segment, _settings->Additions);
-    RunAction(callback);
-    if (_manager != nullptr) _manager->Back();
+    ActAndGoBack(_settings->AnalyticsEventMeta, AnalyticsScreen(_settings->ScreenId, PromoFallbackScreen), action,
+                 _settings->Segment, _settings->Additions, callback);
 }
 
 }  // namespace Quillfern::Events::Core
