@@ -24,6 +24,7 @@
 #include "sdk/events/ui/common/common_rich_text_font_pair.h"
 #include "sdk/events/ui/popups/common_event_core_popup_vc_animation.h"
 #include "sdk/events/ui/popups/common_popup_contents.h"
+#include "sdk/events/ui/popups/common_popup_scalers.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
@@ -64,6 +65,15 @@ protected:
         return copy->template GetComponent<T>();
     }
 
+    // The first steps of every Open: the sorting override, the lo_screen report and the width.
+    template <typename TSettings>
+    void OpenSteps(const TSettings& settings, const std::string& screen, const AnalyticsLabel& placement,
+                   CommonPopupScalerBase* scaler) const {
+        ApplySorting(settings.IsOverrideSorting, settings.SortingIndex);
+        EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, screen, placement, settings.Segment,
+                                    settings.Additions);
+        if (scaler != nullptr) scaler->ConfigureWidth(ParentRect());
+    }
     // A copy of the content template under the holder, told the event id; answers its height (0 without one).
     template <typename T>
     static float ShowContent(std::shared_ptr<T>& content, const std::shared_ptr<T>& original, Engine::Transform* holder,

@@ -52,10 +52,7 @@ std::string CommonFinishPopupVc::AnalyticsScreenName() const {
 
 void CommonFinishPopupVc::Open(const CommonFinishPopupSettings& settings) {
     _settings = settings;
-    ApplySorting(settings.IsOverrideSorting, settings.SortingIndex);
-    EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, AnalyticsScreenName(), settings.OpenPlacement,
-                                settings.Segment, settings.Additions);
-    if (_scaler != nullptr) _scaler->ConfigureWidth(ParentRect());
+    OpenSteps(settings, AnalyticsScreenName(), settings.OpenPlacement, _scaler);
     RunAction(settings.OnOpen);
 }
 

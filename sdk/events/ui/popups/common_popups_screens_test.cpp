@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/testing/ui_fixture.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/events/ui/popups/testing/popup_screen.h"
@@ -8,53 +10,12 @@
 namespace Quillfern::Events::Core {
 namespace {
 
-using Testing::MakeContent;
+using CommonPopupsScreensTest = Testing::PopupScreenTest;
 
-class CommonPopupsScreensTest : public Testing::PopupScreenTest {
-protected:
-    CommonFinishPopupSettings Finish() {
-        CommonFinishPopupSettings s;
-        s.LocalizedTitle = Text("um_events_finish_popup_title");
-        s.LocalizedText = Text("um_events_finish_popup_text");
-        s.LocalizedButton = Text("common_ok");
-        s.AddTimerElapsed = true;
-        s.LocalizedTimer = Text("um_events_time_over");
-        s.OnClosed = [this] { ++closed; };
-        s.PopupContentTemplate = MakeContent<CommonFinishPopupContent>(contents, 96, {0.85f, 0.62f, 0.2f, 1});
-        s.AnalyticsEventMeta = meta;
-        return s;
-    }
-    CommonPromoPopupSettings Promo() {
-        CommonPromoPopupSettings s;
-        s.LocalizedTitle = Text("um_events_promo_popup_title");
-        s.LocalizedText = Text("um_events_promo_popup_text");
-        s.LocalizedPlayButton = Text("um_events_popup_play");
-        s.LocalizedOkButton = Text("um_events_popup_later");
-        s.OnClosed = [this] { ++closed; };
-        s.PopupContentTemplate = MakeContent<CommonPromoPopupContent>(contents, 120, {0.3f, 0.55f, 0.8f, 1});
-        s.AnalyticsEventMeta = meta;
-        s.FinishDateTime = clock->Now().AddSeconds(86400 + 5 * 3600 + 30);
-        s.LocDKey = "um_timer_d";
-        s.LocHKey = "um_timer_h";
-        s.LocMKey = "um_timer_m";
-        s.LocSKey = "um_timer_s";
-        return s;
-    }
-    CommonPromoPopupWithGradientSettings Gradient() {
-        CommonPromoPopupWithGradientSettings s;
-        s.LocalizedTitle = Text("um_events_promo_popup_title");
-        s.LocalizedText = Text("um_events_promo_popup_text");
-        s.LocalizedPlayButton = Text("um_events_popup_play");
-        s.GradientColorTop = {0.55f, 0.25f, 0.7f, 1};
-        s.GradientColorBottom = {0.15f, 0.1f, 0.35f, 1};
-        s.ButtonShadowColor = {0.05f, 0.3f, 0.12f, 1};
-        s.PopupContentTemplate =
-            MakeContent<CommonPromoPopupWithGradientContent>(contents, 140, {0.95f, 0.8f, 0.3f, 1});
-        s.AnalyticsEventMeta = meta;
-        return s;
-    }
-    int closed = 0;
-};
+int Closes(const std::vector<std::string>& log) {
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.rfind("closed", 0) == 0; }));
+}
 
 // Each popup on a phone held upright and a tablet on its side, in English and Arabic.
 TEST_F(CommonPopupsScreensTest, EachPopupOnPhoneAndTablet) {
@@ -104,15 +65,15 @@ TEST_F(CommonPopupsScreensTest, AnimationIsSwitchedOffForOneOpeningAndACoverIsNo
     EXPECT_TRUE(promo->GetComponent<CommonEventCorePopupVcAnimation>()->IsPlaying());
     Settle();
     EXPECT_EQ(TopId(), "events_promo_common");
-    EXPECT_EQ(closed, 0) << "the covered finish popup is not closed";
+    EXPECT_EQ(Closes(log), 0) << "the covered finish popup is not closed";
 
     screen->BackKey();
     Settle();
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Closes(log), 1);
     EXPECT_EQ(TopId(), "events_finish_common");
     ASSERT_TRUE(screen->ClickOn(*Popup<CommonFinishPopupVc>(), "Button"));
     Settle();
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Closes(log), 2);
     EXPECT_EQ(TopId(), "");
 }
 

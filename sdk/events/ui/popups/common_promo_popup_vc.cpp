@@ -48,10 +48,7 @@ void CommonPromoPopupVc::OnInit() {
 
 void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
     _settings = settings;
-    ApplySorting(settings.IsOverrideSorting, settings.SortingIndex);
-    EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, AnalyticsScreen(settings.ScreenId, PromoFallbackScreen),
-                                settings.OpenPlacement, settings.Segment, settings.Additions);
-    if (_scaler != nullptr) _scaler->ConfigureWidth(ParentRect());
+    OpenSteps(settings, AnalyticsScreen(settings.ScreenId, PromoFallbackScreen), settings.OpenPlacement, _scaler);
     if (_timer != nullptr)
         _timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
                            settings.LocMKey, settings.LocSKey, nullptr);
@@ -128,10 +125,7 @@ void CommonPromoPopupWithGradientVc::OnInit() {
 
 void CommonPromoPopupWithGradientVc::Open(const CommonPromoPopupWithGradientSettings& settings) {
     _settings = settings;
-    ApplySorting(settings.IsOverrideSorting, settings.SortingIndex);
-    EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, AnalyticsScreen(settings.ScreenId, PromoFallbackScreen),
-                                settings.OpenPlacement, settings.Segment, settings.Additions);
-    if (_scaler != nullptr) _scaler->ConfigureWidth(ParentRect());
+    OpenSteps(settings, AnalyticsScreen(settings.ScreenId, PromoFallbackScreen), settings.OpenPlacement, _scaler);
     RunAction(settings.OnOpen);
 }
 

@@ -68,10 +68,7 @@ public:
 
     void Open(const Settings& settings) override {
         _settings = settings;
-        ApplySorting(settings.IsOverrideSorting, settings.SortingIndex);
-        EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, ScreenId(),
-                                    settings.OpenPlacement.value_or("ge_screen"), settings.Segment, settings.Additions);
-        if (_scaler != nullptr) _scaler->ConfigureWidth(ParentRect());
+        OpenSteps(settings, ScreenId(), settings.OpenPlacement.value_or("ge_screen"), _scaler);
         if (_button != nullptr)
             _button->Setup(
                 {{TStates::Next, settings.LocalizedButtonNext}, {TStates::Done, settings.LocalizedButtonDone}});

@@ -135,6 +135,66 @@ protected:
         seen = all.size();
         return fresh;
     }
+    // Settings of each popup with the packaged texts, a content block and callbacks that write to `log`.
+    CommonFinishPopupSettings Finish(bool timer = true, std::optional<std::string> screenId = std::nullopt) {
+        CommonFinishPopupSettings s;
+        s.ScreenId = std::move(screenId);
+        s.LocalizedTitle = Text("um_events_finish_popup_title");
+        s.LocalizedText = Text("um_events_finish_popup_text");
+        s.LocalizedButton = Text("common_ok");
+        s.AddTimerElapsed = timer;
+        s.LocalizedTimer = Text("um_events_time_over");
+        s.OnOpen = [this] { log.push_back("open"); };
+        s.OnButtonPressed = [this] { log.push_back("button " + TopId()); };
+        s.OnClosed = [this] { log.push_back("closed " + TopId()); };
+        finishContent = MakeContent<CommonFinishPopupContent>(contents, 96, {0.85f, 0.62f, 0.2f, 1});
+        s.PopupContentTemplate = finishContent;
+        s.AnalyticsEventMeta = meta;
+        s.Segment = 2;
+        s.OpenPlacement = "g_startscreen";
+        return s;
+    }
+    CommonPromoPopupSettings Promo(bool closeButton = false) {
+        CommonPromoPopupSettings s;
+        s.EventType = 7;
+        s.LocalizedTitle = Text("um_events_promo_popup_title");
+        s.LocalizedText = Text("um_events_promo_popup_text");
+        s.LocalizedPlayButton = Text("um_events_popup_play");
+        s.LocalizedOkButton = Text("um_events_popup_later");
+        s.OnPlayPressed = [this] { log.push_back("play"); };
+        s.OnOkPressed = [this] { log.push_back("ok"); };
+        s.OnClosePressed = [this] { log.push_back("close"); };
+        s.OnClosed = [this] { log.push_back("closed"); };
+        s.PopupContentTemplate = MakeContent<CommonPromoPopupContent>(contents, 120, {0.3f, 0.55f, 0.8f, 1});
+        s.AnalyticsEventMeta = meta;
+        s.Segment = 2;
+        s.FinishDateTime = clock->Now().AddSeconds(2 * 3600 + 15 * 60 + 30);
+        s.OpenPlacement = "g_startscreen";
+        s.LocDKey = "um_timer_d";
+        s.LocHKey = "um_timer_h";
+        s.LocMKey = "um_timer_m";
+        s.LocSKey = "um_timer_s";
+        s.NeedCloseButton = closeButton;
+        return s;
+    }
+    CommonPromoPopupWithGradientSettings Gradient() {
+        CommonPromoPopupWithGradientSettings s;
+        s.LocalizedTitle = Text("um_events_promo_popup_title");
+        s.LocalizedText = Text("um_events_promo_popup_text");
+        s.LocalizedPlayButton = Text("um_events_popup_play");
+        s.GradientColorTop = {0.55f, 0.25f, 0.7f, 1};
+        s.GradientColorBottom = {0.15f, 0.1f, 0.35f, 1};
+        s.ButtonShadowColor = {0.05f, 0.3f, 0.12f, 1};
+        s.OnPlayPressed = [this] { log.push_back("play"); };
+        s.OnClosePressed = [this] { log.push_back("close"); };
+        s.OnClosed = [this] { log.push_back("closed"); };
+        s.PopupContentTemplate =
+            MakeContent<CommonPromoPopupWithGradientContent>(contents, 140, {0.95f, 0.8f, 0.3f, 1});
+        s.AnalyticsEventMeta = meta;
+        s.Segment = 2;
+        s.OpenPlacement = "g_startscreen";
+        return s;
+    }
     // Frames enough for the longest show or hide animation to end.
     void Settle() { screen->Frames(40); }
 
@@ -151,6 +211,8 @@ protected:
     std::unique_ptr<EventsClock> clock;
     std::vector<std::shared_ptr<Engine::GameObject>> contents;
     AnalyticsEventMeta meta{"quest_5", 5, "quest", "2.0.0"};
+    std::vector<std::string> log;
+    std::shared_ptr<BlockContent<CommonFinishPopupContent>> finishContent;
     std::size_t seen = 0;
 };
 
