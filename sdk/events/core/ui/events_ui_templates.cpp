@@ -4,6 +4,7 @@
 #include "engine/assets/template_fields.h"
 #include "sdk/ui/standard/loading_screens.h"
 #include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::Events::Core {
 
@@ -13,6 +14,12 @@ void RegisterEventsUiComponents(Engine::Assets::ComponentRegistry& registry) {
 }
 
 EventsSceneTemplates MakeEventsSceneSettings(const std::string& templatesFolder) {
+    static const bool registered = [] {
+        UI::RegisterWindowComponents(Engine::Assets::ComponentRegistry::Shared());
+        RegisterEventsUiComponents(Engine::Assets::ComponentRegistry::Shared());
+        return true;
+    }();
+    (void)registered;
     EventsSceneTemplates out;
     EventCoreSettingsSceneScriptable::Templates list;
     Engine::Assets::TemplateStore store(templatesFolder);

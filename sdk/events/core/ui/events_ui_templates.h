@@ -25,7 +25,9 @@ struct EventsSceneTemplates {
 
 inline constexpr const char* EventsLoadingScreenTemplate = "EventsLoadingScreen";
 
-// The scene asset with the loading screen for phones and tablets; on a bad
+// The scene asset with the loading screen for phones and tablets, from the
+// shared component registry (this module's and the window components are
+// registered on the first call); on a bad
 // or missing template the asset is made without it and Error says why.
 [[nodiscard]] EventsSceneTemplates MakeEventsSceneSettings(const std::string& templatesFolder);
 

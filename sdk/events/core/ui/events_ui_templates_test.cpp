@@ -6,8 +6,6 @@
 #include <fstream>
 
 #include "engine/ui/testing/ui_fixture.h"
-#include "sdk/ui/standard/loading_screens.h"
-#include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::Events::Core {
 namespace {
@@ -15,8 +13,6 @@ namespace {
 // A missing or broken template leaves the scene asset without it and names the template.
 TEST(EventsUiTemplatesTest, ABadTemplateFolderGivesAnErrorNamingTheTemplate) {
     const Engine::UI::Testing::UiFixture world;
-    UI::RegisterWindowComponents(Engine::Assets::ComponentRegistry::Shared());
-    RegisterEventsUiComponents(Engine::Assets::ComponentRegistry::Shared());
     const auto folder = std::filesystem::temp_directory_path() / "hd_events_ui_templates";
     std::filesystem::create_directories(folder / "broken");
     std::ofstream(folder / "broken" / "EventsLoadingScreen.json") << R"({"root": {"name": "L", "components": []}})";

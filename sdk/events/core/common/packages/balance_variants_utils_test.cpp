@@ -70,6 +70,11 @@ TEST_F(BalanceVariantsTest, BadOrMissingTablesFailWithBalanceZero) {
     EXPECT_FALSE(Utils::TryPackVariantsTable({}, bytes, name, error));
     EXPECT_EQ(error, "variants table is empty");
     EXPECT_TRUE(bytes.empty());
+    Utils::VariantsTable tooLong;
+    for (std::uint32_t i = 0; i <= 65535; ++i) tooLong[i] = i;
+    EXPECT_FALSE(Utils::TryPackVariantsTable(tooLong, bytes, name, error));
+    EXPECT_EQ(error.rfind("Try serialize too long dictionary", 0), 0u) << error;
+    EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace

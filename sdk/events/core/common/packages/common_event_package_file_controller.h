@@ -30,6 +30,8 @@ public:
     CommonEventPackageFileController(MasterConfigEventPackage mainPackage,
                                      const MasterConfigEventPackage* pendingUpdate,
                                      SubControllers::SubControllerPackages& packages, AnalyticsEventMeta meta);
+    CommonEventPackageFileController(const CommonEventPackageFileController&) = delete;
+    CommonEventPackageFileController& operator=(const CommonEventPackageFileController&) = delete;
 
     // Request finished (either way), downloaded, problem (the failure's
     // reason), one attempt failed (its reason).

@@ -140,6 +140,26 @@ TEST_F(PackagesControllerTest, AnInvalidPackageBlocksItsCombinationAndCanBeFetch
     EXPECT_TRUE(Downloaded(resources));
 }
 
+// Valid packages whose combination fails: the combination's flag and notice, and the event is not valid.
+// A cross validator with no package types runs at the first pass.
+TEST_F(PackagesControllerTest, AFailingCombinationSetsItsOwnFlag) {
+    const auto levels = Package(Type::Levels, 4, 10);
+    OnDevice(levels);
+    auto l = std::make_shared<Verdict>(true), cross = std::make_shared<Verdict>(false),
+         free = std::make_shared<Verdict>(true);
+    const CommonEventPackagesController::CrossValidators crossList{{cross, {Type::Levels}}, {free, {}}};
+    Start({levels}, {{Type::Levels, l}}, &crossList);
+    Controller.AllowValidations();
+    EXPECT_TRUE(Heard.empty()) << "nothing downloaded yet";
+    Controller.StartDownload();
+    EXPECT_EQ(Heard, (std::vector<std::string>{"downloaded 4", "cross invalid"}));
+    EXPECT_TRUE(Controller.CrossValidatorsHaveInvalid());
+    EXPECT_FALSE(Controller.ValidatorsHaveInvalid());
+    EXPECT_EQ(free->runs, 1);
+    EXPECT_FALSE(Controller.IsAllValid());
+    EXPECT_EQ(Controller.GetCrossValidators().size(), 2u);
+}
+
 // Free space must cover the main packages not yet on the device, summed as unsigned 32-bit sizes.
 TEST_F(PackagesControllerTest, SpaceToDownloadCountsOnlyMissingMainPackages) {
     const auto resources = Package(Type::Resources, 3, 10, 600), levels = Package(Type::Levels, 4, 10, 300);

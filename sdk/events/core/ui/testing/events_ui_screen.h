@@ -14,7 +14,6 @@
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/ui/standard/testing/popup_templates.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
-#include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::Events::Core::Testing {
 
@@ -40,12 +39,6 @@ struct EventsUiScreen {
     EventsUiScreen(const std::string& profile, const EventCoreSettingsUiScriptable::Values& values,
                    Native::IQuillZendesk& desk)
         : uiSettings(values) {
-        static const bool registered = [] {
-            UI::RegisterWindowComponents(Engine::Assets::ComponentRegistry::Shared());
-            RegisterEventsUiComponents(Engine::Assets::ComponentRegistry::Shared());
-            return true;
-        }();
-        (void)registered;
         const auto* device = Engine::FindDeviceProfile(profile);
         Engine::Screen::SetProfile(*device);
         screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
