@@ -33,6 +33,7 @@
 #include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/packaged_settings.h"
+#include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/testing/window_fixture.h"
 
 namespace Harrowdeck::Menus::Testing {
@@ -76,23 +77,7 @@ public:
 // language the files name as their default, whatever the machine's locale.
 // The controller registers as the process-wide instance.
 inline std::shared_ptr<Quillfern::Localization::LocalizationController> PackagedTexts(const std::string& language) {
-    namespace fs = std::filesystem;
-    namespace L10n = Quillfern::Localization;
-    const fs::path dir = fs::path(HD_SOURCE_DIR) / "data/localization";
-    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json",
-                                                               fs::path(HD_BUILD_DIR) / "data/localization/Binary");
-    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
-    auto fonts = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
-                                                          &L10n::PackagedSettings::FindSystemFont);
-    L10n::LanguageDetector::Source asked = [] { return std::vector<Quillfern::Native::Language>{}; };
-    if (!language.empty()) asked = L10n::LanguageOption::DeviceLanguages(language);
-    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(
-        std::make_shared<L10n::LanguageDetector>(std::move(asked)), files, culture,
-        std::make_shared<L10n::LocalizationSettingsChecker>(files, fonts));
-    provider->Initialize();
-    auto controller = std::make_shared<L10n::LocalizationController>(provider);
-    controller->Initialize();
-    return controller;
+    return Quillfern::Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, language);
 }
 
 class MenuTestRoot;

@@ -12,13 +12,13 @@
 // One event has at most one banner view (keyed by event type and id). While
 // shown the host follows the banners adapter's show and hide requests.
 // Calls that do not fit its state are ignored: OnShow while shown, without
-// the framework's root, or while the framework is off or not initialized
-// (a later OnShow tries again); OnSubscribe / OnUnsubscribe while hidden or
+// the framework's root (or a root that is no longer the live one, or whose
+// banners adapter offers no requests), or while the framework is off or not
+// initialized (a later OnShow tries again); OnSubscribe / OnUnsubscribe while hidden or
 // in the state they would set; a hide request for an event without a banner.
 // Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,11 +29,11 @@
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
 #include "sdk/events/core/event/event_ui_types.h"
+#include "sdk/events/ui/banner/i_events_banners_host.h"
 
 namespace Quillfern::Events::Core {
 
 class EventsController;
-class IBannerHolder;
 class IBannerRequestsSource;
 
 struct BannerKey {
@@ -42,13 +42,7 @@ struct BannerKey {
     auto operator<=>(const BannerKey&) const = default;
 };
 
-// (event type id, event id, start date) → the slot for the event's banner.
-// The slot is the game's; it must answer one for every call.
-using GetBannerHolderDelegate = std::function<IBannerHolder*(std::uint32_t, std::uint32_t, std::uint32_t)>;
-// (event type id, event id, start date, the banner's slot).
-using BannerShownDelegate = Quillfern::Core::Event<std::uint32_t, std::uint32_t, std::uint32_t, IBannerHolder*>;
-
-class ClientEventsBannersController : public Engine::Behaviour {
+class ClientEventsBannersController : public Engine::Behaviour, public IEventsBannersHost {
 public:
     ClientEventsBannersController() = default;
     // A copy starts empty: no banners, provider or root.
@@ -57,14 +51,14 @@ public:
 
     // Keeps the slot factory and takes the framework root (EventsController's
     // Instance, which may be absent).
-    void Initialize(GetBannerHolderDelegate bannerHolderProvider);
-    void OnShow();
-    void OnHide();
-    void OnSubscribe();
-    void OnUnsubscribe();
+    void Initialize(GetBannerHolderDelegate bannerHolderProvider) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
     // Raised each time a banner is told to show, without waiting for its
     // animation; also for a banner that was already live.
-    BannerShownDelegate& OnBannerShown() { return _onBannerShown; }
+    BannerShownDelegate& OnBannerShown() override { return _onBannerShown; }
 
     [[nodiscard]] bool IsShown() const { return _isShown; }
     [[nodiscard]] bool IsSubscribedState() const { return _isSubscribed; }

@@ -16,15 +16,6 @@ bool EventThemeBinding::Bind(std::uint32_t eventType, std::uint32_t eventId) {
 
 // ---- colours ----
 
-void CommonEventsThemedColorList::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
-    if (!Binding.Bind(eventType, eventId)) return;
-    ThemedColorList::OnApply();
-}
-
-void CommonEventsThemedColorList::OnApply() {
-    if (Binding.IsInitialized) ThemedColorList::OnApply();
-}
-
 void CommonEventsThemedColorList::Apply(Themes::ThemedColorData& element) {
     Themes::Color color;
     if (!Binding.IsInitialized || !element.Graphic || !Binding.Themes ||
@@ -36,15 +27,6 @@ void CommonEventsThemedColorList::Apply(Themes::ThemedColorData& element) {
 }
 
 // ---- sprites ----
-
-void CommonEventsThemedSpriteList::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
-    if (!Binding.Bind(eventType, eventId)) return;
-    ThemedSpriteList::OnApply();
-}
-
-void CommonEventsThemedSpriteList::OnApply() {
-    if (Binding.IsInitialized) ThemedSpriteList::OnApply();
-}
 
 void CommonEventsThemedSpriteList::Apply(Themes::ThemedSpriteData& element) {
     Themes::SpritePtr sprite;
@@ -60,15 +42,6 @@ void CommonEventsThemedSpriteList::Apply(Themes::ThemedSpriteData& element) {
 }
 
 // ---- states ----
-
-void CommonEventsThemedStateList::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
-    if (!Binding.Bind(eventType, eventId)) return;
-    ThemedStateList::OnApply();
-}
-
-void CommonEventsThemedStateList::OnApply() {
-    if (Binding.IsInitialized) ThemedStateList::OnApply();
-}
 
 void CommonEventsThemedStateList::Apply(Themes::ThemedStateData& element) {
     bool state = false;

@@ -28,46 +28,50 @@ struct EventThemeBinding {
     bool Bind(std::uint32_t eventType, std::uint32_t eventId);
 };
 
-class CommonEventsThemedColorList : public Themes::ThemedColorList {
+// Binds one of the themes kit's lists to an event: nothing applies before
+// Initialize, every entry at once on it, and again whenever the kit applies.
+template <typename TList>
+class CommonEventsThemedList : public TList {
+public:
+    EventThemeBinding Binding;
+
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId) {
+        if (Binding.Bind(eventType, eventId)) TList::OnApply();
+    }
+    using Themes::ThemedComponent::Initialize;
+
+protected:
+    void OnApply() override {
+        if (Binding.IsInitialized) TList::OnApply();
+    }
+    using TList::Apply;
+};
+
+class CommonEventsThemedColorList : public CommonEventsThemedList<Themes::ThemedColorList> {
 public:
     static constexpr const char* _Tag = "[themed_component][color]";
-    EventThemeBinding Binding;
-
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
-    using Themes::ThemedComponent::Initialize;
 
 protected:
-    void OnApply() override;
     void Apply(Themes::ThemedColorData& element) override;
-    using Themes::ThemedColorList::Apply;
+    using CommonEventsThemedList::Apply;
 };
 
-class CommonEventsThemedSpriteList : public Themes::ThemedSpriteList {
+class CommonEventsThemedSpriteList : public CommonEventsThemedList<Themes::ThemedSpriteList> {
 public:
     static constexpr const char* _Tag = "[themed_component][sprite]";
-    EventThemeBinding Binding;
-
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
-    using Themes::ThemedComponent::Initialize;
 
 protected:
-    void OnApply() override;
     void Apply(Themes::ThemedSpriteData& element) override;
-    using Themes::ThemedSpriteList::Apply;
+    using CommonEventsThemedList::Apply;
 };
 
-class CommonEventsThemedStateList : public Themes::ThemedStateList {
+class CommonEventsThemedStateList : public CommonEventsThemedList<Themes::ThemedStateList> {
 public:
     static constexpr const char* _Tag = "[themed_component][state]";
-    EventThemeBinding Binding;
-
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
-    using Themes::ThemedComponent::Initialize;
 
 protected:
-    void OnApply() override;
     void Apply(Themes::ThemedStateData& element) override;
-    using Themes::ThemedStateList::Apply;
+    using CommonEventsThemedList::Apply;
 };
 
 }  // namespace Quillfern::Events::Core
