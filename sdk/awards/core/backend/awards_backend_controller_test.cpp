@@ -366,5 +366,27 @@ TEST_F(AwardsBackendControllerTest, ALanguageChangeAsksForANewCatalogWhenTheLang
     EXPECT_EQ(asked, 1);
 }
 
+// A queue that takes no request (not initialised) answers nothing; every
+// call fails at once instead of waiting for ever, and the pushes behind a
+// refused one still go.
+TEST_F(AwardsBackendControllerTest, ARequestTheQueueDoesNotTakeFailsAtOnce) {
+    Network::QNetwork idle(Client);
+    AwardsBackendController backend(idle, *Languages, *Data, *AppController, *AbController,
+                                    AwardsServicesSettings{Service.AwardsHost(), Service.ProfileHost()}, AppVersion);
+    bool catalogFailed = false, migrateFailed = false, pullFailed = false, pushed = false;
+    backend.GetAwardMetas(
+        "", [](const auto&) {}, [&](const auto&) { catalogFailed = true; });
+    backend.Migrate(
+        {"0124"}, [](const auto&) {}, [&] { migrateFailed = true; });
+    backend.GetUserAwards([](const auto&) {}, [&](const auto&) { pullFailed = true; }, [] {});
+    backend.PostUserClaimedAwards({}, [&](const auto&) { pushed = true; });
+    backend.PostUserClaimedAwards({}, [&](const auto&) { pushed = true; });
+    EXPECT_TRUE(catalogFailed && migrateFailed && pullFailed);
+    EXPECT_FALSE(backend.IsCatalogRequestInProgress());
+    EXPECT_FALSE(backend.IsPushInProgress());
+    EXPECT_FALSE(pushed);
+    EXPECT_TRUE(Server.Requests().empty());
+}
+
 }  // namespace
 }  // namespace Quillfern::Awards::AwardsSystem

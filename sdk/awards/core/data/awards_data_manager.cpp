@@ -5,6 +5,7 @@
 #include "engine/platform/file_system.h"
 #include "sdk/awards/core/settings/awards_analytics.h"
 #include "sdk/awards/core/settings/awards_constants.h"
+#include "sdk/awards/core/settings/awards_logs.h"
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
 #include "sdk/awards/formats/containers/awards_system_serializer.h"
 #include "sdk/awards/formats/records/date_time_extensions.h"
@@ -211,6 +212,7 @@ bool AwardsDataManager::MigrateDataToNewModelsFor200() {
     data.IsDataMigratedFromLegacy = true;
     legacy.IsMigratedTo200 = true;
     _data = std::move(data);
+    if (Logs::IsLog()) Logs::Log(Logs::DataManager, "taken over: " + _jsonProvider.ToJson(legacy));
     return true;
 }
 

@@ -270,6 +270,11 @@ TEST_F(AwardsDataManagerTest, AnUnusableCatalogFileDropsItsETag) {
         {"zero-length file", "", false, {{"Catalog", "read_exception"}}},
         // The serializer reports this one itself.
         {"not a container", "\x02garbage", false, {}},
+        // A container whose description lacks the catalog class reads as no catalog.
+        {"no catalog record",
+         std::string("\x01\x02\x00\x01\x00\x13\x00\x00\x00\x00\x00\x13\x00\x00\x00\x00\x00\x00\x00\x03", 20),
+         false,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
