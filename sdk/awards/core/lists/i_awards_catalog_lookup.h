@@ -1,9 +1,7 @@
 #pragma once
-// The award catalog as the display lists and texts read it: the catalog
-// description of an award id.
-//
-// JOIN: the catalog manager (AwardsMetaManager::ProvideMeta) is to implement
-// this; until it does, the awards manager's parts hand one in.
+// The award catalog as the display lists read it: the catalog description
+// of an award id. The awards manager answers it from its catalog manager;
+// the lists' tests from a table.
 
 #include <cstdint>
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "sdk/awards/core/lists/award_registration.h"
-#include "sdk/awards/core/manager/internal/module_parts_over_classes.h"
 #include "sdk/awards/formats/records/date_time_extensions.h"
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/core/q_time.h"
@@ -28,17 +27,32 @@ std::uint64_t Now() {
 
 }  // namespace
 
+namespace {
+
+// The catalog manager as the display lists look awards up.
+class CatalogLookup final : public IAwardsCatalogLookup {
+public:
+    explicit CatalogLookup(const AwardsSystem::AwardsMetaManager& manager) : _manager(manager) {}
+    const AwardsCatalogAwardMetaModel* ProvideMeta(std::uint32_t awardId) const override {
+        return _manager.ProvideMeta(awardId);
+    }
+
+private:
+    const AwardsSystem::AwardsMetaManager& _manager;
+};
+
+}  // namespace
+
 struct AwardsManager::Module {
     AwardsManagerSetup Setup;
     AwardsManagerSettings Settings;
-    AwardsModuleParts Parts;
     std::unique_ptr<AwardsDataManager> DataManager;
-    // The module's own parts, when Init built them (Parts then wraps them).
     std::unique_ptr<AwardsSystem::AwardsBackendController> Backend;
     std::unique_ptr<AwardsSystem::AwardsMetaManager> MetaManager;
     std::unique_ptr<AwardsSystem::UserAwardsManager> UserAwards;
     std::unique_ptr<Migration::AwardsMigrator> Migrator;
     std::unique_ptr<AwardsSync> Sync;
+    std::unique_ptr<CatalogLookup> Catalog;
 
     [[nodiscard]] DataModels::AwardsDataModel& Data() const { return DataManager->Data(); }
 };
@@ -61,74 +75,51 @@ AwardsManager::Module& AwardsManager::M() const {
 }
 
 void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings) {
+    if (!setup.DataProvider) throw Core::ArgumentNullException("DataProvider");
+    if (!setup.JsonProvider) throw Core::ArgumentNullException("JsonProvider");
     if (!setup.Network) throw Core::ArgumentNullException("Network");
     if (!setup.LocalizationController) throw Core::ArgumentNullException("LocalizationController");
     if (!setup.QuillAppController) throw Core::ArgumentNullException("QuillAppController");
     if (!setup.AbController) throw Core::ArgumentNullException("AbController");
-    LoadData(std::move(setup), std::move(settings));
-    Module& m = *_module;
-    m.Backend = std::make_unique<AwardsSystem::AwardsBackendController>(
-        *m.Setup.Network, *m.Setup.LocalizationController, *m.DataManager, *m.Setup.QuillAppController,
-        *m.Setup.AbController, m.Setup.Services, m.Setup.AppVersion);
-    m.MetaManager =
-        std::make_unique<AwardsSystem::AwardsMetaManager>(*m.Backend, *m.DataManager, *m.Setup.DataProvider);
-    m.UserAwards = std::make_unique<AwardsSystem::UserAwardsManager>(*m.Backend);
-    m.Migrator = std::make_unique<Migration::AwardsMigrator>(*m.DataManager, *m.Backend, this, *m.Setup.JsonProvider);
-    StartParts({std::make_shared<Internal::PullPart>(*m.Backend),
-                std::make_shared<Internal::MetaManagerPart>(*m.MetaManager),
-                std::make_shared<Internal::UserAwardsPart>(*m.UserAwards),
-                std::make_shared<Internal::MigratorPart>(*m.Migrator)});
-}
-
-void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts) {
-    if (!parts.AwardsBackend || !parts.AwardsMetaManager || !parts.UserAwardsManager || !parts.Migrator) {
-        throw Core::ArgumentNullException("parts");
-    }
-    LoadData(std::move(setup), std::move(settings));
-    StartParts(std::move(parts));
-}
-
-void AwardsManager::LoadData(AwardsManagerSetup setup, AwardsManagerSettings settings) {
-    if (!setup.DataProvider) throw Core::ArgumentNullException("DataProvider");
-    if (!setup.JsonProvider) throw Core::ArgumentNullException("JsonProvider");
     auto module = std::make_unique<Module>();
     module->Setup = std::move(setup);
     module->Settings = std::move(settings);
     _module = std::move(module);
-    _texts = AwardTexts(_module->Setup.LocalizationController.get());
-    _module->DataManager =
-        std::make_unique<AwardsDataManager>(*_module->Setup.DataProvider, *_module->Setup.JsonProvider);
-    _module->DataManager->Initialize();
-}
+    Module& m = *_module;
+    _texts = AwardTexts(m.Setup.LocalizationController.get());
 
-void AwardsManager::StartParts(AwardsModuleParts parts) {
-    _module->Parts = std::move(parts);
-    const AwardsModuleParts& p = _module->Parts;
-    AwardsDataManager& dataManager = *_module->DataManager;
+    m.DataManager = std::make_unique<AwardsDataManager>(*m.Setup.DataProvider, *m.Setup.JsonProvider);
+    AwardsDataManager& dataManager = *m.DataManager;
+    dataManager.Initialize();
 
+    m.Backend = std::make_unique<AwardsSystem::AwardsBackendController>(
+        *m.Setup.Network, *m.Setup.LocalizationController, dataManager, *m.Setup.QuillAppController,
+        *m.Setup.AbController, m.Setup.Services, m.Setup.AppVersion);
+
+    m.MetaManager = std::make_unique<AwardsSystem::AwardsMetaManager>(*m.Backend, dataManager, *m.Setup.DataProvider);
+    m.Catalog = std::make_unique<CatalogLookup>(*m.MetaManager);
     _catalogUpdated =
-        p.AwardsMetaManager->OnUpdated().Subscribe(_lifetime.Guard([this](bool success) { CatalogUpdated(success); }));
-    p.AwardsMetaManager->Initialize();
+        m.MetaManager->OnUpdated().Subscribe(_lifetime.Guard([this](bool success) { CatalogUpdated(success); }));
+    m.MetaManager->Initialize();
 
-    _module->Sync = std::make_unique<AwardsSync>(
-        dataManager, *p.UserAwardsManager, *p.AwardsBackend, *p.Migrator, _module->Setup.QuillAppController.get(),
+    m.UserAwards = std::make_unique<AwardsSystem::UserAwardsManager>(*m.Backend);
+    m.Migrator = std::make_unique<Migration::AwardsMigrator>(dataManager, *m.Backend, this, *m.Setup.JsonProvider);
+    m.Sync = std::make_unique<AwardsSync>(
+        dataManager, *m.UserAwards, *m.Backend, *m.Migrator, m.Setup.QuillAppController.get(),
         AwardsSync::Hooks{[this] { OnAwardsCountChanged(); }, [this] { return _dataActualized; }});
 
-    if (p.Migrator->ActualizeFor160(_module->Settings)) dataManager.SaveLegacy();
+    if (m.Migrator->ActualizeFor160(m.Settings)) dataManager.SaveLegacy();
 
-    _migrationCompleted = p.Migrator->OnMigrationCompleted().Subscribe(
+    _migrationCompleted = m.Migrator->OnMigrationCompleted().Subscribe(
         _lifetime.Guard([this](bool anyAwardMigrated) { HandleMigrationCompleted(anyAwardMigrated); }));
-    p.Migrator->ActualizeFor200();
+    m.Migrator->ActualizeFor200();
 
     // The completion event may already have come during the step.
-    if (!_dataActualized) {
-        if (p.Migrator->MigrationCompleted()) DataActualizedConfirmed(false);
-    }
+    if (!_dataActualized && m.Migrator->MigrationCompleted()) DataActualizedConfirmed(false);
 
     _isInitialized = true;
     OnInitialized.Raise();
 }
-
 void AwardsManager::HandleMigrationCompleted(bool anyAwardMigrated) {
     DataActualizedConfirmed(anyAwardMigrated);
 }
@@ -155,11 +146,11 @@ void AwardsManager::DataActualizedConfirmed(bool anyAwardMigrated) {
         }
     }
     if (awards.empty()) return;
-    M().Parts.UserAwardsManager->OnUserClaimedAwards(
-        awards, _lifetime.Guard([this](const std::vector<UserClaimedAwardModel>& acknowledged) {
-            OnSuccessPostUserClaimedAwards(acknowledged);
-            StartSync();
-        }));
+    M().UserAwards->OnUserClaimedAwards(awards,
+                                        _lifetime.Guard([this](const std::vector<UserClaimedAwardModel>& acknowledged) {
+                                            OnSuccessPostUserClaimedAwards(acknowledged);
+                                            StartSync();
+                                        }));
 }
 
 void AwardsManager::StartSync() {
@@ -187,11 +178,17 @@ Native::IQuillAppController* AwardsManager::AppController() const {
 AwardsDataManager& AwardsManager::DataManager() const {
     return *M().DataManager;
 }
-IAwardsMetaManager& AwardsManager::AwardsMetaManager() const {
-    return *M().Parts.AwardsMetaManager;
+AwardsSystem::AwardsBackendController& AwardsManager::AwardsBackend() const {
+    return *M().Backend;
 }
-IAwardsMigrator& AwardsManager::Migrator() const {
-    return *M().Parts.Migrator;
+AwardsSystem::AwardsMetaManager& AwardsManager::AwardsMetaManager() const {
+    return *M().MetaManager;
+}
+AwardsSystem::UserAwardsManager& AwardsManager::UserAwardsManager() const {
+    return *M().UserAwards;
+}
+Migration::AwardsMigrator& AwardsManager::Migrator() const {
+    return *M().Migrator;
 }
 AwardsSync& AwardsManager::Sync() const {
     return *M().Sync;
@@ -218,7 +215,7 @@ void AwardsManager::ClaimAward(const ClaimAwardModel& model) {
     CheckUnwatched(false);
     OnAwardsCountChanged();
     M().DataManager->Save();
-    M().Parts.UserAwardsManager->OnUserClaimedAward(AwardRegistration::Resolve(data, *ref), AcknowledgeStep());
+    M().UserAwards->OnUserClaimedAward(AwardRegistration::Resolve(data, *ref), AcknowledgeStep());
 }
 
 bool AwardsManager::ClaimAwards(const std::vector<ClaimAwardModel>& models, bool saveAwardsData) {
@@ -235,7 +232,7 @@ bool AwardsManager::ClaimAwards(const std::vector<ClaimAwardModel>& models, bool
     std::vector<const AbstractAwardModel*> awards;
     awards.reserve(registered.size());
     for (const auto& ref : registered) awards.push_back(&AwardRegistration::Resolve(data, ref));
-    M().Parts.UserAwardsManager->OnUserClaimedAwards(awards, AcknowledgeStep());
+    M().UserAwards->OnUserClaimedAwards(awards, AcknowledgeStep());
     if (saveAwardsData) {
         OnAwardsCountChanged();
         M().DataManager->Save();
@@ -251,7 +248,7 @@ void AwardsManager::SetChallengeAwardValues(const ChallengeAwardValueModel& mode
         OnAwardsCountChanged();
         M().DataManager->Save();
     }
-    if (award && award->IsSyncRequired()) M().Parts.UserAwardsManager->OnUserClaimedAward(*award, AcknowledgeStep());
+    if (award && award->IsSyncRequired()) M().UserAwards->OnUserClaimedAward(*award, AcknowledgeStep());
 }
 
 void AwardsManager::SetChallengeAwardsValues(const std::vector<ChallengeAwardValueModel>& models) {
@@ -268,7 +265,7 @@ void AwardsManager::SetChallengeAwardsValues(const std::vector<ChallengeAwardVal
         OnAwardsCountChanged();
         M().DataManager->Save();
     }
-    if (!toPost.empty()) M().Parts.UserAwardsManager->OnUserClaimedAwards(toPost, AcknowledgeStep());
+    if (!toPost.empty()) M().UserAwards->OnUserClaimedAwards(toPost, AcknowledgeStep());
 }
 
 // --- catalog --------------------------------------------------------------------
@@ -278,11 +275,11 @@ AwardType AwardsManager::GetAwardType(const std::string& remoteType) {
 }
 
 void AwardsManager::UpdateAwardsCatalog() {
-    if (!M().Parts.AwardsMetaManager->HasAwardsCatalog()) M().Parts.AwardsMetaManager->UpdateAwardsCatalog();
+    if (!M().MetaManager->AwardsCatalog().has_value()) M().MetaManager->UpdateAwardsCatalog();
 }
 
 bool AwardsManager::IsCatalogDownloaded() const {
-    return M().Parts.AwardsMetaManager->CachedAwardsCount() > 0;
+    return !M().MetaManager->CachedAwards().empty();
 }
 
 void AwardsManager::CatalogUpdated(bool success) {
@@ -300,7 +297,7 @@ void AwardsManager::OnAwardsCountChanged() {
 // --- display lists, tabs and counts ------------------------------------------------
 
 AwardLists AwardsManager::Lists() const {
-    return AwardLists(M().Data(), *M().Parts.AwardsMetaManager, M().Settings.ShowNewAwardsBadges());
+    return AwardLists(M().Data(), *M().Catalog, M().Settings.ShowNewAwardsBadges());
 }
 
 std::vector<AwardChallengeModel*> AwardsManager::GetChallengesAwards() const {
@@ -389,7 +386,7 @@ bool AwardsManager::ShowProgressOnZero() const {
 // --- texts ---------------------------------------------------------------------------
 
 std::string AwardsManager::GetAwardLocalized(const AbstractAwardModel& award) const {
-    const AwardsCatalogAwardMetaModel* meta = M().Parts.AwardsMetaManager->ProvideMeta(award.AwardId());
+    const AwardsCatalogAwardMetaModel* meta = M().MetaManager->ProvideMeta(award.AwardId());
     if (!meta) return {};
     static const std::map<std::string, std::string> NoTexts;
     return _texts.GetAwardNameLocalized(meta->Type(), meta->localization ? *meta->localization : NoTexts);

@@ -26,7 +26,6 @@
 
 #include "sdk/awards/core/lists/award_lists.h"
 #include "sdk/awards/core/manager/awards_manager_setup.h"
-#include "sdk/awards/core/manager/awards_module_parts.h"
 #include "sdk/awards/core/manager/claim_award_model.h"
 #include "sdk/awards/core/manager/i_awards_adapters.h"
 #include "sdk/awards/core/settings/awards_analytics.h"
@@ -34,6 +33,7 @@
 #include "sdk/awards/core/settings/awards_manager_settings.h"
 #include "sdk/awards/core/sync/awards_sync.h"
 #include "sdk/awards/core/texts/award_texts.h"
+#include "sdk/awards/formats/catalog/awards_meta_manager.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -61,17 +61,12 @@ public:
     // record is saved when it changed); the 2.0.0 step runs, and the data is
     // reconciled at once when it completed, otherwise when it reports its
     // completion. Raises OnInitialized last. Meant to run once; throws
-    // Core::ArgumentNullException without the setup's store and JSON
-    // provider or without any of the parts.
-    // Builds the module's parts over the setup: the data manager, the backend
-    // (over the queue, the services' addresses and the app version), the
-    // catalog manager, the user-awards manager and the migrator. Also throws
-    // Core::ArgumentNullException without the queue, the localization, app or
-    // A/B controller.
+    // Core::ArgumentNullException without the setup's store, JSON provider,
+    // queue, localization, app or A/B controller.
+    // The parts are built over the setup: the data manager over its store,
+    // the backend over its queue, services' addresses and app version, the
+    // catalog manager, the user-awards manager and the migrator.
     void Init(AwardsManagerSetup setup, AwardsManagerSettings settings);
-    // The same over parts other than the module's own classes (tests, hosts
-    // with parts of their own); the data manager is still the module's.
-    void Init(AwardsManagerSetup setup, AwardsManagerSettings settings, AwardsModuleParts parts);
 
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
     // Local data and the server migration are reconciled; stays true.
@@ -84,8 +79,10 @@ public:
     [[nodiscard]] IAwardsAdapterChallenges* AdapterChallenges() const;
     [[nodiscard]] Native::IQuillAppController* AppController() const;
     [[nodiscard]] AwardsDataManager& DataManager() const;
-    [[nodiscard]] IAwardsMetaManager& AwardsMetaManager() const;
-    [[nodiscard]] IAwardsMigrator& Migrator() const;
+    [[nodiscard]] AwardsSystem::AwardsBackendController& AwardsBackend() const;
+    [[nodiscard]] AwardsSystem::AwardsMetaManager& AwardsMetaManager() const;
+    [[nodiscard]] AwardsSystem::UserAwardsManager& UserAwardsManager() const;
+    [[nodiscard]] Migration::AwardsMigrator& Migrator() const;
 
     // --- claims and cup progress --------------------------------------------
     // Registers one award (as unwatched, whatever the model says); when it
@@ -169,8 +166,7 @@ private:
     struct Module;
 
     [[nodiscard]] Module& M() const;
-    void LoadData(AwardsManagerSetup setup, AwardsManagerSettings settings);
-    void StartParts(AwardsModuleParts parts);
+
     [[nodiscard]] AwardLists Lists() const;
     void OnSuccessPostUserClaimedAwards(const std::vector<UserClaimedAwardModel>& acknowledged);
     [[nodiscard]] OnAwardsAcknowledged AcknowledgeStep();

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/frame_pump.h"
-#include "sdk/awards/core/backend/testing/awards_backend_fixture.h"
 #include "sdk/awards/core/lists/award_registration.h"
 #include "sdk/awards/core/manager/awards_manager.h"
+#include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/awards/core/settings/awards_constants.h"
 
 namespace Quillfern::Awards {
@@ -21,87 +20,35 @@ namespace {
 
 using DataTypes::AwardState;
 using DataTypes::AwardType;
-using Harrowdeck::DevServer::AwardsServiceAward;
-using Harrowdeck::DevServer::AwardsServiceUserAward;
 
-AwardsServiceAward Award(std::uint32_t id, std::string type, std::map<std::string, std::string> uiParams = {}) {
-    AwardsServiceAward a;
-    a.AwardId = id;
-    a.Type = std::move(type);
-    a.Localization = {{"title", "Award " + std::to_string(id)}};
-    a.UiParams = std::move(uiParams);
-    a.Res = "res/" + std::to_string(id);
-    return a;
-}
-
-// Borrows a fixture member as the setup's shared collaborator.
-template <typename T>
-std::shared_ptr<T> Borrowed(T& value) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &value);
-}
-
-class AwardsManagerServicesTest : public Testing::AwardsBackendFixture {
+class AwardsManagerServicesTest : public Testing::AwardsModuleFixture {
 protected:
     void SetUp() override {
-        AwardsBackendFixture::SetUp();
-        // The module starts from what the store and its folder hold.
-        Backend.reset();
-        Data.reset();
-        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
-        Service.SetCatalog(
-            {"https://cdn1/"},
-            {Award(5, "dc", {{"dc_month", "05"}, {"dc_year", "2024"}}), Award(7, "liveops"), Award(9, "tournaments")},
-            "etag-1");
+        AwardsModuleFixture::SetUp();
+        Service.SetCatalog({"https://cdn1/"},
+                           {CatalogAward(5, "dc", 0, 0, {{"dc_month", "05"}, {"dc_year", "2024"}}), CatalogAward(7),
+                            CatalogAward(9, "tournaments")},
+                           "etag-1");
     }
-    void TearDown() override {
-        Manager.reset();
-        AwardsBackendFixture::TearDown();
-    }
-
-    AwardsManager& Start() {
-        Manager = std::make_unique<AwardsManager>();
-        subscriptions.push_back(Manager->OnInitialized.Subscribe([this] { Log.push_back("OnInitialized"); }));
-        subscriptions.push_back(Manager->OnDataActualized.Subscribe([this] { Log.push_back("OnDataActualized"); }));
-        AwardsManagerSetup setup(Borrowed<DataManagement::IDataProvider>(Store),
-                                 std::make_shared<Json::StandardJsonProvider>(), AppController, nullptr,
-                                 Borrowed(Queue), Borrowed<Localization::LocalizationControllerBase>(*Languages),
-                                 AbController, nullptr);
-        setup.Services = {Service.AwardsHost(), Service.ProfileHost()};
-        setup.AppVersion = AppVersion;
-        AwardsManagerSettings::Values values;
-        values.Options = ActiveOptions::Challenges | ActiveOptions::Events;
-        values.ShowNewAwardsBadges = true;
-        Manager->Init(std::move(setup), AwardsManagerSettings(values, nullptr));
-        return *Manager;
-    }
-    // Frames of the game (routines) and of the request queue.
-    bool Run(const std::function<bool()>& done) {
-        return PumpUntil([&] {
-            Pump.Step(0.02);
-            return done();
+    AwardsManager& Begin() {
+        return Start(Tabs(), [this](AwardsManager& m) {
+            subscriptions.push_back(m.OnInitialized.Subscribe([this] { Log.push_back("OnInitialized"); }));
+            subscriptions.push_back(m.OnDataActualized.Subscribe([this] { Log.push_back("OnDataActualized"); }));
         });
     }
-    DataModels::AwardsDataModel& Stored() { return Manager->DataManager().Data(); }
     bool Held(std::uint32_t id) const {
         const auto held = Service.HeldAwards();
-        return std::any_of(held.begin(), held.end(), [id](const AwardsServiceUserAward& a) { return a.Id == id; });
+        return std::any_of(held.begin(), held.end(), [id](const UserAward& a) { return a.Id == id; });
     }
 
-    Engine::FramePump Pump;
-    std::unique_ptr<AwardsManager> Manager;
     std::vector<std::string> Log;
     std::vector<Core::Subscription> subscriptions;
 };
 
 TEST_F(AwardsManagerServicesTest, AFreshInstallLoadsTheCatalogPullsClaimsAndCompletesCups) {
-    AwardsServiceUserAward fromOtherDevice;
-    fromOtherDevice.Id = 9;
-    fromOtherDevice.Type = "tournaments";
-    fromOtherDevice.ObtainedAt = 1000;
-    fromOtherDevice.AdditionalParams = {{1, 200}, {2, 3}};
-    Service.SetUserAwards({fromOtherDevice});
+    Service.SetUserAwards({HeldAward(9, "tournaments", 1000, {{1, 200}, {2, 3}})});
 
-    auto& manager = Start();
+    auto& manager = Begin();
     EXPECT_EQ(Log, (std::vector<std::string>{"OnDataActualized", "OnInitialized"}));
     ASSERT_TRUE(Run([&] { return manager.IsCatalogDownloaded(); }));
     EXPECT_EQ(manager.GetMonthParam(5), 5);
@@ -139,7 +86,7 @@ TEST_F(AwardsManagerServicesTest, AFreshInstallLoadsTheCatalogPullsClaimsAndComp
 
     // The next start reads everything back from the module's file.
     Manager.reset();
-    auto& again = Start();
+    auto& again = Begin();
     EXPECT_EQ(again.GetAwardsCountByType(AwardBackendType::liveops), 1);
     EXPECT_EQ(again.GetAwardsCountByType(AwardBackendType::tournaments), 1);
     EXPECT_TRUE(again.IsCatalogDownloaded()) << "the saved catalog";
@@ -156,8 +103,11 @@ TEST_F(AwardsManagerServicesTest, LegacyAwardsWaitForTheServiceThenArePostedBefo
     Store.SetValue(Constants::DataKey, legacy);
     Service.SetMigration({{"summer_event", 7}});
 
-    auto& manager = Start();
+    auto& manager = Begin();
     EXPECT_EQ(Log, (std::vector<std::string>{"OnInitialized"}));
+    // Claims work before the data is reconciled.
+    manager.ClaimAward(ClaimAwardModel(9, AwardType::Event, false, std::nullopt));
+    EXPECT_EQ(Stored().EventModels->size(), 1u);
     EXPECT_FALSE(manager.DataActualized());
     ASSERT_TRUE(Run([&] { return manager.DataActualized(); }));
     EXPECT_EQ(Log.back(), "OnDataActualized");

@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "sdk/awards/core/lists/award_registration.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
+#include "sdk/awards/core/settings/awards_constants.h"
 #include "sdk/awards/formats/records/date_time_extensions.h"
-#include "sdk/core/q_time.h"
 
 namespace Quillfern::Awards {
 namespace {
 
 using DataTypes::AwardState;
 using DataTypes::AwardType;
+using Harrowdeck::DevServer::AwardsFault;
+using Harrowdeck::DevServer::AwardsRequest;
 using Params = ClaimAwardModel::Params;
+using Ids = std::vector<std::uint32_t>;
 
 std::uint64_t AwardTime(const Engine::DateTime& t) {
     return Extensions::DateTimeExtensions::ToUnixTime(t);
@@ -25,87 +29,78 @@ class AwardsManagerTest : public Testing::AwardsModuleFixture {
 protected:
     void SetUp() override {
         AwardsModuleFixture::SetUp();
-        Install();
-        Manager = std::make_unique<AwardsManager>();
-        subscriptions.push_back(Manager->AwardsCountChanged.Subscribe([this] { Log.push_back("AwardsCountChanged"); }));
-        subscriptions.push_back(
-            Manager->UnwatchedCountChanged.Subscribe([this] { Log.push_back("UnwatchedCountChanged"); }));
-        subscriptions.push_back(Manager->OnInitialized.Subscribe([this] { Log.push_back("OnInitialized"); }));
-        subscriptions.push_back(Manager->OnDataActualized.Subscribe([this] { Log.push_back("OnDataActualized"); }));
+        Service.SetCatalog(
+            {"https://cdn1/"},
+            {CatalogAward(1), CatalogAward(2), CatalogAward(5, "dc"), CatalogAward(10), CatalogAward(20, "dc")},
+            "etag-1");
     }
     void TearDown() override {
         subscriptions.clear();
         AwardsModuleFixture::TearDown();
     }
-
-    void Init(bool badges = true) {
-        Manager->Init(Setup(), BothTabs(badges), Parts.Bundle());
+    // Starts, recording the manager's events, and lets the start's requests end.
+    AwardsManager& Begin(AwardsManagerSettings settings = Tabs()) {
+        Start(std::move(settings), [this](AwardsManager& m) {
+            subscriptions.push_back(m.AwardsCountChanged.Subscribe([this] { Log.push_back("AwardsCountChanged"); }));
+            subscriptions.push_back(
+                m.UnwatchedCountChanged.Subscribe([this] { Log.push_back("UnwatchedCountChanged"); }));
+            subscriptions.push_back(m.OnInitialized.Subscribe([this] { Log.push_back("OnInitialized"); }));
+            subscriptions.push_back(m.OnDataActualized.Subscribe([this] { Log.push_back("OnDataActualized"); }));
+            subscriptions.push_back(m.OnCatalogUpdated.Subscribe([this](bool ok) { Relayed.push_back(ok); }));
+        });
+        return *Manager;
+    }
+    // Begin, then the start's requests; the log and the saved file are cleared.
+    AwardsManager& Ready(AwardsManagerSettings settings = Tabs()) {
+        Begin(std::move(settings));
+        EXPECT_TRUE(Settle());
         Log.clear();
         ForgetSavedFile();
+        return *Manager;
+    }
+    std::size_t PushCount() {
+        EXPECT_TRUE(Settle());
+        return Pushes().size();
     }
 
     std::vector<std::string> Log;
+    std::vector<bool> Relayed;
     std::vector<Core::Subscription> subscriptions;
 };
 
-TEST_F(AwardsManagerTest, InitStartsThePartsInOrderAndIsReconciledAtOnceWhenMigrationIsDone) {
-    Parts.Migrator->Changed160 = true;
-    Manager->Init(Setup(), AwardsManagerSettings(), Parts.Bundle());
-    EXPECT_EQ(Parts.Log, (Testing::CallLog{"catalog.Initialize", "catalog.Update", "migrator.160", "migrator.200"}));
-    // The data was loaded first (a fresh install writes its file), and the
-    // legacy record was saved after the 1.6.0 step changed it.
-    EXPECT_TRUE(WasSaved());
-    EXPECT_TRUE(Setup().DataProvider->HasKey(Constants::DataKey));
-    // Reconciled before Init ends, so before OnInitialized.
+TEST_F(AwardsManagerTest, AFreshInstallIsReconciledAtOnceBeforeInitEnds) {
+    auto& manager = Begin();
     EXPECT_EQ(Log, (std::vector<std::string>{"OnDataActualized", "AwardsCountChanged", "OnInitialized"}));
-    EXPECT_TRUE(Manager->IsInitialized());
-    EXPECT_TRUE(Manager->DataActualized());
-    EXPECT_EQ(AwardsManager::Instance(), Manager.get());
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_TRUE(manager.DataActualized());
+    EXPECT_EQ(AwardsManager::Instance(), &manager);
+    // The data was loaded first (a fresh install writes its file); the 1.6.0
+    // step took the tabs from the settings and the legacy record was saved.
+    EXPECT_TRUE(WasSaved());
+    EXPECT_EQ(manager.GetOptions(), ActiveOptions::Challenges | ActiveOptions::Events);
+    EXPECT_TRUE(Store.HasKey(Constants::DataKey));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Count("POST", Service.CatalogPath()), 1);
+    EXPECT_EQ(Relayed, (std::vector<bool>{true}));
 }
 
-TEST_F(AwardsManagerTest, WaitingMigrationReconcilesLaterAndPostsWhatItLeftSyncRequired) {
-    Parts.Migrator->CompletesAtOnce = false;
-    Manager->Init(Setup(), AwardsManagerSettings(), Parts.Bundle());
-    EXPECT_EQ(Parts.Log.back(), "migrator.200");
-    EXPECT_EQ(Log, (std::vector<std::string>{"OnInitialized"}));
-    EXPECT_FALSE(Manager->DataActualized());
-    // Claims work before the data is reconciled.
-    Manager->ClaimAward(ClaimAwardModel(5, AwardType::Event, true, std::nullopt));
-    Parts.UserAwards->Posts.clear();
-    // The migration copied a cup and an event award, both sync-required,
-    // and one award that needs nothing.
-    Data().ChallengeModels->emplace_back();
-    Data().ChallengeModels->back().SetAwardId(7);
-    Data().ChallengeModels->back().SetIsSyncRequired(true);
-    Data().EventModels->emplace_back();
-    Data().EventModels->back().SetAwardId(8);
-    Data().EventModels->at(0).SetIsSyncRequired(false);
-    Log.clear();
-    Parts.Migrator->Complete(true);
-    EXPECT_TRUE(Manager->DataActualized());
-    EXPECT_EQ(Log, (std::vector<std::string>{"OnDataActualized", "AwardsCountChanged"}));
-    ASSERT_EQ(Parts.UserAwards->Posts.size(), 1u);
-    EXPECT_EQ(Parts.UserAwards->Posts[0].Ids(), (std::vector<std::uint32_t>{7}));
-    Parts.UserAwards->Acknowledge();
-    EXPECT_FALSE(Data().ChallengeModels->back().IsSyncRequired());
-    // A second completion does not reconcile again.
-    Log.clear();
-    Parts.Migrator->Complete(false);
-    EXPECT_TRUE(Log.empty());
+TEST_F(AwardsManagerTest, InitNeedsItsCollaboratorsAndOperationsNeedInit) {
+    AwardsManager manager;
+    EXPECT_THROW(manager.ClaimAward(ClaimAwardModel(1, AwardType::Event, true, std::nullopt)), std::logic_error);
+    EXPECT_THROW((void)manager.GetTotalUnwatched(), std::logic_error);
+    EXPECT_EQ(manager.GetAwardsCountByType("dc"), 0);
+    EXPECT_FALSE(manager.GetSyncData());
+    auto setup = MakeSetup();
+    setup.Network = nullptr;
+    EXPECT_THROW(manager.Init(setup, Tabs()), Core::ArgumentNullException);
+    EXPECT_FALSE(manager.IsInitialized());
 }
 
-TEST_F(AwardsManagerTest, OperationsBeforeInitFailClearly) {
-    EXPECT_THROW(Manager->ClaimAward(ClaimAwardModel(1, AwardType::Event, true, std::nullopt)), std::logic_error);
-    EXPECT_THROW((void)Manager->GetTotalUnwatched(), std::logic_error);
-    EXPECT_EQ(Manager->GetAwardsCountByType("dc"), 0);
-    EXPECT_FALSE(Manager->GetSyncData());
-}
-
-TEST_F(AwardsManagerTest, ClaimRegistersOnlyWhatIsNewOrCarriesMoreParameters) {
-    Init();
-    Manager->ClaimAward(ClaimAwardModel(10, AwardType::Event, true, Params{{1, 200}}));
-    Manager->ClaimAward(ClaimAwardModel(20, AwardType::Challenge, true, std::nullopt));
-    Parts.UserAwards->Posts.clear();
+TEST_F(AwardsManagerTest, AClaimRegistersOnlyWhatIsNewOrCarriesMoreParameters) {
+    auto& manager = Ready();
+    manager.ClaimAward(ClaimAwardModel(10, AwardType::Event, true, Params{{1, 200}}));
+    manager.ClaimAward(ClaimAwardModel(20, AwardType::Challenge, true, std::nullopt));
+    ASSERT_EQ(PushCount(), 2u);
     struct Case {
         const char* what;
         ClaimAwardModel model;
@@ -115,188 +110,197 @@ TEST_F(AwardsManagerTest, ClaimRegistersOnlyWhatIsNewOrCarriesMoreParameters) {
         {"known event award, fewer parameters", {10, AwardType::Event, true, std::nullopt}, false},
         {"known cup, whatever its parameters", {20, AwardType::Challenge, true, Params{{1, 2}, {3, 4}}}, false},
         {"a type other than the two", {30, AwardType::None, true, std::nullopt}, false},
+        // Registered and saved, but not posted: the service acknowledged it.
         {"known event award, more parameters", {10, AwardType::Event, true, Params{{1, 100}, {2, 1}}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Log.clear();
         ForgetSavedFile();
-        const auto posts = Parts.UserAwards->Posts.size();
-        Manager->ClaimAward(c.model);
+        manager.ClaimAward(c.model);
         EXPECT_EQ(WasSaved(), c.registered);
         EXPECT_EQ(Log.size() > 0, c.registered);
-        EXPECT_EQ(Parts.UserAwards->Posts.size(), posts + (c.registered ? 1 : 0));
+        EXPECT_EQ(PushCount(), 2u);
     }
-    ASSERT_EQ(Data().EventModels->size(), 1u);
-    EXPECT_EQ(Data().EventModels->at(0).AdditionalParams, (Params{{1, 100}, {2, 1}}));
-    EXPECT_EQ(Data().ChallengeModels->size(), 1u);
+    ASSERT_EQ(Stored().EventModels->size(), 1u);
+    EXPECT_EQ(Stored().EventModels->at(0).AdditionalParams, (Params{{1, 100}, {2, 1}}));
+    EXPECT_EQ(Stored().ChallengeModels->size(), 1u);
 }
 
-TEST_F(AwardsManagerTest, ANewAwardIsStoredAsItsKindRequiresAndRecountedAtOnce) {
-    Init();
-    Parts.Catalog->Add(10);
-    Manager->ClaimAward(ClaimAwardModel(10, AwardType::Event, true, Now, true, Params{{1, 200}}));
-    Manager->ClaimAward(ClaimAwardModel(20, AwardType::Challenge, false, std::nullopt));
-    const auto& event = Data().EventModels->at(0);
+TEST_F(AwardsManagerTest, ANewAwardIsStoredAsItsKindRequiresAndCountedAtOnce) {
+    auto& manager = Ready();
+    manager.ClaimAward(ClaimAwardModel(10, AwardType::Event, true, Now, true, Params{{1, 200}}));
+    manager.ClaimAward(ClaimAwardModel(20, AwardType::Challenge, false, std::nullopt));
+    const auto& event = Stored().EventModels->at(0);
     EXPECT_EQ(event.State(), AwardState::Accepted);
     EXPECT_FALSE(event.IsWatched()) << "ClaimAward stores unwatched whatever the model says";
     EXPECT_TRUE(event.IsSyncRequired());
     EXPECT_EQ(event.ReceivedTimestamp(), AwardTime(Now));
-    const auto& cup = Data().ChallengeModels->at(0);
+    const auto& cup = Stored().ChallengeModels->at(0);
     EXPECT_EQ(cup.State(), AwardState::Locked);
     EXPECT_EQ(cup.RequiredValue, 0);
     // The event award is counted and announced before AwardsCountChanged.
     EXPECT_EQ(Log, (std::vector<std::string>{"UnwatchedCountChanged", "AwardsCountChanged", "AwardsCountChanged"}));
-    EXPECT_EQ(Data().TotalUnwatched, 1);
-    // Only the sync-required award is posted.
-    ASSERT_EQ(Parts.UserAwards->Posts.size(), 1u);
-    EXPECT_EQ(Parts.UserAwards->Posts[0].Ids(), (std::vector<std::uint32_t>{10}));
-    Parts.UserAwards->Acknowledge();
-    EXPECT_FALSE(event.IsSyncRequired());
+    EXPECT_EQ(Stored().TotalUnwatched, 1);
+    // Only the sync-required award is posted, and its acknowledgement is saved.
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{10}}));
+    EXPECT_FALSE(Stored().EventModels->at(0).IsSyncRequired());
+    EXPECT_FALSE(SavedData()->EventModels->at(0).IsSyncRequired());
+}
+
+TEST_F(AwardsManagerTest, AFailedPostLeavesTheAwardSyncRequiredForTheNextStart) {
+    auto& manager = Ready();
+    Service.SetFault(AwardsRequest::Push, AwardsFault{400});
+    manager.ClaimAward(ClaimAwardModel(10, AwardType::Event, true, std::nullopt));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes().size(), 1u);
+    EXPECT_TRUE(Stored().EventModels->at(0).IsSyncRequired());
+    // The next start's pull finds nothing new and pushes it again.
+    Service.ClearFaults();
+    Start();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{10}, {10}}));
+    EXPECT_FALSE(Stored().EventModels->at(0).IsSyncRequired());
 }
 
 TEST_F(AwardsManagerTest, ClaimAwardsHonoursWatchedFlagsAndPostsOnce) {
-    Init();
-    Parts.Catalog->Add(1);
-    Parts.Catalog->Add(2);
-    EXPECT_FALSE(Manager->ClaimAwards({}, true));
+    auto& manager = Ready();
+    EXPECT_FALSE(manager.ClaimAwards({}, true));
     EXPECT_TRUE(Log.empty());
-    EXPECT_TRUE(Manager->ClaimAwards({{1, AwardType::Event, true, Now, true, std::nullopt},
-                                      {2, AwardType::Event, true, Now, false, std::nullopt},
-                                      {3, AwardType::Challenge, true, std::nullopt}},
-                                     false));
-    EXPECT_TRUE(Data().EventModels->at(0).IsWatched());
-    EXPECT_FALSE(Data().EventModels->at(1).IsWatched());
-    ASSERT_EQ(Parts.UserAwards->Posts.size(), 1u);
-    EXPECT_EQ(Parts.UserAwards->Posts[0].Ids(), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_TRUE(manager.ClaimAwards({{1, AwardType::Event, true, Now, true, std::nullopt},
+                                     {2, AwardType::Event, true, Now, false, std::nullopt},
+                                     {3, AwardType::Challenge, true, std::nullopt}},
+                                    false));
+    EXPECT_TRUE(Stored().EventModels->at(0).IsWatched());
+    EXPECT_FALSE(Stored().EventModels->at(1).IsWatched());
     // Without saveAwardsData only the recount saves and announces.
     EXPECT_EQ(Log, (std::vector<std::string>{"UnwatchedCountChanged"}));
     EXPECT_TRUE(WasSaved());
-    EXPECT_FALSE(Manager->ClaimAwards({{1, AwardType::Event, true, std::nullopt}}, true));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{1, 2, 3}}));
+    EXPECT_FALSE(manager.ClaimAwards({{1, AwardType::Event, true, std::nullopt}}, true));
 }
 
 TEST_F(AwardsManagerTest, CupProgressCompletesCupsOnceAndWatchedOnlyWhenFirstReportedFull) {
-    Init();
-    Manager->ClaimAwards(
+    auto& manager = Ready();
+    // The service records the cups but does not acknowledge them: they stay
+    // sync-required.
+    Service.SetRefusedIds({1, 2});
+    manager.ClaimAwards(
         {{1, AwardType::Challenge, false, std::nullopt}, {2, AwardType::Challenge, false, std::nullopt}}, true);
-    auto& claimedFull = Data().ChallengeModels->at(0);
-    auto& growing = Data().ChallengeModels->at(1);
+    auto& claimedFull = Stored().ChallengeModels->at(0);
+    auto& growing = Stored().ChallengeModels->at(1);
     Now = Now.AddDays(30);
-    Manager->SetChallengeAwardValues({1, 31, 31});
+    manager.SetChallengeAwardValues({1, 31, 31});
     EXPECT_EQ(claimedFull.State(), AwardState::Accepted);
     EXPECT_TRUE(claimedFull.IsWatched());
     EXPECT_TRUE(claimedFull.IsSyncRequired());
     EXPECT_EQ(claimedFull.ReceivedTimestamp(), AwardTime(Now)) << "the completion time, not the claim's";
 
-    Manager->SetChallengeAwardValues({2, 30, 31});
+    manager.SetChallengeAwardValues({2, 30, 31});
     EXPECT_EQ(growing.State(), AwardState::Locked);
     EXPECT_EQ(growing.CurrentValue, 30);
-    Manager->SetChallengeAwardValues({2, 31, 31});
+    manager.SetChallengeAwardValues({2, 31, 31});
     EXPECT_EQ(growing.State(), AwardState::Accepted);
     EXPECT_FALSE(growing.IsWatched());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{1}, {2}}));
 
     // A complete cup ignores every later report, lower ones included, but is
-    // posted again while it is sync-required.
+    // posted again while it is sync-required; an unknown id posts nothing.
     ForgetSavedFile();
-    Parts.UserAwards->Posts.clear();
     Log.clear();
-    Manager->SetChallengeAwardsValues({{1, 3, 31}, {2, 31, 31}, {1, 0, 0}, {99, 1, 1}});
+    manager.SetChallengeAwardsValues({{1, 3, 31}, {2, 31, 31}, {1, 0, 0}, {99, 1, 1}});
     EXPECT_EQ(claimedFull.CurrentValue, 31);
     EXPECT_FALSE(WasSaved());
     EXPECT_TRUE(Log.empty());
-    ASSERT_EQ(Parts.UserAwards->Posts.size(), 1u);
-    EXPECT_EQ(Parts.UserAwards->Posts[0].Ids(), (std::vector<std::uint32_t>{1, 2, 1}));
-
-    // A report for an id that is not stored changes and posts nothing.
-    Parts.UserAwards->Posts.clear();
-    Manager->SetChallengeAwardValues({99, 5, 5});
-    EXPECT_TRUE(Parts.UserAwards->Posts.empty());
+    manager.SetChallengeAwardValues({99, 5, 5});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Pushes(), (std::vector<Ids>{{1}, {2}, {1, 2, 1}}));
     EXPECT_FALSE(WasSaved());
 }
 
 TEST_F(AwardsManagerTest, AnAcceptedCupWhoseValuesDifferTakesNewValuesWithoutCompletingAgain) {
-    Init();
-    Manager->ClaimAward(ClaimAwardModel(1, AwardType::Challenge, false, std::nullopt));
-    auto& cup = Data().ChallengeModels->at(0);
+    auto& manager = Ready();
+    manager.ClaimAward(ClaimAwardModel(1, AwardType::Challenge, false, std::nullopt));
+    auto& cup = Stored().ChallengeModels->at(0);
     cup.SetState(AwardState::Accepted);
     cup.RequiredValue = 31;
     cup.CurrentValue = 12;
     cup.SetReceivedTimestamp(5);
-    Manager->SetChallengeAwardValues({1, 20, 20});
+    manager.SetChallengeAwardValues({1, 20, 20});
     EXPECT_EQ(cup.CurrentValue, 20);
     EXPECT_EQ(cup.RequiredValue, 20);
     EXPECT_EQ(cup.ReceivedTimestamp(), 5u);
     EXPECT_FALSE(cup.IsSyncRequired());
 }
 
-TEST_F(AwardsManagerTest, CatalogAccessAsksOnlyWithoutACatalogAndRelaysItsUpdates) {
-    Init();
-    EXPECT_FALSE(Manager->IsCatalogDownloaded());
-    const int before = Parts.Catalog->Updates;
-    Manager->UpdateAwardsCatalog();
-    EXPECT_EQ(Parts.Catalog->Updates, before + 1);
-    Parts.Catalog->Add(1);
-    Manager->UpdateAwardsCatalog();
-    EXPECT_EQ(Parts.Catalog->Updates, before + 1);
-    EXPECT_TRUE(Manager->IsCatalogDownloaded());
-    std::vector<bool> relayed;
-    auto s = Manager->OnCatalogUpdated.Subscribe([&](bool ok) { relayed.push_back(ok); });
-    Parts.Catalog->Updated.Raise(false);
-    Parts.Catalog->Updated.Raise(true);
-    EXPECT_EQ(relayed, (std::vector<bool>{false, true}));
+TEST_F(AwardsManagerTest, TheCatalogIsAskedForOnlyWhileNoneIsHeldAndItsUpdatesAreRelayed) {
+    Service.SetFault(AwardsRequest::Catalog, AwardsFault{400, false, false, 1});
+    auto& manager = Begin();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Relayed, (std::vector<bool>{false}));
+    EXPECT_FALSE(manager.IsCatalogDownloaded());
+    manager.UpdateAwardsCatalog();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Relayed, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(manager.IsCatalogDownloaded());
+    manager.UpdateAwardsCatalog();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Count("POST", Service.CatalogPath()), 2);
     EXPECT_EQ(AwardsManager::GetAwardType("dc"), AwardType::Challenge);
     EXPECT_EQ(AwardsManager::GetAwardType("DC"), AwardType::Event);
 }
 
 TEST_F(AwardsManagerTest, TheStoredUnwatchedTotalIsSavedAndAnnouncedOnlyWhenItChanges) {
-    Init();
-    Parts.Catalog->Add(1);
-    Parts.Catalog->Add(2);
-    Manager->ClaimAwards({{1, AwardType::Event, false, std::nullopt}, {2, AwardType::Event, false, std::nullopt}},
-                         false);
-    EXPECT_EQ(Data().TotalUnwatched, 2);
+    auto& manager = Ready();
+    manager.ClaimAwards({{1, AwardType::Event, false, std::nullopt}, {2, AwardType::Event, false, std::nullopt}},
+                        false);
+    EXPECT_EQ(Stored().TotalUnwatched, 2);
     Log.clear();
     ForgetSavedFile();
     // Opening the trophy room refreshes the total in memory only.
-    Data().EventModels->at(0).SetIsWatched(true);
-    Manager->CheckUnwatched(true);
-    EXPECT_EQ(Data().TotalUnwatched, 1);
+    Stored().EventModels->at(0).SetIsWatched(true);
+    manager.CheckUnwatched(true);
+    EXPECT_EQ(Stored().TotalUnwatched, 1);
     EXPECT_FALSE(WasSaved());
     EXPECT_TRUE(Log.empty());
-    Manager->CheckUnwatched(false);
+    manager.CheckUnwatched(false);
     EXPECT_FALSE(WasSaved()) << "the total did not change again";
 
-    Manager->SetTabWatched(AwardsTabType::Challenges);
+    manager.SetTabWatched(AwardsTabType::Challenges);
     EXPECT_TRUE(Log.empty()) << "a tab without unwatched awards saves and raises nothing";
     EXPECT_FALSE(WasSaved());
-    Manager->SetTabWatched(AwardsTabType::Events);
-    EXPECT_EQ(Data().TotalUnwatched, 0);
+    manager.SetTabWatched(AwardsTabType::Events);
+    EXPECT_EQ(Stored().TotalUnwatched, 0);
     ASSERT_TRUE(SavedData());
     EXPECT_EQ(SavedData()->TotalUnwatched, 0);
     EXPECT_TRUE(SavedData()->EventModels->at(1).IsWatched());
     EXPECT_EQ(Log, (std::vector<std::string>{"UnwatchedCountChanged"}));
-    EXPECT_EQ(Manager->GetAwardsCountByType(AwardBackendType::liveops), 2);
+    EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::liveops), 2);
 }
 
 TEST_F(AwardsManagerTest, WithBadgesOffEveryCountIsZeroAndTheStoredTotalBecomesZero) {
-    Init(/*badges=*/false);
-    Parts.Catalog->Add(1);
-    Data().TotalUnwatched = 4;
-    Manager->ClaimAward(ClaimAwardModel(1, AwardType::Event, false, std::nullopt));
-    EXPECT_EQ(Manager->GetTotalUnwatched(), 0);
-    EXPECT_EQ(Manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
-    EXPECT_EQ(Data().TotalUnwatched, 0);
+    auto data = Migrated();
+    data.TotalUnwatched = 4;
+    WriteModuleData(data);
+    auto& manager = Ready(Tabs(/*badges=*/false));
+    manager.ClaimAward(ClaimAwardModel(1, AwardType::Event, false, std::nullopt));
+    EXPECT_EQ(manager.GetTotalUnwatched(), 0);
+    EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+    EXPECT_EQ(Stored().TotalUnwatched, 0);
 }
 
 TEST_F(AwardsManagerTest, OptionsAreSavedOnlyWhenTheyChange) {
-    Init();
-    Manager->SetOptions(ActiveOptions::Events);
-    EXPECT_EQ(Manager->GetOptions(), ActiveOptions::Events);
+    auto& manager = Ready();
+    manager.SetOptions(ActiveOptions::Events);
+    EXPECT_EQ(manager.GetOptions(), ActiveOptions::Events);
     EXPECT_EQ(SavedData()->Options(), ActiveOptions::Events);
     ForgetSavedFile();
-    Manager->SetOptions(ActiveOptions::Events);
+    manager.SetOptions(ActiveOptions::Events);
     EXPECT_FALSE(WasSaved());
-    EXPECT_EQ(Manager->GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Events}));
+    EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Events}));
 }
 
 }  // namespace

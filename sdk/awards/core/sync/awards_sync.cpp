@@ -51,8 +51,9 @@ AwardType GetAwardType(const std::string& remoteType) {
     return remoteType == "dc" ? AwardType::Challenge : AwardType::Event;
 }
 
-AwardsSync::AwardsSync(AwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
-                       IAwardsMigrator& migrator, Native::IQuillAppController* appController, Hooks hooks)
+AwardsSync::AwardsSync(AwardsDataManager& dataManager, AwardsSystem::UserAwardsManager& userAwards,
+                       AwardsSystem::AwardsBackendController& backend, Migration::AwardsMigrator& migrator,
+                       Native::IQuillAppController* appController, Hooks hooks)
     : _dataManager(dataManager),
       _userAwards(userAwards),
       _backend(backend),
@@ -69,7 +70,7 @@ Engine::Routine AwardsSync::SyncAwards() {
     }
     _backend.GetUserAwards(
         _lifetime.Guard(
-            [this](const std::vector<UserAwardsResponseAwardModel>* received) { OnUserAwardsReceived(received); }),
+            [this](const std::vector<UserAwardsResponseAwardModel>& received) { OnUserAwardsReceived(&received); }),
         _lifetime.Guard([this](const Network::QNetworkRequestFailedResult& result) { OnGetUserAwardsFailed(result); }),
         _lifetime.Guard([this] { OnAwardsNotModified(); }));
 }

@@ -17,7 +17,11 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "sdk/awards/core/sync/awards_sync_parts.h"
+#include "sdk/awards/core/backend/awards_backend_controller.h"
+#include "sdk/awards/core/data/awards_data_manager.h"
+#include "sdk/awards/formats/containers/user_awards_models.h"
+#include "sdk/awards/formats/migrator/awards_migrator.h"
+#include "sdk/awards/formats/user_awards/user_awards_manager.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
@@ -29,6 +33,14 @@ class IDataProvider;
 }
 
 namespace Quillfern::Awards {
+
+using AwardsSystem::UserAwardsResponseAwardModel;
+using AwardsSystem::RequestsModels::UserClaimedAwardModel;
+// Id to award, cups first and then event awards (an event award wins an id
+// that both lists hold).
+using StoredAwardsMap = std::map<std::uint32_t, DataModels::AbstractAwardModel*>;
+// Receives what the service acknowledged of a post.
+using OnAwardsAcknowledged = AwardsSystem::UserAwardsManager::Pushed;
 
 // Clears the sync flag of each stored award that the service acknowledged
 // and saves when any was cleared; nothing for an empty answer.
@@ -48,12 +60,14 @@ public:
 
     // Borrows the parts for its whole life; `appController` may be null (no
     // pull is then made).
-    AwardsSync(AwardsDataManager& dataManager, IUserAwardsManager& userAwards, IUserAwardsBackend& backend,
-               IAwardsMigrator& migrator, Native::IQuillAppController* appController, Hooks hooks);
+    AwardsSync(AwardsDataManager& dataManager, AwardsSystem::UserAwardsManager& userAwards,
+               AwardsSystem::AwardsBackendController& backend, Migration::AwardsMigrator& migrator,
+               Native::IQuillAppController* appController, Hooks hooks);
 
     // The pull: waits in steps of one real second until the user id is
     // known, then asks the backend once.
     Engine::Routine SyncAwards();
+    // The received awards (none: a missing array) merged, saved and pushed.
     void OnUserAwardsReceived(const std::vector<UserAwardsResponseAwardModel>* received);
     // Pushes every sync-required stored award.
     void OnAwardsNotModified();
@@ -104,9 +118,9 @@ private:
     void PushStoredBefore(const std::vector<std::uint32_t>& idsBefore);
 
     AwardsDataManager& _dataManager;
-    IUserAwardsManager& _userAwards;
-    IUserAwardsBackend& _backend;
-    IAwardsMigrator& _migrator;
+    AwardsSystem::UserAwardsManager& _userAwards;
+    AwardsSystem::AwardsBackendController& _backend;
+    Migration::AwardsMigrator& _migrator;
     Native::IQuillAppController* _appController;
     Hooks _hooks;
     Core::Subscription _rerunMigration;

@@ -1,11 +1,14 @@
 #pragma once
-// Test fixture for the awards manager: the native stand-in (analytics, the
-// app controller's ids), the module's files and the key/value store in a
-// fresh temporary folder, a fixed clock, a frame pump for routines, and the
-// stand-ins of the parts the manager does not build itself yet.
+// Test fixture for the awards manager on the module's own parts: the
+// network fixture's native stand-in, app and A/B controllers, localization,
+// request queue and stand-in awards and user-profile services, with the
+// module's files and store in a fresh temporary folder, a fixed clock, and
+// a frame pump for the manager's routines. Nothing is started until Start.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,63 +16,130 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/frame_pump.h"
-#include "engine/platform/app_paths.h"
-#include "engine/platform/preference_store.h"
+#include "sdk/awards/core/backend/testing/awards_backend_fixture.h"
 #include "sdk/awards/core/data/awards_data_manager.h"
 #include "sdk/awards/core/manager/awards_manager.h"
-#include "sdk/awards/core/manager/testing/awards_test_parts.h"
 #include "sdk/awards/formats/containers/awards_data_models_serializer.h"
-#include "sdk/core/app/application_utils.h"
-#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/q_time.h"
-#include "sdk/native/bridge/wrapper_context.h"
-#include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/stores/json_provider.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 
 namespace Quillfern::Awards::Testing {
 
-class AwardsModuleFixture : public Native::Testing::NativeSdkFixture {
+class AwardsModuleFixture : public AwardsBackendFixture {
 protected:
+    using ServiceAward = Harrowdeck::DevServer::AwardsServiceAward;
+    using UserAward = Harrowdeck::DevServer::AwardsServiceUserAward;
+
     void SetUp() override {
-        NativeSdkFixture::SetUp();
-        Core::MainThreadDispatcher::Clear();
-        Native::WrapperContext::Reset();
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Core::ApplicationUtils::ResetCachedDirectories();
-        Engine::PreferenceStore::UseFile((Folder / "prefs.json").string());
-        Engine::PreferenceStore().DeleteAll();
+        AwardsBackendFixture::SetUp();
+        // The module starts from what the store and its folder hold.
+        Backend.reset();
+        Data.reset();
+        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
         Core::QTime::SetClock([this] { return Now; });
     }
     void TearDown() override {
         Manager.reset();
         Core::QTime::SetClock({});
-        NativeSdkFixture::TearDown();
-        Native::WrapperContext::Reset();
-        Core::MainThreadDispatcher::Clear();
+        AwardsBackendFixture::TearDown();
     }
 
-    // The setup with the real store and JSON provider.
-    [[nodiscard]] AwardsManagerSetup Setup() const {
-        AwardsManagerSetup setup;
-        setup.JsonProvider = std::make_shared<Json::StandardJsonProvider>();
-        setup.DataProvider = std::make_shared<DataManagement::PrefsDataProvider>(setup.JsonProvider);
-        return setup;
+    // A catalog entry with a title.
+    static ServiceAward CatalogAward(std::uint32_t id, std::string type = "liveops", std::uint32_t setId = 0,
+                                     std::int16_t weight = 0, std::map<std::string, std::string> uiParams = {}) {
+        ServiceAward a;
+        a.AwardId = id;
+        a.Type = std::move(type);
+        a.SetId = setId;
+        a.Weight = weight;
+        a.Localization = {{"title", "Award " + std::to_string(id)}};
+        a.UiParams = std::move(uiParams);
+        a.Res = "res/" + std::to_string(id);
+        return a;
     }
-    static AwardsManagerSettings BothTabs(bool badges = true) {
+    // An award the user-profile service holds.
+    static UserAward HeldAward(std::uint32_t id, std::string type, std::uint64_t obtainedAt,
+                               std::map<std::uint16_t, std::uint32_t> params = {}) {
+        UserAward a;
+        a.Id = id;
+        a.Type = std::move(type);
+        a.ObtainedAt = obtainedAt;
+        a.AdditionalParams = std::move(params);
+        return a;
+    }
+
+    static AwardsManagerSettings Tabs(bool badges = true) {
         AwardsManagerSettings::Values values;
         values.Options = ActiveOptions::Challenges | ActiveOptions::Events;
         values.ShowNewAwardsBadges = badges;
         return AwardsManagerSettings(values, nullptr);
     }
-    AwardsManager& Start(AwardsManagerSetup setup, AwardsManagerSettings settings = AwardsManagerSettings()) {
-        if (!Sdk) Install();
+    // The setup over the fixture's collaborators and services.
+    AwardsManagerSetup MakeSetup() {
+        AwardsManagerSetup setup(Borrowed<DataManagement::IDataProvider>(Store),
+                                 std::make_shared<Json::StandardJsonProvider>(), AppController, nullptr,
+                                 Borrowed(Queue), Borrowed<Localization::LocalizationControllerBase>(*Languages),
+                                 AbController, nullptr);
+        setup.Services = {Service.AwardsHost(), Service.ProfileHost()};
+        setup.AppVersion = AppVersion;
+        return setup;
+    }
+    // A new manager, initialised; `before` runs between its construction
+    // and Init (to subscribe to its events).
+    AwardsManager& Start(AwardsManagerSettings settings = Tabs(),
+                         const std::function<void(AwardsManager&)>& before = {}) {
+        Manager.reset();
         Manager = std::make_unique<AwardsManager>();
-        Manager->Init(std::move(setup), std::move(settings), Parts.Bundle());
+        if (before) before(*Manager);
+        Manager->Init(MakeSetup(), std::move(settings));
         return *Manager;
     }
+    // Writes the module data file that the next Start loads.
+    static void WriteModuleData(const DataModels::AwardsDataModel& data) {
+        const auto bytes = DataModels::AwardsDataModelsSerializer::Serialize(data);
+        std::filesystem::create_directories(AwardsDataManager::ModuleDirectory());
+        std::ofstream(ModuleFile(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Module data already migrated, as a later start finds it.
+    static DataModels::AwardsDataModel Migrated() {
+        DataModels::AwardsDataModel data;
+        data.VersionStr = "2.2.0";
+        data.IsDataMigratedToAwardsApi = true;
+        data.IsDataMigratedFromLegacy = true;
+        data.OptionsField = 3;
+        return data;
+    }
 
-    DataModels::AwardsDataModel& Data() { return Manager->DataManager().Data(); }
+    // Frames of the game (routines) and of the request queue until `done`.
+    bool Run(const std::function<bool()>& done) {
+        return PumpUntil([&] {
+            Pump.Step(0.02);
+            return done();
+        });
+    }
+    // Frames until the request queue has nothing left to do.
+    bool Settle() {
+        return Run([this] {
+            return Queue.RequestsInProcessNow() + Queue.RequestsInPendingNow() + Queue.RequestsWaitingNow() +
+                       Queue.RequestsDelayedNow() ==
+                   0;
+        });
+    }
+    // The ids of each push the user-profile service received, in order.
+    std::vector<std::vector<std::uint32_t>> Pushes() const {
+        std::vector<std::vector<std::uint32_t>> pushes;
+        for (const auto& r : Server.Requests()) {
+            if (r.Method != "POST" || r.Path != Service.ProfilePath()) continue;
+            auto& ids = pushes.emplace_back();
+            if (const auto claimed = Harrowdeck::DevServer::AwardsService::DecodeClaimed(r.Body)) {
+                for (const auto& a : *claimed) ids.push_back(a.Id);
+            }
+        }
+        return pushes;
+    }
+
+    DataModels::AwardsDataModel& Stored() { return Manager->DataManager().Data(); }
     [[nodiscard]] static std::filesystem::path ModuleFile() {
         return std::filesystem::path(AwardsDataManager::ModuleDirectory()) / "ModuleData";
     }
@@ -88,9 +158,14 @@ protected:
         return data;
     }
 
+    // Borrows a fixture member as a shared collaborator of the setup.
+    template <typename T>
+    static std::shared_ptr<T> Borrowed(T& value) {
+        return std::shared_ptr<T>(std::shared_ptr<void>(), &value);
+    }
+
     Engine::DateTime Now{2024, 5, 1, 10, 0, 0};
     Engine::FramePump Pump;
-    TestParts Parts;
     std::unique_ptr<AwardsManager> Manager;
 };
 
