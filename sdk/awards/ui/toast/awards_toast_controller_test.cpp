@@ -66,10 +66,11 @@ protected:
     void SetUp() override {
         AwardsModuleFixture::SetUp();
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        auto setup = Setup();
+        auto setup = MakeSetup();
         setup.LocalizationController = EnglishTexts();
         setup.AwardsAdapterSounds = Sounds;
-        Start(std::move(setup), BothTabs());
+        Manager = std::make_unique<AwardsManager>();
+        Manager->Init(std::move(setup), Tabs());
         MakeScreen();
         Theme = std::make_unique<UI::Testing::PackagedTheme>();
         Card = UI::Spawn(*Source, &CanvasObject->GetTransform());
@@ -264,6 +265,20 @@ TEST(AwardsPaletteTest, ColoursAreReadAgainAfterAThemeChange) {
     EXPECT_EQ(Palette::awards_dc_progress_bar, (Engine::Color{0, 0, 0, 0})) << "a missing key";
     packaged.manager->SetTheme(1);
     EXPECT_EQ(Palette::awards_toast_bg, (Engine::Color{0, 0, 1, 1}));
+}
+
+// The packaged theme holds every colour key the awards templates and the
+// palette read.
+TEST(AwardsPaletteTest, ThePackagedThemeHoldsEveryAwardsColour) {
+    UI::Testing::PackagedTheme packaged;
+    for (const auto key : Extensions::SystemEnumExt::GetEnumValues<AwardsThemeColorsKey>()) {
+        Themes::Color color;
+        EXPECT_TRUE(Themes::ThemeManager::GetColorStatic(key, color)) << Services::KeyText(key);
+    }
+    for (const char* key : {PaletteKeys::MainColor, PaletteKeys::Label, PaletteKeys::Label2}) {
+        Themes::Color color;
+        EXPECT_TRUE(Themes::ThemeManager::GetColorStatic(key, color)) << key;
+    }
 }
 
 }  // namespace
