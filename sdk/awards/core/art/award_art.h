@@ -72,7 +72,9 @@ public:
     // Drops one use; the last one frees the sprite.
     void ReleaseSprite(const SpritePtr& sprite);
     // The trophy-room form: a single-attempt load whose failure raises
-    // AwardLoadFail (type, id) and then calls back with no sprite.
+    // AwardLoadFail (type, id) and then calls back with no sprite. The
+    // record is handed back as given and must outlive the load (the module's
+    // own records do).
     void GetAwardSpriteAsync(const AbstractAwardModel& award, AwardResourceType type,
                              std::function<void(const AbstractAwardModel&, const SpritePtr&)> callback);
 
