@@ -120,11 +120,9 @@ void QuillScrollV2::FirstFill() {
 void QuillScrollV2::Fill() {
     if (!_shown || std::abs(_currentScrollPosition - _prevScrollPosition) < 0.01f) return;
     const bool down = _prevScrollPosition < _currentScrollPosition;
-    // Hiding never empties the shown range, and the passes repeat until the
-    // range is settled, so a move longer than the range walks row by row
-    // instead of running past it.
-    while (RecycleStep(down)) {
-    }
+    // Hiding never empties the shown range, so a move longer than the range
+    // walks row by row instead of running past it.
+    RecycleStep(down);
     _prevScrollPosition = _currentScrollPosition;
 }
 
@@ -132,28 +130,29 @@ bool QuillScrollV2::RecycleStep(bool down) {
     bool changed = false;
     const float windowTop = _currentScrollPosition - Margin;
     const float windowBottom = _currentScrollPosition + _viewHeight + Margin;
-    if (down) {
-        while (_topIndex < _bottomIndex && Row(_topIndex).Bottom() < windowTop) {
-            HideTop();
-            ++_topIndex;
-            changed = true;
-        }
-        while (Row(_bottomIndex).Bottom() < windowBottom && _bottomIndex < _count - 1) {
+    // Rows that left the window go before each new one comes, so a long move
+    // holds no more rows at once than a window's worth.
+    while (true) {
+        if (down) {
+            while (_topIndex < _bottomIndex && Row(_topIndex).Bottom() < windowTop) {
+                HideTop();
+                ++_topIndex;
+                changed = true;
+            }
+            if (Row(_bottomIndex).Bottom() >= windowBottom || _bottomIndex >= _count - 1) break;
             ++_bottomIndex;
             ShowAtBottom();
-            changed = true;
-        }
-    } else {
-        while (_bottomIndex > _topIndex && Row(_bottomIndex).Position > windowBottom) {
-            HideBottom();
-            --_bottomIndex;
-            changed = true;
-        }
-        while (Row(_topIndex).Position > windowTop && _topIndex > 0) {
+        } else {
+            while (_bottomIndex > _topIndex && Row(_bottomIndex).Position > windowBottom) {
+                HideBottom();
+                --_bottomIndex;
+                changed = true;
+            }
+            if (Row(_topIndex).Position <= windowTop || _topIndex <= 0) break;
             --_topIndex;
             ShowAtTop();
-            changed = true;
         }
+        changed = true;
     }
     return changed;
 }

@@ -55,7 +55,8 @@ private:
     void Rebuild(bool notify);
     void FirstFill();
     void Fill();
-    // One pass of hiding and showing towards `down`; true when anything changed.
+    // Hides and shows rows towards `down` until the window is covered; true
+    // when anything changed.
     bool RecycleStep(bool down);
     void ShowAtBottom();
     void ShowAtTop();

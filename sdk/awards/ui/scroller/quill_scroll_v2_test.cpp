@@ -158,6 +158,12 @@ TEST(QuillScrollV2Test, DragsRecycleRowsFromPoolsAndKeepEveryShownRowInPlace) {
         screen.scroll->StopMovement();
         screen.ExpectRowsCoverTheWindow();
     }
+    // Jumps far past the shown rows in one move (a long frame of a fling).
+    for (float y : {3800.0f, 0.0f}) {
+        SCOPED_TRACE("jump to " + std::to_string(y));
+        screen.scroll->SetContentAnchoredPosition({0, y});
+        screen.ExpectRowsCoverTheWindow();
+    }
     // Rows of one type share a pool, which holds no more than a window's worth.
     const auto& pools = screen.factory.Pools();
     ASSERT_EQ(pools.size(), 2u);
