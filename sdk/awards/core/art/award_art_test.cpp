@@ -4,10 +4,9 @@
 
 #include <filesystem>
 
+#include "sdk/awards/core/art/testing/art_bundles.h"
 #include "sdk/awards/core/backend/testing/awards_backend_fixture.h"
 #include "sdk/awards/formats/records/award_event_model.h"
-#include "sdk/net/qfr/qfr_package_writer.h"
-#include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::Awards {
 namespace {
@@ -15,25 +14,9 @@ namespace {
 using DataModels::AwardEventModel;
 using Harrowdeck::DevServer::AwardsServiceAward;
 using Harrowdeck::DevServer::Fault;
-
-std::string Png(int width, int height) {
-    auto texture = Engine::Texture::Create(width, height);
-    texture->Fill(Engine::Color32{200, 150, 40, 255});
-    const auto bytes = texture->EncodePng();
-    return {bytes.begin(), bytes.end()};
-}
-
-// A bundle holding the given named assets.
-std::string Bundle(const std::vector<std::pair<std::string, std::string>>& assets) {
-    QFR::QfrPackageWriter writer;
-    for (const auto& [name, bytes] : assets) writer.AddResource(name, {bytes.begin(), bytes.end()});
-    const auto bytes = writer.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value();
-    return {bytes.begin(), bytes.end()};
-}
-
-std::uint32_t Crc(const std::string& bytes) {
-    return Crc::CrcCalculator::GetCrc(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
+using Testing::Bundle;
+using Testing::Crc;
+using Testing::Png;
 
 // The stand-in awards service holds a catalog whose CDN base is the
 // stand-in server's "/cdn/" folder; the real catalog manager loads it, and
