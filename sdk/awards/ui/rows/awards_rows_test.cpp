@@ -2,12 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/input/input.h"
 #include "engine/net/network_reachability.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "hd_source_dir.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
@@ -15,6 +10,7 @@
 #include "sdk/awards/ui/rows/awards_tab_rows.h"
 #include "sdk/awards/ui/rows/empty_row_view.h"
 #include "sdk/awards/ui/rows/retry_row_view.h"
+#include "sdk/awards/ui/toast/testing/awards_phone_screen.h"
 #include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/packaged_settings.h"
@@ -45,11 +41,6 @@ std::shared_ptr<Localization::LocalizationControllerBase> PackagedTexts() {
     return controller;
 }
 
-struct RecordedSounds : IAwardsAdapterSounds {
-    int clicks = 0;
-    void SoundRequest(AwardsSoundPlacements placement) override { clicks += placement == AwardsSoundPlacements::click; }
-};
-
 // A message row whose block is a fixed height, to check the row sizing alone.
 class FixedBlockRow : public AwardsMessageRow {
 public:
@@ -67,27 +58,14 @@ protected:
         AwardsModuleFixture::SetUp();
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
         Service.SetCatalog({"https://cdn1/"}, {CatalogAward(7)}, "etag-1");
-        Engine::DeviceProfile profile = Engine::Screen::Profile();
-        profile.width = 375;
-        profile.height = 667;
-        Engine::Screen::SetProfile(profile);
-        Engine::Input::Current().Clear();
-        Engine::Input::AttachFrames(Pump.GetWorld());
-        CanvasObject = Engine::UI::RectTransform::Create("Canvas");
-        CanvasObject->AddComponent<Engine::UI::Canvas>();
-        CanvasObject->AddComponent<Engine::UI::GraphicRaycaster>();
-        Events = Engine::GameObject::Create("EventSystem");
-        Events->AddComponent<Engine::UI::EventSystem>();
-        Column = T::Stretched(*CanvasObject, "Column");
+        Screen = std::make_unique<Testing::AwardsPhoneScreen>(Pump);
+        Column = T::Stretched(*Screen->CanvasObject, "Column");
         T::Paint(*Column, {0.97f, 0.97f, 0.98f, 1});
     }
     void TearDown() override {
         Rows.clear();
         Column.reset();
-        Events.reset();
-        CanvasObject.reset();
-        Engine::Input::Current().Clear();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+        Screen.reset();
         Engine::NetworkReachability::SetOverride(std::nullopt);
         AwardsModuleFixture::TearDown();
     }
@@ -115,23 +93,18 @@ protected:
     // Every catalog request is answered 404, which ends it at once.
     void FailCatalog() { Service.SetFault(Harrowdeck::DevServer::AwardsRequest::Catalog, {404, false, false, -1}); }
     void Offline() { Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable); }
+    // A frame first: hit testing works after the canvas's first update.
     void Click(Engine::UI::RectTransform& target) {
         Pump.Step(1.0 / 60);
-        const auto c = target.GetWorldCorners();
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            Engine::Input::Current().Inject(e);
-            Pump.Step(1.0 / 60);
-        }
+        Screen->Click(target);
     }
     std::string TextOf(const Engine::Component& row, const std::string& part) {
         return UI::FindPart<Engine::UI::Text>(row, part)->GetText();
     }
 
-    std::shared_ptr<RecordedSounds> Sounds = std::make_shared<RecordedSounds>();
-    std::shared_ptr<Engine::GameObject> CanvasObject, Events, Column, RetryTemplate;
+    std::shared_ptr<Testing::RecordedSounds> Sounds = std::make_shared<Testing::RecordedSounds>();
+    std::unique_ptr<Testing::AwardsPhoneScreen> Screen;
+    std::shared_ptr<Engine::GameObject> Column, RetryTemplate;
     std::vector<std::shared_ptr<Engine::GameObject>> Rows;
     int Rebuilds = 0;
 };

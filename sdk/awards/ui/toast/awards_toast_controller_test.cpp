@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/net/network_reachability.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/awards/ui/toast/awards_palette.h"
+#include "sdk/awards/ui/toast/testing/awards_phone_screen.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/testing/test_files.h"
 #include "sdk/services/themes/themes_catalog_loader.h"
@@ -27,12 +23,7 @@ using DataTypes::AwardType;
 using Localization::Testing::BinaryFile;
 using Localization::Testing::FileSet;
 using Localization::Testing::Lang;
-
-// The host's sounds: what the trophy room asked for.
-struct RecordedSounds : IAwardsAdapterSounds {
-    int clicks = 0;
-    void SoundRequest(AwardsSoundPlacements placement) override { clicks += placement == AwardsSoundPlacements::click; }
-};
+using Testing::RecordedSounds;
 
 std::shared_ptr<Localization::LocalizationControllerBase> EnglishTexts() {
     struct Detector : Localization::ILanguageDetector {
@@ -71,9 +62,9 @@ protected:
         setup.AwardsAdapterSounds = Sounds;
         Manager = std::make_unique<AwardsManager>();
         Manager->Init(std::move(setup), Tabs());
-        MakeScreen();
+        Screen = std::make_unique<Testing::AwardsPhoneScreen>(Pump);
         Theme = std::make_unique<UI::Testing::PackagedTheme>();
-        Card = UI::Spawn(*Source, &CanvasObject->GetTransform());
+        Card = UI::Spawn(*Source, &Screen->CanvasObject->GetTransform());
         Toast = Card->GetComponent<UI::ToastController>().get();
         Toast->Rect().SetAnchoredPosition({0, -24});
         Card->SetActive(false);
@@ -83,9 +74,7 @@ protected:
         Controller.reset();
         Card.reset();
         Theme.reset();
-        CanvasObject.reset();
-        Engine::Input::Current().Clear();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+        Screen.reset();
         Engine::NetworkReachability::SetOverride(std::nullopt);
         Engine::Time::SetTimeScale(1);
         AwardsModuleFixture::TearDown();
@@ -97,32 +86,10 @@ protected:
         Controller->Subscribe();
     }
     void Fail(AwardType type, std::uint32_t id = 5) { Manager->AwardLoadFail.Raise(type, id); }
-    // A phone screen on the fixture's frame pump: an overlay canvas with a
-    // ray caster, an event system and injected pointer input.
-    void MakeScreen() {
-        Engine::DeviceProfile profile = Engine::Screen::Profile();
-        profile.width = 375;
-        profile.height = 667;
-        Engine::Screen::SetProfile(profile);
-        Engine::Input::Current().Clear();
-        Engine::Input::AttachFrames(Pump.GetWorld());
-        CanvasObject = Engine::UI::RectTransform::Create("Canvas");
-        CanvasObject->AddComponent<Engine::UI::Canvas>();
-        CanvasObject->AddComponent<Engine::UI::GraphicRaycaster>();
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
-    }
     void Seconds(float seconds) {
         for (float t = 0; t < seconds; t += 0.1f) Pump.Step(0.1);
     }
-    void Click(Engine::Vector2 at) {
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = at;
-            Engine::Input::Current().Inject(e);
-            Pump.Step(1.0 / 60);
-        }
-    }
+    void Click(Engine::Vector2 at) { Screen->Click(at); }
     [[nodiscard]] bool Showing() const { return Card->ActiveSelf(); }
     [[nodiscard]] int ToastEvents() {
         Sdk->WaitIdle();
@@ -133,7 +100,7 @@ protected:
     [[nodiscard]] std::string Title() const { return UI::FindPart<Engine::UI::Text>(*Toast, "Title")->GetText(); }
 
     std::shared_ptr<RecordedSounds> Sounds = std::make_shared<RecordedSounds>();
-    std::shared_ptr<Engine::GameObject> CanvasObject;
+    std::unique_ptr<Testing::AwardsPhoneScreen> Screen;
     std::unique_ptr<UI::Testing::PackagedTheme> Theme;
     std::shared_ptr<Engine::GameObject> Source = UI::Templates::MakeToastTemplate();
     std::shared_ptr<Engine::GameObject> Card;
