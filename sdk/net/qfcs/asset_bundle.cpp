@@ -29,6 +29,23 @@ std::optional<std::vector<std::uint8_t>> AssetBundle::GetAsset(const std::string
     return _parser->ResourceBytes(name);
 }
 
+std::vector<std::uint32_t> AssetBundle::GetAllAssetHashes() const {
+    std::vector<std::uint32_t> hashes;
+    if (_parser != nullptr) {
+        for (const auto& resource : _parser->Resources()) {
+            hashes.push_back(resource.hash_name);
+        }
+    }
+    return hashes;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundle::GetAsset(std::uint32_t nameHash) {
+    if (_parser == nullptr) {
+        return std::nullopt;
+    }
+    return _parser->ResourceBytes(nameHash);
+}
+
 void AssetBundle::Unload() {
     if (_parser != nullptr) {
         _parser->Dispose();

@@ -19,6 +19,10 @@ public:
 
     // The bytes of a named asset; nullopt when absent or after Unload.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> GetAsset(const std::string& name);
+    // The name hashes of the bundle's assets in package order; empty after Unload.
+    [[nodiscard]] std::vector<std::uint32_t> GetAllAssetHashes() const;
+    // The bytes of the asset with that name hash; nullopt as GetAsset.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> GetAsset(std::uint32_t nameHash);
     // Releases the package; assets already taken stay valid.
     void Unload();
     [[nodiscard]] bool IsLoaded() const { return _parser != nullptr; }

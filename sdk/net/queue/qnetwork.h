@@ -61,6 +61,8 @@ public:
     [[nodiscard]] bool HasInternet() const;
     [[nodiscard]] QNetworkPing& Ping() { return *_ping; }
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+    // The ids and version given to Initialize; null before it or when none was given.
+    [[nodiscard]] const IQNetworkAppController* AppController() const { return _app; }
     [[nodiscard]] std::uint32_t Settings() const { return _settings; }
     [[nodiscard]] QNetworkRequestHelper& Helper() { return _helper; }
 

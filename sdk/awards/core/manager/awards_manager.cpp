@@ -7,6 +7,8 @@
 #include "sdk/awards/formats/records/date_time_extensions.h"
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/core/q_time.h"
+#include "sdk/net/qfcs/qfcs_content_provider.h"
+#include "sdk/persistence/stores/file_data_providers.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/standard/toast_controller.h"
 
@@ -46,6 +48,7 @@ private:
 struct AwardsManager::Module {
     AwardsManagerSetup Setup;
     AwardsManagerSettings Settings;
+    std::unique_ptr<QFCS::QFCSContentProvider> ContentProvider;
     std::unique_ptr<AwardsDataManager> DataManager;
     std::unique_ptr<AwardsSystem::AwardsBackendController> Backend;
     std::unique_ptr<AwardsSystem::AwardsMetaManager> MetaManager;
@@ -53,6 +56,8 @@ struct AwardsManager::Module {
     std::unique_ptr<Migration::AwardsMigrator> Migrator;
     std::unique_ptr<AwardsSync> Sync;
     std::unique_ptr<CatalogLookup> Catalog;
+    // Over the catalog manager and the content provider, so it goes first.
+    std::unique_ptr<AwardArt> Art;
 
     [[nodiscard]] DataModels::AwardsDataModel& Data() const { return DataManager->Data(); }
 };
@@ -88,6 +93,10 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
     Module& m = *_module;
     _texts = AwardTexts(m.Setup.LocalizationController.get());
 
+    m.ContentProvider = std::make_unique<QFCS::QFCSContentProvider>(
+        m.Setup.Network->AppController(), *m.Setup.Network,
+        DataManagement::FileBinaryDataProvider::GetPathForDataType(DataManagement::FileDataType::OpsContent), "awards");
+
     m.DataManager = std::make_unique<AwardsDataManager>(*m.Setup.DataProvider, *m.Setup.JsonProvider);
     AwardsDataManager& dataManager = *m.DataManager;
     dataManager.Initialize();
@@ -98,6 +107,7 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
 
     m.MetaManager = std::make_unique<AwardsSystem::AwardsMetaManager>(*m.Backend, dataManager, *m.Setup.DataProvider);
     m.Catalog = std::make_unique<CatalogLookup>(*m.MetaManager);
+    m.Art = std::make_unique<AwardArt>(*m.MetaManager, *m.ContentProvider, AwardLoadFail);
     _catalogUpdated =
         m.MetaManager->OnUpdated().Subscribe(_lifetime.Guard([this](bool success) { CatalogUpdated(success); }));
     m.MetaManager->Initialize();
@@ -192,6 +202,36 @@ Migration::AwardsMigrator& AwardsManager::Migrator() const {
 }
 AwardsSync& AwardsManager::Sync() const {
     return *M().Sync;
+}
+QFCS::QFCSContentProvider& AwardsManager::QfcsContentProvider() const {
+    return *M().ContentProvider;
+}
+AwardArt& AwardsManager::Art() const {
+    return *M().Art;
+}
+
+// --- award art ------------------------------------------------------------------
+
+void AwardsManager::ProvideSprite(std::uint32_t awardId, AwardResourceType type, SpriteCallback callback,
+                                  std::function<void()> failed) {
+    Art().ProvideSprite(awardId, type, std::move(callback), std::move(failed));
+}
+void AwardsManager::ProvideSprite(std::uint32_t awardId, const std::string& suffix, int crcIndex,
+                                  SpriteCallback callback, std::function<void()> failed, bool forceSingleRequest) {
+    Art().ProvideSprite(awardId, suffix, crcIndex, std::move(callback), std::move(failed), forceSingleRequest);
+}
+void AwardsManager::CacheSprite(std::uint32_t awardId, AwardResourceType type) {
+    Art().CacheSprite(awardId, type);
+}
+void AwardsManager::CacheSprite(std::uint32_t awardId, const std::string& suffix, int crcIndex) {
+    Art().CacheSprite(awardId, suffix, crcIndex);
+}
+void AwardsManager::ReleaseSprite(const SpritePtr& sprite) {
+    Art().ReleaseSprite(sprite);
+}
+void AwardsManager::GetAwardSpriteAsync(const AbstractAwardModel& award, AwardResourceType type,
+                                        std::function<void(const AbstractAwardModel&, const SpritePtr&)> callback) {
+    Art().GetAwardSpriteAsync(award, type, std::move(callback));
 }
 
 // --- claims and cup progress --------------------------------------------------

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/awards/core/art/award_art.h"
 #include "sdk/awards/core/lists/award_lists.h"
 #include "sdk/awards/core/manager/awards_manager_setup.h"
 #include "sdk/awards/core/manager/claim_award_model.h"
@@ -40,6 +41,9 @@
 
 namespace Quillfern::UI {
 struct ToastControllerSettings;
+}
+namespace Quillfern::QFCS {
+class QFCSContentProvider;
 }
 
 namespace Quillfern::Awards {
@@ -63,9 +67,11 @@ public:
     // completion. Raises OnInitialized last. Meant to run once; throws
     // Core::ArgumentNullException without the setup's store, JSON provider,
     // queue, localization, app or A/B controller.
-    // The parts are built over the setup: the data manager over its store,
-    // the backend over its queue, services' addresses and app version, the
-    // catalog manager, the user-awards manager and the migrator.
+    // The parts are built over the setup: the art's content provider over
+    // the queue (and the app ids it was initialised with), the data manager
+    // over its store, the backend over its queue, services' addresses and
+    // app version, the catalog manager, the art, the user-awards manager and
+    // the migrator.
     void Init(AwardsManagerSetup setup, AwardsManagerSettings settings);
 
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
@@ -83,6 +89,10 @@ public:
     [[nodiscard]] AwardsSystem::AwardsMetaManager& AwardsMetaManager() const;
     [[nodiscard]] AwardsSystem::UserAwardsManager& UserAwardsManager() const;
     [[nodiscard]] Migration::AwardsMigrator& Migrator() const;
+    // The loader of award art: the CDN bundles' disk cache for kind
+    // FileDataType::OpsContent, subfolder "awards".
+    [[nodiscard]] QFCS::QFCSContentProvider& QfcsContentProvider() const;
+    [[nodiscard]] AwardArt& Art() const;
 
     // --- claims and cup progress --------------------------------------------
     // Registers one award (as unwatched, whatever the model says); when it
@@ -144,6 +154,20 @@ public:
     [[nodiscard]] std::string GetProgressTextLocalized(const AwardChallengeModel& award) const;
     // Fills the network toast's texts and gives its type.
     void ConfigureToastTexts(UI::ToastControllerSettings& settings, ToastType& type) const;
+
+    // --- award art ------------------------------------------------------------------
+    // The module's AwardArt over its catalog and content provider; a failed
+    // trophy-room load raises AwardLoadFail. Every user that receives a
+    // sprite releases it once.
+    void ProvideSprite(std::uint32_t awardId, AwardResourceType type, SpriteCallback callback,
+                       std::function<void()> failed);
+    void ProvideSprite(std::uint32_t awardId, const std::string& suffix, int crcIndex, SpriteCallback callback,
+                       std::function<void()> failed, bool forceSingleRequest);
+    void CacheSprite(std::uint32_t awardId, AwardResourceType type);
+    void CacheSprite(std::uint32_t awardId, const std::string& suffix, int crcIndex);
+    void ReleaseSprite(const SpritePtr& sprite);
+    void GetAwardSpriteAsync(const AbstractAwardModel& award, AwardResourceType type,
+                             std::function<void(const AbstractAwardModel&, const SpritePtr&)> callback);
 
     // --- sync with the user-profile service ---------------------------------------
     [[nodiscard]] AwardsSync& Sync() const;
