@@ -1,0 +1,8 @@
+// Fuzzes the reader of the DailyChallengeCacheManagerDataModel container.
+
+#include "fuzz/dailychallenge/container_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return DailyChallengeFuzz::ReadContainer<Quillfern::DailyChallenge::DailyChallengeCacheManagerDataModel>(data,
+                                                                                                             size);
+}

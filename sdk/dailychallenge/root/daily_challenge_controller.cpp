@@ -1,0 +1,196 @@
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
+#include "sdk/dailychallenge/core/constants.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/core/date_time_extensions.h"
+
+namespace Quillfern::DailyChallenge {
+
+using Engine::DateTime;
+
+namespace {
+
+template <typename T>
+void BindIfGiven(const std::shared_ptr<T>& instance) {
+    if (instance) DailyChallengeContext::Bind<T>(instance);
+}
+
+}  // namespace
+
+DailyChallengeController::DailyChallengeController() : _today(DailyChallengeTimeManager::Today()) {}
+
+void DailyChallengeController::Initialize(DailyChallengeInitializationData initializationData) {
+    if (!initializationData.Settings || !initializationData.AppStateSender || !initializationData.AdapterUi ||
+        !initializationData.NotificationAdapter) {
+        throw std::invalid_argument(
+            "DailyChallengeController. Initialize. settings, app-state sender, adapter UI and notification adapter "
+            "are required");
+    }
+    // 1. The initialisation data and the JSON codec.
+    _initializationData.emplace(std::move(initializationData));
+    auto& init = *_initializationData;
+    BindIfGiven(init.JsonProvider);
+
+    // 2. The progress store, loaded at once.
+    _dataController = std::make_shared<DailyChallengeDataController>(init.Settings);
+    _dataController->Initialize();
+
+    // 3. The calendar data controller (initialised in step 12).
+    // FIXME: the UI controller, the cache manager and resources provider,
+    // the backend API, the resource manager, the awards manager and cups
+    // provider, the sound and notification controllers (steps 3 to 8) are
+    // not part of the module yet; they are created here once they exist.
+    _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
+
+    // 9. Today.
+    _today = DailyChallengeTimeManager::Today();
+
+    // 10. FIXME: the sync controller is created here once it exists.
+
+    // 11. The registry, in the module's order (missing services skipped).
+    DailyChallengeContext::Bind<DailyChallengeDataController>(_dataController);
+    DailyChallengeContext::Bind<DailyChallengeCalendarDataController>(_calendarDataController);
+    DailyChallengeContext::Bind<DailyChallengeSettings>(init.Settings);
+    DailyChallengeContext::Bind<IDailyChallengeAppStateSender>(init.AppStateSender);
+    BindIfGiven(init.QuillAppController);
+    DailyChallengeContext::Bind<IDailyChallengeNotificationAdapter>(init.NotificationAdapter);
+    BindIfGiven(init.LocalizationController);
+    DailyChallengeContext::Bind<DailyChallengeController>(
+        std::static_pointer_cast<DailyChallengeController>(shared_from_this()));
+    BindIfGiven(init.FontsController);
+    BindIfGiven(init.LevelPreviewProvider);
+
+    // 12. The calendar months are built before anything downloads.
+    _calendarDataController->Initialize(_dataController, OnDateChanged);
+
+    // 13. The store's and the host's events.
+    ConnectHost();
+
+    // 14.
+    _isInitialized = true;
+    if (init.InitializedCallback) init.InitializedCallback();
+}
+
+void DailyChallengeController::ConnectHost() {
+    auto& sender = *_initializationData->AppStateSender;
+    _subscriptions.push_back(_dataController->CompletedMonth.Subscribe(
+        [this](const DateTime& date) { _initializationData->AppStateSender->OnCompletedMonth(date); }));
+    _subscriptions.push_back(_dataController->ProgressChanged.Subscribe(
+        [this](const DailyChallengeMonthDataModel& record, const DateTime& date) {
+            int count = 0;
+            if (record.IsCompletedMonth) {
+                count = static_cast<int>(record.Days.size());
+            } else {
+                for (float day : record.Days) count += std::fabs(1.0F - day) < Constants::Epsilon ? 1 : 0;
+            }
+            _initializationData->AppStateSender->OnMonthProgressChanged(date, count);
+        }));
+    _subscriptions.push_back(
+        sender.LevelStarted().Subscribe([this](const DateTime& date, float progress, PlayClickSource source) {
+            SendPlayEvent(date, progress, source);
+        }));
+    _subscriptions.push_back(sender.LevelFailed().Subscribe([](const DateTime&, float) {}));
+    auto store = [this](const DateTime& date, float progress) {
+        _dataController->UpdateProgressForDay(date, progress);
+    };
+    _subscriptions.push_back(sender.LevelProgressChanged().Subscribe(store));
+    _subscriptions.push_back(sender.LevelComplete().Subscribe(store));
+    // FIXME: the reminders request, the resource manager's content updates
+    // and the awards retry are connected here once their controllers exist.
+}
+
+void DailyChallengeController::SendPlayEvent(const DateTime& date, float progress, PlayClickSource source) {
+    const auto& sender = *_initializationData->AppStateSender;
+    DailyChallengeAnalytics::DailyChallengeCalendarPlay(
+        date, progress, source, _dataController->GetCompletedDaysForMonth(date), sender.UserLevel(), sender.LevelId());
+}
+
+void DailyChallengeController::Update() {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    if (today.Date() == _today.Date()) return;
+    _today = today;
+    OnDateChanged.Raise();
+}
+
+std::shared_ptr<IDailyChallengeAppStateSender> DailyChallengeController::AppStateSender() const {
+    return _initializationData ? _initializationData->AppStateSender : nullptr;
+}
+
+std::shared_ptr<IDailyChallengeAdapterUi> DailyChallengeController::AdapterUi() const {
+    return _initializationData ? _initializationData->AdapterUi : nullptr;
+}
+
+bool DailyChallengeController::UseCustomImageForDays() const {
+    return _initializationData && _initializationData->Settings->UseCustomImagesForDays();
+}
+
+float DailyChallengeController::GetProgressForDay(const DateTime& date) {
+    return _isInitialized ? _dataController->GetProgressForDay(date) : 0.0F;
+}
+
+int DailyChallengeController::GetCompletedDaysForMonth(const DateTime& date) const {
+    return _isInitialized ? _dataController->GetCompletedDaysForMonth(date) : 0;
+}
+
+std::vector<DateTime> DailyChallengeController::GetCompletedMonthsDates() const {
+    return _isInitialized ? _dataController->GetCompletedMonthsDates() : std::vector<DateTime>{};
+}
+
+std::map<DateTime, int> DailyChallengeController::GetAllAvailableMonthsDates() const {
+    return _isInitialized ? _dataController->GetAllMonthProgress() : std::map<DateTime, int>{};
+}
+
+int DailyChallengeController::GetAvailableDays() const {
+    return _isInitialized ? _calendarDataController->GetAvailableDays() : 0;
+}
+
+bool DailyChallengeController::IsAvailableDaysInCurrentMonth() const {
+    return _isInitialized && _calendarDataController->IsAvailableDaysInCurrentMonth();
+}
+
+LoadingState DailyChallengeController::GetPackLoadingState() const {
+    if (_initializationData && _initializationData->Settings->UseCustomQfr()) return LoadingState::local;
+    if (!_isInitialized) return LoadingState::error;
+    const int index = _calendarDataController->OpeningMonthIndex;
+    const auto& months = _calendarDataController->GetMonthsData();
+    if (index < 0 || index >= static_cast<int>(months.size())) return LoadingState::error;
+    const auto file = _dataController->GetFileByDate(months[static_cast<size_t>(index)].MonthDate);
+    if (!file) return LoadingState::error;
+    // The pack counts as ready when the cache record lists it and it lies on disk.
+    const auto& cached = _dataController->CacheManagerData().CachedFiles;
+    const bool ready = cached.count(file->FileId) > 0 && DailyChallengeDataController::IsFileExists(*file);
+    return ready ? LoadingState::ready : LoadingState::loading;
+}
+
+void DailyChallengeController::RestartLevelFromLoseScreen() {
+    if (!_isInitialized) return;
+    _initializationData->AppStateSender->RequestLevelStart(
+        LastRequestedLevelDate, _dataController->GetProgressForDay(LastRequestedLevelDate),
+        PlayClickSource::lose_screen, _initializationData->Settings->UseCustomQfr());
+}
+
+void DailyChallengeController::DisableAutorotation() {
+    if (!_isInitialized || !_initializationData->EnabledAutorotation) return;
+    // FIXME: fix the screen orientation to the current one once the platform
+    // layer offers orientation control; the game passes false.
+}
+
+void DailyChallengeController::EnableAutorotation() {
+    if (!_isInitialized || !_initializationData->EnabledAutorotation) return;
+    // FIXME: turn automatic rotation on once the platform layer offers it.
+}
+
+void DailyChallengeController::ForceUpdateContentForMonth(const DateTime& /*date*/) {
+    if (!_isInitialized) return;
+    // FIXME: the resource manager's forced pack update runs here once it exists.
+}
+
+void DailyChallengeController::ClearCacheManagerData() {
+    DailyChallengeDataController::ClearCacheManagerData();
+}
+
+}  // namespace Quillfern::DailyChallenge

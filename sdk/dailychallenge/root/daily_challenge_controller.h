@@ -1,0 +1,87 @@
+#pragma once
+// DailyChallengeController: the daily challenge's root, a behaviour on an
+// object the host keeps across scenes. Initialize (once) builds the module's
+// controllers in a fixed order, binds them in DailyChallengeContext and
+// connects the host's level events to the progress store. Every frame it
+// watches the device date and raises OnDateChanged on the first frame of a
+// new one (also when the clock goes back). Main thread only.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/date_time.h"
+#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
+#include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
+#include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
+
+namespace Quillfern::DailyChallenge {
+
+class DailyChallengeController : public Engine::Behaviour {
+public:
+    DailyChallengeController();
+
+    // Builds and starts the module. Throws std::invalid_argument without
+    // settings or one of the three required host interfaces; a second call
+    // fails in the registry (std::logic_error).
+    void Initialize(DailyChallengeInitializationData initializationData);
+    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+
+    // The progress store's module data; requires Initialize.
+    [[nodiscard]] const DailyChallengeModuleDataModel& Data() const { return _dataController->Data(); }
+    [[nodiscard]] std::shared_ptr<IDailyChallengeAppStateSender> AppStateSender() const;
+    [[nodiscard]] std::shared_ptr<IDailyChallengeAdapterUi> AdapterUi() const;
+    [[nodiscard]] const std::optional<DailyChallengeInitializationData>& InitializationData() const {
+        return _initializationData;
+    }
+    [[nodiscard]] std::shared_ptr<DailyChallengeDataController> DataController() const { return _dataController; }
+    [[nodiscard]] std::shared_ptr<DailyChallengeCalendarDataController> CalendarDataController() const {
+        return _calendarDataController;
+    }
+    [[nodiscard]] bool UseCustomImageForDays() const;
+
+    // The defaults before Initialize: 0, empty collections, false.
+    [[nodiscard]] float GetProgressForDay(const Engine::DateTime& date);
+    [[nodiscard]] int GetCompletedDaysForMonth(const Engine::DateTime& date) const;
+    [[nodiscard]] std::vector<Engine::DateTime> GetCompletedMonthsDates() const;
+    [[nodiscard]] std::map<Engine::DateTime, int> GetAllAvailableMonthsDates() const;
+    [[nodiscard]] int GetAvailableDays() const;
+    [[nodiscard]] bool IsAvailableDaysInCurrentMonth() const;
+    // local with UseCustomQfr; error when the opening month is not listed or
+    // has no pack; else ready when its pack is cached and on disk, loading
+    // when not.
+    [[nodiscard]] LoadingState GetPackLoadingState() const;
+    // Asks the host to start LastRequestedLevelDate's deal again.
+    void RestartLevelFromLoseScreen();
+    void DisableAutorotation();
+    void EnableAutorotation();
+    void ForceUpdateContentForMonth(const Engine::DateTime& date);
+
+    // Deletes the content cache files; needs no initialised module.
+    static void ClearCacheManagerData();
+
+    Engine::DateTime LastRequestedLevelDate;
+    Core::Event<> OnDateChanged;
+    Core::Event<> OnContentUpdated;
+
+protected:
+    void Update() override;
+
+private:
+    void ConnectHost();
+    void SendPlayEvent(const Engine::DateTime& date, float progress, PlayClickSource source);
+
+    std::optional<DailyChallengeInitializationData> _initializationData;
+    std::shared_ptr<DailyChallengeDataController> _dataController;
+    std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
+    Engine::DateTime _today;
+    bool _isInitialized = false;
+    std::vector<Core::Subscription> _subscriptions;
+};
+
+}  // namespace Quillfern::DailyChallenge

@@ -1,0 +1,215 @@
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <typeindex>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+using Engine::DateTime;
+using Ctx = DailyChallengeContext;
+
+// The host's side, recording what the module tells it.
+class Host : public IDailyChallengeAppStateSender,
+             public IDailyChallengeAdapterUi,
+             public IDailyChallengeNotificationAdapter {
+public:
+    Core::Event<const Date&, float, PlayClickSource>& LevelStarted() override { return _started; }
+    Core::Event<const Date&, float>& LevelProgressChanged() override { return _progress; }
+    Core::Event<const Date&, float>& LevelComplete() override { return _complete; }
+    Core::Event<const Date&, float>& LevelFailed() override { return _failed; }
+    int SessionNumber() const override { return 1; }
+    std::string UserLevel() const override { return "12"; }
+    std::string LevelId() const override { return "dc_7"; }
+    void RequestLevelStart(const Date& date, float progress, PlayClickSource source, bool isLocal) override {
+        Log.push_back("start " + std::to_string(date.Day()) + " " + std::to_string(progress) + " " +
+                      std::string(EnumName(source)) + (isLocal ? " local" : ""));
+    }
+    void RequestLevelStartError(const Date&, std::shared_ptr<const DailyChallengeQuillPopupData>,
+                                std::shared_ptr<const Core::IFallbackData>) override {}
+    void OnMonthProgressChanged(const Date& monthDate, int completedDays) override {
+        Log.push_back("month " + std::to_string(monthDate.Day()) + " " + std::to_string(completedDays));
+    }
+    void OnCompletedMonth(const Date& monthDate) override {
+        Log.push_back("completed " + std::to_string(monthDate.Day()));
+    }
+    std::shared_ptr<UI::IWindowsManager> GetWindowsManager() override { return nullptr; }
+    void OnBackEscape() override {}
+    void OnTabBarClick(UI::TabBarButtonType) override {}
+    std::vector<UI::TabBarButtonType> GetTabBarButtons() override { return {}; }
+    void ShowLoadingScreen(std::function<void()>) override {}
+    void CloseLoadingScreen() override {}
+    Core::Event<>& NotificationsRequest() override { return _notifications; }
+    void AddNotifications(const std::vector<NotificationData>&) override {}
+
+    std::vector<std::string> Log;
+    Core::Event<const Date&, float, PlayClickSource> _started;
+    Core::Event<const Date&, float> _progress, _complete, _failed;
+    Core::Event<> _notifications;
+};
+
+class Preview : public IDailyChallengeLevelPreviewProvider {
+public:
+    void GetCalendarDayLevelPreview(const Date&, SpriteCallback) override {}
+    void GetWinScreenLevelPreview(const Date&, SpriteCallback) override {}
+    void UnloadSprite(const Date&, Engine::UI::Image&) override {}
+};
+
+class DailyChallengeControllerTest : public Testing::DailyChallengeFolderTest {
+protected:
+    void TearDown() override {
+        for (const auto& type : Ctx::BoundTypes()) Ctx::Unbind(type);
+        Testing::DailyChallengeFolderTest::TearDown();
+    }
+    DailyChallengeInitializationData Init(std::shared_ptr<IDailyChallengeLevelPreviewProvider> preview = nullptr,
+                                          std::function<void()> callback = nullptr) {
+        return DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, nullptr, nullptr, HostSide,
+                                                nullptr, nullptr, nullptr, nullptr, nullptr, false, HostSide,
+                                                std::move(preview), std::move(callback));
+    }
+    std::shared_ptr<DailyChallengeController> Make() {
+        auto object = Engine::GameObject::Create("DailyChallenge");
+        return object->AddComponent<DailyChallengeController>();
+    }
+
+    Engine::FramePump Pump;
+    std::shared_ptr<DailyChallengeSettings> Settings = std::make_shared<DailyChallengeSettings>();
+    std::shared_ptr<Host> HostSide = std::make_shared<Host>();
+};
+
+TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsBackOnce) {
+    const auto root = Make();
+    int callbacks = 0;
+    auto preview = std::make_shared<Preview>();
+    root->Initialize(Init(preview, [&] {
+        ++callbacks;
+        EXPECT_TRUE(root->IsInitialized());
+        // The calendar is built before the host hears of the module.
+        EXPECT_EQ(root->CalendarDataController()->GetMonthsData().size(), 4U);
+    }));
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Ctx::BoundTypes(),
+              (std::vector<std::type_index>{
+                  Ctx::KeyOf<DailyChallengeDataController>(), Ctx::KeyOf<DailyChallengeCalendarDataController>(),
+                  Ctx::KeyOf<DailyChallengeSettings>(), Ctx::KeyOf<IDailyChallengeAppStateSender>(),
+                  Ctx::KeyOf<IDailyChallengeNotificationAdapter>(), Ctx::KeyOf<DailyChallengeController>(),
+                  Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
+    EXPECT_EQ(Ctx::GetInstance<DailyChallengeDataController>(), root->DataController());
+    EXPECT_EQ(Ctx::GetInstance<DailyChallengeController>(), root);
+    EXPECT_EQ(Ctx::GetInstance<IDailyChallengeAppStateSender>(), HostSide);
+    EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeAdapterUi>());  // not bound
+    // The store was loaded at creation: its files exist.
+    EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "ModuleData"));
+
+    // A second Initialize fails in the registry.
+    EXPECT_THROW(root->Initialize(Init()), std::logic_error);
+}
+
+TEST_F(DailyChallengeControllerTest, WithoutAPreviewProviderNothingIsBoundForIt) {
+    Make()->Initialize(Init());
+    EXPECT_EQ(Ctx::BoundTypes().size(), 6U);
+    EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeLevelPreviewProvider>());
+}
+
+TEST_F(DailyChallengeControllerTest, TheHostsLevelEventsStoreProgressAndReportTheMonth) {
+    const auto root = Make();
+    root->Initialize(Init());
+    auto& feb = root->DataController()->GetProgressForMonth(DateTime(2024, 2, 1));
+    for (auto& day : feb.Days) day = 1.0F;
+    feb.Days[4] = 0.0F;
+
+    HostSide->_progress.Raise(DateTime(2024, 2, 5), 0.5F);
+    HostSide->_complete.Raise(DateTime(2024, 2, 5), 0.5F);  // same value: ignored
+    HostSide->_failed.Raise(DateTime(2024, 2, 5), 0.2F);    // changes nothing
+    EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"month 5 28"}));
+    EXPECT_FLOAT_EQ(root->GetProgressForDay(DateTime(2024, 2, 5)), 0.5F);
+
+    HostSide->Log.clear();
+    HostSide->_complete.Raise(DateTime(2024, 2, 5), 1.0F);
+    EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"completed 5", "month 5 29"}));
+    EXPECT_EQ(root->GetCompletedMonthsDates(), std::vector<DateTime>{DateTime(2024, 2, 1)});
+
+    // A month marked complete reports all its days, even one below 1.
+    HostSide->Log.clear();
+    root->DataController()->GetProgressForMonth(DateTime(2024, 2, 1)).Days[0] = 0.0F;
+    HostSide->_progress.Raise(DateTime(2024, 2, 1), 0.3F);
+    EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"month 1 29"}));
+}
+
+TEST_F(DailyChallengeControllerTest, ALevelStartSendsThePlayEvent) {
+    const auto root = Make();
+    root->Initialize(Init());
+    Take();
+    HostSide->_started.Raise(DateTime(2024, 3, 15), 0.0F, PlayClickSource::banner);
+    const auto events = Take();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].first, "dc_calendar_play");
+    EXPECT_EQ(
+        events[0].second,
+        R"({"day":"current","day_diff":"0","month":"2024_03-01","month_diff":"0","state":"new","progress":"0.00","available":"0.48","user_level":"12","level_id":"dc_7","source":"banner","type":"start","module_ver":"3.2.2"})");
+}
+
+TEST_F(DailyChallengeControllerTest, TheDateWatchRaisesOnceOnTheFirstFrameOfANewDay) {
+    Now = DateTime(2024, 3, 31, 23, 59, 50);
+    const auto root = Make();
+    root->Initialize(Init());
+    int changes = 0;
+    auto s = root->OnDateChanged.Subscribe([&] { ++changes; });
+    Pump.StepFrames(3);
+    EXPECT_EQ(changes, 0);
+    Now = DateTime(2024, 4, 1, 0, 0, 1);
+    Pump.StepFrames(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(root->CalendarDataController()->GetMonthsData().size(), 5U);  // the calendar followed
+    Now = DateTime(2024, 3, 31, 12, 0);                                     // the clock set back a day
+    Pump.Step();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DailyChallengeControllerTest, BeforeInitializeEveryQueryGivesItsDefault) {
+    const auto root = Make();
+    EXPECT_FALSE(root->IsInitialized());
+    EXPECT_EQ(root->GetProgressForDay(DateTime(2024, 3, 1)), 0.0F);
+    EXPECT_EQ(root->GetAvailableDays(), 0);
+    EXPECT_EQ(root->GetCompletedDaysForMonth(DateTime(2024, 3, 1)), 0);
+    EXPECT_TRUE(root->GetCompletedMonthsDates().empty());
+    EXPECT_TRUE(root->GetAllAvailableMonthsDates().empty());
+    EXPECT_FALSE(root->IsAvailableDaysInCurrentMonth());
+    root->RestartLevelFromLoseScreen();
+    EXPECT_TRUE(HostSide->Log.empty());
+    EXPECT_FALSE(std::filesystem::exists(ModuleFolder()));
+}
+
+TEST_F(DailyChallengeControllerTest, PackLoadingStateFollowsTheOpeningMonthsPack) {
+    const auto root = Make();
+    root->Initialize(Init());
+    EXPECT_EQ(root->GetPackLoadingState(), LoadingState::error);  // no content for March
+
+    const uint32_t march = DateTimeExtensions::ToUnixTimestamp(DateTime(2024, 3, 1));
+    auto& cache = root->DataController()->CacheManagerData();
+    cache.CachedContent[march] = {march, 31, 0, 0};
+    cache.CachedFiles[31] = {31, "p/31", 0, 0};
+    EXPECT_EQ(root->GetPackLoadingState(), LoadingState::loading);  // listed, not on disk
+    std::filesystem::create_directories(PacksFolder());
+    std::ofstream(PacksFolder() / "31") << "pack";
+    EXPECT_EQ(root->GetPackLoadingState(), LoadingState::ready);
+
+    Settings->SetUseCustomQfr(true);
+    EXPECT_EQ(root->GetPackLoadingState(), LoadingState::local);
+    root->LastRequestedLevelDate = DateTime(2024, 3, 2);
+    HostSide->_progress.Raise(DateTime(2024, 3, 2), 0.25F);
+    HostSide->Log.clear();
+    root->RestartLevelFromLoseScreen();
+    EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"start 2 0.250000 lose_screen local"}));
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
