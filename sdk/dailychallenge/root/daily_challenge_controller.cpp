@@ -41,10 +41,17 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
 
     // 3. The calendar data controller (initialised in step 12).
     // FIXME: the UI controller, the cache manager and resources provider,
-    // the backend API, the resource manager, the awards manager and cups
-    // provider, the sound and notification controllers (steps 3 to 8) are
-    // not part of the module yet; they are created here once they exist.
+    // the backend API, the resource manager, the cups provider, the sound
+    // and notification controllers (steps 3 to 8) are not part of the
+    // module yet; they are created here once they exist.
     _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
+
+    // 7. The awards manager, over the root's content updates (which relay
+    // the resource manager's); without an awards service no cups are pushed.
+    if (init.AwardsManager) {
+        _awardsManager =
+            std::make_unique<DailyChallengeAwardsManager>(*init.AwardsManager, *_dataController, OnContentUpdated);
+    }
 
     // 9. Today.
     _today = DailyChallengeTimeManager::Today();
@@ -64,8 +71,10 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     BindIfGiven(init.FontsController);
     BindIfGiven(init.LevelPreviewProvider);
 
-    // 12. The calendar months are built before anything downloads.
+    // 12. The calendar months are built before anything downloads; then
+    // the awards manager starts pushing cups.
     _calendarDataController->Initialize(_dataController, OnDateChanged);
+    if (_awardsManager) _awardsManager->Initialize();
 
     // 13. The store's and the host's events.
     ConnectHost();

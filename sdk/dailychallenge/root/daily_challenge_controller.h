@@ -17,6 +17,7 @@
 #include "sdk/core/subscription.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/cups/daily_challenge_awards_manager.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] std::shared_ptr<DailyChallengeCalendarDataController> CalendarDataController() const {
         return _calendarDataController;
     }
+    // Null without an awards service in the initialisation data.
+    [[nodiscard]] DailyChallengeAwardsManager* AwardsManager() const { return _awardsManager.get(); }
     [[nodiscard]] bool UseCustomImageForDays() const;
 
     // The defaults before Initialize: 0, empty collections, false.
@@ -79,6 +82,7 @@ private:
     std::optional<DailyChallengeInitializationData> _initializationData;
     std::shared_ptr<DailyChallengeDataController> _dataController;
     std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
+    std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
     Engine::DateTime _today;
     bool _isInitialized = false;
     std::vector<Core::Subscription> _subscriptions;
