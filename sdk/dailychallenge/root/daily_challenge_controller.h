@@ -19,6 +19,8 @@
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/cups/daily_challenge_awards_manager.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_notification_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
 
 namespace Quillfern::DailyChallenge {
@@ -46,6 +48,10 @@ public:
     }
     // Null without an awards service in the initialisation data.
     [[nodiscard]] DailyChallengeAwardsManager* AwardsManager() const { return _awardsManager.get(); }
+    [[nodiscard]] std::shared_ptr<DailyChallengeSoundController> SoundController() const { return _soundController; }
+    [[nodiscard]] std::shared_ptr<DailyChallengeNotificationController> NotificationController() const {
+        return _notificationController;
+    }
     [[nodiscard]] bool UseCustomImageForDays() const;
 
     // The defaults before Initialize: 0, empty collections, false.
@@ -83,6 +89,8 @@ private:
     std::shared_ptr<DailyChallengeDataController> _dataController;
     std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
     std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
+    std::shared_ptr<DailyChallengeSoundController> _soundController;
+    std::shared_ptr<DailyChallengeNotificationController> _notificationController;
     Engine::DateTime _today;
     bool _isInitialized = false;
     std::vector<Core::Subscription> _subscriptions;
