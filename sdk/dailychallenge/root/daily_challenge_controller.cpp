@@ -64,7 +64,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     // 9. Today.
     _today = DailyChallengeTimeManager::Today();
 
-    // 10. FIXME: the sync controller is created here once it exists.
+    // 10. The sync controller.
+    _syncController = std::make_shared<DailyChallengeSyncController>(_dataController, init.Settings);
 
     // 11. The registry, in the module's order (missing services skipped).
     DailyChallengeContext::Bind<DailyChallengeNotificationController>(_notificationController);

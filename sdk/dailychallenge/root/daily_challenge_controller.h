@@ -22,6 +22,7 @@
 #include "sdk/dailychallenge/opening/daily_challenge_notification_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
+#include "sdk/dailychallenge/sync/daily_challenge_sync_controller.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] std::shared_ptr<DailyChallengeNotificationController> NotificationController() const {
         return _notificationController;
     }
+    // Progress in and out of the device; null before Initialize.
+    [[nodiscard]] std::shared_ptr<DailyChallengeSyncController> Sync() const { return _syncController; }
     [[nodiscard]] bool UseCustomImageForDays() const;
 
     // The defaults before Initialize: 0, empty collections, false.
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
     std::shared_ptr<DailyChallengeSoundController> _soundController;
     std::shared_ptr<DailyChallengeNotificationController> _notificationController;
+    std::shared_ptr<DailyChallengeSyncController> _syncController;
     Engine::DateTime _today;
     bool _isInitialized = false;
     std::vector<Core::Subscription> _subscriptions;

@@ -221,5 +221,16 @@ TEST_F(DailyChallengeControllerTest, TheHostsReminderRequestGetsTheSevenReminder
     EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"reminders 7 03/16/2024 10:30:00"}));
 }
 
+TEST_F(DailyChallengeControllerTest, ProgressFromAnotherDeviceIsMergedThroughSync) {
+    const auto root = Make();
+    root->Initialize(Init());
+    root->DataController()->GetProgressForMonth(DateTime(2024, 3, 1));
+    auto other = root->Data();
+    other.Months.at(DateTimeExtensions::GetMonthUnixDate(DateTime(2024, 3, 1))).Days[4] = 1.0F;
+    ASSERT_TRUE(root->Sync()->SetModuleData(other));
+    EXPECT_FLOAT_EQ(root->GetProgressForDay(DateTime(2024, 3, 5)), 1.0F);
+    EXPECT_EQ(root->GetCompletedDaysForMonth(DateTime(2024, 3, 1)), 1);
+}
+
 }  // namespace
 }  // namespace Quillfern::DailyChallenge
