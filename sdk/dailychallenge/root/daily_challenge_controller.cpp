@@ -41,19 +41,37 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
 
     // 3. The calendar data controller (initialised in step 12).
     // FIXME: the UI controller, the cache manager and resources provider,
-    // the backend API, the resource manager, the awards manager and cups
-    // provider, the sound and notification controllers (steps 3 to 8) are
-    // not part of the module yet; they are created here once they exist.
+    // the backend API, the resource manager and the cups provider (steps 3
+    // to 7) are not part of the module yet; they are created here once they
+    // exist.
     _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
+
+    // 7. The awards manager, over the root's content updates (which relay
+    // the resource manager's); without an awards service no cups are pushed.
+    if (init.AwardsManager) {
+        _awardsManager =
+            std::make_unique<DailyChallengeAwardsManager>(*init.AwardsManager, *_dataController, OnContentUpdated);
+    }
+
+    // 8. The sound and notification controllers.
+    _soundController = std::make_shared<DailyChallengeSoundController>(init.SoundSettings, init.Settings->ClickSoundId);
+    _notificationController = std::make_shared<DailyChallengeNotificationController>(
+        [adapter = init.NotificationAdapter.get()](const std::vector<NotificationData>& notifications) {
+            adapter->AddNotifications(notifications);
+        },
+        init.LocalizationController);
 
     // 9. Today.
     _today = DailyChallengeTimeManager::Today();
 
-    // 10. FIXME: the sync controller is created here once it exists.
+    // 10. The sync controller.
+    _syncController = std::make_shared<DailyChallengeSyncController>(_dataController, init.Settings);
 
     // 11. The registry, in the module's order (missing services skipped).
+    DailyChallengeContext::Bind<DailyChallengeNotificationController>(_notificationController);
     DailyChallengeContext::Bind<DailyChallengeDataController>(_dataController);
     DailyChallengeContext::Bind<DailyChallengeCalendarDataController>(_calendarDataController);
+    DailyChallengeContext::Bind<DailyChallengeSoundController>(_soundController);
     DailyChallengeContext::Bind<DailyChallengeSettings>(init.Settings);
     DailyChallengeContext::Bind<IDailyChallengeAppStateSender>(init.AppStateSender);
     BindIfGiven(init.QuillAppController);
@@ -64,8 +82,12 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     BindIfGiven(init.FontsController);
     BindIfGiven(init.LevelPreviewProvider);
 
-    // 12. The calendar months are built before anything downloads.
+    // 12. The calendar months are built before anything downloads; then
+    // the awards manager starts pushing cups and the module's sounds are
+    // registered.
     _calendarDataController->Initialize(_dataController, OnDateChanged);
+    if (_awardsManager) _awardsManager->Initialize();
+    _soundController->Initialize();
 
     // 13. The store's and the host's events.
     ConnectHost();
@@ -99,8 +121,10 @@ void DailyChallengeController::ConnectHost() {
     };
     _subscriptions.push_back(sender.LevelProgressChanged().Subscribe(store));
     _subscriptions.push_back(sender.LevelComplete().Subscribe(store));
-    // FIXME: the reminders request, the resource manager's content updates
-    // and the awards retry are connected here once their controllers exist.
+    _subscriptions.push_back(_initializationData->NotificationAdapter->NotificationsRequest().Subscribe(
+        [this] { _notificationController->OnNotificationRequest(); }));
+    // FIXME: the resource manager's content updates and the awards retry are
+    // connected here once the resource manager exists.
 }
 
 void DailyChallengeController::SendPlayEvent(const DateTime& date, float progress, PlayClickSource source) {

@@ -17,8 +17,12 @@
 #include "sdk/core/subscription.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/cups/daily_challenge_awards_manager.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_notification_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
+#include "sdk/dailychallenge/sync/daily_challenge_sync_controller.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -43,6 +47,14 @@ public:
     [[nodiscard]] std::shared_ptr<DailyChallengeCalendarDataController> CalendarDataController() const {
         return _calendarDataController;
     }
+    // Null without an awards service in the initialisation data.
+    [[nodiscard]] DailyChallengeAwardsManager* AwardsManager() const { return _awardsManager.get(); }
+    [[nodiscard]] std::shared_ptr<DailyChallengeSoundController> SoundController() const { return _soundController; }
+    [[nodiscard]] std::shared_ptr<DailyChallengeNotificationController> NotificationController() const {
+        return _notificationController;
+    }
+    // Progress in and out of the device; null before Initialize.
+    [[nodiscard]] std::shared_ptr<DailyChallengeSyncController> Sync() const { return _syncController; }
     [[nodiscard]] bool UseCustomImageForDays() const;
 
     // The defaults before Initialize: 0, empty collections, false.
@@ -79,6 +91,10 @@ private:
     std::optional<DailyChallengeInitializationData> _initializationData;
     std::shared_ptr<DailyChallengeDataController> _dataController;
     std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
+    std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
+    std::shared_ptr<DailyChallengeSoundController> _soundController;
+    std::shared_ptr<DailyChallengeNotificationController> _notificationController;
+    std::shared_ptr<DailyChallengeSyncController> _syncController;
     Engine::DateTime _today;
     bool _isInitialized = false;
     std::vector<Core::Subscription> _subscriptions;

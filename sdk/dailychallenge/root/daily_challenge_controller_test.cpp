@@ -48,7 +48,10 @@ public:
     void ShowLoadingScreen(std::function<void()>) override {}
     void CloseLoadingScreen() override {}
     Core::Event<>& NotificationsRequest() override { return _notifications; }
-    void AddNotifications(const std::vector<NotificationData>&) override {}
+    void AddNotifications(const std::vector<NotificationData>& notifications) override {
+        Log.push_back("reminders " + std::to_string(notifications.size()) + " " +
+                      (notifications.empty() ? "" : notifications.front().TimeToShow.ToInvariantString()));
+    }
 
     std::vector<std::string> Log;
     Core::Event<const Date&, float, PlayClickSource> _started;
@@ -98,7 +101,8 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Ctx::BoundTypes(),
               (std::vector<std::type_index>{
-                  Ctx::KeyOf<DailyChallengeDataController>(), Ctx::KeyOf<DailyChallengeCalendarDataController>(),
+                  Ctx::KeyOf<DailyChallengeNotificationController>(), Ctx::KeyOf<DailyChallengeDataController>(),
+                  Ctx::KeyOf<DailyChallengeCalendarDataController>(), Ctx::KeyOf<DailyChallengeSoundController>(),
                   Ctx::KeyOf<DailyChallengeSettings>(), Ctx::KeyOf<IDailyChallengeAppStateSender>(),
                   Ctx::KeyOf<IDailyChallengeNotificationAdapter>(), Ctx::KeyOf<DailyChallengeController>(),
                   Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
@@ -115,7 +119,7 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
 
 TEST_F(DailyChallengeControllerTest, WithoutAPreviewProviderNothingIsBoundForIt) {
     Make()->Initialize(Init());
-    EXPECT_EQ(Ctx::BoundTypes().size(), 6U);
+    EXPECT_EQ(Ctx::BoundTypes().size(), 8U);
     EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeLevelPreviewProvider>());
 }
 
@@ -209,6 +213,23 @@ TEST_F(DailyChallengeControllerTest, PackLoadingStateFollowsTheOpeningMonthsPack
     HostSide->Log.clear();
     root->RestartLevelFromLoseScreen();
     EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"start 2 0.250000 lose_screen local"}));
+}
+
+TEST_F(DailyChallengeControllerTest, TheHostsReminderRequestGetsTheSevenReminders) {
+    Make()->Initialize(Init());
+    HostSide->_notifications.Raise();
+    EXPECT_EQ(HostSide->Log, (std::vector<std::string>{"reminders 7 03/16/2024 10:30:00"}));
+}
+
+TEST_F(DailyChallengeControllerTest, ProgressFromAnotherDeviceIsMergedThroughSync) {
+    const auto root = Make();
+    root->Initialize(Init());
+    root->DataController()->GetProgressForMonth(DateTime(2024, 3, 1));
+    auto other = root->Data();
+    other.Months.at(DateTimeExtensions::GetMonthUnixDate(DateTime(2024, 3, 1))).Days[4] = 1.0F;
+    ASSERT_TRUE(root->Sync()->SetModuleData(other));
+    EXPECT_FLOAT_EQ(root->GetProgressForDay(DateTime(2024, 3, 5)), 1.0F);
+    EXPECT_EQ(root->GetCompletedDaysForMonth(DateTime(2024, 3, 1)), 1);
 }
 
 }  // namespace
