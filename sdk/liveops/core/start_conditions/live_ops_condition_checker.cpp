@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "sdk/core/q_debug.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
 
 namespace LiveOps {
@@ -42,9 +43,14 @@ LiveOpsTimerConditionChecker::~LiveOpsTimerConditionChecker() {
 }
 
 void LiveOpsTimerConditionChecker::WaitUntil(const Engine::DateTime& time) {
-    auto host = TimerBehaviour::Instance();
-    if (!host || time <= LiveOpsTimeManager::Now()) {
+    if (time <= LiveOpsTimeManager::Now()) {
         Reach();
+        return;
+    }
+    auto host = TimerBehaviour::Instance();
+    if (!host) {
+        // Without the timer host nothing can wait; an early start would be worse than none.
+        Quillfern::Core::QDebug::LogError("[liveops] No timer host for a start condition");
         return;
     }
     _timer = host->SetupTimer(time, {[this] {
