@@ -40,6 +40,7 @@ protected:
                      BinaryFile("de", {Lang("de")}, {{"liveops_active_timer_d", "T"}}),
                      BinaryFile("ar", {Lang("ar")}, {{"liveops_active_timer_d", "d"}}, false, true)});
         files->UseHinduFlag = true;
+        Files = files;
         auto culture = std::make_shared<L::CultureInfoConfig>();
         culture->CulturesInfo = std::vector<L::CultureInfoData>{
             {std::vector<std::string>{"de"},
@@ -70,6 +71,7 @@ protected:
     }
 
     std::unique_ptr<L::LocalizationController> Controller;
+    std::shared_ptr<L::LocalizationRichTextFiles> Files;
     Quillfern::Core::Subscription Subscription;
     int Changes = 0;
 };
@@ -102,6 +104,8 @@ TEST_F(LiveOpsLocalizationTest, TimerInArabicPutsTheSmallerPartFirstInHinduDigit
     ASSERT_TRUE(Controller->IsArabic());
     EXPECT_EQ(LiveOpsLocalization::FormatTimer(2h + 7min), "m" + Hindu("07") + " h" + Hindu("2"));
     EXPECT_EQ(LiveOpsLocalization::FormatTimer(-1ms), "");
+    Files->UseHinduFlag = false;
+    EXPECT_EQ(LiveOpsLocalization::FormatTimer(2h + 7min), "m07 h2");
 }
 
 TEST_F(LiveOpsLocalizationTest, CountersShortenTruncatingAndUseTheLanguagesSeparator) {
