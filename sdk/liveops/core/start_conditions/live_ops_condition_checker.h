@@ -80,47 +80,44 @@ private:
     Engine::DateTime _anchor;
 };
 
+// Watches one of the host's events; stopping unsubscribes.
+class LiveOpsHostConditionChecker : public LiveOpsConditionCheckerBase {
+public:
+    explicit LiveOpsHostConditionChecker(ILiveOpsConditionHost& host) : _host(host) {}
+
+protected:
+    void OnStopChecking() override { _subscription = {}; }
+
+    ILiveOpsConditionHost& _host;
+    Quillfern::Core::Subscription _subscription;
+};
+
 // Reached at the host's tutorial-complete event, or at once when the
 // progress already records it.
-class LiveOpsTutorialConditionChecker final : public LiveOpsConditionCheckerBase {
+class LiveOpsTutorialConditionChecker final : public LiveOpsHostConditionChecker {
 public:
-    explicit LiveOpsTutorialConditionChecker(ILiveOpsConditionHost& host) : _host(host) {}
+    using LiveOpsHostConditionChecker::LiveOpsHostConditionChecker;
 
 protected:
     void OnStartChecking(const LiveopsEventConditionsMeta& target, LiveopsEventConditionsMeta& progress) override;
-    void OnStopChecking() override { _subscription = {}; }
-
-private:
-    ILiveOpsConditionHost& _host;
-    Quillfern::Core::Subscription _subscription;
 };
 
 // Counts session changes from the host's session number at start.
-class LiveOpsSessionConditionChecker final : public LiveOpsConditionCheckerBase {
+class LiveOpsSessionConditionChecker final : public LiveOpsHostConditionChecker {
 public:
-    explicit LiveOpsSessionConditionChecker(ILiveOpsConditionHost& host) : _host(host) {}
+    using LiveOpsHostConditionChecker::LiveOpsHostConditionChecker;
 
 protected:
     void OnStartChecking(const LiveopsEventConditionsMeta& target, LiveopsEventConditionsMeta& progress) override;
-    void OnStopChecking() override { _subscription = {}; }
-
-private:
-    ILiveOpsConditionHost& _host;
-    Quillfern::Core::Subscription _subscription;
 };
 
 // Re-reads the host's won levels after each level completed outside live-ops.
-class LiveOpsLevelsNeedConditionChecker final : public LiveOpsConditionCheckerBase {
+class LiveOpsLevelsNeedConditionChecker final : public LiveOpsHostConditionChecker {
 public:
-    explicit LiveOpsLevelsNeedConditionChecker(ILiveOpsConditionHost& host) : _host(host) {}
+    using LiveOpsHostConditionChecker::LiveOpsHostConditionChecker;
 
 protected:
     void OnStartChecking(const LiveopsEventConditionsMeta& target, LiveopsEventConditionsMeta& progress) override;
-    void OnStopChecking() override { _subscription = {}; }
-
-private:
-    ILiveOpsConditionHost& _host;
-    Quillfern::Core::Subscription _subscription;
 };
 
 // The checkers of an event, in this order: start date, tutorial, days after
