@@ -46,12 +46,12 @@ bool SamePackage(const std::optional<T>& a, const std::optional<T>& b) {
     return LiveOpsConfig::Equals(a ? &*a : nullptr, b ? &*b : nullptr);
 }
 
+}  // namespace
+
 std::optional<Engine::DateTime> ParseStartDate(const std::string& text) {
     if (auto exact = LiveOpsUtils::ParseExact(text, LiveOpsConstants::DateTimeServerFormat)) return exact;
     return Engine::DateTime::ParseInvariant(text);
 }
-
-}  // namespace
 
 bool LiveOpsConfig::Equals(const LiveOpsConfigEntry* first, const LiveOpsConfigEntry* second) {
     if (first && second) return SameStamp(first->updated_at, second->updated_at);

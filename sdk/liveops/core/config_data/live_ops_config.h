@@ -15,6 +15,10 @@
 
 namespace LiveOps {
 
+// A start date: the exact "yyyy-MM-ddTHH:mm:ssZ" (read as device local time),
+// else the general invariant parser; nothing when both fail.
+std::optional<Engine::DateTime> ParseStartDate(const std::string& text);
+
 enum class LiveOpsEventType : std::int32_t { map = 0, postcard = 1 };
 
 // Base of the records with an id and a version stamp.
