@@ -6,9 +6,8 @@
 // keeps the tallest page's height; ClearPages destroys them.
 //
 // T is the page component: anything with `float ShowAndGetHeight()` that is
-// a component of a rect-transform object.
-// JOIN: the page base of the reward and tutorial popups (CommonSliderPageBase,
-// sdk/events/ui/popups/common_slider_pages.h) satisfies SliderPage once merged.
+// a component of a rect-transform object (the popups' CommonSliderPageBase,
+// sdk/events/ui/popups/common_slider_pages.h).
 
 #include <algorithm>
 #include <concepts>
