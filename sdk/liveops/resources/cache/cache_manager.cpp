@@ -5,10 +5,9 @@
 #include <stdexcept>
 
 #include "engine/platform/file_system.h"
-#include "sdk/liveops/core/settings/live_ops_constants.h"
+#include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/settings/live_ops_log.h"
 #include "sdk/liveops/resources/utils/live_ops_utils.h"
-#include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 
 namespace Quillfern::ResourceManagers {
@@ -39,9 +38,8 @@ CacheManager::CacheManager(std::string prePath, std::shared_ptr<DataManagement::
     } catch (const std::exception& e) {
         // A damaged record: start empty; the owner downloads the files again.
         _data = CacheManagerData{};
-        Native::QuillFernAnalytics::HandledException("liveops", "[liveops] CacheManager.CacheManager",
-                                                     Native::HandledExceptionReason::parse_error,
-                                                     LiveOps::LiveOpsConstants::Version, SaveKey, e.what());
+        LiveOps::LiveOpsAnalytics::HandledException("[liveops] CacheManager.CacheManager",
+                                                    Native::HandledExceptionReason::parse_error, SaveKey, e.what());
     }
 }
 
