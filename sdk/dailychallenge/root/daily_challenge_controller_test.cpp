@@ -102,10 +102,10 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
     EXPECT_EQ(Ctx::BoundTypes(),
               (std::vector<std::type_index>{
                   Ctx::KeyOf<DailyChallengeNotificationController>(), Ctx::KeyOf<DailyChallengeDataController>(),
-                  Ctx::KeyOf<DailyChallengeCalendarDataController>(), Ctx::KeyOf<DailyChallengeSoundController>(),
-                  Ctx::KeyOf<DailyChallengeSettings>(), Ctx::KeyOf<IDailyChallengeAppStateSender>(),
-                  Ctx::KeyOf<IDailyChallengeNotificationAdapter>(), Ctx::KeyOf<DailyChallengeController>(),
-                  Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
+                  Ctx::KeyOf<DailyChallengeCalendarDataController>(), Ctx::KeyOf<DailyChallengeCacheManager>(),
+                  Ctx::KeyOf<DailyChallengeSoundController>(), Ctx::KeyOf<DailyChallengeSettings>(),
+                  Ctx::KeyOf<IDailyChallengeAppStateSender>(), Ctx::KeyOf<IDailyChallengeNotificationAdapter>(),
+                  Ctx::KeyOf<DailyChallengeController>(), Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
     EXPECT_EQ(Ctx::GetInstance<DailyChallengeDataController>(), root->DataController());
     EXPECT_EQ(Ctx::GetInstance<DailyChallengeController>(), root);
     EXPECT_EQ(Ctx::GetInstance<IDailyChallengeAppStateSender>(), HostSide);
@@ -119,7 +119,7 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
 
 TEST_F(DailyChallengeControllerTest, WithoutAPreviewProviderNothingIsBoundForIt) {
     Make()->Initialize(Init());
-    EXPECT_EQ(Ctx::BoundTypes().size(), 8U);
+    EXPECT_EQ(Ctx::BoundTypes().size(), 9U);
     EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeLevelPreviewProvider>());
 }
 
