@@ -10,9 +10,11 @@
 #include "devserver/lib/dailychallenge_service.h"
 #include "engine/core/frame_pump.h"
 #include "engine/net/network_reachability.h"
+#include "hd_source_dir.h"
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
+#include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
@@ -260,6 +262,31 @@ TEST_F(DailyChallengeResourceManagerTest, WithoutANetworkThePackagedPacksFillThe
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
         for (uint32_t id : c.loaded) fs::remove(PacksFolder() / std::to_string(id));
     }
+}
+
+TEST_F(DailyChallengeResourceManagerTest, TheContentShippedWithTheAppFillsTheCacheOffline) {
+    const std::string data = std::string(HD_SOURCE_DIR) + "/data";
+    Engine::AppPaths::Configure((Folder / "data").string(), data);
+    Core::ApplicationUtils::ResetCachedDirectories();
+    std::string error;
+    auto local = DailyChallengeLocalContentSettings::Load(data + "/dailychallenge/local_content.bin",
+                                                          DailyChallengeBackendPlatform::android, "release", error);
+    ASSERT_TRUE(local) << error;
+    _local = std::make_shared<DailyChallengeLocalContentSettings>(std::move(*local));
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    Now = DateTime(2025, 3, 7, 9, 0);  // the shipped months repeat in later years
+
+    Start();
+    ASSERT_TRUE(Pump([this] { return !_errors.empty(); }, 400.0F));
+    EXPECT_EQ(Record().CachedContent.size(), _local->Response->Content.size());
+    EXPECT_EQ(CountEvents("dc_error"), 0);
+    DailyChallengeResourcesProvider provider(*_data, *_cache);
+    const DateTime day(2024, 3, 7);
+    EXPECT_EQ(provider.GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day)), "daily deal 3/7");
+
+    EXPECT_FALSE(DailyChallengeLocalContentSettings::Load(data + "/dailychallenge/none.bin",
+                                                          DailyChallengeBackendPlatform::android, "", error));
+    EXPECT_NE(error.find("none.bin"), std::string::npos) << error;
 }
 
 TEST_F(DailyChallengeResourceManagerTest, AContentErrorPicksThePopupByNetworkAndClock) {
