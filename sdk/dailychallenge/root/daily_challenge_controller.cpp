@@ -40,11 +40,23 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     _dataController->Initialize();
 
     // 3. The calendar data controller (initialised in step 12).
-    // FIXME: the UI controller, the cache manager and resources provider,
-    // the backend API, the resource manager and the cups provider (steps 3
-    // to 7) are not part of the module yet; they are created here once they
-    // exist.
+    // FIXME: the UI controller and the cups provider are not part of the
+    // module yet; they are created here once they exist.
     _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
+
+    // 4. The cache manager and the resources provider.
+    _cacheManager = std::make_shared<DailyChallengeCacheManager>(*_dataController);
+    _resourcesProvider = std::make_shared<DailyChallengeResourcesProvider>(*_dataController, *_cacheManager);
+
+    // 5. and 6. The backend API and the resource manager; without a request
+    // queue nothing is downloaded.
+    if (init.Network) {
+        _backendApi = std::make_unique<DailyChallengeBackendApi>(init.Settings, init.QuillAppController.get(),
+                                                                 init.QuillAbController.get(), *init.Network);
+        _resourceManager = std::make_shared<DailyChallengeResourceManager>(
+            init.Settings, init.LocalContent, *_dataController, *_cacheManager, *_backendApi,
+            init.QuillAppController.get(), OnDateChanged, init.AppVersion);
+    }
 
     // 7. The awards manager, over the root's content updates (which relay
     // the resource manager's); without an awards service no cups are pushed.
@@ -71,6 +83,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     DailyChallengeContext::Bind<DailyChallengeNotificationController>(_notificationController);
     DailyChallengeContext::Bind<DailyChallengeDataController>(_dataController);
     DailyChallengeContext::Bind<DailyChallengeCalendarDataController>(_calendarDataController);
+    BindIfGiven(_resourceManager);
+    DailyChallengeContext::Bind<DailyChallengeCacheManager>(_cacheManager);
     DailyChallengeContext::Bind<DailyChallengeSoundController>(_soundController);
     DailyChallengeContext::Bind<DailyChallengeSettings>(init.Settings);
     DailyChallengeContext::Bind<IDailyChallengeAppStateSender>(init.AppStateSender);
@@ -86,6 +100,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     // the awards manager starts pushing cups and the module's sounds are
     // registered.
     _calendarDataController->Initialize(_dataController, OnDateChanged);
+    if (_resourceManager) _resourceManager->Initialize();
     if (_awardsManager) _awardsManager->Initialize();
     _soundController->Initialize();
 
@@ -123,8 +138,13 @@ void DailyChallengeController::ConnectHost() {
     _subscriptions.push_back(sender.LevelComplete().Subscribe(store));
     _subscriptions.push_back(_initializationData->NotificationAdapter->NotificationsRequest().Subscribe(
         [this] { _notificationController->OnNotificationRequest(); }));
-    // FIXME: the resource manager's content updates and the awards retry are
-    // connected here once the resource manager exists.
+    if (_resourceManager) {
+        _subscriptions.push_back(
+            _resourcesProvider->FileInvalidated.Subscribe([this] { _resourceManager->OnFileInvalidated(); }));
+        _subscriptions.push_back(_resourceManager->OnContentUpdated.Subscribe([this] { OnContentUpdated.Raise(); }));
+    }
+    // FIXME: the awards retry is connected here once the awards service
+    // offers it.
 }
 
 void DailyChallengeController::SendPlayEvent(const DateTime& date, float progress, PlayClickSource source) {
@@ -208,9 +228,9 @@ void DailyChallengeController::EnableAutorotation() {
     // FIXME: turn automatic rotation on once the platform layer offers it.
 }
 
-void DailyChallengeController::ForceUpdateContentForMonth(const DateTime& /*date*/) {
-    if (!_isInitialized) return;
-    // FIXME: the resource manager's forced pack update runs here once it exists.
+void DailyChallengeController::ForceUpdateContentForMonth(const DateTime& date) {
+    if (!_isInitialized || !_resourceManager) return;
+    _resourceManager->ForceUpdateContentForMonth(date);
 }
 
 void DailyChallengeController::ClearCacheManagerData() {

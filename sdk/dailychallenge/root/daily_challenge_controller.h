@@ -21,6 +21,9 @@
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_notification_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
+#include "sdk/dailychallenge/packs/daily_challenge_cache_manager.h"
+#include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
+#include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
 #include "sdk/dailychallenge/sync/daily_challenge_sync_controller.h"
 
@@ -53,6 +56,12 @@ public:
     [[nodiscard]] std::shared_ptr<DailyChallengeNotificationController> NotificationController() const {
         return _notificationController;
     }
+    [[nodiscard]] std::shared_ptr<DailyChallengeCacheManager> CacheManager() const { return _cacheManager; }
+    [[nodiscard]] std::shared_ptr<DailyChallengeResourcesProvider> ResourcesProvider() const {
+        return _resourcesProvider;
+    }
+    // Null without a request queue in the initialisation data.
+    [[nodiscard]] std::shared_ptr<DailyChallengeResourceManager> ResourceManager() const { return _resourceManager; }
     // Progress in and out of the device; null before Initialize.
     [[nodiscard]] std::shared_ptr<DailyChallengeSyncController> Sync() const { return _syncController; }
     [[nodiscard]] bool UseCustomImageForDays() const;
@@ -91,6 +100,10 @@ private:
     std::optional<DailyChallengeInitializationData> _initializationData;
     std::shared_ptr<DailyChallengeDataController> _dataController;
     std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
+    std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+    std::shared_ptr<DailyChallengeResourcesProvider> _resourcesProvider;
+    std::unique_ptr<DailyChallengeBackendApi> _backendApi;
+    std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
     std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
     std::shared_ptr<DailyChallengeSoundController> _soundController;
     std::shared_ptr<DailyChallengeNotificationController> _notificationController;

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <typeindex>
 
+#include "devserver/lib/dailychallenge_service.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
+#include "engine/net/network_reachability.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
+#include "sdk/net/queue/testing/queue_test_support.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -73,9 +76,10 @@ protected:
         Testing::DailyChallengeFolderTest::TearDown();
     }
     DailyChallengeInitializationData Init(std::shared_ptr<IDailyChallengeLevelPreviewProvider> preview = nullptr,
-                                          std::function<void()> callback = nullptr) {
+                                          std::function<void()> callback = nullptr,
+                                          std::shared_ptr<Network::QNetwork> network = nullptr) {
         return DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, nullptr, nullptr, HostSide,
-                                                nullptr, nullptr, nullptr, nullptr, nullptr, false, HostSide,
+                                                nullptr, nullptr, nullptr, nullptr, std::move(network), false, HostSide,
                                                 std::move(preview), std::move(callback));
     }
     std::shared_ptr<DailyChallengeController> Make() {
@@ -102,10 +106,10 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
     EXPECT_EQ(Ctx::BoundTypes(),
               (std::vector<std::type_index>{
                   Ctx::KeyOf<DailyChallengeNotificationController>(), Ctx::KeyOf<DailyChallengeDataController>(),
-                  Ctx::KeyOf<DailyChallengeCalendarDataController>(), Ctx::KeyOf<DailyChallengeSoundController>(),
-                  Ctx::KeyOf<DailyChallengeSettings>(), Ctx::KeyOf<IDailyChallengeAppStateSender>(),
-                  Ctx::KeyOf<IDailyChallengeNotificationAdapter>(), Ctx::KeyOf<DailyChallengeController>(),
-                  Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
+                  Ctx::KeyOf<DailyChallengeCalendarDataController>(), Ctx::KeyOf<DailyChallengeCacheManager>(),
+                  Ctx::KeyOf<DailyChallengeSoundController>(), Ctx::KeyOf<DailyChallengeSettings>(),
+                  Ctx::KeyOf<IDailyChallengeAppStateSender>(), Ctx::KeyOf<IDailyChallengeNotificationAdapter>(),
+                  Ctx::KeyOf<DailyChallengeController>(), Ctx::KeyOf<IDailyChallengeLevelPreviewProvider>()}));
     EXPECT_EQ(Ctx::GetInstance<DailyChallengeDataController>(), root->DataController());
     EXPECT_EQ(Ctx::GetInstance<DailyChallengeController>(), root);
     EXPECT_EQ(Ctx::GetInstance<IDailyChallengeAppStateSender>(), HostSide);
@@ -119,7 +123,7 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
 
 TEST_F(DailyChallengeControllerTest, WithoutAPreviewProviderNothingIsBoundForIt) {
     Make()->Initialize(Init());
-    EXPECT_EQ(Ctx::BoundTypes().size(), 8U);
+    EXPECT_EQ(Ctx::BoundTypes().size(), 9U);
     EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeLevelPreviewProvider>());
 }
 
@@ -230,6 +234,39 @@ TEST_F(DailyChallengeControllerTest, ProgressFromAnotherDeviceIsMergedThroughSyn
     ASSERT_TRUE(root->Sync()->SetModuleData(other));
     EXPECT_FLOAT_EQ(root->GetProgressForDay(DateTime(2024, 3, 5)), 1.0F);
     EXPECT_EQ(root->GetCompletedDaysForMonth(DateTime(2024, 3, 1)), 1);
+}
+
+TEST_F(DailyChallengeControllerTest, WithARequestQueueTheRootDownloadsContentAndRelaysItsUpdates) {
+    Harrowdeck::DevServer::Server server;
+    Harrowdeck::DevServer::DailyChallengeService service(server);
+    ASSERT_TRUE(server.Start());
+    const uint32_t march = DateTimeExtensions::ToUnixTimestamp(DateTime(2024, 3, 1));
+    Harrowdeck::DevServer::DailyChallengeServiceContent content;
+    content.Months = {{march, 41, 9, 100}};
+    content.Packs = {{41, "packs/41", "march", std::nullopt, 100}};
+    service.SetContent(content);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    Network::Testing::FakeAppController queueApp;
+    Network::Testing::FakeConfig config;
+    Engine::HttpClient client;
+    auto queue = std::make_shared<Network::QNetwork>(client, 7);
+    queue->Initialize(&queueApp, &config, nullptr);
+    Settings->_apiReleaseUrl = service.Host();
+
+    const auto root = Make();
+    int updates = 0;
+    auto subscription = root->OnContentUpdated.Subscribe([&updates] { ++updates; });
+    root->Initialize(Init(nullptr, nullptr, queue));
+    EXPECT_EQ(Ctx::GetInstance<DailyChallengeResourceManager>(), root->ResourceManager());
+    EXPECT_TRUE(Network::Testing::PumpFramesUntil(
+        [&] {
+            Pump.Step();
+            Network::Testing::WaitForUnheldTransfers(client, [&server] { return server.HeldRequests(); });
+            queue->Helper().Tick(0.02F);
+        },
+        [&] { return root->GetPackLoadingState() == LoadingState::ready; }));
+    EXPECT_EQ(updates, 1);
+    Engine::NetworkReachability::SetOverride(std::nullopt);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "sdk/dailychallenge/core/daily_challenge_settings.h"
+#include "sdk/dailychallenge/resources/daily_challenge_local_content.h"
 #include "sdk/dailychallenge/root/daily_challenge_host_interfaces.h"
 
 namespace Quillfern::SoundEngine {
@@ -83,6 +85,10 @@ struct DailyChallengeInitializationData {
     std::shared_ptr<IDailyChallengeAdapterUi> AdapterUi;                        // required
     std::shared_ptr<IDailyChallengeLevelPreviewProvider> LevelPreviewProvider;  // optional
     std::function<void()> InitializedCallback;                                  // optional
+    // The content that ships with the app (optional) and the app version
+    // sent with the content requests.
+    std::shared_ptr<const DailyChallengeLocalContentSettings> LocalContent;
+    std::string AppVersion;
 };
 
 }  // namespace Quillfern::DailyChallenge
