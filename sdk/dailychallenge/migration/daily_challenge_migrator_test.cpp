@@ -12,6 +12,7 @@
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
+#include "sdk/persistence/crypto/crc_calculator.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
 
@@ -127,6 +128,34 @@ TEST_F(DailyChallengeMigration, CarriesProgressAndPacksIntoTheModuleFiles) {
     EXPECT_NE(Old(DailyChallengeMigrator::CommonDataKey).find(R"("IsCompletedCacheMigrationFor300":true)"),
               std::string::npos);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(DailyChallengeMigration, TheOldestCacheFormatIsConvertedBeforeTheCacheRecordIsBuilt) {
+    SetOld(DailyChallengeMigrator::CommonDataKey, CommonRecord("{}"));
+    WriteFile(fs::path(DailyChallengeMigrator::OldPacksFolder()) / "1_2024", "january");
+    WriteFile(fs::path(DailyChallengeMigrator::OldPacksFolder()) / "waiting", "newer january");
+    SetOld(DailyChallengeMigrator::CacheManagerDataKey,
+           R"({"DailyChallengeContents":{"1_2024":{"date":"1_2024","dc_path":"a/1","updated_at":"","award_id":3},)"
+           R"("2_2024":{"date":"2_2024","dc_path":"a/2"}},"CacheManagerContents":{},)"
+           R"("PacksToUpdates":{"1_2024":{"OriginalPackPath":"1_2024","CurrentPackPath":"waiting","DcPath":"a/1b"}},)"
+           R"("CacheManagerContentsToUpdate":{}})");
+    const auto crc =
+        Crc::CrcCalculator::GetCrc(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("january"), 7));
+
+    ASSERT_TRUE(Migrator().Migrate());
+
+    // Only the month whose pack exists is carried over, with the pack's CRC.
+    const auto cache = DailyChallengeDataProvider().GetCacheManagerData();
+    ASSERT_TRUE(cache);
+    ASSERT_EQ(cache->CachedFiles.size(), 1U);
+    EXPECT_EQ(cache->CachedFiles.at(1).Url, "a/1");
+    EXPECT_EQ(cache->CachedFiles.at(1).Crc, crc);
+    EXPECT_TRUE(cache->CachedContentToUpdate.empty());
+    EXPECT_TRUE(fs::exists(PacksFolder() / "1"));
+    EXPECT_FALSE(fs::exists(PacksFolder() / "waiting")) << "a waiting pack is not carried over";
+    const auto common = Old(DailyChallengeMigrator::CommonDataKey);
+    EXPECT_NE(common.find(R"("IsCompletedFileMigrationFor270":true)"), std::string::npos);
+    EXPECT_NE(common.find(R"("IsCompletedCacheMigrationFor280":true)"), std::string::npos);
 }
 
 TEST_F(DailyChallengeMigration, InvalidDatesFallBackToFirstStartDefaultsWithOneReport) {
