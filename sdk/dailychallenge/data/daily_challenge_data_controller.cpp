@@ -59,24 +59,30 @@ void DeleteReported(const fs::path& path) {
 DailyChallengeDataController::DailyChallengeDataController(std::shared_ptr<const DailyChallengeSettings> settings)
     : _settings(settings ? std::move(settings) : std::make_shared<DailyChallengeSettings>()) {}
 
+DailyChallengeModuleDataModel DailyChallengeDataController::CreateDefaultModuleData(
+    const DailyChallengeSettings& settings) {
+    const DateTime now = DailyChallengeTimeManager::Now();
+    DateTime firstMonth;
+    if (settings.UseStaticData()) {
+        firstMonth = DateTime(settings.InstallDateYear(), settings.InstallDateMonth(), 1);
+        const DateTime today = DailyChallengeTimeManager::Today();
+        if (firstMonth > today) firstMonth = today;
+    } else {
+        firstMonth = MonthsBefore(now, settings.MonthBeforeInstallDate());
+    }
+    DailyChallengeModuleDataModel data;
+    data.InstallDate = DateTimeExtensions::ToUnixTimestamp(now);
+    data.FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(firstMonth);
+    data.UpdateFirstMonthDateTime();
+    return data;
+}
+
 void DailyChallengeDataController::Initialize() {
     if (auto data = _dataProvider.GetModuleData()) {
         _data = std::move(*data);
         _data.UpdateFirstMonthDateTime();
     } else {
-        const DateTime now = DailyChallengeTimeManager::Now();
-        DateTime firstMonth;
-        if (_settings->UseStaticData()) {
-            firstMonth = DateTime(_settings->InstallDateYear(), _settings->InstallDateMonth(), 1);
-            const DateTime today = DailyChallengeTimeManager::Today();
-            if (firstMonth > today) firstMonth = today;
-        } else {
-            firstMonth = MonthsBefore(now, _settings->MonthBeforeInstallDate());
-        }
-        _data = DailyChallengeModuleDataModel{};
-        _data.InstallDate = DateTimeExtensions::ToUnixTimestamp(now);
-        _data.FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(firstMonth);
-        _data.UpdateFirstMonthDateTime();
+        _data = CreateDefaultModuleData(*_settings);
         SaveModuleData();
     }
 

@@ -29,6 +29,11 @@ public:
     DailyChallengeDataController(const DailyChallengeDataController&) = delete;
     DailyChallengeDataController& operator=(const DailyChallengeDataController&) = delete;
 
+    // The module data of a first start: installed now, the calendar starting
+    // at the settings' fixed month (today when that month is still to come)
+    // or MonthBeforeInstallDate months before now.
+    [[nodiscard]] static DailyChallengeModuleDataModel CreateDefaultModuleData(const DailyChallengeSettings& settings);
+
     // Loads the three records, creating (and saving) each one that is missing.
     void Initialize();
 

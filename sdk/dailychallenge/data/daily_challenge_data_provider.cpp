@@ -69,22 +69,23 @@ bool DailyChallengeDataProvider::CheckDirectory() const {
     return Core::ApplicationUtils::CreateDirectory(_cachePath, error);
 }
 
-void DailyChallengeDataProvider::SetDataToFile(const std::vector<uint8_t>& bytes, std::string_view name) const {
+bool DailyChallengeDataProvider::SetDataToFile(const std::vector<uint8_t>& bytes, std::string_view name) const {
     if (!CheckDirectory()) {
         Analytics::SendGameHandledException(Constants::PackageId, GameHandledException::write_exception, std::nullopt,
                                             "Can't create module directory");
-        return;
+        return false;
     }
-    if (bytes.empty()) return;
+    if (bytes.empty()) return true;
     const std::string path = GetPath(name);
     std::string reason;
-    if (WriteAll(path, bytes, reason)) return;
+    if (WriteAll(path, bytes, reason)) return true;
     Analytics::SendGameHandledException(name, GameHandledException::write_exception, std::nullopt, reason);
     std::error_code ec;
     fs::remove(path, ec);
     if (!WriteAll(path, bytes, reason)) {
         Analytics::SendGameHandledException(name, GameHandledException::write_exception, std::nullopt, reason);
     }
+    return false;
 }
 
 template <typename R>

@@ -29,8 +29,9 @@ public:
     [[nodiscard]] std::optional<std::vector<uint8_t>> ReadDataFromFile(std::string_view name) const;
     // Replaces the file with the bytes; nothing is written for empty bytes.
     // A failed write is reported, the file deleted and the write tried once
-    // more (reported again when it fails too).
-    void SetDataToFile(const std::vector<uint8_t>& bytes, std::string_view name) const;
+    // more (reported again when it fails too). True when the first write
+    // succeeded or there was nothing to write.
+    bool SetDataToFile(const std::vector<uint8_t>& bytes, std::string_view name) const;
     // True when the module folder exists or was created.
     [[nodiscard]] bool CheckDirectory() const;
 

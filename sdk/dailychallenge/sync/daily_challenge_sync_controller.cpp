@@ -7,6 +7,7 @@
 
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/migration/daily_challenge_migrator.h"
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 
 namespace Quillfern::DailyChallenge {
@@ -41,6 +42,13 @@ bool DailyChallengeSyncController::SetSyncData(const std::vector<uint8_t>& data)
 
 bool DailyChallengeSyncController::SetModuleData(const std::optional<DailyChallengeModuleDataModel>& externalData) {
     return _dataController && Store(externalData, "SetModuleData");
+}
+
+bool DailyChallengeSyncController::SetLegacyModuleData(const DailyChallengeCommonData& legacyData) {
+    if (!_dataController) return false;
+    const DailyChallengeSettings defaults;
+    return Store(DailyChallengeMigrator::MigrateModuleData(legacyData, _settings ? *_settings : defaults),
+                 "SetLegacyModuleData");
 }
 
 bool DailyChallengeSyncController::Store(const std::optional<DailyChallengeModuleDataModel>& externalData,

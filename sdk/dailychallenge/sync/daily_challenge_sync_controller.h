@@ -13,6 +13,7 @@
 
 #include "sdk/dailychallenge/core/daily_challenge_settings.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
+#include "sdk/dailychallenge/migration/legacy_records.h"
 #include "sdk/dailychallenge/records/daily_challenge_module_data.h"
 
 namespace Quillfern::DailyChallenge {
@@ -33,6 +34,9 @@ public:
     // Merges a record in and stores the merge. False (reported as
     // parse_error, nothing changed) when the merge fails.
     bool SetModuleData(const std::optional<DailyChallengeModuleDataModel>& externalData);
+    // Converts an old-format record (invalid dates take the first-start
+    // defaults, with a report) and merges it in like SetModuleData.
+    bool SetLegacyModuleData(const DailyChallengeCommonData& legacyData);
 
     // The merge of the local data with `externalData`: nothing without
     // outside data. Throws std::out_of_range for a month record shorter

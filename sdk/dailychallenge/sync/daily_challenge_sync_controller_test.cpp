@@ -193,5 +193,35 @@ TEST_F(DailyChallengeSyncControllerTest, BadOutsideDataIsReportedAndChangesNothi
     EXPECT_FALSE(Sync.GetSyncData());
 }
 
+TEST_F(DailyChallengeSyncControllerTest, AnOldFormatRecordIsConvertedAndMergedIn) {
+    DailyChallengeSyncController sync(Store, Settings);
+    Store->GetProgressForMonth(DateTime(2024, 3, 1));
+    Store->UpdateProgressForDay(DateTime(2024, 3, 2), 0.5F);
+    const auto binary = [](const DateTime& date) {
+        return std::to_string(static_cast<int64_t>(static_cast<uint64_t>(date.Ticks()) | (1ULL << 62)));
+    };
+    DailyChallengeCommonData legacy;
+    legacy.InstallDateRaw = binary(DateTime(2022, 6, 3, 9, 0));
+    legacy.FirstMonthRaw = binary(DateTime(2022, 1, 1));
+    legacy.IsTutorialShown = true;
+    DailyChallengeMonthData march("3_2024", 31);
+    march.SetDay(1, 1.0F);
+    march.SetDay(2, 0.25F);
+    legacy.Months.emplace_back("3_2024", march);
+    (void)Take();
+
+    ASSERT_TRUE(sync.SetLegacyModuleData(legacy));
+    const auto& data = Store->Data();
+    EXPECT_EQ(data.FirstMonthDate, DateTimeExtensions::ToUnixTimestamp(DateTime(2022, 1, 1)));
+    EXPECT_EQ(data.InstallDate, DateTimeExtensions::ToUnixTimestamp(DateTime(2022, 6, 3, 9, 0)));
+    EXPECT_TRUE(data.IsTutorialShown);
+    const auto& days = data.Months.at(Key(2024, 3)).Days;
+    EXPECT_EQ(days[0], 1.0F);
+    EXPECT_EQ(days[1], 0.5F);
+    EXPECT_EQ(MigrationsRaised, 1);
+    EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), data);
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace Quillfern::DailyChallenge
