@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "devserver/lib/cdn_folders.h"
 #include "devserver/lib/record_encoder.h"
 
 namespace Harrowdeck::DevServer {
@@ -32,9 +33,7 @@ DailyChallengeService::DailyChallengeService(Server& server, int cdnCount, std::
     // The routes live in the server, so they may hold it by reference.
     _server.SetRoute("GET", ContentPath(),
                      [state = _state, &server, cdnCount, host = _hostPath](const RecordedRequest& request) {
-                         std::vector<std::string> bases;
-                         for (int i = 1; i <= cdnCount; ++i)
-                             bases.push_back(server.BaseUrl() + host + "/cdn" + std::to_string(i));
+                         const auto bases = CdnFolderBases(server.BaseUrl() + host, cdnCount);
                          Reply reply;
                          std::lock_guard lock(state->mutex);
                          if (!state->etag.empty()) {
@@ -52,13 +51,11 @@ DailyChallengeService::DailyChallengeService(Server& server, int cdnCount, std::
 }
 
 std::string DailyChallengeService::PackPath(int cdn, const std::string& url) const {
-    return _hostPath + "/cdn" + std::to_string(cdn) + "/" + url;
+    return CdnFilePath(_hostPath, cdn, url);
 }
 
 std::vector<std::string> DailyChallengeService::CdnBases() const {
-    std::vector<std::string> bases;
-    for (int i = 1; i <= _cdnCount; ++i) bases.push_back(Host() + "/cdn" + std::to_string(i));
-    return bases;
+    return CdnFolderBases(Host(), _cdnCount);
 }
 
 void DailyChallengeService::SetContent(DailyChallengeServiceContent content) {

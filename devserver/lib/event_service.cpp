@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "devserver/lib/cdn_folders.h"
 #include "devserver/lib/record_encoder.h"
 
 namespace Harrowdeck::DevServer {
@@ -74,25 +75,18 @@ EventService::EventService(Server& server, int cdnCount, std::string hostPath)
     _server.SetRoute("GET", CdnPath(), [state = _state, &server, cdnCount, host = _hostPath](const RecordedRequest&) {
         Reply reply;
         std::lock_guard lock(state->mutex);
-        std::vector<std::string> bases;
-        if (state->cdns) {
-            bases = *state->cdns;
-        } else {
-            for (int i = 1; i <= cdnCount; ++i) bases.push_back(server.BaseUrl() + host + "/cdn" + std::to_string(i));
-        }
+        const auto bases = state->cdns ? *state->cdns : CdnFolderBases(server.BaseUrl() + host, cdnCount);
         reply.Body = EncodeCdnResponse(state->Success(), bases, state->errors);
         return reply;
     });
 }
 
 std::string EventService::PackagePath(int cdn, const std::string& url) const {
-    return _hostPath + "/cdn" + std::to_string(cdn) + "/" + url;
+    return CdnFilePath(_hostPath, cdn, url);
 }
 
 std::vector<std::string> EventService::CdnBases() const {
-    std::vector<std::string> bases;
-    for (int i = 1; i <= _cdnCount; ++i) bases.push_back(Host() + "/cdn" + std::to_string(i));
-    return bases;
+    return CdnFolderBases(Host(), _cdnCount);
 }
 
 void EventService::SetCdns(std::vector<std::string> cdns) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/lib/cdn_folders.h"
+
 namespace Harrowdeck::DevServer {
 
 namespace {
@@ -14,12 +16,6 @@ Reply JsonReply(const nlohmann::json& body, const std::string& etag) {
     reply.ContentType = "application/json";
     if (!etag.empty()) reply.Headers.emplace_back("etag", etag);
     return reply;
-}
-
-std::vector<std::string> Bases(const std::string& host, int cdnCount) {
-    std::vector<std::string> bases;
-    for (int i = 1; i <= cdnCount; ++i) bases.push_back(host + "/cdn" + std::to_string(i));
-    return bases;
 }
 
 }  // namespace
@@ -36,17 +32,18 @@ LiveOpsService::LiveOpsService(Server& server, int cdnCount, std::string hostPat
         if (!state->cdnErrors.empty()) {
             return JsonReply({{"success", false}, {"errors", state->cdnErrors}}, "");
         }
-        const std::vector<std::string> bases = state->cdns ? *state->cdns : Bases(server.BaseUrl() + host, cdnCount);
+        const std::vector<std::string> bases =
+            state->cdns ? *state->cdns : CdnFolderBases(server.BaseUrl() + host, cdnCount);
         return JsonReply({{"success", true}, {"content", {{"api", bases}}}}, state->cdnEtag);
     });
 }
 
 std::string LiveOpsService::PackagePath(int cdn, const std::string& url) const {
-    return _hostPath + "/cdn" + std::to_string(cdn) + "/" + url;
+    return CdnFilePath(_hostPath, cdn, url);
 }
 
 std::vector<std::string> LiveOpsService::CdnBases() const {
-    return Bases(Host(), _cdnCount);
+    return CdnFolderBases(Host(), _cdnCount);
 }
 
 void LiveOpsService::SetEvents(nlohmann::json events, std::string etag) {
