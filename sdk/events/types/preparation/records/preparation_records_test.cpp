@@ -19,21 +19,42 @@ namespace {
 using Events::Core::MasterConfigEvent;
 using Events::Core::MasterConfigEventPackage;
 
-// The class ids of a container's description block, in written order.
-std::vector<int> DescriptionClassIds(const std::vector<uint8_t>& bytes) {
+using Fields = std::vector<std::pair<int, int>>;
+
+// The class records of a container's description block in written order:
+// class id and its fields as (field id, type id), element codes left out.
+std::vector<std::pair<int, Fields>> DescriptionClasses(const std::vector<uint8_t>& bytes) {
     const size_t length = bytes[9] | (bytes[10] << 8);
-    std::vector<int> ids;
+    std::vector<std::pair<int, Fields>> classes;
     size_t p = 19;
     while (p < 19 + length) {
-        ids.push_back(bytes[p]);
-        const int fields = bytes[p + 1];
+        auto& [id, fields] = classes.emplace_back(bytes[p], Fields{});
+        const int count = bytes[p + 1];
         p += 2;
-        for (int f = 0; f < fields; ++f) {
+        for (int f = 0; f < count; ++f) {
             const int type = bytes[p + 1];
+            fields.emplace_back(bytes[p], type);
             p += 2 + (type == 209 || type == 210 ? 1 : type == 211 ? 2 : 0);
         }
     }
+    return classes;
+}
+
+std::vector<int> DescriptionClassIds(const std::vector<uint8_t>& bytes) {
+    std::vector<int> ids;
+    for (const auto& [id, fields] : DescriptionClasses(bytes)) {
+        ids.push_back(id);
+    }
     return ids;
+}
+
+Fields ClassFields(const std::vector<uint8_t>& bytes, int classId) {
+    for (const auto& [id, fields] : DescriptionClasses(bytes)) {
+        if (id == classId) {
+            return fields;
+        }
+    }
+    return {};
 }
 
 template <typename T>
@@ -166,6 +187,39 @@ TEST(PreparationRecords, ContainersHaveTheirIdsAndClassOrderAndRoundTrip) {
         EXPECT_EQ(c.bytes[19 + length], c.id);  // marker
         c.readBack(c.bytes);
     }
+}
+
+TEST(PreparationRecords, FieldsKeepTheirIdsAndTypes) {
+    using F = Fields;
+    const auto progress = Write(FullProgress());
+    EXPECT_EQ(ClassFields(progress, 3), (F{{1, 201},
+                                           {2, 205},
+                                           {3, 205},
+                                           {4, 200},
+                                           {5, 213},
+                                           {6, 208},
+                                           {7, 208},
+                                           {8, 205},
+                                           {9, 205},
+                                           {10, 200},
+                                           {11, 200},
+                                           {12, 204},
+                                           {13, 204},
+                                           {14, 207},
+                                           {16, 205},
+                                           {17, 205},
+                                           {18, 211}}));
+    EXPECT_EQ(ClassFields(progress, 5), (F{{1, 208}, {3, 204}, {4, 204}, {5, 213}}));
+    const auto common = Write(FullCommon());
+    EXPECT_EQ(ClassFields(common, 2), (F{{1, 200}, {2, 210}, {3, 200}, {4, 208}, {5, 207}}));
+    EXPECT_EQ(ClassFields(common, 4), (F{{1, 205}, {2, 201}}));
+    const auto packages = Write(FullPackages());
+    EXPECT_EQ(ClassFields(packages, 5), (F{{1, 210}, {2, 10}, {3, 209}, {4, 210}, {5, 207}, {6, 11}}));
+    EXPECT_EQ(ClassFields(packages, 6), (F{{1, 205}, {2, 205}, {3, 205}}));
+    EXPECT_EQ(ClassFields(packages, 10), (F{{1, 209}, {2, 201}, {3, 201}}));
+    EXPECT_EQ(ClassFields(packages, 11), (F{{1, 209}, {2, 209}}));
+    EXPECT_EQ(ClassFields(packages, 12), (F{{1, 208}, {2, 205}, {3, 209}, {4, 209}, {5, 209}, {6, 208}}));
+    EXPECT_EQ(ClassFields(Write(FullConfig()), 1), (F{{1, 2}}));
 }
 
 TEST(PreparationRecords, NewProgressKeepsUnresolvedIndicesAndAbsentPartsReadBackAbsent) {
