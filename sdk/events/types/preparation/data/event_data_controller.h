@@ -56,8 +56,28 @@ public:
         return (AdditionalFlags() & static_cast<std::uint64_t>(flag)) != 0;
     }
     void SetFlag(PreparationEventFlags flag, bool on) { SetAdditionalFlags(WithFlag(AdditionalFlags(), flag, on)); }
+    [[nodiscard]] bool NeedWidgetAnimation() { return HasFlag(PreparationEventFlags::NeedWidgetAnimation); }
+    void SetNeedWidgetAnimation(bool on) { SetFlag(PreparationEventFlags::NeedWidgetAnimation, on); }
+    [[nodiscard]] bool IsWidgetCompleted() { return HasFlag(PreparationEventFlags::IsWidgetCompleted); }
+    void SetWidgetCompleted(bool on) { SetFlag(PreparationEventFlags::IsWidgetCompleted, on); }
+    [[nodiscard]] bool NeedBadgeOnWidget() { return HasFlag(PreparationEventFlags::NeedBadgeOnWidget); }
+    void SetNeedBadgeOnWidget(bool on) { SetFlag(PreparationEventFlags::NeedBadgeOnWidget, on); }
     [[nodiscard]] bool IsWin() { return HasFlag(PreparationEventFlags::IsWin); }
     void SetWin(bool on) { SetFlag(PreparationEventFlags::IsWin, on); }
+    [[nodiscard]] bool IsBannerHidden() { return HasFlag(PreparationEventFlags::IsBannerHidden); }
+    void SetBannerHidden(bool on) { SetFlag(PreparationEventFlags::IsBannerHidden, on); }
+    [[nodiscard]] bool IsWidgetShown() { return HasFlag(PreparationEventFlags::IsWidgetShown); }
+    void SetWidgetShown(bool on) { SetFlag(PreparationEventFlags::IsWidgetShown, on); }
+    [[nodiscard]] bool IsSegmentSet() { return HasFlag(PreparationEventFlags::IsSegmentSet); }
+    void SetSegmentSet(bool on) { SetFlag(PreparationEventFlags::IsSegmentSet, on); }
+    [[nodiscard]] bool IsAvatarPromotionPopupShown() {
+        return HasFlag(PreparationEventFlags::IsAvatarPromotionPopupShown);
+    }
+    void SetAvatarPromotionPopupShown(bool on) { SetFlag(PreparationEventFlags::IsAvatarPromotionPopupShown, on); }
+    [[nodiscard]] bool IsAvatarRewardPopupShown() { return HasFlag(PreparationEventFlags::IsAvatarRewardPopupShown); }
+    void SetAvatarRewardPopupShown(bool on) { SetFlag(PreparationEventFlags::IsAvatarRewardPopupShown, on); }
+    [[nodiscard]] bool IsPromoPopupShown() { return HasFlag(PreparationEventFlags::IsPromoPopupShown); }
+    void SetPromoPopupShown(bool on) { SetFlag(PreparationEventFlags::IsPromoPopupShown, on); }
 
     // From the variant progress when the balance index is not 0.
     [[nodiscard]] std::string CurrentLevelId();

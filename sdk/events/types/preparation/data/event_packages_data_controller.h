@@ -49,6 +49,18 @@ public:
         return (FlagsEnum() & static_cast<std::uint64_t>(flag)) != 0;
     }
     void SetFlag(PreparationEventPackagesFlags flag, bool on) { SetFlagsEnum(WithFlag(FlagsEnum(), flag, on)); }
+    [[nodiscard]] bool BannerLoaded() { return HasFlag(PreparationEventPackagesFlags::BannerLoaded); }
+    void SetBannerLoaded(bool on) { SetFlag(PreparationEventPackagesFlags::BannerLoaded, on); }
+    [[nodiscard]] bool ResourcesLoaded() { return HasFlag(PreparationEventPackagesFlags::ResourcesLoaded); }
+    void SetResourcesLoaded(bool on) { SetFlag(PreparationEventPackagesFlags::ResourcesLoaded, on); }
+    [[nodiscard]] bool IsBalanceSet() { return HasFlag(PreparationEventPackagesFlags::IsBalanceSet); }
+    void SetBalanceSet(bool on) { SetFlag(PreparationEventPackagesFlags::IsBalanceSet, on); }
+    [[nodiscard]] bool NeedUpdateBalance() { return HasFlag(PreparationEventPackagesFlags::NeedUpdateBalance); }
+    void SetNeedUpdateBalance(bool on) { SetFlag(PreparationEventPackagesFlags::NeedUpdateBalance, on); }
+    [[nodiscard]] bool NeedCustomActionSheet() { return HasFlag(PreparationEventPackagesFlags::NeedCustomActionSheet); }
+    void SetNeedCustomActionSheet(bool on) { SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, on); }
+    [[nodiscard]] bool NeedResetBalance() { return HasFlag(PreparationEventPackagesFlags::NeedResetBalance); }
+    void SetNeedResetBalance(bool on) { SetFlag(PreparationEventPackagesFlags::NeedResetBalance, on); }
 
 protected:
     void ValidateData(EventPackagesPersistantData& data) override;

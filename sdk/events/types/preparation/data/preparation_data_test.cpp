@@ -140,7 +140,7 @@ TEST_F(PreparationDataTest, ChangingSettersSaveOnlyOnChangeFlagsAlways) {
     EXPECT_EQ(OnDisk<EventDataController>(12).contentSegment, 0u);
     event->SetWin(false);
     EXPECT_EQ(OnDisk<EventDataController>(12).contentSegment, 9u);
-    event->SetFlag(PreparationEventFlags::IsSegmentSet, true);
+    event->SetSegmentSet(true);
     EXPECT_EQ(OnDisk<EventDataController>(12).additionalFlags, 2048u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(PreparationDataTest, PackageListsAreClearedButBalanceAndFlagsStay) {
     EventPackagesDataController::PackageArray current;
     current.push_back({1, 1, 1, 10, "b.qfr", 0});
     packages->SetPackages(current, {{4, 2, 2, 20, "l.qfr", 0}});
-    packages->SetFlag(PreparationEventPackagesFlags::IsBalanceSet, true);
+    packages->SetBalanceSet(true);
     packages->ClearPackagesData();
     const EventPackagesPersistantData stored = OnDisk<EventPackagesDataController>(12);
     EXPECT_TRUE(stored.packagesCurrent->empty());
