@@ -1,0 +1,80 @@
+#include "sdk/events/types/preparation/controller/event_preparation_controller.h"
+
+#include <utility>
+
+#include "sdk/events/core/packages/common_event_binary_files_provider.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
+
+namespace Quillfern::Event::Preparation {
+
+namespace {
+EventPreparationController* instance = nullptr;
+}
+
+EventPreparationController::EventPreparationController(std::shared_ptr<Native::IQuillAppController> appController,
+                                                       std::shared_ptr<Native::IConfigController> configController,
+                                                       LocalData::LocalStorage& localStorage,
+                                                       EventPreparationSettings settings,
+                                                       std::vector<std::uint32_t> gameModes, bool isEnabledDefaultValue)
+    : EventTypeControllerBase(std::make_unique<Events::Core::CommonEventBinaryFilesProvider>()),
+      Processor(localStorage),
+      _appController(std::move(appController)),
+      _configController(std::move(configController)),
+      _settings(std::move(settings)),
+      _gameModes(std::move(gameModes)),
+      _isEnabledDefaultValue(isEnabledDefaultValue) {
+    instance = this;
+}
+
+EventPreparationController::~EventPreparationController() {
+    if (instance == this) {
+        instance = nullptr;
+        PreparationDataSession::SetAppController(nullptr);
+    }
+}
+
+EventPreparationController* EventPreparationController::Instance() {
+    return instance;
+}
+
+std::string EventPreparationController::EventTypeName() const {
+    return Constants::Common::TypeName;
+}
+std::uint32_t EventPreparationController::EventTypeId() const {
+    return Constants::Common::TypeId;
+}
+std::string EventPreparationController::Version() const {
+    return Constants::Common::Version;
+}
+std::string EventPreparationController::ModuleDirectory() const {
+    return Constants::Common::ModuleFolder;
+}
+
+bool EventPreparationController::CheckIsEnabled() {
+    const int fallback = _isEnabledDefaultValue ? Config::EnabledValue : Config::DisabledValue;
+    const int value =
+        _configController ? _configController->GetConfigValue<int>(Config::EnableKey, fallback) : fallback;
+    return value == Config::EnabledValue;
+}
+
+void EventPreparationController::OnInitialize(bool& needClearConfig) {
+    const auto& data = CoreInitializationData();
+    _startConditions = data.StartConditions;
+    _client = data.Client;
+    _localization = data.Localization;
+    _awards = data.Awards;
+    Ui.Initialize(data.Ui);
+    Processor.Initialize(_appController.get());
+    _themes = data.Themes;
+    needClearConfig = Processor.NeedClearResources();
+}
+
+void EventPreparationController::SetEvents(const std::optional<std::vector<Events::Core::MasterConfigEvent>>& events) {
+    Processor.SetEvents(events);
+}
+
+std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() const {
+    return Processor.GetCachedEvents();
+}
+
+}  // namespace Quillfern::Event::Preparation

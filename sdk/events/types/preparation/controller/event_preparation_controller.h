@@ -1,0 +1,87 @@
+#pragma once
+// EventPreparationController: the preparation event's plug-in for the live
+// event framework (type 101, "holiday", version "2.6.3"). The game makes one
+// when its A/B group allows the type and hands it to the events controller
+// among its event types; the most recent one is `Instance()`. Enabled when
+// the remote switch "events_preparation_enabled" is 1 (missing: the
+// enabled-by-default flag decides). Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/events/core/event/event_type_controller_base.h"
+#include "sdk/events/types/preparation/controller/event_preparation_settings.h"
+#include "sdk/events/types/preparation/controller/sub_controller_processor.h"
+#include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/native/app/i_quill_app_controller.h"
+#include "sdk/native/config/i_config_controller.h"
+#include "sdk/persistence/storage/local_storage.h"
+
+namespace Quillfern::Event::Preparation {
+
+class EventPreparationController final : public Events::Core::EventTypeControllerBase {
+public:
+    struct Config {
+        static constexpr const char* EnableKey = "events_preparation_enabled";
+        static constexpr int EnabledValue = 1;
+        static constexpr int DisabledValue = 0;
+    };
+
+    EventPreparationController(std::shared_ptr<Native::IQuillAppController> appController,
+                               std::shared_ptr<Native::IConfigController> configController,
+                               LocalData::LocalStorage& localStorage, EventPreparationSettings settings,
+                               std::vector<std::uint32_t> gameModes, bool isEnabledDefaultValue);
+    ~EventPreparationController() override;
+
+    // The most recently constructed controller, or null.
+    static EventPreparationController* Instance();
+
+    [[nodiscard]] std::string EventTypeName() const override;
+    [[nodiscard]] std::uint32_t EventTypeId() const override;
+    [[nodiscard]] std::string Version() const override;
+
+    Events::Core::IEventTypeProviderBanner& ProviderBanner() override { return Banner; }
+    Events::Core::IEventTypeProviderUi& ProviderUi() override { return Ui; }
+    Events::Core::IEventTypeProviderLevels& ProviderLevels() override { return Levels; }
+    Events::Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return Processor; }
+
+    void SetEvents(const std::optional<std::vector<Events::Core::MasterConfigEvent>>& events) override;
+    [[nodiscard]] std::vector<std::uint32_t> GetCachedEvents() const override;
+
+    [[nodiscard]] const EventPreparationSettings& Settings() const { return _settings; }
+    [[nodiscard]] const std::vector<std::uint32_t>& GameModes() const { return _gameModes; }
+    [[nodiscard]] Native::IQuillAppController& AppController() const { return *_appController; }
+    [[nodiscard]] Events::Core::ISubControllerPackages* Packages() const { return CoreInitializationData().Packages; }
+    [[nodiscard]] Events::Core::ISubControllerStartConditions* StartConditions() const { return _startConditions; }
+    [[nodiscard]] Events::Core::ISubControllerClient* Client() const { return _client; }
+    [[nodiscard]] Events::Core::ISubControllerLocalization* Localization() const { return _localization; }
+    [[nodiscard]] Events::Core::ISubControllerAwards* Awards() const { return _awards; }
+    [[nodiscard]] Events::Core::ISubControllerThemes* Themes() const { return _themes; }
+
+    SubControllerBanner Banner;
+    SubControllerUi Ui;
+    SubControllerLevels Levels;
+    SubControllerProcessor Processor;
+
+protected:
+    [[nodiscard]] std::string ModuleDirectory() const override;
+    [[nodiscard]] bool CheckIsEnabled() override;
+    void OnInitialize(bool& needClearConfig) override;
+
+private:
+    std::shared_ptr<Native::IQuillAppController> _appController;
+    std::shared_ptr<Native::IConfigController> _configController;
+    EventPreparationSettings _settings;
+    std::vector<std::uint32_t> _gameModes;
+    bool _isEnabledDefaultValue;
+    Events::Core::ISubControllerStartConditions* _startConditions = nullptr;
+    Events::Core::ISubControllerClient* _client = nullptr;
+    Events::Core::ISubControllerLocalization* _localization = nullptr;
+    Events::Core::ISubControllerAwards* _awards = nullptr;
+    Events::Core::ISubControllerThemes* _themes = nullptr;
+};
+
+}  // namespace Quillfern::Event::Preparation
