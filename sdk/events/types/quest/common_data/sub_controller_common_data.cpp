@@ -101,6 +101,16 @@ BramblerunEventMetaData* SubControllerCommonData::TryGetMetaData(const Core::Mas
     return found == cached.end() ? nullptr : &*found;
 }
 
+BramblerunEventMetaData* SubControllerCommonData::FindMetaData(std::uint32_t eventId) {
+    for (auto* list : {&Cached(), &PreRemoved(), &Finished()}) {
+        const auto found = Find(*list, eventId);
+        if (found != list->end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
 BramblerunEventMetaData& SubControllerCommonData::GetMetaData(const Core::MasterConfigEvent& config, bool& isNew) {
     if (auto* meta = TryGetMetaData(config)) {
         isNew = false;

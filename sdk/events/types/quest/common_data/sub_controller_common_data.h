@@ -35,6 +35,9 @@ public:
 
     // The event's meta in CachedEvents, or null.
     BramblerunEventMetaData* TryGetMetaData(const Core::MasterConfigEvent& config);
+    // The event's meta in the cached, pre-removed or finished list, in that
+    // order; null when it is in none.
+    BramblerunEventMetaData* FindMetaData(std::uint32_t eventId);
     // The cached meta, or a new one appended to CachedEvents (not saved).
     BramblerunEventMetaData& GetMetaData(const Core::MasterConfigEvent& config, bool& isNew);
     // Whether the event has finished; byRemove: it was removed from the
