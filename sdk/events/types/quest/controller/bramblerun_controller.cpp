@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "sdk/core/app/application_utils.h"
+#include "sdk/events/core/client/sub_controller_client.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 
@@ -115,8 +116,13 @@ bool BramblerunController::TryGetEventPausedState(std::uint32_t eventId, bool& p
     if (event == nullptr) {
         return false;
     }
-    paused = false;  // no next-try wait is kept by the events yet
+    paused = event->IsEventPaused();
     return true;
+}
+
+std::uint8_t BramblerunController::GetSegment() const {
+    const auto* client = dynamic_cast<const Core::SubControllerClient*>(CoreInitializationData().Client);
+    return client != nullptr ? static_cast<std::uint8_t>(client->GetSegmentationParameter(EventTypeId())) : 0;
 }
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -73,6 +73,9 @@ public:
     // Records the event as finished and removes its current packages and
     // pending updates.
     void TerminateEvent(const BramblerunEventMetaData& meta);
+    // The game's segmentation parameter for type 106 (0 before the
+    // framework initialized the type).
+    [[nodiscard]] std::uint8_t GetSegment() const;
     // Makes the next initialization mark the welcome popup as shown.
     void MigrateWelcomePopupShowState() { _isWelcomePopupMigration = true; }
     // False when there is no such event.

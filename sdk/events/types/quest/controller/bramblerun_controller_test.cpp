@@ -14,6 +14,8 @@
 
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
+#include "sdk/core/extensions/date_time_ext.h"
+#include "sdk/core/q_time.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
 #include "sdk/events/core/public_api/testing/framework_sub_controllers.h"
 
@@ -199,6 +201,47 @@ TEST_F(BramblerunControllerTest, TerminatingALiveEventMovesItToTheFinishedList) 
     EXPECT_FALSE(Type->TryGetEventPausedState(1, paused));
     EXPECT_FALSE(paused);
     EXPECT_TRUE(Type->TryGetEventPausedState(2, paused));
+}
+
+TEST_F(BramblerunControllerTest, InstancesTakeDurationsRepairStatesAndKeepTheirSegment) {
+    Start();
+    Feed.ReceiveBytes(Body({Quest(1)}));
+    const auto event = Type->Processor.GetEvent(1);
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().Duration, 3600U);
+
+    auto longer = Quest(1);
+    longer.Meta->DurationSec = 7200;
+    Feed.ReceiveBytes(Body({longer}));
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().Duration, 7200U);
+    EXPECT_EQ(event->Config().Meta->DurationSec, 7200U);
+
+    EXPECT_EQ(event->GetSegment(), 0);
+    EXPECT_TRUE(CommonOnDisk().CachedEvents->front().HasFlag(BramblerunEventFlags::SegmentSelected));
+
+    // A finished event keeps its configuration.
+    event->MetaData()->GeneralState = static_cast<std::uint8_t>(BramblerunGeneralState::Finished);
+    Feed.ReceiveBytes(Body({Quest(1)}));
+    EXPECT_EQ(event->Config().Meta->DurationSec, 7200U);
+
+    // A stored state this version does not know reads as Idle after a restart.
+    event->MetaData()->GeneralState = 7;
+    Type->CommonData().SaveCommon();
+    Restart();
+    Feed.ReceiveBytes(Body({Quest(1)}));
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().GeneralStateEnum(), BramblerunGeneralState::Idle);
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().Duration, 3600U);
+
+    // A next-try wait that has not ended pauses the event.
+    auto& gameplay = *Type->Processor.GetEvent(1)->DataProvider().Data().GameplayData;
+    gameplay.IsInNextTryTimeout = true;
+    gameplay.NextTryTimeoutFinishDate =
+        Quillfern::Extensions::SystemDateTimeUnixExt::ToUnixTimestamp(Quillfern::Core::QTime::Now()) + 600;
+    bool paused = false;
+    EXPECT_TRUE(Type->TryGetEventPausedState(1, paused));
+    EXPECT_TRUE(paused);
+    gameplay.NextTryTimeoutFinishDate = 1;
+    EXPECT_TRUE(Type->TryGetEventPausedState(1, paused));
+    EXPECT_FALSE(paused);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "sdk/core/extensions/date_time_ext.h"
+#include "sdk/core/q_time.h"
+#include "sdk/events/core/config/master_config_ext.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -25,6 +28,65 @@ void BramblerunEvent::Initialize() {
         storage.Migration().TryMigrate(info);
     }
     _data = BramblerunEventDataProvider::CreateWrapper(storage, _controller.ModuleFolder(), _eventId);
+
+    auto* meta = MetaData();
+    if (meta == nullptr) {
+        return;
+    }
+    bool changed = false;
+    if (meta->GeneralState > static_cast<std::uint8_t>(BramblerunGeneralState::Finished)) {
+        meta->GeneralState = static_cast<std::uint8_t>(BramblerunGeneralState::Idle);
+        changed = true;
+    }
+    changed = TakeDuration(*meta) || changed;
+    if (changed) {
+        _controller.CommonData().SaveCommon();
+    }
+}
+
+bool BramblerunEvent::TakeDuration(BramblerunEventMetaData& meta) {
+    if (!_config.Meta.has_value() || meta.HasFlag(BramblerunEventFlags::BalanceApplied) ||
+        meta.Duration == _config.Meta->DurationSec) {
+        return false;
+    }
+    meta.Duration = _config.Meta->DurationSec;
+    return true;
+}
+
+void BramblerunEvent::UpdateConfig(const Core::MasterConfigEvent& config) {
+    auto* meta = MetaData();
+    if (meta == nullptr || meta->HasFlag(BramblerunEventFlags::Terminated) ||
+        BramblerunGeneralStateExt::IsFinished(meta->GeneralStateEnum()) ||
+        Core::MasterConfigEventExt::IsEquals(&_config, &config)) {
+        return;
+    }
+    _config = config;
+    if (meta->GeneralStateEnum() == BramblerunGeneralState::Idle && TakeDuration(*meta)) {
+        _controller.CommonData().SaveCommon();
+    }
+}
+
+std::uint8_t BramblerunEvent::GetSegment() {
+    auto* meta = MetaData();
+    if (meta == nullptr) {
+        return 0;
+    }
+    if (!meta->HasFlag(BramblerunEventFlags::SegmentSelected)) {
+        meta->Segment = _controller.GetSegment();
+        meta->SetFlag(BramblerunEventFlags::SegmentSelected, true);
+        _controller.CommonData().SaveCommon();
+    }
+    return meta->Segment;
+}
+
+bool BramblerunEvent::IsEventPaused() {
+    if (_data == nullptr) {
+        return false;
+    }
+    const auto& gameplay = _data->Data().GameplayData;
+    const std::uint32_t now =
+        Quillfern::Extensions::SystemDateTimeUnixExt::ToUnixTimestamp(Quillfern::Core::QTime::Now());
+    return gameplay.has_value() && gameplay->IsInNextTryTimeout && gameplay->NextTryTimeoutFinishDate > now;
 }
 
 BramblerunEventMetaData* BramblerunEvent::MetaData() const {
