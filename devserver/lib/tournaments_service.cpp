@@ -122,8 +122,10 @@ void Apply(TournamentsServiceTournament& t, const std::vector<TournamentsService
     t.GamesLeft = std::max(0, t.GamesLeft - static_cast<std::int32_t>(games.size()));
 }
 
-Reply WithTime(bool useClock, const std::optional<std::string>& serverTime) {
+Reply WithTime(bool useClock, const std::optional<std::string>& serverTime,
+               const std::vector<std::pair<std::string, std::string>>& extraHeaders) {
     Reply reply;
+    reply.Headers = extraHeaders;
     if (useClock) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         reply.Headers.emplace_back("X-Quill-Time",
@@ -193,14 +195,21 @@ TournamentsService::TournamentsService(Server& server, std::string hostPath)
                      [state = _state](const RecordedRequest& request) { return Post(*state, request); });
     _server.SetRoute("GET", TimestampPath(), [state = _state](const RecordedRequest&) {
         std::lock_guard lock(state->mutex);
-        return WithTime(state->useClock, state->serverTime);
+        return WithTime(state->useClock, state->serverTime, state->extraHeaders);
     });
 }
 
 Reply TournamentsService::Post(State& state, const RecordedRequest& request) {
     std::lock_guard lock(state.mutex);
-    Reply reply = WithTime(state.useClock, state.serverTime);
+    Reply reply = WithTime(state.useClock, state.serverTime, state.extraHeaders);
     if (state.updateTime) reply.Headers.emplace_back("X-Quill-Update-Time", *state.updateTime);
+    if (state.failureStatus != 0 && state.failureTimes != 0) {
+        if (state.failureTimes > 0) --state.failureTimes;
+        reply.Status = state.failureStatus;
+        reply.Body = "failure " + std::to_string(state.failureStatus);
+        reply.ContentType = "text/plain";
+        return reply;
+    }
     auto decoded = DecodeRequest(request.Body);
     if (!decoded) {
         reply.Status = 400;
@@ -238,6 +247,17 @@ void TournamentsService::SetServerTime(std::optional<std::string> serverTime) {
 void TournamentsService::SetUpdateTime(std::optional<std::string> updateTime) {
     std::lock_guard lock(_state->mutex);
     _state->updateTime = std::move(updateTime);
+}
+
+void TournamentsService::SetExtraHeaders(std::vector<std::pair<std::string, std::string>> headers) {
+    std::lock_guard lock(_state->mutex);
+    _state->extraHeaders = std::move(headers);
+}
+
+void TournamentsService::SetFailure(int status, int times) {
+    std::lock_guard lock(_state->mutex);
+    _state->failureStatus = status;
+    _state->failureTimes = times;
 }
 
 void TournamentsService::SetState(std::string state) {

@@ -127,6 +127,13 @@ public:
     // machine's clock in unix seconds.
     void SetServerTime(std::optional<std::string> serverTime);
     void SetUpdateTime(std::optional<std::string> updateTime);
+    // Headers added to every answer of both routes (to test parsing).
+    void SetExtraHeaders(std::vector<std::pair<std::string, std::string>> headers);
+    // The service's own failure: the next `times` answers of "/2.0" (-1:
+    // all; status 0 clears) carry this status and a text body, with the
+    // time headers but no state and no record. The server's status faults
+    // answer without any of the service's headers.
+    void SetFailure(int status, int times = -1);
     // The "X-Quill-State" of every answer of "/2.0" (empty: no header).
     void SetState(std::string state);
     // The request bodies decoded so far, oldest first.
@@ -154,7 +161,10 @@ private:
         std::optional<std::string> serverTime;
         std::optional<std::string> updateTime;
         std::string state;
+        std::vector<std::pair<std::string, std::string>> extraHeaders;
         std::vector<TournamentsServiceRequest> received;
+        int failureStatus = 0;
+        int failureTimes = 0;
     };
     static Reply Post(State& state, const RecordedRequest& request);
 

@@ -25,8 +25,7 @@ public:
     // Reads Qaid and Quid from the app controller now; `appVersion` gives
     // the application's version at each use.
     AppInfoProvider(std::shared_ptr<const TournamentsSettings> settings,
-                    std::shared_ptr<const TournamentsInitializationData> data,
-                    std::function<std::string()> appVersion);
+                    std::shared_ptr<const TournamentsInitializationData> data, std::function<std::string()> appVersion);
 
     [[nodiscard]] const std::shared_ptr<const TournamentsSettings>& Settings() const { return _settings; }
     [[nodiscard]] const std::string& Qaid() const { return _qaid; }

@@ -18,9 +18,9 @@ struct HeadersInfo {
     std::string authToken;  // the user token
     std::string lastState;  // the state of the last accepted answer, echoed back
     RequestReason reason = RequestReason::empty;
-    std::string tournamentId;  // empty: none
+    std::string tournamentId;        // empty: none
     std::int32_t lastErrorCode = 0;  // HTTP status of the previous failure; 0: none
-    std::string lastErrorMessage;  // letters, digits and spaces only
+    std::string lastErrorMessage;    // letters, digits and spaces only
 };
 
 }  // namespace Quillfern::Tournaments

@@ -8,12 +8,18 @@ namespace Quillfern::Tournaments {
 
 std::string_view RequestReasonName(RequestReason reason) {
     switch (reason) {
-        case RequestReason::empty: return "empty";
-        case RequestReason::click: return "click";
-        case RequestReason::game: return "game";
-        case RequestReason::upgrade: return "upgrade";
-        case RequestReason::relogin: return "relogin";
-        case RequestReason::session: return "session";
+        case RequestReason::empty:
+            return "empty";
+        case RequestReason::click:
+            return "click";
+        case RequestReason::game:
+            return "game";
+        case RequestReason::upgrade:
+            return "upgrade";
+        case RequestReason::relogin:
+            return "relogin";
+        case RequestReason::session:
+            return "session";
     }
     return "";
 }

@@ -17,7 +17,8 @@ using HeadersMap = std::map<std::string, std::string>;
 
 class RequestHeadersBuilder {
 public:
-    RequestHeadersBuilder(HeadersInfo info, const AppInfoProvider& appInfo) : _info(std::move(info)), _appInfo(appInfo) {}
+    RequestHeadersBuilder(HeadersInfo info, const AppInfoProvider& appInfo)
+        : _info(std::move(info)), _appInfo(appInfo) {}
 
     // Ids, version, user agent, keep-alive, A/B groups, state, action,
     // tournament and the last error; a header with an empty value is left out.

@@ -131,7 +131,8 @@ TEST(TournamentsResponseValidationTest, LaterAnswersMustKeepOrCloseTheSavedTourn
 TEST(TournamentsResponseValidationTest, BodiesBecomeAnswersOnlyWhenTheyDecodeAndPass) {
     const TournamentsResponseData* saved = nullptr;
     const SingleResponseBuilder builder([&] { return saved; });
-    const auto good = Serializer::GeneratedContainer<TournamentsResponseData>::SerializeContainer(Answer(ValidTournament("A")));
+    const auto good =
+        Serializer::GeneratedContainer<TournamentsResponseData>::SerializeContainer(Answer(ValidTournament("A")));
     auto damaged = good;
     damaged[19] ^= 0xFF;
     auto other = Serializer::GeneratedContainer<TournamentsRequestData>::SerializeContainer(Testing::SampleRequest());

@@ -26,10 +26,16 @@ void SetInfo(TournamentsResponseTournamentData& data, std::optional<TournamentsR
 [[nodiscard]] std::optional<std::string> GetLastTournamentUuid(const TournamentsResponseData& data);
 // The result when present, else the current tournament.
 [[nodiscard]] const TournamentsResponseTournamentData* GetActualTournamentResponse(const TournamentsResponseData& data);
-[[nodiscard]] inline TournamentsResponseData Empty() { return {}; }
-inline void ClearFinish(TournamentsResponseData& data) { data.TournamentResultOptionalField.clear(); }
+[[nodiscard]] inline TournamentsResponseData Empty() {
+    return {};
+}
+inline void ClearFinish(TournamentsResponseData& data) {
+    data.TournamentResultOptionalField.clear();
+}
 // Empty name and bundle id, false flags, times 0, no trophies or avatars.
-[[nodiscard]] inline TournamentsResponseTournamentInfoData EmptyInfo() { return {}; }
+[[nodiscard]] inline TournamentsResponseTournamentInfoData EmptyInfo() {
+    return {};
+}
 
 [[nodiscard]] bool IsValid(const TournamentsResponseTournamentData& data);
 [[nodiscard]] bool IsValid(const TournamentsResponseTournamentInfoData& data);
