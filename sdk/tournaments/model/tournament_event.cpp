@@ -5,6 +5,7 @@
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/integration/tournaments_helper.h"
+#include "sdk/tournaments/progress/event_progress.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
 
 namespace Quillfern::Tournaments {
@@ -224,22 +225,15 @@ void TournamentEvent::SetVisitedLeaderboards(bool value) {
     auto& progress = Data.Progress();
     if (progress.VisitedLeaderboards == value) return;
     progress.VisitedLeaderboards = value;
-    progress.SeenPlayerRanks.insert(progress.SeenPlayerRanks.end(), Leaderboards.size(), -1);
-    progress.SeenPlayerScores.insert(progress.SeenPlayerScores.end(), Leaderboards.size(), -1);
+    EventProgress::CreateSeenData(progress, static_cast<int>(Leaderboards.size()));
     Data.OnProgressChanged();
 }
 
 void TournamentEvent::OnLeaderboardVisited(int index) {
-    if (!_playerData || index < 0) return;
-    auto& progress = Data.Progress();
-    const auto at = static_cast<std::size_t>(index);
+    if (!_playerData) return;
     // The seen lists do not grow for a board beyond them.
-    if (const int rank = _playerData->GetPlayerRank(index); rank >= 0 && at < progress.SeenPlayerRanks.size()) {
-        progress.SeenPlayerRanks[at] = rank;
-    }
-    if (const int score = _playerData->GetPlayerScore(index); score >= 0 && at < progress.SeenPlayerScores.size()) {
-        progress.SeenPlayerScores[at] = score;
-    }
+    EventProgress::ModifySeenData(Data.Progress(), index, _playerData->GetPlayerRank(index),
+                                  _playerData->GetPlayerScore(index));
     Data.OnProgressChanged();
 }
 

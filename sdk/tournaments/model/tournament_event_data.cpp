@@ -3,6 +3,7 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
+#include "sdk/tournaments/progress/event_progress.h"
 
 namespace Quillfern::Tournaments {
 
@@ -15,9 +16,7 @@ TournamentEventData::TournamentEventData(const std::string& tournamentId, LocalD
     }
     auto& progress = Progress();
     progress.TournamentId = tournamentId;
-    if (!progress.SeenPlayerRanks.empty() && progress.SeenPlayerScores.empty()) {
-        progress.SeenPlayerScores.assign(progress.SeenPlayerRanks.size(), 0);
-    }
+    EventProgress::TryPopulateSeen(progress);
 }
 
 Data::Models::TournamentsEventProgressData& TournamentEventData::Progress() {
