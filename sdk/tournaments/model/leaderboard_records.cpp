@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sdk/core/q_time.h"
+#include "sdk/tournaments/backend/optimize.h"
 #include "sdk/tournaments/integration/tournaments_helper.h"
 
 namespace Quillfern::Tournaments {
@@ -16,17 +16,8 @@ void LeaderboardData::Sort() {
     for (std::size_t i = 0; i < data.size(); ++i) data[i].Pos = static_cast<int>(i);
 }
 
-Engine::DateTime ConvertFromUnixTimestamp(std::int64_t seconds) {
-    // 9999-12-31 23:59:59 less a day, room for any zone offset.
-    constexpr std::int64_t lastSecond = 253402300799 - 86400;
-    const std::int64_t offset = Core::QTime::Now().Ticks() - Core::QTime::UtcNow().Ticks();
-    const std::int64_t kept = seconds < 0 || seconds > lastSecond ? 0 : seconds;
-    return Engine::DateTime(Engine::DateTime::UnixEpochTicks + kept * Engine::DateTime::TicksPerSecond + offset,
-                            Engine::DateTimeKind::Local);
-}
-
 AchievementInfo::AchievementInfo(const TournamentsResponseTournamentAchievementData& data)
-    : ClaimedDate(ConvertFromUnixTimestamp(data.ClaimedAt)),
+    : ClaimedDate(Optimize::ConvertFromUnixTimestamp(data.ClaimedAt)),
       Medal(TournamentsHelper::ParseTrophyType(data.Medal)),
       Type(TournamentsHelper::ParseLeaderboardType(data.Type)),
       AwardResourceId(data.Award),
@@ -47,7 +38,7 @@ TournamentsAvatarInfo::TournamentsAvatarInfo(const TournamentsResponseAvatarData
 TournamentsAchievementAvatarInfo::TournamentsAchievementAvatarInfo(const TournamentsResponseAchievementAvatarData& data)
     : Id(data.Id),
       BoardType(TournamentsHelper::ParseLeaderboardType(data.BoardType)),
-      ClaimedDate(ConvertFromUnixTimestamp(data.ClaimedAt)),
+      ClaimedDate(Optimize::ConvertFromUnixTimestamp(data.ClaimedAt)),
       GiveType(TournamentsHelper::ParseAvatarGiveType(data.GiveType)) {}
 
 }  // namespace Quillfern::Tournaments

@@ -47,11 +47,6 @@ struct LeaderboardData {
     void Sort();
 };
 
-// Unix seconds as the device's local date and time: the epoch plus the
-// seconds, shifted by the device's current offset from UTC. Seconds outside
-// the calendar give the epoch.
-[[nodiscard]] Engine::DateTime ConvertFromUnixTimestamp(std::int64_t seconds);
-
 // An award won in a finished tournament.
 struct AchievementInfo {
     explicit AchievementInfo(const TournamentsResponseTournamentAchievementData& data);
