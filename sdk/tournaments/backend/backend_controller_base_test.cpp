@@ -144,6 +144,15 @@ protected:
 };
 
 TEST_F(TournamentsBackendControllerTest, AGamePostedIsCountedByTheServiceAndItsAnswerIsAccepted) {
+    auto withPrizes = ServiceTournament();
+    withPrizes.Info->Avatars = {{71, "total_score", 1, 50, 3}};
+    withPrizes.Achievements = {{"gold", 3001, "total_score", "gold", true, 1800000050}};
+    withPrizes.AchievedAvatars = {{71, "max_score", 1800000060, 2}};
+    Service.SetTournament(withPrizes);
+    auto ended = ServiceTournament();
+    ended.Uuid = "t-6";
+    ended.Status = "done";
+    Service.SetResult(ended);
     Service.SetState("s-2");
     Start();
     HeadersInfo info;
@@ -173,7 +182,18 @@ TEST_F(TournamentsBackendControllerTest, AGamePostedIsCountedByTheServiceAndItsA
     EXPECT_EQ(tournament->Scores.at(1).Ts, 250);
     EXPECT_EQ(tournament->Scores.at(1).Ms, 250);
     EXPECT_EQ(TournamentsResponse::Info(*tournament)->Trophies.at(0).AwardResourceId, 3001u);
-    EXPECT_FALSE(TournamentsResponse::TournamentResult(*answer));
+    const auto* prizes = TournamentsResponse::Info(*tournament);
+    ASSERT_EQ(prizes->Avatars.size(), 1u);
+    EXPECT_EQ(prizes->Avatars[0], (TournamentsResponseAvatarData{71, "total_score", 1, 50, 3}));
+    EXPECT_EQ(tournament->Achievements.at(0),
+              (TournamentsResponseTournamentAchievementData{"gold", 3001, "total_score", "gold", true, 1800000050}));
+    EXPECT_EQ(tournament->AchievedAvatars.at(0),
+              (TournamentsResponseAchievementAvatarData{71, "max_score", 1800000060, 2}));
+    const auto* result = TournamentsResponse::TournamentResult(*answer);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Uuid, "t-6");
+    EXPECT_EQ(result->Status, "done");
+    EXPECT_EQ(result->Scores.at(1).Ts, 0);  // games go onto the running tournament only
 }
 
 TEST_F(TournamentsBackendControllerTest, RequestHeadersCarryTheIdsTheReasonAndTheLastError) {
