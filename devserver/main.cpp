@@ -14,6 +14,7 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "devserver/lib/liveops_service.h"
+#include "devserver/lib/tournaments_service.h"
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
 
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
     std::string liveopsError;
     if (liveops.LoadFixtures(fixtures + "/liveops", liveopsError) < 0) {
         std::fprintf(stderr, "%s\n", liveopsError.c_str());
+        return 1;
+    }
+    // The tournament service under "/tournaments", its current tournament
+    // from the fixtures under tournaments/.
+    Harrowdeck::DevServer::TournamentsService tournaments(server);
+    std::string tournamentsError;
+    if (tournaments.LoadFixtures(fixtures + "/tournaments", tournamentsError) < 0) {
+        std::fprintf(stderr, "%s\n", tournamentsError.c_str());
         return 1;
     }
     if (!server.Start(host, port)) {

@@ -2,12 +2,14 @@
 // The stand-in services' own writer of the binary record format: little-endian
 // numbers, texts with a 16-bit byte count, and the container frame (version
 // byte, header, descriptions, the root's marker, content). Written from the
-// published byte layouts, independently of the client's serializer.
+// published byte layouts, independently of the client's serializer; and its
+// reader of request bodies.
 
 #include <zlib.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,5 +94,54 @@ inline std::string Container(std::uint16_t containerId, const std::string& descr
     out += content;
     return out;
 }
+
+// Reads the content of a container written in the layout's field order;
+// throws std::runtime_error past the end or on a wrong frame.
+class Reader {
+public:
+    // Checks the version byte and the root's marker, and stands on the content.
+    Reader(const std::string& bytes, std::uint8_t marker) : _bytes(bytes) {
+        if (U8() != 1) throw std::runtime_error("version");
+        _at = 9;
+        const std::uint16_t descriptionLength = U16();
+        _at = 19 + static_cast<std::size_t>(descriptionLength);
+        if (U8() != marker) throw std::runtime_error("marker");
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return static_cast<std::uint8_t>(_bytes[_at++]);
+    }
+    std::uint16_t U16() {
+        const std::uint16_t low = U8();
+        return static_cast<std::uint16_t>(low | (U8() << 8));
+    }
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        return low | (static_cast<std::uint32_t>(U16()) << 16);
+    }
+    std::uint64_t U64() {
+        const std::uint64_t low = U32();
+        return low | (static_cast<std::uint64_t>(U32()) << 32);
+    }
+    std::string Str() {
+        const std::size_t size = U16();
+        Need(size);
+        std::string out = _bytes.substr(_at, size);
+        _at += size;
+        return out;
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> out(U16());
+        for (auto& t : out) t = Str();
+        return out;
+    }
+
+private:
+    void Need(std::size_t size) const {
+        if (_at > _bytes.size() || _bytes.size() - _at < size) throw std::runtime_error("truncated");
+    }
+    const std::string& _bytes;
+    std::size_t _at = 0;
+};
 
 }  // namespace Harrowdeck::DevServer::RecordEncoder

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nativesdk/native_sdk.h"
@@ -58,9 +60,23 @@ protected:
         return out;
     }
 
+    // Analytics lines (event id, JSON) written since the last call.
+    std::vector<std::pair<std::string, std::string>> TakeEvents() {
+        Sdk->WaitIdle();
+        auto all = Events();
+        const std::size_t seen = std::min(_eventsTaken, all.size());
+        std::vector<std::pair<std::string, std::string>> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen),
+                                                               all.end());
+        _eventsTaken = all.size();
+        return fresh;
+    }
+
     std::filesystem::path Folder;
     NativeSdk::NativeSettings Settings;
     std::shared_ptr<NativeSdk::NativeSdk> Sdk;
+
+private:
+    std::size_t _eventsTaken = 0;
 };
 
 }  // namespace Quillfern::Native::Testing
