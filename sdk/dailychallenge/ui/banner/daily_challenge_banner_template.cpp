@@ -30,7 +30,7 @@ void Tint(Engine::GameObject& o, const std::string& key) {
 
 // A white image coloured by the theme.
 std::shared_ptr<Engine::UI::Image> Themed(Engine::GameObject& o, const std::string& bottom, const std::string& top) {
-    auto image = std::shared_ptr<Engine::UI::Image>(o.shared_from_this(), T::Paint(o, {1, 1, 1, 1}));
+    auto image = T::Paint(o, {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
     Tint(o, bottom, top);
     return image;
 }
@@ -45,7 +45,7 @@ void Disc(Engine::GameObject& o, const std::string& key) {
 }
 
 std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engine::HorizontalAlignment h) {
-    return std::shared_ptr<Engine::UI::Text>(o.shared_from_this(), T::Label(o, "", size, {1, 1, 1, 1}, h));
+    return T::Label(o, "", size, {1, 1, 1, 1}, h)->GetComponent<Engine::UI::Text>();
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine
     T::Rect(*starObject).SetAnchors({0, 0.5f}, {0, 0.5f});
     T::Rect(*starObject).SetAnchoredPosition({48, 0});
     starObject->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    auto star = std::shared_ptr<Engine::UI::Image>(starObject, T::Paint(*starObject, {1, 1, 1, 1}));
+    auto star = T::Paint(*starObject, {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
 
     // Today's date and the title line, right of the ring.
     auto dateObject = T::Child(*content, "Date", {0, 0.5f}, {1, 1}, {-112, -8}, {36, -4});

@@ -38,10 +38,32 @@ private:
     std::shared_ptr<UI::IWindowsManager> _hostManager;
 };
 
-class SerializedLayoutElementComponent
-    : public DailyChallengeLayoutComponent<UI::DeviceSpecificLayoutElementComponent> {};
+// With ManualApply its owner calls Initialize and Apply; otherwise it does
+// both when created. Every orientation change applies again; a missing
+// target or settings asset skips applying.
+template <typename Base>
+class ManualLayoutComponent : public DailyChallengeLayoutComponent<Base> {
+public:
+    bool ManualApply = false;
+
+    void Initialize() {
+        if (!this->_target) this->_target = this->FindTarget();
+    }
+    void Apply() {
+        if (this->_target && this->Value) this->Value->Apply(*this->_target);
+    }
+
+protected:
+    void OnAwake() override {
+        if (ManualApply) return;
+        Initialize();
+        Apply();
+    }
+    void OnOrientationChanged(UI::QuillScreenOrientation /*orientation*/) override { Apply(); }
+};
+
+class SerializedLayoutElementComponent : public ManualLayoutComponent<UI::DeviceSpecificLayoutElementComponent> {};
 class SerializedLayoutGroupComponent : public DailyChallengeLayoutComponent<UI::DeviceSpecificLayoutGroupComponent> {};
-class SerializedRectTransformComponent
-    : public DailyChallengeLayoutComponent<UI::DeviceSpecificRectTransformComponent> {};
+class SerializedRectTransformComponent : public ManualLayoutComponent<UI::DeviceSpecificRectTransformComponent> {};
 
 }  // namespace Quillfern::DailyChallenge
