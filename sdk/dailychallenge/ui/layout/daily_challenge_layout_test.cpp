@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "sdk/core/extensions/enum_ext.h"
+#include "sdk/dailychallenge/ui/layout/daily_challenge_layout_motions.h"
 #include "sdk/dailychallenge/ui/layout/daily_challenge_ui_utils.h"
 #include "sdk/dailychallenge/ui/layout/daily_theme_color_key.h"
 #include "sdk/dailychallenge/ui/layout/serialized_values.h"
@@ -69,6 +70,66 @@ TEST(SerializedLayoutElementComponentTest, WithoutTheModuleItAppliesOnceAtCreati
     EXPECT_FALSE(DailyChallengeWindowsManager());
     EXPECT_FLOAT_EQ(element->MinWidth(), -1);
     EXPECT_TRUE(element->PreferredWidth() == 343 || element->PreferredWidth() == 480);
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+TEST(DailyChallengeLayoutMotionsTest, ARotationContinuesFromItsAngleAndASlidePausedStaysWhereItStopped) {
+    Engine::FramePump pump;
+    auto spinner = Engine::UI::RectTransform::Create("Spinner");
+    spinner->SetActive(false);
+    spinner->AddComponent<DailyChallengeRotatingScript>()->_degreePerSecond = 90;
+    spinner->SetActive(true);
+    for (int i = 0; i < 30; ++i) pump.Step(1.0 / 60);
+    const float half = spinner->GetTransform().LocalEulerAngles().z;
+    EXPECT_NEAR(half, 45, 3);
+    spinner->SetActive(false);
+    for (int i = 0; i < 30; ++i) pump.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(spinner->GetTransform().LocalEulerAngles().z, half);
+    spinner->SetActive(true);
+    for (int i = 0; i < 90; ++i) pump.Step(1.0 / 60);
+    EXPECT_NEAR(spinner->GetTransform().LocalEulerAngles().z, half + 135, 3) << "steady across loops";
+
+    auto card = Engine::UI::RectTransform::Create("Card");
+    card->SetActive(false);
+    auto slide = card->AddComponent<DailyChallengeMovingObject>();
+    slide->_delay = 0;
+    slide->_time = 1;
+    slide->_offset = 300;
+    card->SetActive(true);
+    pump.Step(1.0 / 60);
+    for (int i = 0; i < 30; ++i) pump.Step(1.0 / 60);
+    const float stopped = card->GetTransform().LocalPosition().y;
+    EXPECT_GT(stopped, 100);
+    EXPECT_LT(stopped, 200);
+    card->SetActive(false);
+    card->SetActive(true);
+    for (int i = 0; i < 60; ++i) pump.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(card->GetTransform().LocalPosition().y, stopped) << "not resumed";
+}
+
+TEST(DailyChallengeLayoutMotionsTest, TheRectCopyTakesPivotAnchorsPositionAndSize) {
+    Engine::FramePump pump;
+    auto source = Engine::UI::RectTransform::Create("Source");
+    auto target = Engine::UI::RectTransform::Create("Target");
+    auto& from = static_cast<Engine::UI::RectTransform&>(source->GetTransform());
+    from.SetAnchors({0, 0.25f}, {1, 0.75f});
+    from.SetPivot({0, 1});
+    from.SetSizeDelta({-20, 40});
+    from.SetAnchoredPosition({5, -6});
+    DailyChallengeRectDuplication copy;
+    copy._currentRect = &from;
+    copy._targetRect = &static_cast<Engine::UI::RectTransform&>(target->GetTransform());
+    copy.UpdateTargetRect();
+    EXPECT_EQ(copy._targetRect->AnchorMin(), from.AnchorMin());
+    EXPECT_EQ(copy._targetRect->AnchorMax(), from.AnchorMax());
+    EXPECT_EQ(copy._targetRect->Pivot(), from.Pivot());
+    EXPECT_EQ(copy._targetRect->SizeDelta(), from.SizeDelta());
+    EXPECT_EQ(copy._targetRect->AnchoredPosition(), from.AnchoredPosition());
 }
 
 }  // namespace
