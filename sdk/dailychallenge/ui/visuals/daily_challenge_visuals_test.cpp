@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/frame_pump.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_circle_mesh_effect.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_popover_layout_controller.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_colors.h"
 
 namespace Quillfern::DailyChallenge {
@@ -87,6 +90,35 @@ TEST(DailyThemedGradientTest, TheKeyOptionsAreTheCommonColoursThenTheModulesKeys
     EXPECT_EQ(options.front(), "None");
     EXPECT_EQ(options[options.size() - 107], "button_default");
     EXPECT_EQ(options.back(), "calendar_cup_back_sprite4");
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+TEST(DailyChallengePopoverLayoutTest, TheBubbleIsAsHighAsItsTextAtTheWidthLessThePadding) {
+    Engine::FramePump pump;
+    auto bubble = Engine::UI::RectTransform::Create("Bubble");
+    auto& content = static_cast<Engine::UI::RectTransform&>(bubble->GetTransform());
+    content.SetSizeDelta({300, 40});
+    auto label = Engine::UI::RectTransform::Create("Text", &bubble->GetTransform());
+    auto text = label->AddComponent<Engine::UI::Text>();
+    auto settings = text->Settings();
+    settings.fontSize = 20;
+    text->SetSettings(settings);
+    text->SetText("A day of the month that waits for its deal: play it to fill the ring and earn its star.");
+    DailyChallengePopoverLayoutController layout;
+    layout.Content = &content;
+    layout.Text = text;
+    layout.UpdateLayout();
+    const auto& textRect = static_cast<Engine::UI::RectTransform&>(label->GetTransform());
+    EXPECT_FLOAT_EQ(textRect.GetRect().width, 268);
+    const float h = textRect.GetRect().height;
+    EXPECT_GT(h, 40) << "wrapped onto several lines";
+    EXPECT_FLOAT_EQ(content.SizeDelta().y, h + 16);
+    EXPECT_FLOAT_EQ(content.SizeDelta().x, 0);
 }
 
 }  // namespace
