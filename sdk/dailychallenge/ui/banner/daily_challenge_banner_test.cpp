@@ -220,6 +220,23 @@ TEST_F(DailyChallengeBannerTest, TheReadinessIsReportedOncePerSessionAndReadines
     EXPECT_FALSE(Banner->ContentParent()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(DailyChallengeBannerTest, ADateChangeMovesTheDateAtOnceAndTheCustomContentReportsLocal) {
+    Settings->SetUseCustomQfr(true);
+    Take();
+    Banner->Show();
+    std::string report;
+    for (const auto& [event, json] : Take()) {
+        if (event == "dc_banner") report = json;
+    }
+    EXPECT_NE(report.find("\"state\":\"\""), std::string::npos) << report << " (local is sent as the empty text)";
+
+    Now = Engine::DateTime(2024, 11, 5, 9, 0);
+    Root->OnDateChanged.Raise();
+    EXPECT_EQ(Banner->_dateText->GetText(), "November 5");
+    EXPECT_EQ(Banner->MonthDate(), Engine::DateTime(2024, 11, 1));
+    EXPECT_EQ(BannerReports(), 0U) << "the report waits for the next show";
+}
+
 TEST_F(DailyChallengeBannerTest, WithoutTheModuleTheBannerHidesAndIgnoresTaps) {
     for (const auto& type : Ctx::BoundTypes()) Ctx::Unbind(type);
     auto lone = BuildDailyChallengeBanner(*Ui->canvasObject);
