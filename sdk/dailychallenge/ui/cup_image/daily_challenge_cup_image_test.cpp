@@ -17,6 +17,7 @@
 #include "sdk/awards/core/manager/awards_manager.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
@@ -158,6 +159,33 @@ TEST_F(DailyChallengeCupImageTest, AMonthWithoutContentKeepsThePlaceholderWithou
     EXPECT_FALSE(Cup->IsShowingPicture());
     EXPECT_TRUE(Placeholder->GetGameObject().ActiveSelf());
     EXPECT_EQ(Log, (std::vector<std::string>{"placeholder"}));
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+TEST_F(DailyChallengeCupImageTest, OnAPhoneAPictureBelowTheDefaultHeightDropsItsSizeOffsets) {
+    ASSERT_FALSE(Core::ScreenUtils::IsTablet());
+    auto& root = static_cast<Engine::UI::RectTransform&>(Root->GetTransform());
+    root.SetSizeDelta({200, 130});
+    auto layout = Picture->GetGameObject().AddComponent<SerializedRectTransformComponent>();
+    layout->ManualApply = true;
+    layout->Value = std::make_shared<SerializedRectTransform>();
+    for (auto* value :
+         {&layout->Value->_phoneValue, &layout->Value->_tabletPortraitValue, &layout->Value->_tabletLandscapeValue}) {
+        value->anchorMin = {0, 0};
+        value->anchorMax = {1, 1};
+        value->sizeDelta = {-20, -10};
+    }
+    Cup->_cupRectTransformComponent = layout;
+    Root->SetActive(false);
+    Root->SetActive(true);
+    const auto& picture = static_cast<Engine::UI::RectTransform&>(Picture->GetGameObject().GetTransform());
+    EXPECT_EQ(picture.SizeDelta(), (Engine::Vector2{0, 0})) << "120 high, below 130";
+    EXPECT_FLOAT_EQ(picture.GetRect().height, 130);
 }
 
 }  // namespace
