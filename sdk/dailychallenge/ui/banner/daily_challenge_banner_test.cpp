@@ -26,6 +26,7 @@
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_template.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
+#include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
@@ -57,7 +58,7 @@ protected:
         DailyChallengeAbstractBanner::CheckedBannerSessionId = -1;
         DailyChallengeAbstractBanner::IsPackageExistOnShow = false;
         Ui = std::make_unique<Engine::UI::Testing::UiFixture>();
-        Language = Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, "en");
+        Language = Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, LanguageCode());
         Root = Engine::GameObject::Create("DailyChallenge")->AddComponent<DailyChallengeController>();
         Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, Language, nullptr,
                                                           HostSide, nullptr, nullptr, nullptr, nullptr, nullptr, false,
@@ -87,6 +88,7 @@ protected:
         for (const auto& type : Ctx::BoundTypes()) Ctx::Unbind(type);
         DailyChallengeFolderTest::TearDown();
     }
+    [[nodiscard]] virtual const char* LanguageCode() const { return "en"; }
     void SetToday(float progress) { HostSide->_progress.Raise(Now.Date(), progress); }
     void Tap() {
         Ui->Step();
@@ -274,6 +276,39 @@ TEST_F(DailyChallengeBannerTest, ALongButtonTextIsBoundedByTheContentWidthAndASh
                             .height,
                         28);
     }
+}
+
+class DailyChallengeBannerArabicTest : public DailyChallengeBannerTest {
+protected:
+    [[nodiscard]] const char* LanguageCode() const override { return "ar"; }
+};
+
+TEST_F(DailyChallengeBannerArabicTest, TheTextsAreShapedForRightToLeft) {
+    ASSERT_TRUE(Language->IsArabic());
+    auto scaler = Ui->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+    Quillfern::Core::ScreenUtils::Reset();
+    Quillfern::Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Quillfern::Core::SafeAreaDetectorEngine>());
+    Ui->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
+    Rebuild();
+    SetToday(0.5f);
+    Banner->Show();
+    const auto shaped = [&](const std::string& text) {
+        return Localization::ArabicShaper::Shape(text, false, Language->UseHindu(), false, false);
+    };
+    EXPECT_EQ(Banner->_buttonText->GetText(), shaped(Language->GetValueByKey("dc_banner_continue")));
+    std::string date = Language->GetValueByKey("month_03_day");
+    date.replace(date.find("{0}"), 3, "15");
+    EXPECT_EQ(Banner->_dateText->GetText(), shaped(date));
+    for (int i = 0; i < 6; ++i) Ui->Step();
+    auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(
+        Engine::UI::Testing::SaveScreenshot(*shot, "DailyChallengeBanner-phone-portrait-arabic-continue", error))
+        << error;
 }
 
 }  // namespace
