@@ -19,10 +19,10 @@ template <typename Tab>
 std::shared_ptr<Engine::GameObject> TabRoot(const std::string& name, const std::string& emptyTitle,
                                             const std::string& emptyDescription) {
     auto root = T::TemplateRoot(name);
-    T::Paint(*root, {0.97f, 0.97f, 0.98f, 1});
     root->AddComponent<Engine::UI::CanvasGroup>();
+    // The viewport's background takes the touches of the whole tab for its scroller.
     auto view = T::Stretched(*root, "Viewport");
-    T::Paint(*view, {1, 1, 1, 0});
+    T::Paint(*view, {0.97f, 0.97f, 0.98f, 1});
     view->AddComponent<Engine::UI::RectMask2D>();
     auto content = T::Child(*view, "Content", {0, 1}, {1, 1}, {0, 0});
     T::Rect(*content).SetPivot({0.5f, 1});
