@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/net/network_reachability.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "hd_source_dir.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/awards/ui/rows/awards_rows_templates.h"
 #include "sdk/awards/ui/rows/awards_tab_rows.h"
 #include "sdk/awards/ui/rows/empty_row_view.h"
 #include "sdk/awards/ui/rows/retry_row_view.h"
 #include "sdk/awards/ui/toast/testing/awards_phone_screen.h"
-#include "sdk/services/localization/language_detector.h"
-#include "sdk/services/localization/localization_controller.h"
-#include "sdk/services/localization/packaged_settings.h"
+#include "sdk/awards/ui/toast/testing/packaged_texts.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -21,25 +16,6 @@ namespace Quillfern::Awards {
 namespace {
 
 namespace T = Quillfern::UI::Templates;
-
-// The packaged language files, in English.
-std::shared_ptr<Localization::LocalizationControllerBase> PackagedTexts() {
-    namespace fs = std::filesystem;
-    const auto dir = fs::path(HD_SOURCE_DIR) / "data" / "localization";
-    auto files = Localization::PackagedSettings::LoadLocalizationFiles(
-        dir / "files.json", fs::path(HD_BUILD_DIR) / "data/localization/Binary");
-    auto culture = Localization::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
-    auto fonts = Localization::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
-                                                                  &Localization::PackagedSettings::FindSystemFont);
-    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-        std::make_shared<Localization::LanguageDetector>(
-            Localization::LanguageOption::DeviceLanguages(std::string("en"))),
-        files, culture, std::make_shared<Localization::LocalizationSettingsChecker>(files, fonts));
-    provider->Initialize();
-    auto controller = std::make_shared<Localization::LocalizationController>(provider);
-    controller->Initialize();
-    return controller;
-}
 
 // A message row whose block is a fixed height, to check the row sizing alone.
 class FixedBlockRow : public AwardsMessageRow {
@@ -71,7 +47,7 @@ protected:
     }
     AwardsManager& Begin() {
         auto setup = MakeSetup();
-        setup.LocalizationController = PackagedTexts();
+        setup.LocalizationController = Testing::PackagedTexts();
         setup.AwardsAdapterSounds = Sounds;
         Manager = std::make_unique<AwardsManager>();
         Manager->Init(std::move(setup), Tabs());

@@ -1,0 +1,24 @@
+#include "sdk/awards/ui/viewer/awards_viewer_templates.h"
+
+#include "sdk/awards/ui/tabs/awards_tabs_templates.h"
+#include "sdk/awards/ui/viewer/awards_tabs_viewer.h"
+#include "sdk/ui/standard/template_builder.h"
+
+namespace Quillfern::Awards::ViewerTemplates {
+
+namespace T = Quillfern::UI::Templates;
+
+std::shared_ptr<Engine::GameObject> TabsViewer(const std::string& emptyTitle, const std::string& emptyDescription) {
+    auto root = T::TemplateRoot("AwardsTabsViewer");
+    T::Paint(*root, {0.97f, 0.97f, 0.98f, 1});
+    auto tabs = T::Child(*root, "Tabs", {0, 0}, {0, 1}, {0, 0});
+    T::Rect(*tabs).SetPivot({0, 0.5f});
+    root->AddComponent<PagesViewer>();
+    root->AddComponent<AwardsDragListener>();
+    auto& viewer = *root->AddComponent<AwardsTabsViewer>();
+    viewer.ChallengesTabTemplate = TabTemplates::ChallengesTab();
+    viewer.EventsTabTemplate = TabTemplates::EventsTab(emptyTitle, emptyDescription);
+    return root;
+}
+
+}  // namespace Quillfern::Awards::ViewerTemplates
