@@ -54,6 +54,7 @@ struct RootDealSources;
 class RatePrompt;
 struct RootTableServices;
 struct RootAwards;
+struct RootEventsCore;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -234,6 +235,10 @@ private:
     // daily challenge (root_awards.cpp).
     void BindAwards();
     void InitAwards();
+    // The live-event framework's wrapper: made and bound, then started after
+    // the awards (root_events_core.cpp).
+    void BindEventsCore();
+    void InitEventsCore();
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
@@ -304,6 +309,7 @@ private:
     std::uint64_t _sceneLoadedToken = 0;
     std::shared_ptr<RootShopServices> _shopServices;
     std::shared_ptr<RootAwards> _awards;
+    std::shared_ptr<RootEventsCore> _eventsCore;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

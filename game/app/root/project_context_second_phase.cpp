@@ -114,6 +114,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindAwards();
     BindBoosterCounts();
+    BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
     BindDealSources();
@@ -164,6 +165,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitAnimationSwitches();
     BindCoinsController();
     InitAwards();
+    InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");
     services.Stats->Init();

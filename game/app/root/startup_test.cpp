@@ -63,7 +63,6 @@ struct StartupStep {
 const char* const NoLiveOps = "no live-ops module";
 const char* const NoDailyChallenge = "no daily-challenge module";
 const char* const NoTournaments = "no tournaments module";
-const char* const NoEvents = "no live events (quest and preparation events)";
 const char* const NoNotifications = "no local notifications";
 const char* const NoDeepLinks = "no deep links";
 
@@ -151,7 +150,8 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.49", {}, NoDeepLinks},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
-        {"2.1.52 events core, preparation and quest event wrappers", {}, NoEvents},
+        // The preparation and quest event wrappers follow with their event types.
+        {"2.1.52", {"bind HarrowdeckEventsCoreWrapper"}},
         {"2.1.53", {"bind GamesManager", "bind RootDealSources"}},
         // Block 2: the initialisations.
         {"2.2.1", {"InitQuillAppController"}},
@@ -186,7 +186,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.30", {}, NoLiveOps},
         {"2.2.31", {}, NoDailyChallenge},
         {"2.2.32", {}, NoTournaments},
-        {"2.2.33", {}, NoEvents},
+        {"2.2.33", {"init HarrowdeckEventsCoreWrapper"}},
         {"2.2.34", {"SelectDefaultCardStyle"}},
         {"2.2.35", {"init StatsController"}},
         {"2.2.36", {"init RateUsController"}},
