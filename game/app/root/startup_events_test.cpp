@@ -1,6 +1,7 @@
 // The live-event framework in the whole app: started over the stand-in
 // server's event service once the remote config can be read, it asks that
 // service, and a game won from the main menu reaches the game's levels adapter.
+// The awards manager, started before it, follows the menu scene's windows.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "engine/net/network_reachability.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/scenes/testing/win_app.h"
@@ -75,7 +77,15 @@ TEST_F(StartupEventsTest, TheFrameworkStartsOverTheEventServiceAndAWonGameReache
     std::vector<std::uint32_t> heard;
     auto token = levels->CompletedLevelsCountChanged().Subscribe([&](std::uint32_t count) { heard.push_back(count); });
 
+    // The awards manager follows the menu scene's windows manager, and none in the game scene.
+    auto awards = Quillfern::Core::ProjectContext::GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
+    ASSERT_NE(awards, nullptr);
+    EXPECT_TRUE(awards->IsInitialized());
+    ASSERT_NE(MenuSceneContext::Current(), nullptr);
+    EXPECT_EQ(awards->Windows(), MenuSceneContext::Current()->Windows());
+
     NewGameFromTheMenu();
+    EXPECT_EQ(awards->Windows(), nullptr);
     SolveTable();
     EXPECT_EQ(levels->CompletedLevelsCount(), before + 1);
     EXPECT_EQ(heard, std::vector<std::uint32_t>{before + 1});
