@@ -64,9 +64,9 @@ void HarrowdeckDailyChallengesAppStateSender::StartDailyLevel(bool restart, Play
         if (!fromMenu && _session.Games != nullptr)
             _session.Games->StartDaily(ToSaveDate(_requestDate), CalendarPlacement);
     }
-    if (_levels) {
+    if (const auto levels = _levels.lock()) {
         bool exists = false;
-        if (const auto level = _levels->GetLevel(_requestDate, exists)) SetLevelId(level->LevelId);
+        if (const auto level = levels->GetLevel(_requestDate, exists)) SetLevelId(level->LevelId);
     }
     _started.Raise(_requestDate, _requestProgress, _requestSource);
     CloseDailyUI.Raise();

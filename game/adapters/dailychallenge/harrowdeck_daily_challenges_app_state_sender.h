@@ -69,8 +69,9 @@ public:
     static constexpr const char* ScreenId = "daily_challenge";
 
     void Init(DailyChallengesHost host, DailyChallengesSession session);
-    // The deal provider asked for the started day's level id.
-    void SetLevelProvider(std::shared_ptr<DailyLevelProvider> provider) { _levels = std::move(provider); }
+    // The deal provider asked for the started day's level id (not owned: it
+    // holds the manager, which holds the module that holds this sender).
+    void SetLevelProvider(const std::shared_ptr<DailyLevelProvider>& provider) { _levels = provider; }
 
     // IDailyChallengeAppStateSender
     Quillfern::Core::Event<const Date&, float, PlayClickSource>& LevelStarted() override { return _started; }
@@ -101,6 +102,14 @@ public:
     void LoseLevel(const Date& date, float progress) { _failed.Raise(date, progress); }
     void SetLevelId(int levelId) { _levelId = std::to_string(levelId); }
 
+    // Removes every handler of the level events (the module's, when it stops).
+    void DropListeners() {
+        _started.Clear();
+        _progress.Clear();
+        _complete.Clear();
+        _failed.Clear();
+    }
+
     // Starts the requested day's deal: restart from its save, or a new or continued game.
     void StartDailyLevel(bool restart, PlayClickSource source);
 
@@ -117,7 +126,7 @@ private:
 
     DailyChallengesHost _host;
     DailyChallengesSession _session;
-    std::shared_ptr<DailyLevelProvider> _levels;
+    std::weak_ptr<DailyLevelProvider> _levels;
     std::string _levelId;
     Date _requestDate;
     float _requestProgress = 0.0f;

@@ -21,28 +21,38 @@ namespace DC = Quillfern::DailyChallenge;
 HarrowdeckDailyChallengesManager::HarrowdeckDailyChallengesManager() = default;
 
 HarrowdeckDailyChallengesManager::~HarrowdeckDailyChallengesManager() {
+    Shutdown();
+}
+
+void HarrowdeckDailyChallengesManager::Shutdown() {
     _stateToken.Reset();
     _gamesToken.Reset();
     if (!_initialized) return;
+    _initialized = false;
+    // The module's handlers of the host's events go with it.
+    if (auto* sender = DailyChallengesAppStateSender()) sender->DropListeners();
     // The module's registry is the process's: it goes with the module.
     for (const auto& type : DC::DailyChallengeContext::BoundTypes()) DC::DailyChallengeContext::Unbind(type);
-    if (_object && !_object->IsDestroyPending()) Engine::Destroy(*_object);
+    _controller.reset();
+    if (auto object = std::exchange(_object, {}).lock()) Engine::DestroyImmediate(*object);
 }
 
 void HarrowdeckDailyChallengesManager::Init(DC::DailyChallengeInitializationData data, InitData game) {
     if (_initialized) return;
     if (game.DataProvider != nullptr) MigratePreferences(*game.DataProvider, data.Settings);
-    _object = Engine::GameObject::Create(ObjectName);
-    _controller = _object->AddComponent<DC::DailyChallengeController>();
-    Engine::DontDestroyOnLoad(*_object);
+    const auto object = Engine::GameObject::Create(ObjectName);
+    const auto controller = object->AddComponent<DC::DailyChallengeController>();
+    Engine::DontDestroyOnLoad(*object);
+    _object = object;
+    _controller = controller;
     _sender = data.AppStateSender;
     _settings = data.Settings;
     _lastSelectedDate = std::move(game.LastSelectedDate);
     data.EnabledAutorotation = false;
     data.LevelPreviewProvider = nullptr;
     data.InitializedCallback = nullptr;
-    _controller->Initialize(std::move(data));
-    if (game.DataProvider != nullptr) MigrateOldDailyData(*game.DataProvider, game.AppVersion);
+    controller->Initialize(std::move(data));
+    if (game.DataProvider != nullptr) MigrateOldDailyData(*controller, *game.DataProvider, game.AppVersion);
     _initialized = true;
 }
 
@@ -56,9 +66,10 @@ void HarrowdeckDailyChallengesManager::MigratePreferences(Core::Data::DataProvid
     DC::DailyChallengeController::ClearCacheManagerData();
 }
 
-void HarrowdeckDailyChallengesManager::MigrateOldDailyData(Core::Data::DataProviderWrapper& data,
+void HarrowdeckDailyChallengesManager::MigrateOldDailyData(DC::DailyChallengeController& controller,
+                                                           Core::Data::DataProviderWrapper& data,
                                                            const std::string& appVersion) {
-    DailyModuleBridge module(*_controller, _settings);
+    DailyModuleBridge module(controller, _settings);
     Migration::DailyChallengeMigration migration(module, data, appVersion);
     migration.MigrateOldDailyData();
     migration.AdjustFirstDateForCurrentSettings();
@@ -70,8 +81,9 @@ HarrowdeckDailyChallengesAppStateSender* HarrowdeckDailyChallengesManager::Daily
 
 std::optional<std::vector<std::uint8_t>> HarrowdeckDailyChallengesManager::ResourceBytes(
     const Engine::DateTime& date, const std::string& asset) const {
-    if (!_controller || !_controller->IsInitialized()) return std::nullopt;
-    const auto resources = _controller->ResourcesProvider();
+    const auto controller = _controller.lock();
+    if (!controller || !controller->IsInitialized()) return std::nullopt;
+    const auto resources = controller->ResourcesProvider();
     if (!resources) return std::nullopt;
     return resources->GetResourceBytes(date, asset);
 }
@@ -85,17 +97,19 @@ Session::SaveDate HarrowdeckDailyChallengesManager::LastSelectedDate() const {
 }
 
 std::optional<std::int32_t> HarrowdeckDailyChallengesManager::DailyLevelId(const Session::SaveDate& date) {
-    if (!_levels) return std::nullopt;
+    const auto levels = _levels.lock();
+    if (!levels) return std::nullopt;
     bool exists = false;
-    const auto level = _levels->GetLevel(Engine::DateTime(date.Date.Year, date.Date.Month, date.Date.Day), exists);
+    const auto level = levels->GetLevel(Engine::DateTime(date.Date.Year, date.Date.Month, date.Date.Day), exists);
     if (!level) return std::nullopt;
     return level->LevelId;
 }
 
 bool HarrowdeckDailyChallengesManager::NeedReplaceDailyLevel(const Session::GameSave& save) {
-    if (!_levels) return false;
+    const auto levels = _levels.lock();
+    if (!levels) return false;
     bool exists = false;
-    const auto level = _levels->GetLevel(SelectedDate(), exists);
+    const auto level = levels->GetLevel(SelectedDate(), exists);
     return exists && level && level->LevelId != save.LevelNumber;
 }
 

@@ -56,15 +56,20 @@ public:
     // Starts the module once; a second call does nothing.
     void Init(Quillfern::DailyChallenge::DailyChallengeInitializationData data, InitData game);
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
+    // Stops the module with its owner (the object kept across scenes is
+    // destroyed at once, the module's registry emptied); the manager then
+    // answers as before Init. Also done on destruction.
+    void Shutdown();
 
     // The app-state sender as the game's class, or null when it is another.
     [[nodiscard]] HarrowdeckDailyChallengesAppStateSender* DailyChallengesAppStateSender() const;
-    // The module's root; null before Init.
-    [[nodiscard]] const std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeController>& DailyChallengeController()
+    // The module's root; null before Init and once its object is gone.
+    [[nodiscard]] std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeController> DailyChallengeController()
         const {
-        return _controller;
+        return _controller.lock();
     }
-    void SetLevelProvider(std::shared_ptr<DailyLevelProvider> provider) { _levels = std::move(provider); }
+    // Not owned: the provider holds the manager.
+    void SetLevelProvider(const std::shared_ptr<DailyLevelProvider>& provider) { _levels = provider; }
     // The games whose end is reported to the module as a daily win or loss.
     void WatchGames(Session::GamesManager& games);
 
@@ -83,16 +88,18 @@ public:
 private:
     void MigratePreferences(Core::Data::DataProviderWrapper& data,
                             const std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeSettings>& settings);
-    void MigrateOldDailyData(Core::Data::DataProviderWrapper& data, const std::string& appVersion);
+    void MigrateOldDailyData(Quillfern::DailyChallenge::DailyChallengeController& controller,
+                             Core::Data::DataProviderWrapper& data, const std::string& appVersion);
     void OnGameChanged(const Session::GamesManager::GamePtr& game);
     [[nodiscard]] Engine::DateTime SelectedDate() const;
 
     bool _initialized = false;
-    std::shared_ptr<Engine::GameObject> _object;
-    std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeController> _controller;
+    // The scene keeps the object and the object its component.
+    std::weak_ptr<Engine::GameObject> _object;
+    std::weak_ptr<Quillfern::DailyChallenge::DailyChallengeController> _controller;
     std::shared_ptr<Quillfern::DailyChallenge::IDailyChallengeAppStateSender> _sender;
     std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeSettings> _settings;
-    std::shared_ptr<DailyLevelProvider> _levels;
+    std::weak_ptr<DailyLevelProvider> _levels;
     std::function<Engine::DateTime()> _lastSelectedDate;
     Quillfern::Core::Subscription _gamesToken;
     Quillfern::Core::Subscription _stateToken;

@@ -53,7 +53,11 @@ struct RootAudio;
 struct RootDealSources;
 class RatePrompt;
 struct RootTableServices;
+struct RootDailyChallenges;
 }  // namespace Harrowdeck::App
+namespace Harrowdeck::Adapters::DailyChallenge {
+struct DailyChallengesHost;
+}
 namespace Engine {
 class AudioSystem;
 }
@@ -248,6 +252,11 @@ private:
     void BindCardViewConfigs();
     void BindNoMoreMoves();
     void InitDailyGame();
+    // The daily challenge's host objects, owner and deal provider, then its
+    // start once per process (root_daily_challenges.cpp).
+    void BindDailyChallenges();
+    void InitDailyChallenges();
+    [[nodiscard]] Adapters::DailyChallenge::DailyChallengesHost DailyChallengesHostSide();
     // The animation switches and the automatic foundation moves once the groups and remote config are known.
     void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster
@@ -298,6 +307,7 @@ private:
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
     std::shared_ptr<RootShopServices> _shopServices;
+    std::shared_ptr<RootDailyChallenges> _dailyChallenges;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

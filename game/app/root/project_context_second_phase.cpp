@@ -112,6 +112,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindRequestProvider();
+    BindDailyChallenges();
     BindBoosterCounts();
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
@@ -162,6 +163,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     Note("init TutorialProvider");
     InitAnimationSwitches();
     BindCoinsController();
+    InitDailyChallenges();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");
     services.Stats->Init();
