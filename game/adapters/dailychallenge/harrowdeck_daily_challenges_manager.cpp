@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_module_bridge.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
@@ -34,7 +35,9 @@ void HarrowdeckDailyChallengesManager::Shutdown() {
     // The module's registry is the process's: it goes with the module.
     for (const auto& type : DC::DailyChallengeContext::BoundTypes()) DC::DailyChallengeContext::Unbind(type);
     _controller.reset();
-    if (auto object = std::exchange(_object, {}).lock()) Engine::DestroyImmediate(*object);
+    // Its routines stop at once; the object goes at the end of the frame (or with the world).
+    if (auto object = std::exchange(_object, {}).lock(); object && Engine::World::Current() != nullptr)
+        Engine::Destroy(*object);
 }
 
 void HarrowdeckDailyChallengesManager::Init(DC::DailyChallengeInitializationData data, InitData game) {

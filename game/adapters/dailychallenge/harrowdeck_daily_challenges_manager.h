@@ -56,8 +56,8 @@ public:
     // Starts the module once; a second call does nothing.
     void Init(Quillfern::DailyChallenge::DailyChallengeInitializationData data, InitData game);
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
-    // Stops the module with its owner (the object kept across scenes is
-    // destroyed at once, the module's registry emptied); the manager then
+    // Stops the module with its owner (the routines of the object kept across
+    // scenes stop at once and it is destroyed, the module's registry is emptied); the manager then
     // answers as before Init. Also done on destruction.
     void Shutdown();
 

@@ -53,6 +53,7 @@ struct RootAudio;
 struct RootDealSources;
 class RatePrompt;
 struct RootTableServices;
+struct RootAwards;
 struct RootDailyChallenges;
 }  // namespace Harrowdeck::App
 namespace Harrowdeck::Adapters::DailyChallenge {
@@ -233,6 +234,10 @@ private:
     void InitRewarded();
     void CreateStarterPackController();
     void LoadStoreProducts();
+    // The game's awards manager: made and bound, then started before the
+    // daily challenge (root_awards.cpp).
+    void BindAwards();
+    void InitAwards();
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
@@ -307,6 +312,7 @@ private:
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
     std::shared_ptr<RootShopServices> _shopServices;
+    std::shared_ptr<RootAwards> _awards;
     std::shared_ptr<RootDailyChallenges> _dailyChallenges;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;

@@ -113,6 +113,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindRequestProvider();
     BindDailyChallenges();
+    BindAwards();
     BindBoosterCounts();
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
@@ -163,6 +164,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     Note("init TutorialProvider");
     InitAnimationSwitches();
     BindCoinsController();
+    InitAwards();
     InitDailyChallenges();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");

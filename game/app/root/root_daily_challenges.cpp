@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
@@ -34,8 +35,6 @@ struct RootDailyChallenges {
     std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> Sender;
     std::shared_ptr<HarrowdeckDailyChallengesManager> Manager;
     std::shared_ptr<KlondikeDailyLevelProvider> Levels;
-    // The awards service whose cups the completed months are granted (none yet).
-    std::shared_ptr<Quillfern::Awards::AwardsManager> Awards;
     bool Inited = false;
 
     // The module goes with the root, before the network it downloads through.
@@ -51,6 +50,13 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Unowned(const std::shared_ptr<T>& service) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), service.get());
+}
+
+// The awards module's manager that completed months are granted their cups through; none without the game's owner.
+std::shared_ptr<Quillfern::Awards::AwardsManager> AwardsService() {
+    std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> awards;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(awards) || !awards) return nullptr;
+    return std::shared_ptr<Quillfern::Awards::AwardsManager>(std::shared_ptr<void>(), &awards->Manager());
 }
 
 }  // namespace
@@ -116,7 +122,7 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     DC::DailyChallengeInitializationData data(
         settings, nullptr, nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
         std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(_appController), Unowned(_sdkAb),
-        daily.Awards, Unowned(_network->Queue()), false, daily.Sender);
+        AwardsService(), Unowned(_network->Queue()), false, daily.Sender);
     data.AppVersion = _settings.AppVersion;
     HarrowdeckDailyChallengesManager::InitData game;
     game.DataProvider = _dataProvider.get();

@@ -61,7 +61,6 @@ struct StartupStep {
 };
 
 const char* const NoLiveOps = "no live-ops module";
-const char* const NoAwards = "no awards module";
 const char* const NoTournaments = "no tournaments module";
 const char* const NoEvents = "no live events (quest and preparation events)";
 const char* const NoNotifications = "no local notifications";
@@ -148,7 +147,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.46",
          {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
           "bind DailyLevelProvider"}},
-        {"2.1.47", {}, NoAwards},
+        {"2.1.47", {"bind HarrowdeckAwardsManager"}},
         {"2.1.48", {}, NoTournaments},
         {"2.1.49", {}, NoDeepLinks},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
@@ -184,7 +183,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.26", {"init TutorialProvider"}},
         {"2.2.27", {"init AutoFoundationProvider", "init MeButtonProvider", "init AnimationNewProvider"}},
         {"2.2.28", {"bind CoinsController"}},
-        {"2.2.29", {}, NoAwards},
+        {"2.2.29", {"init HarrowdeckAwardsManager"}},
         {"2.2.30", {}, NoLiveOps},
         {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
         {"2.2.32", {}, NoTournaments},
