@@ -17,7 +17,6 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/app_paths.h"
 #include "engine/platform/screen.h"
 #include "game/app/root/start_application.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -29,7 +28,6 @@
 #include "game/session/app/session_root.h"
 #include "game/session/testing/session_app.h"
 #include "hd_source_dir.h"
-#include "sdk/core/app/application_utils.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -47,14 +45,9 @@ protected:
     void SetUp() override {
         NativeSdkFixture::SetUp();
         ResetContainers();
-        // The modules that keep their files under the platform's folders write into the test's folder.
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
     }
     void TearDown() override {
         StopApp();
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
         NativeSdkFixture::TearDown();
     }
     static void ResetContainers() {
