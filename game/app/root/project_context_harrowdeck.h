@@ -55,7 +55,11 @@ class RatePrompt;
 struct RootTableServices;
 struct RootAwards;
 struct RootEventsCore;
+struct RootDailyChallenges;
 }  // namespace Harrowdeck::App
+namespace Harrowdeck::Adapters::DailyChallenge {
+struct DailyChallengesHost;
+}
 namespace Engine {
 class AudioSystem;
 }
@@ -258,6 +262,11 @@ private:
     void BindCardViewConfigs();
     void BindNoMoreMoves();
     void InitDailyGame();
+    // The daily challenge's host objects, owner and deal provider, then its
+    // start once per process (root_daily_challenges.cpp).
+    void BindDailyChallenges();
+    void InitDailyChallenges();
+    [[nodiscard]] Adapters::DailyChallenge::DailyChallengesHost DailyChallengesHostSide();
     // The animation switches and the automatic foundation moves once the groups and remote config are known.
     void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster
@@ -310,6 +319,7 @@ private:
     std::shared_ptr<RootShopServices> _shopServices;
     std::shared_ptr<RootAwards> _awards;
     std::shared_ptr<RootEventsCore> _eventsCore;
+    std::shared_ptr<RootDailyChallenges> _dailyChallenges;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

@@ -112,6 +112,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindRequestProvider();
+    BindDailyChallenges();
     BindAwards();
     BindBoosterCounts();
     BindEventsCore();
@@ -165,6 +166,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitAnimationSwitches();
     BindCoinsController();
     InitAwards();
+    InitDailyChallenges();
     InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");

@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/vexa_service.h"
-#include "engine/net/network_reachability.h"
 #include "engine/platform/screen.h"
 #include "game/app/root/root_network.h"
-#include "game/app/root/testing/startup_fixture.h"
+#include "game/app/root/testing/online_startup_fixture.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/net/vexa/resources_provider.h"
 
@@ -21,27 +19,8 @@ namespace {
 
 using Scenes = HarrowdeckSceneManager;
 
-class StartupNetworkTest : public Testing::StartupFixture {
+class StartupNetworkTest : public Testing::OnlineStartupFixture {
 protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-    }
-    void TearDown() override {
-        StopApp();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        StartupFixture::TearDown();
-    }
-    // Runs frames until `done`, for at most a few seconds of real time: the
-    // server answers from its own threads.
-    bool RunUntilAnswered(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump->Step();
-        }
-        return true;
-    }
     std::optional<DevServer::RecordedRequest> FindRequest(const std::string& path) const {
         for (const auto& request : server.Requests())
             if (request.Path == path) return request;

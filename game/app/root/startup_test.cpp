@@ -61,7 +61,6 @@ struct StartupStep {
 };
 
 const char* const NoLiveOps = "no live-ops module";
-const char* const NoDailyChallenge = "no daily-challenge module";
 const char* const NoTournaments = "no tournaments module";
 const char* const NoNotifications = "no local notifications";
 const char* const NoDeepLinks = "no deep links";
@@ -144,7 +143,9 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.43", {"bind IStorageInfoProvider"}},
         {"2.1.44", {"bind HttpRequestProvider", "bind IWebRequestProvider"}},
         {"2.1.45 live-ops controller, its adapters, the project window manager", {}, NoLiveOps},
-        {"2.1.46", {}, NoDailyChallenge},
+        {"2.1.46",
+         {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
+          "bind DailyLevelProvider"}},
         {"2.1.47", {"bind HarrowdeckAwardsManager"}},
         {"2.1.48", {}, NoTournaments},
         {"2.1.49", {}, NoDeepLinks},
@@ -184,7 +185,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.28", {"bind CoinsController"}},
         {"2.2.29", {"init HarrowdeckAwardsManager"}},
         {"2.2.30", {}, NoLiveOps},
-        {"2.2.31", {}, NoDailyChallenge},
+        {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
         {"2.2.32", {}, NoTournaments},
         {"2.2.33", {"init HarrowdeckEventsCoreWrapper"}},
         {"2.2.34", {"SelectDefaultCardStyle"}},

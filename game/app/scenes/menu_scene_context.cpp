@@ -22,6 +22,7 @@
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/rules/deals/mode_level_sources.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/application_focus_observer.h"
@@ -361,6 +362,15 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
         case Core::GameMode::HighScore:
             _games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
             return;
+        case Core::GameMode::DailyChallenge: {
+            // The day the daily challenge selected.
+            std::shared_ptr<Core::GameDataProvider::DailyGameProvider> days;
+            if (!Ctx::ProjectContext::TryGetInstance(days) || !days) return;
+            Session::SaveDate date;
+            days->LastSelectedDate().ToDate(date.Date.Year, date.Date.Month, date.Date.Day);
+            _games->StartDaily(date, placement);
+            return;
+        }
         case Core::GameMode::PreparationEvent:
         case Core::GameMode::Bramble:
         case Core::GameMode::StoryBook:

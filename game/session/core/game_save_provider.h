@@ -57,6 +57,8 @@ public:
     void DeleteSave(HarrowdeckGame& game);
     void ClearCache() { _cache.clear(); }
     void SetListeners(Listeners listeners) { _listeners = listeners; }
+    // The daily challenge, once it is started; the other listeners stay.
+    void SetDailyListener(IDailyChallenges* daily) { _listeners.Daily = daily; }
 
 private:
     void Cache(const std::string& key, const GameSaveRecord& record);

@@ -1,0 +1,145 @@
+#include "game/adapters/dailychallenge/daily_level_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/save/records/record_codecs.h"
+
+namespace Harrowdeck::Adapters::DailyChallenge {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Write(const HarrowdeckDCLevel& level) {
+    Bytes bytes;
+    Quillfern::Serializer::SerializerError error;
+    EXPECT_TRUE(
+        Quillfern::Serializer::GeneratedContainer<HarrowdeckDCLevel>::SerializeContainerSafe(level, bytes, error))
+        << error.Message;
+    return bytes;
+}
+
+HarrowdeckDCLevel Level(int id, std::size_t cards) {
+    HarrowdeckDCLevel level;
+    level.LevelId = id;
+    for (std::size_t i = 0; i < cards; ++i) level.CardBytes.push_back(static_cast<std::uint8_t>(i));
+    return level;
+}
+
+// What the provider reports.
+class Reports final : public Core::IGameAnalytics {
+public:
+    void SendScreenActionWasteTrigger(const Core::GameBase&) override {}
+    void SendGameHandledException(const std::string& source, Core::ExceptionReason reason, const std::string& object,
+                                  const std::string& message) override {
+        Log.push_back(source + " " + Core::ToString(reason) + " " + object + " " + message);
+    }
+    std::vector<std::string> Log;
+};
+
+class KlondikeDailyLevelProviderTest : public ::testing::Test {
+protected:
+    KlondikeDailyLevelProvider::Fallback Fallback() {
+        return {[](int id) { return Bytes(52, static_cast<std::uint8_t>(id % 200)); },
+                [this](int min, int max) {
+                    Draws.push_back(std::to_string(min) + ".." + std::to_string(max));
+                    return NextDraw;
+                }};
+    }
+    Reports Hub;
+    std::vector<std::string> Draws;
+    int NextDraw = 4321;
+    KlondikeDailyLevelProvider Provider{nullptr, &Hub, Fallback()};
+    Engine::DateTime March7{2024, 3, 7};
+};
+
+TEST(DailyLevelRecordTest, OnlyADecodedRecordOfFiftyTwoCardsIsADayRecord) {
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool read;
+        bool decodeError;
+    } cases[] = {
+        {"52 cards", Write(Level(17, 52)), true, false},
+        {"a level id outside 1..10000 is kept", Write(Level(27000, 52)), true, false},
+        {"51 cards", Write(Level(17, 51)), false, false},
+        {"53 cards", Write(Level(17, 53)), false, false},
+        {"no cards", Write(HarrowdeckDCLevel{5, {}}), false, false},
+        {"empty", Bytes{}, false, true},
+        {"cut short",
+         [] {
+             auto b = Write(Level(17, 52));
+             b.resize(b.size() / 2);
+             return b;
+         }(),
+         false, true},
+        {"another container", Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto record = ReadDailyLevelRecord(c.bytes, error);
+        EXPECT_EQ(record.has_value(), c.read);
+        EXPECT_EQ(!error.empty(), c.decodeError) << error;
+        if (record) {
+            EXPECT_EQ(*record, c.name == std::string("52 cards") ? Level(17, 52) : Level(27000, 52));
+        }
+    }
+}
+
+TEST_F(KlondikeDailyLevelProviderTest, ADayRecordIsTheDealAsDecodedWithoutReport) {
+    bool exists = false;
+    const auto level = Provider.FromContent(March7, Write(Level(27000, 52)), exists);
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(level, Level(27000, 52));
+    EXPECT_TRUE(Hub.Log.empty());
+    EXPECT_TRUE(Draws.empty());
+}
+
+TEST_F(KlondikeDailyLevelProviderTest, WithoutAUsableRecordEveryCallDrawsARandomDealAndReportsIt) {
+    const std::string missing = "dc no_data level_3_7 level_3_7 contents in qfr_pack for 3_2024 is null, ex nine";
+    bool exists = true;
+    // No content at all (the manager is not started): the pack is asked again on each call.
+    auto level = Provider.GetLevel(March7, exists);
+    ASSERT_TRUE(level);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(level->LevelId, 4321);
+    EXPECT_EQ(level->CardBytes.size(), 52U);
+    NextDraw = 9;
+    level = Provider.GetLevel(March7, exists);
+    EXPECT_EQ(level->LevelId, 9);
+    EXPECT_EQ(Draws, (std::vector<std::string>{"1..10000", "1..10000"}));
+    EXPECT_EQ(Hub.Log, (std::vector<std::string>{missing, missing}));
+
+    Hub.Log.clear();
+    Provider.FromContent(Engine::DateTime(2024, 12, 25), Write(Level(3, 53)), exists);
+    EXPECT_FALSE(exists);
+    Provider.FromContent(March7, Bytes{200, 0}, exists);
+    ASSERT_EQ(Hub.Log.size(), 2U);
+    EXPECT_EQ(Hub.Log[0], "dc no_data level_12_25 level_12_25 contents in qfr_pack for 12_2024 is null, ex nine");
+    // A record that does not decode names the decoding error.
+    EXPECT_EQ(Hub.Log[1].rfind("dc no_data level_3_7 level_3_7 contents in qfr_pack for 3_2024 is null, ex ", 0), 0U);
+    EXPECT_NE(Hub.Log[1], missing);
+}
+
+TEST_F(KlondikeDailyLevelProviderTest, TheRulesEngineTakesTheDealOfTheTicksDate) {
+    const auto deal = Provider.GetLevel(Core::GameDataProvider::DateTicks::FromDate(2024, 3, 7));
+    EXPECT_EQ(deal.LevelId, 4321);
+    EXPECT_EQ(deal.CardBytes, Bytes(52, static_cast<std::uint8_t>(4321 % 200)));
+    EXPECT_EQ(Hub.Log.size(), 1U);
+    EXPECT_NE(Hub.Log[0].find("level_3_7"), std::string::npos);
+}
+
+TEST(DailyLevelProviderBaseTest, TheBaseHasNoDeals) {
+    DailyLevelProvider base(nullptr, nullptr);
+    bool exists = true;
+    EXPECT_FALSE(base.GetLevel(Engine::DateTime(2024, 3, 7), exists));
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(base.MaxLevelsCount(), 0);
+    EXPECT_EQ(base.GetLevel(Core::GameDataProvider::DateTicks::FromDate(2024, 3, 7)).LevelId, 0);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Adapters::DailyChallenge

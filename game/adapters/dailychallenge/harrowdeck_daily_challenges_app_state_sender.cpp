@@ -1,0 +1,126 @@
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+
+#include <utility>
+
+#include "game/adapters/dailychallenge/daily_level_provider.h"
+#include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
+#include "sdk/ui/standard/tab_bar.h"
+
+namespace Harrowdeck::Adapters::DailyChallenge {
+
+namespace {
+
+constexpr const char* CalendarPlacement = "daily_challenge_calendar";
+constexpr const char* BannerPlacement = "daily_challenge_banner";
+constexpr const char* RestartPlacement = "daily_challenge_restart";
+constexpr const char* CalendarSheetPlacement = "daily_challenge";
+constexpr const char* MainScreenSheetPlacement = "main_screen";
+
+}  // namespace
+
+void HarrowdeckDailyChallengesAppStateSender::Init(DailyChallengesHost host, DailyChallengesSession session) {
+    _host = std::move(host);
+    _session = session;
+}
+
+Session::SaveDate HarrowdeckDailyChallengesAppStateSender::ToSaveDate(const Date& date) {
+    return Session::SaveDate{Session::LocalDate{date.Year(), date.Month(), date.Day()}, false};
+}
+
+std::optional<Session::GameSaveRecord> HarrowdeckDailyChallengesAppStateSender::SaveOf(const Date& date) const {
+    if (_session.Saves == nullptr || _session.Keys == nullptr) return std::nullopt;
+    return _session.Saves->GetSaveRecord(_session.Keys->GetDailySaveKey(ToSaveDate(date)));
+}
+
+void HarrowdeckDailyChallengesAppStateSender::RequestLevelStart(const Date& date, float progress,
+                                                                PlayClickSource source, bool) {
+    _requestDate = date;
+    _requestSource = source;
+    _requestProgress = progress;
+    const auto save = SaveOf(date);
+    const float deciding = save ? save->Progress : progress;
+    if (deciding > 0.0f && deciding < 1.0f && _host.OpenActionSheet) {
+        const bool calendar = source == PlayClickSource::calendar;
+        const bool opened =
+            _host.OpenActionSheet(calendar ? CalendarSheetPlacement : MainScreenSheetPlacement, calendar,
+                                  [this](bool restart) { StartDailyLevel(restart, PlayClickSource::action_sheet); });
+        if (opened) return;
+    }
+    StartDailyLevel(false, source);
+}
+
+void HarrowdeckDailyChallengesAppStateSender::StartDailyLevel(bool restart, PlayClickSource source) {
+    if (_host.SetLastSelectedDate) _host.SetLastSelectedDate(_requestDate);
+    if (_requestSource == PlayClickSource::calendar && _host.OnCalendarPlay) _host.OnCalendarPlay();
+    if (restart) {
+        if (_session.Games != nullptr) {
+            const auto save = SaveOf(_requestDate);
+            _session.Games->RestartGame(save ? std::optional<Session::GameSave>(save->Save) : std::nullopt,
+                                        RestartPlacement);
+        }
+    } else {
+        const std::string placement = source == PlayClickSource::banner ? BannerPlacement : CalendarPlacement;
+        const bool fromMenu = _host.StartFromMenu && _host.StartFromMenu(placement);
+        if (!fromMenu && _session.Games != nullptr)
+            _session.Games->StartDaily(ToSaveDate(_requestDate), CalendarPlacement);
+    }
+    if (const auto levels = _levels.lock()) {
+        bool exists = false;
+        if (const auto level = levels->GetLevel(_requestDate, exists)) SetLevelId(level->LevelId);
+    }
+    _started.Raise(_requestDate, _requestProgress, _requestSource);
+    CloseDailyUI.Raise();
+}
+
+void HarrowdeckDailyChallengesAppStateSender::RequestLevelStartError(
+    const Date&, std::shared_ptr<const Quillfern::DailyChallenge::DailyChallengeQuillPopupData> popupData,
+    std::shared_ptr<const Quillfern::Core::IFallbackData>) {
+    AppPopupStateChanged.Raise(true);
+    if (!_host.ShowErrorPopup || !popupData) return;
+    auto first = [this] {
+        if (_host.PlayClick) _host.PlayClick();
+        AppPopupStateChanged.Raise(false);
+    };
+    std::function<void()> second;
+    if (popupData->Button2Data) {
+        second = [this] {
+            AppPopupStateChanged.Raise(false);
+            if (_host.OpenHelpCenter) _host.OpenHelpCenter();
+        };
+    }
+    _host.ShowErrorPopup(std::move(popupData), std::move(first), std::move(second));
+}
+
+std::shared_ptr<Quillfern::UI::IWindowsManager> HarrowdeckDailyChallengesAppStateSender::GetWindowsManager() {
+    return _host.WindowsManager ? _host.WindowsManager() : nullptr;
+}
+
+void HarrowdeckDailyChallengesAppStateSender::OnBackEscape() {
+    if (_host.PlayClick) _host.PlayClick();
+    if (_host.BackToMainScreen)
+        _host.BackToMainScreen([this] { CloseDailyUI.Raise(); });
+    else
+        CloseDailyUI.Raise();
+}
+
+void HarrowdeckDailyChallengesAppStateSender::OnTabBarClick(Quillfern::UI::TabBarButtonType button) {
+    if (button == Quillfern::UI::TabBarButtonType::DailyChallenge || !_host.TabBarClick) return;
+    _host.TabBarClick(button, [this](std::function<void()> completion) {
+        CloseDailyUI.Raise();
+        if (completion) completion();
+    });
+}
+
+std::vector<Quillfern::UI::TabBarButtonType> HarrowdeckDailyChallengesAppStateSender::GetTabBarButtons() {
+    return _host.TabBarButtons ? _host.TabBarButtons() : std::vector<Quillfern::UI::TabBarButtonType>{};
+}
+
+void HarrowdeckDailyChallengesAppStateSender::ShowLoadingScreen(std::function<void()>) {
+    if (_host.ShowLoadingScreen) _host.ShowLoadingScreen();
+}
+
+void HarrowdeckDailyChallengesAppStateSender::CloseLoadingScreen() {
+    if (_host.CloseLoadingScreen) _host.CloseLoadingScreen();
+}
+
+}  // namespace Harrowdeck::Adapters::DailyChallenge
