@@ -4,10 +4,10 @@
 
 #include "sdk/events/core/localization/event_localization_files.h"
 #include "sdk/events/core/localization/localization_utils.h"
-#include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/packages/testing/packages_fixture.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/services/localization/i_additional_localization_provider.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/testing/test_languages.h"
