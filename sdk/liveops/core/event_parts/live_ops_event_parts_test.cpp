@@ -7,13 +7,12 @@
 #include "sdk/liveops/core/event_parts/live_ops_event_packages_validation_manager.h"
 #include "sdk/liveops/core/event_parts/live_ops_event_resources_manager.h"
 #include "sdk/liveops/core/event_parts/live_ops_event_start_conditions_manager.h"
+#include "sdk/liveops/core/event_parts/testing/live_ops_event_parts_testing.h"
 #include "sdk/liveops/resources/resource_manager/testing/live_ops_downloads_fixture.h"
-#include "sdk/net/bundles/event_asset_bundle.h"
 
 namespace LiveOps {
 namespace {
 
-using Quillfern::Bundles::EventAssetBundle;
 using Type = LiveOpsResourceType;
 
 // A checker the test reports reached by hand.
@@ -98,14 +97,6 @@ TEST(LiveOpsEventStartConditionsTest, NoCheckersReachAtOnceAndAStoppedManagerNev
     EXPECT_EQ(reached, 3);
 }
 
-// The awards module as the host hands it over: records the calls.
-class RecordingAwards final : public ILiveOpsAwards {
-public:
-    void CacheThumbnail(std::uint32_t id) override { Cached.push_back(id); }
-    void ClaimEventAward(std::uint32_t id) override { Claimed.push_back(id); }
-    std::vector<std::uint32_t> Cached, Claimed;
-};
-
 // Packages saved straight into the cache of a real resource manager.
 class LiveOpsEventPartsTest : public Testing::LiveOpsDownloadsFixture {
 protected:
@@ -118,12 +109,8 @@ protected:
         Shared.reset();
         LiveOpsDownloadsFixture::TearDown();
     }
-    void SaveBundle(Type type, int id, const std::vector<std::pair<EventAssetBundle::Asset, std::string>>& assets) {
-        std::vector<std::pair<EventAssetBundle::Asset, std::vector<std::uint8_t>>> built;
-        for (const auto& [asset, text] : assets)
-            built.emplace_back(asset, std::vector<std::uint8_t>(text.begin(), text.end()));
-        ASSERT_TRUE(Manager->Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(type, id),
-                                                 EventAssetBundle::Build(built), "2026-12-01T07:00:00Z"));
+    void SaveBundle(Type type, int id, const Testing::BundleAssets& assets) {
+        Testing::SaveBundle(*Manager, type, id, assets);
     }
     static constexpr const char* Texts =
         R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
@@ -273,7 +260,7 @@ TEST_F(LiveOpsEventPartsTest, AValidEventHandsOverEveryPackageAndAsksForNoUpdate
 }
 
 TEST_F(LiveOpsEventPartsTest, AwardRewardsBecomeMedalsOfTheConfigsCustomAwards) {
-    auto awards = std::make_shared<RecordingAwards>();
+    auto awards = std::make_shared<Testing::RecordingAwards>();
     const LiveOpsEventAwardsManager manager({{501, 1}, {502, 2}, {503, 2}}, 7, awards);
     EXPECT_EQ(awards->Cached, (std::vector<std::uint32_t>{501, 502, 503}));
     EXPECT_EQ(manager.GetAwards(), (std::vector<std::uint32_t>{501, 502, 503}));
