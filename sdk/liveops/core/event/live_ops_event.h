@@ -37,6 +37,8 @@ public:
 
     // ---- identity ----
     [[nodiscard]] const LiveOpsEventConfig& Config() const { return _config; }
+    // Takes the newer entry's stamp and changed packages (the event's id stays).
+    void UpdateConfig(const LiveOpsEventConfig& newer) { _config.Update(&newer); }
     [[nodiscard]] int Id() const { return _config.id; }
     [[nodiscard]] const std::string& AnalyticsId() const { return _analyticsId; }
     [[nodiscard]] bool IsStartEvent() const { return _config.start_event; }
