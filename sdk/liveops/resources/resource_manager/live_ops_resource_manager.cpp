@@ -164,6 +164,8 @@ void LiveOpsResourceManager::StartNext(bool afterError) {
         _currentEvent->StartDownload();
         if (_currentEvent->State() != EventToDownload::DownloadState::Complete) break;
         FinishJob(_currentEvent);
+        // The event-downloaded callback may have queued and started a run itself.
+        if (_isLoading) return;
         afterError = false;
     }
     _isLoading = true;
