@@ -294,5 +294,47 @@ TEST_F(LiveOpsEventTest, TheHostsPackCheckFailsTheLevelsAndUnknownTypesThrow) {
     EXPECT_FALSE(LiveOpsImplementationFactory::ValidateConfig(2));
 }
 
+// The host's sync copy: records held in memory, apart from the store.
+class MemoryCollection final : public ILiveOpsProgressCollection {
+protected:
+    std::shared_ptr<void> GetRecord(const ProgressRecordKind& kind, const std::string& id) override {
+        const auto found = _records.find(std::string(kind.Name) + id);
+        return found == _records.end() ? nullptr : kind.FromJson(found->second);
+    }
+    void SetRecord(const ProgressRecordKind& kind, const std::string& id, const void* record) override {
+        _records[std::string(kind.Name) + id] = kind.ToJson(record);
+    }
+    std::vector<std::shared_ptr<void>> GetAllRecords(const ProgressRecordKind&) override { return {}; }
+    bool DeleteRecord(const ProgressRecordKind& kind, const std::string& id) override {
+        return _records.erase(std::string(kind.Name) + id) > 0;
+    }
+    bool DeleteAllRecords(const ProgressRecordKind&) override { return false; }
+
+private:
+    std::map<std::string, nlohmann::json> _records;
+};
+
+TEST_F(LiveOpsEventTest, ASyncedCopyRaisesLevelsAndTheStageButNotLevelsInProgress) {
+    auto& event = Start(LiveOpsEventType::postcard);
+    event.SetLevelComplete("A");
+    MemoryCollection sync;
+    auto levels = *Collection->GetProgress<LiveOpsPostcardLevelsProgress>(7);
+    (*levels.Levels)[1].State = LiveOpsLevelState::Complete;
+    (*levels.Levels)[1].Progress = 1.0f;
+    (*levels.Levels)[2].State = LiveOpsLevelState::Played;
+    (*levels.Levels)[2].Progress = 0.5f;
+    sync.SetProgress(7, levels);
+    const auto syncProgress = event.Progress();
+    EXPECT_FALSE(event.Merge(sync, nullptr, false));
+    const int reports = ProgressReports;
+    EXPECT_TRUE(event.Merge(sync, &syncProgress, false));
+    EXPECT_GT(ProgressReports, reports);
+    EXPECT_EQ(event.GetLevel("B")->State, LiveOpsLevelState::Complete);
+    EXPECT_FLOAT_EQ(event.GetLevel("C")->Progress, 0.0f);  // levels in progress are not synced
+    EXPECT_EQ(event.Progress().EventStage, 1);
+    EXPECT_EQ(Collection->GetProgress<LiveOpsPostcardLevelsProgress>(7)->GetIncompleteCount(), 1);
+    EXPECT_FALSE(event.Merge(sync, &syncProgress, false));  // nothing new
+}
+
 }  // namespace
 }  // namespace LiveOps
