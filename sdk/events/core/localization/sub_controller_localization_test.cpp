@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/events/core/localization/event_localization_files.h"
 #include "sdk/events/core/localization/localization_utils.h"
-#include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/packages/testing/packages_fixture.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
+#include "sdk/services/localization/event_localization_files.h"
 #include "sdk/services/localization/i_additional_localization_provider.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/testing/test_languages.h"
@@ -17,6 +17,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Localization::ArabicShaper;
+using Localization::EventLocalizationFiles;
 
 Bytes ToBytes(const std::string& text) {
     return Bytes(text.begin(), text.end());

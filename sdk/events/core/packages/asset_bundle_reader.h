@@ -20,10 +20,16 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
-#include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
 
 namespace Quillfern::Events::Core {
+
+// The framework's packages are the shared typed bundles.
+using Bundles::BundleAsset;
+using Bundles::BytesBundleAsset;
+using Bundles::EventAssetBundle;
+using Bundles::TextBundleAsset;
 
 class AssetBundleReader {
 public:

@@ -6,6 +6,7 @@
 // window templates, gradient colours, award images by quality, theme
 // settings). Their values are authored in the packages.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,19 @@ struct LiveOpsThemeData {
 [[nodiscard]] std::optional<std::string> FindThemeSettingsPath(
     const std::optional<std::vector<LiveOpsThemeData>>& themes, std::string_view themeName);
 
+// Both data assets are JSON text assets of a package's bundle, under their
+// type names, with the field names below as keys (absent keys keep their
+// defaults; colours are [r, g, b, a] floats):
+//
+//   {"_bannerPhone":"BannerPhone","_bannerTablet":"BannerTablet",
+//    "_themeSettings":[{"ThemeName":"Dark","ThemePath":"banner_dark"}]}
+//
+// A text that is not such an object makes no asset, with the reason.
 class LiveOpsBannerData {
 public:
+    static constexpr std::string_view BundleAssetType = "LiveOpsBannerData";
+    static std::shared_ptr<LiveOpsBannerData> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
+
     std::string _bannerPhone;
     std::string _bannerTablet;
     std::optional<std::vector<LiveOpsThemeData>> _themeSettings;
@@ -45,8 +57,11 @@ public:
     }
 };
 
+// In the asset: {"Quality":1,"Sprite":"<image asset name>"}; the image is
+// made by whoever shows the award.
 struct QualityAward {
     int Quality = 0;
+    std::string SpriteName;
     std::shared_ptr<Engine::Sprite> Sprite;
 };
 
@@ -58,6 +73,9 @@ struct LiveOpCustomColor {
 
 class LiveOpsBundleData {
 public:
+    static constexpr std::string_view BundleAssetType = "LiveOpsBundleData";
+    static std::shared_ptr<LiveOpsBundleData> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
+
     // The window templates of the event's screens.
     std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> UiScreenSettings;
     // The event screens' gradient backdrop.
@@ -70,6 +88,15 @@ public:
         return FindThemeSettingsPath(_themeSettings, themeName);
     }
     [[nodiscard]] const std::vector<QualityAward>& GetCustomAwards() const { return _qualityAwards; }
+};
+
+// The banner view template named by the banner data: a "Template" asset's
+// text, made into the live banner by the banner's own code.
+struct LiveOpsBannerTemplate {
+    static constexpr std::string_view BundleAssetType = "Template";
+    std::string Name;
+    std::string Text;
+    static std::shared_ptr<LiveOpsBannerTemplate> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
 };
 
 }  // namespace LiveOps

@@ -44,5 +44,38 @@ TEST(LiveOpsBundleDataTest, TheBannerTemplateFollowsTheDevice) {
     Quillfern::Core::ScreenUtils::Reset();
 }
 
+// The data assets come from downloaded packages: every cut-short or
+// damaged text makes an asset or none with a reason, never an exception.
+TEST(LiveOpsBundleDataTest, DamagedSettingsTextsGiveNoAssetWithAReason) {
+    const std::string full =
+        R"({"_bannerPhone":"P","_bannerTablet":"T","EventTopColor":[1,0.5,0,1],"EventBottomColor":[0,0,0,1],)"
+        R"("_qualityAwards":[{"Quality":2,"Sprite":"gold"}],"_themeSettings":[{"ThemeName":"Dark","ThemePath":"d"}]})";
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n < full.size(); ++n) texts.push_back(full.substr(0, n));
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        for (const char c : {'"', '[', '{', '1', 'x'}) {
+            auto damaged = full;
+            damaged[i] = c;
+            texts.push_back(damaged);
+        }
+    }
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+        std::string error;
+        std::shared_ptr<LiveOpsBannerData> banner;
+        ASSERT_NO_THROW(banner = LiveOpsBannerData::FromBundleBytes(bytes, error));
+        EXPECT_TRUE(banner || !error.empty());
+        error.clear();
+        std::shared_ptr<LiveOpsBundleData> bundle;
+        ASSERT_NO_THROW(bundle = LiveOpsBundleData::FromBundleBytes(bytes, error));
+        EXPECT_TRUE(bundle || !error.empty());
+    }
+    std::string error;
+    const auto bundle = LiveOpsBundleData::FromBundleBytes(std::vector<std::uint8_t>(full.begin(), full.end()), error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->EventTopColor, (Engine::Color{1, 0.5f, 0, 1}));
+}
+
 }  // namespace
 }  // namespace LiveOps

@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/preference_store.h"
-#include "sdk/native/bridge/wrapper_context.h"
-#include "sdk/native/testing/native_sdk_fixture.h"
+#include "sdk/liveops/resources/package_readers/testing/live_ops_cache_fixture.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
-#include "sdk/persistence/stores/json_provider.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 
 namespace Quillfern::ResourceManagers {
 namespace {
@@ -24,22 +20,15 @@ constexpr const char* Pack = "LevelsPack/512.qfr";
 constexpr const char* Sequence = R"({"Levels":[{"S":0,"D":1,"Id":"L1","B":2}]})";
 
 // Packages saved into a real cache folder, read through the manager.
-class QfrResourceManagerTest : public Native::Testing::NativeSdkFixture {
+class QfrResourceManagerTest : public Testing::LiveOpsCacheFixture {
 protected:
     void SetUp() override {
-        NativeSdkFixture::SetUp();
-        Native::WrapperContext::Reset();
-        Install();
-        Engine::PreferenceStore::UseFile((Folder / "preferences.json").string());
-        Store = std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>());
-        Cache = std::make_shared<CacheManager>((Folder / "cache").string(), Store);
+        LiveOpsCacheFixture::SetUp();
         Manager = std::make_unique<QfrResourceManager>(Cache);
     }
     void TearDown() override {
         Manager.reset();
-        Cache.reset();
-        Native::WrapperContext::Reset();
-        NativeSdkFixture::TearDown();
+        LiveOpsCacheFixture::TearDown();
     }
     static std::vector<std::uint8_t> Package(QFR::QFRDataType type) {
         QFR::QfrPackageWriter writer;
@@ -52,8 +41,6 @@ protected:
         ASSERT_TRUE(Cache->SaveToCache(Pack, bytes, "2024-03-01T10:00:00Z"));
     }
 
-    std::shared_ptr<DataManagement::PrefsDataProvider> Store;
-    std::shared_ptr<CacheManager> Cache;
     std::unique_ptr<QfrResourceManager> Manager;
 };
 

@@ -22,11 +22,11 @@
 
 #include "engine/platform/preference_store.h"
 #include "sdk/events/core/common/themes/common_event_themes_provider.h"
-#include "sdk/events/core/localization/event_localization_files.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/services/localization/event_localization_files.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/services/themes/theme_settings.h"
@@ -120,8 +120,8 @@ public:
         }
         const std::string text = nlohmann::json{{"UseHindu", false}, {"Files", files}}.dump();
         std::string error;
-        auto package =
-            EventLocalizationFiles::FromBundleBytes(std::vector<std::uint8_t>(text.begin(), text.end()), error);
+        auto package = Localization::EventLocalizationFiles::FromBundleBytes(
+            std::vector<std::uint8_t>(text.begin(), text.end()), error);
         ASSERT_TRUE(package) << error;
         auto provider = _localization.CreateAdditionalProvider(type, id, package->Files, "", 0, true);
         ASSERT_TRUE(_localization.TryAddLocalizationEvent(provider));

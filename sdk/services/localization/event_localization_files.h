@@ -1,7 +1,7 @@
 #pragma once
 // EventLocalizationFiles: an event's text files as its package carries them,
-// a bundle asset of type "LocalizationFiles" (read with the packages
-// service's GetBundleResource). The asset is JSON:
+// a bundle asset of type "LocalizationFiles" (sdk/net/bundles; read by the
+// live-event and live-ops package readers). The asset is JSON:
 //
 //   {"UseHindu":false,
 //    "Files":[{"LanguageCode":"en,en_us","IsArabic":false,"IsDefault":true,
@@ -18,15 +18,15 @@
 
 #include "sdk/services/localization/localization_files.h"
 
-namespace Quillfern::Events::Core {
+namespace Quillfern::Localization {
 
 struct EventLocalizationFiles {
     static constexpr std::string_view BundleAssetType = "LocalizationFiles";
 
-    std::shared_ptr<Localization::LocalizationTextFiles> Files;
+    std::shared_ptr<LocalizationTextFiles> Files;
 
     [[nodiscard]] static std::shared_ptr<EventLocalizationFiles> FromBundleBytes(std::vector<std::uint8_t> bytes,
                                                                                  std::string& error);
 };
 
-}  // namespace Quillfern::Events::Core
+}  // namespace Quillfern::Localization

@@ -1,5 +1,5 @@
 #pragma once
-// EventAssetBundle: an asset bundle as the event packages carry it, a QFR
+// EventAssetBundle: an asset bundle as the live packages carry it, a QFR
 // package of named assets with the manifest resource "bundle_manifest.json"
 // that lists every asset's name and type in order:
 //
@@ -22,7 +22,7 @@ namespace Quillfern::QFR {
 class QFRPackageParser;
 }
 
-namespace Quillfern::Events::Core {
+namespace Quillfern::Bundles {
 
 class EventAssetBundle {
 public:
@@ -79,4 +79,4 @@ struct BytesBundleAsset {
     static std::shared_ptr<BytesBundleAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
 };
 
-}  // namespace Quillfern::Events::Core
+}  // namespace Quillfern::Bundles

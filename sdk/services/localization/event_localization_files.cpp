@@ -1,11 +1,11 @@
-#include "sdk/events/core/localization/event_localization_files.h"
+#include "sdk/services/localization/event_localization_files.h"
 
 #include <nlohmann/json.hpp>
 
 #include "sdk/services/localization/localization_data.h"
 #include "sdk/services/localization/text_asset.h"
 
-namespace Quillfern::Events::Core {
+namespace Quillfern::Localization {
 
 using nlohmann::json;
 
@@ -31,7 +31,7 @@ std::shared_ptr<EventLocalizationFiles> EventLocalizationFiles::FromBundleBytes(
         error = "the localization files are not a JSON object";
         return nullptr;
     }
-    auto files = std::make_shared<Localization::LocalizationTextFiles>();
+    auto files = std::make_shared<LocalizationTextFiles>();
     if (!ReadFlag(root, "UseHindu", files->UseHinduFlag, error, "the localization files") ||
         !ReadFlag(root, "UseHijriCalendar", files->UseHijriCalendarFlag, error, "the localization files")) {
         return nullptr;
@@ -64,17 +64,16 @@ std::shared_ptr<EventLocalizationFiles> EventLocalizationFiles::FromBundleBytes(
             return nullptr;
         }
         const std::string text = texts->dump();
-        std::optional<Localization::LocalizationData> data;
+        std::optional<LocalizationData> data;
         std::string parseError;
-        if (!Localization::LocalizationTextFileUtils::TryParse(text, isArabic, isDefault, data, parseError)) {
+        if (!LocalizationTextFileUtils::TryParse(text, isArabic, isDefault, data, parseError)) {
             error = where + " (" + code->get<std::string>() + "): " + parseError;
             return nullptr;
         }
-        files->FilesList.push_back(std::make_shared<Localization::LocalizationTextFile>(
-            code->get<std::string>(), Localization::TextAsset::FromText(code->get<std::string>(), text), isArabic,
-            isDefault));
+        files->FilesList.push_back(std::make_shared<LocalizationTextFile>(
+            code->get<std::string>(), TextAsset::FromText(code->get<std::string>(), text), isArabic, isDefault));
     }
     return std::make_shared<EventLocalizationFiles>(EventLocalizationFiles{std::move(files)});
 }
 
-}  // namespace Quillfern::Events::Core
+}  // namespace Quillfern::Localization

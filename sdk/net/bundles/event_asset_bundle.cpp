@@ -1,4 +1,4 @@
-#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
 
 #include <set>
 
@@ -7,7 +7,7 @@
 #include "sdk/net/qfr/qfr_package_parser.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 
-namespace Quillfern::Events::Core {
+namespace Quillfern::Bundles {
 
 using Quillfern::Core::Result;
 
@@ -95,4 +95,4 @@ std::shared_ptr<BytesBundleAsset> BytesBundleAsset::FromBundleBytes(std::vector<
     return asset;
 }
 
-}  // namespace Quillfern::Events::Core
+}  // namespace Quillfern::Bundles
