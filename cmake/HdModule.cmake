@@ -144,7 +144,7 @@ function(hd_add_module)
 
   if(HD_BUILD_TESTS AND own_tests)
     add_executable(${M_NAME}_test ${own_tests})
-    target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gmock_main GTest::gtest Threads::Threads)
+    target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} hd_isolated_data_home GTest::gmock_main GTest::gtest Threads::Threads)
     gtest_discover_tests(${M_NAME}_test
       TEST_PREFIX "${M_NAME}."
       DISCOVERY_MODE PRE_TEST
