@@ -112,6 +112,7 @@ void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData
     SendCalibrationEvent(*tournament);
     RetrieveLeaderBoards(tournament->Scores);
     UpdateState();
+    if (_context.Updated) _context.Updated(*this);
     OnTournamentUpdated.Raise();
 }
 
@@ -134,7 +135,10 @@ void TournamentEvent::UpdateWithResponse_Finished(const TournamentsResponseTourn
                          [](const auto& a, const auto& b) { return a.BoardType < b.BoardType; });
     }
     State = TournamentState::Finished;
-    if (!Data.Progress().FinishEventSend) SendFinishEvent();
+    if (!Data.Progress().FinishEventSend) {
+        if (_context.Finished) _context.Finished(*this);
+        SendFinishEvent();
+    }
     OnTournamentUpdated.Raise();
 }
 
