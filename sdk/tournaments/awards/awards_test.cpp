@@ -113,7 +113,7 @@ protected:
         Record = t;
         TournamentsResponseData holder;
         holder.TournamentOptionalField = {t};
-        TournamentEventContext context{Storage.get(), &Clock, {}, {}, {}, {}};
+        TournamentEventContext context{Storage.get(), &Clock, {}, {}, {}, {}, {}};
         context.Updated = [this](TournamentEvent& e) { Stats.ProceedTournamentUpdated(&e); };
         context.Finished = [this](TournamentEvent& e) { Stats.ProceedTournamentFinished(&e); };
         auto tournament = std::make_shared<TournamentEvent>(holder, context);

@@ -98,7 +98,7 @@ protected:
         Awards->Initialize([this](const TournamentsAwardEvent& award) { Rewards.push_back(award); });
         Stats.Initialize([this](const std::string& id) { Participants.push_back(id); },
                          [this](const std::string& id, int rank) { Finished.emplace_back(id, rank); });
-        TournamentEventContext context{Storage.get(), &Clock, {}, {}, {}, {}};
+        TournamentEventContext context{Storage.get(), &Clock, {}, {}, {}, {}, {}};
         context.Updated = [this](TournamentEvent& t) { Stats.ProceedTournamentUpdated(&t); };
         context.Finished = [this](TournamentEvent& t) { Stats.ProceedTournamentFinished(&t); };
         Events = std::make_unique<TournamentsEventController>(

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sdk/tournaments/backend/tournaments_response.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
-#include "sdk/tournaments/integration/tournaments_paths.h"
 #include "sdk/tournaments/manager/testing/backend_service_fixture.h"
 #include "sdk/tournaments/manager/tournaments_manager_data.h"
 #include "sdk/tournaments/progress/saved_games_provider.h"
@@ -43,8 +41,9 @@ protected:
         ASSERT_TRUE(wrapper->Write().IsSuccess);
     }
     static std::optional<std::string> Action(const RecordedRequest& r) { return r.Header("X-Quill-Action"); }
-    bool FileExists(const char* name) const {
-        return std::filesystem::exists(Folder / "data" / TournamentsPaths::Directory() / name);
+    template <typename W>
+    bool Exists() const {
+        return W::Create(*Storage)->IsExistsOnDisk();
     }
 };
 
@@ -160,7 +159,7 @@ TEST_F(TournamentsRequestManagerTest, AChangeOfUserSendsTheOldGamesUnderTheOldTo
     Controller->GamesProvider()->SavePassedLevel(0, "");  // before any token: the new user's
     Controller->Initialize();
     EXPECT_EQ(Log, (std::vector<std::string>{"logout", "login desktop-quid"}));
-    EXPECT_FALSE(FileExists("events_progress"));
+    EXPECT_FALSE(Exists<TournamentsEventProgressDataWrapper>());
     ASSERT_TRUE(PumpUntilAnswered(2));
     const auto posts = Posts();
     ASSERT_EQ(posts.size(), 2u);
@@ -196,8 +195,8 @@ TEST_F(TournamentsRequestManagerTest, AnEmptyPlayerIdLogsTheStoredUserOutAndSend
     });
     Controller->Initialize();
     EXPECT_EQ(Log, std::vector<std::string>{"logout"});
-    EXPECT_FALSE(FileExists("user_token"));
-    EXPECT_FALSE(FileExists("tournaments_response"));
+    EXPECT_FALSE(Exists<UserTokenDataWrapper>());
+    EXPECT_FALSE(Exists<TournamentsResponseDataWrapper>());
     Controller->TrySendRequestToServer(RequestReason::click);
     Host->LevelCompleted.Raise(5);
     FrameHost->Tick(0.016f);

@@ -51,7 +51,7 @@ std::string PlaceText(int place) {
 
 TournamentEvent::TournamentEvent(const TournamentsResponseData& response, TournamentEventContext context)
     : Id(ActualTournament(response) ? ActualTournament(response)->Uuid : std::string()),
-      Data(Id, StorageOf(context), context.Directory),
+      Data(Id, StorageOf(context), context.Directory, context.LegacyProgress),
       _context(std::move(context)) {
     if (const auto* record = ActualTournament(response)) RetrieveInfo(InfoOf(*record));
     auto& progress = Data.Progress();

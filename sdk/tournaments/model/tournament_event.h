@@ -42,6 +42,8 @@ struct TournamentEventContext {
     // applied (the participation and finish notices).
     std::function<void(TournamentEvent&)> Updated;
     std::function<void(TournamentEvent&)> Finished;
+    // The progress an older module version kept, for a new progress file.
+    TournamentEventData::LegacyProgress LegacyProgress;
 };
 
 class TournamentEvent {

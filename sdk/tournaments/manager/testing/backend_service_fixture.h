@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +22,8 @@
 #include "sdk/tournaments/backend/app_info_provider.h"
 #include "sdk/tournaments/backend/tournaments_server_link.h"
 #include "sdk/tournaments/data/common_persistent_data_wrapper.h"
+#include "sdk/tournaments/files/tournaments_file_wrappers.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
-#include "sdk/tournaments/integration/tournaments_paths.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/manager/tournaments_backend_controller.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
@@ -107,9 +106,17 @@ protected:
         Failures = 0;
         Server.ClearRequests();
         Server.ClearFaults();
-        if (clear) std::filesystem::remove_all(Folder / "data" / TournamentsPaths::Directory());
+        if (clear) ClearModuleFiles();
         if (change) change();
         CreateController();
+    }
+    void ClearModuleFiles() {
+        UserTokenDataWrapper::Create(*Storage)->Delete();
+        LastRequestDataWrapper::Create(*Storage)->Delete();
+        TournamentsResponseDataWrapper::Create(*Storage)->Delete();
+        TournamentsSavedGameResultsDataWrapper::Create(*Storage)->Delete();
+        TournamentsEventProgressDataWrapper::Create(*Storage)->Delete();
+        CommonPersistentDataWrapper::Create(*Storage)->Delete();
     }
     void CreateController() {
         Data = MakeData();
