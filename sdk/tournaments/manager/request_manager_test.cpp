@@ -218,6 +218,41 @@ TEST_F(TournamentsRequestManagerTest, TheStoredUserReplaysTheSavedAnswerOrAsksFo
     EXPECT_EQ(Client.ActiveTransfers(), 0);
 }
 
+TEST_F(TournamentsRequestManagerTest, WithNoSavedAnswerTheOlderSavesTournamentIsAskedForAndThenForgotten) {
+    const struct {
+        const char* Name;
+        std::optional<std::string> IdToMigrate;
+        std::optional<std::string> Action;
+    } cases[] = {
+        {"an older save's tournament", "t-3", "upgrade"},
+        {"none", std::nullopt, "session"},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart(
+            [&] {
+                StoreUser("desktop-quid");
+                if (c.IdToMigrate) {
+                    auto info = TournamentInfoDataWrapper::Create(*Storage);
+                    info->Data().Id = *c.IdToMigrate;
+                    ASSERT_TRUE(info->Write().IsSuccess);
+                }
+            },
+            true);
+        EXPECT_EQ(Controller->TournamentIdToMigrate(), c.IdToMigrate);
+        Controller->Initialize();
+        ASSERT_TRUE(PumpUntilAnswered(1));
+        const auto posts = Posts();
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(Action(posts[0]), c.Action);
+        EXPECT_EQ(posts[0].Header("X-Quill-Tournament"), c.IdToMigrate);
+        ASSERT_EQ(Updates.size(), 1u);  // accepted: the older save is done with
+        EXPECT_FALSE(Controller->TournamentIdToMigrate());
+        EXPECT_FALSE(Exists<TournamentInfoDataWrapper>());
+    }
+}
+
 TEST_F(TournamentsRequestManagerTest, TheUpgradeFlagStaysUntilAnAnswerToTheUpgradeIsAccepted) {
     Start([this] {
         StoreUser("desktop-quid");

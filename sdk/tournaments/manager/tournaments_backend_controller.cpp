@@ -179,6 +179,12 @@ void TournamentsBackendController::LogIn(const std::string& token) {
 
 void TournamentsBackendController::Session(const std::string& token) {
     if (!_manager) CreateRequestManager(token);
+    // Nothing saved yet (an older save's first start): the tournament of the
+    // older save, if any, is asked for.
+    if (!_data->HasSavedBackendSingleResponse()) {
+        _manager->SendRequestToServer(RequestReason::upgrade, _tournamentIdToMigrate.value_or(std::string()));
+        return;
+    }
     auto& saved = _data->SingleResponse();
     const auto uuid = GetLastTournamentUuid(saved);
     if (_commonPersistentDataWrapper && _commonPersistentDataWrapper->Data().ShouldUpgradeEvent && uuid &&
