@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/tournaments/backend/tournaments_response.h"
+#include "sdk/tournaments/progress/saved_games_provider.h"
 
 namespace Quillfern::Tournaments::Legacy {
 namespace {
@@ -161,8 +162,10 @@ std::optional<std::vector<TournamentsSavedGameResultData>> ReadSavedGamesV0(std:
             }
             const auto score = Number<std::int32_t>(Member<std::string>(*info, "score", ""));
             const auto time = Number<std::int64_t>(Member<std::string>(*info, "time", ""));
-            if (!score || !time || *score < 0 || *time <= 0) continue;
-            games.push_back({id, token, {{*time, *score}, Member(*result, "hasServerTimeStamp", false)}});
+            if (!score || !time) continue;
+            TournamentsSavedGameResultData game{
+                id, token, {{*time, *score}, Member(*result, "hasServerTimeStamp", false)}};
+            if (SavedGamesProvider::IsValid(game)) games.push_back(std::move(game));
         }
         return games;
     });
@@ -184,10 +187,12 @@ std::optional<std::vector<TournamentsSavedGameResultData>> ReadSavedGamesV1(std:
             if (token.empty() || id < 1 || result == g.end() || !result->is_object()) continue;
             const auto info = result->find("GameInfo");
             if (info == result->end() || !info->is_object()) continue;
-            const auto time = Member<std::int64_t>(*info, "time", 0);
-            const auto score = Member<std::int32_t>(*info, "score", 0);
-            if (time < 1 || score < 0) continue;
-            games.push_back({id, token, {{time, score}, Member(*result, "hasServerTimeStamp", false)}});
+            TournamentsSavedGameResultData game{
+                id,
+                token,
+                {{Member<std::int64_t>(*info, "time", 0), Member<std::int32_t>(*info, "score", 0)},
+                 Member(*result, "hasServerTimeStamp", false)}};
+            if (SavedGamesProvider::IsValid(game)) games.push_back(std::move(game));
         }
         return games;
     } catch (const nlohmann::json::exception& e) {

@@ -10,6 +10,7 @@
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/migration/legacy_records.h"
+#include "sdk/tournaments/migration/migrate_to_tournament_module_command.h"
 #include "sdk/tournaments/migration/tournaments_api_migration.h"
 #include "sdk/tournaments/migration/tournaments_legacy_progress_data_extractor.h"
 #include "sdk/tournaments/migration/tournaments_migrate_to_21_command.h"
@@ -223,6 +224,40 @@ TEST_F(TournamentsMigrationTest, LegacyProgressSeedsOnlyANewProgressFile) {
     // Another tournament's progress starts afresh unless the host has one.
     TournamentEventData other("t-2", *Storage, {}, seeded);
     EXPECT_EQ(other.Progress().PendingScore, 0);
+}
+
+TEST_F(TournamentsMigrationTest, AHostsOwnStateIsTakenOverAsFarAsItGoes) {
+    TournamentsMigrationData record;
+    record.IsTutorialPopUpShown = true;
+    record.SavedGames.GameResults = {{1, "q", {{50, 3}, true}}, {2, "", {{50, 3}, true}}, {3, "q", {{0, 3}, true}}};
+    record.SavedUserToken = "q";
+    record.SavedTournament = "t-5";
+    Data::Models::TournamentsEventProgressData progress;
+    progress.PendingScore = 12;
+    progress.TournamentId = "other";
+    record.SavedTournamentProgress = progress;
+
+    MigrateToTournamentModuleCommand::Execute(nullptr, *Storage);
+    EXPECT_FALSE(Exists<TournamentsMigrationDataWrapper>());
+    MigrateToTournamentModuleCommand::Execute(&record, *Storage);
+    const auto games = Reread<TournamentsSavedGameResultsDataWrapper>().GameResults;
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].ResultId, 1);
+    EXPECT_TRUE(Reread<TournamentsMigrationDataWrapper>().AreGamesMigrated);
+    EXPECT_EQ(Reread<UserTokenDataWrapper>().Value, "q");
+    EXPECT_TRUE(Reread<TournamentsUiDataWrapper>().IsTutorialShown);
+    EXPECT_EQ(Reread<TournamentInfoDataWrapper>().Id, "t-5");
+    const auto saved = Reread<TournamentsEventProgressDataWrapper>();
+    EXPECT_EQ(saved.PendingScore, 12);
+    EXPECT_EQ(saved.TournamentId, "t-5");
+
+    // Without a token the command stops after the games.
+    TournamentsEventProgressDataWrapper::Create(*Storage)->Delete();
+    UserTokenDataWrapper::Create(*Storage)->Delete();
+    record.SavedUserToken.clear();
+    MigrateToTournamentModuleCommand::Execute(&record, *Storage);
+    EXPECT_FALSE(Exists<UserTokenDataWrapper>());
+    EXPECT_FALSE(Exists<TournamentsEventProgressDataWrapper>());
 }
 
 }  // namespace
