@@ -32,6 +32,9 @@ TEST(TournamentsDeepLinkTest, LinksAreLowerCasedAndOnlyTheSupportedTargetsOfNonW
         {"hd?x://tournaments", std::nullopt},  // a "?" before the target
         {"no link at all", std::nullopt},
     };
+    // A very long text is no problem for the parser.
+    EXPECT_FALSE(BaseDeepLink::IsDeepLink("hd://" + std::string(1 << 20, '\n')));
+    EXPECT_TRUE(BaseDeepLink::ParseDeepLink("hd://tournaments?x=" + std::string(1 << 20, 'y'), targets));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const auto link = BaseDeepLink::ParseDeepLink(c.Text, targets);
@@ -57,7 +60,7 @@ TEST(TournamentsDeepLinkTest, QueryPiecesGiveKeysWithOrWithoutValues) {
         {"a=1&&b=", List{{"a", "1"}, {"", std::nullopt}, {"b", std::nullopt}}},
         {"=x&c", List{{"c", std::nullopt}}},
         {"k=v=w", List{{"k", "v=w"}}},
-        {"a=1&a=2&&", List{{"a", "1"}, {"", std::nullopt}}},  // a repeated key keeps its first value
+        {"a=1&a=2&&", List{{"a", "2"}, {"", std::nullopt}}},  // a repeated key keeps its place, not its value
         {"", std::nullopt},
     };
     for (const auto& c : cases) {

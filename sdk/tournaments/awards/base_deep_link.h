@@ -12,7 +12,8 @@ namespace Quillfern::Tournaments {
 
 class BaseDeepLink {
 public:
-    // Keys and values in parsed order; a key appears once (the first wins).
+    // Keys and values in parsed order; a repeated key keeps its first place
+    // and its last value.
     using ParameterList = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     static constexpr std::string_view _ParametersDelimiter = "&";
@@ -24,8 +25,9 @@ public:
 
     virtual ~BaseDeepLink() = default;
 
-    // A run of word characters not starting with h, t, p, s or "?", then
-    // "://" and at least one character, anywhere in the text.
+    // The language of _RegExPattern: a run of word characters not starting
+    // with h, t, p, s or "?", then "://" and at least one character other
+    // than a line break, anywhere in the text.
     [[nodiscard]] static bool IsDeepLink(std::string_view text);
     // The lower-cased link when it is a deep link to one of the targets.
     // A "?" before the target refuses the link.
