@@ -21,6 +21,7 @@ struct SharedMap {
     bool dirty = false;
     std::string path;
     std::string unreadable;  // why the file that exists could not be read
+    std::string problem;     // what the last load met: a damaged or unreadable file
     std::map<std::string, std::string> values;
 };
 
@@ -42,6 +43,7 @@ void LoadLocked(SharedMap& map) {
     map.dirty = false;
     map.loaded = true;
     map.unreadable.clear();
+    map.problem.clear();
     FileSystem::DeleteStaleTemporaries(FileSystem::DirectoryName(map.path),
                                        FileSystem::EscapePattern(FileSystem::FileName(map.path)));
     struct stat st {};
@@ -49,6 +51,7 @@ void LoadLocked(SharedMap& map) {
     std::string text;
     if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
         map.unreadable = status.ErrorMessage();
+        map.problem = status.ErrorMessage();
         std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n",
                      status.ErrorMessage().c_str());
         return;
@@ -69,10 +72,12 @@ void LoadLocked(SharedMap& map) {
         const std::string kept = FreeBadName(map.path);
         if (Result<void> moved = FileSystem::Move(map.path, kept); !moved) {
             map.unreadable = moved.ErrorMessage();
+            map.problem = map.path + " is damaged and " + moved.ErrorMessage();
             std::fprintf(stderr, "preferences: %s is damaged and %s; it will not be written over\n", map.path.c_str(),
                          moved.ErrorMessage().c_str());
             return;
         }
+        map.problem = map.path + " is damaged; kept as " + kept;
         std::fprintf(stderr, "preferences: %s is damaged; kept as %s, starting empty\n", map.path.c_str(),
                      kept.c_str());
     }
@@ -165,6 +170,13 @@ void PreferenceStore::UseFile(const std::string& filePath) {
     SharedMap& map = Shared();
     map.path = filePath;
     LoadLocked(map);
+}
+
+std::optional<std::string> PreferenceStore::LoadProblem() {
+    std::lock_guard lock(Shared().mutex);
+    const SharedMap& map = Loaded();
+    if (map.problem.empty()) return std::nullopt;
+    return map.problem;
 }
 
 std::string PreferenceStore::FilePath() {

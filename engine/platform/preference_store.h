@@ -45,6 +45,10 @@ public:
     // "preferences.json" in AppPaths::PersistentDataPath().
     static void UseFile(const std::string& filePath);
     [[nodiscard]] static std::string FilePath();
+    // What loading the current file met, for the app to report: the file was
+    // damaged (and moved aside) or could not be read. Nullopt after a clean
+    // load or a missing file.
+    [[nodiscard]] static std::optional<std::string> LoadProblem();
     // Flushes when the current World quits (Application::Quitting).
     static void FlushOnQuit();
 

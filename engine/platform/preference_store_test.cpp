@@ -68,6 +68,7 @@ TEST_F(PreferenceStoreTest, QuitFlushesAndADamagedFileIsKeptAside) {
     }
     PreferenceStore::UseFile(file);
     EXPECT_EQ(PreferenceStore().GetString("k"), "v");
+    EXPECT_EQ(PreferenceStore::LoadProblem(), std::nullopt) << "a clean load has nothing to report";
 
     // Each damaged load keeps its own copy; none overwrites an earlier one.
     const struct {
@@ -83,8 +84,13 @@ TEST_F(PreferenceStoreTest, QuitFlushesAndADamagedFileIsKeptAside) {
         PreferenceStore::UseFile(file);
         EXPECT_FALSE(PreferenceStore().HasKey("k"));
         EXPECT_FALSE(FileSystem::Exists(file));
+        const auto problem = PreferenceStore::LoadProblem();
+        ASSERT_TRUE(problem.has_value()) << "the damage is there for the app to report";
+        EXPECT_NE(problem->find(file + d.kept), std::string::npos) << *problem;
         EXPECT_TRUE(PreferenceStore().Flush().Ok());
     }
+    PreferenceStore::UseFile(file);
+    EXPECT_EQ(PreferenceStore::LoadProblem(), std::nullopt) << "the file written after the damage loads cleanly";
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
         std::string kept;

@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/preference_store.h"
 #include "game/app/ab/in_apps_config_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
@@ -138,6 +139,12 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     Note("init AppVersion " + services.Version->InstalledVersion().ToString());
     session.InitAnalytics();
     Note("init GameAnalytics");
+    // The device's preference file, read before anything could report: a damaged one was
+    // moved aside and the values started empty, an unreadable one is kept and not written.
+    if (const auto problem = Engine::PreferenceStore::LoadProblem()) {
+        _eventManager->SendGameHandledException("PreferenceStore", Core::ExceptionReason::read_exception,
+                                                Engine::PreferenceStore::FileName, *problem);
+    }
     InitGyro();
     _utils->ShowStatusBar();
     Note("ShowStatusBar");
