@@ -1,0 +1,288 @@
+// Preparation events configured by the stand-in server's event service,
+// through the framework's real events controller and sub-controllers, to
+// live preparation events: downloads from the CDN stand-in, the balance,
+// the state machine on the test clock, and the end by a win or by time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/event_service.h"
+#include "engine/core/frame_pump.h"
+#include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/events/core/awards/sub_controller_awards.h"
+#include "sdk/events/core/controller/testing/events_controller_fixture.h"
+#include "sdk/events/core/factory/framework_sub_controllers.h"
+#include "sdk/events/core/public_api/events_public_api_ui.h"
+#include "sdk/events/core/timers/testing/events_clock.h"
+#include "sdk/events/types/preparation/controller/event_preparation_controller.h"
+#include "sdk/events/types/preparation/data/event_config_data_controller.h"
+#include "sdk/events/types/preparation/data/event_data_controller.h"
+#include "sdk/events/types/preparation/data/event_packages_data_controller.h"
+#include "sdk/events/types/preparation/data/events_data_controller.h"
+#include "sdk/events/types/preparation/event/testing/balance_records.h"
+#include "sdk/net/queue/testing/queue_test_support.h"
+
+namespace Quillfern::Event::Preparation {
+namespace {
+
+namespace fs = std::filesystem;
+using Harrowdeck::DevServer::EventService;
+using Harrowdeck::DevServer::EventServiceEvent;
+using Harrowdeck::DevServer::EventServicePackage;
+using State = PreparationEventState;
+
+// A preparation event of two levels, starting at once, with its three packages.
+EventServiceEvent Configured(std::uint32_t id, std::uint32_t durationSec = 3600, std::uint8_t finishMode = 0) {
+    EventServiceEvent e;
+    e.EventType = 101;
+    e.EventId = id;
+    e.UpdatedAtUnix = 5000 + id;
+    e.AnalyticsId = "xmas_" + std::to_string(id);
+    e.DurationSec = durationSec;
+    e.SpecificConfigData = "cfg";
+    e.Awards = {{31, 9}, {32, 4}};
+    const auto levels = Testing::LevelsPackageBytes(
+        {{"balance", Testing::Serialized(Testing::Balance({Testing::Segment({"l1", "l2"})}, 0, finishMode))}});
+    // Package ids are unique across events: the package cache knows packages by type and id.
+    e.Packages = {EventServicePackage{1, id * 10 + 1, 100, "prep/" + std::to_string(id) + "/banner", "banner", {}, {}},
+                  EventServicePackage{2, id * 10 + 2, 100, "prep/" + std::to_string(id) + "/res", "resources", {}, {}},
+                  EventServicePackage{4, id * 10 + 4, 100, "prep/" + std::to_string(id) + "/levels", levels, {}, {}}};
+    return e;
+}
+
+class PreparationEventsFrameworkTest : public Events::Core::Testing::EventsControllerFixture {
+protected:
+    void SetUp() override {
+        EventsControllerFixture::SetUp();
+        ::Engine::NetworkReachability::SetOverride(::Engine::Reachability::ReachableViaLocalAreaNetwork);
+        fs::create_directories(Folder / "app");
+        ::Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Forget();
+        ASSERT_TRUE(Server.Start());
+        StartServices({{"events_preparation_enabled", 1}});
+        Bundle->Settings->SetNetwork(std::make_shared<Events::Core::EventCoreSettingsNetworkScriptable>(
+            Service.Host(), "http://develop.invalid", "http://stage.invalid"));
+        Bundle->QNetwork = std::make_shared<Network::QNetwork>(_client);
+        Bundle->QNetwork->Initialize(&_queueApp, &_queueConfig, &_queueAnalytics);
+        LocalData::LocalStorageServices services;
+        services.PersistentDataPath = (Folder / "data").string();
+        Storage.emplace(LocalData::LocalStorageConfig::Create(2), services);
+        Type = std::make_shared<EventPreparationController>(Bundle->AppController, Bundle->ConfigController, *Storage,
+                                                            EventPreparationSettings{}, std::vector<std::uint32_t>{5},
+                                                            true);
+        Bundle->EventTypeControllers = {Type};
+    }
+    void TearDown() override {
+        EventsControllerFixture::TearDown();
+        Type.reset();
+        Storage.reset();
+        Forget();
+        ::Engine::NetworkReachability::SetOverride(std::nullopt);
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    static void Forget() {
+        EventsDataController::ForgetController();
+        EventDataController::Registry::Clear();
+        EventPackagesDataController::Registry::Clear();
+        EventConfigDataController::Registry::Clear();
+    }
+    void Start() {
+        Controller = std::make_unique<Events::Core::EventsController>(
+            Events::Core::FrameworkSubControllers("2.0.0", std::string(HD_SOURCE_DIR) + "/data/templates/events"));
+        Controller->Initialize(Bundle);
+        ASSERT_TRUE(Events::Core::EventsController::IsInitialized());
+        // The bundle's awards manager is not started: claims go nowhere and
+        // show in the analytics only.
+        dynamic_cast<Events::Core::SubControllerAwards&>(*Controller->Awards()).SetAwardsService(nullptr);
+    }
+    bool PumpUntil(const std::function<bool()>& done) {
+        return Network::Testing::PumpFramesUntil(
+            [this] {
+                Network::Testing::WaitForUnheldTransfers(_client, [this] { return Server.HeldRequests(); });
+                Bundle->QNetwork->Helper().Tick(0.1f);
+                Quillfern::Core::MainThreadDispatcher::DrainQueue();
+                Pump.Step(0.1);
+            },
+            done);
+    }
+    PreparationEvent* Live(std::uint32_t id) const { return Type->Processor.GetEvent(id); }
+    // The event is playing with its balance, all its packages downloaded.
+    bool Playing(std::uint32_t id) const {
+        const auto* event = Live(id);
+        return event != nullptr && event->State() == State::Active && event->Packages().IsAllPackagesLoaded() &&
+               event->IsBalancePrepared();
+    }
+    // The analytics lines of one event id ("lo_state" ...), with their JSON.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& [event, json] : Events()) {
+            if (event == name) out.push_back(json);
+        }
+        return out;
+    }
+    std::vector<std::string> States(const std::string& analyticsId) const {
+        std::vector<std::string> out;
+        for (const auto& json : Sent("lo_state")) {
+            if (json.find("\"id\":\"" + analyticsId + "\"") == std::string::npos) continue;
+            const auto at = json.find("\"state\":\"") + 9;
+            out.push_back(json.substr(at, json.find('"', at) - at));
+        }
+        return out;
+    }
+    State Cached(std::uint32_t id) {
+        const auto entry = EventsDataController::GetOrCreateController(*Storage)->GetEvent(id);
+        return entry ? entry->state : State::New;
+    }
+    bool PopupPass() { return Controller->PublicApi()->Ui()->TryShowPopup(nullptr); }
+
+    Engine::FramePump Pump;
+    Events::Core::Testing::EventsClock Clock{Pump, Engine::DateTime(2026, 12, 1, 12, 0, 0)};
+    Harrowdeck::DevServer::Server Server;
+    EventService Service{Server};
+    std::optional<LocalData::LocalStorage> Storage;
+    std::shared_ptr<EventPreparationController> Type;
+
+private:
+    Network::Testing::FakeAppController _queueApp;
+    Network::Testing::FakeConfig _queueConfig;
+    Network::Testing::RecordingAnalytics _queueAnalytics;
+    ::Engine::HttpClient _client;
+};
+
+TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEndsWhenItsLastLevelIsWon) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    std::vector<std::string> launched, finished;
+    auto onLaunch = Type->Processor.EventLaunched().Subscribe([&](std::uint32_t type, std::uint32_t id, std::uint32_t) {
+        launched.push_back(std::to_string(type) + "/" + std::to_string(id));
+    });
+    auto onFinish = Type->Processor.EventFinished().Subscribe([&](std::uint32_t type, std::uint32_t id, std::uint32_t) {
+        finished.push_back(std::to_string(type) + "/" + std::to_string(id));
+    });
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+
+    auto* event = Live(7);
+    EXPECT_TRUE(event->Packages().Data().IsBalanceSet());
+    EXPECT_TRUE(Type->Processor.IsLevelsValidated(7));
+    EXPECT_EQ(event->LevelsStrategy()->Type(), LevelsStrategyType::EventLevels);
+    EXPECT_EQ(event->FinishStrategy()->Type(), FinishEventStrategyType::ByTimeAndWin);
+    EXPECT_EQ(event->CurrentLevelId(), "l1");
+    EXPECT_EQ(event->EventData().FinishTime() - event->EventData().StartTime(), 3600u);
+    EXPECT_EQ(Cached(7), State::Active);
+    EXPECT_EQ(Type->GetCachedEvents(), std::vector<std::uint32_t>{7});
+    const auto infos = Type->Processor.GetEventsInfos();
+    ASSERT_TRUE(infos && infos->size() == 1);
+    EXPECT_EQ((*infos)[0].AvailableLevels, 2u);
+    // New and wait on the way in; active once the packages and the balance are there.
+    const auto states = States("xmas_7");
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], "new");
+    EXPECT_EQ(states[1], "wait");
+    EXPECT_EQ(states.back(), "active");
+
+    // The play button asks the game for the event's own first level.
+    Adapters->LevelStarts.clear();
+    std::vector<Events::Core::EventPlayRequest> requests;
+    auto onRequest = Type->Levels.RequestLevelStart().Subscribe(
+        [&](const Events::Core::EventPlayRequest& request) { requests.push_back(request); });
+    event->LevelsStrategy()->RequestLevel({});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].EventType, 101u);
+    EXPECT_EQ(requests[0].LevelId, "l1");
+    EXPECT_EQ(requests[0].LevelNum, 1u);
+
+    event->LevelsStrategy()->EventLevelCompleted();
+    EXPECT_EQ(event->CurrentLevelId(), "l2");
+    EXPECT_EQ(event->State(), State::Active);
+    event->LevelsStrategy()->EventLevelCompleted();
+    EXPECT_TRUE(event->EventData().IsWin());
+    EXPECT_EQ(event->State(), State::Completed);
+    EXPECT_FLOAT_EQ(event->Progress(), 1.0f);
+    const auto claims = Sent("lo_reward_claim");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_NE(claims[0].find("32"), std::string::npos) << "the award of the lowest value: " << claims[0];
+    EXPECT_EQ(Sent("lo_stage_finish").size(), 1u) << "only the last level carries items";
+
+    // The win popup cannot open (the event's windows are not built): the event is hidden at once.
+    EXPECT_FALSE(PopupPass());
+    EXPECT_EQ(Live(7), nullptr);
+    EXPECT_EQ(Cached(7), State::Disappeared);
+    EXPECT_EQ(launched, std::vector<std::string>{"101/7"});
+    EXPECT_EQ(finished, std::vector<std::string>{"101/7"});
+    const auto finishes = Sent("lo_finish");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NE(finishes[0].find("\"reason\":\"win\""), std::string::npos) << finishes[0];
+    EXPECT_FALSE(fs::exists(EventDataController::Registry::MakeUnregistered(*Storage, 7)->FullPath()));
+
+    // A later configuration listing it again does not bring it back.
+    Type->SetEvents(std::vector<Events::Core::MasterConfigEvent>{});
+    EXPECT_EQ(Live(7), nullptr);
+}
+
+TEST_F(PreparationEventsFrameworkTest, AnEventUnseenAtItsFinishTimeIsHiddenAndOneMissedByTwoDaysGoesAtOnce) {
+    Service.SetEvents({Configured(7), Configured(8, 7200)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7) && Playing(8); }));
+
+    // A new session after the first finish time: its finish timer fires at once.
+    Clock.Jump(3601);
+    SendSession("started");
+    ASSERT_NE(Live(7), nullptr);
+    EXPECT_EQ(Live(7)->State(), State::Finished);
+    EXPECT_EQ(Cached(7), State::Finished);
+    EXPECT_EQ(Live(8)->State(), State::Active);
+    EXPECT_EQ(Type->Processor.GetFinishedEventsCount(Events::Core::EventFinishFilter::All), 1u);
+    EXPECT_EQ(Type->Processor.GetFinishedEventsCount(Events::Core::EventFinishFilter::Win), 0u);
+    EXPECT_EQ(States("xmas_7").back(), "finished");
+
+    // Nobody saw event 7: the popup pass hides it without a popup.
+    EXPECT_FALSE(PopupPass());
+    EXPECT_EQ(Live(7), nullptr);
+    EXPECT_EQ(Cached(7), State::Disappeared);
+    ASSERT_NE(Live(8), nullptr) << "an active event offers no finish popup";
+
+    // Event 8 reaches its finish time only after its auto-finish moment: it goes at once, reported finished.
+    Clock.Jump(2880 * 60 + 3600);
+    SendSession("started");
+    EXPECT_EQ(Live(8), nullptr);
+    EXPECT_EQ(Cached(8), State::Disappeared);
+    EXPECT_EQ(States("xmas_8").back(), "finished");
+    const auto finishes = Sent("lo_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    for (const auto& json : finishes) EXPECT_NE(json.find("\"reason\":\"time\""), std::string::npos) << json;
+}
+
+TEST_F(PreparationEventsFrameworkTest, AnEventDroppedByTheConfigurationDisappearsFromIt) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    const auto configured = Type->Processor.LastEvents();
+    Live(7)->LevelsStrategy()->EventLevelCompleted();
+    Type->SetEvents(std::nullopt);
+    EXPECT_EQ(Live(7), nullptr);
+    EXPECT_EQ(Cached(7), State::DisappearedFromConfig);
+    EXPECT_EQ(States("xmas_7").back(), "disappeared");
+    EXPECT_TRUE(Sent("lo_finish").empty());
+
+    // Back in a later configuration it starts over from New, with fresh records.
+    Type->SetEvents(configured);
+    ASSERT_NE(Live(7), nullptr);
+    const auto states = States("xmas_7");
+    // Active again at once, reported as waiting for its downloads.
+    EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
+              (std::vector<std::string>{"disappeared", "new", "wait", "wait"}));
+    EXPECT_EQ(Live(7)->EventData().CurrentLevelId(), "");
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    EXPECT_EQ(Live(7)->CurrentLevelId(), "l1");
+}
+
+}  // namespace
+}  // namespace Quillfern::Event::Preparation
