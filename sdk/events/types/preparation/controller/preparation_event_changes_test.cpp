@@ -1,0 +1,129 @@
+// Live preparation events taking changes: a new duration, a newer levels
+// package before the event screen, a win after the finish time, and a state
+// set again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
+
+namespace Quillfern::Event::Preparation {
+namespace {
+
+using Testing::Configured;
+using Testing::PreparationEventsFrameworkTest;
+using State = PreparationEventState;
+
+class PreparationEventChangesTest : public PreparationEventsFrameworkTest {
+protected:
+    // The configuration as the type last received it, with its meta changed.
+    std::vector<Events::Core::MasterConfigEvent> WithDuration(std::uint32_t durationSec) {
+        auto events = *Type->Processor.LastEvents();
+        events[0].Meta->DurationSec = durationSec;
+        events[0].Meta->UpdatedAtUnix += durationSec;
+        return events;
+    }
+    // The configuration service answers `events` from the next play session on.
+    bool Reconfigure(const Harrowdeck::DevServer::EventServiceEvent& event, const std::function<bool()>& done) {
+        Service.SetEvents({event});
+        SendSession("started");
+        return PumpUntil(done);
+    }
+    std::vector<std::string> Handled() const { return Sent("game_handled_exception"); }
+};
+
+TEST_F(PreparationEventChangesTest, ANewDurationMovesTheFinishTimeAndAPastOneEndsTheEvent) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    const auto start = event->EventData().StartTime();
+
+    Type->SetEvents(WithDuration(7200));
+    EXPECT_EQ(event->EventData().FinishTime(), start + 7200);
+    Clock.Jump(3601);
+    Pump.Step(0.1);
+    EXPECT_EQ(event->State(), State::Active) << "the old finish time has no timer any more";
+
+    Type->SetEvents(WithDuration(60));
+    EXPECT_EQ(event->State(), State::Finished) << "a finish time already past fires at once";
+}
+
+TEST_F(PreparationEventChangesTest, ANewerLevelsPackageIsTakenBeforeTheScreenAndAShortenedListCompletesTheEvent) {
+    Service.SetEvents({Configured(7, 3600, 0, {"l1", "l2", "l3"})});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    event->OnShowBanner();
+    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    event->LevelsStrategy()->EventLevelCompleted();
+    event->LevelsStrategy()->EventLevelCompleted();
+    ASSERT_EQ(event->CurrentLevelId(), "l3");
+
+    // The new version arrives and only marks the balance for an update.
+    ASSERT_TRUE(Reconfigure(Configured(7, 3600, 0, {"l1", "l2"}, 101),
+                            [event] { return event->Packages().Data().NeedUpdateBalance(); }));
+    EXPECT_EQ(event->CurrentLevelId(), "l3");
+    EXPECT_EQ(event->Packages().Data().Balance().levelsMode, 0);
+
+    // Field items that do not name the reward item: the balance does not fit the scene.
+    auto& balance = event->Packages().Balance();
+    EXPECT_FALSE(balance.TryUpdateBalanceBeforeEventScreen({{"lamp"}}, nullptr));
+    EXPECT_FALSE(event->Packages().IsLevelsLoaded()) << "the package is dropped to be downloaded again";
+    EXPECT_EQ(event->CurrentLevelId(), "l3");
+
+    ASSERT_TRUE(Reconfigure(Configured(7, 3600, 0, {"l1", "l2"}, 102),
+                            [event] { return event->Packages().Data().NeedUpdateBalance(); }));
+    EXPECT_TRUE(balance.TryUpdateBalanceBeforeEventScreen({{"tree"}}, nullptr));
+    EXPECT_FALSE(event->Packages().Data().NeedUpdateBalance());
+    // The player was past the new end: on its last level, which is won at once.
+    EXPECT_EQ(event->CurrentLevelId(), "l2");
+    EXPECT_TRUE(event->EventData().IsWin());
+    EXPECT_EQ(event->State(), State::Completed);
+    EXPECT_EQ(Sent("lo_reward_claim").size(), 1u);
+}
+
+TEST_F(PreparationEventChangesTest, ABalanceOfAnotherLevelsModeIsRefused) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    event->OnShowBanner();
+    ASSERT_TRUE(Reconfigure(Configured(7, 3600, 0, {"l1", "l2"}, 101, 1),
+                            [event] { return event->Packages().Data().NeedUpdateBalance(); }));
+    const auto before = Handled().size();
+    EXPECT_FALSE(event->Packages().Balance().TryUpdateBalanceBeforeEventScreen({{"tree"}}, nullptr));
+    const auto reports = Handled();
+    ASSERT_EQ(reports.size(), before + 1);
+    EXPECT_EQ(
+        reports.back(),
+        R"({"module":"holiday","version":"2.6.3","source":"package_4_74","reason":"invalid_value","object":"balance","message":"event_id:7 update_error:wrong_levels_mode"})");
+    EXPECT_EQ(event->Packages().Data().Balance().levelsMode, 0);
+    EXPECT_EQ(event->LevelsStrategy()->Type(), LevelsStrategyType::EventLevels);
+}
+
+TEST_F(PreparationEventChangesTest, AWinAfterTheFinishTimeKeepsTheEventFinishedAndTheSameStateIsNoChange) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    int changes = 0;
+    auto heard = event->StateChanged().Subscribe([&changes](State) { ++changes; });
+    const auto reports = States("xmas_7").size();
+    event->SetState(State::Active);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(States("xmas_7").size(), reports);
+
+    Clock.Jump(3601);
+    SendSession("started");
+    ASSERT_EQ(event->State(), State::Finished);
+    event->LevelsStrategy()->EventLevelCompleted();
+    event->LevelsStrategy()->EventLevelCompleted();
+    EXPECT_TRUE(event->EventData().IsWin());
+    EXPECT_EQ(event->State(), State::Finished);
+    EXPECT_EQ(Sent("lo_reward_claim").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Quillfern::Event::Preparation
