@@ -3,9 +3,11 @@
 // set again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 
 namespace Quillfern::Event::Preparation {
@@ -123,6 +125,32 @@ TEST_F(PreparationEventChangesTest, AWinAfterTheFinishTimeKeepsTheEventFinishedA
     EXPECT_TRUE(event->EventData().IsWin());
     EXPECT_EQ(event->State(), State::Finished);
     EXPECT_EQ(Sent("lo_reward_claim").size(), 1u);
+}
+
+TEST_F(PreparationEventChangesTest, AnEventWhoseStartComesAfterItsEndIsPlayedThroughSilently) {
+    auto configured = Configured(7);
+    // Started two hours ago by its date condition, for one hour.
+    const auto twoHoursAgo = Events::Core::DateTimeExt::ToUnixTimestamp(Clock.Now().AddSeconds(-7200));
+    configured.StartConditions = {{1, twoHoursAgo}};
+    Service.SetEvents({configured});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Cached(7) == State::Finished; }));
+    auto* event = Live(7);
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->IsSkipped());
+    EXPECT_EQ(event->EventData().StartTime(), twoHoursAgo);
+    const auto states = States("xmas_7");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "active"), 0) << "no active report for a skipped event";
+    EXPECT_EQ(states.back(), "finished");
+    EXPECT_NE(Sent("lo_state").back().find("\"message\":\"skipped\""), std::string::npos) << Sent("lo_state").back();
+
+    event->OnShowBanner();
+    EXPECT_TRUE(Sent("lo_start").empty());
+    EXPECT_FALSE(PopupPass());
+    EXPECT_EQ(Live(7), nullptr);
+    const auto finishes = Sent("lo_finish");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NE(finishes[0].find("\"reason\":\"skipped\""), std::string::npos) << finishes[0];
 }
 
 }  // namespace
