@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 
@@ -125,6 +126,36 @@ TEST_F(PreparationEventChangesTest, AWinAfterTheFinishTimeKeepsTheEventFinishedA
     EXPECT_TRUE(event->EventData().IsWin());
     EXPECT_EQ(event->State(), State::Finished);
     EXPECT_EQ(Sent("lo_reward_claim").size(), 1u);
+}
+
+TEST_F(PreparationEventChangesTest, NewerBannersWaitAsUpdatesAndANewLevelsPackageReplacesTheOldAtOnce) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    auto& data = event->Packages().Data();
+    auto* service = Type->PackagesService();
+    const auto oldLevels = *event->Packages().GetCurrentPackage(Events::Core::EventPackageType::Levels);
+
+    auto next = Configured(7);
+    next.Packages[0].UpdatedAtUnix = 101;
+    next.Packages[0].Url += "_101";
+    next.Packages[2].PackageId = 75;
+    next.Packages[2].Url += "_75";
+    ASSERT_TRUE(Reconfigure(next, [&] { return data.NeedUpdateBalance() && !data.PackagesUpdate().empty(); }));
+    ASSERT_EQ(data.PackagesUpdate().size(), 1u);
+    const auto pending = data.PackagesUpdate()[0];
+    EXPECT_EQ(pending.UpdatedAtUnix, 101u);
+    EXPECT_EQ(event->Packages().GetCurrentPackage(Events::Core::EventPackageType::Banner)->UpdatedAtUnix, 100u)
+        << "the banner in use stays until the event is built again";
+    EXPECT_EQ(event->Packages().GetCurrentPackage(Events::Core::EventPackageType::Levels)->PackageId, 75u);
+    EXPECT_FALSE(service->IsPackageDownloaded(&oldLevels, false)) << "the old levels package is gone";
+    ASSERT_TRUE(PumpUntil([&] { return service->IsPackageUpdateDownloaded(&pending); }));
+
+    // The configuration goes back to the banner in use: the pending update is dropped.
+    next.Packages[0] = Configured(7).Packages[0];
+    ASSERT_TRUE(Reconfigure(next, [&] { return data.PackagesUpdate().empty(); }));
+    EXPECT_FALSE(service->IsPackageUpdateDownloaded(&pending));
 }
 
 TEST_F(PreparationEventChangesTest, AnEventWhoseStartComesAfterItsEndIsPlayedThroughSilently) {
