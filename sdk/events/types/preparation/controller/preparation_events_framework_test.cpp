@@ -88,6 +88,28 @@ TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEn
     EXPECT_EQ(Live(7), nullptr);
 }
 
+TEST_F(PreparationEventsFrameworkTest, AWonEventEndingByTimeStaysUntilItsFinishTime) {
+    Service.SetEvents({Configured(7, 3600, 1)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto* event = Live(7);
+    EXPECT_EQ(event->FinishStrategy()->Type(), FinishEventStrategyType::ByTime);
+    event->LevelsStrategy()->EventLevelCompleted();
+    event->LevelsStrategy()->EventLevelCompleted();
+    ASSERT_EQ(event->State(), State::Completed);
+    EXPECT_FALSE(PopupPass());
+    EXPECT_EQ(Live(7), event) << "a won event of this kind is not hidden by its win";
+
+    Clock.Jump(3601);
+    SendSession("started");
+    EXPECT_EQ(event->State(), State::Finished);
+    EXPECT_FALSE(PopupPass());
+    EXPECT_EQ(Live(7), nullptr);
+    const auto finishes = Sent("lo_finish");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NE(finishes[0].find("\"reason\":\"win\""), std::string::npos) << finishes[0];
+}
+
 TEST_F(PreparationEventsFrameworkTest, AnEventUnseenAtItsFinishTimeIsHiddenAndOneMissedByTwoDaysGoesAtOnce) {
     Service.SetEvents({Configured(7), Configured(8, 7200)});
     Start();
