@@ -8,19 +8,20 @@ namespace Quillfern::Event::Preparation {
 
 namespace {
 
-using Timers = std::map<std::uint32_t, Events::Core::EventsTimerBehaviour::Timer>;
+using Timers = std::map<std::uint32_t, std::pair<PreparationEvent*, Events::Core::EventsTimerBehaviour::Timer>>;
 
-void Stop(Timers& timers, std::uint32_t eventId) {
-    const auto found = timers.find(eventId);
-    if (found == timers.end()) return;
-    if (auto host = Events::Core::EventsTimerBehaviour::Existing()) host->StopTimer(found->second);
+// Only the event's own timer: an event built again under the same id keeps its own.
+void Stop(Timers& timers, PreparationEvent& event) {
+    const auto found = timers.find(event.EventId());
+    if (found == timers.end() || found->second.first != &event) return;
+    if (auto host = Events::Core::EventsTimerBehaviour::Existing()) host->StopTimer(found->second.second);
     timers.erase(found);
 }
 
 void StopAll(Timers& timers) {
     auto host = Events::Core::EventsTimerBehaviour::Existing();
-    for (const auto& [id, timer] : timers) {
-        if (host) host->StopTimer(timer);
+    for (const auto& [id, entry] : timers) {
+        if (host) host->StopTimer(entry.second);
     }
     timers.clear();
 }
@@ -41,7 +42,7 @@ void Arm(Timers& timers, PreparationEvent& event, const Engine::DateTime& target
         timers.erase(eventId);
         onElapsed(event);
     });
-    if (timer) timers[eventId] = std::move(timer);
+    if (timer) timers[eventId] = {&event, std::move(timer)};
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void SubControllerProcessorFinish::TrackEventFinish(PreparationEvent& event) {
 }
 
 void SubControllerProcessorFinish::RemoveTrackEventFinish(PreparationEvent& event) {
-    Stop(_timers, event.EventId());
+    Stop(_timers, event);
 }
 
 void SubControllerProcessorFinish::OnElapsed(PreparationEvent& event) {
@@ -77,7 +78,7 @@ void SubControllerProcessorAutoFinish::TrackEventAutoFinish(PreparationEvent& ev
 }
 
 void SubControllerProcessorAutoFinish::RemoveTrackEventAutoFinish(PreparationEvent& event) {
-    Stop(_timers, event.EventId());
+    Stop(_timers, event);
 }
 
 void SubControllerProcessorAutoFinish::OnElapsed(PreparationEvent& event) {

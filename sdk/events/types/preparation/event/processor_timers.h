@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "sdk/events/core/timers/events_timer_behaviour.h"
 
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] bool IsTracked(std::uint32_t eventId) const { return _timers.count(eventId) != 0; }
 
 private:
-    std::map<std::uint32_t, Events::Core::EventsTimerBehaviour::Timer> _timers;
+    std::map<std::uint32_t, std::pair<PreparationEvent*, Events::Core::EventsTimerBehaviour::Timer>> _timers;
 };
 
 class SubControllerProcessorAutoFinish {
@@ -43,7 +44,7 @@ public:
     [[nodiscard]] bool IsTracked(std::uint32_t eventId) const { return _timers.count(eventId) != 0; }
 
 private:
-    std::map<std::uint32_t, Events::Core::EventsTimerBehaviour::Timer> _timers;
+    std::map<std::uint32_t, std::pair<PreparationEvent*, Events::Core::EventsTimerBehaviour::Timer>> _timers;
 };
 
 }  // namespace Quillfern::Event::Preparation
