@@ -10,6 +10,10 @@
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
+#include "sdk/events/types/preparation/data/event_config_data_controller.h"
+#include "sdk/events/types/preparation/data/event_data_controller.h"
+#include "sdk/events/types/preparation/data/event_packages_data_controller.h"
+#include "sdk/events/types/preparation/data/events_data_controller.h"
 
 namespace Quillfern::Event::Preparation {
 namespace {
@@ -182,6 +186,49 @@ TEST_F(PreparationEventChangesTest, AnEventWhoseStartComesAfterItsEndIsPlayedThr
     const auto finishes = Sent("lo_finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_NE(finishes[0].find("\"reason\":\"skipped\""), std::string::npos) << finishes[0];
+}
+
+// Data left by an older version (2.2.9) with three cached events; the
+// configuration lists only event 7.
+TEST_F(PreparationEventChangesTest, TheFirstConfigurationOfARunClearsWhatAnOlderVersionAndVanishedEventsLeft) {
+    {
+        auto common = EventsDataController::GetOrCreateController(*Storage);
+        common->SetVersion("2.2.9");
+        for (const auto& [id, state] : {std::pair{7u, State::Active}, {9u, State::Active}, {10u, State::Finished}}) {
+            common->CreateOrUpdateCachedEvent(id, state);
+            Events::Core::MasterConfigEvent copy;
+            copy.Meta.emplace();
+            copy.Meta->EventId = id;
+            copy.Meta->AnalyticsId = "xmas_" + std::to_string(id);
+            EventConfigDataController::GetOrCreateController(*Storage, id)->SetConfig(copy);
+            EventDataController::GetOrCreateController(*Storage, id)->SetContentSegment(3);
+        }
+        auto packages = EventPackagesDataController::GetOrCreateController(*Storage, 7);
+        packages->SetBalance(Testing::Balance(), Testing::Segment({"l1", "l2"}));
+        packages->SetPackages({Events::Core::MasterConfigEventPackage{4, 1, 1, 1, "old", 0}}, {});
+        EventDataController::GetOrCreateController(*Storage, 7)->SetCurrentLevel(1, "l2", 0.5f);
+    }
+    Forget();
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Live(7) != nullptr; }));
+
+    // The vanished events: reported once (not the finished one), their files gone.
+    EXPECT_EQ(Cached(9), State::DisappearedFromConfig);
+    EXPECT_EQ(Cached(10), State::Disappeared);
+    EXPECT_EQ(States("xmas_9"), std::vector<std::string>{"disappeared"});
+    EXPECT_TRUE(States("xmas_10").empty());
+    for (const std::uint32_t id : {9u, 10u}) {
+        EXPECT_FALSE(EventConfigDataController::Registry::MakeUnregistered(*Storage, id)->IsExistsOnDisk());
+        EXPECT_FALSE(EventDataController::Registry::MakeUnregistered(*Storage, id)->IsExistsOnDisk());
+    }
+    // Event 7 lost its stale downloads but kept its balance and progress.
+    auto& data = Live(7)->Packages().Data();
+    EXPECT_TRUE(data.Packages().empty());
+    EXPECT_EQ(Live(7)->Packages().GetCurrentPackage(Events::Core::EventPackageType::Levels)->PackageId, 74u);
+    ASSERT_NE(Live(7)->GetSegmentBalance(), nullptr);
+    EXPECT_EQ(Live(7)->CurrentLevelId(), "l2");
+    EXPECT_EQ(EventsDataController::GetOrCreateController(*Storage)->Version(), "2.6.3");
 }
 
 }  // namespace
