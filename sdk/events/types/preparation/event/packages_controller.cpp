@@ -1,6 +1,8 @@
 #include "sdk/events/types/preparation/event/packages_controller.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "sdk/events/core/common/packages/master_config_event_package_ext.h"
@@ -23,6 +25,8 @@ bool IsOfType(const Events::Core::MasterConfigEventPackage& package, Events::Cor
 
 PackagesController::PackagesController(PreparationEvent& event)
     : _event(event),
+      _host(event.Host()),
+      _eventId(event.EventId()),
       _data(EventPackagesDataController::GetOrCreateController(event.Host().Storage(), event.EventId())),
       _balance(event, *this) {}
 
@@ -232,6 +236,44 @@ void PackagesController::RemovePackage(const Package* package) {
         const Package copy = *package;
         service->RemovePackage(&copy);
     }
+}
+
+void PackagesController::AssetMissing(const Package& package, const std::string& name) {
+    EventPreparationAnalytics::GameHandledException(package, Events::Core::ExceptionReason::no_data, name,
+                                                    fmt::format("event_id:{}", _eventId));
+    RemovePackage(&package);
+}
+
+void PackagesController::AssetInvalid(const Package& package, const std::string& name, const std::string& error) {
+    EventPreparationAnalytics::GameHandledException(package, Events::Core::ExceptionReason::invalid_value, name,
+                                                    fmt::format("event_id:{}. error: {}", _eventId, error));
+    RemovePackage(&package);
+}
+
+std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {
+    if (!_event.IsBalancePrepared()) return nullptr;
+    const Package* package = nullptr;
+    auto data = GetObjectWithValidation<EventPreparationData>(
+        PackageType::Resources, std::string(EventPreparationData::BundleAssetType), &package);
+    auto* service = _host.PackagesService();
+    if (!data || service == nullptr) return nullptr;
+    const auto paths = data->AssetPaths();
+    std::map<std::string, bool> found;
+    for (const auto& path : paths) found.emplace(path, false);
+    const auto subject = std::string(EventPreparationData::BundleAssetType);
+    if (!service->TryCheckBundleResourcesExists(package->PackageType, package->PackageId, _eventId, found)) {
+        EventPreparationAnalytics::GameHandledException(*package, Events::Core::ExceptionReason::no_data, subject,
+                                                        fmt::format("event_id:{}", _eventId));
+        return nullptr;
+    }
+    for (const auto& path : paths) {
+        if (found[path]) continue;
+        EventPreparationAnalytics::GameHandledException(*package, Events::Core::ExceptionReason::no_data, path,
+                                                        fmt::format("event_id:{}", _eventId));
+        return nullptr;
+    }
+    _data->SetNeedCustomActionSheet(data->NeedCustomActionSheet);
+    return data;
 }
 
 void PackagesController::Clear() {

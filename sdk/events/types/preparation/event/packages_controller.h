@@ -6,16 +6,21 @@
 // built), switches a levels package at once, and reads the event's balance
 // out of the current levels package. Main thread only.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sdk/core/event.h"
 #include "sdk/events/core/master_config/master_config.h"
 #include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/types/preparation/assets/event_preparation_data_assets.h"
 #include "sdk/events/types/preparation/data/event_packages_data_controller.h"
 #include "sdk/events/types/preparation/event/balance_controller.h"
 #include "sdk/events/types/preparation/event/balance_reader.h"
+#include "sdk/events/types/preparation/event/i_preparation_event_host.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -56,6 +61,36 @@ public:
     // saved variant and segment.
     bool TryGetBalance(BalanceReader::Result& result);
     void RemovePackage(const Package* package);
+
+    // A named asset of the downloaded current package of the type; a missing
+    // one is reported and costs the package its downloaded copy.
+    template <typename T>
+    std::shared_ptr<T> GetObject(PackageType type, const std::string& name, const Package** package = nullptr) {
+        const auto* downloaded = GetDownloadedPackage(type);
+        if (package != nullptr) *package = downloaded;
+        auto* service = _host.PackagesService();
+        if (downloaded == nullptr || service == nullptr) return nullptr;
+        auto asset = service->GetBundleResource<T>(downloaded->PackageType, downloaded->PackageId, _eventId, name);
+        if (!asset) AssetMissing(*downloaded, name);
+        return asset;
+    }
+    // The same, and the asset must pass its own check.
+    template <typename T>
+    requires std::derived_from<T, IPreparationEventValidation> std::shared_ptr<T> GetObjectWithValidation(
+        PackageType type, const std::string& name, const Package** package = nullptr) {
+        const Package* found = nullptr;
+        auto asset = GetObject<T>(type, name, &found);
+        if (package != nullptr) *package = found;
+        std::string error;
+        if (asset && !asset->IsDataValid(error)) {
+            AssetInvalid(*found, name, error);
+            return nullptr;
+        }
+        return asset;
+    }
+    // The event's resources data once its named assets are all in the
+    // resources package; none without a prepared balance.
+    std::shared_ptr<EventPreparationData> GetResourcesData();
     // Every package and pending update of the event leaves the registry; the
     // packages record is deleted.
     void Clear();
@@ -81,9 +116,13 @@ private:
         };
     }
     [[nodiscard]] const Package* ConfigPackage(PackageType type) const;
+    void AssetMissing(const Package& package, const std::string& name);
+    void AssetInvalid(const Package& package, const std::string& name, const std::string& error);
     [[nodiscard]] const Package* PendingUpdate(PackageType type) const;
 
     PreparationEvent& _event;
+    IPreparationEventHost& _host;
+    std::uint32_t _eventId;
     std::shared_ptr<EventPackagesDataController> _data;
     BalanceController _balance;
     Quillfern::Core::Event<Reason> _resourcesLoaded;
