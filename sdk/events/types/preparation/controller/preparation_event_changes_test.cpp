@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
@@ -186,6 +187,40 @@ TEST_F(PreparationEventChangesTest, AnEventWhoseStartComesAfterItsEndIsPlayedThr
     const auto finishes = Sent("lo_finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_NE(finishes[0].find("\"reason\":\"skipped\""), std::string::npos) << finishes[0];
+}
+
+TEST_F(PreparationEventChangesTest, ANamedAssetFailingItsCheckIsReportedAndCostsThePackageItsCopy) {
+    auto configured = Configured(7);
+    const std::string bannerData =
+        R"({"BannerPhonePath":"phone","LocalizationTextFilesPath":"t","SoundEngineSettingsPath":"s"})";
+    const auto bundle =
+        Events::Core::EventAssetBundle::Build({{{"EventPreparationBannerData", "EventPreparationBannerData"},
+                                                std::vector<std::uint8_t>(bannerData.begin(), bannerData.end())}});
+    configured.Packages[0].Bytes = std::string(bundle.begin(), bundle.end());
+    Service.SetEvents({configured});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto& packages = Live(7)->Packages();
+    const auto before = Handled().size();
+
+    EXPECT_FALSE(
+        packages.GetObject<EventPreparationData>(Events::Core::EventPackageType::Banner, "EventPreparationData"));
+    EXPECT_FALSE(packages.IsBannerLoaded()) << "a missing asset drops the package";
+    auto reports = Handled();
+    ASSERT_EQ(reports.size(), before + 1);
+    EXPECT_EQ(
+        reports.back(),
+        R"({"module":"holiday","version":"2.6.3","source":"package_1_71","reason":"no_data","object":"EventPreparationData","message":"event_id:7"})");
+
+    // Downloaded again at the next configuration; the banner data lacks its themes provider.
+    ASSERT_TRUE(Reconfigure(configured, [&] { return packages.IsBannerLoaded(); }));
+    EXPECT_FALSE(packages.GetObjectWithValidation<EventPreparationBannerData>(Events::Core::EventPackageType::Banner,
+                                                                              "EventPreparationBannerData"));
+    EXPECT_FALSE(packages.IsBannerLoaded());
+    reports = Handled();
+    EXPECT_EQ(
+        reports.back(),
+        R"({"module":"holiday","version":"2.6.3","source":"package_1_71","reason":"invalid_value","object":"EventPreparationBannerData","message":"event_id:7. error: themes_provider_path_null_or_empty"})");
 }
 
 // Data left by an older version (2.2.9) with three cached events; the
