@@ -5,6 +5,7 @@
 #include "sdk/events/core/common/packages/balance_variants_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/types/preparation/analytics/event_preparation_analytics.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -43,11 +44,13 @@ bool TryRead(const BalanceReader::Packages& packages, const BalanceReader::Packa
 }  // namespace
 
 std::string BalanceReader::BalanceResourceName(std::uint32_t balanceIndex) {
-    return balanceIndex == 0 ? std::string("balance") : fmt::format("balance_{}", balanceIndex);
+    return balanceIndex == 0 ? std::string(Constants::Path::Balance)
+                             : fmt::format("{}{}", Constants::Path::BalanceVariant, balanceIndex);
 }
 
 std::string BalanceReader::SegmentResourceName(std::uint32_t balanceIndex, std::uint32_t segment) {
-    return balanceIndex == 0 ? fmt::format("segment{}", segment) : fmt::format("segment_{}_{}", balanceIndex, segment);
+    return balanceIndex == 0 ? fmt::format("{}{}", Constants::Path::Segment, segment)
+                             : fmt::format(fmt::runtime(Constants::Path::SegmentVariantFormat), balanceIndex, segment);
 }
 
 bool BalanceReader::TryGetBalanceFull(Packages& packages, std::uint32_t eventId, const Package* levelsPackage,

@@ -9,6 +9,7 @@
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/types/preparation/analytics/event_preparation_analytics.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -253,14 +254,14 @@ void PackagesController::AssetInvalid(const Package& package, const std::string&
 std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {
     if (!_event.IsBalancePrepared()) return nullptr;
     const Package* package = nullptr;
-    auto data = GetObjectWithValidation<EventPreparationData>(
-        PackageType::Resources, std::string(EventPreparationData::BundleAssetType), &package);
+    auto data = GetObjectWithValidation<EventPreparationData>(PackageType::Resources,
+                                                              Constants::Common::ResourcesDataName, &package);
     auto* service = _host.PackagesService();
     if (!data || service == nullptr) return nullptr;
     const auto paths = data->AssetPaths();
     std::map<std::string, bool> found;
     for (const auto& path : paths) found.emplace(path, false);
-    const auto subject = std::string(EventPreparationData::BundleAssetType);
+    const std::string subject = Constants::Common::ResourcesDataName;
     if (!service->TryCheckBundleResourcesExists(package->PackageType, package->PackageId, _eventId, found)) {
         EventPreparationAnalytics::GameHandledException(*package, Events::Core::ExceptionReason::no_data, subject,
                                                         fmt::format("event_id:{}", _eventId));

@@ -109,7 +109,7 @@ float PreparationEvent::Progress() const {
 Engine::DateTime PreparationEvent::AutoFinishDateTime() const {
     const auto finish = _eventData->FinishTime();
     if (finish == 0) return {};
-    return DateTimeExt::FromUnixTimestamp(finish).AddSeconds(SkipFinishPopUpAfterMinutes * 60.0);
+    return DateTimeExt::FromUnixTimestamp(finish).AddSeconds(Constants::Common::SkipFinishPopUpAfterMinutes * 60.0);
 }
 
 bool PreparationEvent::IsAutoFinishedByTime() const {

@@ -36,8 +36,6 @@ class SubControllerProcessorAutoFinish;
 
 class PreparationEvent final : public IPreparationEventAnalyticsView {
 public:
-    static constexpr std::uint32_t SkipFinishPopUpAfterMinutes = 2880;
-
     PreparationEvent(Events::Core::MasterConfigEvent config, IPreparationEventHost& host,
                      SubControllerProcessorFinish& finishController,
                      SubControllerProcessorAutoFinish& autoFinishController);
