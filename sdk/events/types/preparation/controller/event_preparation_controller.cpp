@@ -79,6 +79,11 @@ std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() const {
     return Processor.GetCachedEvents();
 }
 
+void EventPreparationController::OnSessionStateChanged(Native::QuillSessionState state) {
+    if (state != Native::QuillSessionState::started) return;
+    for (const auto& event : Processor.Events()) event->BannerAnalytics().ResetSessionFlag();
+}
+
 Events::Core::SubControllers::SubControllerPackages* EventPreparationController::PackagesService() {
     return dynamic_cast<Events::Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
 }

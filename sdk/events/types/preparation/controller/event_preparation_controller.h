@@ -51,6 +51,8 @@ public:
 
     void SetEvents(const std::optional<std::vector<Events::Core::MasterConfigEvent>>& events) override;
     [[nodiscard]] std::vector<std::uint32_t> GetCachedEvents() const override;
+    // At each session start the banners' show reports may be sent again.
+    void OnSessionStateChanged(Native::QuillSessionState state) override;
 
     [[nodiscard]] const EventPreparationSettings& Settings() const { return _settings; }
     [[nodiscard]] const std::vector<std::uint32_t>& GameModes() const { return _gameModes; }

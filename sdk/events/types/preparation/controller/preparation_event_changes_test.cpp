@@ -223,6 +223,21 @@ TEST_F(PreparationEventChangesTest, ANamedAssetFailingItsCheckIsReportedAndCosts
         R"({"module":"holiday","version":"2.6.3","source":"package_1_71","reason":"invalid_value","object":"EventPreparationBannerData","message":"event_id:7. error: themes_provider_path_null_or_empty"})");
 }
 
+TEST_F(PreparationEventChangesTest, ABannerInViewIsReportedOnceASession) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    auto& analytics = Live(7)->BannerAnalytics();
+    analytics.OnFocusChanged(true);
+    analytics.OnFocusChanged(false);
+    analytics.OnFocusChanged(true);
+    EXPECT_EQ(Sent("lo_show_banner").size(), 1u);
+    SendSession("started");
+    const auto shows = Sent("lo_show_banner");
+    ASSERT_EQ(shows.size(), 2u) << "a new session reports the banner in view again";
+    EXPECT_NE(shows[1].find("\"id\":\"xmas_7\""), std::string::npos) << shows[1];
+}
+
 // Data left by an older version (2.2.9) with three cached events; the
 // configuration lists only event 7.
 TEST_F(PreparationEventChangesTest, TheFirstConfigurationOfARunClearsWhatAnOlderVersionAndVanishedEventsLeft) {

@@ -34,6 +34,8 @@ PreparationEvent::PreparationEvent(Events::Core::MasterConfigEvent config, IPrep
       _eventData(EventDataController::GetOrCreateController(host.Storage(), EventId())),
       _finishController(finishController),
       _autoFinishController(autoFinishController) {
+    _bannerAnalytics = std::make_unique<Events::Core::CommonEventBannerAnalytics>(
+        _analyticsMeta, [data = _eventData] { return data->ContentSegment(); }, nullptr);
     _packages = std::make_unique<PackagesController>(*this);
     _onboarding = std::make_unique<OnboardingController>(
         _analyticsMeta, _eventData->OnboardingValue(),

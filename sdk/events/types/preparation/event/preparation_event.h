@@ -19,6 +19,7 @@
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
 #include "sdk/events/core/analytics/analytics_types.h"
+#include "sdk/events/core/common/sounds/common_event_banner_analytics.h"
 #include "sdk/events/core/master_config/master_config.h"
 #include "sdk/events/core/start_conditions/common_event_start_conditions.h"
 #include "sdk/events/types/preparation/analytics/i_preparation_event_analytics_view.h"
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] EventDataController& EventData() const { return *_eventData; }
     [[nodiscard]] PackagesController& Packages() const { return *_packages; }
     [[nodiscard]] OnboardingController& Onboarding() const { return *_onboarding; }
+    // Banner-show reports, once a session; the segment is read at each report.
+    [[nodiscard]] Events::Core::CommonEventBannerAnalytics& BannerAnalytics() const { return *_bannerAnalytics; }
     [[nodiscard]] IPreparationEventHost& Host() const { return _host; }
     [[nodiscard]] bool IsRemoved() const { return _isRemoved; }
     [[nodiscard]] BaseLevelsStrategy* LevelsStrategy() const { return _levelsStrategy.get(); }
@@ -127,6 +130,7 @@ private:
     std::shared_ptr<EventDataController> _eventData;
     std::unique_ptr<PackagesController> _packages;
     std::unique_ptr<OnboardingController> _onboarding;
+    std::unique_ptr<Events::Core::CommonEventBannerAnalytics> _bannerAnalytics;
     SubControllerProcessorFinish& _finishController;
     SubControllerProcessorAutoFinish& _autoFinishController;
     std::unique_ptr<Events::Core::CommonEventStartConditions> _startConditions;
