@@ -82,6 +82,8 @@ TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEn
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_NE(finishes[0].find("\"reason\":\"win\""), std::string::npos) << finishes[0];
     EXPECT_FALSE(fs::exists(EventDataController::Registry::MakeUnregistered(*Storage, 7)->FullPath()));
+    event->FinishWinPopupClosed();  // a late close of a popup
+    EXPECT_EQ(Sent("lo_finish").size(), 1u) << "an event is hidden once";
 
     // A later configuration listing it again does not bring it back.
     Type->SetEvents(std::vector<Events::Core::MasterConfigEvent>{});

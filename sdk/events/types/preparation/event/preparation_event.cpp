@@ -295,6 +295,8 @@ void PreparationEvent::OnStartConditionsReached() {
 }
 
 void PreparationEvent::HideEvent(bool autoFinishedByTime) {
+    // Hidden once: a second call (a popup closed after the event went) reports nothing more.
+    if (State() == State::Disappeared || State() == State::DisappearedFromConfig || _isRemoved) return;
     const char* reason = _isSkipped ? "skipped" : (_eventData->IsWin() ? "win" : "time");
     const auto stage = Stage();
     const auto segment = ContentSegment();
