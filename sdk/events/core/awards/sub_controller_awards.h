@@ -34,12 +34,12 @@ public:
     // For a service that is not bound from a manager.
     void SetAwardsService(std::shared_ptr<IEventAwardsService> service) { _service = std::move(service); }
 
-    void CacheAward(std::uint32_t awardId);
+    void CacheAward(std::uint32_t awardId) override;
     // Each award in turn; nothing for a missing or empty collection.
     void CacheAwards(const std::optional<std::vector<std::uint32_t>>& awardIds);
     void CacheAwards(const std::optional<std::vector<MasterConfigEventAward>>& awards);
 
-    void ClaimAward(std::uint32_t awardId, bool isSyncRequired);
+    void ClaimAward(std::uint32_t awardId, bool isSyncRequired) override;
     void ClaimAward(std::uint32_t awardId, const std::optional<AwardClaimParams>& params, bool isSyncRequired);
 
     void GetAwardSprite(std::uint32_t awardId, AwardSpriteRequestCallbackDelegate callback);

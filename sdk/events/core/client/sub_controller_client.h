@@ -23,14 +23,15 @@ public:
     // The adapter must outlive this object.
     void Initialize(IEventsAdapterLevels& levels) override;
 
-    [[nodiscard]] int GetSegment() const { return _levels != nullptr ? _levels->GetSegment() : 0; }
+    [[nodiscard]] int GetSegment() const override { return _levels != nullptr ? _levels->GetSegment() : 0; }
     [[nodiscard]] int GetSegmentationParameter(std::uint32_t eventTypeId) const {
         return _levels != nullptr ? _levels->GetSegmentationParameter(eventTypeId) : 0;
     }
-    [[nodiscard]] std::uint32_t GetActiveVariant(std::uint32_t eventTypeId) const {
+    [[nodiscard]] std::uint32_t GetActiveVariant(std::uint32_t eventTypeId) const override {
         return _levels != nullptr ? _levels->GetActiveVariant(eventTypeId) : 0;
     }
     Quillfern::Core::Event<>& ActiveVariantChanged() { return _activeVariantChanged; }
+    Quillfern::Core::Event<>* ActiveVariantChangedNotice() override { return &_activeVariantChanged; }
 
 private:
     IEventsAdapterLevels* _levels = nullptr;

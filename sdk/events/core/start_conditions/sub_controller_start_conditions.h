@@ -37,6 +37,13 @@ public:
                                                          std::uint32_t eventType = 0, std::uint32_t eventId = 0) const {
         return GetConditions(conditions ? &*conditions : nullptr, unrecognised, eventType, eventId);
     }
+    // The same without the unrecognised kinds.
+    [[nodiscard]] std::optional<EventStartConditionList> GetConditions(
+        const std::optional<StartConditionMap>& conditions, std::uint32_t eventType,
+        std::uint32_t eventId) const override {
+        std::optional<StartConditionMap> unrecognised;
+        return GetConditions(conditions, unrecognised, eventType, eventId);
+    }
 
 private:
     Native::IQuillAppInfo* _appController = nullptr;

@@ -44,7 +44,7 @@ public:
 
     // The public UI API the two requests below go to (none: they are dropped).
     void SetPublicApiUi(const IEventsUiRequests* publicApiUi) { _publicApiUi = publicApiUi; }
-    void RequestShowPopup() const {
+    void RequestShowPopup() const override {
         if (_publicApiUi != nullptr) _publicApiUi->RequestShowPopup();
     }
     void OnTerminateWidgetRequest(const Ui::Widgets::QuillWidgetId& widgetId) const {

@@ -167,6 +167,11 @@ void SegmentBalance::PrepareStartItemIds() {
     }
 }
 
+std::string SegmentBalance::GetLevelIdByIndex(int levelIndex) const {
+    if (!balance || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= balance->size()) return {};
+    return (*balance)[static_cast<std::size_t>(levelIndex)].levelId;
+}
+
 int SegmentBalance::GetLevelIndexById(const std::string& levelId) const {
     if (!balance || levelId.empty()) {
         return -1;

@@ -81,6 +81,8 @@ struct SegmentBalance {
     void PrepareStartItemIds();
     // Index of the first level with that id; -1 when none or the id is empty.
     [[nodiscard]] int GetLevelIndexById(const std::string& levelId) const;
+    // The id of the level at the index; empty outside the list.
+    [[nodiscard]] std::string GetLevelIdByIndex(int levelIndex) const;
     struct RewardLookup {
         const RewardInfo* Info = nullptr;
         bool IsLast = false;

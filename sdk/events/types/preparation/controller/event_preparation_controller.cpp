@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 
 namespace Quillfern::Event::Preparation {
@@ -17,9 +18,10 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
                                                        EventPreparationSettings settings,
                                                        std::vector<std::uint32_t> gameModes, bool isEnabledDefaultValue)
     : EventTypeControllerBase(std::make_unique<Events::Core::CommonEventBinaryFilesProvider>()),
-      Processor(localStorage),
+      Processor(localStorage, *this),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
+      _storage(localStorage),
       _settings(std::move(settings)),
       _gameModes(std::move(gameModes)),
       _isEnabledDefaultValue(isEnabledDefaultValue) {
@@ -63,7 +65,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     _client = data.Client;
     _localization = data.Localization;
     _awards = data.Awards;
-    Ui.Initialize(data.Ui);
+    Ui.Initialize(data.Ui, &Processor);
     Processor.Initialize(_appController.get());
     _themes = data.Themes;
     needClearConfig = Processor.NeedClearResources();
@@ -75,6 +77,33 @@ void EventPreparationController::SetEvents(const std::optional<std::vector<Event
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() const {
     return Processor.GetCachedEvents();
+}
+
+void EventPreparationController::OnSessionStateChanged(Native::QuillSessionState state) {
+    if (state != Native::QuillSessionState::started) return;
+    for (const auto& event : Processor.Events()) event->BannerAnalytics().ResetSessionFlag();
+}
+
+Events::Core::SubControllers::SubControllerPackages* EventPreparationController::PackagesService() {
+    return dynamic_cast<Events::Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
+}
+
+// The banner view comes with the banner package's assets, which this type does
+// not load yet: there is no banner to ask the framework to show.
+void EventPreparationController::RequestShowBanner(PreparationEvent& /*event*/) {}
+
+void EventPreparationController::RequestHideBanner(PreparationEvent& event) {
+    Banner.BannerRequestHide()(EventTypeId(), event.EventId());
+}
+
+void EventPreparationController::RequestShowPopup() {
+    Ui.RequestShowPopup();
+}
+
+// The finish popups' windows are not built yet: none opens.
+bool EventPreparationController::TryOpenFinishPopup(PreparationEvent& /*event*/, bool /*isWin*/,
+                                                    std::function<void()> /*onClosed*/) {
+    return false;
 }
 
 }  // namespace Quillfern::Event::Preparation

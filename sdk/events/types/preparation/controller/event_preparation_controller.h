@@ -16,13 +16,14 @@
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/events/types/preparation/event/i_preparation_event_host.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_config_controller.h"
 #include "sdk/persistence/storage/local_storage.h"
 
 namespace Quillfern::Event::Preparation {
 
-class EventPreparationController final : public Events::Core::EventTypeControllerBase {
+class EventPreparationController final : public Events::Core::EventTypeControllerBase, public IPreparationEventHost {
 public:
     struct Config {
         static constexpr const char* EnableKey = "events_preparation_enabled";
@@ -50,6 +51,8 @@ public:
 
     void SetEvents(const std::optional<std::vector<Events::Core::MasterConfigEvent>>& events) override;
     [[nodiscard]] std::vector<std::uint32_t> GetCachedEvents() const override;
+    // At each session start the banners' show reports may be sent again.
+    void OnSessionStateChanged(Native::QuillSessionState state) override;
 
     [[nodiscard]] const EventPreparationSettings& Settings() const { return _settings; }
     [[nodiscard]] const std::vector<std::uint32_t>& GameModes() const { return _gameModes; }
@@ -60,6 +63,23 @@ public:
     [[nodiscard]] Events::Core::ISubControllerLocalization* Localization() const { return _localization; }
     [[nodiscard]] Events::Core::ISubControllerAwards* Awards() const { return _awards; }
     [[nodiscard]] Events::Core::ISubControllerThemes* Themes() const { return _themes; }
+
+    // ---- IPreparationEventHost ------------------------------------------------------
+    LocalData::LocalStorage& Storage() override { return _storage; }
+    // The framework's packages service; null before initialization.
+    Events::Core::SubControllers::SubControllerPackages* PackagesService() override;
+    Events::Core::ISubControllerStartConditions* StartConditionsService() override { return _startConditions; }
+    Events::Core::ISubControllerClient* ClientService() override { return _client; }
+    Events::Core::ISubControllerAwards* AwardsService() override { return _awards; }
+    void RequestShowBanner(PreparationEvent& event) override;
+    void RequestHideBanner(PreparationEvent& event) override;
+    void BannerVisibilityChanged(PreparationEvent& /*event*/, bool /*isOnScreen*/) override {}
+    void RequestShowPopup() override;
+    bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;
+    void RequestLevelStart(const Events::Core::EventPlayRequest& request) override {
+        Levels.RequestLevelStart()(request);
+    }
+    [[nodiscard]] bool NeedAnyLevelsAnalytics() const override { return _settings.SendAnyLevelsAnalytics; }
 
     SubControllerBanner Banner;
     SubControllerUi Ui;
@@ -74,6 +94,7 @@ protected:
 private:
     std::shared_ptr<Native::IQuillAppController> _appController;
     std::shared_ptr<Native::IConfigController> _configController;
+    LocalData::LocalStorage& _storage;
     EventPreparationSettings _settings;
     std::vector<std::uint32_t> _gameModes;
     bool _isEnabledDefaultValue;

@@ -1,9 +1,9 @@
 #pragma once
 // The preparation type's banner, UI and levels providers, handed to the
-// framework from construction on. Until the type has live event instances
-// they have nothing to show: no visible banners, no title, no screen to
-// open, no level pack bytes; the framework may subscribe to their notices
-// at any time.
+// framework from construction on. The event's windows and banner views are
+// not built yet: no visible banners, no title, no screen to open, no level
+// pack bytes; the UI's popup pass lets finished and won events end. The
+// framework may subscribe to their notices at any time.
 
 #include <cstdint>
 #include <memory>
@@ -27,10 +27,20 @@ private:
     Events::Core::BannerHideRequestDelegate _hide;
 };
 
+class SubControllerProcessor;
+
 class SubControllerUi final : public Events::Core::IEventTypeProviderUi {
 public:
-    // The framework's UI services, used by the event's windows.
-    void Initialize(Events::Core::ISubControllerUi* frameworkUi) { _frameworkUi = frameworkUi; }
+    // The framework's UI services, used by the event's windows, and the live
+    // events the popup pass goes through (either may be null).
+    void Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor) {
+        _frameworkUi = frameworkUi;
+        _processor = processor;
+    }
+    // Asks the game for a popup pass.
+    void RequestShowPopup() const {
+        if (_frameworkUi != nullptr) _frameworkUi->RequestShowPopup();
+    }
     [[nodiscard]] Events::Core::ISubControllerUi* FrameworkUi() const { return _frameworkUi; }
 
     std::string GetEventTitle(std::uint32_t /*eventId*/) override { return {}; }
@@ -40,12 +50,15 @@ public:
     std::shared_ptr<Events::Core::EventActionSheetData> GetActionSheetData(std::uint32_t /*eventId*/) override {
         return nullptr;
     }
-    bool TryShowPopup(std::function<void()> /*onPopupClosed*/) override { return false; }
+    // The popup pass: each live event in turn may offer its finish popup; a
+    // won or finished event that cannot offer one is hidden on the way.
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
     using IEventTypeProviderUi::OpenEventScreen;
     bool OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) override { return false; }
 
 private:
     Events::Core::ISubControllerUi* _frameworkUi = nullptr;
+    SubControllerProcessor* _processor = nullptr;
 };
 
 class SubControllerLevels final : public Events::Core::IEventTypeProviderLevels {

@@ -12,6 +12,27 @@ struct Constants {
         static constexpr const char* Version = "2.6.3";     // module_ver and the data version written
         static constexpr const char* ModuleFolder = "com.quillfern.event.preparation";
         static constexpr std::uint32_t EventGameMode = 5;
+        static constexpr const char* Version_1_0_0 = "1.0.0";
+        // A finished event is hidden at the latest this long after its finish time.
+        static constexpr std::uint32_t SkipFinishPopUpAfterMinutes = 2880;
+        static constexpr const char* DeepLink = "preparation";
+        // Named assets of the event's packages.
+        static constexpr const char* ResourcesDataName = "EventPreparationData";
+        static constexpr const char* BannerDataName = "EventPreparationBannerData";
+        static constexpr const char* FieldSettingsName = "EventPreparationFieldSettings";
+        static constexpr const char* FieldTabletSettingsName = "EventPreparationFieldTabletSettings";
+        static constexpr const char* ItemsSettingsName = "EventPreparationItemsSettings";
+        static constexpr const char* ItemsSpritesGroupsSettings = "EventPreparationItemsSpritesGroupsSettings";
+        static constexpr const char* ThemesProviderName = "EventPreparation_ThemesProvider";
+        static constexpr const char* SoundEngineSettingsName = "EventPreparation_SoundEngineSettingsScriptable";
+        static constexpr const char* LocalizationFilesName = "EventPreparation_LocalizationFiles";
+    };
+    // Resource names inside the levels package.
+    struct Path {
+        static constexpr const char* Balance = "balance";
+        static constexpr const char* BalanceVariant = "balance_";
+        static constexpr const char* Segment = "segment";
+        static constexpr const char* SegmentVariantFormat = "segment_{0}_{1}";
     };
     struct Analytics {
         struct Onboarding {

@@ -1,0 +1,169 @@
+#pragma once
+// Test fixture: preparation events configured by the stand-in server's
+// event service, through the framework's real events controller and
+// sub-controllers, on the stand-in SDK, a temporary app folder and the test
+// clock; packages download from the service's CDN folders.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/event_service.h"
+#include "engine/core/frame_pump.h"
+#include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/events/core/awards/sub_controller_awards.h"
+#include "sdk/events/core/controller/testing/events_controller_fixture.h"
+#include "sdk/events/core/factory/framework_sub_controllers.h"
+#include "sdk/events/core/public_api/events_public_api_ui.h"
+#include "sdk/events/core/timers/testing/events_clock.h"
+#include "sdk/events/types/preparation/controller/event_preparation_controller.h"
+#include "sdk/events/types/preparation/data/event_config_data_controller.h"
+#include "sdk/events/types/preparation/data/event_data_controller.h"
+#include "sdk/events/types/preparation/data/event_packages_data_controller.h"
+#include "sdk/events/types/preparation/data/events_data_controller.h"
+#include "sdk/events/types/preparation/event/testing/balance_records.h"
+#include "sdk/net/queue/testing/queue_test_support.h"
+
+namespace Quillfern::Event::Preparation::Testing {
+
+using Harrowdeck::DevServer::EventService;
+using Harrowdeck::DevServer::EventServiceEvent;
+using Harrowdeck::DevServer::EventServicePackage;
+using State = PreparationEventState;
+
+// A preparation event starting at once, with its three packages; its levels
+// package holds one segment of the given levels, the last one carrying items.
+inline EventServiceEvent Configured(std::uint32_t id, std::uint32_t durationSec = 3600, std::uint8_t finishMode = 0,
+                                    std::vector<std::string> levelIds = {"l1", "l2"}, std::uint32_t levelsVersion = 100,
+                                    std::uint8_t levelsMode = 0) {
+    EventServiceEvent e;
+    e.EventType = 101;
+    e.EventId = id;
+    e.UpdatedAtUnix = 5000 + id;
+    e.AnalyticsId = "xmas_" + std::to_string(id);
+    e.DurationSec = durationSec;
+    e.SpecificConfigData = "cfg";
+    e.Awards = {{31, 9}, {32, 4}};
+    const auto levels =
+        LevelsPackageBytes({{"balance", Serialized(Balance({Segment(levelIds)}, levelsMode, finishMode))}});
+    // Package ids are unique across events: the package cache knows packages by type and id.
+    e.Packages = {EventServicePackage{1, id * 10 + 1, 100, "prep/" + std::to_string(id) + "/banner", "banner", {}, {}},
+                  EventServicePackage{2, id * 10 + 2, 100, "prep/" + std::to_string(id) + "/res", "resources", {}, {}},
+                  EventServicePackage{4,
+                                      id * 10 + 4,
+                                      levelsVersion,
+                                      "prep/" + std::to_string(id) + "/levels" + std::to_string(levelsVersion),
+                                      levels,
+                                      {},
+                                      {}}};
+    return e;
+}
+
+class PreparationEventsFrameworkTest : public Events::Core::Testing::EventsControllerFixture {
+protected:
+    void SetUp() override {
+        EventsControllerFixture::SetUp();
+        ::Engine::NetworkReachability::SetOverride(::Engine::Reachability::ReachableViaLocalAreaNetwork);
+        std::filesystem::create_directories(Folder / "app");
+        ::Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Forget();
+        ASSERT_TRUE(Server.Start());
+        StartServices({{"events_preparation_enabled", 1}});
+        Bundle->Settings->SetNetwork(std::make_shared<Events::Core::EventCoreSettingsNetworkScriptable>(
+            Service.Host(), "http://develop.invalid", "http://stage.invalid"));
+        Bundle->QNetwork = std::make_shared<Network::QNetwork>(_client);
+        Bundle->QNetwork->Initialize(&_queueApp, &_queueConfig, &_queueAnalytics);
+        LocalData::LocalStorageServices services;
+        services.PersistentDataPath = (Folder / "data").string();
+        Storage.emplace(LocalData::LocalStorageConfig::Create(2), services);
+        Type = std::make_shared<EventPreparationController>(Bundle->AppController, Bundle->ConfigController, *Storage,
+                                                            EventPreparationSettings{}, std::vector<std::uint32_t>{5},
+                                                            true);
+        Bundle->EventTypeControllers = {Type};
+    }
+    void TearDown() override {
+        EventsControllerFixture::TearDown();
+        Type.reset();
+        Storage.reset();
+        Forget();
+        ::Engine::NetworkReachability::SetOverride(std::nullopt);
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    static void Forget() {
+        EventsDataController::ForgetController();
+        EventDataController::Registry::Clear();
+        EventPackagesDataController::Registry::Clear();
+        EventConfigDataController::Registry::Clear();
+    }
+    void Start() {
+        Controller = std::make_unique<Events::Core::EventsController>(
+            Events::Core::FrameworkSubControllers("2.0.0", std::string(HD_SOURCE_DIR) + "/data/templates/events"));
+        Controller->Initialize(Bundle);
+        ASSERT_TRUE(Events::Core::EventsController::IsInitialized());
+        // The bundle's awards manager is not started: claims go nowhere and
+        // show in the analytics only.
+        dynamic_cast<Events::Core::SubControllerAwards&>(*Controller->Awards()).SetAwardsService(nullptr);
+    }
+    bool PumpUntil(const std::function<bool()>& done) {
+        return Network::Testing::PumpFramesUntil(
+            [this] {
+                Network::Testing::WaitForUnheldTransfers(_client, [this] { return Server.HeldRequests(); });
+                Bundle->QNetwork->Helper().Tick(0.1f);
+                Quillfern::Core::MainThreadDispatcher::DrainQueue();
+                Pump.Step(0.1);
+            },
+            done);
+    }
+    PreparationEvent* Live(std::uint32_t id) const { return Type->Processor.GetEvent(id); }
+    // The event is playing with its balance, all its packages downloaded.
+    bool Playing(std::uint32_t id) const {
+        const auto* event = Live(id);
+        return event != nullptr && event->State() == State::Active && event->Packages().IsAllPackagesLoaded() &&
+               event->IsBalancePrepared();
+    }
+    // The analytics lines of one event id ("lo_state" ...), with their JSON.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& [event, json] : Events()) {
+            if (event == name) out.push_back(json);
+        }
+        return out;
+    }
+    std::vector<std::string> States(const std::string& analyticsId) const {
+        std::vector<std::string> out;
+        for (const auto& json : Sent("lo_state")) {
+            if (json.find("\"id\":\"" + analyticsId + "\"") == std::string::npos) continue;
+            const auto at = json.find("\"state\":\"") + 9;
+            out.push_back(json.substr(at, json.find('"', at) - at));
+        }
+        return out;
+    }
+    State Cached(std::uint32_t id) {
+        const auto entry = EventsDataController::GetOrCreateController(*Storage)->GetEvent(id);
+        return entry ? entry->state : State::New;
+    }
+    bool PopupPass() { return Controller->PublicApi()->Ui()->TryShowPopup(nullptr); }
+
+    Engine::FramePump Pump;
+    Events::Core::Testing::EventsClock Clock{Pump, Engine::DateTime(2026, 12, 1, 12, 0, 0)};
+    Harrowdeck::DevServer::Server Server;
+    EventService Service{Server};
+    std::optional<LocalData::LocalStorage> Storage;
+    std::shared_ptr<EventPreparationController> Type;
+
+private:
+    Network::Testing::FakeAppController _queueApp;
+    Network::Testing::FakeConfig _queueConfig;
+    Network::Testing::RecordingAnalytics _queueAnalytics;
+    ::Engine::HttpClient _client;
+};
+
+}  // namespace Quillfern::Event::Preparation::Testing
