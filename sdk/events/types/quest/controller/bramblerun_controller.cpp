@@ -19,7 +19,9 @@ BramblerunController*& InstanceSlot() {
 BramblerunController::BramblerunController(BramblerunControllerInitializationData initializationData)
     : EventTypeControllerBase(std::make_unique<Core::CommonEventBinaryFilesProvider>()),
       Processor(*this),
+      Banner(*this),
       Ui(initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
+      Levels(*this),
       _initializationData(std::move(initializationData)) {
     InstanceSlot() = this;
 }
@@ -123,6 +125,19 @@ bool BramblerunController::TryGetEventPausedState(std::uint32_t eventId, bool& p
 std::uint8_t BramblerunController::GetSegment() const {
     const auto* client = dynamic_cast<const Core::SubControllerClient*>(CoreInitializationData().Client);
     return client != nullptr ? static_cast<std::uint8_t>(client->GetSegmentationParameter(EventTypeId())) : 0;
+}
+
+const Core::SubControllers::SubControllerStartConditions* BramblerunController::StartConditionsService() const {
+    return dynamic_cast<const Core::SubControllers::SubControllerStartConditions*>(
+        CoreInitializationData().StartConditions);
+}
+
+Core::SubControllerAwards* BramblerunController::AwardsService() const {
+    return dynamic_cast<Core::SubControllerAwards*>(CoreInitializationData().Awards);
+}
+
+Core::SubControllerRewards* BramblerunController::RewardsService() const {
+    return dynamic_cast<Core::SubControllerRewards*>(CoreInitializationData().Rewards);
 }
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/event/event_type_controller_base.h"
+#include "sdk/events/core/rewards/sub_controller_rewards.h"
+#include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 #include "sdk/events/types/quest/controller/sub_controller_processor.h"
@@ -88,6 +91,12 @@ public:
     [[nodiscard]] const BramblerunControllerInitializationData& InitializationData() const {
         return _initializationData;
     }
+
+    // The framework's start conditions, awards and rewards sub-controllers;
+    // null while the framework's are not the type's (or before Initialize).
+    [[nodiscard]] const Core::SubControllers::SubControllerStartConditions* StartConditionsService() const;
+    [[nodiscard]] Core::SubControllerAwards* AwardsService() const;
+    [[nodiscard]] Core::SubControllerRewards* RewardsService() const;
 
     SubControllerProcessor Processor;
     SubControllerBanner Banner;
