@@ -217,6 +217,13 @@ TEST_F(BramblerunControllerTest, InstancesTakeDurationsRepairStatesAndKeepTheirS
     EXPECT_EQ(CommonOnDisk().CachedEvents->front().Duration, 7200U);
     EXPECT_EQ(event->Config().Meta->DurationSec, 7200U);
 
+    // A newer levels package waits as the one pending update.
+    auto newerLevels = longer;
+    newerLevels.Packages->back().UpdatedAtUnix = 2000;
+    Feed.ReceiveBytes(Body({newerLevels}));
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().PackagesData->Update,
+              std::vector<Core::MasterConfigEventPackage>{newerLevels.Packages->back()});
+
     EXPECT_EQ(event->GetSegment(), 0);
     EXPECT_TRUE(CommonOnDisk().CachedEvents->front().HasFlag(BramblerunEventFlags::SegmentSelected));
 

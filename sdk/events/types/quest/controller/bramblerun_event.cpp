@@ -7,6 +7,7 @@
 #include "sdk/events/core/config/master_config_ext.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/packages/bramblerun_event_packages_updates_preparer.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -105,6 +106,11 @@ void BramblerunEvent::UpdateConfig(const Core::MasterConfigEvent& config) {
         _controller.CommonData().SaveCommon();
     }
     if (_awards) _awards->UseNewAwards(ConfigAwards());
+    if (!meta->PackagesData) meta->PackagesData.emplace();
+    const std::vector<Core::MasterConfigEventPackage>* packages = _config.Packages ? &*_config.Packages : nullptr;
+    BramblerunEventPackagesUpdatesPreparer::Prepare(*meta->PackagesData, packages,
+                                                    [this] { _controller.CommonData().SaveCommon(); });
+    meta = MetaData();
     if (_startConditions && !meta->HasFlag(BramblerunEventFlags::ConditionsPassed)) {
         _startConditions->Restart(MakeStartConditions()->Conditions());
     }
