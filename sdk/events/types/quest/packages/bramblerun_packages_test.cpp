@@ -13,11 +13,13 @@
 
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
+#include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/types/quest/data/bramblerun_serializers.h"
 #include "sdk/events/types/quest/packages/bramblerun_event_packages_updates_preparer.h"
 #include "sdk/events/types/quest/packages/bramblerun_validator_levels.h"
+#include "sdk/events/types/quest/packages/bramblerun_validator_localization.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 
@@ -171,6 +173,37 @@ TEST_F(LevelsValidatorTest, BytesThatAreNoBalanceAreReportedAsAParseError) {
     EXPECT_EQ(
         reports[0].rfind("game_handled_exception ev_7_levels_12 cant deserialize. path: bramblerun_balance e:", 0), 0U)
         << reports[0];
+}
+
+TEST_F(LevelsValidatorTest, TheLocalizationPackageMustHoldTheQuestsTextFiles) {
+    const auto validate = [this] {
+        std::shared_ptr<Localization::ILocalizationFiles> files;
+        BramblerunValidatorLocalization validator(
+            {3, 12, 1000, 100, "pkg/12", 0}, *Packages, [this] { return &Meta; },
+            [&](const std::shared_ptr<Localization::ILocalizationFiles>& given) { files = given; });
+        validator.Validate();
+        EXPECT_TRUE(validator.IsPackageValidated());
+        EXPECT_EQ(validator.IsPackageValid(), files != nullptr);
+        return files != nullptr;
+    };
+    const auto write = [](const std::string& name) {
+        const std::string texts =
+            R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+        const auto bytes =
+            Core::EventAssetBundle::Build({{{name, "LocalizationFiles"}, Bytes(texts.begin(), texts.end())}});
+        const std::filesystem::path path = Core::PackagesUtils::GetPackagePathSaveFull(3, 12);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("Other.asset");
+    EXPECT_FALSE(validate());
+    EXPECT_EQ(Reports(), std::vector<std::string>{"lo_validation_error package_localization_12 Has no Localization"});
+    write("BramblerunLocalizationFiles_Full.asset");
+    Packages = std::make_unique<Core::SubControllers::SubControllerPackages>(
+        std::make_shared<Core::EventsCorePackagesReporter>(), nullptr);  // a fresh run reads the new file
+    EXPECT_TRUE(validate());
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST(BramblerunPackagesUpdatesTest, ANewConfigurationsPackagesBecomePendingUpdatesPerType) {
