@@ -4,6 +4,7 @@
 
 #include "sdk/core/app/application_utils.h"
 #include "sdk/events/core/client/sub_controller_client.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 
@@ -20,7 +21,7 @@ BramblerunController::BramblerunController(BramblerunControllerInitializationDat
     : EventTypeControllerBase(std::make_unique<Core::CommonEventBinaryFilesProvider>()),
       Processor(*this),
       Banner(*this),
-      Ui(initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
+      Ui(*this, initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
       Levels(*this),
       _initializationData(std::move(initializationData)) {
     InstanceSlot() = this;
@@ -54,6 +55,8 @@ bool BramblerunController::CheckIsEnabled() {
 
 void BramblerunController::OnInitialize(bool& needClearConfig) {
     needClearConfig = false;
+    Localization.Initialize(dynamic_cast<Core::SubControllerLocalization*>(CoreInitializationData().Localization));
+    Sounds.Initialize(_initializationData.Settings != nullptr ? _initializationData.Settings->ClickSoundId : "");
     _commonData.Initialize(LocalStorage(), ModuleFolder(), needClearConfig);
     TerminateEvents();
     if (_isWelcomePopupMigration && !_commonData.HasFlag(BramblerunCommonFlags::WelcomePopupShown)) {

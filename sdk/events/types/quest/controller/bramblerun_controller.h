@@ -21,6 +21,8 @@
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 #include "sdk/events/types/quest/controller/sub_controller_processor.h"
+#include "sdk/events/types/quest/texts/sub_controller_localization.h"
+#include "sdk/events/types/quest/texts/sub_controller_sounds.h"
 #include "sdk/native/config/i_config_controller.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -102,6 +104,8 @@ public:
     SubControllerBanner Banner;
     SubControllerUi Ui;
     SubControllerLevels Levels;
+    SubControllerLocalization Localization;
+    SubControllerSounds Sounds;
 
 protected:
     std::string ModuleDirectory() const override { return Constants::Path::ModuleDirectory; }

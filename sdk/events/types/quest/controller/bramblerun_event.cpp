@@ -13,7 +13,10 @@ namespace Quillfern::Events::Bramblerun {
 
 BramblerunEvent::BramblerunEvent(Core::MasterConfigEvent config, std::uint32_t eventId,
                                  BramblerunController& controller)
-    : _config(std::move(config)), _eventId(eventId), _controller(controller), _registrar(eventId) {
+    : _config(std::move(config)),
+      _eventId(eventId),
+      _controller(controller),
+      _registrar(eventId, &controller.Localization) {
     if (const auto* meta = MetaData()) _analyticsMeta = BramblerunAnalytics::AnalyticsMeta(*meta);
 }
 

@@ -24,7 +24,9 @@ void BramblerunEventPackagesRegistrar::RegisterResources() {
     Run(_tryLaunch);
 }
 
-void BramblerunEventPackagesRegistrar::RegisterLocalization() {
+void BramblerunEventPackagesRegistrar::RegisterLocalization(
+    const std::shared_ptr<Localization::ILocalizationFiles>& files) {
+    if (_texts != nullptr && files != nullptr) _texts->AddEventLocalizationFull(_eventId, files);
     _localization = true;
     Run(_tryLaunch);
 }

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "sdk/events/types/quest/data/bramblerun_balance_data.h"
+#include "sdk/events/types/quest/texts/sub_controller_localization.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -17,7 +19,9 @@ public:
     using SetBalanceCallback = std::function<void(const BramblerunEventBalanceData&, const BramblerunEventSequenceData*,
                                                   bool segmentChanged, std::uint8_t segment)>;
 
-    explicit BramblerunEventPackagesRegistrar(std::uint32_t eventId) : _eventId(eventId) {}
+    // `texts` (may be null) takes the event's text files.
+    BramblerunEventPackagesRegistrar(std::uint32_t eventId, SubControllerLocalization* texts)
+        : _eventId(eventId), _texts(texts) {}
 
     // The event's callbacks; each may be empty.
     void Initialize(std::function<void()> setBanner, std::function<void()> setBundle, SetBalanceCallback setBalance,
@@ -25,9 +29,12 @@ public:
 
     void RegisterBanner();
     void RegisterResources();
-    void RegisterLocalization();
+    // The event's full texts go to the type's localization.
+    void RegisterLocalization(const std::shared_ptr<Localization::ILocalizationFiles>& files = nullptr);
     void RegisterLevels(const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence,
                         bool segmentChanged, std::uint8_t segment);
+    // Removes the event's texts when the banner or localization registered,
+    // then lets the event forget what the packages gave it.
     void UnregisterAll();
 
     [[nodiscard]] std::uint32_t EventId() const { return _eventId; }
@@ -43,6 +50,7 @@ private:
     }
 
     std::uint32_t _eventId;
+    SubControllerLocalization* _texts;
     bool _banner = false, _resources = false, _localization = false, _levels = false;
     std::function<void()> _setBanner, _setBundle, _tryLaunch, _unregisterAll;
     SetBalanceCallback _setBalance;

@@ -36,6 +36,10 @@ void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
     _hide.Raise(Constants::Common::EventTypeId, eventId);
 }
 
+std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+    return _controller.Localization.GetTitle(eventId).value_or("");
+}
+
 void SubControllerUi::RequestShowPopup(const BramblerunController& controller) const {
     ++_showPopupRequests;
     if (const auto* ui = dynamic_cast<const Core::SubControllerUi*>(controller.CoreInitializationData().Ui)) {

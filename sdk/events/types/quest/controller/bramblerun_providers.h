@@ -4,8 +4,8 @@
 // and hide the banners of launched events and lists those still to be
 // shown; the levels provider builds the play request of an event's next
 // level and turns the results of a sequence event's own levels into its
-// progress. The UI provider opens nothing yet; it relays the show-popup
-// request to the framework's UI.
+// progress. The UI provider gives the event's title and opens nothing yet; it
+// relays the show-popup request to the framework's UI.
 
 #include <any>
 #include <cstdint>
@@ -45,10 +45,12 @@ private:
 
 class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
-    explicit SubControllerUi(bool useOpenFade) : _useOpenFade(useOpenFade) {}
+    SubControllerUi(BramblerunController& controller, bool useOpenFade)
+        : _controller(controller), _useOpenFade(useOpenFade) {}
     [[nodiscard]] bool UseOpenFade() const { return _useOpenFade; }
 
-    std::string GetEventTitle(std::uint32_t) override { return {}; }
+    // The event's "um_bramble_title"; empty when its texts lack it.
+    std::string GetEventTitle(std::uint32_t eventId) override;
     std::shared_ptr<Core::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
     std::shared_ptr<Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
     bool TryShowPopup(std::function<void()>) override { return false; }
@@ -62,6 +64,7 @@ public:
     [[nodiscard]] int ShowPopupRequests() const { return _showPopupRequests; }
 
 private:
+    BramblerunController& _controller;
     bool _useOpenFade;
     mutable int _showPopupRequests = 0;
 };
