@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,7 +282,7 @@ TEST_F(BramblerunEventCourseTest, AnEventWhoseBannerWasNeverShownEndsSilentlyAtI
     EXPECT_EQ(Notices.back(), "finished 1");
 }
 
-TEST_F(BramblerunEventCourseTest, ATimedOutEventAsksForItsFinishPopupAndIsTerminatedFortyEightHoursLater) {
+TEST_F(BramblerunEventCourseTest, ATimedOutEventIsStillCompletedByItsLevelsAndIsTerminatedFortyEightHoursLater) {
     Feed.ReceiveBytes(Body({Quest(1, 600)}));
     auto event = Type->Processor.GetEvent(1);
     RegisterPackages(*event);
@@ -291,6 +292,20 @@ TEST_F(BramblerunEventCourseTest, ATimedOutEventAsksForItsFinishPopupAndIsTermin
     EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Timeout);
     EXPECT_EQ(Type->Ui.ShowPopupRequests(), 2);
     EXPECT_NE(Type->Processor.GetEvent(1), nullptr);
+
+    // The sequence's levels still count after the timeout: winning them all
+    // turns the finish into a completion, and the finish popup is asked for
+    // again.
+    Core::EventPlayRequest request;
+    request.EventType = 106;
+    request.EventId = 1;
+    for (const char* level : {"deal_a", "deal_b", "deal_c"}) {
+        request.LevelId = level;
+        Controller->PublicApi()->Levels()->EventLevelCompleted(request, 30, {}, {});
+    }
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Complete);
+    EXPECT_EQ(Sent({"lo_finish"}, "reason"), (std::vector<std::string>{"lo_finish time", "lo_finish win"}));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 3);
     event.reset();
 
     // The app opens again after the 48 hours: the event is terminated.
@@ -301,6 +316,43 @@ TEST_F(BramblerunEventCourseTest, ATimedOutEventAsksForItsFinishPopupAndIsTermin
     EXPECT_EQ(FinishedOnDisk(), std::vector<std::uint32_t>{1});
     const auto states = Sent({"lo_state"}, "state");
     EXPECT_EQ(states.back(), "lo_state terminated");
+}
+
+}  // namespace
+}  // namespace Quillfern::Events::Bramblerun
+
+namespace Quillfern::Events::Bramblerun {
+namespace {
+
+TEST_F(BramblerunEventCourseTest, StartConditionsNotYetReachedRestartWithANewConfigurationAndGiveTheStartDate) {
+    const std::uint32_t now = Core::DateTimeExt::ToUnixTimestamp(Clock.Now());
+    auto quest = Quest(1, 600);
+    quest.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 100}};
+    Feed.ReceiveBytes(Body({quest}));
+    const auto event = Type->Processor.GetEvent(1);
+    EXPECT_FALSE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+
+    // Later conditions and a longer run arrive before the first are met.
+    auto later = quest;
+    later.Meta->UpdatedAtUnix += 1;
+    later.Meta->DurationSec = 900;
+    later.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 300}};
+    Feed.ReceiveBytes(Body({later}));
+    EXPECT_EQ(event->MetaData()->Duration, 900U);
+    Pump.StepFor(150, 5);
+    EXPECT_FALSE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    Pump.StepFor(160, 5);
+    ASSERT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    EXPECT_EQ(event->StartDate(), now + 300);
+    EXPECT_EQ(event->FinishDate(), now + 1200);
+
+    // Once reached, a new configuration's conditions change nothing.
+    auto again = later;
+    again.Meta->UpdatedAtUnix += 1;
+    again.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 5000}};
+    Feed.ReceiveBytes(Body({again}));
+    EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    EXPECT_EQ(event->StartDate(), now + 300);
 }
 
 }  // namespace
