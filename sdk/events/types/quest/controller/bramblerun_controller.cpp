@@ -101,8 +101,12 @@ void BramblerunController::TerminateEvent(const BramblerunEventMetaData& meta) {
     }
 }
 
+Core::SubControllers::SubControllerPackages* BramblerunController::PackagesService() const {
+    return dynamic_cast<Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
+}
+
 void BramblerunController::RemovePackages(const std::vector<Core::MasterConfigEventPackage>& packages, bool updates) {
-    auto* service = dynamic_cast<Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
+    auto* service = PackagesService();
     if (service == nullptr) {
         return;
     }

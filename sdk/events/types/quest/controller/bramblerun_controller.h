@@ -16,6 +16,7 @@
 
 #include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/event/event_type_controller_base.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/rewards/sub_controller_rewards.h"
 #include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
@@ -99,6 +100,7 @@ public:
     [[nodiscard]] const Core::SubControllers::SubControllerStartConditions* StartConditionsService() const;
     [[nodiscard]] Core::SubControllerAwards* AwardsService() const;
     [[nodiscard]] Core::SubControllerRewards* RewardsService() const;
+    [[nodiscard]] Core::SubControllers::SubControllerPackages* PackagesService() const;
 
     SubControllerProcessor Processor;
     SubControllerBanner Banner;

@@ -22,6 +22,7 @@ BramblerunEvent::BramblerunEvent(Core::MasterConfigEvent config, std::uint32_t e
 
 BramblerunEvent::~BramblerunEvent() {
     // The parts that hold timers or subscriptions go before what they refer to.
+    _packages.reset();
     _state.reset();
     _finishConditions.StopAll();
     _terminator.Stop();
@@ -83,6 +84,10 @@ void BramblerunEvent::Initialize() {
         [this](const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence, bool changed,
                std::uint8_t segment) { SetBalance(balance, sequence, changed, segment); },
         [this] { _state->TryLaunch(); }, nullptr);
+    if (auto* service = _controller.PackagesService()) {
+        _packages = std::make_unique<BramblerunEventPackagesController>(*service, *this, _registrar);
+        _packages->StartDownload();
+    }
     _progress->Initialize();
     _nextTryTimer->UpdateTimerState();
     _state->Initialize([this] { _eventStateChanged.Raise(); });
@@ -114,6 +119,7 @@ void BramblerunEvent::UpdateConfig(const Core::MasterConfigEvent& config) {
     BramblerunEventPackagesUpdatesPreparer::Prepare(*meta->PackagesData, packages,
                                                     [this] { _controller.CommonData().SaveCommon(); });
     meta = MetaData();
+    if (_packages && meta->PackagesData->Update) _packages->SetNewUpdates(&*meta->PackagesData->Update);
     if (_startConditions && !meta->HasFlag(BramblerunEventFlags::ConditionsPassed)) {
         _startConditions->Restart(MakeStartConditions()->Conditions());
     }
@@ -139,6 +145,20 @@ bool BramblerunEvent::IsEventPaused() {
     const auto& gameplay = _data->Data().GameplayData;
     const std::uint32_t now = Core::DateTimeExt::ToUnixTimestamp(Quillfern::Core::QTime::Now());
     return gameplay.has_value() && gameplay->IsInNextTryTimeout && gameplay->NextTryTimeoutFinishDate > now;
+}
+
+bool BramblerunEvent::IsAllPackagesDownloaded() const {
+    return _packages != nullptr && _packages->IsAllDownloaded();
+}
+
+void BramblerunEvent::AllowValidations() {
+    if (_packages) _packages->AllowValidations();
+}
+
+void BramblerunEvent::StopDownloads() {
+    if (!_packages) return;
+    _packages->Terminate();
+    _packages->StopDownload();
 }
 
 bool BramblerunEvent::IsLevelsValid() const {

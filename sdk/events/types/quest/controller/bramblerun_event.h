@@ -18,6 +18,7 @@
 #include "sdk/events/core/timers/common_event_terminator.h"
 #include "sdk/events/types/quest/common_data/bramblerun_data_providers.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_finish_conditions.h"
+#include "sdk/events/types/quest/controller/bramblerun_event_packages_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_packages_registrar.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_state_controller.h"
 #include "sdk/events/types/quest/progress/bramblerun_awards_controller.h"
@@ -84,10 +85,14 @@ public:
     // The event plays its own level sequence.
     [[nodiscard]] bool UseSequence();
     [[nodiscard]] bool IsTerminated() const { return _terminator.IsTerminated(); }
-    // Every package of the event is downloaded. The quest's package
-    // downloads are not wired to the framework's packages controller yet,
-    // so this stays false.
-    [[nodiscard]] bool IsAllPackagesDownloaded() const { return false; }
+    // Every package of the event is downloaded (false without the
+    // framework's packages service).
+    [[nodiscard]] bool IsAllPackagesDownloaded() const;
+    // Packages that download from now on are validated, and those already
+    // downloaded at once.
+    void AllowValidations();
+    // Ends the downloads; the validators hand nothing on any more.
+    void StopDownloads();
 
     [[nodiscard]] BramblerunEventDataProvider& DataProvider() { return *_data; }
     [[nodiscard]] BramblerunEventProgressController& Progress() { return *_progress; }
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<BramblerunAwardsController> _awards;
     std::unique_ptr<BramblerunEventProgressController> _progress;
     BramblerunEventPackagesRegistrar _registrar;
+    std::unique_ptr<BramblerunEventPackagesController> _packages;
     std::unique_ptr<Core::CommonEventStartConditions> _startConditions;
     BramblerunEventFinishConditions _finishConditions;
     Core::CommonEventTerminator _terminator{TerminateAfterSeconds};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,13 +20,19 @@
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
+#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/i_packages_reporter.h"
+#include "sdk/events/core/packages/packages_utils.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/public_api/testing/framework_sub_controllers.h"
 #include "sdk/events/core/rewards/sub_controller_rewards.h"
 #include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/core/timers/testing/events_clock.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/data/bramblerun_balance_data.h"
 #include "sdk/events/types/quest/progress/bramblerun_progress_utils.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
 
 namespace Quillfern::Events::Bramblerun {
 namespace {
@@ -83,7 +90,7 @@ protected:
         EventsControllerFixture::TearDown();
     }
     // A new app run on the same files.
-    void Restart() {
+    void Restart(bool realPackages = false) {
         Controller.reset();
         Type.reset();
         LocalData::LocalStorageServices services;
@@ -93,8 +100,12 @@ protected:
             std::make_shared<BramblerunSettingsScriptable>(), Bundle->ConfigController, Storage, false, true, {}));
         Bundle->EventTypeControllers = {Type};
         auto base = Core::Testing::FrameworkSubControllers(Feed, Recorded);
-        Controller = std::make_unique<Core::EventsController>([base](Core::EventsController& controller) {
+        Controller = std::make_unique<Core::EventsController>([base, realPackages](Core::EventsController& controller) {
             auto sub = base(controller);
+            if (realPackages) {
+                sub.Packages = std::make_unique<Core::SubControllers::SubControllerPackages>(
+                    std::make_shared<Core::EventsCorePackagesReporter>(), nullptr);
+            }
             sub.StartConditions = std::make_unique<Core::SubControllers::SubControllerStartConditions>();
             sub.Rewards = std::make_unique<Core::SubControllerRewards>();
             return sub;
@@ -353,6 +364,67 @@ TEST_F(BramblerunEventCourseTest, StartConditionsNotYetReachedRestartWithANewCon
     Feed.ReceiveBytes(Body({again}));
     EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
     EXPECT_EQ(event->StartDate(), now + 300);
+}
+
+}  // namespace
+}  // namespace Quillfern::Events::Bramblerun
+
+namespace Quillfern::Events::Bramblerun {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A package as a finished download leaves it: in use and registered.
+void OnDevice(Core::SubControllers::SubControllerPackages& packages, const Core::MasterConfigEventPackage& package,
+              const Bytes& bytes) {
+    const fs::path full =
+        Core::PackagesUtils::GetPackagePathUpdateFull(package.PackageType, package.PackageId, package.UpdatedAtUnix);
+    fs::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(
+        packages.Caching().AddToRegistry(package, Core::AnalyticsEventMeta{"quest_1", 1, "bramble-run", "1.8.0"}));
+}
+
+TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValidatorsOnceTheStartConditionsAreMet) {
+    Restart(true);
+    auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
+    ASSERT_NE(packages, nullptr);
+    const auto quest = Quest(1, 3600);
+    QFR::QfrPackageWriter levels;
+    levels.AddResource("bramblerun_balance",
+                       BramblerunEventBalanceDataGeneratedContainer::SerializeContainer(Balance()));
+    levels.AddResource("bramblerun_sequence",
+                       BramblerunEventSequenceDataGeneratedContainer::SerializeContainer(Sequence()));
+    const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
+        {"Key":"um_bramble_title","Value":"Bramble Run"}]}}]})";
+    OnDevice(*packages, (*quest.Packages)[0], Bytes{1});
+    OnDevice(*packages, (*quest.Packages)[1], Bytes{1});
+    OnDevice(*packages, (*quest.Packages)[2],
+             Core::EventAssetBundle::Build({{{"BramblerunLocalizationFiles_Full.asset", "LocalizationFiles"},
+                                             Bytes(texts.begin(), texts.end())}}));
+    OnDevice(*packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
+
+    int validated = 0;
+    auto subscription = Type->Processor.EventLevelsValidated().Subscribe(
+        [&](std::uint32_t, std::uint32_t id, std::uint32_t) { validated += id == 1 ? 1 : 0; });
+    Feed.ReceiveBytes(Body({quest}));
+    const auto event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->IsAllPackagesDownloaded());
+    EXPECT_TRUE(event->IsLevelsValid());
+    EXPECT_EQ(validated, 1);
+    EXPECT_TRUE(event->PackagesRegistrar().IsRegisteredLocalization());
+    EXPECT_EQ(event->Progress().LevelsTotal(), 3U);
+    EXPECT_EQ(event->Progress().PlayersTotal(), 21U);
+    EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::BalanceApplied));
+    // The banner and resources packages have no validator: not launched.
+    EXPECT_FALSE(event->IsCanShowFullUi());
+
+    // What those two validators would hand on launches it.
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ void BramblerunEventStateController::AfterConditionsReached(bool onInitialize) {
         }
         Save();
     }
-    // The validations are allowed here; each package that passes registers
-    // through the registrar, which tries the launch.
+    // Each package that passes its validation registers through the
+    // registrar, which tries the launch.
+    _ev.AllowValidations();
 }
 
 void BramblerunEventStateController::TryLaunch() {
@@ -195,7 +196,11 @@ void BramblerunEventStateController::InitializeFinished() {
         OnTerminated();
         return;
     }
-    if (!_ev.IsAllPackagesDownloaded()) FinishEventWithoutPackages();
+    if (_ev.IsAllPackagesDownloaded()) {
+        _ev.AllowValidations();
+    } else {
+        FinishEventWithoutPackages();
+    }
 }
 
 void BramblerunEventStateController::OnTerminated() {
@@ -229,6 +234,7 @@ void BramblerunEventStateController::TerminateInternal() {
     _controller.Banner.RequestHideBanner(eventId);
     _ev.EventTerminated().Raise();
     _conditionsReached.Reset();
+    _ev.StopDownloads();
     _ev.StartConditions().Abort();
     _ev.FinishConditions().StopAll();
     _ev.PackagesRegistrar().UnregisterAll();
