@@ -103,6 +103,8 @@ public:
     [[nodiscard]] Core::CommonEventStartConditions& StartConditions() { return *_startConditions; }
     [[nodiscard]] BramblerunEventFinishConditions& FinishConditions() { return _finishConditions; }
     [[nodiscard]] Core::CommonEventTerminator& Terminator() { return _terminator; }
+    // Null without the framework's packages service.
+    [[nodiscard]] BramblerunEventPackagesController* PackagesController() { return _packages.get(); }
 
     // Marks the event launched in this run and raises CanShowFullUi.
     void SetCanShowFullUi();

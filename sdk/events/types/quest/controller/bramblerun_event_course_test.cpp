@@ -30,6 +30,7 @@
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/core/timers/testing/events_clock.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/data/bramblerun_balance_data.h"
 #include "sdk/events/types/quest/progress/bramblerun_progress_utils.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
@@ -271,6 +272,12 @@ TEST_F(BramblerunEventCourseTest, AnEventLaunchesIsWonAfterALossHandsOutItsRewar
     // again ends the event.
     event->StateController().OnFinishPopupOpenFromStartScreen();
     EXPECT_EQ(CommonOnDisk().PreRemovedEvents->front().EventId, 1U);
+    {
+        BramblerunEventScreenOpener opener(event);
+        std::string reason;
+        EXPECT_FALSE(opener.NeedTryOpenEventScreen(reason));
+        EXPECT_EQ(reason, "After finish popup shown");
+    }
     event->StateController().OnFinishPopupCloseFromStartScreen();
     event->OnBannerShown();
     EXPECT_EQ(Type->Processor.GetEvent(1), nullptr);
@@ -342,6 +349,10 @@ TEST_F(BramblerunEventCourseTest, StartConditionsNotYetReachedRestartWithANewCon
     Feed.ReceiveBytes(Body({quest}));
     const auto event = Type->Processor.GetEvent(1);
     EXPECT_FALSE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    BramblerunEventScreenOpener opener(event);
+    std::string reason;
+    EXPECT_FALSE(opener.NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "Before start conditions passed");
 
     // Later conditions and a longer run arrive before the first are met.
     auto later = quest;
@@ -355,6 +366,8 @@ TEST_F(BramblerunEventCourseTest, StartConditionsNotYetReachedRestartWithANewCon
     Pump.StepFor(160, 5);
     ASSERT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
     EXPECT_EQ(event->StartDate(), now + 300);
+    EXPECT_TRUE(opener.NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "");
     EXPECT_EQ(event->FinishDate(), now + 1200);
 
     // Once reached, a new configuration's conditions change nothing.
