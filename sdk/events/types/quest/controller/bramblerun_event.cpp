@@ -155,6 +155,23 @@ void BramblerunEvent::AllowValidations() {
     if (_packages) _packages->AllowValidations();
 }
 
+BramblerunPackagesState BramblerunEvent::PackagesState() const {
+    BramblerunPackagesState state;
+    const auto downloaded = [this](Core::EventPackageType type) {
+        const auto* file = _packages != nullptr ? _packages->GetPackageFileController(type) : nullptr;
+        return file != nullptr && file->IsDownloaded();
+    };
+    state.BannerDownloaded = downloaded(Core::EventPackageType::Banner);
+    state.ResourcesDownloaded = downloaded(Core::EventPackageType::Resources);
+    state.LocalizationDownloaded = downloaded(Core::EventPackageType::Localization);
+    state.LevelsDownloaded = downloaded(Core::EventPackageType::Levels);
+    state.BannerValid = _registrar.IsRegisteredBanner();
+    state.ResourcesValid = _registrar.IsRegisteredResources();
+    state.LocalizationValid = _registrar.IsRegisteredLocalization();
+    state.LevelsValid = _registrar.IsRegisteredLevels();
+    return state;
+}
+
 void BramblerunEvent::StopDownloads() {
     if (!_packages) return;
     _packages->Terminate();

@@ -91,6 +91,8 @@ public:
     // Packages that download from now on are validated, and those already
     // downloaded at once.
     void AllowValidations();
+    // Which packages are downloaded and which registered, for the wait state.
+    [[nodiscard]] BramblerunPackagesState PackagesState() const;
     // Ends the downloads; the validators hand nothing on any more.
     void StopDownloads();
 

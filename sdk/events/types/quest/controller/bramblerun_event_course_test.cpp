@@ -433,6 +433,9 @@ TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValid
     EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::BalanceApplied));
     // The banner and resources packages have no validator: not launched.
     EXPECT_FALSE(event->IsCanShowFullUi());
+    const auto waits = Sent({"lo_state"}, "message");
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.back(), "lo_state conditions_passed,all_downloaded,levels_valid,loc_valid");
 
     // What those two validators would hand on launches it.
     event->PackagesRegistrar().RegisterBanner();

@@ -31,12 +31,7 @@ BramblerunEventPackagesController::BramblerunEventPackagesController(
         meta != nullptr && meta->PackagesData && meta->PackagesData->Update ? &*meta->PackagesData->Update : nullptr;
     Initialize(packages, ev.AnalyticsEventMeta(), current, updates, std::move(validators), nullptr, nullptr);
     _subscriptions.push_back(PackageDownloaded().Subscribe([this](Core::EventPackageType) {
-        if (const auto* data = _ev.MetaData()) {
-            BramblerunPackagesState state;
-            state.LevelsValid = _registrar.IsRegisteredLevels();
-            state.LocalizationValid = _registrar.IsRegisteredLocalization();
-            BramblerunAnalytics::StateWait(*data, state);
-        }
+        if (const auto* data = _ev.MetaData()) BramblerunAnalytics::StateWait(*data, _ev.PackagesState());
     }));
 }
 

@@ -37,13 +37,7 @@ void BramblerunEventStateController::Save() {
 }
 
 void BramblerunEventStateController::SendWait() {
-    BramblerunPackagesState packages;
-    const auto& registrar = _ev.PackagesRegistrar();
-    packages.BannerValid = registrar.IsRegisteredBanner();
-    packages.ResourcesValid = registrar.IsRegisteredResources();
-    packages.LocalizationValid = registrar.IsRegisteredLocalization();
-    packages.LevelsValid = registrar.IsRegisteredLevels();
-    BramblerunAnalytics::StateWait(Meta(), packages);
+    BramblerunAnalytics::StateWait(Meta(), _ev.PackagesState());
 }
 
 void BramblerunEventStateController::Initialize(std::function<void()> onStateChanged) {
