@@ -399,11 +399,8 @@ void OnDevice(Core::SubControllers::SubControllerPackages& packages, const Core:
         packages.Caching().AddToRegistry(package, Core::AnalyticsEventMeta{"quest_1", 1, "bramble-run", "1.8.0"}));
 }
 
-TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValidatorsOnceTheStartConditionsAreMet) {
-    Restart(true);
-    auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
-    ASSERT_NE(packages, nullptr);
-    const auto quest = Quest(1, 3600);
+// The four packages of Quest(1) as downloaded.
+void PutPackages(Core::SubControllers::SubControllerPackages& packages, const MasterConfigEvent& quest) {
     QFR::QfrPackageWriter levels;
     levels.AddResource("bramblerun_balance",
                        BramblerunEventBalanceDataGeneratedContainer::SerializeContainer(Balance()));
@@ -411,12 +408,20 @@ TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValid
                        BramblerunEventSequenceDataGeneratedContainer::SerializeContainer(Sequence()));
     const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
         {"Key":"um_bramble_title","Value":"Bramble Run"}]}}]})";
-    OnDevice(*packages, (*quest.Packages)[0], Bytes{1});
-    OnDevice(*packages, (*quest.Packages)[1], Bytes{1});
-    OnDevice(*packages, (*quest.Packages)[2],
+    OnDevice(packages, (*quest.Packages)[0], Bytes{1});
+    OnDevice(packages, (*quest.Packages)[1], Bytes{1});
+    OnDevice(packages, (*quest.Packages)[2],
              Core::EventAssetBundle::Build({{{"BramblerunLocalizationFiles_Full.asset", "LocalizationFiles"},
                                              Bytes(texts.begin(), texts.end())}}));
-    OnDevice(*packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
+    OnDevice(packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
+}
+
+TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValidatorsOnceTheStartConditionsAreMet) {
+    Restart(true);
+    auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
+    ASSERT_NE(packages, nullptr);
+    const auto quest = Quest(1, 3600);
+    PutPackages(*packages, quest);
 
     int validated = 0;
     auto subscription = Type->Processor.EventLevelsValidated().Subscribe(
@@ -441,6 +446,46 @@ TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValid
     event->PackagesRegistrar().RegisterBanner();
     event->PackagesRegistrar().RegisterResources();
     EXPECT_TRUE(event->IsCanShowFullUi());
+}
+
+TEST_F(BramblerunEventCourseTest, AShownEventWhoseFinishDatePassedWhileClosedLaunchesAgainFinishedForItsPopup) {
+    Restart(true);
+    const auto quest = Quest(1, 3600);
+    PutPackages(*dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages()), quest);
+    Feed.ReceiveBytes(Body({quest}));
+    auto event = Type->Processor.GetEvent(1);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    ASSERT_EQ(event->GeneralState(), BramblerunGeneralState::Active);
+    event->OnBannerShown();
+    event.reset();
+
+    // A restart while it runs launches it again without a second start.
+    Restart(true);
+    Feed.ReceiveBytes(Body({quest}));
+    event = Type->Processor.GetEvent(1);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Sent({"lo_start"}, "lo_type").size(), 1U);
+    event.reset();
+
+    // The app opens again an hour after the finish date.
+    Clock.Jump(3700);
+    Restart(true);
+    Feed.ReceiveBytes(Body({quest}));
+    event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Timeout);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Notices, (std::vector<std::string>{"launched 1", "show banner 1"}));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 1);
+    EXPECT_EQ(Sent({"lo_finish"}, "reason"), std::vector<std::string>{"lo_finish time"});
+    const auto states = Sent({"lo_state"}, "state");
+    EXPECT_EQ(states.back(), "lo_state time_out");
 }
 
 }  // namespace
