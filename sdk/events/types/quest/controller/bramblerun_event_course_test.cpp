@@ -298,6 +298,9 @@ TEST_F(BramblerunEventCourseTest, AnEventWhoseBannerWasNeverShownEndsSilentlyAtI
     EXPECT_EQ(Sent({"lo_finish"}, "reason"), std::vector<std::string>{"lo_finish time"});
     EXPECT_EQ(Type->Ui.ShowPopupRequests(), 1);  // only the launch's
     EXPECT_EQ(Notices.back(), "finished 1");
+    // Nothing of it fires later in the run, not even its 48-hour end.
+    Pump.StepFor(172800 + 600, 600);
+    EXPECT_EQ(Sent({"lo_state"}, "state").back(), "lo_state time_out");
 }
 
 TEST_F(BramblerunEventCourseTest, ATimedOutEventIsStillCompletedByItsLevelsAndIsTerminatedFortyEightHoursLater) {

@@ -198,6 +198,7 @@ void BramblerunEventStateController::InitializeFinished() {
 }
 
 void BramblerunEventStateController::OnTerminated() {
+    if (_isTerminated) return;  // already ended in this run
     auto& meta = Meta();
     meta.SetFlag(BramblerunEventFlags::Terminated, true);
     BramblerunAnalytics::StateTerminated(meta);
@@ -231,6 +232,10 @@ void BramblerunEventStateController::TerminateInternal() {
     _ev.StopDownloads();
     _ev.StartConditions().Abort();
     _ev.FinishConditions().StopAll();
+    // An instance that ended early must not fire its 48-hour end or its
+    // next-try wait later in the run.
+    _ev.Terminator().Stop();
+    _ev.NextTryTimer().ClearLogicalTimer();
     _ev.PackagesRegistrar().UnregisterAll();
     _isOpenFinishPopup = false;
     _isOpenPausePopup = false;
