@@ -2,9 +2,9 @@
 // BramblerunEvent: one configured quest event as the processor keeps it,
 // with its parts: the progress record "progresses/<event id>" (an old plain
 // copy is adopted) and its progress, next-try wait and award, the package
-// registrar, the framework's start conditions and terminator (48 hours
-// after the finish), the finish conditions and the state controller that
-// runs the event's course. Its meta record lives in the common data (looked
+// registrar and packages controller, the framework's start conditions and
+// terminator (48 hours after the finish), the finish conditions and the
+// state controller that runs the event's course. Its meta record lives in the common data (looked
 // up by event id, so it follows the record between the lists).
 
 #include <cstdint>
