@@ -53,6 +53,8 @@ struct RootAudio;
 struct RootDealSources;
 class RatePrompt;
 struct RootTableServices;
+struct RootAwards;
+struct RootEventsCore;
 }  // namespace Harrowdeck::App
 namespace Engine {
 class AudioSystem;
@@ -229,6 +231,14 @@ private:
     void InitRewarded();
     void CreateStarterPackController();
     void LoadStoreProducts();
+    // The game's awards manager: made and bound, then started before the
+    // daily challenge (root_awards.cpp).
+    void BindAwards();
+    void InitAwards();
+    // The live-event framework's wrapper: made and bound, then started after
+    // the awards (root_events_core.cpp).
+    void BindEventsCore();
+    void InitEventsCore();
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
@@ -298,6 +308,8 @@ private:
     std::shared_ptr<RootCrashReports> _crashReports;
     std::uint64_t _sceneLoadedToken = 0;
     std::shared_ptr<RootShopServices> _shopServices;
+    std::shared_ptr<RootAwards> _awards;
+    std::shared_ptr<RootEventsCore> _eventsCore;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

@@ -112,7 +112,9 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindRequestProvider();
+    BindAwards();
     BindBoosterCounts();
+    BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
                                      std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
     BindDealSources();
@@ -162,6 +164,8 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     Note("init TutorialProvider");
     InitAnimationSwitches();
     BindCoinsController();
+    InitAwards();
+    InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");
     services.Stats->Init();

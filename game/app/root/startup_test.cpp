@@ -62,9 +62,7 @@ struct StartupStep {
 
 const char* const NoLiveOps = "no live-ops module";
 const char* const NoDailyChallenge = "no daily-challenge module";
-const char* const NoAwards = "no awards module";
 const char* const NoTournaments = "no tournaments module";
-const char* const NoEvents = "no live events (quest and preparation events)";
 const char* const NoNotifications = "no local notifications";
 const char* const NoDeepLinks = "no deep links";
 
@@ -147,12 +145,13 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.44", {"bind HttpRequestProvider", "bind IWebRequestProvider"}},
         {"2.1.45 live-ops controller, its adapters, the project window manager", {}, NoLiveOps},
         {"2.1.46", {}, NoDailyChallenge},
-        {"2.1.47", {}, NoAwards},
+        {"2.1.47", {"bind HarrowdeckAwardsManager"}},
         {"2.1.48", {}, NoTournaments},
         {"2.1.49", {}, NoDeepLinks},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
-        {"2.1.52 events core, preparation and quest event wrappers", {}, NoEvents},
+        // The preparation and quest event wrappers follow with their event types.
+        {"2.1.52", {"bind HarrowdeckEventsCoreWrapper"}},
         {"2.1.53", {"bind GamesManager", "bind RootDealSources"}},
         // Block 2: the initialisations.
         {"2.2.1", {"InitQuillAppController"}},
@@ -183,11 +182,11 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.26", {"init TutorialProvider"}},
         {"2.2.27", {"init AutoFoundationProvider", "init MeButtonProvider", "init AnimationNewProvider"}},
         {"2.2.28", {"bind CoinsController"}},
-        {"2.2.29", {}, NoAwards},
+        {"2.2.29", {"init HarrowdeckAwardsManager"}},
         {"2.2.30", {}, NoLiveOps},
         {"2.2.31", {}, NoDailyChallenge},
         {"2.2.32", {}, NoTournaments},
-        {"2.2.33", {}, NoEvents},
+        {"2.2.33", {"init HarrowdeckEventsCoreWrapper"}},
         {"2.2.34", {"SelectDefaultCardStyle"}},
         {"2.2.35", {"init StatsController"}},
         {"2.2.36", {"init RateUsController"}},

@@ -126,6 +126,7 @@ protected:
         s.ThemesCatalogFile = fs::path(HD_SOURCE_DIR) / "data/themes/catalog.json";
         s.AppVersion = "4.1.0";
         s.Language = Language;
+        s.ServicesUrl = ServicesUrl;
         StartApplication(s);
         ASSERT_TRUE(pump.StepUntil(
             [&] {
@@ -371,6 +372,8 @@ protected:
 
     // The device language the app starts in (none: the default).
     std::optional<std::string> Language;
+    // The back-end services' base address; none: the app's own choice.
+    std::optional<std::string> ServicesUrl;
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;

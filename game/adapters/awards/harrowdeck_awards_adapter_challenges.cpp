@@ -1,0 +1,41 @@
+#include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
+
+#include <stdexcept>
+
+#include "engine/core/date_time.h"
+#include "game/adapters/awards/i_awards_calendar.h"
+#include "game/menus/me_hub/me_hub_entries.h"
+#include "sdk/core/project_context.h"
+#include "sdk/dailychallenge/core/date_time_extensions.h"
+
+namespace Harrowdeck::Adapters::Awards {
+
+using Quillfern::Core::ProjectContext;
+
+HarrowdeckAwardsAdapterChallenges::HarrowdeckAwardsAdapterChallenges(std::function<void()> closeAwards)
+    : _closeAwards(std::move(closeAwards)) {}
+
+std::optional<std::uint32_t> HarrowdeckAwardsAdapterChallenges::MonthStartDate(int year, int month) {
+    // Unsigned 32-bit seconds reach into February 2106.
+    if (month < 1 || month > 12 || year < 1970 || year > 2105) return std::nullopt;
+    return Quillfern::DailyChallenge::DateTimeExtensions::ToUnixTimestamp(Engine::DateTime(year, month, 1));
+}
+
+Menus::UiElementsWrapper* HarrowdeckAwardsAdapterChallenges::Wrapper() {
+    if (!_wrapper) _wrapper = ProjectContext::GetInstance<Menus::UiElementsWrapper>();
+    return _wrapper.get();
+}
+
+bool HarrowdeckAwardsAdapterChallenges::OpenCalendar(int year, int month) {
+    const auto date = MonthStartDate(year, month);
+    auto calendar = ProjectContext::GetInstance<IAwardsCalendar>();
+    if (!date || !calendar) return false;
+    if (auto* wrapper = Wrapper()) wrapper->Unsubscribe();
+    if (_closeAwards) _closeAwards();
+    AwardsCalendarRequest request;
+    request.MonthDate = *date;
+    calendar->OpenCalendar(request);
+    return true;
+}
+
+}  // namespace Harrowdeck::Adapters::Awards

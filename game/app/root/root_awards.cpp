@@ -1,0 +1,83 @@
+// The root's part of the awards module: the game's awards manager on an
+// object of its own that lives for the whole app, bound in the second
+// phase's binds and started in its initialisations (before the daily
+// challenge, which takes the module's manager from it). It follows the
+// windows manager of each menu scene while that scene lives.
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
+#include "game/app/root/root_network.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/save/data_provider_wrapper.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/core/screen/device_type.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/persistence/stores/json_provider.h"
+#include "sdk/services/localization/localization_controller.h"
+
+namespace Harrowdeck::App {
+
+using Adapters::Awards::HarrowdeckAwardsManager;
+
+// The manager, and its subscription to the windows manager of the menu
+// scene that is loaded (none in the game scene).
+struct RootAwards {
+    explicit RootAwards(std::shared_ptr<HarrowdeckAwardsManager> manager) : Manager(std::move(manager)) {
+        _sceneLoaded = Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene) { FollowMenuScene(); });
+    }
+    ~RootAwards() { Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded); }
+    RootAwards(const RootAwards&) = delete;
+    RootAwards& operator=(const RootAwards&) = delete;
+
+    void FollowMenuScene() const {
+        auto* menu = MenuSceneContext::Current();
+        if (menu && menu->Windows())
+            Manager->Subscribe(*menu->Windows());
+        else
+            Manager->Unsubscribe();
+    }
+
+    std::shared_ptr<HarrowdeckAwardsManager> Manager;
+
+private:
+    Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
+};
+
+namespace {
+
+// The trophy room's tabs and badges as the game offers them.
+Quillfern::Awards::AwardsManagerSettings HarrowdeckAwardsSettings() {
+    Quillfern::Awards::AwardsManagerSettings::Values values;
+    values.Options = Quillfern::Awards::ActiveOptions::Challenges | Quillfern::Awards::ActiveOptions::Events;
+    values.EnabledSwipes = true;
+    values.ShowProgressOnZero = true;
+    values.ShowNewAwardsBadges = true;
+    return Quillfern::Awards::AwardsManagerSettings(values, nullptr);
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindAwards() {
+    auto object = Engine::GameObject::Create(HarrowdeckAwardsManager::TemplateName);
+    auto manager = object->AddComponent<HarrowdeckAwardsManager>();
+    manager->Settings = HarrowdeckAwardsSettings();
+    manager->Services = Quillfern::Awards::AwardsServicesSettings::OnBase(_network->Settings().BaseUrl);
+    manager->AppVersion = _settings.AppVersion;
+    // JOIN: the trophy room's window (`AwardsScreenVc`) is given here as
+    // `manager->Window = AwardsWindowType::Of<AwardsScreenVc>()` once it is built.
+    _awards = std::make_shared<RootAwards>(manager);
+    BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
+}
+
+void ProjectContextHarrowdeck::InitAwards() {
+    _awards->Manager->Init(_dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(), _appController,
+                           GetInstance<Quillfern::Core::IDeviceTypeProvider>(), _eventManager, _localization,
+                           _audio ? _audio->Manager : nullptr, _sdkAb);
+    Note("init HarrowdeckAwardsManager");
+}
+
+}  // namespace Harrowdeck::App

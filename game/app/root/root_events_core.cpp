@@ -1,0 +1,150 @@
+// The root's part of the live-event framework: the game's events wrapper,
+// bound in the second phase's binds over the session's win counter and games
+// manager and the app's scenes, and started in its initialisations over the
+// packaged settings (data/events) and templates (templates/events) against
+// the services' event service. The game's starts and wins reach its levels
+// adapter through the current game's state changes.
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/core/scene_manager.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/events/harrowdeck_events_adapter_levels.h"
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_network.h"
+#include "game/app/root/root_session_services.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/main/main_screen_vc.h"
+#include "game/session/app/session_root.h"
+#include "game/session/core/games_manager.h"
+#include "sdk/events/core/network/event_core_settings_network.h"
+#include "sdk/events/core/settings/event_core_settings_scriptable.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/config/quill_config.h"
+#include "sdk/native/support/quill_zendesk.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+
+using Adapters::Events::HarrowdeckEventsCoreWrapper;
+
+// The wrapper and its hold on the current game: a started game is reported
+// as a level start, a won one as a completed level.
+struct RootEventsCore {
+    RootEventsCore(std::shared_ptr<HarrowdeckEventsCoreWrapper> wrapper, Session::GamesManager& games)
+        : Wrapper(std::move(wrapper)) {
+        _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
+            _gameState.Reset();
+            if (!game) return;
+            _gameState = game->SubscribeGameStateChanged(
+                [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
+                    auto* levels = Wrapper->AdapterLevels();
+                    auto live = weak.lock();
+                    if (!levels || !live) return;
+                    if (state == Core::GameState::Start) levels->OnLevelStart(*live);
+                    if (state == Core::GameState::Finished && live->Result == Core::GameResult::Won)
+                        levels->OnLevelCompleted(*live);
+                });
+        });
+    }
+
+    // Runs `start` now when the remote config can be read, else once its
+    // first update came: the framework reads its switch from it as it starts.
+    void WhenConfigUsable(Quillfern::Native::IConfigController& config, std::function<void()> start) {
+        if (config.IsInitialized() && config.IsConfigLoaded()) {
+            start();
+            return;
+        }
+        _configUpdated = config.ConfigUpdated().Subscribe([this, &config, start = std::move(start)] {
+            if (_started || !config.IsInitialized() || !config.IsConfigLoaded()) return;
+            _started = true;
+            start();
+        });
+    }
+
+    std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
+
+private:
+    Quillfern::Core::Subscription _gameChanged, _gameState, _configUpdated;
+    bool _started = false;
+};
+
+namespace {
+
+// The app's scenes as the events adapters ask for them.
+Adapters::Events::EventsHostScenes EventsScenes() {
+    Adapters::Events::EventsHostScenes scenes;
+    scenes.SetMenuFirstScreen = [](int screen) {
+        HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
+    };
+    scenes.SetCurrentPlacement = [](const std::string& placement) {
+        if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
+    };
+    // JOIN: the menu scene starts no event-mode game of its own yet, so
+    // event levels go straight to the games manager.
+    scenes.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
+        auto* menu = MenuSceneContext::Current();
+        if (!menu || mode != Core::GameMode::HighScore) return false;
+        menu->StartNewGame(mode, placement);
+        return true;
+    };
+    scenes.OpenStartScreen = [] {
+        if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) {
+            menu->Windows()->Open<Menus::MainScreenViewController>(false);
+            return;
+        }
+        if (auto navigator = Quillfern::Core::ProjectContext::GetInstance<Session::IMenuNavigator>())
+            navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
+    };
+    scenes.BackInGameScene = [] { return false; };
+    return scenes;
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindEventsCore() {
+    auto& session = *_sessionServices->Session;
+    Adapters::Events::EventsCoreHost host;
+    host.AppVersion = _settings.AppVersion;
+    host.TemplatesFolder = (_settings.TemplatesDir / "events").string();
+    host.Wins = &session.WinCount;
+    host.Games = session.Manager.get();
+    host.Scenes = EventsScenes();
+    auto wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
+    _eventsCore = std::make_shared<RootEventsCore>(wrapper, *session.Manager);
+    // The preparation and quest event wrappers follow it here with their event types.
+    BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", wrapper);
+}
+
+void ProjectContextHarrowdeck::InitEventsCore() {
+    // The packaged settings sit beside the templates folder; a bad file leaves the framework off.
+    const auto folder = (_settings.TemplatesDir.parent_path() / "events").string();
+    auto loaded = Quillfern::Events::Core::EventCoreSettingsScriptable::Load(folder);
+    if (!loaded) {
+        std::fprintf(stderr, "harrowdeck: %s; the app runs without live events\n", loaded.ErrorMessage().c_str());
+        Note("init HarrowdeckEventsCoreWrapper: no settings");
+        return;
+    }
+    auto settings = std::make_shared<Quillfern::Events::Core::EventCoreSettingsScriptable>(std::move(*loaded));
+    const std::string host = _network->Settings().BaseUrl + "/events";
+    settings->SetNetwork(
+        std::make_shared<Quillfern::Events::Core::EventCoreSettingsNetworkScriptable>(host, host, host));
+    auto awards = GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
+    auto start = [wrapper = _eventsCore->Wrapper, settings, app = _appController, config = _config, ab = _sdkAb,
+                  utils = _utils, queue = _network->Queue(), desk = _zendesk,
+                  manager =
+                      awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
+                  tutorial = std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices,
+                                                                               &_sessionServices->Session->Tutorial)] {
+        wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
+    };
+    const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();
+    _eventsCore->WhenConfigUsable(*_config, std::move(start));
+    Note(ready ? "init HarrowdeckEventsCoreWrapper" : "init HarrowdeckEventsCoreWrapper once the remote config came");
+}
+
+}  // namespace Harrowdeck::App
