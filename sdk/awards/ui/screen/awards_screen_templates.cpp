@@ -82,7 +82,8 @@ std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::Loca
     BuildHeader(*content, texts);
     auto toast = T::MakeToastTemplate();
     toast->GetTransform().SetParent(&content->GetTransform(), Engine::WorldPositionStays::No);
-    T::Rect(*toast).SetAnchoredPosition({0, -HeaderHeight - 8});
+    // Under the segmented control, over the first rows.
+    T::Rect(*toast).SetAnchoredPosition({0, -HeaderHeight - 52});
     toast->SetActive(false);
     auto safeArea = content->AddComponent<Quillfern::UI::SafeAreaContent>();
     safeArea->manualApply = true;
