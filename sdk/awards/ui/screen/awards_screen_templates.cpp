@@ -92,6 +92,30 @@ std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::Loca
     return content;
 }
 
+std::shared_ptr<Engine::GameObject> AwardsWindowContentInnerTablet(
+    const Localization::LocalizationControllerBase& texts) {
+    auto content = T::TemplateRoot("Content");
+    const auto background = Themed("Background2", {1, 1, 1, 1});
+    auto panelBackground = T::Stretched(*content, "InnerContentBackground");
+    T::Paint(*panelBackground, Themed("Background", {0.97f, 0.97f, 0.98f, 1}));
+    auto panel = T::Stretched(*content, "InnerContent");
+    auto viewer = ViewerTemplates::TabsViewerInnerTablet(texts.GetValueByKey("awards_events_empty_title"),
+                                                         texts.GetValueByKey("awards_events_empty_desc"), background);
+    viewer->GetTransform().SetParent(&panel->GetTransform(), Engine::WorldPositionStays::No);
+    T::Rect(*viewer).SetAnchors({0, 0}, {1, 1});
+    T::Rect(*viewer).SetSizeDelta({0, 0});
+    BuildSegmented(*panel);
+    auto separator = T::Child(*panel, AwardsWindowContentBase::SeparatorName, {0, 1}, {1, 1}, {0, 1}, {0, -44});
+    T::Rect(*separator).SetPivot({0.5f, 1});
+    T::Paint(*separator, Themed("Separator", {0.24f, 0.24f, 0.26f, 0.29f}));
+    auto toast = T::MakeToastTemplate();
+    toast->GetTransform().SetParent(&panel->GetTransform(), Engine::WorldPositionStays::No);
+    T::Rect(*toast).SetAnchoredPosition({0, -52});
+    toast->SetActive(false);
+    content->AddComponent<Awards::AwardsWindowContentInnerTablet>();
+    return content;
+}
+
 std::shared_ptr<Engine::GameObject> AwardsScreen(const Localization::LocalizationControllerBase& texts) {
     auto root = T::TemplateRoot("AwardsScreen");
     auto content = AwardsWindowContent(texts);

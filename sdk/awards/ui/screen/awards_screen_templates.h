@@ -19,6 +19,9 @@ namespace Quillfern::Awards::ScreenTemplates {
 constexpr float HeaderHeight = 56;
 
 std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::LocalizationControllerBase& texts);
+// The inset content of tablets (no header: its host gives the title).
+std::shared_ptr<Engine::GameObject> AwardsWindowContentInnerTablet(
+    const Localization::LocalizationControllerBase& texts);
 // An object holding an AwardsScreenVc, with its content as "Content".
 std::shared_ptr<Engine::GameObject> AwardsScreen(const Localization::LocalizationControllerBase& texts);
 

@@ -13,6 +13,7 @@
 #include "sdk/awards/ui/screen/awards_window_content.h"
 #include "sdk/awards/ui/toast/testing/awards_phone_screen.h"
 #include "sdk/awards/ui/toast/testing/packaged_texts.h"
+#include "sdk/awards/ui/viewer/awards_tabs_viewer_inner_tablet.h"
 #include "sdk/awards/ui/viewer/testing/room_awards.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -104,21 +105,14 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Pump.Step(1.0 / 60);
     }
-    void Inject(K kind, Engine::Vector2 at) {
-        Engine::Input::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        Engine::Input::Current().Inject(e);
-        Pump.Step(1.0 / 60);
-    }
     // A sideways drag across the middle of the screen, past the event
     // system's drag threshold, lifted `dx` from its press.
     void Drag(float dx) {
         const Engine::Vector2 from{static_cast<float>(Width) / 2, static_cast<float>(Height) / 2};
-        Inject(K::MouseDown, from);
-        for (int i = 1; i <= 3; ++i) Inject(K::MouseMove, {from.x + dx * static_cast<float>(i) / 4, from.y});
-        Inject(K::MouseMove, {from.x + dx, from.y});
-        Inject(K::MouseUp, {from.x + dx, from.y});
+        Screen->Inject(K::MouseDown, from);
+        for (int i = 1; i <= 3; ++i) Screen->Inject(K::MouseMove, {from.x + dx * static_cast<float>(i) / 4, from.y});
+        Screen->Inject(K::MouseMove, {from.x + dx, from.y});
+        Screen->Inject(K::MouseUp, {from.x + dx, from.y});
         Frames(40);
     }
     void BackKey() {
@@ -295,6 +289,72 @@ TEST_F(AwardsScreenTest, TabletLandscape) {
     EXPECT_EQ(screen.Content()->CurrentIndex(), 1);
     Settle();
     Shot("awards_screen_events_tablet-landscape");
+}
+
+// The inset content of a landscape tablet: its panel is 112 narrower, the
+// island behind the tabs takes the current tab's height; a tab switch fades
+// the old tab out in the first 0.15 s and the new one in during the next,
+// while the island resizes; a switch during that ends it at once.
+TEST_F(AwardsScreenTest, InsetTabletContentFadesTabsOverTheIsland) {
+    Tablet();
+    Begin();
+    auto object = Quillfern::UI::Spawn(*ScreenTemplates::AwardsWindowContentInnerTablet(*Manager->Localization()),
+                                       &Screen->CanvasObject->GetTransform());
+    auto& content = *object->GetComponent<AwardsWindowContentInnerTablet>();
+    AwardsWindowContentData data;
+    data.Manager = Manager.get();
+    content.OnInit(data);
+    Frames(1);
+    content.ShowLogic();
+    content.OnSubscribe();
+    Frames(2);
+    Settle();
+    EXPECT_FLOAT_EQ(FindRect(content, "InnerContent")->SizeDelta().x, -112);
+    EXPECT_FLOAT_EQ(FindRect(content, "InnerContentBackground")->SizeDelta().x, -112);
+    EXPECT_TRUE(FindRect(content, AwardsWindowContentBase::SeparatorName)->GetGameObject().ActiveSelf());
+    auto& viewer = *dynamic_cast<AwardsTabsViewerInnerTablet*>(content.Viewer());
+    ASSERT_EQ(viewer.Tabs.size(), 2u);
+    auto& cups = *viewer.Tabs[0]->CanvasGroup();
+    auto& medals = *viewer.Tabs[1]->CanvasGroup();
+    EXPECT_EQ(cups.alpha, 1);
+    EXPECT_EQ(medals.alpha, 0);
+    EXPECT_FALSE(medals.blocksRaycasts);
+    const float cupsHeight = viewer.Island()->GetRect().height;
+    EXPECT_GT(cupsHeight, 100);
+    EXPECT_NEAR(cupsHeight, viewer.GetIslandHeight(), 0.5f);
+    Shot("awards_inner_tablet-landscape");
+
+    const auto& items = content.Segmented()->Items()->Active();
+    Screen->Click(*FindRect(*items[1], "."));  // two frames
+    Frames(3);                                 // 5 frames: within the fade-out
+    EXPECT_GT(cups.alpha, 0);
+    EXPECT_LT(cups.alpha, 1);
+    EXPECT_EQ(medals.alpha, 0);
+    EXPECT_TRUE(medals.blocksRaycasts);
+    EXPECT_FALSE(cups.blocksRaycasts);
+    Frames(8);  // 13 frames: within the fade-in
+    EXPECT_EQ(cups.alpha, 0);
+    EXPECT_GT(medals.alpha, 0);
+    EXPECT_LT(medals.alpha, 1);
+    EXPECT_TRUE(viewer.IsIslandAnimating());
+    Frames(10);
+    EXPECT_EQ(medals.alpha, 1);
+    EXPECT_FALSE(viewer.IsIslandAnimating());
+    Settle();
+    EXPECT_NEAR(viewer.Island()->GetRect().height, viewer.GetIslandHeight(), 0.5f);
+    Shot("awards_inner_events_tablet-landscape");
+
+    // Back to the cups, and again to the medals mid-way: the first switch ends at once.
+    Screen->Click(*FindRect(*items[0], "."));
+    Frames(3);
+    Screen->Click(*FindRect(*items[1], "."));
+    EXPECT_EQ(content.CurrentIndex(), 1);
+    Frames(30);
+    EXPECT_EQ(cups.alpha, 0);
+    EXPECT_EQ(medals.alpha, 1);
+    content.OnUnsubscribe();
+    content.HideLogic();
+    EXPECT_FALSE(viewer.IsIslandAnimating());
 }
 
 }  // namespace

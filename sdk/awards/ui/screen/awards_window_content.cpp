@@ -233,4 +233,33 @@ void AwardsWindowContent::ConfigureSafeArea() {
     if (!Core::ScreenUtils::IsTablet() && _safeArea) _safeArea->Apply();
 }
 
+// --- the inset content of tablets ---------------------------------------------------
+
+void AwardsWindowContentInnerTablet::Awake() {
+    AwardsWindowContentBase::Awake();
+    _innerContent = QUI::FindRect(*this, "InnerContent");
+    _innerBackground = QUI::FindRect(*this, "InnerContentBackground");
+}
+
+void AwardsWindowContentInnerTablet::SetOffsets() {
+    const float offset = Core::ScreenUtils::IsLandscape() ? SideOffsetLandscape : SideOffsetPortrait;
+    for (auto* rect : {_innerContent, _innerBackground}) {
+        if (rect) rect->SetSizeDelta({-offset, rect->SizeDelta().y});
+    }
+}
+
+void AwardsWindowContentInnerTablet::ShowLogic() {
+    SetOffsets();
+    AwardsWindowContentBase::ShowLogic();
+}
+
+void AwardsWindowContentInnerTablet::OnOrientationChanged() {
+    SetOffsets();
+    AwardsWindowContentBase::OnOrientationChanged();
+}
+
+void AwardsWindowContentInnerTablet::ConfigureSeparator() {
+    if (_separator) _separator->GetGameObject().SetActive(_tabs.size() == 2);
+}
+
 }  // namespace Quillfern::Awards

@@ -121,4 +121,32 @@ private:
     Quillfern::UI::SafeAreaContent* _safeArea = nullptr;
 };
 
+// The inset variant of tablets: its panel ("InnerContent" over
+// "InnerContentBackground") is narrowed by a side offset of the orientation,
+// and the separator shows only with two tabs. It works with the inset viewer.
+class AwardsWindowContentInnerTablet : public AwardsWindowContentBase {
+public:
+    AwardsWindowContentInnerTablet() = default;
+    AwardsWindowContentInnerTablet(const AwardsWindowContentInnerTablet& other)
+        : AwardsWindowContentBase(other),
+          SideOffsetPortrait(other.SideOffsetPortrait),
+          SideOffsetLandscape(other.SideOffsetLandscape) {}
+
+    float SideOffsetPortrait = 32;
+    float SideOffsetLandscape = 112;
+
+    void ShowLogic() override;
+    void OnOrientationChanged() override;
+
+protected:
+    void Awake() override;
+    void ConfigureSeparator() override;
+
+private:
+    void SetOffsets();
+
+    Engine::UI::RectTransform* _innerContent = nullptr;
+    Engine::UI::RectTransform* _innerBackground = nullptr;
+};
+
 }  // namespace Quillfern::Awards

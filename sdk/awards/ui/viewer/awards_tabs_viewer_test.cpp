@@ -72,23 +72,17 @@ protected:
         Pump.Step(1.0 / 60);
         return viewer;
     }
-    void Inject(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {
-        Engine::Input::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        Engine::Input::Current().Inject(e);
-        Pump.Step(1.0 / 60);
-    }
     // A finger pressed mid-screen, moved 20 sideways (past the event system's
     // drag threshold of 13 at 200 dpi) towards `dx`, then to `dx` and lifted there.
     void Drag(float dx) {
         const Engine::Vector2 from{187, 400};
         using K = Engine::Input::InputEvent::Kind;
-        Inject(K::MouseDown, from);
+        Screen->Inject(K::MouseDown, from);
         const float overshoot = dx < 0 ? -20.0f : 20.0f;
-        for (int i = 1; i <= 3; ++i) Inject(K::MouseMove, {from.x + overshoot * static_cast<float>(i) / 3, from.y});
-        Inject(K::MouseMove, {from.x + dx, from.y});
-        Inject(K::MouseUp, {from.x + dx, from.y});
+        for (int i = 1; i <= 3; ++i)
+            Screen->Inject(K::MouseMove, {from.x + overshoot * static_cast<float>(i) / 3, from.y});
+        Screen->Inject(K::MouseMove, {from.x + dx, from.y});
+        Screen->Inject(K::MouseUp, {from.x + dx, from.y});
         for (int i = 0; i < 40; ++i) Pump.Step(1.0 / 60);  // the page animation ends
     }
     float StripX(AwardsTabsViewer& viewer) { return UI::FindRect(viewer, "Tabs")->AnchoredPosition().x; }
