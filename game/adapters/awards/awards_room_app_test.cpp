@@ -124,6 +124,7 @@ TEST_F(AwardsRoomApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
     OpenMeTab();
     auto* hub = Shown<Quillfern::UI::MeWindowController>();
     ASSERT_NE(hub, nullptr) << "the Me tab opened no hub";
+    Shoot("AwardsRoomMeHub-phone-portrait-en");
     auto* entry = ShownText(*hub->GetView(), "Awards");
     ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
     TapUi(*entry);

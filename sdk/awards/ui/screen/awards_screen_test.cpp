@@ -260,6 +260,9 @@ TEST_F(AwardsScreenTest, OneTabHasNoSegmentedControl) {
 TEST_F(AwardsScreenTest, DoneAndBackKeyCloseAndTheTabIsKept) {
     Begin();
     auto& screen = Open();
+    // Opened without data: the done button, closing from top to bottom.
+    EXPECT_FALSE(screen.Data().IsBackButtonType);
+    EXPECT_NE(std::dynamic_pointer_cast<Quillfern::UI::QuillTransition>(screen.Data().CloseTransition), nullptr);
     TapSegment(*screen.Content(), 1);
     Screen->Click(*FindRect(*screen.Header(), AwardsHeaderPanel::DoneButtonName));
     Frames(40);
