@@ -355,6 +355,19 @@ TEST_F(AwardsScreenTest, InsetTabletContentFadesTabsOverTheIsland) {
     Frames(30);
     EXPECT_EQ(cups.alpha, 0);
     EXPECT_EQ(medals.alpha, 1);
+
+    // Turned to portrait: the panel is 32 narrower at once, the tabs rebuild
+    // with three medals a row two frames later and the island takes its new
+    // height without animation.
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-portrait"));
+    Core::ScreenUtils::Reset();
+    content.OnOrientationChanged();
+    EXPECT_FLOAT_EQ(FindRect(content, "InnerContent")->SizeDelta().x, -32);
+    EXPECT_EQ(viewer.Tabs[1]->CountInRow, 4);
+    Frames(3);
+    EXPECT_EQ(viewer.Tabs[1]->CountInRow, 3);
+    EXPECT_FALSE(viewer.IsIslandAnimating());
+    EXPECT_NEAR(viewer.Island()->GetRect().height, viewer.GetIslandHeight(), 0.5f);
     content.OnUnsubscribe();
     content.HideLogic();
     EXPECT_FALSE(viewer.IsIslandAnimating());
