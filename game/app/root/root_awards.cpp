@@ -13,6 +13,7 @@
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/awards/ui/screen/awards_screen_vc.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -67,8 +68,7 @@ void ProjectContextHarrowdeck::BindAwards() {
     manager->Settings = HarrowdeckAwardsSettings();
     manager->Services = Quillfern::Awards::AwardsServicesSettings::OnBase(_network->Settings().BaseUrl);
     manager->AppVersion = _settings.AppVersion;
-    // JOIN: the trophy room's window (`AwardsScreenVc`) is given here as
-    // `manager->Window = AwardsWindowType::Of<AwardsScreenVc>()` once it is built.
+    manager->Window = Adapters::Awards::AwardsWindowType::Of<Quillfern::Awards::AwardsScreenVc>();
     _awards = std::make_shared<RootAwards>(manager);
     BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
 }

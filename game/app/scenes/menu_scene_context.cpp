@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
@@ -283,6 +284,17 @@ void MenuSceneContext::OpenMe() {
     if (!hub) return;
     LeaveMainWindow();
     if (!Menus::OpenMeHub(*hub, *windows)) OnMenuWindowClosed();
+}
+
+void MenuSceneContext::OpenAwards() {
+    auto* windows = MenuWindows();
+    auto awards = Ctx::ProjectContext::GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
+    if (!windows || !awards) return;
+    LeaveMainWindow();
+    // The trophy room opens over the menu windows (the Me hub among them) and follows them while there.
+    awards->Subscribe(*windows);
+    awards->OpenAwards();
+    if (!awards->IsAwardsOpened()) OnMenuWindowClosed();
 }
 
 bool MenuSceneContext::OpenCoinShop(const std::string& placement, std::function<void()> onClose) {

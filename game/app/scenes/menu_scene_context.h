@@ -102,7 +102,8 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // The Me hub (placement "me") and the settings screen (placement "main_screen").
     void OpenMe() override;
     void OpenSettings() override;
-    void OpenAwards() override {}
+    // The trophy room over the menu windows (nothing without the awards module).
+    void OpenAwards() override;
     // The coin shop over the menu, on the canvas of the settings (false without a store or coins).
     bool OpenCoinShop(const std::string& placement, std::function<void()> onClose) override;
     // The manager of the settings, customization and Me hub windows over the

@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "game/me/tab_bar_buttons.h"
+#include "game/menus/main/menu_scene_port.h"
 #include "game/menus/settings/settings_sub_window.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -105,6 +106,14 @@ void MeSettingsFactoryScriptable::FillSettings(const MeSettingsScriptableElement
             break;
         case Type::Awards:
             s.ShowContentHeaderSeparator = _isTablet;
+            // Without a panel of its own, the entry opens the trophy room over the hub.
+            if (!s.GetContentTemplateFunc) {
+                s.PressActionDefault = [this, type, action](MeWindowElementModel&) {
+                    _services.ScreenAction(ScreenId, action);
+                    ScreenOpenReport(type);
+                    if (auto scene = ProjectContext::GetInstance<IMenuScene>()) scene->OpenAwards();
+                };
+            }
             break;
         case Type::HowToPlay:
             s.PressActionDefault = [this, action](MeWindowElementModel&) {

@@ -194,6 +194,7 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::Settings, textButton, "settings_title", 2, 0, "settings");
     entry(Type::AboutGame, textButton, "settings_about", 2, 1, "opt_about");
+    entry(Type::Awards, textButton, "me_awards", 2, 2, "awards");
     entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::Help, textButton, "settings_help", 3, 0, "simpleMenu_help");
     entry(Type::MyTickets, textButton, "settings_my_tickets", 3, 1, "my_tickets");

@@ -25,6 +25,8 @@
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/coin_shop_windows.h"
+#include "sdk/awards/core/manager/awards_manager.h"
+#include "sdk/awards/ui/screen/awards_screen_templates.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/project_context.h"
@@ -85,6 +87,8 @@ public:
     // and the container's services they point to.
     Shop::ShopServices shop;
     std::shared_ptr<Engine::GameObject> shopTemplate;
+    // The trophy room's screen (none while the awards module is not made).
+    std::shared_ptr<Engine::GameObject> awardsTemplate;
     std::vector<std::shared_ptr<const void>> shopOwners;
     MenuWindowsHost() = default;
     MenuWindowsHost(const MenuWindowsHost& other) : Engine::Behaviour(other) {}
@@ -97,6 +101,7 @@ protected:
         if (hub.wrapper && hub.wrapper != ProjectContext::GetInstance<UiElementsWrapper>()) hub.wrapper->Dispose();
         listener.reset();
         shopTemplate.reset();
+        awardsTemplate.reset();
         shopOwners.clear();
     }
 };
@@ -222,6 +227,9 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     };
     if (FindShopServices(host->shop, host->shopOwners, noInternet))
         host->shopTemplate = Shop::AddCoinShopTemplate(*host->settings, host->shop.Store->ShopData(), &host->shop);
+    if (auto* awards = Quillfern::Awards::AwardsManager::Instance(); awards && awards->Localization())
+        host->awardsTemplate =
+            Quillfern::Awards::ScreenTemplates::AddAwardsScreen(*host->settings, *awards->Localization());
     manager->Initialize({host->settings}, nullptr, host->listener.get());
     host->manager = manager;
     return object;

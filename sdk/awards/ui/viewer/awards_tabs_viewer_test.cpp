@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/network_reachability.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "sdk/awards/core/art/testing/art_bundles.h"
-#include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/awards/ui/toast/awards_palette.h"
 #include "sdk/awards/ui/toast/testing/awards_phone_screen.h"
 #include "sdk/awards/ui/toast/testing/packaged_texts.h"
 #include "sdk/awards/ui/viewer/awards_tabs_viewer.h"
 #include "sdk/awards/ui/viewer/awards_viewer_templates.h"
+#include "sdk/awards/ui/viewer/testing/room_awards.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -34,24 +32,10 @@ struct RecordedCalendar : IAwardsAdapterChallenges {
 
 // The paged viewer on a phone over the real manager: cups of January to
 // March 2026 and two medals, each with a picture on the stand-in CDN.
-class AwardsTabsViewerTest : public Testing::AwardsModuleFixture {
+class AwardsTabsViewerTest : public Testing::AwardsRoomFixture {
 protected:
     void SetUp() override {
-        AwardsModuleFixture::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        std::vector<ServiceAward> catalog;
-        for (std::uint32_t id : {101u, 102u, 103u}) {
-            catalog.push_back(
-                CatalogAward(id, "dc", 0, 0, {{"dc_month", std::to_string(id - 100)}, {"dc_year", "2026"}}));
-        }
-        catalog.push_back(CatalogAward(1000));
-        catalog.push_back(CatalogAward(1001));
-        for (auto& award : catalog) {
-            const auto thumb = Testing::Bundle({{"t" + std::to_string(award.AwardId), Testing::Png(8, 8)}});
-            Server.SetFile("/cdn/" + award.Res + "/thumbnail", thumb);
-            award.Crc = {Testing::Crc(thumb), 0};
-        }
-        Service.SetCatalog({Server.BaseUrl() + "/cdn/"}, catalog, "etag-1");
+        AwardsRoomFixture::SetUp();
         Screen = std::make_unique<Testing::AwardsPhoneScreen>(Pump);
         Theme = std::make_unique<UI::Testing::PackagedTheme>();
         Core::ScreenUtils::Reset();
@@ -61,8 +45,7 @@ protected:
         Theme.reset();
         Screen.reset();
         Core::ScreenUtils::Reset();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        AwardsModuleFixture::TearDown();
+        AwardsRoomFixture::TearDown();
     }
     AwardsTabsViewer& Begin(bool swipes = true, const std::string& language = "en") {
         auto setup = MakeSetup();
@@ -76,14 +59,7 @@ protected:
         EXPECT_TRUE(Run([&] { return Manager->IsCatalogDownloaded(); }));
         Palette::Configure();
         Palette::ConfigureInternal();
-        for (std::uint32_t id : {101u, 102u, 103u}) {
-            Manager->ClaimAward(ClaimAwardModel(id, DataTypes::AwardType::Challenge, false, std::nullopt));
-            Manager->SetChallengeAwardValues(ChallengeAwardValueModel(id, static_cast<int>(id - 100) * 5, 31));
-        }
-        for (std::uint32_t id : {1000u, 1001u}) {
-            Manager->ClaimAward(
-                ClaimAwardModel(id, DataTypes::AwardType::Event, false, 1767225600 + id, false, std::nullopt));
-        }
+        ClaimRoomAwards();
         auto* texts = Manager->Localization();
         ViewerObject = UI::Spawn(*ViewerTemplates::TabsViewer(texts->GetValueByKey("awards_events_empty_title"),
                                                               texts->GetValueByKey("awards_events_empty_desc")),
@@ -96,23 +72,17 @@ protected:
         Pump.Step(1.0 / 60);
         return viewer;
     }
-    void Inject(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {
-        Engine::Input::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        Engine::Input::Current().Inject(e);
-        Pump.Step(1.0 / 60);
-    }
     // A finger pressed mid-screen, moved 20 sideways (past the event system's
     // drag threshold of 13 at 200 dpi) towards `dx`, then to `dx` and lifted there.
     void Drag(float dx) {
         const Engine::Vector2 from{187, 400};
         using K = Engine::Input::InputEvent::Kind;
-        Inject(K::MouseDown, from);
+        Screen->Inject(K::MouseDown, from);
         const float overshoot = dx < 0 ? -20.0f : 20.0f;
-        for (int i = 1; i <= 3; ++i) Inject(K::MouseMove, {from.x + overshoot * static_cast<float>(i) / 3, from.y});
-        Inject(K::MouseMove, {from.x + dx, from.y});
-        Inject(K::MouseUp, {from.x + dx, from.y});
+        for (int i = 1; i <= 3; ++i)
+            Screen->Inject(K::MouseMove, {from.x + overshoot * static_cast<float>(i) / 3, from.y});
+        Screen->Inject(K::MouseMove, {from.x + dx, from.y});
+        Screen->Inject(K::MouseUp, {from.x + dx, from.y});
         for (int i = 0; i < 40; ++i) Pump.Step(1.0 / 60);  // the page animation ends
     }
     float StripX(AwardsTabsViewer& viewer) { return UI::FindRect(viewer, "Tabs")->AnchoredPosition().x; }

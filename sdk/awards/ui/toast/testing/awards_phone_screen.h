@@ -45,15 +45,18 @@ public:
     AwardsPhoneScreen(const AwardsPhoneScreen&) = delete;
     AwardsPhoneScreen& operator=(const AwardsPhoneScreen&) = delete;
 
+    // A pointer event at `at`, then a frame.
+    void Inject(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {
+        Engine::Input::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        Engine::Input::Current().Inject(e);
+        _pump.Step(1.0 / 60);
+    }
     // A press and a release at `at`, a frame after each.
     void Click(Engine::Vector2 at) {
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = at;
-            Engine::Input::Current().Inject(e);
-            _pump.Step(1.0 / 60);
-        }
+        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp})
+            Inject(kind, at);
     }
     // A click at the middle of `target`.
     void Click(const Engine::UI::RectTransform& target) {

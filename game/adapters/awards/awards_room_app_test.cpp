@@ -1,0 +1,157 @@
+// The trophy room in the running app on a phone, by injected taps: the Me
+// hub's awards entry opens the awards screen over the hub with the player's
+// cup and medal, the Events segment switches the tab, and the back key
+// closes the room back to the hub.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "devserver/lib/awards_service.h"
+#include "devserver/lib/dev_server.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/net/network_reachability.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/menus/tabbar/menu_tab_bar.h"
+#include "sdk/awards/core/art/testing/art_bundles.h"
+#include "sdk/awards/ui/screen/awards_screen_vc.h"
+#include "sdk/awards/ui/screen/awards_window_content.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/me/me_window_controller.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Adapters::Awards::HarrowdeckAwardsManager;
+using Quillfern::Awards::AwardsScreenVc;
+
+class AwardsRoomApp : public Testing::TableApp {
+protected:
+    void SetUp() override {
+        TableApp::SetUp();
+        UseNewLoopScreen("phone-portrait");
+        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+        // A cup of March 2026 and a medal in the catalogue.
+        DevServer::AwardsServiceAward cup;
+        cup.AwardId = 101;
+        cup.Type = "dc";
+        cup.UiParams = {{"dc_month", "3"}, {"dc_year", "2026"}};
+        cup.Res = "res/101";
+        DevServer::AwardsServiceAward medal;
+        medal.AwardId = 1000;
+        medal.Type = "liveops";
+        medal.Localization = {{"title", "Harvest Moon"}};
+        medal.Res = "res/1000";
+        ASSERT_TRUE(server.Start());
+        for (auto* award : {&cup, &medal}) {
+            namespace Art = Quillfern::Awards::Testing;
+            const auto thumb = Art::Bundle({{"t" + std::to_string(award->AwardId), Art::Png(8, 8)}});
+            server.SetFile("/cdn/" + award->Res + "/thumbnail", thumb);
+            award->Crc = {Art::Crc(thumb), 0};
+        }
+        awards.SetCatalog({server.BaseUrl() + "/cdn/"}, {cup, medal}, "etag-1");
+        ServicesUrl = server.BaseUrl();
+    }
+    void TearDown() override {
+        TableApp::TearDown();
+        Engine::NetworkReachability::SetOverride(std::nullopt);
+    }
+    // Frames until `done`, for at most a few seconds of real time: the server answers from its own threads.
+    bool RunUntilAnswered(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            pump.Step(Frame);
+        }
+        return true;
+    }
+    void OpenMeTab() {
+        ASSERT_NE(MainMenu(), nullptr);
+        for (const auto& tab : MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {
+            if (tab->Type != Quillfern::UI::TabBarButtonType::Me || !tab->GetGameObject().ActiveInHierarchy()) continue;
+            TapUi(tab->RectTransform());
+            pump.StepFor(1.0);
+            return;
+        }
+        FAIL() << "no Me tab";
+    }
+    // The shown text `text` below `owner`, or null.
+    static Engine::UI::RectTransform* ShownText(const Engine::GameObject& owner, const std::string& text) {
+        for (const auto& label : owner.GetComponentsInChildren<Engine::UI::Text>()) {
+            if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy())
+                return static_cast<Engine::UI::RectTransform*>(&label->GetTransform());
+        }
+        return nullptr;
+    }
+    // The menu windows' top window when it is a T and shown, else null.
+    template <typename T>
+    static T* Shown() {
+        auto* menu = MenuSceneContext::Current();
+        auto* windows = menu ? menu->MenuWindows() : nullptr;
+        auto* top = windows ? dynamic_cast<T*>(windows->GetTop()) : nullptr;
+        return top && top->IsShown() ? top : nullptr;
+    }
+    void PressBackKey() {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
+        e.text = "Escape";
+        window.Inject(e);
+        pump.Step(Frame);
+        e.kind = Engine::WindowEvent::Kind::KeyUp;
+        window.Inject(e);
+        pump.Step(Frame);
+    }
+
+    DevServer::Server server;
+    DevServer::AwardsService awards{server};
+};
+
+TEST_F(AwardsRoomApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
+    StartAtMenuPastTheTutorial();
+    auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntilAnswered([&] { return manager->Manager().IsCatalogDownloaded(); }));
+    using Quillfern::Awards::ClaimAwardModel;
+    manager->Manager().ClaimAward(
+        ClaimAwardModel(101, Quillfern::Awards::DataTypes::AwardType::Challenge, false, std::nullopt));
+    manager->Manager().ClaimAward(
+        ClaimAwardModel(1000, Quillfern::Awards::DataTypes::AwardType::Event, false, 1767225600, false, std::nullopt));
+
+    OpenMeTab();
+    auto* hub = Shown<Quillfern::UI::MeWindowController>();
+    ASSERT_NE(hub, nullptr) << "the Me tab opened no hub";
+    Shoot("AwardsRoomMeHub-phone-portrait-en");
+    auto* entry = ShownText(*hub->GetView(), "Awards");
+    ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
+    TapUi(*entry);
+    pump.StepFor(1.0);
+
+    auto* room = Shown<AwardsScreenVc>();
+    ASSERT_NE(room, nullptr) << "the awards entry opened no trophy room";
+    EXPECT_TRUE(manager->IsAwardsOpened());
+    auto& content = *room->Content();
+    ASSERT_TRUE(content.WithSegmented());
+    RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
+    pump.StepFor(0.5);
+    Shoot("AwardsRoom-phone-portrait-en");
+
+    auto* events = ShownText(content.GetGameObject(), "Events");
+    ASSERT_NE(events, nullptr);
+    TapUi(*events);
+    pump.StepFor(0.8);
+    EXPECT_EQ(content.CurrentIndex(), 1);
+    Shoot("AwardsRoomEvents-phone-portrait-en");
+
+    PressBackKey();
+    pump.StepFor(1.0);
+    EXPECT_FALSE(room->IsShown()) << "the back key left the trophy room open";
+    EXPECT_FALSE(manager->IsAwardsOpened());
+    EXPECT_NE(Shown<Quillfern::UI::MeWindowController>(), nullptr) << "the hub did not come back";
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
