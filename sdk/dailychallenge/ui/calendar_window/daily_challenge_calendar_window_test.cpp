@@ -13,6 +13,7 @@
 
 #include "engine/net/network_reachability.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_screenshot.h"
@@ -234,6 +235,29 @@ TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksT
     auto& window = Open(true);
     EXPECT_EQ(Starts(), (std::vector<std::string>{"error 15 dc_no_internet_popup_title 10002"}));
     EXPECT_FALSE(window.IsLoadingActive());
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPageMoveEndsIt) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    auto* progress = UI::FindPart<Engine::UI::CanvasGroup>(window, "PlayProgress");
+    auto* popover = UI::FindPart<Engine::UI::CanvasGroup>(window, "Popover");
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*window.GetPlayButtonRect()));
+    Screen->Frames(30);
+    EXPECT_TRUE(window.IsLoadingActive());
+    EXPECT_TRUE(Starts().empty());
+    EXPECT_FLOAT_EQ(progress->alpha, 1);
+    EXPECT_TRUE(popover->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(popover->alpha, 0) << "the bubble waits a second";
+    Screen->Frames(60);
+    EXPECT_FLOAT_EQ(popover->alpha, 1);
+    // A page move ends the loading state.
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*UI::FindRect(window, "PrevArrow")));
+    Screen->Frames(30);
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_FLOAT_EQ(progress->alpha, 0);
 }
 
 TEST_F(DailyChallengeCalendarWindowTest, TheFirstOpeningShowsTheTutorialAndSavesItsFlag) {
