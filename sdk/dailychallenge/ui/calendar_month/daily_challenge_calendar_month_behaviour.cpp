@@ -18,9 +18,9 @@
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/layout/daily_challenge_ui_utils.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
-#include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::DailyChallenge {
@@ -29,9 +29,7 @@ namespace {
 using Ctx = DailyChallengeContext;
 
 Engine::Color ThemeColor(const char* key) {
-    Themes::Color c;
-    Themes::ThemeManager::GetColorStatic(key, c);
-    return {c.r, c.g, c.b, c.a};
+    return ThemedParts::Color(key);
 }
 
 bool IsArabic(const Localization::LocalizationControllerBase* localization) {

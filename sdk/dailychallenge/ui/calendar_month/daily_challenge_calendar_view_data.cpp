@@ -1,14 +1,12 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
 
-#include "sdk/services/themes/theme_manager.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
 
 Engine::Color ThemeColor(const char* key) {
-    Themes::Color c;  // transparent black when the key resolves nowhere
-    Themes::ThemeManager::GetColorStatic(key, c);
-    return {c.r, c.g, c.b, c.a};
+    return ThemedParts::Color(key);
 }
 
 }  // namespace

@@ -37,10 +37,16 @@ inline std::shared_ptr<Engine::UI::Image> Themed(Engine::GameObject& o, const st
     return Themed(o, key, key);
 }
 
+// The current theme's colour of a key; transparent black when it resolves nowhere.
+inline Engine::Color Color(const std::string& key) {
+    Themes::Color c;
+    Themes::ThemeManager::GetColorStatic(key, c);
+    return {c.r, c.g, c.b, c.a};
+}
+
 // A text coloured by a theme key now (texts take no gradient).
 inline void TextColor(Engine::UI::Text& text, const std::string& key) {
-    Themes::Color c;
-    if (Themes::ThemeManager::GetColorStatic(key, c)) text.SetColor({c.r, c.g, c.b, c.a});
+    text.SetColor(Color(key));
 }
 
 // A disc in a theme colour.
