@@ -24,9 +24,12 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/toast_controller.h"
+#include "sdk/ui/standard/toast_template.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -117,7 +120,9 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
         auto record = std::make_shared<DailyChallengeCalendarMonthViewData>(month, _colors);
         record->ElementWidth = width;
         record->IsSubscribe = [this] { return GetSubscribeState(); };
-        record->ToastRequest = [](const Engine::DateTime&, DailyChallengeToastType) {};
+        record->ToastRequest = [this](const Engine::DateTime& m, DailyChallengeToastType type) {
+            OnToastRequest(m, type);
+        };
         record->CupImageStateChanged = [](const Engine::DateTime&, bool, bool) {};
         record->UpdateLayout = [this](float top, float bottom, float y) { OnUpdateButtonPosition(top, bottom, y); };
         record->CompletedLevelDate = calendar->IsLevelCompleted ? calendar->CurrentLevelDate : Engine::DateTime();
@@ -179,6 +184,7 @@ void DailyChallengeCalendarWindow::SubscribeOnDataChanged() {
 
 void DailyChallengeCalendarWindow::ShowLogic(UI::Callback onComplete) {
     GetGameObject().SetActive(true);
+    _isToastOfflineAvailable = _isToastErrorAvailable = true;
     UpdateScrollData();
     SubscribeOnDataChanged();
     _isJumpActive = false;
@@ -233,6 +239,10 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
         if (self->_settings.AutoClickPlay) {
             self->_settings.AutoClickPlay = false;
             self->OnPlayButtonClick();
+        } else if (self->_needToShowToastAfterSubscribe && self->IsSubscribed()) {
+            self->_needToShowToastAfterSubscribe = false;
+            self->OnToastRequest(self->_toastRequestActualMonth,
+                                 IsOnline() ? DailyChallengeToastType::error : DailyChallengeToastType::offline);
         }
     }(this, tutorialShown));
 }
@@ -264,6 +274,11 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
 }
 
 void DailyChallengeCalendarWindow::HideLogic(UI::Callback onComplete) {
+    if (_toast) {
+        if (_toastAutoHide) _toastAutoHide->Kill();
+        _toastAutoHide.reset();
+        _toast->PlayHide(nullptr, false);
+    }
     _afterSubscribe.Stop();
     _dataChanged.Reset();
     _isSubscribedOnDataChanged = false;
@@ -279,6 +294,7 @@ void DailyChallengeCalendarWindow::HideLogic(UI::Callback onComplete) {
 }
 
 void DailyChallengeCalendarWindow::OnUnload() {
+    if (_toast) _toast->OnUnload();
     _dataChanged.Reset();
     _isSubscribedOnDataChanged = false;
 }
@@ -556,6 +572,85 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float botto
                         : Core::ScreenUtils::IsLandscape() ? _widthButtonTabletLandscape
                                                            : _widthButtonTabletPortrait;
     _playButtonParent->SetSizeDelta({width, _playButtonParent->SizeDelta().y});
+}
+
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+
+std::string DailyChallengeCalendarWindow::GetLocalization(const std::string& key) const {
+    auto localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
+    if (!localization) return key;
+    std::string text = localization->GetValueByKey(key);
+    if (localization->IsArabic()) {
+        text = Localization::ArabicShaper::Shape(text, false, localization->UseHindu(), false, false);
+    }
+    return text;
+}
+
+UI::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
+    // The texts follow the reachability of the moment, not the kind asked for.
+    const bool online = IsOnline();
+    using ThemedParts::Color;
+    return UI::ToastControllerSettings(
+        GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
+        GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"),
+        [this] {
+            PlayClick();
+            CloseToast();
+        },
+        Color("toast_background"), Color("dc_toast_offline_icon_background"), Color("dc_toast_offline_icon"),
+        Color("toast_title_text"), Color("toast_description_text"), Color("toast_cross_icon_background"),
+        Color("toast_cross_icon"));
+}
+
+void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type) {
+    if (type == DailyChallengeToastType::offline && !_isToastOfflineAvailable) return;
+    if (type == DailyChallengeToastType::error && !_isToastErrorAvailable) return;
+    const int index = _isJumpActive ? _scrollMoveDirectionDataIndex : CurrentMonthIndex();
+    if (index < 0 || index >= static_cast<int>(_scrollData.size())) return;
+    const auto* record =
+        dynamic_cast<DailyChallengeCalendarMonthViewData*>(_scrollData[static_cast<size_t>(index)].get());
+    if (!record) return;
+    if (!IsSubscribed()) {
+        if (month == record->MonthDate) {
+            _toastRequestActualMonth = month;
+            _needToShowToastAfterSubscribe = true;
+        }
+        return;
+    }
+    if (month != record->MonthDate) return;
+    if (!_toast) {
+        auto object = UI::Templates::MakeToastTemplate();
+        object->GetTransform().SetParent(&GetTransform(), Engine::WorldPositionStays::No);
+        static_cast<Engine::UI::RectTransform&>(object->GetTransform())
+            .SetAnchoredPosition({0, Constants::ToastTopOffset});
+        _toast = object->GetComponent<UI::ToastController>().get();
+    }
+    (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;
+    DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::calendar, type);
+    _isToastShown = true;
+    _toast->GetGameObject().SetActive(true);
+    _toast->OnInit(GetToastSettings());
+    _toast->PlayShow([this] { _toast->OnSubscribe(); }, true);
+    if (_toastAutoHide) _toastAutoHide->Kill();
+    _toastAutoHide = Engine::Anim::DelayedCall(Constants::ToastShowingDuration, [this] {
+        _toastAutoHide.reset();
+        if (!_toastHideAnimationInProgress && _toast && _toast->GetGameObject().ActiveInHierarchy()) CloseToast();
+    });
+    _toastAutoHide->SetUpdate(Engine::Anim::UpdateTime::Unscaled).SetLink(GetGameObject());
+}
+
+void DailyChallengeCalendarWindow::CloseToast() {
+    if (!_toast) return;
+    _toast->OnUnsubscribe();
+    _toastHideAnimationInProgress = true;
+    _toast->PlayHide(
+        [this] {
+            _isToastShown = false;
+            _toastHideAnimationInProgress = false;
+        },
+        true);
 }
 
 }  // namespace Quillfern::DailyChallenge

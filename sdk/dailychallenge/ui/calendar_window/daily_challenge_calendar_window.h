@@ -37,7 +37,9 @@ class Text;
 
 namespace Quillfern::UI {
 enum class TabBarButtonType : std::int32_t;
-}
+class ToastController;
+struct ToastControllerSettings;
+}  // namespace Quillfern::UI
 namespace Quillfern::Core {
 class IFallbackData;
 }
@@ -89,6 +91,11 @@ public:
     void MoveToPreviousPage(CalendarMoving moving);
     void MoveToPage(int index, CalendarMoving moving);
     void OnPlayButtonClick();
+    // A month's cup image asks for a toast; it shows for the month in view,
+    // each kind once per showing, and waits while the window takes no input.
+    void OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type);
+    [[nodiscard]] UI::ToastController* Toast() const { return _toast; }
+    [[nodiscard]] bool IsToastShown() const { return _isToastShown; }
 
 protected:
     void OnInit() override;
@@ -121,6 +128,9 @@ private:
     void OnUpdateButtonPosition(float top, float bottom, float y);
     void OpenTutorial();
     void SubscribeOnDataChanged();
+    [[nodiscard]] UI::ToastControllerSettings GetToastSettings();
+    [[nodiscard]] std::string GetLocalization(const std::string& key) const;
+    void CloseToast();
 
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _controller;
@@ -141,6 +151,11 @@ private:
     bool _isSubscribedOnDataChanged = false;
     std::optional<Engine::Anim::Tween> _popoverShow, _popoverMove, _progressShow, _nextArrowFade, _prevArrowFade;
     Engine::RoutineHandle _afterSubscribe;
+    UI::ToastController* _toast = nullptr;
+    bool _isToastOfflineAvailable = true, _isToastErrorAvailable = true, _isToastShown = false,
+         _toastHideAnimationInProgress = false, _needToShowToastAfterSubscribe = false;
+    Engine::DateTime _toastRequestActualMonth;
+    std::optional<Engine::Anim::Tween> _toastAutoHide;
     Core::Subscription _dataChanged;
     std::vector<Core::Subscription> _subscriptions;
     std::vector<std::size_t> _buttonTokens;

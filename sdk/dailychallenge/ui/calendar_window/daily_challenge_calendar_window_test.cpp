@@ -235,6 +235,14 @@ TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksT
     auto& window = Open(true);
     EXPECT_EQ(Starts(), (std::vector<std::string>{"error 15 dc_no_internet_popup_title 10002"}));
     EXPECT_FALSE(window.IsLoadingActive());
+    // The month's cup cannot load: the offline toast shows, then hides itself after 5 s.
+    Screen->Frames(40);
+    ASSERT_TRUE(window.IsToastShown());
+    Shot("DailyChallengeCalendar-phone-portrait-offline-toast");
+    auto* title = UI::FindPart<Engine::UI::Text>(*window.Toast(), "Title");
+    EXPECT_EQ(title->GetText(), Language->GetValueByKey("dc_toast_offline_title"));
+    Screen->Frames(6 * 60);
+    EXPECT_FALSE(window.IsToastShown());
 }
 
 TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPageMoveEndsIt) {
