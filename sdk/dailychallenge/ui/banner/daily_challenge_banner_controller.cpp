@@ -11,19 +11,17 @@
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
-#include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/standard/language_font.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
 
 Engine::Color ThemeColor(const char* key) {
-    Themes::Color c;  // transparent black when the key resolves nowhere
-    Themes::ThemeManager::GetColorStatic(key, c);
-    return {c.r, c.g, c.b, c.a};
+    return ThemedParts::Color(key);
 }
 
 Engine::UI::RectTransform* RectOf(Engine::GameObject& object) {

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/ui/controls.h"
-#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
-#include "sdk/dailychallenge/ui/visuals/daily_challenge_circle_mesh_effect.h"
-#include "sdk/dailychallenge/ui/visuals/daily_themed_colors.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -17,32 +15,9 @@ namespace {
 
 namespace T = UI::Templates;
 
-// The graphic on `o` tinted by two theme keys, bottom to top (one key: flat).
-void Tint(Engine::GameObject& o, const std::string& bottom, const std::string& top) {
-    o.AddComponent<Engine::UI::Gradient>();
-    auto themed = o.AddComponent<DailyThemedGradient>();
-    themed->Key1 = bottom;
-    themed->Key2 = top;
-}
-void Tint(Engine::GameObject& o, const std::string& key) {
-    Tint(o, key, key);
-}
-
-// A white image coloured by the theme.
-std::shared_ptr<Engine::UI::Image> Themed(Engine::GameObject& o, const std::string& bottom, const std::string& top) {
-    auto image = T::Paint(o, {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
-    Tint(o, bottom, top);
-    return image;
-}
-
-// A disc in a theme colour.
-void Disc(Engine::GameObject& o, const std::string& key) {
-    T::Paint(o, {1, 1, 1, 1});
-    o.AddComponent<DailyChallengeCircleMeshEffect>();
-    auto colour = o.AddComponent<DailyThemedMeshEffectColor>();
-    colour->ColorKeyTop = key;
-    colour->ColorKeyBottom = key;
-}
+using ThemedParts::Disc;
+using ThemedParts::Themed;
+using ThemedParts::Tint;
 
 std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engine::HorizontalAlignment h) {
     return T::Label(o, "", size, {1, 1, 1, 1}, h)->GetComponent<Engine::UI::Text>();

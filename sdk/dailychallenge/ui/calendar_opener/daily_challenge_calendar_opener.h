@@ -28,7 +28,8 @@ class DailyChallengeCalendarOpener {
 public:
     using Opener = std::function<void(const OpenCalendarRequest&)>;
 
-    // JOIN: the calendar window registers here when it is built.
+    // InstallDailyChallengeCalendar (ui/calendar_window) registers the
+    // calendar window's opener.
     static void Set(Opener opener) { Slot() = std::move(opener); }
     [[nodiscard]] static bool IsSet() { return static_cast<bool>(Slot()); }
     // False when no calendar window has registered.

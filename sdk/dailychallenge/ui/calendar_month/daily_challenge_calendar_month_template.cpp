@@ -1,0 +1,135 @@
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
+#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
+#include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/standard/template_builder.h"
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+namespace T = UI::Templates;
+using ThemedParts::Disc;
+using ThemedParts::Themed;
+
+// A star: a square turned by 45 degrees.
+void Star(Engine::GameObject& parent, const char* name, float side, const char* key) {
+    auto star = T::Centered(parent, name, {side, side});
+    star->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Themed(*star, key);
+}
+
+Engine::UI::Text* TextIn(Engine::GameObject& o, float size, const char* key, bool bold,
+                         Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
+    auto* text = T::Label(o, "", size, {1, 1, 1, 1}, h);
+    auto settings = text->Settings();
+    settings.bold = bold;
+    text->SetSettings(settings);
+    if (key != nullptr) ThemedParts::TextColor(*text, key);
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarDay(Engine::GameObject& parent) {
+    auto root = T::Child(parent, "Day", {0, 1}, {0, 1}, {CalendarDayCellSize, CalendarDayCellSize});
+    root->SetActive(false);
+    T::Rect(*root).SetPivot({0, 1});
+    T::Paint(*root, {1, 1, 1, 0});
+    root->AddComponent<Engine::UI::Button>();
+
+    auto completed = T::Stretched(*root, "CompletedBack");
+    Disc(*T::Centered(*completed, "Background", {CalendarDayCellSize, CalendarDayCellSize}), "day_progress_unlocked");
+    Star(*completed, "Star", 14, "banner_star_unlocked");
+    completed->SetActive(false);
+
+    auto ring = T::Stretched(*root, "ProgressBar");
+    Disc(*T::Stretched(*ring, "Back"), "calendar_day_progress_bar_back_default");
+    auto* fill = T::Paint(*T::Stretched(*ring, "Fill"), {1, 1, 1, 1});
+    fill->SetType(Engine::UI::Image::Type::Filled);
+    fill->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
+    fill->fillOrigin = 2;
+    auto knob = T::Stretched(*ring, "Knob");
+    Disc(*T::Child(*knob, "KnobCap", {0.5F, 1}, {0.5F, 1}, {5, 5}, {0, -2.5F}), "calendar_day_progress_bar_default");
+    Disc(*T::Centered(*ring, "Hole", {CalendarDayCellSize - 6, CalendarDayCellSize - 6}), "back_calendar_month");
+    // The hole of a selected day shows the selection's colour.
+    auto selectedHole = T::Centered(*ring, "HoleSelected", {CalendarDayCellSize - 6, CalendarDayCellSize - 6});
+    Disc(*selectedHole, "calendar_day_selected");
+    selectedHole->SetActive(false);
+    ring->SetActive(false);
+
+    TextIn(*T::Stretched(*root, "Number"), 16, nullptr, true);
+
+    auto win = T::Stretched(*root, "WinStar");
+    Star(*win, "Star", 20, "cup_unlocked");
+    win->AddComponent<Engine::UI::CanvasGroup>();
+    win->SetActive(false);
+
+    auto day = root->AddComponent<DailyChallengeCalendarDayStarBehaviour>();
+    root->SetActive(true);
+    return day;
+}
+
+std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalendarMonth(Engine::GameObject& parent) {
+    auto root = T::Child(parent, "CalendarMonth", {0, 0}, {0, 1}, {375, 0});
+    root->SetActive(false);
+    T::Rect(*root).SetPivot({0, 0.5F});
+
+    // The cup on top.
+    auto cup = T::Child(*root, "Cup", {0, 1}, {1, 1}, {0, 200});
+    T::Rect(*cup).SetPivot({0.5F, 1});
+    Themed(*cup, "back_calendar_cup");
+    auto cupFrame = T::Centered(*cup, "CupFrame", {130, 130});
+    auto picture = Themed(*T::Stretched(*cupFrame, "Picture"), "cup_locked");
+    auto placeholder = Themed(*T::Stretched(*cupFrame, "Placeholder"), "dc_calendar_placeholder");
+    auto loader = Themed(*T::Stretched(placeholder->GetGameObject(), "Loader"), "dc_calendar_placeholder_loading");
+    auto offline =
+        Themed(*T::Centered(placeholder->GetGameObject(), "Offline", {32, 32}), "dc_calendar_placeholder_offline_icon");
+    auto cupImage = cup->AddComponent<DailyChallengeCupImage>();
+    cupImage->_image = picture;
+    cupImage->_cupPlaceholder = placeholder;
+    cupImage->_cupPlaceholderLoader = loader;
+    cupImage->_offlineIcon = offline;
+
+    // The calendar below: header, weekday row and the day grid.
+    auto calendar = T::Child(*root, "Calendar", {0, 0}, {1, 0}, {0, 382});
+    T::Rect(*calendar).SetPivot({0.5F, 0});
+    Themed(*calendar, "back_calendar_month");
+    auto info = T::Child(*calendar, "MonthInfo", {0, 1}, {1, 1}, {0, 48});
+    T::Rect(*info).SetPivot({0.5F, 1});
+    auto title = T::Child(*info, "Title", {0, 0.5F}, {1, 1}, {-40, 0});
+    TextIn(*title, 20, "text_calendar_title", true);
+    auto progressHolder = T::Child(*info, "ProgressHolder", {0.5F, 0}, {0.5F, 0.5F}, {0, 0});
+    auto progress = T::Child(*progressHolder, "Progress", {0.5F, 0}, {0.5F, 1}, {40, 0}, {10, 0});
+    T::Rect(*progress).SetPivot({0, 0.5F});
+    TextIn(*progress, 14, "text_calendar_month_info", false, Engine::HorizontalAlignment::Left);
+    auto icon = T::Child(*progress, "StarIcon", {0, 0.5F}, {0, 0.5F}, {12, 12}, {-6, 0});
+    icon->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Themed(*icon, "banner_star_unlocked");
+    info->AddComponent<DailyChallengeCalendarMonthInfo>();
+
+    auto shortDays = T::Child(*calendar, "ShortDays", {0, 1}, {1, 1}, {0, 20});
+    T::Rect(*shortDays).SetPivot({0.5F, 1});
+    shortDays->AddComponent<Engine::UI::CanvasGroup>();
+    shortDays->AddComponent<DailyChallengeCalendarRowLayoutController>();
+    auto days = T::Child(*calendar, "Days", {0, 1}, {1, 1}, {0, 250});
+    T::Rect(*days).SetPivot({0.5F, 1});
+
+    auto selection = T::Centered(*days, "Selection", {CalendarDayCellSize, CalendarDayCellSize});
+    Disc(*selection, "calendar_day_selected");
+    selection->AddComponent<Engine::UI::CanvasGroup>();
+    selection->SetActive(false);
+
+    auto layout = root->AddComponent<DailyChallengeMonthContentLayoutController>();
+    layout->_settingsTablet.TopPaddingMultiplier = 1;
+    auto month = root->AddComponent<DailyChallengeCalendarMonthBehaviour>();
+    month->_dayFactory = BuildDailyChallengeStarDay;
+    root->SetActive(true);
+    return month;
+}
+
+}  // namespace Quillfern::DailyChallenge

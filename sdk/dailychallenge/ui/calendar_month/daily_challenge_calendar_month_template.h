@@ -1,0 +1,22 @@
+#pragma once
+// The template builders of a calendar month page and its star day cell,
+// which the calendar window's list calls for every view it makes (in the
+// app and in the tests). Colours come only from theme keys.
+
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quillfern::DailyChallenge {
+
+class DailyChallengeCalendarDayStarBehaviour;
+class DailyChallengeCalendarMonthBehaviour;
+
+inline constexpr float CalendarDayCellSize = 34;
+
+std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarDay(Engine::GameObject& parent);
+std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalendarMonth(Engine::GameObject& parent);
+
+}  // namespace Quillfern::DailyChallenge

@@ -1,0 +1,164 @@
+#pragma once
+// DailyChallengeCalendarWindow ("dc_calendar"): the daily challenge's
+// calendar. One month per page in the recycling month list, previous and
+// next arrows, and a play button under the month that starts the selected
+// day through the host, or downloads its month's pack first (a progress
+// bar, and a bubble after a second). The first opening shows the tutorial.
+//
+// Parts by name (see BuildDailyChallengeCalendarWindow): "Fade", "List"
+// (the month list on the viewport, with "Content"), "PrevArrow" and
+// "NextArrow" (buttons with canvas groups), "PlayButtonParent" with
+// "PlayButton" (and its "Label" and "Image"), "PlayProgress" (canvas group)
+// and "Popover" (canvas group), and the rectangles "Top" and "Bottom".
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/core/routine.h"
+#include "engine/core/vector.h"
+#include "sdk/core/subscription.h"
+#include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/window_types.h"
+
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Quillfern::UI {
+enum class TabBarButtonType : std::int32_t;
+class ToastController;
+struct ToastControllerSettings;
+}  // namespace Quillfern::UI
+namespace Quillfern::Core {
+class IFallbackData;
+}
+
+namespace Quillfern::DailyChallenge {
+
+class DailyChallengeController;
+class DailyChallengeCalendarMonthBehaviour;
+class DailyChallengeScrollController;
+class IDailyChallengeCalendarDayBehaviour;
+class DailyChallengeQuillPopupData;
+
+struct DailyChallengeCalendarWindowSettings {
+    std::function<void(UI::TabBarButtonType)> OnTabBarClick;
+    std::function<void()> OnBackEscape;
+    // The viewport corners of the star that flies in; none when nothing flies.
+    std::optional<std::array<Engine::Vector2, 2>> StarCorners;
+    bool AutoClickPlay = false;
+};
+
+class DailyChallengeCalendarWindow : public UI::AbstractWindowViewController,
+                                     public UI::IOpen<DailyChallengeCalendarWindowSettings> {
+public:
+    float _widthButtonPhone = -40;
+    float _widthButtonTabletPortrait = 490;
+    float _widthButtonTabletLandscape = 526;
+
+    DailyChallengeCalendarWindow() = default;
+    DailyChallengeCalendarWindow(const DailyChallengeCalendarWindow& other);
+
+    // The labels and their text keys.
+    static constexpr std::array<std::pair<const char*, const char*>, 3> Texts{
+        {{"Title", "dc_section_title"}, {"PlayLabel", "play_button"}, {"PopoverLabel", "dc_calendar_loading"}}};
+
+    [[nodiscard]] std::string ScreenId() const override { return "dc_calendar"; }
+    void Open(const DailyChallengeCalendarWindowSettings& settings) override { _settings = settings; }
+
+    [[nodiscard]] bool GetSubscribeState() const { return IsSubscribed(); }
+    [[nodiscard]] IDailyChallengeCalendarDayBehaviour* GetSelectedDay() const;
+    [[nodiscard]] DailyChallengeCalendarMonthBehaviour* GetCurrentMonth() const;
+    [[nodiscard]] Engine::UI::RectTransform* GetPlayButtonRect() const;
+    [[nodiscard]] DailyChallengeScrollController* List() const { return _list; }
+    [[nodiscard]] int CurrentMonthIndex() const;
+    [[nodiscard]] bool IsLoadingActive() const { return _isLoadingActive; }
+    [[nodiscard]] float PrevArrowAlpha() const;
+    [[nodiscard]] float NextArrowAlpha() const;
+
+    void MoveToNextPage(CalendarMoving moving);
+    void MoveToPreviousPage(CalendarMoving moving);
+    void MoveToPage(int index, CalendarMoving moving);
+    void OnPlayButtonClick();
+    // A month's cup image asks for a toast; it shows for the month in view,
+    // each kind once per showing, and waits while the window takes no input.
+    void OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type);
+    [[nodiscard]] UI::ToastController* Toast() const { return _toast; }
+    [[nodiscard]] bool IsToastShown() const { return _isToastShown; }
+
+protected:
+    void OnInit() override;
+    void ApplyLocalization(const std::string& languageCode) override;
+    void ShowLogic(UI::Callback onComplete) override;
+    void HideLogic(UI::Callback onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
+    void OnUnload() override;
+    void OnDestroyed() override;
+
+private:
+    void UpdateScrollData();
+    void InitializeRectInfo();
+    void SetDataToScroll(bool clear);
+    void UpdateOrientation();
+    [[nodiscard]] float PageWidth() const;
+    [[nodiscard]] int GetActualScrollItemIndex(int step) const;
+    void JumpCompleted(int index);
+    void SetArrows(int index, bool animated);
+    void FadeArrow(Engine::UI::CanvasGroup* group, std::optional<Engine::Anim::Tween>& tween, float alpha,
+                   bool animated);
+    void ShowLoadingAnimation(bool animated);
+    void HideLoadingAnimation();
+    void OnQfrDownloaded(bool success, uint32_t fileId);
+    void OnContentUpdated();
+    void OnDownloadError(const std::shared_ptr<const DailyChallengeQuillPopupData>& popup,
+                         const std::shared_ptr<Core::IFallbackData>& fallback);
+    void OnUpdateButtonPosition(float top, float bottom, float y);
+    void OpenTutorial();
+    void SubscribeOnDataChanged();
+    [[nodiscard]] UI::ToastControllerSettings GetToastSettings();
+    [[nodiscard]] std::string GetLocalization(const std::string& key) const;
+    void CloseToast();
+
+    DailyChallengeCalendarWindowSettings _settings;
+    std::shared_ptr<DailyChallengeController> _controller;
+    std::shared_ptr<const DailyChallengeCalendarDayColorConfig> _colors;
+    std::vector<std::shared_ptr<ICellData>> _scrollData;
+    DailyChallengeScrollController* _list = nullptr;
+    Engine::UI::Button *_prevArrow = nullptr, *_nextArrow = nullptr, *_playButton = nullptr;
+    Engine::UI::CanvasGroup *_prevArrowGroup = nullptr, *_nextArrowGroup = nullptr, *_listGroup = nullptr,
+                            *_playProgress = nullptr, *_popover = nullptr;
+    Engine::UI::RectTransform *_playButtonParent = nullptr, *_playButtonImage = nullptr, *_popoverRect = nullptr,
+                              *_calendarRect = nullptr, *_top = nullptr, *_bottom = nullptr;
+    float _widthLandscape = 0, _widthPortrait = 0;
+    bool _isInitializedRectInfo = false;
+    int _ratioCheckCount = 0;
+    float _scrollPositionOnDragStarted = 0;
+    int _scrollMoveDirectionDataIndex = 0;
+    bool _isJumpActive = false, _isLoadingActive = false;
+    bool _isSubscribedOnDataChanged = false;
+    std::optional<Engine::Anim::Tween> _popoverShow, _popoverMove, _progressShow, _nextArrowFade, _prevArrowFade;
+    Engine::RoutineHandle _afterSubscribe;
+    UI::ToastController* _toast = nullptr;
+    bool _isToastOfflineAvailable = true, _isToastErrorAvailable = true, _isToastShown = false,
+         _toastHideAnimationInProgress = false, _needToShowToastAfterSubscribe = false;
+    Engine::DateTime _toastRequestActualMonth;
+    std::optional<Engine::Anim::Tween> _toastAutoHide;
+    Core::Subscription _dataChanged;
+    std::vector<Core::Subscription> _subscriptions;
+    std::vector<std::size_t> _buttonTokens;
+};
+
+}  // namespace Quillfern::DailyChallenge
