@@ -182,7 +182,7 @@ TEST(LoadHintsScreen, LoadReplacesTheRandomSaveAndTheValidatorSeesIt) {
     ASSERT_NE(row("broken.txt"), nullptr);
     row("broken.txt")->toggle->SetIsOn(true);
     window->OnLoadPressed();
-    EXPECT_NE(window->LastError().find("not a saved game"), std::string::npos) << window->LastError();
+    EXPECT_EQ(window->LastError().rfind("broken.txt: not a saved game", 0), 0u) << window->LastError();
     EXPECT_EQ(screen.Stored()->LevelNumber, 7);
     row("broken.txt")->toggle->SetIsOn(false);
 

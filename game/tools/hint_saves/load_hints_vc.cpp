@@ -40,6 +40,7 @@ void LoadHintsVc::BuildRows(std::vector<HintSave> saves) {
     _rows.clear();
     _cells.clear();
     _saves.clear();
+    _names.clear();
     if (!cellTemplate || !container) return;
     const int count = static_cast<int>(saves.size());
     for (int i = 0; i < count; ++i) {
@@ -52,6 +53,7 @@ void LoadHintsVc::BuildRows(std::vector<HintSave> saves) {
         _cells.push_back(cell.get());
         _rows.push_back(std::move(row));
         _saves.push_back(std::move(saves[static_cast<std::size_t>(i)].Json));
+        _names.push_back(std::move(saves[static_cast<std::size_t>(i)].Name));
     }
 }
 
@@ -63,7 +65,9 @@ void LoadHintsVc::SetSelectedIndex(int index) {
 void LoadHintsVc::OnLoadPressed() {
     // A selection made before a rebuild keeps its index, which may name no row now.
     if (_selected < 0 || _selected >= static_cast<int>(_saves.size())) return;
-    if (!InstallHintSave(services, _saves[static_cast<std::size_t>(_selected)], _lastError)) {
+    const auto index = static_cast<std::size_t>(_selected);
+    if (!InstallHintSave(services, _saves[index], _lastError)) {
+        _lastError = _names[index] + ": " + _lastError;
         Quillfern::Core::QDebug::LogError("[hint saves] " + _lastError);
     }
 }

@@ -56,6 +56,7 @@ public:
 
     [[nodiscard]] int SelectedIndex() const { return _selected; }
     [[nodiscard]] const std::vector<HintCell*>& Cells() const { return _cells; }
+    // Why the last load stored nothing: the save's name and the reader's reason.
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
 
     // Where the packaged and the folder saves come from and what installs
@@ -73,6 +74,7 @@ private:
     void Back();
 
     std::vector<std::string> _saves;
+    std::vector<std::string> _names;
     std::vector<HintCell*> _cells;
     std::vector<std::shared_ptr<Engine::GameObject>> _rows;
     int _selected = -1;
