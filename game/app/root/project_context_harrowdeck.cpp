@@ -27,6 +27,7 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
+#include "game/tools/log_viewer/debug_console.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -121,6 +122,8 @@ void ProjectContextHarrowdeck::InitEngineSettings() {
 void ProjectContextHarrowdeck::InitContainer() {
     if (!IsProjectContext()) return;
     Note("phase one");
+    // The template's debugging components remove themselves: this app shows neither.
+    if (Tools::InitDebugConsole(GetGameObject())) Note("init ErrorPopup, LogViewer");
     InitEngineSettings();
     g_instance = this;
     // Deferred steps without a live host of their own run on the root.

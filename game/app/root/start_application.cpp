@@ -5,6 +5,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/tools/log_viewer/debug_console.h"
 #include "sdk/core/hosts/main_thread_dispatcher_host.h"
 
 namespace Harrowdeck::App {
@@ -23,6 +24,8 @@ void StartApplication(RootSettings settings) {
     RegisterOnce(HarrowdeckSceneManager::LoadingScene, [settings = std::move(settings)] {
         LoadingController::Create(settings.TemplatesDir.string());
         auto object = Engine::GameObject::Create(Quillfern::Core::ProjectContext::TemplateName);
+        // The template's error popup and log viewer, which the root removes first.
+        Tools::AddDebugConsole(*object);
         object->AddComponent<ProjectContextHarrowdeck>(settings);
     });
     RegisterOnce(HarrowdeckSceneManager::MenuScene, [templates, art] { BuildMenuScene(templates, art); });

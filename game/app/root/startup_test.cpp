@@ -23,6 +23,8 @@
 #include "game/app/utils/autolock_controller.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/testing/memory_stores.h"
+#include "game/tools/log_viewer/error_popup.h"
+#include "game/tools/log_viewer/log_viewer.h"
 #include "hd_source_dir.h"
 #include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -69,7 +71,7 @@ const char* const NoDeepLinks = "no deep links";
 const std::vector<StartupStep>& FirstLaunchSteps() {
     static const std::vector<StartupStep> steps = {
         {"phase one", {"phase one"}},
-        {"1.2 debug error popup, log viewer", {}, "no on-device debug popup or log viewer"},
+        {"1.2 debug error popup, log viewer", {"init ErrorPopup, LogViewer"}},
         {"1.2 overlay", {"init WhiteUI"}},
         {"1.3 tweening library", {}, "the engine's tweens have no pool, recycling or safe mode to set"},
         {"1.4 frame rate", {"frame rate 60, vsync 1"}},
@@ -259,6 +261,9 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     ASSERT_TRUE(RunUntilSecondPhase());
     ASSERT_TRUE(RunUntil([&root] { return AdsCallbackRan(root); }));
     EXPECT_EQ(StepsWithoutTheAdsCallback(root.Steps()), ExpectedSteps(false));
+    // The template's error popup and log viewer (on an inactive object) are gone.
+    EXPECT_EQ(root.GetGameObject().GetComponentInChildren<Tools::ErrorPopup>(Engine::IncludeInactive::Yes), nullptr);
+    EXPECT_EQ(root.GetGameObject().GetComponentInChildren<Tools::LogViewer>(Engine::IncludeInactive::Yes), nullptr);
 
     auto ab = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAbTestsController>();
     ASSERT_NE(ab, nullptr);
