@@ -1,0 +1,168 @@
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/game_object.h"
+#include "sdk/core/q_time.h"
+#include "sdk/liveops/core/host/testing/live_ops_test_host.h"
+#include "sdk/liveops/resources/resource_manager/testing/live_ops_downloads_fixture.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/utils/quill_utils.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
+#include "sdk/net/http/http_request_provider.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace LiveOps {
+namespace {
+
+namespace Q = Quillfern;
+using State = LiveOpsEventState;
+using Quillfern::Bundles::EventAssetBundle;
+
+constexpr int Day = 86400;
+constexpr const char* Stamp = "2026-12-01T07:00:00Z";
+constexpr const char* Sequence =
+    R"({"Levels":[{"S":0,"D":1,"Id":"A"},{"S":0,"D":2,"Id":"B"}],"Rewards":[{"type":"hint","level":1,"value":2}]})";
+constexpr const char* Texts =
+    R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The live-ops controller over the stand-in live-ops service, as a fresh
+// install meets it: no stored list, the host's services, the real cache.
+class LiveOpsControllerTest : public Testing::LiveOpsDownloadsFixture {
+protected:
+    void SetUp() override {
+        LiveOpsDownloadsFixture::SetUp();
+        Q::Core::QTime::SetClock([this] { return Now; });
+        Host->Installed = Now.AddSeconds(-3 * Day);
+        Host->Won = 5;
+        Host->Tutorial = true;
+        Root = ::Engine::GameObject::Create("Windows");
+        Windows = Root->AddComponent<Q::UI::WindowsManager>();
+        Settings.ConfigUrl = LiveOps.ConfigUrl();
+        Settings.SetAppVersion("1.0");
+        Serve();
+    }
+    void TearDown() override {
+        Controller.reset();
+        InitData.reset();
+        Windows.reset();
+        Root.reset();
+        Q::Core::QTime::SetClock({});
+        LiveOpsDownloadsFixture::TearDown();
+    }
+    void Serve() {
+        LiveOpsEventConfig config;
+        config.id = 7;
+        config.analytics_id = "spring";
+        config.local_prefix = "lo";
+        config.duration = 10 * Day;
+        config.conditions = std::map<std::string, std::string>{};
+        config.resource_pack = Resource(1, Stamp, "r");
+        config.localization = Resource(2, Stamp, "t");
+        config.level_pack = Resource(3, Stamp, "l");
+        config.custom_awards.emplace();
+        LiveOps.SetEvents(nlohmann::json::array({nlohmann::json(config)}), "etag-1");
+        LiveOps.SetPackageFile(
+            Url("r"), Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
+                                                    {{"banner", "LiveOpsBannerData"},
+                                                     Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
+                                                    {{"Banner", "Template"}, Bytes("template")}})));
+        LiveOps.SetPackageFile(Url("t"),
+                               Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(Texts)}})));
+        Q::QFR::QfrPackageWriter writer;
+        writer.AddResource("LiveOpsSequence", Bytes(Sequence));
+        LiveOps.SetPackageFile(Url("l"), Text(writer.Build(Q::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+    }
+    std::shared_ptr<LiveOpsInitializationData> Data() {
+        if (InitData) return InitData;
+        return InitData = std::make_shared<LiveOpsInitializationData>(
+            Q::Native::QuillAbController::Create(), Host, Store, Json,
+            std::make_shared<Q::Localization::LocalizationListener>(nullptr), Collection, Host, Windows,
+            std::make_shared<Q::Backend::HttpRequestProvider>(NetHost),
+            std::static_pointer_cast<Q::Native::QuillUtils>(Utils), Q::Native::QuillAppController::Create(),
+            [this] { Initialized.push_back(Controller->Initialization()); }, false);
+    }
+    // Frames and loopback answers until `done` holds (six seconds at most).
+    template <typename Done>
+    void RunUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (!done()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            Client.Wait(5);
+            NetHost->Tick(0.016f);
+            Pump.Step();
+        }
+    }
+
+    Engine::DateTime Now{2026, 12, 27, 18, 0, 0};
+    std::shared_ptr<Testing::LiveOpsTestHost> Host = std::make_shared<Testing::LiveOpsTestHost>();
+    std::shared_ptr<Testing::StoreProgressCollection> Collection = nullptr;
+    std::shared_ptr<::Engine::GameObject> Root;
+    std::shared_ptr<Q::UI::WindowsManager> Windows;
+    std::unique_ptr<LiveOpsController> Controller;
+    std::vector<ProcessState> Initialized;
+    std::shared_ptr<LiveOpsInitializationData> InitData;
+};
+
+TEST_F(LiveOpsControllerTest, AFreshInstallGetsTheListDownloadsStartsTheEventAndWinsItsLevels) {
+    Collection = std::make_shared<Testing::StoreProgressCollection>(Store);
+    Controller = std::make_unique<LiveOpsController>(Settings);
+    std::vector<State> states;
+    int changes = 0;
+    auto stateToken =
+        Controller->EventStateChanged.Subscribe([&](LiveOpsEvent&, State state) { states.push_back(state); });
+    auto changeToken = Controller->EventChanged.Subscribe([&] { ++changes; });
+    Controller->Initialize(Data(), std::nullopt);
+    EXPECT_EQ(Initialized, std::vector<ProcessState>{ProcessState::Complete})
+        << "the stored (empty) list completes initialization inside Initialize";
+    EXPECT_FALSE(Controller->CurrentEvent());
+    Controller->Initialize(Data());
+    EXPECT_EQ(Initialized.size(), 1u) << "a second Initialize changes nothing";
+
+    RunUntil([&] { return Controller->CurrentEvent() && Controller->CurrentEvent()->State() == State::Started; });
+    const auto event = Controller->CurrentEvent();
+    EXPECT_EQ(Controller->CurrentEventId(), 7);
+    EXPECT_EQ(Controller->CurrentEventAnalyticsId(), "spring");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Controller->CommonProgress->CurrentEventId(), 7);
+    RunUntil([&] { return event->CanShowFullUi(); });
+    EXPECT_NE(std::find(Host->Calls.begin(), Host->Calls.end(), "ReadyToShowEvent"), Host->Calls.end());
+
+    Host->Started_.Raise("A", -1);
+    Host->Complete_.Raise("A", 1.0f, 30, {}, -1);
+    EXPECT_EQ(event->GetLevel("A")->State, LiveOpsLevelState::Complete);
+    EXPECT_EQ(event->State(), State::Started);
+    Host->Complete_.Raise("B", 1.0f, 40, {{"hint", "1"}}, -1);
+    EXPECT_EQ(event->State(), State::Won);
+    EXPECT_EQ(states.back(), State::Won);
+    EXPECT_EQ(event->Progress().CompletedOnBoardingSteps, (std::vector<std::string>{"4", "5"}));
+    const auto stored = Collection->GetProgress<LiveOpsEventProgress>(7);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->State, State::Won);
+
+    std::vector<std::pair<int, State>> finished;
+    auto finishedToken = Controller->EventFinished.Subscribe([&](int id, State s) { finished.emplace_back(id, s); });
+    Controller->SetEventFinished(8);
+    EXPECT_TRUE(Controller->CurrentEvent()) << "another id finishes nothing";
+    Controller->SetEventFinished(7);
+    EXPECT_FALSE(Controller->CurrentEvent());
+    EXPECT_EQ(finished, (std::vector<std::pair<int, State>>{{7, State::Won}}));
+    EXPECT_TRUE(Controller->CommonProgress->IsEventFinished(7));
+    EXPECT_EQ(Controller->CommonProgress->CurrentEventId(), -1);
+    EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace LiveOps
