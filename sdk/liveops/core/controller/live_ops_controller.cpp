@@ -40,6 +40,16 @@ LiveOpsController::LiveOpsController(LiveOpsSettings settings)
 LiveOpsController::~LiveOpsController() {
     _subscriptions.clear();
     StopTimers();
+    if (_initialization != ProcessState::None) {
+        // The module's services go with the controller that bound them.
+        LiveOpsContext::Unbind<LiveOpsResourceManager>();
+        LiveOpsContext::Unbind<Quillfern::DataManagement::IDataProvider>();
+        LiveOpsContext::Unbind<ILiveOpsUiAdapter>();
+        LiveOpsContext::Unbind<ILiveOpsAppStateSender>();
+        if (_initializationData && _initializationData->WindowsManager)
+            LiveOpsContext::Unbind<Quillfern::UI::IWindowsManager>();
+        LiveOpsContext::Unbind<LiveOpsController>();
+    }
     if (_themeProvider) Quillfern::Themes::ThemeManager::UnregisterThemeProvider(_themeProvider);
     _currentEvent.reset();
     EventsPrepare.reset();

@@ -5,6 +5,7 @@
 // switches, times and finishes the current event, relays the host's level
 // events into it and classifies download failures for retry.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,10 +25,23 @@
 #include "sdk/liveops/core/settings/live_ops_settings.h"
 #include "sdk/liveops/resources/timers/timer_behaviour.h"
 #include "sdk/liveops/resources/utils/live_ops_deeplink.h"
+#include "sdk/services/themes/theme_values.h"
 
 namespace LiveOps {
 
 class LiveOpsThemeProvider;
+
+// Where the event screen was opened from (flags).
+enum class LiveOpsScreenPlacement : std::int32_t {
+    Tutorial = 1,
+    RewardPopup = 2,
+    GameScreen = 4,
+    WinScreen = 8,
+    Banner = 16,
+    LoseScreen = 32,
+    Deeplink = 64,
+    LosePlacements = 46,
+};
 
 enum class ProcessState : std::int32_t { None = 0, Progress = 1, Complete = 2 };
 
@@ -78,6 +92,56 @@ public:
     Quillfern::Core::Event<int, const std::vector<LiveOpsRewardItem_v3>&> ApplyReward;
     Quillfern::Core::Event<int, LiveOpsEventState> EventFinished;
     Quillfern::Core::Event<const LiveOpsStageBasedProgress&, const LiveOpsSequence&> SequenceUpdated;
+
+    // ---- screens, deep links and queries ----
+    // Opens the current event's screen; the event screens install the
+    // opener. False without an initialized current event whose four
+    // packages are valid, or without an opener.
+    std::function<bool(LiveOpsScreenPlacement)> EventScreenOpener;
+    bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+    bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
+    bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+    bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
+    bool OpenLiveOpsScreenFromLoseScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::LoseScreen); }
+    void OpenStartScreen();
+    void HideAllLiveOpsUi();
+    // Reports the link and the result to analytics.
+    bool OpenLiveOpsScreenFromDeeplink(const std::string& deeplink);
+    bool OpenLiveOpsScreenFromDeeplink(LiveOpsDeeplinkType type);
+    bool OpenLiveOpsScreenFromDeeplink(int eventId);
+    bool OpenLiveOpsScreenFromDeeplink();
+
+    static bool TryGetEventGradientColor(Quillfern::Themes::Color& top, Quillfern::Themes::Color& bottom);
+    static bool TryGetWinScreenShadowColor(Quillfern::Themes::Color& color);
+    [[nodiscard]] std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(
+        const std::vector<LiveOpsRewardItem_v3>& allRewards) const;
+    bool SetCustomValue(int eventId, const std::string& key, const std::optional<std::string>& value);
+    bool GetCustomValue(int eventId, const std::string& key, std::optional<std::string>& value);
+
+    // None (or -1) without a current event or its level list.
+    [[nodiscard]] LiveOpsLevel* GetLevel(const std::string& levelId) const;
+    [[nodiscard]] LiveOpsLevel* GetLevel(int levelNum) const;
+    [[nodiscard]] int GetLevelNumber(const std::string& levelId) const;
+    [[nodiscard]] int GetLevelsCount(LiveOpsLevelState state) const;
+    [[nodiscard]] int GetTotalLevelsCount() const;
+    [[nodiscard]] int GetCountOfLevelsToPlay() const;
+    [[nodiscard]] std::vector<LiveOpsLevel>* GetAllLevels() const;
+    [[nodiscard]] std::optional<std::vector<LiveOpsLevel*>> GetLevels(LiveOpsLevelState state) const;
+    [[nodiscard]] std::optional<std::vector<LiveOpsLevel*>> GetStageLevels(const std::string& levelId) const;
+
+    [[nodiscard]] std::optional<std::string> GetLevelString(const std::string& levelId) const;
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> GetLevelBytes(const std::string& levelId) const;
+    [[nodiscard]] std::unique_ptr<Quillfern::QFR::QFRPackageParser> GetCurrentLevelPackParser() const;
+    // ResourcePack, LevelsPack or Localization; any other type throws
+    // ArgumentOutOfRangeException "resourceType".
+    [[nodiscard]] std::optional<std::string> GetPackFileByEventId(int eventId, LiveOpsResourceType type) const;
+    [[nodiscard]] std::string GetPackByPackId(int packId, LiveOpsResourceType type) const;
+
+    // Throw LiveOpsException "Module is not initialized completely" before
+    // the common progress exists (GetStartEventState: before Complete).
+    [[nodiscard]] std::vector<int> GetFinishedEvents() const;
+    [[nodiscard]] std::vector<LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const;
+    [[nodiscard]] LiveOpsEventState GetStartEventState() const;
 
     // ---- for the module's parts ----
     void UpdateState(bool allowFinish);

@@ -5,8 +5,10 @@
 #include <chrono>
 
 #include "engine/core/game_object.h"
+#include "sdk/core/exceptions.h"
 #include "sdk/core/q_time.h"
 #include "sdk/liveops/core/host/testing/live_ops_test_host.h"
+#include "sdk/liveops/core/settings/live_ops_exception.h"
 #include "sdk/liveops/resources/resource_manager/testing/live_ops_downloads_fixture.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -88,11 +90,11 @@ protected:
     std::shared_ptr<LiveOpsInitializationData> Data() {
         if (InitData) return InitData;
         return InitData = std::make_shared<LiveOpsInitializationData>(
-            Q::Native::QuillAbController::Create(), Host, Store, Json,
-            std::make_shared<Q::Localization::LocalizationListener>(nullptr), Collection, Host, Windows,
-            std::make_shared<Q::Backend::HttpRequestProvider>(NetHost),
-            std::static_pointer_cast<Q::Native::QuillUtils>(Utils), Q::Native::QuillAppController::Create(),
-            [this] { Initialized.push_back(Controller->Initialization()); }, false);
+                   Q::Native::QuillAbController::Create(), Host, Store, Json,
+                   std::make_shared<Q::Localization::LocalizationListener>(nullptr), Collection, Host, Windows,
+                   std::make_shared<Q::Backend::HttpRequestProvider>(NetHost),
+                   std::static_pointer_cast<Q::Native::QuillUtils>(Utils), Q::Native::QuillAppController::Create(),
+                   [this] { Initialized.push_back(Controller->Initialization()); }, false);
     }
     // Frames and loopback answers until `done` holds (six seconds at most).
     template <typename Done>
@@ -104,6 +106,15 @@ protected:
             NetHost->Tick(0.016f);
             Pump.Step();
         }
+    }
+
+    // Initialized, with event 7 current, Started and every package valid.
+    std::shared_ptr<LiveOpsEvent> StartEvent() {
+        Collection = std::make_shared<Testing::StoreProgressCollection>(Store);
+        Controller = std::make_unique<LiveOpsController>(Settings);
+        Controller->Initialize(Data(), std::nullopt);
+        RunUntil([&] { return Controller->CurrentEvent() && Controller->CurrentEvent()->CanShowFullUi(); });
+        return Controller->CurrentEvent();
     }
 
     Engine::DateTime Now{2026, 12, 27, 18, 0, 0};
@@ -162,6 +173,70 @@ TEST_F(LiveOpsControllerTest, AFreshInstallGetsTheListDownloadsStartsTheEventAnd
     EXPECT_TRUE(Controller->CommonProgress->IsEventFinished(7));
     EXPECT_EQ(Controller->CommonProgress->CurrentEventId(), -1);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOnlyForTheStartedCurrentEventTheyName) {
+    Controller = std::make_unique<LiveOpsController>(Settings);
+    EXPECT_THROW((void)Controller->GetFinishedEvents(), LiveOpsException);
+    EXPECT_THROW((void)Controller->GetStartEventState(), LiveOpsException);
+    Controller.reset();
+    const auto event = StartEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(Controller->GetStartEventState(), State::Idle);
+    EXPECT_FALSE(Controller->OpenLiveOpsScreenFromGame()) << "no screen opener yet";
+    std::vector<LiveOpsScreenPlacement> opened;
+    Controller->EventScreenOpener = [&](LiveOpsScreenPlacement placement) {
+        opened.push_back(placement);
+        return true;
+    };
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"game://liveops?eventid=7", true},
+        {"game://liveops?eventid=8", false},
+        {"game://universal?eventtype=universal", false},
+        {"game://liveops?eventtype=themed", true},
+        {"game://liveops?eventtype=any&eventid=99", true},
+        {"game://liveops", true},
+        {"game://shop?eventid=7", false},
+        {"not a link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        opened.clear();
+        EXPECT_EQ(Controller->OpenLiveOpsScreenFromDeeplink(std::string(c.link)), c.opens);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(opened[0], LiveOpsScreenPlacement::Deeplink);
+        }
+    }
+    Sdk->WaitIdle();
+    int reported = 0;
+    for (const auto& [name, json] : Events()) reported += name == "liveops_deeplink";
+    EXPECT_EQ(reported, 8);
+
+    EXPECT_EQ(Controller->GetTotalLevelsCount(), 2);
+    EXPECT_EQ(Controller->GetCountOfLevelsToPlay(), 2);
+    EXPECT_EQ(Controller->GetLevelNumber("B"), Controller->GetLevel("B")->LevelNum);
+    EXPECT_EQ(Controller->GetLevelNumber("Z"), -1);
+    EXPECT_TRUE(Controller->GetPackFileByEventId(7, LiveOpsResourceType::LevelsPack));
+    EXPECT_FALSE(Controller->GetPackFileByEventId(9, LiveOpsResourceType::LevelsPack));
+    EXPECT_THROW((void)Controller->GetPackFileByEventId(7, LiveOpsResourceType::Banner),
+                 Q::Core::ArgumentOutOfRangeException);
+
+    std::optional<std::string> value;
+    EXPECT_FALSE(Controller->GetCustomValue(12, "k", value));
+    EXPECT_FALSE(value);
+    EXPECT_TRUE(Controller->SetCustomValue(12, "k", "v"));
+    EXPECT_FALSE(Controller->SetCustomValue(12, "k", "v"));
+    const auto stored = Collection->GetProgress<LiveOpsEventProgress>(12);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->EventId, "12");
+    EXPECT_TRUE(Controller->GetCustomValue(12, "k", value));
+    EXPECT_EQ(value, "v");
+    EXPECT_TRUE(Controller->SetCustomValue(7, "k", std::nullopt));
+    EXPECT_TRUE(event->IsCustomValue("k"));
 }
 
 }  // namespace
