@@ -143,6 +143,37 @@ public:
     [[nodiscard]] std::vector<LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const;
     [[nodiscard]] LiveOpsEventState GetStartEventState() const;
 
+    // ---- progress sync and migration ----
+    // Copies the common progress and the current event's progress (with its
+    // level progress) into the sync stores.
+    void GetSyncData(Quillfern::DataManagement::IDataProvider& syncDataProvider,
+                     ILiveOpsProgressCollection& syncProgressCollection);
+    // Merges the sync stores into the local progress.
+    void MergeSyncData(Quillfern::DataManagement::IDataProvider& syncDataProvider,
+                       ILiveOpsProgressCollection& syncProgressCollection);
+    // The T record of `sId` from the sync collection merged into (or stored
+    // as) the main one; false when the sync collection has none.
+    template <typename T>
+    static bool SyncStageBasedProgress(ILiveOpsProgressCollection& syncCollection,
+                                       ILiveOpsProgressCollection& mainCollection, int sId, bool syncLevelsInProgress) {
+        const auto synced = syncCollection.GetProgress<T>(sId);
+        if (!synced) return false;
+        if (!syncLevelsInProgress) synced->ResetProgressForIncompleteLevels();
+        if (const auto main = mainCollection.GetProgress<T>(sId)) {
+            if (main->Merge(synced.get())) mainCollection.SetProgress(sId, *main);
+        } else {
+            mainCollection.SetProgress(sId, *synced);
+        }
+        return true;
+    }
+    // Stores an older host's progress once, before the module's first start.
+    static void MigrateToQuillLiveOps(Quillfern::DataManagement::IDataProvider& dataProvider,
+                                      ILiveOpsProgressCollection& progressCollection,
+                                      const LiveOpsCommonProgress& previousProgress,
+                                      const LiveOpsEventProgress* currentEventProgress,
+                                      const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                                      const MapProgress* currentMapProgress);
+
     // ---- for the module's parts ----
     void UpdateState(bool allowFinish);
     void SetEventFinished(int eventId);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "sdk/core/exceptions.h"
@@ -16,6 +17,8 @@
 #include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/net/http/http_request_provider.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/persistence/crypto/mock_crypto_provider.h"
+#include "sdk/persistence/stores/file_data_providers.h"
 #include "sdk/services/localization/localization_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -237,6 +240,44 @@ TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOnlyForTheStartedCurrentEven
     EXPECT_EQ(value, "v");
     EXPECT_TRUE(Controller->SetCustomValue(7, "k", std::nullopt));
     EXPECT_TRUE(event->IsCustomValue("k"));
+}
+
+TEST_F(LiveOpsControllerTest, SyncCopiesTheCurrentEventsProgressAndMigrationRunsOnlyOnAFreshStore) {
+    const auto event = StartEvent();
+    ASSERT_TRUE(event);
+    Host->Complete_.Raise("A", 1.0f, 30, {}, -1);
+    const auto fileStore = [&](const char* name) {
+        std::filesystem::create_directories(Folder / name);
+        return std::make_shared<Q::DataManagement::EncryptedFileDataProvider>(
+            Json, std::make_shared<Q::Crypto::MockCryptoProvider>(), (Folder / name).string(), ".json");
+    };
+    const auto syncStore = fileStore("sync");
+    Testing::StoreProgressCollection syncCollection(syncStore);
+    Controller->GetSyncData(*syncStore, syncCollection);
+    EXPECT_TRUE(syncStore->HasKey(LiveOpsSubControllerCommonProgress::SaveKey));
+    const auto synced = syncCollection.GetProgress<LiveOpsEventProgress>(7);
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->EventId, "7");
+    const auto map = syncCollection.GetProgress<MapProgress>(7);
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(syncCollection.GetProgress<LiveOpsPostcardLevelsProgress>(7));
+
+    // Merging the copy back changes nothing of the running event.
+    Controller->MergeSyncData(*syncStore, syncCollection);
+    EXPECT_EQ(Controller->CurrentEventId(), 7);
+    EXPECT_EQ(event->GetLevel("A")->State, LiveOpsLevelState::Complete);
+
+    LiveOpsCommonProgress older;
+    older.CurrentEventId = 30;
+    LiveOpsEventProgress olderEvent;
+    olderEvent.EventId = "30";
+    LiveOpsController::MigrateToQuillLiveOps(*Store, *Collection, older, &olderEvent, nullptr, nullptr);
+    EXPECT_FALSE(Collection->GetProgress<LiveOpsEventProgress>(30)) << "the module has its own progress already";
+    const auto oldStore = fileStore("old");
+    Testing::StoreProgressCollection oldCollection(oldStore);
+    LiveOpsController::MigrateToQuillLiveOps(*oldStore, oldCollection, older, &olderEvent, nullptr, map.get());
+    EXPECT_TRUE(oldCollection.GetProgress<LiveOpsEventProgress>(30));
+    EXPECT_TRUE(oldCollection.GetProgress<MapProgress>(30));
 }
 
 }  // namespace
