@@ -21,8 +21,6 @@ using Localization::LiveOpsLocalization;
 
 namespace {
 
-constexpr int OnBoardingSteps = 6;
-
 std::string BoostersText(const std::map<std::string, std::string>& boosters) {
     std::string text;
     for (const auto& [name, value] : boosters) {
@@ -386,8 +384,9 @@ bool LiveOpsController::ValidateLevelPack(std::optional<std::string>& error) con
 void LiveOpsController::RecordOnBoardingStep(const std::string& step) {
     auto& steps = _currentEvent->MutableProgress().CompletedOnBoardingSteps;
     if (std::find(steps.begin(), steps.end(), step) != steps.end()) return;
-    LiveOpsAnalytics::LiveOpsOnboarding(_currentEvent->AnalyticsId(), _currentEvent->Id(),
-                                        step + "/" + std::to_string(OnBoardingSteps), _currentEvent->SegmentId());
+    // The analytics record carries the total of six steps itself.
+    LiveOpsAnalytics::LiveOpsOnboarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), step,
+                                        _currentEvent->SegmentId());
     steps.push_back(step);
 }
 

@@ -162,6 +162,12 @@ TEST_F(LiveOpsControllerTest, AFreshInstallGetsTheListDownloadsStartsTheEventAnd
     EXPECT_EQ(event->State(), State::Won);
     EXPECT_EQ(states.back(), State::Won);
     EXPECT_EQ(event->Progress().CompletedOnBoardingSteps, (std::vector<std::string>{"4", "5"}));
+    Sdk->WaitIdle();
+    std::vector<std::string> steps;
+    for (const auto& [name, json] : Events()) {
+        if (name == "liveops_onboarding") steps.push_back(nlohmann::json::parse(json).value("step", ""));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"4", "5"})) << "each step once, by its own name";
     const auto stored = Collection->GetProgress<LiveOpsEventProgress>(7);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->State, State::Won);
