@@ -184,6 +184,24 @@ TEST_F(LiveOpsControllerTest, AFreshInstallGetsTheListDownloadsStartsTheEventAnd
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(LiveOpsControllerTest, AStartDeepLinkNamesTheStoredCurrentEventUnlessThatEventIsFinished) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "not finished");
+        Controller.reset();  // the host's services stay, as across app starts
+        Initialized.clear();
+        Store->DeleteAll();
+        if (finished) {
+            LiveOpsCommonProgress stored;
+            stored.FinishedEvents = {{5, 0, State::Won}};
+            Store->SetValue(LiveOpsSubControllerCommonProgress::SaveKey, stored);
+        }
+        if (!Collection) Collection = std::make_shared<Testing::StoreProgressCollection>(Store);
+        Controller = std::make_unique<LiveOpsController>(Settings);
+        Controller->Initialize(Data(), std::string("game://liveops?eventid=5"));
+        EXPECT_EQ(Controller->CommonProgress->CurrentEventId(), finished ? -1 : 5);
+    }
+}
+
 TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOnlyForTheStartedCurrentEventTheyName) {
     Controller = std::make_unique<LiveOpsController>(Settings);
     EXPECT_THROW((void)Controller->GetFinishedEvents(), LiveOpsException);
