@@ -79,6 +79,8 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
                                      std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
     BindLocalizationController();
     BindLocalizationListener();
+    BindNotificationAdapter();
+    BindNotificationsFacade();
     BindThemes();
     BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
     services.Windows = std::make_shared<WindowInfoProvider>(_utils);
@@ -114,6 +116,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindDailyChallenges();
     BindAwards();
+    BindDeeplinkReceiver();
     BindBoosterCounts();
     BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
@@ -130,6 +133,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     auto& services = *_sessionServices;
     auto& session = *services.Session;
     InitQuillAppController();
+    InitDeeplinkReceiver();
     services.Version->Init(*_dataProvider, _settings.AppVersion,
                            [hub = _eventManager.get()](const std::string& key, const std::string& what) {
                                hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
@@ -141,6 +145,8 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitGyro();
     _utils->ShowStatusBar();
     Note("ShowStatusBar");
+    InitNotificationsFacade();
+    InitNotifications();
     InitThemes();
     InitApplicationFocus();
     BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
@@ -378,6 +384,7 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     services.Migrations->PostInitializationMigrate();
     Note("PostInitializationMigrate");
     CheckStartBoosterGrants();
+    RequestNotificationsPermission();
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
     InitUiElementsWrapper();
