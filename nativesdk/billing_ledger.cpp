@@ -1,8 +1,8 @@
 #include "nativesdk/billing_ledger.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
+
+#include "nativesdk/internal/json_checks.h"
 
 namespace NativeSdk {
 namespace {
@@ -15,26 +15,15 @@ std::mutex& LedgerMutex() {
 }  // namespace
 
 nlohmann::json BillingLedger::Read() const {
-    std::ifstream in(_file);
-    if (!in) return {{"next_order", 1}, {"owned", nlohmann::json::array()}};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto books = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!books.is_object() || !books.contains("owned") || !books["owned"].is_array()) {
+    auto books = ReadJsonFile(_file);
+    if (!books || !books->is_object() || !books->contains("owned") || !(*books)["owned"].is_array()) {
         return {{"next_order", 1}, {"owned", nlohmann::json::array()}};
     }
-    return books;
+    return *books;
 }
 
 void BillingLedger::Write(const nlohmann::json& books) const {
-    // Written aside and renamed, so a process killed mid-write keeps the old books.
-    const auto temp = _file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << books.dump(1);
-        out.flush();
-    }
-    std::filesystem::rename(temp, _file);
+    WriteJsonFile(_file, books);
 }
 
 nlohmann::json BillingLedger::Add(const std::string& packageName, const std::string& storeId, int state) {

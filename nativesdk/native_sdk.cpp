@@ -99,6 +99,7 @@ void NativeSdk::RegisterClasses() {
     AddServiceClasses(classes);
     AddAdsClasses(classes);
     AddStoreClasses(classes);
+    AddNotificationClasses(classes);
     // "<package id>.BuildConfig" carries the debug flag.
     auto buildConfig = std::make_shared<StandInClass>(_options.PackageId + ".BuildConfig");
     buildConfig->Field("DEBUG", [] {

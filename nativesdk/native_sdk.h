@@ -49,6 +49,8 @@ public:
     static constexpr const char* DefaultSettingsFile = "native_sdk.json";
     // Class of the core plugin's screen queries.
     static constexpr const char* CoreUtilsClass = "com.quillfern.core.CoreUtils";
+    // The device's local notifications (notification_tray.h).
+    static constexpr const char* LocalNotificationsClass = "com.quillfern.notifications.LocalNotifications";
 
     // Loads the settings and registers the classes. SettingsFile, when set,
     // must exist and read, or the install fails naming it. The data folder's

@@ -1,5 +1,8 @@
 #include "nativesdk/internal/json_checks.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace NativeSdk {
 
 bool NestingWithin(std::string_view text, std::size_t limit) {
@@ -35,6 +38,24 @@ std::optional<nlohmann::json> ParseBounded(std::string_view text, std::string* e
         if (error) *error = e.what();
         return std::nullopt;
     }
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseBounded(text.str());
+}
+
+void WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value) {
+    const auto temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << value.dump(1);
+        out.flush();
+    }
+    std::filesystem::rename(temp, file);
 }
 
 }  // namespace NativeSdk

@@ -4,6 +4,7 @@
 // is parsed, and a number is taken only when it fits its field.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ bool NestingWithin(std::string_view text, std::size_t limit = MaxJsonNesting);
 // Parses the text; null when it is not JSON, nests too deep, or holds a
 // number JSON cannot represent (1e400).
 std::optional<nlohmann::json> ParseBounded(std::string_view text, std::string* error = nullptr);
+
+// The stand-in's own record files: the file's value, null when it is missing
+// or does not read (ParseBounded); written aside and renamed, so a process
+// killed mid-write keeps the old file.
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
+void WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value);
 
 // The value as T when it is a number that fits T (Engine::JsonNumberAs).
 using Engine::JsonNumberAs;

@@ -38,13 +38,14 @@ public:
 
 // The classes of each group of modules (one file each).
 using ClassList = std::vector<std::shared_ptr<StandInClass>>;
-void AddCoreClasses(ClassList& classes);       // core plugin, activity, looper, exceptions
-void AddWrapperClasses(ClassList& classes);    // message handler, utilities, engine plugin, rate
-void AddAppClasses(ClassList& classes);        // lifecycle, consent, identification
-void AddDataClasses(ClassList& classes);       // A/B tests, remote config
-void AddReportingClasses(ClassList& classes);  // analytics, metrics, crash reports
-void AddServiceClasses(ClassList& classes);    // support desk, in-app update, stability
-void AddAdsClasses(ClassList& classes);        // ads and cross-promotion
-void AddStoreClasses(ClassList& classes);      // billing
+void AddCoreClasses(ClassList& classes);          // core plugin, activity, looper, exceptions
+void AddWrapperClasses(ClassList& classes);       // message handler, utilities, engine plugin, rate
+void AddAppClasses(ClassList& classes);           // lifecycle, consent, identification
+void AddDataClasses(ClassList& classes);          // A/B tests, remote config
+void AddReportingClasses(ClassList& classes);     // analytics, metrics, crash reports
+void AddServiceClasses(ClassList& classes);       // support desk, in-app update, stability
+void AddAdsClasses(ClassList& classes);           // ads and cross-promotion
+void AddStoreClasses(ClassList& classes);         // billing
+void AddNotificationClasses(ClassList& classes);  // local notifications
 
 }  // namespace NativeSdk

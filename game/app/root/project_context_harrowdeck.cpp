@@ -95,6 +95,7 @@ void ProjectContextHarrowdeck::Note(std::string step) {
 
 void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
     if (_sessionServices) _sessionServices->Focus.OnApplicationFocus(hasFocus);
+    OnDeeplinkFocusChanged(hasFocus);
     if (_shopServices && _shopServices->StarterPack) _shopServices->StarterPack->OnFocusChanged(hasFocus);
 }
 

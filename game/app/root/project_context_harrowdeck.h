@@ -56,10 +56,13 @@ struct RootTableServices;
 struct RootAwards;
 struct RootEventsCore;
 struct RootDailyChallenges;
+struct RootDeeplinks;
+struct RootNotifications;
 }  // namespace Harrowdeck::App
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
-}
+class HarrowdeckDailyChallengesNotificationAdapter;
+}  // namespace Harrowdeck::Adapters::DailyChallenge
 namespace Engine {
 class AudioSystem;
 }
@@ -243,6 +246,22 @@ private:
     // the awards (root_events_core.cpp).
     void BindEventsCore();
     void InitEventsCore();
+    // The deep-link receiver: bound, started, and its waiting link handed to
+    // the menu or dropped in the game each frame (root_deeplinks.cpp).
+    void BindDeeplinkReceiver();
+    void InitDeeplinkReceiver();
+    void OnDeeplinkFocusChanged(bool hasFocus);
+    // Local notifications: the adapter and facade bound, the facade started,
+    // the focus listener over the features, the permission (root_notifications.cpp).
+    void BindNotificationAdapter();
+    void BindNotificationsFacade();
+    void InitNotificationsFacade();
+    void InitNotifications();
+    void RequestNotificationsPermission();
+    void ScheduleDailyRemindersThroughFacade(
+        Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter& daily);
+    [[nodiscard]] std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter>
+    DailyNotificationAdapter() const;
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
@@ -320,6 +339,8 @@ private:
     std::shared_ptr<RootAwards> _awards;
     std::shared_ptr<RootEventsCore> _eventsCore;
     std::shared_ptr<RootDailyChallenges> _dailyChallenges;
+    std::shared_ptr<RootDeeplinks> _deeplinks;
+    std::shared_ptr<RootNotifications> _notifications;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

@@ -80,6 +80,8 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
                                      std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
     BindLocalizationController();
     BindLocalizationListener();
+    BindNotificationAdapter();
+    BindNotificationsFacade();
     BindThemes();
     BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
     services.Windows = std::make_shared<WindowInfoProvider>(_utils);
@@ -115,6 +117,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindDailyChallenges();
     BindAwards();
+    BindDeeplinkReceiver();
     BindBoosterCounts();
     BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
@@ -131,6 +134,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     auto& services = *_sessionServices;
     auto& session = *services.Session;
     InitQuillAppController();
+    InitDeeplinkReceiver();
     services.Version->Init(*_dataProvider, _settings.AppVersion,
                            [hub = _eventManager.get()](const std::string& key, const std::string& what) {
                                hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
@@ -148,6 +152,8 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitGyro();
     _utils->ShowStatusBar();
     Note("ShowStatusBar");
+    InitNotificationsFacade();
+    InitNotifications();
     InitThemes();
     InitApplicationFocus();
     BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
@@ -385,6 +391,7 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     services.Migrations->PostInitializationMigrate();
     Note("PostInitializationMigrate");
     CheckStartBoosterGrants();
+    RequestNotificationsPermission();
     _profile->SaveAll();
     Note("PlayerProfile.SaveAll");
     InitUiElementsWrapper();

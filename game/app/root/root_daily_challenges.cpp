@@ -85,6 +85,11 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
     BindNoted<DailyLevelProvider>("DailyLevelProvider", daily.Levels);
 }
 
+std::shared_ptr<HarrowdeckDailyChallengesNotificationAdapter> ProjectContextHarrowdeck::DailyNotificationAdapter()
+    const {
+    return _dailyChallenges ? _dailyChallenges->Notifications : nullptr;
+}
+
 DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
     DailyChallengesHost host;
     host.SetLastSelectedDate = [this](const Engine::DateTime& date) {
@@ -112,6 +117,7 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     if (!_dailyChallenges || _dailyChallenges->Inited) return;
     auto& daily = *_dailyChallenges;
     daily.Inited = true;
+    ScheduleDailyRemindersThroughFacade(*daily.Notifications);
     auto& session = *_sessionServices->Session;
     daily.Sender->Init(DailyChallengesHostSide(),
                        DailyChallengesSession{session.Manager.get(), &session.Saves, &session.Keys});

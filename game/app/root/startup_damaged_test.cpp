@@ -16,6 +16,7 @@
 #include "engine/platform/preference_store.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "nativesdk/notification_tray.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -67,9 +68,11 @@ TEST_F(StartupDamagedTest, EachStoreCutShortOrReplacedAloneIsReportedAndTheRestI
     auto reportsBefore = Reports();
     StopApp();
 
-    // The stand-in SDK's own logs are not the app's stores.
+    // The stand-in SDK's own logs and the device's notifications are not the app's stores.
     auto stores = Stores();
-    std::erase_if(stores, [](const auto& store) { return store.first.ends_with(".jsonl"); });
+    std::erase_if(stores, [](const auto& store) {
+        return store.first.ends_with(".jsonl") || store.first == NativeSdk::NotificationTray::FileName;
+    });
     // The preference file, when the run kept anything there.
     const fs::path preferences = Engine::PreferenceStore::FilePath();
     if (fs::exists(preferences)) stores["preferences"] = {preferences};

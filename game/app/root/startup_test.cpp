@@ -64,8 +64,6 @@ struct StartupStep {
 
 const char* const NoLiveOps = "no live-ops module";
 const char* const NoTournaments = "no tournaments module";
-const char* const NoNotifications = "no local notifications";
-const char* const NoDeepLinks = "no deep links";
 
 // A fresh first launch in the loading scene.
 const std::vector<StartupStep>& FirstLaunchSteps() {
@@ -119,7 +117,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
          {"bind LocalizationTextFileProvider", "bind LocalizationController", "localization callback",
           "bind ILocalizationController", "bind ILanguageDetector"}},
         {"2.1.18", {"bind ILocalizationListener"}},
-        {"2.1.19-20 notification adapter and schedule", {}, NoNotifications},
+        {"2.1.19-20", {"bind INotificationAdapter", "bind INotificationsScheduleFacade"}},
         {"2.1.21", {"bind ThemeManager"}},
         {"2.1.22", {"bind DebugLevelData"}},
         {"2.1.23", {"bind IWindowsInfoProvider"}},
@@ -150,7 +148,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
           "bind DailyLevelProvider"}},
         {"2.1.47", {"bind HarrowdeckAwardsManager"}},
         {"2.1.48", {}, NoTournaments},
-        {"2.1.49", {}, NoDeepLinks},
+        {"2.1.49", {"bind DeeplinkReceiver"}},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
         // The preparation and quest event wrappers follow with their event types.
@@ -158,12 +156,12 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.53", {"bind GamesManager", "bind RootDealSources"}},
         // Block 2: the initialisations.
         {"2.2.1", {"InitQuillAppController"}},
-        {"2.2.2", {}, NoDeepLinks},
+        {"2.2.2", {"init DeeplinkReceiver"}},
         {"2.2.3", {"init AppVersion 1.0.0"}},
         {"2.2.4", {"init GameAnalytics"}},
         {"2.2.5", {"init GyroController"}},
         {"2.2.6", {"ShowStatusBar"}},
-        {"2.2.7-8 notification facade and its focus listeners", {}, NoNotifications},
+        {"2.2.7-8", {"init NotificationsScheduleFacade", "ClearAllNotifications", "InitNotifications"}},
         {"2.2.9", {"init ThemeManager"}},
         {"2.2.10", {"bind IApplicationFocusObserver"}},
         {"2.2.11", {"bind IUiUtilsAdapter"}},
@@ -200,7 +198,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.3.2", {"LoadHighScore"}},
         {"2.3.3", {"PostInitializationMigrate"}},
         {"2.3.4", {"CheckStartHintsAndUndo", "CheckStartBoosters"}},
-        {"2.3.5 notification permission", {}, NoNotifications},
+        {"2.3.5", {"RequestNotificationsPermission"}},
         {"2.3.6", {"PlayerProfile.SaveAll"}},
         {"2.3.7", {"bind UiElementsWrapper", "InitUiElementsWrapper"}, nullptr, true},
         {"2.3.8", {"bind StarterPackController"}},

@@ -1,0 +1,34 @@
+#include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
+
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "sdk/core/project_context.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
+#include "sdk/events/core/public_api/events_public_api_events.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Adapters::Deeplinks {
+
+bool MenuSceneDeepLinkHandler::IsOpenedScreenWorksWithDeeplink() {
+    auto* windows = _menu.Windows ? _menu.Windows() : nullptr;
+    auto* top = windows ? windows->GetTop() : nullptr;
+    return top && top->IsShown() && _menu.IsMainScreen && _menu.IsMainScreen(*top);
+}
+
+bool MenuSceneDeepLinkHandler::ExecuteEventsCore(const std::string& link) {
+    auto wrapper = Quillfern::Core::ProjectContext::GetInstance<Events::HarrowdeckEventsCoreWrapper>();
+    auto* api = wrapper ? wrapper->PublicApi() : nullptr;
+    auto* events = api ? api->Events() : nullptr;
+    return events && events->TryOpenByDeeplink(link);
+}
+
+bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string&) {
+    // JOIN: the live-ops controller is not bound in this app, so no live-ops event is started.
+    return false;
+}
+
+bool MenuSceneDeepLinkHandler::ExecuteTournament(const std::string&) {
+    // JOIN: the tournaments wrapper is not bound in this app, so no tournament is active.
+    return false;
+}
+
+}  // namespace Harrowdeck::Adapters::Deeplinks

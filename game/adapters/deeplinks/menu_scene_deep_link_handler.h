@@ -1,0 +1,46 @@
+#pragma once
+// The main menu's deep-link handler: links are taken only while the menu's
+// top window is the shown main screen and no advert is on screen. Framework
+// hosts go to the live-event framework through the game's events wrapper,
+// looked up in the application container when a link comes. The live-ops
+// client and tournaments are not started in this app: their links are refused.
+
+#include <functional>
+#include <string>
+
+#include "game/adapters/deeplinks/abstract_deep_link_handler.h"
+
+namespace Quillfern::UI {
+class WindowsManager;
+class IWindowController;
+}  // namespace Quillfern::UI
+
+namespace Harrowdeck::Adapters::Deeplinks {
+
+// What the menu scene lends the handler; each is asked when a link comes.
+struct MenuSceneLinks {
+    // The menu's windows manager; null while there is none.
+    std::function<Quillfern::UI::WindowsManager*()> Windows;
+    // The window is the main screen.
+    std::function<bool(Quillfern::UI::IWindowController&)> IsMainScreen;
+    // An advert is on screen (the app's ads facade).
+    std::function<bool()> AdvertShowing;
+};
+
+class MenuSceneDeepLinkHandler final : public AbstractDeepLinkHandler {
+public:
+    explicit MenuSceneDeepLinkHandler(MenuSceneLinks menu) : _menu(std::move(menu)) {}
+
+    bool IsOpenedScreenWorksWithDeeplink() override;
+    bool ExecuteLiveOps(const std::string& link) override;
+    bool ExecuteTournament(const std::string& link) override;
+
+protected:
+    bool ExecuteEventsCore(const std::string& link) override;
+    [[nodiscard]] bool IsAdvertShowing() const override { return _menu.AdvertShowing && _menu.AdvertShowing(); }
+
+private:
+    MenuSceneLinks _menu;
+};
+
+}  // namespace Harrowdeck::Adapters::Deeplinks

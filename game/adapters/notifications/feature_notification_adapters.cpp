@@ -1,0 +1,56 @@
+#include "game/adapters/notifications/feature_notification_adapters.h"
+
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/adapters/notifications/local_notifications_priorities.h"
+#include "sdk/core/project_context.h"
+#include "sdk/events/core/controller/i_controller_sub_controllers.h"
+#include "sdk/events/core/public_api/events_public_api_events.h"
+
+namespace Harrowdeck::Adapters::Notifications {
+
+namespace {
+
+void Schedule(INotificationsScheduleFacade& facade, NotificationParametersModel model) {
+    if (auto* adapter = facade.NotificationAdapter()) adapter->AddNotification(std::move(model));
+}
+
+}  // namespace
+
+DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter::Schedule ScheduleThrough(
+    std::shared_ptr<INotificationsScheduleFacade> facade) {
+    return [facade = std::move(facade)](const DailyChallenge::DailyReminder& reminder) {
+        auto* factory = facade->NotificationParametersFactory();
+        if (!factory) return;
+        Schedule(*facade,
+                 factory->CreateNotificationParameters(reminder.Id, reminder.Title, reminder.Body, reminder.TimeToShow,
+                                                       LocalNotificationsPriorities::DcModule));
+    };
+}
+
+void HarrowdeckLiveOpsNotificationAdapter::RequestNotifications() {
+    auto* factory = _facade ? _facade->NotificationParametersFactory() : nullptr;
+    if (!factory || !_reminders) return;
+    for (const auto& entry : _reminders())
+        Schedule(*_facade, factory->CreateNotificationParameters(entry.Id, entry.Title, entry.Text, entry.TimeToShow,
+                                                                 LocalNotificationsPriorities::LiveopsModule));
+}
+
+void HarrowdeckEventsCoreNotificationAdapter::RequestNotifications() {
+    auto* factory = _facade ? _facade->NotificationParametersFactory() : nullptr;
+    auto wrapper = Quillfern::Core::ProjectContext::GetInstance<Events::HarrowdeckEventsCoreWrapper>();
+    auto* api = wrapper && Events::HarrowdeckEventsCoreWrapper::IsEnabled() ? wrapper->PublicApi() : nullptr;
+    auto* events = api ? api->Events() : nullptr;
+    if (!factory || !events) return;
+    const auto reminders = events->GetNotifications();
+    if (!reminders) return;
+    for (const auto& entry : *reminders) {
+        // The framework's times are instants: the device shows reminders at local wall-clock times.
+        const auto at =
+            Engine::DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(entry.TimeUnixSec) * 1000).ToLocalTime();
+        Schedule(*_facade,
+                 factory->CreateNotificationParameters(entry.NotificationId, entry.Title, entry.Text, at,
+                                                       LocalNotificationsPriorities::OfEventType(entry.EventType)));
+    }
+}
+
+}  // namespace Harrowdeck::Adapters::Notifications

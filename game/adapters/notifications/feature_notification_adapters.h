@@ -1,0 +1,70 @@
+#pragma once
+// The features' reminder adapters, each asked on focus loss to schedule its
+// reminders through the facade: the daily challenge (at its own priority),
+// live-ops (always at LiveopsModule) and the live-event framework (at the
+// priority of each reminder's event type).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_notification_adapter.h"
+#include "game/adapters/notifications/i_notification_adapter.h"
+#include "game/adapters/notifications/notifications_schedule_facade.h"
+
+namespace Harrowdeck::Adapters::Notifications {
+
+// What the daily challenge's notification adapter schedules its reminders with.
+[[nodiscard]] DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter::Schedule ScheduleThrough(
+    std::shared_ptr<INotificationsScheduleFacade> facade);
+
+class HarrowdeckDailyChallengeNotificationRequest final : public IHarrowdeckNotificationAdapter {
+public:
+    explicit HarrowdeckDailyChallengeNotificationRequest(
+        std::shared_ptr<DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter> daily)
+        : _daily(std::move(daily)) {}
+    void RequestNotifications() override {
+        if (_daily) _daily->RequestNotifications();
+    }
+
+private:
+    std::shared_ptr<DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter> _daily;
+};
+
+// One live-ops reminder as the game's live-ops app-state sender lists them.
+struct LiveOpsReminder {
+    std::uint32_t Id = 0;
+    std::string Title;
+    std::string Text;
+    Engine::DateTime TimeToShow;
+    int Priority = 0;
+};
+
+class HarrowdeckLiveOpsNotificationAdapter final : public IHarrowdeckNotificationAdapter {
+public:
+    // The sender's reminder list; none while the live-ops sender is missing.
+    using Reminders = std::function<std::vector<LiveOpsReminder>()>;
+    HarrowdeckLiveOpsNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade, Reminders reminders)
+        : _facade(std::move(facade)), _reminders(std::move(reminders)) {}
+    void RequestNotifications() override;
+
+private:
+    std::shared_ptr<INotificationsScheduleFacade> _facade;
+    Reminders _reminders;
+};
+
+// Reads the framework through the game's events wrapper in the application
+// container; nothing while it is missing, disabled or not started.
+class HarrowdeckEventsCoreNotificationAdapter final : public IHarrowdeckNotificationAdapter {
+public:
+    explicit HarrowdeckEventsCoreNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade)
+        : _facade(std::move(facade)) {}
+    void RequestNotifications() override;
+
+private:
+    std::shared_ptr<INotificationsScheduleFacade> _facade;
+};
+
+}  // namespace Harrowdeck::Adapters::Notifications

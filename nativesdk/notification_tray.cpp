@@ -1,0 +1,93 @@
+#include "nativesdk/notification_tray.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "nativesdk/internal/json_checks.h"
+
+namespace NativeSdk {
+namespace {
+
+std::mutex& TrayMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+nlohmann::json EmptyTray() {
+    return {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
+}
+
+// Removes the entries of `list` whose "id" equals `id`.
+template <typename Id>
+void RemoveId(nlohmann::json& list, const Id& id) {
+    auto& items = list.get_ref<nlohmann::json::array_t&>();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const nlohmann::json& item) { return item.value("id", Id{}) == id; }),
+                items.end());
+}
+
+}  // namespace
+
+nlohmann::json NotificationTray::Read() const {
+    auto tray = ReadJsonFile(_file);
+    if (!tray || !tray->is_object() || !tray->contains("channels") || !(*tray)["channels"].is_array() ||
+        !tray->contains("scheduled") || !(*tray)["scheduled"].is_array())
+        return EmptyTray();
+    return *tray;
+}
+
+void NotificationTray::Write(const nlohmann::json& tray) const {
+    WriteJsonFile(_file, tray);
+}
+
+void NotificationTray::RegisterChannel(const nlohmann::json& channel) {
+    std::lock_guard lock(TrayMutex());
+    auto tray = Read();
+    RemoveId(tray["channels"], channel.value("id", std::string()));
+    tray["channels"].push_back(channel);
+    Write(tray);
+}
+
+void NotificationTray::Post(const nlohmann::json& notification) {
+    std::lock_guard lock(TrayMutex());
+    auto tray = Read();
+    RemoveId(tray["scheduled"], notification.value("id", std::int32_t{0}));
+    tray["scheduled"].push_back(notification);
+    Write(tray);
+}
+
+int NotificationTray::Status(std::int32_t id) const {
+    std::lock_guard lock(TrayMutex());
+    const auto tray = Read();
+    for (const auto& item : tray["scheduled"])
+        if (item.value("id", std::int32_t{0}) == id) return 1;
+    return 0;
+}
+
+void NotificationTray::Cancel(std::int32_t id) {
+    std::lock_guard lock(TrayMutex());
+    auto tray = Read();
+    RemoveId(tray["scheduled"], id);
+    Write(tray);
+}
+
+void NotificationTray::CancelAll() {
+    std::lock_guard lock(TrayMutex());
+    auto tray = Read();
+    tray["scheduled"] = nlohmann::json::array();
+    Write(tray);
+}
+
+std::vector<nlohmann::json> NotificationTray::Channels() const {
+    std::lock_guard lock(TrayMutex());
+    const auto tray = Read();
+    return {tray["channels"].begin(), tray["channels"].end()};
+}
+
+std::vector<nlohmann::json> NotificationTray::Scheduled() const {
+    std::lock_guard lock(TrayMutex());
+    const auto tray = Read();
+    return {tray["scheduled"].begin(), tray["scheduled"].end()};
+}
+
+}  // namespace NativeSdk
