@@ -4,6 +4,7 @@
 
 #include "sdk/core/app/application_utils.h"
 #include "sdk/events/core/client/sub_controller_client.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 
@@ -19,7 +20,9 @@ BramblerunController*& InstanceSlot() {
 BramblerunController::BramblerunController(BramblerunControllerInitializationData initializationData)
     : EventTypeControllerBase(std::make_unique<Core::CommonEventBinaryFilesProvider>()),
       Processor(*this),
-      Ui(initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
+      Banner(*this),
+      Ui(*this, initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
+      Levels(*this),
       _initializationData(std::move(initializationData)) {
     InstanceSlot() = this;
 }
@@ -52,6 +55,8 @@ bool BramblerunController::CheckIsEnabled() {
 
 void BramblerunController::OnInitialize(bool& needClearConfig) {
     needClearConfig = false;
+    Localization.Initialize(dynamic_cast<Core::SubControllerLocalization*>(CoreInitializationData().Localization));
+    Sounds.Initialize(_initializationData.Settings != nullptr ? _initializationData.Settings->ClickSoundId : "");
     _commonData.Initialize(LocalStorage(), ModuleFolder(), needClearConfig);
     TerminateEvents();
     if (_isWelcomePopupMigration && !_commonData.HasFlag(BramblerunCommonFlags::WelcomePopupShown)) {
@@ -96,8 +101,12 @@ void BramblerunController::TerminateEvent(const BramblerunEventMetaData& meta) {
     }
 }
 
+Core::SubControllers::SubControllerPackages* BramblerunController::PackagesService() const {
+    return dynamic_cast<Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
+}
+
 void BramblerunController::RemovePackages(const std::vector<Core::MasterConfigEventPackage>& packages, bool updates) {
-    auto* service = dynamic_cast<Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
+    auto* service = PackagesService();
     if (service == nullptr) {
         return;
     }
@@ -123,6 +132,19 @@ bool BramblerunController::TryGetEventPausedState(std::uint32_t eventId, bool& p
 std::uint8_t BramblerunController::GetSegment() const {
     const auto* client = dynamic_cast<const Core::SubControllerClient*>(CoreInitializationData().Client);
     return client != nullptr ? static_cast<std::uint8_t>(client->GetSegmentationParameter(EventTypeId())) : 0;
+}
+
+const Core::SubControllers::SubControllerStartConditions* BramblerunController::StartConditionsService() const {
+    return dynamic_cast<const Core::SubControllers::SubControllerStartConditions*>(
+        CoreInitializationData().StartConditions);
+}
+
+Core::SubControllerAwards* BramblerunController::AwardsService() const {
+    return dynamic_cast<Core::SubControllerAwards*>(CoreInitializationData().Awards);
+}
+
+Core::SubControllerRewards* BramblerunController::RewardsService() const {
+    return dynamic_cast<Core::SubControllerRewards*>(CoreInitializationData().Rewards);
 }
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -14,10 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/event/event_type_controller_base.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/rewards/sub_controller_rewards.h"
+#include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 #include "sdk/events/types/quest/controller/sub_controller_processor.h"
+#include "sdk/events/types/quest/texts/sub_controller_localization.h"
+#include "sdk/events/types/quest/texts/sub_controller_sounds.h"
 #include "sdk/native/config/i_config_controller.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -89,10 +95,19 @@ public:
         return _initializationData;
     }
 
+    // The framework's start conditions, awards and rewards sub-controllers;
+    // null while the framework's are not the type's (or before Initialize).
+    [[nodiscard]] const Core::SubControllers::SubControllerStartConditions* StartConditionsService() const;
+    [[nodiscard]] Core::SubControllerAwards* AwardsService() const;
+    [[nodiscard]] Core::SubControllerRewards* RewardsService() const;
+    [[nodiscard]] Core::SubControllers::SubControllerPackages* PackagesService() const;
+
     SubControllerProcessor Processor;
     SubControllerBanner Banner;
     SubControllerUi Ui;
     SubControllerLevels Levels;
+    SubControllerLocalization Localization;
+    SubControllerSounds Sounds;
 
 protected:
     std::string ModuleDirectory() const override { return Constants::Path::ModuleDirectory; }

@@ -137,7 +137,9 @@ TEST_F(BramblerunControllerTest, ConfiguredQuestEventsBecomeInstancesAndTheirMet
     Feed.ReceiveBytes(Body({Quest(1), Quest(3, {1, 2, 4}), Quest(2)}));
     EXPECT_EQ(Type->GetCachedEvents(), (std::vector<std::uint32_t>{1, 2}));
     EXPECT_EQ(Ids(CommonOnDisk().CachedEvents), (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_EQ(States(), (std::vector<std::string>{"new 1", "new 2"}));
+    // Without start conditions each is started at once: a wait while the
+    // conditions are watched and one once they are reached.
+    EXPECT_EQ(States(), (std::vector<std::string>{"new 1", "wait 1", "wait 1", "new 2", "wait 2", "wait 2"}));
     const auto first = Type->Processor.GetEvent(1);
     EXPECT_EQ(first->MetaData()->AnalyticsId, "quest_1");
     EXPECT_EQ(first->MetaData()->PackagesData->Current, Quest(1).Packages);
@@ -149,7 +151,7 @@ TEST_F(BramblerunControllerTest, ConfiguredQuestEventsBecomeInstancesAndTheirMet
     // The same configuration again updates the live instances.
     Feed.ReceiveBytes(Body({Quest(1), Quest(2)}));
     EXPECT_EQ(Type->Processor.GetEvent(1), first);
-    EXPECT_EQ(States().size(), 2U);
+    EXPECT_EQ(States().size(), 6U);
 
     // Event 2 leaves the configuration: marked removed, still live this run.
     Feed.ReceiveBytes(Body({Quest(1)}));
@@ -214,6 +216,13 @@ TEST_F(BramblerunControllerTest, InstancesTakeDurationsRepairStatesAndKeepTheirS
     Feed.ReceiveBytes(Body({longer}));
     EXPECT_EQ(CommonOnDisk().CachedEvents->front().Duration, 7200U);
     EXPECT_EQ(event->Config().Meta->DurationSec, 7200U);
+
+    // A newer levels package waits as the one pending update.
+    auto newerLevels = longer;
+    newerLevels.Packages->back().UpdatedAtUnix = 2000;
+    Feed.ReceiveBytes(Body({newerLevels}));
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().PackagesData->Update,
+              std::vector<Core::MasterConfigEventPackage>{newerLevels.Packages->back()});
 
     EXPECT_EQ(event->GetSegment(), 0);
     EXPECT_TRUE(CommonOnDisk().CachedEvents->front().HasFlag(BramblerunEventFlags::SegmentSelected));

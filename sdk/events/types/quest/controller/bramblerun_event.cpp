@@ -3,18 +3,35 @@
 #include <filesystem>
 #include <utility>
 
-#include "sdk/core/extensions/date_time_ext.h"
 #include "sdk/core/q_time.h"
 #include "sdk/events/core/config/master_config_ext.h"
+#include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/packages/bramblerun_event_packages_updates_preparer.h"
 
 namespace Quillfern::Events::Bramblerun {
 
 BramblerunEvent::BramblerunEvent(Core::MasterConfigEvent config, std::uint32_t eventId,
                                  BramblerunController& controller)
-    : _config(std::move(config)), _eventId(eventId), _controller(controller) {}
+    : _config(std::move(config)),
+      _eventId(eventId),
+      _controller(controller),
+      _registrar(eventId, &controller.Localization) {
+    if (const auto* meta = MetaData()) _analyticsMeta = BramblerunAnalytics::AnalyticsMeta(*meta);
+}
 
-void BramblerunEvent::Initialize() {
+BramblerunEvent::~BramblerunEvent() {
+    // The parts that hold timers or subscriptions go before what they refer to.
+    _packages.reset();
+    _state.reset();
+    _finishConditions.StopAll();
+    _terminator.Stop();
+    _startConditions.reset();
+    _progress.reset();
+    _nextTryTimer.reset();
+}
+
+void BramblerunEvent::OpenDataProvider() {
     auto& storage = _controller.LocalStorage();
     const std::string directory =
         (std::filesystem::path(_controller.ModuleFolder()) / Constants::Path::ProgressDirectory).string();
@@ -28,20 +45,52 @@ void BramblerunEvent::Initialize() {
         storage.Migration().TryMigrate(info);
     }
     _data = BramblerunEventDataProvider::CreateWrapper(storage, _controller.ModuleFolder(), _eventId);
+}
+
+std::unique_ptr<Core::CommonEventStartConditions> BramblerunEvent::MakeStartConditions() const {
+    std::optional<Core::EventStartConditionList> conditions;
+    if (const auto* service = _controller.StartConditionsService(); service != nullptr && _config.Meta) {
+        std::optional<Core::SubControllers::StartConditionMap> unrecognised;
+        conditions = service->GetConditions(_config.Meta->StartConditions, unrecognised, Constants::Common::EventTypeId,
+                                            _eventId);
+    }
+    return std::make_unique<Core::CommonEventStartConditions>(std::move(conditions), Constants::Common::EventTypeId,
+                                                              _eventId);
+}
+
+std::optional<std::vector<Core::MasterConfigEventAward>> BramblerunEvent::ConfigAwards() const {
+    if (!_config.Awards) return std::nullopt;
+    return std::vector<Core::MasterConfigEventAward>(_config.Awards->begin(), _config.Awards->end());
+}
+
+void BramblerunEvent::Initialize() {
+    OpenDataProvider();
+    _bannerAnalytics = std::make_unique<Core::CommonEventBannerAnalytics>(
+        _analyticsMeta, [this]() -> std::uint32_t { return GetSegment(); }, [] { return std::nullopt; });
+    _nextTryTimer =
+        std::make_unique<BramblerunEventNextTryTimer>(*_data, [this] { _bannerAnalytics->ResetSessionFlag(); });
+    _awards = std::make_unique<BramblerunAwardsController>(_controller.AwardsService(), ConfigAwards());
+    _progress = std::make_unique<BramblerunEventProgressController>(
+        _eventId, _controller.CommonData(), *_data, *_nextTryTimer, *_awards, _controller.RewardsService());
+    _startConditions = MakeStartConditions();
+    _state = std::make_unique<BramblerunEventStateController>(_controller, *this);
 
     auto* meta = MetaData();
-    if (meta == nullptr) {
-        return;
+    if (meta == nullptr) return;
+    if (TakeDuration(*meta)) _controller.CommonData().SaveCommon();
+    _awards->Cache();
+    _registrar.Initialize(
+        nullptr, nullptr,
+        [this](const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence, bool changed,
+               std::uint8_t segment) { SetBalance(balance, sequence, changed, segment); },
+        [this] { _state->TryLaunch(); }, nullptr);
+    if (auto* service = _controller.PackagesService()) {
+        _packages = std::make_unique<BramblerunEventPackagesController>(*service, *this, _registrar);
+        _packages->StartDownload();
     }
-    bool changed = false;
-    if (meta->GeneralState > static_cast<std::uint8_t>(BramblerunGeneralState::Finished)) {
-        meta->GeneralState = static_cast<std::uint8_t>(BramblerunGeneralState::Idle);
-        changed = true;
-    }
-    changed = TakeDuration(*meta) || changed;
-    if (changed) {
-        _controller.CommonData().SaveCommon();
-    }
+    _progress->Initialize();
+    _nextTryTimer->UpdateTimerState();
+    _state->Initialize([this] { _eventStateChanged.Raise(); });
 }
 
 bool BramblerunEvent::TakeDuration(BramblerunEventMetaData& meta) {
@@ -55,7 +104,7 @@ bool BramblerunEvent::TakeDuration(BramblerunEventMetaData& meta) {
 
 void BramblerunEvent::UpdateConfig(const Core::MasterConfigEvent& config) {
     auto* meta = MetaData();
-    if (meta == nullptr || meta->HasFlag(BramblerunEventFlags::Terminated) ||
+    if (meta == nullptr || IsTerminated() || meta->HasFlag(BramblerunEventFlags::Terminated) ||
         BramblerunGeneralStateExt::IsFinished(meta->GeneralStateEnum()) ||
         Core::MasterConfigEventExt::IsEquals(&_config, &config)) {
         return;
@@ -63,6 +112,16 @@ void BramblerunEvent::UpdateConfig(const Core::MasterConfigEvent& config) {
     _config = config;
     if (meta->GeneralStateEnum() == BramblerunGeneralState::Idle && TakeDuration(*meta)) {
         _controller.CommonData().SaveCommon();
+    }
+    if (_awards) _awards->UseNewAwards(ConfigAwards());
+    if (!meta->PackagesData) meta->PackagesData.emplace();
+    const std::vector<Core::MasterConfigEventPackage>* packages = _config.Packages ? &*_config.Packages : nullptr;
+    BramblerunEventPackagesUpdatesPreparer::Prepare(*meta->PackagesData, packages,
+                                                    [this] { _controller.CommonData().SaveCommon(); });
+    meta = MetaData();
+    if (_packages && meta->PackagesData->Update) _packages->SetNewUpdates(&*meta->PackagesData->Update);
+    if (_startConditions && !meta->HasFlag(BramblerunEventFlags::ConditionsPassed)) {
+        _startConditions->Restart(MakeStartConditions()->Conditions());
     }
 }
 
@@ -84,9 +143,71 @@ bool BramblerunEvent::IsEventPaused() {
         return false;
     }
     const auto& gameplay = _data->Data().GameplayData;
-    const std::uint32_t now =
-        Quillfern::Extensions::SystemDateTimeUnixExt::ToUnixTimestamp(Quillfern::Core::QTime::Now());
+    const std::uint32_t now = Core::DateTimeExt::ToUnixTimestamp(Quillfern::Core::QTime::Now());
     return gameplay.has_value() && gameplay->IsInNextTryTimeout && gameplay->NextTryTimeoutFinishDate > now;
+}
+
+bool BramblerunEvent::IsAllPackagesDownloaded() const {
+    return _packages != nullptr && _packages->IsAllDownloaded();
+}
+
+void BramblerunEvent::AllowValidations() {
+    if (_packages) _packages->AllowValidations();
+}
+
+BramblerunPackagesState BramblerunEvent::PackagesState() const {
+    BramblerunPackagesState state;
+    const auto downloaded = [this](Core::EventPackageType type) {
+        const auto* file = _packages != nullptr ? _packages->GetPackageFileController(type) : nullptr;
+        return file != nullptr && file->IsDownloaded();
+    };
+    state.BannerDownloaded = downloaded(Core::EventPackageType::Banner);
+    state.ResourcesDownloaded = downloaded(Core::EventPackageType::Resources);
+    state.LocalizationDownloaded = downloaded(Core::EventPackageType::Localization);
+    state.LevelsDownloaded = downloaded(Core::EventPackageType::Levels);
+    state.BannerValid = _registrar.IsRegisteredBanner();
+    state.ResourcesValid = _registrar.IsRegisteredResources();
+    state.LocalizationValid = _registrar.IsRegisteredLocalization();
+    state.LevelsValid = _registrar.IsRegisteredLevels();
+    return state;
+}
+
+void BramblerunEvent::StopDownloads() {
+    if (!_packages) return;
+    _packages->Terminate();
+    _packages->StopDownload();
+}
+
+bool BramblerunEvent::IsLevelsValid() const {
+    return _registrar.IsRegisteredLevels();
+}
+
+void BramblerunEvent::SetBalance(const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence,
+                                 bool segmentChanged, std::uint8_t segment) {
+    auto* meta = MetaData();
+    if (meta == nullptr) return;
+    const bool wasApplied = meta->HasFlag(BramblerunEventFlags::BalanceApplied);
+    _progress->ApplyBalances(balance, sequence);
+    meta = MetaData();
+    if (!wasApplied && segmentChanged && meta != nullptr) {
+        meta->Segment = segment;
+        _controller.CommonData().SaveCommon();
+    }
+    _controller.Processor.InvokeLevelsValidated(_eventId, meta != nullptr ? meta->Segment : 0U);
+}
+
+void BramblerunEvent::ApplyRewards(const std::vector<BramblerunEventBalanceReward>& rewards) {
+    _progress->ApplyRewards(rewards);
+}
+
+void BramblerunEvent::RequestStartLevel(const Engine::Rect& playButton) {
+    if (BramblerunGeneralStateExt::IsFinished(GeneralState())) return;
+    _controller.Levels.InvokeRequestLevelStart(*this, playButton);
+}
+
+void BramblerunEvent::SetCanShowFullUi() {
+    _isCanShowFullUi = true;
+    _canShowFullUi.Raise();
 }
 
 BramblerunEventMetaData* BramblerunEvent::MetaData() const {
@@ -98,8 +219,9 @@ BramblerunGeneralState BramblerunEvent::GeneralState() const {
     return meta != nullptr ? meta->GeneralStateEnum() : BramblerunGeneralState::Idle;
 }
 
-bool BramblerunEvent::IsCanShowFullUi() const {
-    return BramblerunGeneralStateExt::IsActive(GeneralState());
+std::uint32_t BramblerunEvent::StartDate() const {
+    const auto* meta = MetaData();
+    return meta != nullptr ? meta->StartDate : 0U;
 }
 
 std::uint32_t BramblerunEvent::FinishDate() const {

@@ -60,4 +60,11 @@ void SubControllerProcessor::QuillFinishEvent(BramblerunEvent& event) {
     }
 }
 
+void SubControllerProcessor::DropTerminated(std::uint32_t eventId) {
+    auto instance = GetEvent(eventId);
+    if (instance == nullptr) return;
+    _retired.push_back(instance);
+    MoveToFullyFinished(instance);
+}
+
 }  // namespace Quillfern::Events::Bramblerun

@@ -19,8 +19,13 @@ public:
 
     // Moves the event's meta from the cached to the pre-removed list (saved).
     void QuillFinishEvent(BramblerunEvent& event);
+    // Drops a terminated instance from the live ones. The instance itself
+    // is kept until the next configuration arrives, because its own call
+    // stack (a timer, a level result) is usually still running it.
+    void DropTerminated(std::uint32_t eventId);
 
 protected:
+    void OnBeforeSetEvents() override { _retired.clear(); }
     // Only for an active event that can show its screen.
     std::optional<Core::EventPlayInfo> GetEventInfo(BramblerunEvent& event) override;
     void MarkEventsFinishedAsRemoved() override;
@@ -34,6 +39,7 @@ protected:
 
 private:
     BramblerunController& _controller;
+    std::vector<std::shared_ptr<BramblerunEvent>> _retired;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -1,0 +1,495 @@
+// A quest event's course through the framework's real events controller,
+// its events processor and public API, the framework's start conditions,
+// rewards and timer host, on the test clock: launch once its four packages
+// register, a won and a lost level of its own sequence with the rivals
+// falling, the wait and the new attempt, completion with the award and the
+// player's share, the finish popup and termination; and a timeout finish
+// with termination 48 hours later.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_pump.h"
+#include "engine/core/random.h"
+#include "engine/platform/app_paths.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/events/core/controller/testing/events_controller_fixture.h"
+#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/i_packages_reporter.h"
+#include "sdk/events/core/packages/packages_utils.h"
+#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/public_api/testing/framework_sub_controllers.h"
+#include "sdk/events/core/rewards/sub_controller_rewards.h"
+#include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
+#include "sdk/events/core/timers/date_time_ext.h"
+#include "sdk/events/core/timers/testing/events_clock.h"
+#include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
+#include "sdk/events/types/quest/data/bramblerun_balance_data.h"
+#include "sdk/events/types/quest/progress/bramblerun_progress_utils.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+
+namespace Quillfern::Events::Bramblerun {
+namespace {
+
+namespace fs = std::filesystem;
+using Core::MasterConfigEvent;
+
+MasterConfigEvent Quest(std::uint32_t id, std::uint32_t duration) {
+    MasterConfigEvent event;
+    event.Meta = Core::MasterConfigEventMeta{106, id, 1000, "quest_" + std::to_string(id), duration, std::nullopt};
+    event.Awards = Serializer::Array<Core::MasterConfigEventAward>{{501, 1}};
+    event.Packages.emplace();
+    for (std::uint32_t type = 1; type <= 4; ++type) {
+        event.Packages->push_back({type, id * 10 + type, 1000, 2048, "p/" + std::to_string(id), 0});
+    }
+    return event;
+}
+
+std::vector<std::uint8_t> Body(const std::vector<MasterConfigEvent>& events) {
+    Core::MasterConfig config;
+    config.Success = true;
+    config.Content.emplace();
+    config.Content->assign(events.begin(), events.end());
+    return Core::MasterConfigGeneratedContainer::SerializeContainer(config);
+}
+
+// 20 rivals, half of those standing fall per result, a 60 s wait, three
+// levels of the event's own sequence, 100 coins to share.
+BramblerunEventBalanceData Balance() {
+    BramblerunEventBalanceData balance;
+    balance.Meta = BramblerunEventBalanceMeta{0, 20, 50, 50, 60, true};
+    balance.Rewards = Serializer::Array<BramblerunEventBalanceReward>{{2, 100}};
+    return balance;
+}
+
+BramblerunEventSequenceData Sequence() {
+    BramblerunEventSequenceData sequence;
+    sequence.Levels = Serializer::Array<BramblerunEventSequenceLevel>{{"deal_a", 1}, {"deal_b", 2}, {"deal_c", 3}};
+    return sequence;
+}
+
+class BramblerunEventCourseTest : public Core::Testing::EventsControllerFixture {
+protected:
+    void SetUp() override {
+        EventsControllerFixture::SetUp();
+        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Engine::Random::SeedShared(3);
+        StartServices(nlohmann::json::object());
+        Restart();
+    }
+    void TearDown() override {
+        Controller.reset();
+        Type.reset();
+        EventsControllerFixture::TearDown();
+    }
+    // A new app run on the same files.
+    void Restart(bool realPackages = false) {
+        Controller.reset();
+        Type.reset();
+        LocalData::LocalStorageServices services;
+        services.PersistentDataPath = (Folder / "data").string();
+        Storage = std::make_shared<LocalData::LocalStorage>(LocalData::LocalStorageConfig::Create(1), services);
+        Type = std::make_shared<BramblerunController>(BramblerunControllerInitializationData(
+            std::make_shared<BramblerunSettingsScriptable>(), Bundle->ConfigController, Storage, false, true, {}));
+        Bundle->EventTypeControllers = {Type};
+        auto base = Core::Testing::FrameworkSubControllers(Feed, Recorded);
+        Controller = std::make_unique<Core::EventsController>([base, realPackages](Core::EventsController& controller) {
+            auto sub = base(controller);
+            if (realPackages) {
+                sub.Packages = std::make_unique<Core::SubControllers::SubControllerPackages>(
+                    std::make_shared<Core::EventsCorePackagesReporter>(), nullptr);
+            }
+            sub.StartConditions = std::make_unique<Core::SubControllers::SubControllerStartConditions>();
+            sub.Rewards = std::make_unique<Core::SubControllerRewards>();
+            return sub;
+        });
+        Controller->Initialize(Bundle);
+        Notices.clear();
+        _subscriptions.clear();
+        _subscriptions.push_back(
+            Type->Processor.EventLaunched().Subscribe([this](std::uint32_t, std::uint32_t id, std::uint32_t) {
+                Notices.push_back("launched " + std::to_string(id));
+            }));
+        _subscriptions.push_back(
+            Type->Processor.EventFinished().Subscribe([this](std::uint32_t, std::uint32_t id, std::uint32_t) {
+                Notices.push_back("finished " + std::to_string(id));
+            }));
+        _subscriptions.push_back(Type->Banner.BannerRequestShow().Subscribe(
+            [this](std::uint32_t, std::uint32_t id, std::uint32_t, const std::shared_ptr<Core::EventBannerBase>&) {
+                Notices.push_back("show banner " + std::to_string(id));
+            }));
+        _subscriptions.push_back(Type->Banner.BannerRequestHide().Subscribe(
+            [this](std::uint32_t, std::uint32_t id) { Notices.push_back("hide banner " + std::to_string(id)); }));
+    }
+    // What the four package validators hand on once the packages pass.
+    void RegisterPackages(BramblerunEvent& event) {
+        const auto sequence = Sequence();
+        event.PackagesRegistrar().RegisterBanner();
+        event.PackagesRegistrar().RegisterResources();
+        event.PackagesRegistrar().RegisterLocalization();
+        event.PackagesRegistrar().RegisterLevels(Balance(), &sequence, false, 0);
+    }
+    // The player presses play; the game reports the result of the level it
+    // was asked to start.
+    Core::EventPlayRequest Play(BramblerunEvent& event, bool won) {
+        Adapters->LevelStarts.clear();
+        event.RequestStartLevel(Engine::Rect{});
+        EXPECT_EQ(Adapters->LevelStarts.size(), 1U);
+        const auto request = Adapters->LevelStarts.empty() ? Core::EventPlayRequest{} : Adapters->LevelStarts[0];
+        auto* levels = Controller->PublicApi()->Levels();
+        levels->EventLevelStarted(request);
+        if (won) {
+            levels->EventLevelCompleted(request, 40, {}, {});
+        } else {
+            levels->EventLevelLose(request, 40, {}, {});
+        }
+        return request;
+    }
+    // "name key=value" of the quest's analytics lines named in `names`.
+    std::vector<std::string> Sent(const std::vector<std::string>& names, const char* key) {
+        Sdk->WaitIdle();
+        std::vector<std::string> out;
+        for (const auto& [id, json] : Events()) {
+            if (std::find(names.begin(), names.end(), id) == names.end()) continue;
+            const auto e = nlohmann::json::parse(json);
+            if (e.value("lo_type", "") != "bramble-run") continue;
+            const auto value = e.contains(key) ? (e[key].is_string() ? e[key].get<std::string>() : e[key].dump()) : "";
+            out.push_back(id + " " + value);
+        }
+        return out;
+    }
+    BramblerunCommonData CommonOnDisk() {
+        auto read = Storage->IO().Read((fs::path(Type->ModuleFolder()) / "common_data").string());
+        EXPECT_TRUE(read.IsSuccess);
+        return BramblerunCommonDataGeneratedContainer::DeserializeContainer(read.Bytes)
+            .value_or(BramblerunCommonData{});
+    }
+    std::vector<std::uint32_t> FinishedOnDisk() {
+        auto read = Storage->IO().Read((fs::path(Type->ModuleFolder()) / "finish_data").string());
+        std::vector<std::uint32_t> ids;
+        if (!read.IsSuccess) return ids;
+        const auto data = BramblerunFinishDataGeneratedContainer::DeserializeContainer(read.Bytes);
+        for (const auto& m : data->FinishedEvents.value_or(std::vector<BramblerunEventMetaData>{})) {
+            ids.push_back(m.EventId);
+        }
+        return ids;
+    }
+
+    Engine::FramePump Pump;  // the application the timer host lives in
+    Core::Testing::EventsClock Clock{Pump, Engine::DateTime(2026, 6, 1, 10, 0, 0)};
+    std::shared_ptr<LocalData::LocalStorage> Storage;
+    std::shared_ptr<BramblerunController> Type;
+    Core::Testing::MasterConfigFeed Feed;
+    std::shared_ptr<Core::Testing::StartUpLog> Recorded = std::make_shared<Core::Testing::StartUpLog>();
+    std::vector<std::string> Notices;
+
+private:
+    std::vector<Quillfern::Core::Subscription> _subscriptions;
+};
+
+TEST_F(BramblerunEventCourseTest, AnEventLaunchesIsWonAfterALossHandsOutItsRewardsAndEndsAfterItsFinishPopup) {
+    Feed.ReceiveBytes(Body({Quest(1, 3600)}));
+    auto event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    const auto* meta = event->MetaData();
+    EXPECT_TRUE(meta->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    EXPECT_EQ(meta->StartDate, Core::DateTimeExt::ToUnixTimestamp(Clock.Now()));
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Idle);
+
+    // Three packages are not enough; the fourth launches the event.
+    event->PackagesRegistrar().RegisterBanner();
+    EXPECT_FALSE(event->IsCanShowFullUi());
+    const auto sequence = Sequence();
+    event->PackagesRegistrar().RegisterResources();
+    event->PackagesRegistrar().RegisterLocalization();
+    event->PackagesRegistrar().RegisterLevels(Balance(), &sequence, false, 0);
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Active);
+    EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Notices, (std::vector<std::string>{"launched 1", "show banner 1"}));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 1);
+    EXPECT_EQ(CommonOnDisk().CachedEvents->front().GeneralStateEnum(), BramblerunGeneralState::Active);
+    const auto infos = Controller->PublicApi()->Events()->GetEventsInfos();
+    ASSERT_EQ(infos->size(), 1U);
+    EXPECT_EQ(infos->front().LevelsMode, Core::EventLevelMode::Self);
+    event->OnBannerShown();
+
+    // A won level: the first of the sequence; half of the 20 rivals fall.
+    const auto first = Play(*event, true);
+    EXPECT_EQ(first.LevelNum, 1U);
+    EXPECT_EQ(first.LevelId, "deal_a");
+    EXPECT_EQ(first.LevelMode, Core::EventLevelMode::Self);
+    auto& progress = event->Progress();
+    EXPECT_EQ(progress.LevelsFinished(), 1U);
+    EXPECT_EQ(progress.GetEnemiesAliveCount(), 10U);
+    // Of the ten rivals shown, marks(20 of 20) - marks(10 of 20) = 10 - 6 fall.
+    EXPECT_EQ(progress.ProgressActual().EnemiesAlive->size(), 6U);
+
+    // A lost level: the second; the player is out until the wait ends.
+    const auto second = Play(*event, false);
+    EXPECT_EQ(second.LevelId, "deal_b");
+    EXPECT_EQ(progress.LevelsFinished(), 1U);
+    EXPECT_TRUE(progress.IsProgressLockedForUpdate());
+    EXPECT_TRUE(event->IsEventPaused());
+    Pump.StepFor(61, 1);
+    EXPECT_FALSE(event->IsEventPaused());
+    EXPECT_EQ(progress.AttemptNumber(), 2U);
+    EXPECT_EQ(progress.LevelsFinished(), 0U);
+
+    // Three wins in a row complete the event.
+    EXPECT_EQ(Play(*event, true).LevelId, "deal_a");
+    EXPECT_EQ(Play(*event, true).LevelId, "deal_b");
+    EXPECT_EQ(Play(*event, true).LevelId, "deal_c");
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Complete);
+    EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::RewardsApplied));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 2);  // for the finish popup
+    const std::uint32_t standing = progress.ProgressActual().PlayersAliveCount;
+    EXPECT_EQ(progress.GetRewards().front().Amount, BramblerunRewardsUtils::SplitRewardAmount(100, standing));
+    EXPECT_EQ(Sent({"lo_start", "lo_restart", "lo_finish"}, "reason"),
+              (std::vector<std::string>{"lo_start ", "lo_restart ", "lo_finish win"}));
+    EXPECT_EQ(Sent({"lo_progress"}, "lo_type").size(), 5U);
+    EXPECT_EQ(Sent({"lo_reward_claim"}, "lo_type").size(), 1U);
+    EXPECT_EQ(Sent({"lo_level_start", "lo_level_finish", "lo_level_lose"}, "level_id"),
+              (std::vector<std::string>{"lo_level_start deal_a", "lo_level_finish deal_a", "lo_level_start deal_b",
+                                        "lo_level_lose deal_b", "lo_level_start deal_a", "lo_level_finish deal_a",
+                                        "lo_level_start deal_b", "lo_level_finish deal_b", "lo_level_start deal_c",
+                                        "lo_level_finish deal_c"}));
+    // A finished event plays no more levels.
+    Adapters->LevelStarts.clear();
+    event->RequestStartLevel(Engine::Rect{});
+    EXPECT_TRUE(Adapters->LevelStarts.empty());
+
+    // The finish popup opens on the start screen: the event moves to the
+    // pre-removed list; closing it hides the banner, and the banner seen
+    // again ends the event.
+    event->StateController().OnFinishPopupOpenFromStartScreen();
+    EXPECT_EQ(CommonOnDisk().PreRemovedEvents->front().EventId, 1U);
+    {
+        BramblerunEventScreenOpener opener(event);
+        std::string reason;
+        EXPECT_FALSE(opener.NeedTryOpenEventScreen(reason));
+        EXPECT_EQ(reason, "After finish popup shown");
+    }
+    event->StateController().OnFinishPopupCloseFromStartScreen();
+    event->OnBannerShown();
+    EXPECT_EQ(Type->Processor.GetEvent(1), nullptr);
+    EXPECT_EQ(FinishedOnDisk(), std::vector<std::uint32_t>{1});
+    EXPECT_EQ(Notices, (std::vector<std::string>{"launched 1", "show banner 1", "hide banner 1", "hide banner 1",
+                                                 "finished 1"}));
+    // The configuration that still lists it makes no new instance.
+    Feed.ReceiveBytes(Body({Quest(1, 3600)}));
+    EXPECT_EQ(Type->Processor.GetEvent(1), nullptr);
+}
+
+TEST_F(BramblerunEventCourseTest, AnEventWhoseBannerWasNeverShownEndsSilentlyAtItsFinishDate) {
+    Feed.ReceiveBytes(Body({Quest(1, 600)}));
+    RegisterPackages(*Type->Processor.GetEvent(1));
+    Pump.StepFor(601, 5);
+    EXPECT_EQ(Type->Processor.GetEvent(1), nullptr);
+    EXPECT_EQ(FinishedOnDisk(), std::vector<std::uint32_t>{1});
+    EXPECT_EQ(Sent({"lo_finish"}, "reason"), std::vector<std::string>{"lo_finish time"});
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 1);  // only the launch's
+    EXPECT_EQ(Notices.back(), "finished 1");
+    // Nothing of it fires later in the run, not even its 48-hour end.
+    Pump.StepFor(172800 + 600, 600);
+    EXPECT_EQ(Sent({"lo_state"}, "state").back(), "lo_state time_out");
+}
+
+TEST_F(BramblerunEventCourseTest, ATimedOutEventIsStillCompletedByItsLevelsAndIsTerminatedFortyEightHoursLater) {
+    Feed.ReceiveBytes(Body({Quest(1, 600)}));
+    auto event = Type->Processor.GetEvent(1);
+    RegisterPackages(*event);
+    event->OnBannerShown();
+    Pump.StepFor(601, 5);
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Timeout);
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 2);
+    EXPECT_NE(Type->Processor.GetEvent(1), nullptr);
+
+    // The sequence's levels still count after the timeout: winning them all
+    // turns the finish into a completion, and the finish popup is asked for
+    // again.
+    Core::EventPlayRequest request;
+    request.EventType = 106;
+    request.EventId = 1;
+    for (const char* level : {"deal_a", "deal_b", "deal_c"}) {
+        request.LevelId = level;
+        Controller->PublicApi()->Levels()->EventLevelCompleted(request, 30, {}, {});
+    }
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Complete);
+    EXPECT_EQ(Sent({"lo_finish"}, "reason"), (std::vector<std::string>{"lo_finish time", "lo_finish win"}));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 3);
+    event.reset();
+
+    // The app opens again after the 48 hours: the event is terminated.
+    Clock.Jump(172800 + 60);
+    Restart();
+    Feed.ReceiveBytes(Body({Quest(1, 600)}));
+    EXPECT_EQ(Type->Processor.GetEvent(1), nullptr);
+    EXPECT_EQ(FinishedOnDisk(), std::vector<std::uint32_t>{1});
+    const auto states = Sent({"lo_state"}, "state");
+    EXPECT_EQ(states.back(), "lo_state terminated");
+}
+
+}  // namespace
+}  // namespace Quillfern::Events::Bramblerun
+
+namespace Quillfern::Events::Bramblerun {
+namespace {
+
+TEST_F(BramblerunEventCourseTest, StartConditionsNotYetReachedRestartWithANewConfigurationAndGiveTheStartDate) {
+    const std::uint32_t now = Core::DateTimeExt::ToUnixTimestamp(Clock.Now());
+    auto quest = Quest(1, 600);
+    quest.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 100}};
+    Feed.ReceiveBytes(Body({quest}));
+    const auto event = Type->Processor.GetEvent(1);
+    EXPECT_FALSE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    BramblerunEventScreenOpener opener(event);
+    std::string reason;
+    EXPECT_FALSE(opener.NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "Before start conditions passed");
+
+    // Later conditions and a longer run arrive before the first are met.
+    auto later = quest;
+    later.Meta->UpdatedAtUnix += 1;
+    later.Meta->DurationSec = 900;
+    later.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 300}};
+    Feed.ReceiveBytes(Body({later}));
+    EXPECT_EQ(event->MetaData()->Duration, 900U);
+    Pump.StepFor(150, 5);
+    EXPECT_FALSE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    Pump.StepFor(160, 5);
+    ASSERT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    EXPECT_EQ(event->StartDate(), now + 300);
+    EXPECT_TRUE(opener.NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "");
+    EXPECT_EQ(event->FinishDate(), now + 1200);
+
+    // Once reached, a new configuration's conditions change nothing.
+    auto again = later;
+    again.Meta->UpdatedAtUnix += 1;
+    again.Meta->StartConditions = std::map<std::uint32_t, std::uint32_t>{{1, now + 5000}};
+    Feed.ReceiveBytes(Body({again}));
+    EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ConditionsPassed));
+    EXPECT_EQ(event->StartDate(), now + 300);
+}
+
+}  // namespace
+}  // namespace Quillfern::Events::Bramblerun
+
+namespace Quillfern::Events::Bramblerun {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A package as a finished download leaves it: in use and registered.
+void OnDevice(Core::SubControllers::SubControllerPackages& packages, const Core::MasterConfigEventPackage& package,
+              const Bytes& bytes) {
+    const fs::path full =
+        Core::PackagesUtils::GetPackagePathUpdateFull(package.PackageType, package.PackageId, package.UpdatedAtUnix);
+    fs::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(
+        packages.Caching().AddToRegistry(package, Core::AnalyticsEventMeta{"quest_1", 1, "bramble-run", "1.8.0"}));
+}
+
+// The four packages of Quest(1) as downloaded.
+void PutPackages(Core::SubControllers::SubControllerPackages& packages, const MasterConfigEvent& quest) {
+    QFR::QfrPackageWriter levels;
+    levels.AddResource("bramblerun_balance",
+                       BramblerunEventBalanceDataGeneratedContainer::SerializeContainer(Balance()));
+    levels.AddResource("bramblerun_sequence",
+                       BramblerunEventSequenceDataGeneratedContainer::SerializeContainer(Sequence()));
+    const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
+        {"Key":"um_bramble_title","Value":"Bramble Run"}]}}]})";
+    OnDevice(packages, (*quest.Packages)[0], Bytes{1});
+    OnDevice(packages, (*quest.Packages)[1], Bytes{1});
+    OnDevice(packages, (*quest.Packages)[2],
+             Core::EventAssetBundle::Build({{{"BramblerunLocalizationFiles_Full.asset", "LocalizationFiles"},
+                                             Bytes(texts.begin(), texts.end())}}));
+    OnDevice(packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
+}
+
+TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValidatorsOnceTheStartConditionsAreMet) {
+    Restart(true);
+    auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
+    ASSERT_NE(packages, nullptr);
+    const auto quest = Quest(1, 3600);
+    PutPackages(*packages, quest);
+
+    int validated = 0;
+    auto subscription = Type->Processor.EventLevelsValidated().Subscribe(
+        [&](std::uint32_t, std::uint32_t id, std::uint32_t) { validated += id == 1 ? 1 : 0; });
+    Feed.ReceiveBytes(Body({quest}));
+    const auto event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->IsAllPackagesDownloaded());
+    EXPECT_TRUE(event->IsLevelsValid());
+    EXPECT_EQ(validated, 1);
+    EXPECT_TRUE(event->PackagesRegistrar().IsRegisteredLocalization());
+    EXPECT_EQ(event->Progress().LevelsTotal(), 3U);
+    EXPECT_EQ(event->Progress().PlayersTotal(), 21U);
+    EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::BalanceApplied));
+    // The banner and resources packages have no validator: not launched.
+    EXPECT_FALSE(event->IsCanShowFullUi());
+    const auto waits = Sent({"lo_state"}, "message");
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.back(), "lo_state conditions_passed,all_downloaded,levels_valid,loc_valid");
+
+    // What those two validators would hand on launches it.
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
+}
+
+TEST_F(BramblerunEventCourseTest, AShownEventWhoseFinishDatePassedWhileClosedLaunchesAgainFinishedForItsPopup) {
+    Restart(true);
+    const auto quest = Quest(1, 3600);
+    PutPackages(*dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages()), quest);
+    Feed.ReceiveBytes(Body({quest}));
+    auto event = Type->Processor.GetEvent(1);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    ASSERT_EQ(event->GeneralState(), BramblerunGeneralState::Active);
+    event->OnBannerShown();
+    event.reset();
+
+    // A restart while it runs launches it again without a second start.
+    Restart(true);
+    Feed.ReceiveBytes(Body({quest}));
+    event = Type->Processor.GetEvent(1);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Sent({"lo_start"}, "lo_type").size(), 1U);
+    event.reset();
+
+    // The app opens again an hour after the finish date.
+    Clock.Jump(3700);
+    Restart(true);
+    Feed.ReceiveBytes(Body({quest}));
+    event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    EXPECT_EQ(event->MetaData()->FinishReasonEnum(), BramblerunFinishReason::Timeout);
+    event->PackagesRegistrar().RegisterBanner();
+    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Notices, (std::vector<std::string>{"launched 1", "show banner 1"}));
+    EXPECT_EQ(Type->Ui.ShowPopupRequests(), 1);
+    EXPECT_EQ(Sent({"lo_finish"}, "reason"), std::vector<std::string>{"lo_finish time"});
+    const auto states = Sent({"lo_state"}, "state");
+    EXPECT_EQ(states.back(), "lo_state time_out");
+}
+
+}  // namespace
+}  // namespace Quillfern::Events::Bramblerun

@@ -1,0 +1,52 @@
+#pragma once
+// BramblerunValidatorLevels: the levels package of a quest event. It reads
+// the balance (and, when the balance uses one, the level sequence) of the
+// event's segment: "bramblerun_balance_<segment>" and
+// "bramblerun_sequence_<segment>", falling back to the unsuffixed pair (then
+// the segment used is 0 and "changed"). Segment 0 reads only the unsuffixed
+// pair. Every problem of a pair it reads is reported, also when the
+// fallback then passes.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "sdk/events/types/quest/data/bramblerun_balance_data.h"
+#include "sdk/events/types/quest/packages/bramblerun_validator_base.h"
+
+namespace Quillfern::Events::Bramblerun {
+
+class BramblerunValidatorLevels final : public BramblerunValidatorBase {
+public:
+    using ValidDelegate = std::function<void(const BramblerunEventBalanceData&, const BramblerunEventSequenceData*,
+                                             bool segmentChanged, std::uint8_t segment)>;
+    using SegmentRequest = std::function<std::uint8_t()>;
+
+    static constexpr const char* BalanceName = "bramblerun_balance";
+    static constexpr const char* SequenceName = "bramblerun_sequence";
+
+    BramblerunValidatorLevels(Core::MasterConfigEventPackage package,
+                              Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
+                              ValidDelegate onValid, SegmentRequest segment)
+        : BramblerunValidatorBase(std::move(package), packages, std::move(meta)),
+          _onValid(std::move(onValid)),
+          _segment(std::move(segment)) {}
+
+    void Validate() override;
+    void Terminate() override { _onValid = nullptr; }
+
+private:
+    struct Pair {
+        BramblerunEventBalanceData Balance;
+        std::optional<BramblerunEventSequenceData> Sequence;
+    };
+    std::optional<Pair> TryReadAndValidateBalances(const std::string& balanceName, const std::string& sequenceName);
+    void Invalid(const std::string& message) const;
+    void Exception(const std::string& message) const;
+
+    ValidDelegate _onValid;
+    SegmentRequest _segment;
+};
+
+}  // namespace Quillfern::Events::Bramblerun
