@@ -77,8 +77,8 @@ void HarrowdeckEventsAdapterLevels::StartLevel() {
     _games.StartEvent(start, game.Placement);
 }
 
-void HarrowdeckEventsAdapterLevels::SetBramblerunWinrates(const Session::EventPlayRequest& /*request*/) {
-    // JOIN: the quest event's win-rate table is loaded by its wrapper, built with the quest event type.
+void HarrowdeckEventsAdapterLevels::SetBramblerunWinrates(const Session::EventPlayRequest& request) {
+    if (_winratesChooser) _winratesChooser(request);
 }
 
 bool HarrowdeckEventsAdapterLevels::IsEventGame(GameMode mode) const {

@@ -69,7 +69,12 @@ public:
 
     // --- the games manager's side -------------------------------------------
     [[nodiscard]] bool HasLevelsAdapter() const override { return true; }
+    // Hands a quest level's start to `chooser` (the quest wrapper's win-rate
+    // choice); nothing while none is set.
     void SetBramblerunWinrates(const Session::EventPlayRequest& request) override;
+    void SetWinratesChooser(std::function<void(const Session::EventPlayRequest&)> chooser) {
+        _winratesChooser = std::move(chooser);
+    }
     void OnLevelProgressChanged(const Session::GameSave& save, float progress) override;
 
     // --- the game's reports -----------------------------------------------
@@ -91,6 +96,7 @@ private:
     EventsHostScenes _scenes;
     std::optional<Quillfern::Events::Core::EventPlayRequest> _request;
     bool _startedFromActionSheet = false;
+    std::function<void(const Session::EventPlayRequest&)> _winratesChooser;
     Quillfern::Core::Event<std::uint32_t> _completedChanged;
     Quillfern::Core::Event<> _variantsChanged;
     Quillfern::Core::Subscription _winsChanged;

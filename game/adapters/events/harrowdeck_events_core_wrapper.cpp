@@ -1,5 +1,7 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 
+#include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
+#include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_adapters.h"
 #include "game/session/core/games_manager.h"
@@ -40,9 +42,15 @@ void HarrowdeckEventsCoreWrapper::Initialize(std::shared_ptr<EventsCore::EventCo
     _host.Games->Services().Events = _levels.get();
 
     auto managers = std::make_shared<EventsCore::EventsControllerInitializationManagers>();
-    // JOIN: the quest event's controller, then the preparation event's, each
-    // while its wrapper is enabled (the quest with its widget set-up), are
-    // registered here once those event types are built.
+    if (_host.Bramble && _host.Bramble->Enabled()) {
+        managers->EventTypeControllers.push_back(_host.Bramble->BramblerunController());
+        _levels->SetWinratesChooser([bramble = _host.Bramble, levels = api ? api->Levels() : nullptr,
+                                     reports = _host.Reports](const Session::EventPlayRequest& request) {
+            bramble->SetWinrates(&request, levels, reports);
+        });
+    }
+    if (_host.Preparation && _host.Preparation->Enabled())
+        managers->EventTypeControllers.push_back(_host.Preparation->EventPreparationController());
     managers->Settings = std::move(settings);
     managers->AdapterUi = _ui;
     managers->AdapterLevels = _levels;

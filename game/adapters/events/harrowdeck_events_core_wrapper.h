@@ -18,6 +18,9 @@ class EventCoreSettingsScriptable;
 namespace Quillfern::Awards {
 class AwardsManager;
 }
+namespace Harrowdeck::Events {
+class EventManagerHarrowdeck;
+}
 namespace Harrowdeck::Core::Tutorial {
 class TutorialProvider;
 }
@@ -29,6 +32,8 @@ class GamesManager;
 namespace Harrowdeck::Adapters::Events {
 
 class HarrowdeckEventsAdapterUi;
+class HarrowdeckBramblerunWrapper;
+class HarrowdeckEventPreparationWrapper;
 class HarrowdeckEventsAdapterLevels;
 class HarrowdeckEventsAdapterTutorial;
 class HarrowdeckEventsAdapterBannerType;
@@ -44,6 +49,12 @@ struct EventsCoreHost {
     Session::GamesManager* Games = nullptr;
     Quillfern::UI::IWindowsManager* Windows = nullptr;
     EventsHostScenes Scenes;
+    // The event types' wrappers (null: no such type); Initialize registers
+    // the controllers of those that are enabled, the quest's first.
+    HarrowdeckBramblerunWrapper* Bramble = nullptr;
+    HarrowdeckEventPreparationWrapper* Preparation = nullptr;
+    // Where the quest's win-rate problems are reported (null: nowhere).
+    Harrowdeck::Events::EventManagerHarrowdeck* Reports = nullptr;
     // The ads facade's rewarded-ads switch.
     std::function<bool()> RewardedAdsEnabled;
 };

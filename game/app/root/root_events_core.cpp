@@ -10,8 +10,11 @@
 
 #include "engine/core/scene_manager.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
+#include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
@@ -20,6 +23,8 @@
 #include "game/menus/main/main_screen_vc.h"
 #include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/config_wrapper.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/settings/event_core_settings_scriptable.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -30,13 +35,17 @@
 
 namespace Harrowdeck::App {
 
+using Adapters::Events::HarrowdeckBramblerunWrapper;
+using Adapters::Events::HarrowdeckEventPreparationWrapper;
 using Adapters::Events::HarrowdeckEventsCoreWrapper;
 
 // The wrapper and its hold on the current game: a started game is reported
 // as a level start, a won one as a completed level.
 struct RootEventsCore {
-    RootEventsCore(std::shared_ptr<HarrowdeckEventsCoreWrapper> wrapper, Session::GamesManager& games)
-        : Wrapper(std::move(wrapper)) {
+    RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games) {
+        host.Bramble = Bramble.get();
+        host.Preparation = Preparation.get();
+        Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
         _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
             _gameState.Reset();
             if (!game) return;
@@ -67,6 +76,10 @@ struct RootEventsCore {
     }
 
     std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
+    // The event types' wrappers, decided in the same start as the framework.
+    std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
+    std::shared_ptr<HarrowdeckEventPreparationWrapper> Preparation =
+        std::make_shared<HarrowdeckEventPreparationWrapper>();
 
 private:
     Quillfern::Core::Subscription _gameChanged, _gameState, _configUpdated;
@@ -114,18 +127,29 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Wins = &session.WinCount;
     host.Games = session.Manager.get();
     host.Scenes = EventsScenes();
-    auto wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
-    _eventsCore = std::make_shared<RootEventsCore>(wrapper, *session.Manager);
-    // The preparation and quest event wrappers follow it here with their event types.
-    BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", wrapper);
+    host.Reports = _eventManager.get();
+    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager);
+    BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
+    BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
+    BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
 }
 
 void ProjectContextHarrowdeck::InitEventsCore() {
+    // The event types' wrappers decide on the remote config, so they start
+    // with the framework, just before it, once that config can be read.
+    auto types = [bramble = _eventsCore->Bramble, preparation = _eventsCore->Preparation, ab = _ab,
+                  configWrapper = _configWrapper, app = _appController, config = _config, storage = _localStorage] {
+        const auto group = ab ? ab->NewLoopGroup() : Session::NewLoopGroup::ab_newloop_off;
+        bramble->Init(std::make_shared<Quillfern::Events::Bramblerun::BramblerunSettingsScriptable>(), group,
+                      *configWrapper, config, storage);
+        preparation->Init({}, app, config, storage, group, *configWrapper);
+    };
     // The packaged settings sit beside the templates folder; a bad file leaves the framework off.
     const auto folder = (_settings.TemplatesDir.parent_path() / "events").string();
     auto loaded = Quillfern::Events::Core::EventCoreSettingsScriptable::Load(folder);
     if (!loaded) {
         std::fprintf(stderr, "harrowdeck: %s; the app runs without live events\n", loaded.ErrorMessage().c_str());
+        _eventsCore->WhenConfigUsable(*_config, std::move(types));
         Note("init HarrowdeckEventsCoreWrapper: no settings");
         return;
     }
@@ -134,17 +158,22 @@ void ProjectContextHarrowdeck::InitEventsCore() {
     settings->SetNetwork(
         std::make_shared<Quillfern::Events::Core::EventCoreSettingsNetworkScriptable>(host, host, host));
     auto awards = GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
-    auto start = [wrapper = _eventsCore->Wrapper, settings, app = _appController, config = _config, ab = _sdkAb,
-                  utils = _utils, queue = _network->Queue(), desk = _zendesk,
-                  manager =
-                      awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
-                  tutorial = std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices,
-                                                                               &_sessionServices->Session->Tutorial)] {
-        wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
-    };
+    auto start =
+        [wrapper = _eventsCore->Wrapper, settings, app = _appController, config = _config, ab = _sdkAb, utils = _utils,
+         queue = _network->Queue(), desk = _zendesk,
+         manager = awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
+         tutorial =
+             std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices, &_sessionServices->Session->Tutorial),
+         types = std::move(types)] {
+            types();
+            wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
+        };
     const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();
     _eventsCore->WhenConfigUsable(*_config, std::move(start));
-    Note(ready ? "init HarrowdeckEventsCoreWrapper" : "init HarrowdeckEventsCoreWrapper once the remote config came");
+    const char* when = ready ? "" : " once the remote config came";
+    Note(std::string("init HarrowdeckBramblerunWrapper") + when);
+    Note(std::string("init HarrowdeckEventPreparationWrapper") + when);
+    Note(std::string("init HarrowdeckEventsCoreWrapper") + when);
 }
 
 }  // namespace Harrowdeck::App

@@ -14,7 +14,7 @@
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
-#include "game/app/scenes/testing/win_app.h"
+#include "game/app/root/testing/events_server_app.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/events_controller.h"
 
@@ -23,31 +23,12 @@ namespace {
 
 using Adapters::Events::HarrowdeckEventsCoreWrapper;
 
-class StartupEventsTest : public Testing::WinApp {
+class StartupEventsTest : public Testing::EventsServerApp {
 protected:
     void SetUp() override {
-        WinApp::SetUp();
+        EventsServerApp::SetUp();
         Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        ASSERT_TRUE(server.Start());
-        ServicesUrl = server.BaseUrl();
     }
-    void TearDown() override {
-        WinApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-    }
-    // Frames until `done`, for at most a few seconds of real time: the server answers from its own threads.
-    bool RunUntilAnswered(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump.Step(Frame);
-        }
-        return true;
-    }
-
-    DevServer::Server server;
-    DevServer::EventService events{server};
 };
 
 TEST_F(StartupEventsTest, TheFrameworkStartsOverTheEventServiceAndAWonGameReachesTheLevelsAdapter) {

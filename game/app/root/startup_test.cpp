@@ -151,8 +151,9 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.49", {"bind DeeplinkReceiver"}},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
-        // The preparation and quest event wrappers follow with their event types.
-        {"2.1.52", {"bind HarrowdeckEventsCoreWrapper"}},
+        {"2.1.52",
+         {"bind HarrowdeckEventsCoreWrapper", "bind HarrowdeckEventPreparationWrapper",
+          "bind HarrowdeckBramblerunWrapper"}},
         {"2.1.53", {"bind GamesManager", "bind RootDealSources"}},
         // Block 2: the initialisations.
         {"2.2.1", {"InitQuillAppController"}},
@@ -187,7 +188,9 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.30", {}, NoLiveOps},
         {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
         {"2.2.32", {}, NoTournaments},
-        {"2.2.33", {"init HarrowdeckEventsCoreWrapper"}},
+        {"2.2.33",
+         {"init HarrowdeckBramblerunWrapper", "init HarrowdeckEventPreparationWrapper",
+          "init HarrowdeckEventsCoreWrapper"}},
         {"2.2.34", {"SelectDefaultCardStyle"}},
         {"2.2.35", {"init StatsController"}},
         {"2.2.36", {"init RateUsController"}},

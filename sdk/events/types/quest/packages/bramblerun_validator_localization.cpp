@@ -7,7 +7,7 @@ namespace Quillfern::Events::Bramblerun {
 void BramblerunValidatorLocalization::Validate() {
     const auto& package = Package();
     const auto* meta = Meta();
-    const auto asset = Packages().GetBundleResource<Core::EventLocalizationFiles>(
+    const auto asset = Packages().GetBundleResource<Localization::EventLocalizationFiles>(
         package.PackageType, package.PackageId, meta != nullptr ? meta->EventId : 0U, AssetName);
     if (asset == nullptr || asset->Files == nullptr) {
         if (meta != nullptr) BramblerunAnalytics::PackageInvalid(*meta, package, "Has no Localization");

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "sdk/events/core/localization/event_localization_files.h"
 #include "sdk/events/types/quest/packages/bramblerun_validator_base.h"
+#include "sdk/services/localization/event_localization_files.h"
 
 namespace Quillfern::Events::Bramblerun {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "sdk/events/core/localization/event_localization_files.h"
 #include "sdk/events/core/packages/event_asset_bundle.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/packages/testing/packages_fixture.h"
 #include "sdk/events/types/quest/texts/sub_controller_localization.h"
 #include "sdk/events/types/quest/texts/sub_controller_sounds.h"
+#include "sdk/services/localization/event_localization_files.h"
 #include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -53,7 +53,7 @@ protected:
         Texts.Initialize(&CoreTexts);
     }
     std::shared_ptr<Localization::ILocalizationFiles> Files(const std::string& name) {
-        const auto asset = Packages->GetBundleResource<Core::EventLocalizationFiles>(3, 40, Event, name);
+        const auto asset = Packages->GetBundleResource<Localization::EventLocalizationFiles>(3, 40, Event, name);
         return asset ? asset->Files : nullptr;
     }
 
