@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"

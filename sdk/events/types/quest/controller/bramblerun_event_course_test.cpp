@@ -20,7 +20,7 @@
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
-#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"

@@ -13,7 +13,7 @@
 
 #include "engine/platform/app_paths.h"
 #include "sdk/core/app/application_utils.h"
-#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/packages/i_packages_reporter.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/types/quest/data/bramblerun_serializers.h"

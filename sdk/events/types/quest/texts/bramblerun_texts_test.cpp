@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/events/core/packages/event_asset_bundle.h"
+#include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/packages/testing/packages_fixture.h"
