@@ -9,6 +9,7 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/tournaments_service.h"
+#include "engine/net/http_client.h"
 #include "engine/net/net_frame_host.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/q_time.h"
@@ -74,7 +75,7 @@ protected:
     // The services, then the two senders on a provider with a frame host.
     void Start(const nlohmann::json& remoteConfig = nlohmann::json::object()) {
         StartServices(remoteConfig);
-        FrameHost = std::make_shared<Engine::NetFrameHost>(Http);
+        FrameHost = std::make_shared<Engine::NetFrameHost>(Client);
         Requests = std::make_shared<Backend::HttpRequestProvider>(FrameHost);
         AppInfo = std::make_unique<AppInfoProvider>(std::make_shared<TournamentsSettings>(), MakeData(),
                                                     [] { return std::string("1.2.3"); });
@@ -95,7 +96,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
         while (Done < count) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Http.Wait(5);
+            Client.Wait(5);
             FrameHost->Tick(0.016f);
         }
         return true;
@@ -129,6 +130,9 @@ protected:
 
     Harrowdeck::DevServer::Server Server;
     Harrowdeck::DevServer::TournamentsService Service{Server};
+    // Declared after the server: its kept-alive connections close before
+    // the server stops, which would otherwise wait for them.
+    Engine::HttpClient Client;
     std::shared_ptr<Engine::NetFrameHost> FrameHost;
     std::unique_ptr<AppInfoProvider> AppInfo;
     std::unique_ptr<BackendControllerBase> Post;

@@ -35,7 +35,8 @@ protected:
         t.InfoOptionalField = {info};
         TournamentsResponseData holder;
         holder.TournamentOptionalField = {t};
-        return std::make_unique<TournamentEvent>(holder, TournamentEventContext{Storage.get(), &Clock, {}, {}});
+        return std::make_unique<TournamentEvent>(holder,
+                                                 TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
     }
 
     std::int64_t Device = 1'800'000'500;

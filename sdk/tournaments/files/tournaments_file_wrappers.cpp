@@ -35,6 +35,13 @@ std::shared_ptr<TournamentsEventProgressDataWrapper> TournamentsEventProgressDat
     return Open<TournamentsEventProgressDataWrapper>(storage, TournamentsPaths::FileNames::EventsProgress, directory);
 }
 
+Data::Models::TournamentsEventProgressData TournamentsEventProgressDataWrapper::Create() {
+    if (_legacySource) {
+        if (auto legacy = _legacySource()) return std::move(*legacy);
+    }
+    return {};
+}
+
 std::shared_ptr<TournamentsUiDataWrapper> TournamentsUiDataWrapper::Create(LocalData::LocalStorage& storage,
                                                                            const std::string& directory) {
     return Open<TournamentsUiDataWrapper>(storage, TournamentsPaths::FileNames::UiData, directory);

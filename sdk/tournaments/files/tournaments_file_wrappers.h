@@ -3,7 +3,9 @@
 // CommonPersistentDataWrapper). Each opens its file in the module directory,
 // or in `directory` when one is given.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sdk/persistence/storage/local_storage.h"
@@ -72,11 +74,19 @@ protected:
 // "events_progress": the player's progress in one tournament.
 class TournamentsEventProgressDataWrapper final : public ModuleFileWrapper<Data::Models::TournamentsEventProgressData> {
 public:
+    // The record of a file that does not exist yet (none: an empty one).
+    using LegacySource = std::function<std::optional<Data::Models::TournamentsEventProgressData>()>;
+
     static std::shared_ptr<TournamentsEventProgressDataWrapper> Create(LocalData::LocalStorage& storage,
                                                                        const std::string& directory = {});
+    void SetLegacySource(LegacySource source) { _legacySource = std::move(source); }
 
 protected:
     using ModuleFileWrapper::Create;
+    Data::Models::TournamentsEventProgressData Create() override;
+
+private:
+    LegacySource _legacySource;
 };
 
 // "ui_data": which banner and tutorial were shown.

@@ -51,7 +51,7 @@ std::string PlaceText(int place) {
 
 TournamentEvent::TournamentEvent(const TournamentsResponseData& response, TournamentEventContext context)
     : Id(ActualTournament(response) ? ActualTournament(response)->Uuid : std::string()),
-      Data(Id, StorageOf(context), context.Directory),
+      Data(Id, StorageOf(context), context.Directory, context.LegacyProgress),
       _context(std::move(context)) {
     if (const auto* record = ActualTournament(response)) RetrieveInfo(InfoOf(*record));
     auto& progress = Data.Progress();
@@ -112,6 +112,7 @@ void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData
     SendCalibrationEvent(*tournament);
     RetrieveLeaderBoards(tournament->Scores);
     UpdateState();
+    if (_context.Updated) _context.Updated(*this);
     OnTournamentUpdated.Raise();
 }
 
@@ -134,7 +135,10 @@ void TournamentEvent::UpdateWithResponse_Finished(const TournamentsResponseTourn
                          [](const auto& a, const auto& b) { return a.BoardType < b.BoardType; });
     }
     State = TournamentState::Finished;
-    if (!Data.Progress().FinishEventSend) SendFinishEvent();
+    if (!Data.Progress().FinishEventSend) {
+        if (_context.Finished) _context.Finished(*this);
+        SendFinishEvent();
+    }
     OnTournamentUpdated.Raise();
 }
 

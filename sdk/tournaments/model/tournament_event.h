@@ -28,6 +28,8 @@ class TimeStampController;
 
 enum class TournamentState : std::int32_t { Pending = 0, Active = 1, Finished = 2 };
 
+class TournamentEvent;
+
 // What a tournament needs of the module around it.
 struct TournamentEventContext {
     LocalData::LocalStorage* Storage = nullptr;
@@ -36,6 +38,12 @@ struct TournamentEventContext {
     std::string Directory;
     // Told the first time the banner shows a tournament (the UI controller).
     std::function<void()> BannerFirstShown;
+    // After each applied running update, and once when the result is
+    // applied (the participation and finish notices).
+    std::function<void(TournamentEvent&)> Updated;
+    std::function<void(TournamentEvent&)> Finished;
+    // The progress an older module version kept, for a new progress file.
+    TournamentEventData::LegacyProgress LegacyProgress;
 };
 
 class TournamentEvent {

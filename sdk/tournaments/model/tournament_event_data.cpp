@@ -8,8 +8,12 @@
 namespace Quillfern::Tournaments {
 
 TournamentEventData::TournamentEventData(const std::string& tournamentId, LocalData::LocalStorage& storage,
-                                         const std::string& directory)
+                                         const std::string& directory, LegacyProgress legacy)
     : _progressDataWrapper(TournamentsEventProgressDataWrapper::Create(storage, directory)) {
+    if (legacy) {
+        _progressDataWrapper->SetLegacySource(
+            [legacy = std::move(legacy), tournamentId] { return legacy(tournamentId); });
+    }
     if (Progress().TournamentId != tournamentId) {
         // Another tournament's progress: start afresh.
         DeleteProgress();

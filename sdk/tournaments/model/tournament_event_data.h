@@ -3,7 +3,9 @@
 // record of the module's "events_progress" file. A file left by another
 // tournament is deleted when this one opens it.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,15 @@ class TournamentsEventProgressDataWrapper;
 
 class TournamentEventData {
 public:
-    // Opens the file in `directory` (empty: the module's directory).
+    // A tournament's progress kept by an older module version, or none.
+    using LegacyProgress =
+        std::function<std::optional<Data::Models::TournamentsEventProgressData>(const std::string& tournamentId)>;
+
+    // Opens the file in `directory` (empty: the module's directory). While
+    // the file does not exist, its record comes from `legacy` when that
+    // gives one.
     TournamentEventData(const std::string& tournamentId, LocalData::LocalStorage& storage,
-                        const std::string& directory = {});
+                        const std::string& directory = {}, LegacyProgress legacy = {});
 
     [[nodiscard]] Data::Models::TournamentsEventProgressData& Progress();
     // Writes the record.

@@ -70,7 +70,8 @@ protected:
         Clock.UpdateTimeStamp(serverNow);
     }
     std::unique_ptr<TournamentEvent> Make(const TournamentsResponseTournamentData& t) {
-        return std::make_unique<TournamentEvent>(Holder(t), TournamentEventContext{Storage.get(), &Clock, {}, {}});
+        return std::make_unique<TournamentEvent>(Holder(t),
+                                                 TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
     }
     static constexpr std::int64_t DeviceNow = 1700000000;
     TimeStampController Clock;

@@ -1,0 +1,37 @@
+#pragma once
+// TournamentsMigrateToLocalStorageCommand: moves every value older module
+// versions kept in the host's key/value store into the module's files and
+// deletes the key, once per install ("migration_data").
+
+#include <memory>
+#include <string>
+
+namespace Quillfern::DataManagement {
+class IDataProvider;
+}
+namespace Quillfern::LocalData {
+class LocalStorage;
+}
+
+namespace Quillfern::Tournaments {
+
+class TournamentsMigrateToLocalStorageCommand {
+public:
+    // Files in `directory` (empty: the module's).
+    TournamentsMigrateToLocalStorageCommand(DataManagement::IDataProvider& store, LocalData::LocalStorage& storage,
+                                            std::string directory = {})
+        : _store(store), _storage(storage), _directory(std::move(directory)) {}
+
+    // Nothing once done. A key whose value is unusable is still deleted and
+    // its file keeps the fresh record's values.
+    void Execute();
+
+private:
+    void MigrateSavedGames();
+
+    DataManagement::IDataProvider& _store;
+    LocalData::LocalStorage& _storage;
+    std::string _directory;
+};
+
+}  // namespace Quillfern::Tournaments
