@@ -114,6 +114,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindDailyChallenges();
     BindAwards();
+    BindTournaments();
     BindBoosterCounts();
     BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
@@ -167,6 +168,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     BindCoinsController();
     InitAwards();
     InitDailyChallenges();
+    InitTournaments();
     InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");
