@@ -56,7 +56,6 @@ struct RootTableServices;
 struct RootAwards;
 struct RootEventsCore;
 struct RootDailyChallenges;
-struct RootTournaments;
 }  // namespace Harrowdeck::App
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
@@ -268,9 +267,6 @@ private:
     void BindDailyChallenges();
     void InitDailyChallenges();
     [[nodiscard]] Adapters::DailyChallenge::DailyChallengesHost DailyChallengesHostSide();
-    // The tournaments module's owner (root_tournaments.cpp).
-    void BindTournaments();
-    void InitTournaments();
     // The animation switches and the automatic foundation moves once the groups and remote config are known.
     void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster
@@ -324,7 +320,6 @@ private:
     std::shared_ptr<RootAwards> _awards;
     std::shared_ptr<RootEventsCore> _eventsCore;
     std::shared_ptr<RootDailyChallenges> _dailyChallenges;
-    std::shared_ptr<RootTournaments> _tournaments;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

@@ -114,7 +114,6 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindDailyChallenges();
     BindAwards();
-    BindTournaments();
     BindBoosterCounts();
     BindEventsCore();
     BindNoted<Session::GamesManager>("GamesManager",
@@ -168,7 +167,6 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     BindCoinsController();
     InitAwards();
     InitDailyChallenges();
-    InitTournaments();
     InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");
