@@ -3,7 +3,18 @@
 #include <utility>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/tournaments/awards/tournaments_awards_controller.h"
+#include "sdk/tournaments/awards/tournaments_stats_events_controller.h"
+#include "sdk/tournaments/backend/app_info_provider.h"
+#include "sdk/tournaments/controller/bundleless_tournament_resources.h"
+#include "sdk/tournaments/controller/pending_tournament_pop_ups.h"
+#include "sdk/tournaments/event/tournaments_event_controller.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
+#include "sdk/tournaments/manager/tournaments_backend_controller.h"
+#include "sdk/tournaments/migration/tournaments_legacy_progress_data_extractor.h"
+#include "sdk/tournaments/migration/tournaments_migrate_to_21_command.h"
+#include "sdk/tournaments/migration/tournaments_migrate_to_local_storage_command.h"
+#include "sdk/tournaments/scheduling/time_stamp_controller.h"
 
 namespace Quillfern::Tournaments {
 
@@ -34,12 +45,22 @@ void TournamentsController::Initialize(std::shared_ptr<TournamentsInitialization
     _settings = std::move(settings);
     _isEnabled = true;
     _localStorage = _data->LocalStorage;
-    // FIXME: the migrations of older saves (key/value store to local
-    // storage, then to the current module version) run here once they exist.
+    MigrateToLocalStorage();
     _persistentData = CommonPersistentDataWrapper::Create(*_localStorage);
+    MigrateTo21();
     SaveCurrentVersion();
     CreateControllers();
     InitializeControllers();
+}
+
+void TournamentsController::MigrateToLocalStorage() {
+    TournamentsMigrateToLocalStorageCommand(*_data->DataProvider, *_localStorage).Execute();
+}
+
+void TournamentsController::MigrateTo21() {
+    if (auto version = ModuleVersion::Parse(Constants::Version)) {
+        TournamentsMigrateTo21Command(*_localStorage, _persistentData, *version).Execute();
+    }
 }
 
 void TournamentsController::SaveCurrentVersion() {
@@ -49,18 +70,57 @@ void TournamentsController::SaveCurrentVersion() {
 }
 
 void TournamentsController::CreateControllers() {
-    // FIXME: the sub-controllers (app info, participation notices, server
-    // clock, fonts, widgets, UI, awards, deep links, localization, back end,
-    // events, avatars) are created here, in that order, as they are built.
+    // The fonts, widgets, UI, deep-link, localization and avatar
+    // controllers join at their places here once the screens exist.
+    _appInfoProvider = std::make_unique<AppInfoProvider>(_settings, _data, _data->AppVersion);
+    _statsEventsController = std::make_unique<TournamentsStatsEventsController>();
+    _timeStampController = std::make_unique<TimeStampController>();
+    _popUps = std::make_unique<PendingTournamentPopUps>();
+    _awardsController = std::make_unique<TournamentsAwardsController>(
+        _data, [this]() -> std::shared_ptr<const TournamentEvent> { return CurrentTournament(); },
+        _data->MedalArt.get());
+    _backendController = std::make_unique<TournamentsBackendController>(*_timeStampController, *_appInfoProvider, _data,
+                                                                        _persistentData);
+    _resources = std::make_unique<BundlelessTournamentResources>(_settings);
+    TournamentEventContext context{_localStorage.get(), _timeStampController.get(), {}, {}, {}, {}, {}};
+    context.Updated = [stats = _statsEventsController.get()](TournamentEvent& t) {
+        stats->ProceedTournamentUpdated(&t);
+    };
+    context.Finished = [stats = _statsEventsController.get()](TournamentEvent& t) {
+        stats->ProceedTournamentFinished(&t);
+    };
+    context.LegacyProgress = [getter = _data->LegacyProgressGetter](const std::string& uuid) {
+        return TournamentsLegacyProgressDataExtractor::Extract(getter, uuid);
+    };
+    _eventController = std::make_unique<TournamentsEventController>(
+        TournamentsEventController::Services{_backendController.get(), _timeStampController.get(), _resources.get(),
+                                             _popUps.get(), _awardsController.get()},
+        _data, std::move(context));
 }
 
 void TournamentsController::InitializeControllers() {
-    // FIXME: notices, awards callback, event controller, back end and
-    // avatars are initialised here, in that order, as they are built.
+    _statsEventsController->Initialize(
+        [this](const std::string& uuid) {
+            if (OnBecameTournamentParticipant.HasSubscribers()) OnBecameTournamentParticipant.Raise(uuid);
+        },
+        [this](const std::string& uuid, int rank) {
+            if (OnTournamentFinished.HasSubscribers()) OnTournamentFinished.Raise(uuid, rank);
+        });
+    _awardsController->Initialize([this](const TournamentsAwardEvent& award) {
+        if (ApplyReward.HasSubscribers()) ApplyReward.Raise(award);
+    });
+    _eventController->Initialize(
+        [this] {
+            if (TournamentUpdated.HasSubscribers()) TournamentUpdated.Raise();
+        },
+        [this] {
+            if (UserChanged.HasSubscribers()) UserChanged.Raise();
+        });
+    _backendController->Initialize();
 }
 
 std::shared_ptr<TournamentEvent> TournamentsController::CurrentTournament() const {
-    return nullptr;
+    return _eventController ? _eventController->CurrentTournament() : nullptr;
 }
 
 std::optional<Ui::Widgets::QuillWidgetDataPair> TournamentsController::GetWinScreenWidget(int /*gameMode*/) const {
@@ -76,6 +136,8 @@ bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&
     return false;
 }
 
-void TournamentsController::IsBannerActive(bool /*isActive*/) {}
+void TournamentsController::IsBannerActive(bool isActive) {
+    if (_eventController) _eventController->IsBannerActive(isActive);
+}
 
 }  // namespace Quillfern::Tournaments

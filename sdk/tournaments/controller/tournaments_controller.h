@@ -23,8 +23,15 @@ class LocalStorage;
 
 namespace Quillfern::Tournaments {
 
-// The current tournament (its model is built with the event controller).
-struct TournamentEvent;
+class AppInfoProvider;
+class TimeStampController;
+class TournamentEvent;
+class TournamentsAwardsController;
+class TournamentsBackendController;
+class TournamentsEventController;
+class TournamentsStatsEventsController;
+class BundlelessTournamentResources;
+class PendingTournamentPopUps;
 
 class TournamentsController {
 public:
@@ -57,7 +64,7 @@ public:
     // controller does not exist.
     bool TryShowPendingPopUp(std::function<void()> onClosed);
     // Opens the tournament from a deep link; false while the deep-link
-    // controller does not exist.
+    // controller does not exist (it needs the screens).
     bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink);
     // The banner's state; kept by the event controller when it exists.
     void IsBannerActive(bool isActive);
@@ -67,6 +74,14 @@ public:
     [[nodiscard]] const std::shared_ptr<TournamentsInitializationData>& Data() const { return _data; }
     [[nodiscard]] const std::shared_ptr<LocalData::LocalStorage>& LocalStorage() const { return _localStorage; }
     [[nodiscard]] const std::shared_ptr<CommonPersistentDataWrapper>& PersistentData() const { return _persistentData; }
+
+    // The sub-controllers; null until enabled.
+    [[nodiscard]] AppInfoProvider* AppInfo() const { return _appInfoProvider.get(); }
+    [[nodiscard]] TimeStampController* TimeStamps() const { return _timeStampController.get(); }
+    [[nodiscard]] TournamentsStatsEventsController* StatsEvents() const { return _statsEventsController.get(); }
+    [[nodiscard]] TournamentsAwardsController* Awards() const { return _awardsController.get(); }
+    [[nodiscard]] TournamentsBackendController* Backend() const { return _backendController.get(); }
+    [[nodiscard]] TournamentsEventController* Events() const { return _eventController.get(); }
 
     // The current tournament reported a change or was cleared.
     Core::Event<> TournamentUpdated;
@@ -82,6 +97,8 @@ public:
     Core::Event<const TournamentsAwardEvent&> ApplyReward;
 
 private:
+    void MigrateToLocalStorage();
+    void MigrateTo21();
     void SaveCurrentVersion();
     void CreateControllers();
     void InitializeControllers();
@@ -91,6 +108,15 @@ private:
     std::shared_ptr<TournamentsSettings> _settings;
     std::shared_ptr<LocalData::LocalStorage> _localStorage;
     std::shared_ptr<CommonPersistentDataWrapper> _persistentData;
+    // Declared in creation order, so they are destroyed in reverse.
+    std::unique_ptr<AppInfoProvider> _appInfoProvider;
+    std::unique_ptr<TournamentsStatsEventsController> _statsEventsController;
+    std::unique_ptr<TimeStampController> _timeStampController;
+    std::unique_ptr<PendingTournamentPopUps> _popUps;
+    std::unique_ptr<TournamentsAwardsController> _awardsController;
+    std::unique_ptr<TournamentsBackendController> _backendController;
+    std::unique_ptr<BundlelessTournamentResources> _resources;
+    std::unique_ptr<TournamentsEventController> _eventController;
 };
 
 }  // namespace Quillfern::Tournaments

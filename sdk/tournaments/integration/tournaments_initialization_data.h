@@ -35,6 +35,7 @@ class ITournamentsUiAdapter;
 class ITournamentsSoundsAdapter;
 class ITournamentsAwards;
 class IPlayerAvatarController;
+class ITournamentsMedalArt;
 // The progress record of older module versions, converted by the migrations.
 struct TournamentsEventProgress;
 
@@ -81,6 +82,10 @@ public:
     std::shared_ptr<Native::IConfigController> ConfigController;
     std::shared_ptr<IPlayerAvatarController> PlayerAvatarController;  // may be null
     GetLegacyProgress LegacyProgressGetter;                           // may be empty
+    // The host's medal art (the awards subsystem's sprites); may be null.
+    std::shared_ptr<ITournamentsMedalArt> MedalArt;
+    // The app's version for the request headers; may be empty.
+    std::function<std::string()> AppVersion;
     // Which win-screen widget a game mode gets; none gives no widget.
     std::optional<Ui::Widgets::QuillWidgetSetup> WidgetSetup;
     // The leaderboards screen and the widget lock the orientation while they

@@ -1,0 +1,96 @@
+#pragma once
+// The host adapters the tournaments module asks of the game: the app-state
+// sender (finished games' scores, play requests), the UI adapter (pending
+// popups), the sounds adapter and the awards bridge to the game's awards
+// manager.
+
+#include <functional>
+#include <memory>
+
+#include "sdk/core/event.h"
+#include "sdk/tournaments/integration/i_tournaments_app_state_sender.h"
+#include "sdk/tournaments/integration/i_tournaments_awards.h"
+#include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
+#include "sdk/tournaments/integration/i_tournaments_ui_adapter.h"
+
+namespace Quillfern::Tournaments {
+class TournamentsController;
+}
+namespace Harrowdeck::Core::Data {
+class AudioManager;
+}
+namespace Harrowdeck::Adapters::Awards {
+class HarrowdeckAwardsManager;
+}
+
+namespace Harrowdeck::Adapters::Tournaments {
+
+namespace QT = Quillfern::Tournaments;
+
+class TournamentsAppStateSender final : public QT::ITournamentsAppStateSender {
+public:
+    // `playRequested` opens a game for the module's play buttons.
+    explicit TournamentsAppStateSender(std::function<void()> playRequested = {})
+        : _playRequested(std::move(playRequested)) {}
+
+    // Nothing assigns a score group.
+    [[nodiscard]] int ScoreGroup() const override { return 0; }
+    Quillfern::Core::Event<int>& OnLevelCompleted() override { return _levelCompleted; }
+    // The button's rectangle is not used.
+    void PlayLevelRequested(const QT::TournamentsPlayButtonRect& /*playButton*/) override {
+        if (_playRequested) _playRequested();
+    }
+    void LevelCompleted(int score) { _levelCompleted.Raise(score); }
+
+private:
+    std::function<void()> _playRequested;
+    Quillfern::Core::Event<int> _levelCompleted;
+};
+
+class TournamentsUiAdapter final : public QT::ITournamentsUiAdapter {
+public:
+    // `canShowPopUp` tells whether the current scene and top window allow a
+    // tournaments popup now; without it no popup shows.
+    TournamentsUiAdapter(QT::TournamentsController& controller, std::function<bool()> canShowPopUp)
+        : _controller(controller), _canShowPopUp(std::move(canShowPopUp)) {}
+
+    Quillfern::UI::IWindowsManager* GetWindowsManager() override { return _windowsManager; }
+    // With a current tournament, shows the module's pending popup when the
+    // screen allows it; otherwise keeps the request for a later one.
+    void RequestShowPopUp() override;
+    void CancelRequestShowPopup() override { _needShowPopup = false; }
+    void OnLeaderboardsOpened() override {}
+    void OnLeaderboardsClosed() override {}
+
+    void SetWindowsManager(Quillfern::UI::IWindowsManager* manager) { _windowsManager = manager; }
+    [[nodiscard]] bool NeedShowPopup() const { return _needShowPopup; }
+
+private:
+    QT::TournamentsController& _controller;
+    std::function<bool()> _canShowPopUp;
+    Quillfern::UI::IWindowsManager* _windowsManager = nullptr;
+    bool _needShowPopup = false;
+};
+
+class TournamentsSoundsAdapter final : public QT::ITournamentsSoundsAdapter {
+public:
+    explicit TournamentsSoundsAdapter(Core::Data::AudioManager* audio) : _audio(audio) {}
+    // The click plays the button click; nothing else plays.
+    void SoundRequested(QT::TournamnetsSoundPlacement placement) override;
+
+private:
+    Core::Data::AudioManager* _audio;
+};
+
+// Medal claims go to the awards module the game's awards manager holds.
+class TournamentsAwardsBridge final : public QT::ITournamentsAwards {
+public:
+    explicit TournamentsAwardsBridge(std::weak_ptr<Awards::HarrowdeckAwardsManager> awards)
+        : _awards(std::move(awards)) {}
+    void ClaimAward(const QT::TournamentsClaimAwardModel& claim) override;
+
+private:
+    std::weak_ptr<Awards::HarrowdeckAwardsManager> _awards;
+};
+
+}  // namespace Harrowdeck::Adapters::Tournaments

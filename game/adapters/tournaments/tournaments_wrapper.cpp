@@ -1,0 +1,86 @@
+#include "game/adapters/tournaments/tournaments_wrapper.h"
+
+#include <utility>
+
+#include "game/session/harrowdeck_game.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/event/tournaments_event_controller.h"
+#include "sdk/tournaments/integration/tournaments_initialization_data.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/model/tournament_event.h"
+
+namespace Harrowdeck::Adapters::Tournaments {
+
+TournamentsWrapper::~TournamentsWrapper() = default;
+
+void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> controller,
+                              std::shared_ptr<QT::TournamentsSettings> settings, TournamentsHost host,
+                              Session::GamesManager* games) {
+    if (_isInited || !controller) return;
+    _controller = std::move(controller);
+    _ui = std::make_shared<TournamentsUiAdapter>(*_controller, std::move(host.CanShowPopUp));
+    _sender = std::make_shared<TournamentsAppStateSender>(std::move(host.PlayRequested));
+    _highScoreTotal = std::move(host.HighScoreTotal);
+    if (games) {
+        _gamesToken = games->SubscribeManagedGameChange(
+            [this](const Session::GamesManager::GamePtr& game) { OnGameChanged(game); });
+    }
+    auto data = std::make_shared<QT::TournamentsInitializationData>(
+        _sender, _ui, std::make_shared<TournamentsSoundsAdapter>(host.Audio), host.DataProvider, host.LocalStorage,
+        host.RequestsProvider, host.IsTablet, host.AbController, host.ResourcesProvider,
+        std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
+        host.Zendesk);
+    data->AppVersion = std::move(host.AppVersion);
+    _controller->Initialize(std::move(data), std::move(settings));
+    _isInited = true;
+}
+
+bool TournamentsWrapper::HasActiveAndVisibleTournament() const {
+    if (!_isInited) return false;
+    const auto* events = _controller->Events();
+    return events && events->HasActiveAndVisibleTournament();
+}
+
+void TournamentsWrapper::ShowPendingPopUp() {
+    if (_isInited) _ui->RequestShowPopUp();
+}
+
+void TournamentsWrapper::LevelCompleted(int score) {
+    if (_isInited) _sender->LevelCompleted(score);
+}
+
+void TournamentsWrapper::SetWindowsManager(Quillfern::UI::IWindowsManager* manager) {
+    if (_isInited) _ui->SetWindowsManager(manager);
+}
+
+void TournamentsWrapper::OnGameChanged(const Session::GamesManager::GamePtr& game) {
+    _stateToken.Reset();
+    if (!game) return;
+    std::weak_ptr<Session::HarrowdeckGame> weak = game;
+    _stateToken = game->SubscribeGameStateChanged([this, weak](Harrowdeck::Core::GameState state) {
+        const auto live = weak.lock();
+        if (live && state == Harrowdeck::Core::GameState::Finished) OnGameFinished(*live);
+    });
+}
+
+void TournamentsWrapper::OnGameFinished(const Session::HarrowdeckGame& game) {
+    using Harrowdeck::Core::GameMode;
+    switch (game.Mode()) {
+        case GameMode::HighScore:
+            // A won stage goes on to the next; the run's total counts once it is lost.
+            if (game.Result == Harrowdeck::Core::GameResult::Lost && _highScoreTotal) LevelCompleted(_highScoreTotal());
+            break;
+        case GameMode::DailyChallenge:
+        case GameMode::LiveOps:
+        case GameMode::PreparationEvent:
+        case GameMode::Bramble:
+        case GameMode::StoryBook:
+            LevelCompleted(game.Stats.Score);
+            break;
+        case GameMode::Random:
+        case GameMode::Tutorial:
+            break;
+    }
+}
+
+}  // namespace Harrowdeck::Adapters::Tournaments

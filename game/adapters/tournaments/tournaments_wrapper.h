@@ -1,0 +1,109 @@
+#pragma once
+// TournamentsWrapper: the one owner of the tournaments module in the game.
+// It says whether tournaments run, starts the module once, reports each
+// finished game's score to it and passes the game's requests for the
+// module's pending popups on. Until Init every operation but
+// AreTournamentEnabled does nothing. Main thread only.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/adapters/tournaments/tournaments_host_adapters.h"
+#include "game/session/core/games_manager.h"
+#include "sdk/core/subscription.h"
+
+namespace Quillfern::DataManagement {
+class IDataProvider;
+}
+namespace Quillfern::LocalData {
+class LocalStorage;
+}
+namespace Quillfern::Backend {
+class IWebRequestProvider;
+}
+namespace Quillfern::VEXA {
+class ResourcesProvider;
+}
+namespace Quillfern::Native {
+class IConfigController;
+class IQuillAbController;
+class IQuillAppController;
+class IQuillZendesk;
+}  // namespace Quillfern::Native
+namespace Quillfern::Tournaments {
+class TournamentsSettings;
+}
+
+namespace Harrowdeck::Adapters::Tournaments {
+
+// What the game hands the module at Init.
+struct TournamentsHost {
+    std::shared_ptr<Quillfern::DataManagement::IDataProvider> DataProvider;
+    std::shared_ptr<Quillfern::LocalData::LocalStorage> LocalStorage;
+    std::shared_ptr<Quillfern::Backend::IWebRequestProvider> RequestsProvider;
+    std::shared_ptr<Quillfern::Native::IQuillAbController> AbController;
+    std::shared_ptr<Quillfern::VEXA::ResourcesProvider> ResourcesProvider;
+    std::shared_ptr<Quillfern::Native::IQuillAppController> AppController;
+    std::shared_ptr<Quillfern::Native::IConfigController> ConfigController;
+    std::shared_ptr<Quillfern::Native::IQuillZendesk> Zendesk;
+    std::weak_ptr<Awards::HarrowdeckAwardsManager> Awards;
+    Core::Data::AudioManager* Audio = nullptr;
+    bool IsTablet = false;
+    std::function<std::string()> AppVersion;
+    // The high-score run's total, reported when a high-score game is lost.
+    std::function<int()> HighScoreTotal;
+    // Opens a game for the module's play buttons.
+    std::function<void()> PlayRequested;
+    // Whether the current scene and top window allow a tournaments popup.
+    std::function<bool()> CanShowPopUp;
+};
+
+class TournamentsWrapper {
+public:
+    static constexpr const char* TournamentsScreenId = "tournament_screen";
+    // The window types of the module's end-of-tournament popups.
+    static constexpr std::array<const char*, 2> TournamentFinishedPopupTypes{"TournamentsNextTimePopUpVc",
+                                                                             "TournamentsFinishedWithAwards"};
+
+    // `enabledSwitch` reads the remote "tournaments_enabled" (default 1).
+    explicit TournamentsWrapper(std::function<bool()> enabledSwitch) : _enabledSwitch(std::move(enabledSwitch)) {}
+    ~TournamentsWrapper();
+    TournamentsWrapper(const TournamentsWrapper&) = delete;
+    TournamentsWrapper& operator=(const TournamentsWrapper&) = delete;
+
+    [[nodiscard]] bool AreTournamentEnabled() const { return !_enabledSwitch || _enabledSwitch(); }
+    // Once: creates the adapters, follows `games`' current game and starts
+    // the module with them (its own settings may still keep it disabled).
+    void Init(std::shared_ptr<Quillfern::Tournaments::TournamentsController> controller,
+              std::shared_ptr<Quillfern::Tournaments::TournamentsSettings> settings, TournamentsHost host,
+              Session::GamesManager* games);
+
+    [[nodiscard]] bool IsInited() const { return _isInited; }
+    [[nodiscard]] const std::shared_ptr<Quillfern::Tournaments::TournamentsController>& TournamentsController() const {
+        return _controller;
+    }
+    [[nodiscard]] bool HasActiveAndVisibleTournament() const;
+    // The app-state sender the module hears games from; null before Init.
+    [[nodiscard]] const std::shared_ptr<TournamentsAppStateSender>& AppStateSender() const { return _sender; }
+    [[nodiscard]] bool NeedShowPopup() const { return _ui && _ui->NeedShowPopup(); }
+    void ShowPendingPopUp();
+    void LevelCompleted(int score);
+    void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
+
+private:
+    void OnGameChanged(const Session::GamesManager::GamePtr& game);
+    void OnGameFinished(const Session::HarrowdeckGame& game);
+
+    std::function<bool()> _enabledSwitch;
+    bool _isInited = false;
+    std::shared_ptr<Quillfern::Tournaments::TournamentsController> _controller;
+    std::shared_ptr<TournamentsUiAdapter> _ui;
+    std::shared_ptr<TournamentsAppStateSender> _sender;
+    std::function<int()> _highScoreTotal;
+    Quillfern::Core::Subscription _gamesToken;
+    Quillfern::Core::Subscription _stateToken;
+};
+
+}  // namespace Harrowdeck::Adapters::Tournaments

@@ -1,0 +1,96 @@
+// The wrapper over the real module root and the stand-in SDK.
+#include "game/adapters/tournaments/tournaments_wrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/integration/tournaments_initialization_data.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+
+namespace Harrowdeck::Adapters::Tournaments {
+namespace {
+
+class TournamentsWrapperTest : public Quillfern::Tournaments::Testing::TournamentsHostFixture {
+protected:
+    TournamentsHost Host() {
+        TournamentsHost host;
+        host.DataProvider = Prefs;
+        host.LocalStorage = Storage;
+        host.RequestsProvider = Requests;
+        host.AbController = Ab;
+        host.ResourcesProvider = Resources;
+        host.AppController = App;
+        host.ConfigController = Config;
+        host.Zendesk = Desk;
+        host.AppVersion = [] { return std::string("2.0.0"); };
+        host.CanShowPopUp = [this] { return CanShow; };
+        return host;
+    }
+    bool CanShow = true;
+};
+
+TEST_F(TournamentsWrapperTest, TheSwitchDecidesAndAnUninitialisedWrapperDoesNothing) {
+    bool enabled = false;
+    TournamentsWrapper wrapper([&] { return enabled; });
+    EXPECT_FALSE(wrapper.AreTournamentEnabled());
+    enabled = true;
+    EXPECT_TRUE(wrapper.AreTournamentEnabled());
+    EXPECT_FALSE(wrapper.IsInited());
+    EXPECT_EQ(wrapper.TournamentsController(), nullptr);
+    EXPECT_FALSE(wrapper.HasActiveAndVisibleTournament());
+    EXPECT_FALSE(wrapper.NeedShowPopup());
+    wrapper.ShowPendingPopUp();
+    wrapper.LevelCompleted(10);
+    wrapper.SetWindowsManager(nullptr);
+    EXPECT_EQ(wrapper.AppStateSender(), nullptr);
+}
+
+TEST_F(TournamentsWrapperTest, InitStartsTheModuleOnceWithTheGamesAdapters) {
+    // The module's own switch keeps it off, so nothing is sent.
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}, {"tournaments_enabled", 0}});
+    TournamentsWrapper wrapper({});
+    auto root = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    wrapper.Init(root, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), Host(), nullptr);
+    ASSERT_TRUE(wrapper.IsInited());
+    EXPECT_EQ(wrapper.TournamentsController(), root);
+    EXPECT_FALSE(root->IsEnabled());
+
+    auto other = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    wrapper.Init(other, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), Host(), nullptr);
+    EXPECT_EQ(wrapper.TournamentsController(), root);
+
+    std::vector<int> scores;
+    auto token = wrapper.AppStateSender()->OnLevelCompleted().Subscribe([&](int s) { scores.push_back(s); });
+    wrapper.LevelCompleted(420);
+    EXPECT_EQ(scores, std::vector<int>{420});
+    EXPECT_EQ(wrapper.AppStateSender()->ScoreGroup(), 0);
+
+    // Without a current tournament a popup request is dropped.
+    wrapper.ShowPendingPopUp();
+    EXPECT_FALSE(wrapper.NeedShowPopup());
+}
+
+TEST_F(TournamentsWrapperTest, AnEnabledModuleGetsTheHostRecord) {
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}, {"tournaments_enabled", 1}});
+    TournamentsWrapper wrapper({});
+    auto root = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    wrapper.Init(root, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), Host(), nullptr);
+    ASSERT_TRUE(root->IsEnabled());
+    const auto& data = *root->Data();
+    EXPECT_EQ(data.AppStateSender, wrapper.AppStateSender());
+    EXPECT_NE(data.UiAdapter, nullptr);
+    EXPECT_NE(data.SoundsAdapter, nullptr);
+    EXPECT_NE(data.AwardsManager, nullptr);
+    EXPECT_EQ(data.LocalStorage, Storage);
+    ASSERT_TRUE(data.AppVersion);
+    EXPECT_EQ(data.AppVersion(), "2.0.0");
+    // A claim with the game's awards manager gone is dropped.
+    data.AwardsManager->ClaimAward({3001, Quillfern::Tournaments::TournamentsAwardType::Event, true, std::nullopt});
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Adapters::Tournaments
