@@ -61,15 +61,6 @@ protected:
         TableApp::TearDown();
         Engine::NetworkReachability::SetOverride(std::nullopt);
     }
-    // Frames until `done`, for at most a few seconds of real time: the server answers from its own threads.
-    bool RunUntilAnswered(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump.Step(Frame);
-        }
-        return true;
-    }
     void OpenMeTab() {
         ASSERT_NE(MainMenu(), nullptr);
         for (const auto& tab : MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {

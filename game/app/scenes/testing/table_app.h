@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +137,17 @@ protected:
             },
             600));
         pump.Step(Frame);
+    }
+
+    // Frames until `done`, for at most a few seconds of real time: a stand-in server answers
+    // from its own threads.
+    bool RunUntilAnswered(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            pump.Step(Frame);
+        }
+        return true;
     }
 
     // Starts the app and runs frames until the main menu is on screen; a first launch's
