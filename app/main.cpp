@@ -108,7 +108,8 @@ Harrowdeck::App::RootSettings RootSettingsOf(const App::Options& options) {
         std::filesystem::path(Engine::AppPaths::AppDataPath()) / "sound" / "sound_settings.json";
     settings.SoundsDir = SoundsDir();
     settings.LevelsDir = LevelsDir();
-    settings.ConfigsDir = PackedConfigsDir();
+    settings.PackedTablesDir = PackedConfigsDir();
+    settings.ConfigsDir = configs;
     settings.Audio = OpenAudio();
     return settings;
 }

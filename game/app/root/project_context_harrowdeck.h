@@ -116,10 +116,12 @@ struct RootSettings {
     std::filesystem::path SoundSettingsFile;
     std::filesystem::path SoundsDir;
     std::shared_ptr<Engine::AudioSystem> Audio;
-    // The level packages (KlondikeLevels.qfr) and the packed tables (the
-    // win-rate table's binary form); an empty levels folder binds no deal sources.
+    // The level packages (KlondikeLevels.qfr); an empty levels folder binds no deal sources.
     std::filesystem::path LevelsDir;
-    // The packaged settings files (coins_settings.json...); empty: "configs" beside the templates folder.
+    // The tables packed at build time (the win-rate table's binary form).
+    std::filesystem::path PackedTablesDir;
+    // The packaged settings files (coins_settings.json, IAPs_GP.json...); empty: "configs" beside the
+    // templates folder.
     std::filesystem::path ConfigsDir;
     // The folder the resources loader reads packaged assets from; empty: the app's data folder.
     std::filesystem::path ResourcesDir;

@@ -343,7 +343,7 @@ void ProjectContextHarrowdeck::BindDealSources() {
         _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
     auto& services = *_sessionServices;
     // The sources read the session's win rates: they live as long as the session services.
-    services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.ConfigsDir, persistent,
+    services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.PackedTablesDir, persistent,
                                                              services.Values, _eventManager.get(), *services.Session);
     BindNoted<RootDealSources>("RootDealSources", Member(_sessionServices, *services.DealSources));
 }

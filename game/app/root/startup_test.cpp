@@ -23,6 +23,7 @@
 #include "game/app/utils/autolock_controller.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/testing/memory_stores.h"
+#include "game/shop/store/harrowdeck_store_controller.h"
 #include "game/tools/log_viewer/error_popup.h"
 #include "game/tools/log_viewer/log_viewer.h"
 #include "hd_source_dir.h"
@@ -279,6 +280,21 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep);
     Quillfern::Core::ProjectContext::GetInstance<AutolockController>()->SetAutolock(true);
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::SystemSetting);
+}
+
+// An undamaged install reports nothing, and the shop reads the packaged
+// settings files: its products, contents and coin rewards, not the fallbacks.
+TEST_F(StartupTest, AnUndamagedStartReportsNothingAndTheShopSellsThePackagedProducts) {
+    auto& root = StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    ASSERT_TRUE(RunUntil([&root] { return AdsCallbackRan(root); }));
+    for (const auto& [name, json] : Events()) EXPECT_NE(name, "game_handled_exception") << json;
+    auto store = Quillfern::Core::ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
+    ASSERT_NE(store, nullptr);
+    const auto coins = store->GetProductInfoByStoreId("harrowdeck.coins.1");
+    ASSERT_NE(coins, nullptr) << "the packaged product file was not read";
+    EXPECT_EQ(coins->ProductAmount, 1000);
+    EXPECT_FALSE(store->ShopData().CoinsIds.empty()) << "the packaged shop settings were not read";
 }
 
 TEST_F(StartupTest, AFirstLaunchGoesStraightToTheTutorialAndALaterOneThroughTheMenu) {

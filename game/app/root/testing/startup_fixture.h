@@ -70,7 +70,8 @@ protected:
         s.SoundSettingsFile = fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json";
         s.SoundsDir = fs::path(HD_BUILD_DIR) / "data/sounds";
         s.LevelsDir = fs::path(HD_BUILD_DIR) / "data/levels";
-        s.ConfigsDir = fs::path(HD_BUILD_DIR) / "data/configs";
+        s.PackedTablesDir = fs::path(HD_BUILD_DIR) / "data/configs";
+        s.ConfigsDir = fs::path(HD_SOURCE_DIR) / "data/configs";
         return s;
     }
     // A new engine world with a stand-in game scene, the stand-in SDK
