@@ -24,6 +24,7 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_toast_settings.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -591,17 +592,12 @@ std::string DailyChallengeCalendarWindow::GetLocalization(const std::string& key
 UI::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
     // The texts follow the reachability of the moment, not the kind asked for.
     const bool online = IsOnline();
-    using ThemedParts::Color;
-    return UI::ToastControllerSettings(
+    return DailyChallengeToastSettings(
         GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
-        GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"),
-        [this] {
+        GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"), [this] {
             PlayClick();
             CloseToast();
-        },
-        Color("toast_background"), Color("dc_toast_offline_icon_background"), Color("dc_toast_offline_icon"),
-        Color("toast_title_text"), Color("toast_description_text"), Color("toast_cross_icon_background"),
-        Color("toast_cross_icon"));
+        });
 }
 
 void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type) {
