@@ -86,6 +86,7 @@ void DailyChallengeCalendarWindow::OnInit() {
             return BuildDailyChallengeCalendarMonth(parent);
         };
     }
+    FindAnimationParts();
     ApplyLocalization("");
     UpdateScrollData();
 }
@@ -124,7 +125,9 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
         record->ToastRequest = [this](const Engine::DateTime& m, DailyChallengeToastType type) {
             OnToastRequest(m, type);
         };
-        record->CupImageStateChanged = [](const Engine::DateTime&, bool, bool) {};
+        record->CupImageStateChanged = [this](const Engine::DateTime& m, bool state, bool immediate) {
+            OnCupImageStateChanged(m, state, immediate);
+        };
         record->UpdateLayout = [this](float top, float bottom, float y) { OnUpdateButtonPosition(top, bottom, y); };
         record->CompletedLevelDate = calendar->IsLevelCompleted ? calendar->CurrentLevelDate : Engine::DateTime();
         _scrollData.push_back(record);
@@ -164,6 +167,7 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clear) {
     _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
     SetArrows(i, false);
     _list->SetData(&_scrollData, p, clear);
+    UpdateBackFlaresAlpha(true);
     auto& record = static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(i)]);
     record.SetCupImageRequired(true);
     DailyChallengeAnalytics::DailyChallengeMonthShow(record.MonthDate, CalendarMoving::show_calendar);
@@ -309,6 +313,8 @@ void DailyChallengeCalendarWindow::OnDestroyed() {
 
 void DailyChallengeCalendarWindow::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
     UI::AbstractWindowViewController::OnOrientationChanged(orientation);
+    // The flight's ends were measured for the old orientation: it ends at once.
+    CompletedStarFlyAnimation();
     UpdateOrientation();
     StartRoutine([](DailyChallengeCalendarWindow* self) -> Engine::Routine {
         co_await Engine::Wait::Frames(2);
@@ -377,6 +383,7 @@ void DailyChallengeCalendarWindow::MoveToPage(int index, CalendarMoving moving) 
         DailyChallengeAnalytics::DailyChallengeMonthShow(record.MonthDate, moving);
     }
     SetArrows(index, true);
+    UpdateBackFlaresAlpha(false);
     if (_controller) _controller->DisableAutorotation();
     _list->JumpToDataIndex(index, Constants::CalendarPagesMovingTweenDuration, [this](int i) { JumpCompleted(i); });
 }
@@ -561,6 +568,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const std::shared_ptr<const D
 void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float bottom, float y) {
     if (GameObjectOrNull() == nullptr || GetGameObject().IsDestroyPending()) return;
     if (_top) _top->SetSizeDelta({0, top});
+    if (_flaresRect) _flaresRect->SetSizeDelta({0, top});
     if (_bottom) _bottom->SetSizeDelta({0, bottom});
     if (!_playButtonParent) return;
     _playButtonParent->SetAnchoredPosition({0, -y});

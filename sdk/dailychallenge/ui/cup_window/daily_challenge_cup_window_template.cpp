@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
@@ -67,6 +68,8 @@ DailyChallengeCupImage* AddDailyChallengeCupWindowCup(Engine::GameObject& slot) 
     cup->SetActive(false);
     auto picture = Themed(*T::Stretched(*cup, "Picture"), "cup_locked");
     auto placeholder = Themed(*T::Stretched(*cup, "Placeholder"), "dc_calendar_placeholder");
+    // The loader slides across the placeholder and is clipped to it.
+    placeholder->GetGameObject().AddComponent<Engine::UI::RectMask2D>();
     auto loader = Themed(*T::Stretched(placeholder->GetGameObject(), "Loader"), "dc_calendar_placeholder_loading");
     auto offline =
         Themed(*T::Centered(placeholder->GetGameObject(), "Offline", {40, 40}), "dc_calendar_placeholder_offline_icon");

@@ -26,6 +26,7 @@
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/ui/cup_window/testing/daily_challenge_device_screen.h"
 #include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
@@ -37,6 +38,7 @@ namespace {
 
 using Engine::DateTime;
 using Ctx = DailyChallengeContext;
+using Testing::MakeDeviceScreen;
 
 Engine::Color Theme(const char* key) {
     Themes::Color c;
@@ -66,17 +68,7 @@ protected:
     }
     void OpenScreen(const char* profile) {
         CloseScreen();
-        const auto* device = Engine::FindDeviceProfile(profile);
-        Engine::Screen::SetProfile(*device);
-        Screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
-        Engine::Screen::SetProfile(*device);
-        Quillfern::Core::ScreenUtils::Reset();
-        Quillfern::Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Quillfern::Core::SafeAreaDetectorEngine>());
-        auto scaler = Screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
-        scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
-        Screen->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
-        Screen->Step();
+        Screen = MakeDeviceScreen(profile);
         Screen->AddViewController(BuildDailyChallengeCupWindow());
         Screen->Start();
         HostSide->Manager = Screen->manager;
