@@ -309,7 +309,11 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayB
     if (!cell) return;
     auto& marker = _selection->GetTransform();
     marker.SetParent(cell, Engine::WorldPositionStays::No);
-    if (day.UseDefaultSelection()) {
+    // The default sprite behind the cell; the picture's frame in front of it.
+    const bool useDefault = day.UseDefaultSelection();
+    if (auto disc = _selection->GetComponent<Engine::UI::Image>()) disc->SetEnabled(useDefault);
+    if (auto* frame = UI::FindObject(*this, "PictureFrame")) frame->SetActive(!useDefault);
+    if (useDefault) {
         marker.SetAsFirstSibling();
     } else {
         marker.SetAsLastSibling();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
 namespace Quillfern::DailyChallenge {
@@ -145,6 +146,36 @@ TEST_F(DailyChallengeCalendarWindowTest, TheFirstOpeningShowsTheTutorialAndSaves
         auto* title = UI::FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(top), "Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->GetText(), Language->GetValueByKey("dc_tutorial_title"));
+    }
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, WithTheDealsPicturesADoneDayShowsItsPreviewOnPhoneAndTablet) {
+    Settings->SetUseCustomImagesForDays(true);
+    auto previews = std::make_shared<Testing::Previews>();
+    PreviewProvider = previews;
+    for (const char* device : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(device);
+        previews->Asked.clear();
+        OpenScreen(device);
+        auto& window = Open();
+        auto& done = dynamic_cast<DailyChallengeCalendarDayImageBehaviour&>(Cell(window, 10));
+        EXPECT_TRUE(done.IsPlaceholderShown());
+        previews->Answer(3, Testing::Previews::Picture({200, 60, 40, 255}));
+        previews->Answer(10, Testing::Previews::Picture());
+        Screen->Frames(2);
+        EXPECT_TRUE(done.IsCompletedShown());
+        EXPECT_FALSE(done.IsNumberShown());
+        EXPECT_TRUE(Cell(window, 5).IsRingShown());
+        Tap(Cell(window, 10));
+        EXPECT_FALSE(window.GetSelectedDay()->UseDefaultSelection());
+        Screen->Frames(15);
+
+        Shot(std::string("DailyChallengeCalendar-pictures-") + device);
+        const auto safe = Engine::Screen::SafeArea();
+        UI::Testing::ExpectPixel(*LastShot, safe, UI::Testing::UiScreen::CentreOf(*done.Rect()),
+                                 Engine::Color::From({40, 90, 200, 255}), "the day's picture", 12);
+        UI::Testing::ExpectPixel(*LastShot, safe, UI::Testing::UiScreen::CentreOf(*Cell(window, 3).Rect()),
+                                 Engine::Color::From({200, 60, 40, 255}), "another day's picture", 12);
     }
 }
 

@@ -84,7 +84,7 @@ protected:
         Root = Engine::GameObject::Create("DailyChallenge")->AddComponent<DailyChallengeController>();
         Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, Language, nullptr,
                                                           HostSide, nullptr, nullptr, nullptr, nullptr, nullptr, false,
-                                                          HostSide));
+                                                          HostSide, PreviewProvider));
         Root->DataController()->Data().IsTutorialShown = tutorialShown;
         // March 2024, today the 15th: two days done, one started, today started.
         for (auto [day, progress] : {std::pair{3, 1.0F}, {5, 0.5F}, {10, 1.0F}, {15, 0.3F}}) {
@@ -117,10 +117,10 @@ protected:
         }
         return starts;
     }
-    DailyChallengeCalendarDayStarBehaviour& Cell(DailyChallengeCalendarWindow& window, int day) {
+    DailyChallengeCalendarDayAbstractBehaviour& Cell(DailyChallengeCalendarWindow& window, int day) {
         return *window.GetCurrentMonth()->Days().at(static_cast<size_t>(day - 1));
     }
-    void Tap(DailyChallengeCalendarDayStarBehaviour& cell) {
+    void Tap(DailyChallengeCalendarDayAbstractBehaviour& cell) {
         Screen->Click(UI::Testing::UiScreen::CentreOf(*cell.Rect()));
         Screen->Frames(2);
     }
@@ -135,6 +135,8 @@ protected:
     std::shared_ptr<Localization::LocalizationController> Language;
     std::shared_ptr<DailyChallengeSettings> Settings = std::make_shared<DailyChallengeSettings>();
     std::shared_ptr<WindowHost> HostSide = std::make_shared<WindowHost>();
+    // The host's preview pictures (none unless a test gives them).
+    std::shared_ptr<IDailyChallengeLevelPreviewProvider> PreviewProvider;
     std::unique_ptr<UI::Testing::UiScreen> Screen;
     Events::Core::CommonPopupsSceneSettings Popups;
     std::shared_ptr<DailyChallengeController> Root;
