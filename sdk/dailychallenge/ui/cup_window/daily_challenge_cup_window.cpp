@@ -159,6 +159,7 @@ void DailyChallengeCupWindow::ApplyLocalization(const std::string& languageCode)
     if (auto* label = UI::FindPart<Engine::UI::Text>(*this, "CollectLabel"))
         label->SetText(Localized(CollectKey, true));
     if (_settings.Month != Engine::DateTime()) UpdateDescription();
+    MirrorTexts();
     if (_toast) {
         const bool online = IsOnline();
         _toast->OnLanguageChange(
@@ -235,11 +236,15 @@ void DailyChallengeCupWindow::UpdateDescription() {
         settings.maxSize = settings.fontSize;
         _description->SetSettings(settings);
     }
-    if (arabic) {
-        auto scale = _description->GetTransform().LocalScale();
-        scale.x = -1;
-        _description->GetTransform().SetLocalScale(scale);
-        UI::FixArabicLines(_description, text);
+    if (arabic) UI::FixArabicLines(_description, text);
+    MirrorTexts();
+}
+
+void DailyChallengeCupWindow::MirrorTexts() {
+    // A window mirrored for a right-to-left language mirrors its texts back.
+    const bool mirrored = GetTransform().LocalScale().x < 0;
+    for (auto* label : {_title, _description, UI::FindPart<Engine::UI::Text>(*this, "CollectLabel")}) {
+        if (label) UI::ApplyMirroredLabelDirection(*label, mirrored, Engine::HorizontalAlignment::Center, 1);
     }
 }
 

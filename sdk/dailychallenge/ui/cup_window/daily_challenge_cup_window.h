@@ -124,6 +124,7 @@ private:
     void DestroyParticles();
     void SetCanvasesEnabled(bool enabled);
     void UpdateDescription();
+    void MirrorTexts();
     void CloseToast();
     [[nodiscard]] UI::ToastControllerSettings GetToastSettings();
     [[nodiscard]] std::string Localized(const std::string& key, bool diacritics) const;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +60,9 @@ class DailyChallengeCupWindowTest : public Testing::DailyChallengeFolderTest {
 protected:
     void SetUp() override {
         DailyChallengeFolderTest::SetUp();
-        Language = Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, "en");
+        Language = Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, LanguageCode());
     }
+    [[nodiscard]] virtual const char* LanguageCode() const { return "en"; }
     void TearDown() override {
         CloseScreen();
         Engine::NetworkReachability::SetOverride(std::nullopt);
@@ -289,6 +291,37 @@ TEST_F(DailyChallengeCupWindowTest, ARotationDuringTheAnimationHidesTheParticles
     EXPECT_FALSE(window.Particles()->ActiveSelf());
     Seconds(1);
     EXPECT_FALSE(window.Particles()->ActiveSelf());
+}
+
+class DailyChallengeCupWindowArabicTest : public DailyChallengeCupWindowTest {
+protected:
+    [[nodiscard]] const char* LanguageCode() const override { return "ar"; }
+};
+
+TEST_F(DailyChallengeCupWindowArabicTest, TheMirroredFlightStartsWithANegatedWidthAndLandsUpright) {
+    OpenScreen("phone-portrait");
+    auto& window = OpenCup();
+    Screen->Frames(2);
+    auto& cup = RectOf(*window.CupPicture());
+    EXPECT_LT(cup.SizeDelta().x, 0) << "the window is mirrored: the cup's own mirror undoes it";
+    Seconds(1.1F);
+    EXPECT_LT(cup.SizeDelta().x, 0);
+    EXPECT_NEAR(std::abs(cup.SizeDelta().x), UI::FindRect(window, "CupSlot")->GetRect().width, 0.5F);
+    // The description is shaped, and reads as it is whether or not the window mirrors itself.
+    const auto plain = Language->GetValueByKey("dc_complete_reward");
+    EXPECT_FALSE(window.Description()->GetText().empty());
+    EXPECT_EQ(window.Description()->GetText().find("{0}"), std::string::npos);
+    EXPECT_NE(window.Description()->GetText(), plain);
+    EXPECT_EQ(window.Description()->GetTransform().LocalScale().x * window.GetTransform().LocalScale().x, 1);
+    Shot("DailyChallengeCupWindow-arabic-phone-portrait");
+    const auto text = window.Description()->Rect().GetWorldCorners();
+    int lit = 0;
+    for (float x = text[0].x + 2; x < text[2].x - 2; x += 3) {
+        const auto p =
+            LastShot->GetPixel(static_cast<int>(x), Screen->height - 1 - static_cast<int>((text[0].y + text[2].y) / 2));
+        lit += p.r > 150 && p.g > 150 && p.b > 150;
+    }
+    EXPECT_GT(lit, 3) << "the description is drawn";
 }
 
 }  // namespace
