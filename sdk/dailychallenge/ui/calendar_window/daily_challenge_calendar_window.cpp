@@ -305,6 +305,12 @@ void DailyChallengeCalendarWindow::OnUnload() {
 }
 
 void DailyChallengeCalendarWindow::OnDestroyed() {
+    // The tweens' callbacks may hold the window's owners: let go of them.
+    _fade.reset();
+    _starFlySequence.reset();
+    _starMaskSequence.reset();
+    _flaresStateChangeSequence.reset();
+    _backFlaresSequence.reset();
     _dataChanged.Reset();
     _subscriptions.clear();
     if (_list) _list->RecycleAll();

@@ -178,9 +178,14 @@ void DailyChallengeCalendarWindow::PlayHide(UI::Callback hideLogic, UI::Callback
     _isLevelCompleted = false;
     if (_fade) _fade->Kill();
     _fade.reset();
-    auto finish = [hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-        if (hideLogic) hideLogic();
-        if (onComplete) onComplete();
+    // The callbacks hold the window's owners: the finished fade lets go of them.
+    auto callbacks =
+        std::make_shared<std::pair<UI::Callback, UI::Callback>>(std::move(hideLogic), std::move(onComplete));
+    auto finish = [callbacks] {
+        auto [hide, complete] = std::move(*callbacks);
+        *callbacks = {};
+        if (hide) hide();
+        if (complete) complete();
     };
     if (!_fadeImage) {
         finish();
@@ -310,13 +315,12 @@ Engine::Routine DailyChallengeCalendarWindow::StarFlyAnimation(Engine::DateTime 
         // The hole opens until the dark covers nothing.
         const float diagonal = std::hypot(canvas.x, canvas.y);
         const float a = (diagonal + std::abs(hole->SizeDelta().y)) * 1.2F;
-        auto mask = _invertedMask;
+        Engine::Handle<DailyChallengeAnimationInvertedMask> mask(*_invertedMask);
         auto sequence = Engine::Anim::Sequence::Create();
         sequence.Append(SizeTo(hole, {a, a}, Constants::StarFlyBackResizeDuration).SetEase(DefaultCurve()))
             .SetLink(GetGameObject())
             .OnComplete([mask] {
-                if (mask->Canvas) mask->Canvas->SetEnabled(false);
-                mask->GetGameObject().SetActive(false);
+                if (auto m = mask.Get()) SetShown(m.get(), m->Canvas, false);
             });
         _starMaskSequence = sequence;
     }

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/canvas_group.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
@@ -202,6 +204,25 @@ TEST_F(DailyChallengeCalendarAnimationsTest, TheFlaresGlowBehindTheCupOnScreen) 
     for (auto* flare : window.DynamicFlares()) EXPECT_FLOAT_EQ(flare->alpha, 0);
 }
 
+TEST_F(DailyChallengeCalendarAnimationsTest, WithTheDealsPicturesTheWinScreensPictureFliesIntoTheDay) {
+    Settings->SetUseCustomImagesForDays(true);
+    auto previews = std::make_shared<Testing::Previews>();
+    previews->WinScreenPicture = Testing::Previews::Picture({200, 60, 40, 255});
+    PreviewProvider = previews;
+    OpenScreen("phone-portrait");
+    HostSide->_progress.Raise(DateTime(2024, 3, 12), 1.0F);
+    auto& window = OpenWith(WinStar);
+    ASSERT_NE(window.FlyingObject(), nullptr);
+    EXPECT_EQ(window.FlyingObject()->GetGameObject().Name(), "FlyingObject");
+    EXPECT_EQ(previews->WinScreenAsked, (std::vector<int>{12}));
+    EXPECT_EQ(window.FlyingObject()->Image->Sprite(), previews->WinScreenPicture);
+    Seconds(1.6F);
+    EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
+    // Landed: the day asks the host for its own picture.
+    const auto asked = previews->AskedDays();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 12), asked.end());
+}
+
 TEST_F(DailyChallengeCalendarAnimationsTest, TheWindowFadesInAndTheWindowTakesInputAfterItsRoutine) {
     OpenScreen("tablet-landscape");
     auto& window = OpenWith(std::nullopt, 1);
@@ -213,6 +234,16 @@ TEST_F(DailyChallengeCalendarAnimationsTest, TheWindowFadesInAndTheWindowTakesIn
     EXPECT_FALSE(fade->GetGameObject().ActiveSelf());
     EXPECT_TRUE(window.IsSubscribed());
     Shot("DailyChallengeCalendar-flares-tablet-landscape");
+
+    // Closing fades out over 0.1 s before the window hides; the fade stays on.
+    Screen->manager->Back();
+    Screen->Frames(2);
+    EXPECT_TRUE(window.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(fade->GetGameObject().ActiveSelf());
+    EXPECT_LT(fade->GetColor().a, 1);
+    Seconds(0.15F);
+    EXPECT_FALSE(window.GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(fade->GetColor().a, 1);
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ public:
     void GetCalendarDayLevelPreview(const Date& date, SpriteCallback onComplete) override {
         Asked.emplace_back(date, std::move(onComplete));
     }
-    void GetWinScreenLevelPreview(const Date&, SpriteCallback) override {}
+    // The win screen's picture of a day: given at once when the test set one.
+    void GetWinScreenLevelPreview(const Date& date, SpriteCallback onComplete) override {
+        WinScreenAsked.push_back(date.Day());
+        if (WinScreenPicture) onComplete(WinScreenPicture);
+    }
     void UnloadSprite(const Date& date, Engine::UI::Image&) override { Unloaded.push_back(date.Day()); }
     // A small opaque picture.
     static std::shared_ptr<Engine::Sprite> Picture(Engine::Color32 color = {40, 90, 200, 255}) {
@@ -38,6 +42,8 @@ public:
     }
     std::vector<std::pair<Date, SpriteCallback>> Asked;
     std::vector<int> Unloaded;
+    std::vector<int> WinScreenAsked;
+    std::shared_ptr<Engine::Sprite> WinScreenPicture;
 };
 
 }  // namespace Quillfern::DailyChallenge::Testing
