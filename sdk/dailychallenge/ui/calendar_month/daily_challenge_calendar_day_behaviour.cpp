@@ -3,17 +3,36 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/core/constants.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/root/daily_challenge_host_interfaces.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::DailyChallenge {
+namespace {
+
+constexpr float CentreColorDuration = 0.2F;
+
+// A rectangle's size to `to` and back, over `duration` in all.
+void Pulse(Engine::UI::RectTransform* rect, Engine::Vector2 to, float duration, const Engine::GameObject& link) {
+    const auto from = rect->SizeDelta();
+    Engine::Anim::Float(0, 1, duration / 2, [rect, from, to](float t) { rect->SetSizeDelta(from + (to - from) * t); })
+        .SetEase(Engine::Anim::Ease::InOutCubic)
+        .SetLoops(2, Engine::Anim::LoopType::Yoyo)
+        .SetLink(link);
+}
+
+}  // namespace
+
+// ---- both kinds
 
 Engine::UI::RectTransform* DailyChallengeCalendarDayAbstractBehaviour::Rect() const {
     return dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
@@ -23,6 +42,18 @@ void DailyChallengeCalendarDayAbstractBehaviour::Awake() {
     _number = UI::FindPart<Engine::UI::Text>(*this, "Number");
     _button = GetComponent<Engine::UI::Button>();
     if (_button) _button->onClick.Add([this] { OnClick(); });
+    FindRingParts();
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::FindRingParts() {
+    _progressBar = UI::FindObject(*this, "ProgressBar");
+    if (!_progressBar) return;
+    _ringBack = UI::FindPart<Engine::UI::Image>(*this, "Back");
+    _ringFill = UI::FindPart<Engine::UI::Image>(*this, "Fill");
+    _knob = UI::FindObject(*this, "Knob");
+    _hole = UI::FindObject(*this, "Hole");
+    _holeSelected = UI::FindObject(*this, "HoleSelected");
+    _ringGraphics = {_ringFill, UI::FindPart<Engine::UI::Image>(*this, "KnobCap")};
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::OnDestroy() {
@@ -41,97 +72,117 @@ void DailyChallengeCalendarDayAbstractBehaviour::SetDateStyle(int /*day*/, bool 
     _number->SetSettings(settings);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::Awake() {
-    DailyChallengeCalendarDayAbstractBehaviour::Awake();
-    _progressBar = UI::FindObject(*this, "ProgressBar");
-    _ringBack = UI::FindPart<Engine::UI::Image>(*this, "Back");
-    _ringFill = UI::FindPart<Engine::UI::Image>(*this, "Fill");
-    _knob = UI::FindObject(*this, "Knob");
-    _hole = UI::FindObject(*this, "Hole");
-    _holeSelected = UI::FindObject(*this, "HoleSelected");
-    _ringGraphics = {_ringFill, UI::FindPart<Engine::UI::Image>(*this, "KnobCap")};
-    _completedBack = UI::FindObject(*this, "CompletedBack");
-    _winStar = UI::FindObject(*this, "WinStar");
+void DailyChallengeCalendarDayAbstractBehaviour::CalculateDatePosition(int /*day*/) {
+    // The number is one centred text: both digits of a two-digit day meet in the middle.
+    if (auto* rect = _number ? dynamic_cast<Engine::UI::RectTransform*>(&_number->GetTransform()) : nullptr) {
+        rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+    }
 }
 
-bool DailyChallengeCalendarDayStarBehaviour::IsStarted() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsStarted() const {
     return _data && _data->Progress > 0 && _data->Progress < 1 && !_isLocked;
 }
 
-bool DailyChallengeCalendarDayStarBehaviour::IsShownComplete() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsShownComplete() const {
     return _data && _data->IsComplete() && !_data->IgnoreProgressForAnimation;
 }
 
-void DailyChallengeCalendarDayStarBehaviour::SetData(DailyChallengeCalendarDayViewData* data,
-                                                     const Engine::DateTime& today, bool isSelected) {
+void DailyChallengeCalendarDayAbstractBehaviour::StoreData(DailyChallengeCalendarDayViewData* data,
+                                                           const Engine::DateTime& today, bool isSelected) {
     _data = data;
     _isLocked = data && data->Date > today;
+    // The month page moves its marker here, without sound.
     if (isSelected && data && data->OnClick) data->OnClick(*this, false);
     _isSelected = isSelected;
-    UpdateState();
-    UpdateProgress();
 }
 
-void DailyChallengeCalendarDayStarBehaviour::DisableSelection() {
+void DailyChallengeCalendarDayAbstractBehaviour::DisableSelection() {
     _isSelected = false;
     UpdateState();
 }
 
-void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
-    if (!_data || !_data->ColorConfig) return;
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateNumber(bool shown) {
+    const int day = _data->Date.Day();
+    SetDate(day);
+    SetDateStyle(day, !_isLocked);
+    CalculateDatePosition(day);
+    if (!_number) return;
+    _number->GetGameObject().SetActive(shown);
     const auto& colors = *_data->ColorConfig;
-    const bool shownComplete = IsShownComplete();
-    SetDate(_data->Date.Day());
-    SetDateStyle(_data->Date.Day(), !_isLocked);
-    if (_number) _number->GetGameObject().SetActive(!shownComplete || _isLocked);
-    if (IsStarted()) {
-        if (_progressBar) _progressBar->SetActive(true);
-        if (_ringBack) {
-            _ringBack->SetColor(_isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
-        }
-        for (auto* graphic : _ringGraphics) {
-            if (graphic)
-                graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
-        }
-        if (_hole) _hole->SetActive(!_isSelected);
-        if (_holeSelected) _holeSelected->SetActive(_isSelected);
-        if (_completedBack) _completedBack->SetActive(false);
-    } else if (_progressBar) {
-        _progressBar->SetActive(false);
-    }
-    if (_completedBack && !IsStarted()) _completedBack->SetActive(shownComplete && !_isLocked);
-    if (_number) {
-        _number->SetColor(_isSelected ? colors.ColorDaySelected
-                          : _isLocked ? colors.ColorDayLocked
-                                      : colors.ColorDayUnlocked);
-    }
+    _number->SetColor(_isSelected ? colors.ColorDaySelected
+                      : _isLocked ? colors.ColorDayLocked
+                                  : colors.ColorDayUnlocked);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::UpdateProgress() {
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateRing() {
+    if (!IsStarted()) {
+        if (_progressBar) _progressBar->SetActive(false);
+        return;
+    }
+    if (!_progressBar) return;
+    const auto& colors = *_data->ColorConfig;
+    _progressBar->SetActive(true);
+    if (_ringBack)
+        _ringBack->SetColor(_isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
+    for (auto* graphic : _ringGraphics) {
+        if (graphic) graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
+    }
+    if (_hole) _hole->SetActive(!_isSelected);
+    if (_holeSelected) _holeSelected->SetActive(_isSelected);
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateProgress() {
     if (!IsStarted() || !_progressBar || !_progressBar->ActiveSelf()) return;
     const float fill = std::clamp(_data->Progress, 0.0F, Constants::ProgressBarMaxProgressValue);
     if (_ringFill) _ringFill->SetFillAmount(fill);
     if (_knob) _knob->GetTransform().SetLocalEulerAngles({0, 0, -360 * fill});
 }
 
-float DailyChallengeCalendarDayStarBehaviour::ProgressFill() const {
+float DailyChallengeCalendarDayAbstractBehaviour::ProgressFill() const {
     return _ringFill ? _ringFill->FillAmount() : 0;
 }
-bool DailyChallengeCalendarDayStarBehaviour::IsRingShown() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsRingShown() const {
     return _progressBar && _progressBar->ActiveSelf();
 }
-bool DailyChallengeCalendarDayStarBehaviour::IsCompletedShown() const {
-    return _completedBack && _completedBack->ActiveSelf();
+bool DailyChallengeCalendarDayAbstractBehaviour::IsNumberShown() const {
+    return _number && _number->GetGameObject().ActiveSelf();
 }
-Engine::Color DailyChallengeCalendarDayStarBehaviour::NumberColor() const {
+Engine::Color DailyChallengeCalendarDayAbstractBehaviour::NumberColor() const {
     return _number ? _number->GetColor() : Engine::Color{};
 }
 
-void DailyChallengeCalendarDayStarBehaviour::OnClick() {
+void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
     if (!_data || _isLocked || _isSelected || !_data->IsSubscribe || !_data->IsSubscribe()) return;
     if (_data->OnClick) _data->OnClick(*this, true);
     _isSelected = true;
     UpdateState();
+}
+
+// ---- the star cell
+
+void DailyChallengeCalendarDayStarBehaviour::Awake() {
+    DailyChallengeCalendarDayAbstractBehaviour::Awake();
+    _completedBack = UI::FindObject(*this, "CompletedBack");
+    _winStar = UI::FindObject(*this, "WinStar");
+}
+
+void DailyChallengeCalendarDayStarBehaviour::SetData(DailyChallengeCalendarDayViewData* data,
+                                                     const Engine::DateTime& today, bool isSelected) {
+    StoreData(data, today, isSelected);
+    UpdateState();
+    UpdateProgress();
+}
+
+void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
+    if (!_data || !_data->ColorConfig) return;
+    const bool shownComplete = IsShownComplete();
+    UpdateNumber(!shownComplete || _isLocked);
+    UpdateRing();
+    if (_completedBack) _completedBack->SetActive(!IsStarted() && shownComplete && !_isLocked);
+}
+
+bool DailyChallengeCalendarDayStarBehaviour::IsCompletedShown() const {
+    return _completedBack && _completedBack->ActiveSelf();
 }
 
 void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
@@ -152,14 +203,113 @@ void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
                 if (auto o = weak.lock()) o->SetActive(false);
             });
     }
-    if (auto* background = UI::FindRect(*this, "Background")) {
-        const auto from = background->SizeDelta();
-        const auto to = WinAnimationSize;
-        Engine::Anim::Float(0, 1, duration / 2,
-                            [background, from, to](float t) { background->SetSizeDelta(from + (to - from) * t); })
-            .SetEase(Engine::Anim::Ease::InOutCubic)
-            .SetLoops(2, Engine::Anim::LoopType::Yoyo)
-            .SetLink(GetGameObject());
+    if (auto* background = UI::FindRect(*this, "Background"))
+        Pulse(background, WinAnimationSize, duration, GetGameObject());
+}
+
+// ---- the picture cell
+
+void DailyChallengeCalendarDayImageBehaviour::Awake() {
+    DailyChallengeCalendarDayAbstractBehaviour::Awake();
+    _completedPicture = UI::FindPart<Engine::UI::Image>(*this, "CompletedPicture");
+    _starPlaceholder = UI::FindObject(*this, "StarPlaceholder");
+    _selectionBack = UI::FindPart<Engine::UI::Image>(*this, "SelectionBack");
+    _previews = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnDestroy() {
+    UnloadPreview();
+    DailyChallengeCalendarDayAbstractBehaviour::OnDestroy();
+}
+
+bool DailyChallengeCalendarDayImageBehaviour::UseDefaultSelection() const {
+    return !(IsShownComplete() && _isSpriteSeted);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::SetData(DailyChallengeCalendarDayViewData* data,
+                                                      const Engine::DateTime& today, bool isSelected) {
+    const bool otherDate = _pictureDate && (!data || data->Date != *_pictureDate);
+    StoreData(data, today, isSelected);
+    if (otherDate) UnloadPreview();
+    UpdateProgress();
+    LoadPreview();
+    UpdateState();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UpdateState() {
+    if (!_data || !_data->ColorConfig) return;
+    const bool shownComplete = IsShownComplete();
+    UpdateNumber(!shownComplete || _isLocked);
+    if (IsStarted() && !_progressBar && RingFactory) {
+        RingFactory(GetGameObject());
+        FindRingParts();
+    }
+    UpdateRing();
+    UpdateProgress();
+    if (_selectionBack) {
+        _selectionBack->GetGameObject().SetActive(!shownComplete || !_isSpriteSeted);
+        const auto& colors = *_data->ColorConfig;
+        const auto to = _isSelected ? colors.ColorProgressBarDefault : colors.ColorCalendarBackground;
+        if (_centreColor) _centreColor->Kill();
+        auto* image = _selectionBack;
+        const auto from = image->GetColor();
+        _centreColor = Engine::Anim::Float(0, 1, CentreColorDuration, [image, from, to](float t) {
+                           image->SetColor({from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                                            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t});
+                       }).SetLink(GetGameObject());
+    }
+    if (_completedPicture) {
+        _completedPicture->GetGameObject().SetActive(shownComplete && !_isLocked && _isSpriteSeted);
+    }
+}
+
+bool DailyChallengeCalendarDayImageBehaviour::IsCompletedShown() const {
+    return _completedPicture && _completedPicture->GetGameObject().ActiveSelf();
+}
+
+bool DailyChallengeCalendarDayImageBehaviour::IsPlaceholderShown() const {
+    return _starPlaceholder && _starPlaceholder->ActiveSelf();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::LoadPreview() {
+    if (!_data || !IsShownComplete() || _isSpriteSeted) {
+        if (_starPlaceholder) _starPlaceholder->SetActive(false);
+        return;
+    }
+    if (_completedPicture) _completedPicture->GetGameObject().SetActive(false);
+    if (_starPlaceholder) _starPlaceholder->SetActive(true);
+    const auto date = _data->Date;
+    if (!_previews || (_pictureDate && *_pictureDate == date)) return;  // asked already
+    _pictureDate = date;
+    Engine::Handle<DailyChallengeCalendarDayImageBehaviour> self(*this);
+    _previews->GetCalendarDayLevelPreview(date, [self, date](std::shared_ptr<Engine::Sprite> sprite) {
+        if (auto cell = self.Get()) cell->OnPreview(date, std::move(sprite));
+    });
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnPreview(const Engine::DateTime& date,
+                                                        std::shared_ptr<Engine::Sprite> sprite) {
+    // No picture, or the picture of a day this cell no longer shows.
+    if (!sprite || !_data || _data->Date != date || !_completedPicture) return;
+    _completedPicture->SetSprite(std::move(sprite));
+    if (_starPlaceholder) _starPlaceholder->SetActive(false);
+    _completedPicture->GetGameObject().SetActive(true);
+    _isSpriteSeted = true;
+    UpdateState();
+    if (_isSelected && _data->OnUpdateSelection) _data->OnUpdateSelection(*this, false);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UnloadPreview() {
+    if (_previews && _pictureDate && _completedPicture) _previews->UnloadSprite(*_pictureDate, *_completedPicture);
+    if (_completedPicture) _completedPicture->SetSprite(nullptr);
+    _pictureDate.reset();
+    _isSpriteSeted = false;
+}
+
+void DailyChallengeCalendarDayImageBehaviour::ShowWinAnimation(float duration) {
+    if (auto* rect = _completedPicture ? dynamic_cast<Engine::UI::RectTransform*>(&_completedPicture->GetTransform())
+                                       : nullptr) {
+        Pulse(rect, WinAnimationSize, duration, GetGameObject());
     }
 }
 

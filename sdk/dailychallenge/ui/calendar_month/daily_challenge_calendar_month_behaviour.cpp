@@ -6,6 +6,9 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -41,6 +44,25 @@ std::string Format(std::string format, const std::string& value) {
         format.replace(at, 3, value);
     }
     return format;
+}
+
+// The viewport points (0..1) of a rectangle's lower-left and upper-right
+// corners. A screen overlay canvas is in screen pixels, whatever camera is
+// main; a camera canvas goes through the main camera.
+std::array<Engine::Vector2, 2> ViewportCorners(Engine::UI::RectTransform& rect, bool isArabic) {
+    auto canvas = rect.GetGameObject().GetComponentInParent<Engine::UI::Canvas>();
+    const bool overlay = !canvas || canvas->RootCanvas().renderMode == Engine::UI::RenderMode::ScreenSpaceOverlay;
+    auto camera = Engine::Camera::Main();
+    if (!overlay && camera) return DailyChallengeUiUtils::GetRectCorners(rect, camera.get(), isArabic);
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    if (w <= 0 || h <= 0) return {};
+    const auto world = rect.GetWorldCorners();
+    std::array<Engine::Vector2, 2> corners{Engine::Vector2{world[0].x / w, world[0].y / h},
+                                           Engine::Vector2{world[2].x / w, world[2].y / h}};
+    if (isArabic) {
+        for (auto& corner : corners) corner.x = 1 - corner.x;
+    }
+    return corners;
 }
 
 int DaysInMonth(const Engine::DateTime& month) {
@@ -287,7 +309,11 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayB
     if (!cell) return;
     auto& marker = _selection->GetTransform();
     marker.SetParent(cell, Engine::WorldPositionStays::No);
-    if (day.UseDefaultSelection()) {
+    // The default sprite behind the cell; the picture's frame in front of it.
+    const bool useDefault = day.UseDefaultSelection();
+    if (auto disc = _selection->GetComponent<Engine::UI::Image>()) disc->SetEnabled(useDefault);
+    if (auto* frame = UI::FindObject(*this, "PictureFrame")) frame->SetActive(!useDefault);
+    if (useDefault) {
         marker.SetAsFirstSibling();
     } else {
         marker.SetAsLastSibling();
@@ -339,7 +365,7 @@ Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function
         std::array<Engine::Vector2, 2> corners{};
         if (_cupArea) {
             if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&_cupArea->GetTransform())) {
-                corners = DailyChallengeUiUtils::GetRectCorners(*rect, nullptr, false);
+                corners = ViewportCorners(*rect, false);
             }
         }
         openCupScreen(*_data, corners);
@@ -360,7 +386,7 @@ std::array<Engine::Vector2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorne
     for (const auto& cell : _days) {
         const auto* data = cell->Data();
         if (!data || data->Date.Day() != date.Day() || !cell->GetGameObject().ActiveSelf()) continue;
-        return DailyChallengeUiUtils::GetRectCorners(*cell->Rect(), nullptr, IsArabic(_localization.get()));
+        return ViewportCorners(*cell->Rect(), IsArabic(_localization.get()));
     }
     return {Engine::Vector2{0, 0}, Engine::Vector2{0, 0}};
 }

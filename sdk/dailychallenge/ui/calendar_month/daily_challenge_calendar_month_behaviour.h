@@ -6,7 +6,8 @@
 //
 // Parts by name (see BuildDailyChallengeCalendarMonth): "Cup" with the cup
 // image, "MonthInfo" with "Title", "Progress" and "StarIcon", "ShortDays",
-// "Days" and "Selection".
+// "Days" and "Selection" (a disc behind a day; its "PictureFrame" child, a
+// frame in front of a day that shows its picture).
 
 #include <array>
 #include <functional>
@@ -59,7 +60,7 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
 public:
     static constexpr int _DaysInMonth = 31;
     static constexpr int _DaysPerRow = 7;
-    using DayFactory = std::function<std::shared_ptr<DailyChallengeCalendarDayStarBehaviour>(Engine::GameObject&)>;
+    using DayFactory = std::function<std::shared_ptr<DailyChallengeCalendarDayAbstractBehaviour>(Engine::GameObject&)>;
     using OpenCupScreen = std::function<void(DailyChallengeCalendarMonthViewData&, std::array<Engine::Vector2, 2>)>;
 
     // Builds one day cell under the grid.
@@ -72,7 +73,7 @@ public:
     [[nodiscard]] DailyChallengeCalendarMonthViewData* Data() const { return _data; }
     [[nodiscard]] DailyChallengeCupImage* CupImage() const { return _cupImage; }
     [[nodiscard]] DailyChallengeCalendarMonthInfo* MonthInfo() const { return _monthInfo; }
-    [[nodiscard]] const std::vector<std::shared_ptr<DailyChallengeCalendarDayStarBehaviour>>& Days() const {
+    [[nodiscard]] const std::vector<std::shared_ptr<DailyChallengeCalendarDayAbstractBehaviour>>& Days() const {
         return _days;
     }
     [[nodiscard]] DailyChallengeMonthContentLayoutController* Layout() const { return _layout; }
@@ -104,7 +105,7 @@ private:
     bool _isInitialized = false;
     bool _isCupAnimation = false;
     DailyChallengeCalendarMonthViewData* _data = nullptr;
-    std::vector<std::shared_ptr<DailyChallengeCalendarDayStarBehaviour>> _days;
+    std::vector<std::shared_ptr<DailyChallengeCalendarDayAbstractBehaviour>> _days;
     IDailyChallengeCalendarDayBehaviour* _selectedDay = nullptr;
     std::vector<Engine::UI::Text*> _shortDays;
     std::shared_ptr<Localization::LocalizationControllerBase> _localization;

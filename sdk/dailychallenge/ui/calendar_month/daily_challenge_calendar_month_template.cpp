@@ -1,12 +1,18 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 
+#include <tuple>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -47,7 +53,24 @@ std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarD
     Star(*completed, "Star", 14, "banner_star_unlocked");
     completed->SetActive(false);
 
-    auto ring = T::Stretched(*root, "ProgressBar");
+    BuildDailyChallengeDayRing(*root);
+
+    TextIn(*T::Stretched(*root, "Number"), 16, nullptr, true);
+
+    auto win = T::Stretched(*root, "WinStar");
+    Star(*win, "Star", 20, "cup_unlocked");
+    win->AddComponent<Engine::UI::CanvasGroup>();
+    win->SetActive(false);
+
+    auto day = root->AddComponent<DailyChallengeCalendarDayStarBehaviour>();
+    root->SetActive(true);
+    return day;
+}
+
+void BuildDailyChallengeDayRing(Engine::GameObject& cell) {
+    auto ring = T::Stretched(cell, "ProgressBar");
+    // Inactive while it is built, so that the themed parts read their keys when they wake.
+    ring->SetActive(false);
     Disc(*T::Stretched(*ring, "Back"), "calendar_day_progress_bar_back_default");
     auto* fill = T::Paint(*T::Stretched(*ring, "Fill"), {1, 1, 1, 1});
     fill->SetType(Engine::UI::Image::Type::Filled);
@@ -61,15 +84,36 @@ std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarD
     Disc(*selectedHole, "calendar_day_selected");
     selectedHole->SetActive(false);
     ring->SetActive(false);
+}
 
+std::shared_ptr<DailyChallengeCalendarDayImageBehaviour> BuildDailyChallengeImageDay(Engine::GameObject& parent) {
+    auto root = T::Child(parent, "Day", {0, 1}, {0, 1}, {CalendarDayCellSize, CalendarDayCellSize});
+    root->SetActive(false);
+    T::Rect(*root).SetPivot({0, 1});
+    T::Paint(*root, {1, 1, 1, 0});
+    root->AddComponent<Engine::UI::Button>();
+
+    // The centre behind the number; its colour follows the selection.
+    Disc(*T::Centered(*root, "SelectionBack", {CalendarDayCellSize - 4, CalendarDayCellSize - 4}),
+         "back_calendar_month");
+    // Until the picture arrives: a star in the completed back's colour.
+    auto placeholder = T::Stretched(*root, "StarPlaceholder");
+    Disc(*T::Centered(*placeholder, "Background", {CalendarDayCellSize, CalendarDayCellSize}), "day_progress_unlocked");
+    Star(*placeholder, "Star", 14, "banner_star_locked");
+    placeholder->SetActive(false);
+    auto picture = T::Centered(*root, "CompletedPicture", {CalendarDayCellSize, CalendarDayCellSize});
+    T::Paint(*picture, {1, 1, 1, 1})->raycastTarget = false;
+    picture->SetActive(false);
     TextIn(*T::Stretched(*root, "Number"), 16, nullptr, true);
 
-    auto win = T::Stretched(*root, "WinStar");
-    Star(*win, "Star", 20, "cup_unlocked");
-    win->AddComponent<Engine::UI::CanvasGroup>();
-    win->SetActive(false);
-
-    auto day = root->AddComponent<DailyChallengeCalendarDayStarBehaviour>();
+    auto day = root->AddComponent<DailyChallengeCalendarDayImageBehaviour>();
+    day->RingFactory = [](Engine::GameObject& cell) {
+        BuildDailyChallengeDayRing(cell);
+        // Over the centre, under the number.
+        if (auto* ring = UI::FindObject(*cell.GetComponent<DailyChallengeCalendarDayImageBehaviour>(), "ProgressBar")) {
+            ring->GetTransform().SetSiblingIndex(1);
+        }
+    };
     root->SetActive(true);
     return day;
 }
@@ -86,6 +130,8 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     auto cupFrame = T::Centered(*cup, "CupFrame", {130, 130});
     auto picture = Themed(*T::Stretched(*cupFrame, "Picture"), "cup_locked");
     auto placeholder = Themed(*T::Stretched(*cupFrame, "Placeholder"), "dc_calendar_placeholder");
+    // The loader slides across the placeholder and is clipped to it.
+    placeholder->GetGameObject().AddComponent<Engine::UI::RectMask2D>();
     auto loader = Themed(*T::Stretched(placeholder->GetGameObject(), "Loader"), "dc_calendar_placeholder_loading");
     auto offline =
         Themed(*T::Centered(placeholder->GetGameObject(), "Offline", {32, 32}), "dc_calendar_placeholder_offline_icon");
@@ -121,13 +167,31 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
 
     auto selection = T::Centered(*days, "Selection", {CalendarDayCellSize, CalendarDayCellSize});
     Disc(*selection, "calendar_day_selected");
+    // In front of a day that shows its picture: a frame in the selection's colour.
+    auto frame = T::Stretched(*selection, "PictureFrame");
+    for (auto [anchorMin, anchorMax, size] :
+         {std::tuple{Engine::Vector2{0, 1}, Engine::Vector2{1, 1}, Engine::Vector2{0, 3}},
+          {Engine::Vector2{0, 0}, Engine::Vector2{1, 0}, Engine::Vector2{0, 3}},
+          {Engine::Vector2{0, 0}, Engine::Vector2{0, 1}, Engine::Vector2{3, 0}},
+          {Engine::Vector2{1, 0}, Engine::Vector2{1, 1}, Engine::Vector2{3, 0}}}) {
+        auto side = T::Child(*frame, "Side", anchorMin, anchorMax, size);
+        T::Rect(*side).SetPivot({anchorMin.x, anchorMin.y});
+        Themed(*side, "calendar_day_selected")->raycastTarget = false;
+    }
+    frame->SetActive(false);
     selection->AddComponent<Engine::UI::CanvasGroup>();
     selection->SetActive(false);
 
     auto layout = root->AddComponent<DailyChallengeMonthContentLayoutController>();
     layout->_settingsTablet.TopPaddingMultiplier = 1;
     auto month = root->AddComponent<DailyChallengeCalendarMonthBehaviour>();
-    month->_dayFactory = BuildDailyChallengeStarDay;
+    // One cell kind for the whole module: the deals' pictures, or stars.
+    auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+    if (controller && controller->UseCustomImageForDays()) {
+        month->_dayFactory = BuildDailyChallengeImageDay;
+    } else {
+        month->_dayFactory = BuildDailyChallengeStarDay;
+    }
     root->SetActive(true);
     return month;
 }

@@ -1,7 +1,8 @@
 // The month page and its day cells on their own (no module behind them):
 // the grid keys from the month's first weekday, the selection rule, the
 // ring of a started day, the look held back for the star flight, taps that
-// are ignored, and the weekday row's spacing.
+// are ignored, the picture cells with the host's previews, and the weekday
+// row's spacing.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,15 @@
 
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "sdk/core/q_time.h"
 #include "sdk/core/screen/screen_utils.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
+#include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -148,7 +153,7 @@ TEST_F(DailyChallengeCalendarMonthTest, ADayShowsItsRingItsHeldBackLookAndIgnore
 
     // Taps: a locked day, and any day while the calendar takes no input.
     Ui.Step();
-    auto tap = [&](DailyChallengeCalendarDayStarBehaviour& cell) {
+    auto tap = [&](DailyChallengeCalendarDayAbstractBehaviour& cell) {
         const auto c = cell.Rect()->GetWorldCorners();
         Ui.Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
     };
@@ -175,6 +180,114 @@ TEST_F(DailyChallengeCalendarMonthTest, TheWeekdayLabelsAreSpacedEvenlyBetweenTh
     // gap (300 - 40 - 238) / 6; label 6 at 20 + 6 * (34 + gap) plus half its width.
     EXPECT_NEAR(layout->Rects[6]->AnchoredPosition().x, 20 + 6 * (34 + 22.0F / 6) + 17, 1e-3);
     EXPECT_NEAR(layout->Rects[0]->AnchoredPosition().x, 37, 1e-3);
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+using Testing::Previews;
+
+class DailyChallengePictureDayTest : public DailyChallengeCalendarMonthTest {
+protected:
+    void SetUp() override {
+        DailyChallengeCalendarMonthTest::SetUp();
+        DailyChallengeContext::Bind<IDailyChallengeLevelPreviewProvider>(Host);
+        View = BuildDailyChallengeCalendarMonth(*Page);
+        View->_dayFactory = BuildDailyChallengeImageDay;
+    }
+    void TearDown() override {
+        View.reset();
+        DailyChallengeContext::Unbind<IDailyChallengeLevelPreviewProvider>();
+        DailyChallengeCalendarMonthTest::TearDown();
+    }
+    static std::shared_ptr<Engine::Sprite> Picture() { return Testing::Previews::Picture(); }
+    DailyChallengeCalendarDayImageBehaviour& Day(int day) {
+        return dynamic_cast<DailyChallengeCalendarDayImageBehaviour&>(*View->Days().at(static_cast<size_t>(day - 1)));
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5F); ++i) Ui.Step();
+    }
+    void Tap(int day) {
+        const auto c = Day(day).Rect()->GetWorldCorners();
+        Ui.Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        Ui.Step();
+    }
+    std::shared_ptr<Previews> Host = std::make_shared<Previews>();
+};
+
+TEST_F(DailyChallengePictureDayTest, ACompletedDayShowsItsPreviewOnceItArrivesAndItsPlaceholderUntilThen) {
+    Show(Month(2026, 3, 0, {1, 1, 0.999F, 0, 1}));
+    EXPECT_EQ(Host->AskedDays(), (std::vector<int>{1, 2, 5})) << "only complete days ask, once each";
+    for (int day : {1, 2, 5}) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(Day(day).IsNumberShown());
+        EXPECT_TRUE(Day(day).IsPlaceholderShown());
+        EXPECT_FALSE(Day(day).IsCompletedShown());
+        EXPECT_TRUE(Day(day).UseDefaultSelection());
+    }
+    Host->Answer(1, Picture());
+    Host->Answer(2, nullptr);  // no picture: ignored
+    Ui.Step();
+    EXPECT_TRUE(Day(1).IsCompletedShown());
+    EXPECT_FALSE(Day(1).IsPlaceholderShown());
+    EXPECT_FALSE(Day(1).UseDefaultSelection());
+    EXPECT_TRUE(Day(2).IsPlaceholderShown());
+    EXPECT_TRUE(Day(2).UseDefaultSelection());
+    // A started day draws its ring on first need, a future day its locked number.
+    EXPECT_TRUE(Day(3).IsRingShown());
+    EXPECT_FLOAT_EQ(Day(3).ProgressFill(), 0.975F);
+    EXPECT_NEAR(UI::FindObject(Day(3), "Knob")->GetTransform().LocalEulerAngles().z, -351, 1e-3);
+    EXPECT_FALSE(Day(4).IsRingShown());
+    EXPECT_EQ(UI::FindObject(Day(4), "ProgressBar"), nullptr) << "no ring made for a day that never needs one";
+    EXPECT_TRUE(Day(20).IsLocked());
+    EXPECT_EQ(Day(20).NumberColor(), Colors->ColorDayLocked);
+}
+
+TEST_F(DailyChallengePictureDayTest, TheSelectionFramesAPictureInFrontAndSitsBehindOtherDays) {
+    Show(Month(2026, 3, 0, {1, 1}));
+    Host->Answer(1, Picture());
+    Ui.Step();
+    auto* marker = View->SelectionMarker();
+    auto* frame = UI::FindObject(*View, "PictureFrame");
+    ASSERT_NE(frame, nullptr);
+    Tap(1);
+    EXPECT_EQ(Selected(), DateTime(2026, 3, 1));
+    EXPECT_EQ(&marker->GetTransform().Parent()->GetGameObject(), &Day(1).GetGameObject());
+    EXPECT_EQ(marker->GetTransform().GetSiblingIndex(), Day(1).GetTransform().ChildCount() - 1) << "in front";
+    EXPECT_TRUE(frame->ActiveSelf());
+    Tap(2);
+    EXPECT_EQ(marker->GetTransform().GetSiblingIndex(), 0U) << "behind";
+    EXPECT_FALSE(frame->ActiveSelf());
+    // A picture arriving for the selected day brings the frame to it.
+    Host->Answer(2, Picture());
+    Ui.Step();
+    EXPECT_TRUE(frame->ActiveSelf());
+    EXPECT_EQ(marker->GetTransform().GetSiblingIndex(), Day(2).GetTransform().ChildCount() - 1);
+}
+
+TEST_F(DailyChallengePictureDayTest, ACellGivenAnotherDateUnloadsItsPictureAndItsWinPulseGrowsThePicture) {
+    Show(Month(2026, 3, 0, {1}));
+    Host->Answer(1, Picture());
+    Ui.Step();
+    auto* picture = UI::FindRect(Day(1), "CompletedPicture");
+    const auto size = picture->SizeDelta();
+    Day(1).ShowWinAnimation(0.8F);
+    Seconds(0.4F);
+    EXPECT_NEAR(picture->SizeDelta().x, 38, 0.5F);
+    Seconds(0.45F);
+    EXPECT_NEAR(picture->SizeDelta().x, size.x, 0.5F);
+
+    Show(Month(2026, 2, 0, {0, 1}));
+    EXPECT_EQ(Host->Unloaded, (std::vector<int>{1}));
+    EXPECT_FALSE(Day(1).IsSpriteSet());
+    EXPECT_FALSE(Day(1).IsPlaceholderShown());
+    EXPECT_TRUE(Day(2).IsPlaceholderShown());
+    // A late answer for the day the cell no longer shows changes nothing.
+    Host->Answer(1, Picture());
+    EXPECT_FALSE(Day(1).IsCompletedShown());
 }
 
 }  // namespace

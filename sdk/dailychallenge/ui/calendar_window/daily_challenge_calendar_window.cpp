@@ -24,6 +24,7 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_toast_settings.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -85,6 +86,7 @@ void DailyChallengeCalendarWindow::OnInit() {
             return BuildDailyChallengeCalendarMonth(parent);
         };
     }
+    FindAnimationParts();
     ApplyLocalization("");
     UpdateScrollData();
 }
@@ -123,7 +125,9 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
         record->ToastRequest = [this](const Engine::DateTime& m, DailyChallengeToastType type) {
             OnToastRequest(m, type);
         };
-        record->CupImageStateChanged = [](const Engine::DateTime&, bool, bool) {};
+        record->CupImageStateChanged = [this](const Engine::DateTime& m, bool state, bool immediate) {
+            OnCupImageStateChanged(m, state, immediate);
+        };
         record->UpdateLayout = [this](float top, float bottom, float y) { OnUpdateButtonPosition(top, bottom, y); };
         record->CompletedLevelDate = calendar->IsLevelCompleted ? calendar->CurrentLevelDate : Engine::DateTime();
         _scrollData.push_back(record);
@@ -163,6 +167,7 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clear) {
     _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
     SetArrows(i, false);
     _list->SetData(&_scrollData, p, clear);
+    UpdateBackFlaresAlpha(true);
     auto& record = static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(i)]);
     record.SetCupImageRequired(true);
     DailyChallengeAnalytics::DailyChallengeMonthShow(record.MonthDate, CalendarMoving::show_calendar);
@@ -300,6 +305,12 @@ void DailyChallengeCalendarWindow::OnUnload() {
 }
 
 void DailyChallengeCalendarWindow::OnDestroyed() {
+    // The tweens' callbacks may hold the window's owners: let go of them.
+    _fade.reset();
+    _starFlySequence.reset();
+    _starMaskSequence.reset();
+    _flaresStateChangeSequence.reset();
+    _backFlaresSequence.reset();
     _dataChanged.Reset();
     _subscriptions.clear();
     if (_list) _list->RecycleAll();
@@ -308,6 +319,8 @@ void DailyChallengeCalendarWindow::OnDestroyed() {
 
 void DailyChallengeCalendarWindow::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
     UI::AbstractWindowViewController::OnOrientationChanged(orientation);
+    // The flight's ends were measured for the old orientation: it ends at once.
+    CompletedStarFlyAnimation();
     UpdateOrientation();
     StartRoutine([](DailyChallengeCalendarWindow* self) -> Engine::Routine {
         co_await Engine::Wait::Frames(2);
@@ -376,6 +389,7 @@ void DailyChallengeCalendarWindow::MoveToPage(int index, CalendarMoving moving) 
         DailyChallengeAnalytics::DailyChallengeMonthShow(record.MonthDate, moving);
     }
     SetArrows(index, true);
+    UpdateBackFlaresAlpha(false);
     if (_controller) _controller->DisableAutorotation();
     _list->JumpToDataIndex(index, Constants::CalendarPagesMovingTweenDuration, [this](int i) { JumpCompleted(i); });
 }
@@ -560,6 +574,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const std::shared_ptr<const D
 void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float bottom, float y) {
     if (GameObjectOrNull() == nullptr || GetGameObject().IsDestroyPending()) return;
     if (_top) _top->SetSizeDelta({0, top});
+    if (_flaresRect) _flaresRect->SetSizeDelta({0, top});
     if (_bottom) _bottom->SetSizeDelta({0, bottom});
     if (!_playButtonParent) return;
     _playButtonParent->SetAnchoredPosition({0, -y});
@@ -591,17 +606,12 @@ std::string DailyChallengeCalendarWindow::GetLocalization(const std::string& key
 UI::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
     // The texts follow the reachability of the moment, not the kind asked for.
     const bool online = IsOnline();
-    using ThemedParts::Color;
-    return UI::ToastControllerSettings(
+    return DailyChallengeToastSettings(
         GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
-        GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"),
-        [this] {
+        GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"), [this] {
             PlayClick();
             CloseToast();
-        },
-        Color("toast_background"), Color("dc_toast_offline_icon_background"), Color("dc_toast_offline_icon"),
-        Color("toast_title_text"), Color("toast_description_text"), Color("toast_cross_icon_background"),
-        Color("toast_cross_icon"));
+        });
 }
 
 void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type) {

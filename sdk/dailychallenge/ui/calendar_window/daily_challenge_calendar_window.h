@@ -10,6 +10,10 @@
 // "NextArrow" (buttons with canvas groups), "PlayButtonParent" with
 // "PlayButton" (and its "Label" and "Image"), "PlayProgress" (canvas group)
 // and "Popover" (canvas group), and the rectangles "Top" and "Bottom".
+// The animations (daily_challenge_calendar_window_animations.cpp) use "Fade"
+// (image), "Flares" with the "BackFlare" and "DynamicFlare" canvas groups,
+// "Animation" (the parent of the star flight) and the hidden templates
+// "StarTemplate", "PictureTemplate" and "MaskTemplate".
 
 #include <array>
 #include <functional>
@@ -31,6 +35,7 @@
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
@@ -51,6 +56,8 @@ class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeScrollController;
 class IDailyChallengeCalendarDayBehaviour;
 class DailyChallengeQuillPopupData;
+class DailyChallengeAnimationBehaviour;
+class DailyChallengeAnimationInvertedMask;
 
 struct DailyChallengeCalendarWindowSettings {
     std::function<void(UI::TabBarButtonType)> OnTabBarClick;
@@ -61,7 +68,9 @@ struct DailyChallengeCalendarWindowSettings {
 };
 
 class DailyChallengeCalendarWindow : public UI::AbstractWindowViewController,
-                                     public UI::IOpen<DailyChallengeCalendarWindowSettings> {
+                                     public UI::IOpen<DailyChallengeCalendarWindowSettings>,
+                                     public UI::IShowAnimation,
+                                     public UI::IHideAnimation {
 public:
     float _widthButtonPhone = -40;
     float _widthButtonTabletPortrait = 490;
@@ -96,6 +105,20 @@ public:
     void OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type);
     [[nodiscard]] UI::ToastController* Toast() const { return _toast; }
     [[nodiscard]] bool IsToastShown() const { return _isToastShown; }
+
+    // The show and hide fades; a showing then flies the star of the day just
+    // completed and plays the cup of every month complete and not rewarded.
+    void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
+    void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
+    void CompletedStarFlyAnimation();
+    void OnCupImageStateChanged(const Engine::DateTime& month, bool state, bool immediate);
+    void UpdateFlaresAlphaAnimated(const DailyChallengeCalendarMonthViewData& record, bool immediate);
+    void UpdateBackFlaresAlpha(bool immediate);
+    [[nodiscard]] bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
+    [[nodiscard]] DailyChallengeAnimationBehaviour* FlyingObject() const { return _flyingObject.get(); }
+    [[nodiscard]] DailyChallengeAnimationInvertedMask* InvertedMask() const { return _invertedMask.get(); }
+    [[nodiscard]] const std::vector<Engine::UI::CanvasGroup*>& Flares() const { return _flares; }
+    [[nodiscard]] const std::vector<Engine::UI::CanvasGroup*>& DynamicFlares() const { return _dynamicFlares; }
 
 protected:
     void OnInit() override;
@@ -132,6 +155,21 @@ private:
     [[nodiscard]] std::string GetLocalization(const std::string& key) const;
     void CloseToast();
 
+    // Animations.
+    void FindAnimationParts();
+    Engine::Routine UpdateDataAndShowAnimations(Engine::DateTime date, bool isCompleted, UI::Callback onComplete);
+    Engine::Routine StarFlyAnimation(Engine::DateTime date, bool isCompleted, int monthIndex);
+    Engine::Routine CupAnimation(int monthIndex, UI::Callback onComplete);
+    void InitializeAnimationInstances();
+    void KillStarSequence();
+    void OpenCupWindow(DailyChallengeCalendarMonthViewData& month, std::array<Engine::Vector2, 2> corners);
+    void SendCupGotEvent(const Engine::DateTime& month);
+    void OnHideCup() { _isOpenCupScreenAndLoadCup = true; }
+    void OnCloseCupWindow() { _isCloseCupScreen = true; }
+    [[nodiscard]] DailyChallengeCalendarMonthBehaviour* MonthViewAt(int index) const;
+    [[nodiscard]] const DailyChallengeCalendarMonthViewData* RecordInView() const;
+    [[nodiscard]] Engine::Vector2 RootCanvasSize() const;
+
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _controller;
     std::shared_ptr<const DailyChallengeCalendarDayColorConfig> _colors;
@@ -159,6 +197,25 @@ private:
     Core::Subscription _dataChanged;
     std::vector<Core::Subscription> _subscriptions;
     std::vector<std::size_t> _buttonTokens;
+
+    // Animation state.
+    bool _isLevelCompleted = false;
+    Engine::DateTime _currentDateForAnimation;
+    int _currentMonthIndex = -1;
+    bool _isStarFlyAnimationPlaying = false, _isStarFlyAnimationPlayed = false;
+    bool _isOpenCupScreenAndLoadCup = false, _isCloseCupScreen = false;
+    std::vector<float> _dynamicFlaresDefaultValues;
+    std::vector<Engine::UI::CanvasGroup*> _flares, _dynamicFlares;
+    Engine::UI::Image* _fadeImage = nullptr;
+    Engine::UI::RectTransform* _flaresRect = nullptr;
+    Engine::UI::RectTransform* _animationParent = nullptr;
+    Engine::GameObject *_starTemplate = nullptr, *_pictureTemplate = nullptr, *_maskTemplate = nullptr;
+    std::shared_ptr<DailyChallengeAnimationBehaviour> _flyingObject;
+    std::shared_ptr<DailyChallengeAnimationInvertedMask> _invertedMask;
+    std::optional<Engine::Anim::Tween> _fade;
+    std::optional<Engine::Anim::Sequence> _starFlySequence, _starMaskSequence, _flaresStateChangeSequence,
+        _backFlaresSequence;
+    Engine::RoutineHandle _showAnimations;
 };
 
 }  // namespace Quillfern::DailyChallenge

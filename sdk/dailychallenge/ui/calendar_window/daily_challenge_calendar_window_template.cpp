@@ -1,5 +1,8 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window_template.h"
 
+#include <tuple>
+
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -10,6 +13,9 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_scroll_controller.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
+#include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
+#include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -19,6 +25,7 @@ namespace Quillfern::DailyChallenge {
 namespace {
 
 namespace T = UI::Templates;
+using ThemedParts::Disc;
 using ThemedParts::Themed;
 
 // The window writes the text of its key (DailyChallengeCalendarWindow::Texts).
@@ -41,6 +48,47 @@ std::shared_ptr<Engine::GameObject> Arrow(Engine::GameObject& parent, const char
     return arrow;
 }
 
+// The parent of the star flight and its hidden templates: the star, the
+// day's picture, and the dark mask with its growing square hole.
+void StarFlight(Engine::GameObject& root) {
+    auto animation = T::Stretched(root, "Animation");
+    auto star = T::Centered(*animation, "StarTemplate", {40, 40});
+    star->AddComponent<Engine::UI::Canvas>();
+    auto starImage = T::Centered(*star, "Star", {0, 0});
+    T::Rect(*starImage).SetAnchors({0.15F, 0.15F}, {0.85F, 0.85F});
+    starImage->GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Themed(*starImage, "banner_star_unlocked")->raycastTarget = false;
+    star->AddComponent<DailyChallengeAnimationBehaviour>();
+    star->SetActive(false);
+
+    auto picture = T::Centered(*animation, "PictureTemplate", {40, 40});
+    picture->AddComponent<Engine::UI::Canvas>();
+    Themed(*picture, "day_progress_unlocked")->raycastTarget = false;
+    picture->AddComponent<DailyChallengeAnimationBehaviour>();
+    picture->SetActive(false);
+
+    auto mask = T::Stretched(*animation, "MaskTemplate");
+    mask->AddComponent<Engine::UI::Canvas>();
+    mask->AddComponent<Engine::UI::CanvasGroup>();
+    auto hole = T::Centered(*mask, "Hole", {0, 0});
+    // Dark on the four sides of the hole, far past the screen.
+    constexpr float Far = 6000;
+    struct Side {
+        const char* name;
+        Engine::Vector2 anchorMin, anchorMax, pivot, size;
+    };
+    for (const auto& side :
+         {Side{"Top", {0, 1}, {1, 1}, {0.5F, 0}, {2 * Far, Far}},
+          Side{"Bottom", {0, 0}, {1, 0}, {0.5F, 1}, {2 * Far, Far}}, Side{"Left", {0, 0}, {0, 1}, {1, 0.5F}, {Far, 0}},
+          Side{"Right", {1, 0}, {1, 1}, {0, 0.5F}, {Far, 0}}}) {
+        auto part = T::Child(*hole, side.name, side.anchorMin, side.anchorMax, side.size);
+        T::Rect(*part).SetPivot(side.pivot);
+        Themed(*part, "back_tutorial")->raycastTarget = false;
+    }
+    mask->AddComponent<DailyChallengeAnimationInvertedMask>();
+    mask->SetActive(false);
+}
+
 }  // namespace
 
 std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow() {
@@ -55,6 +103,18 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     list->AddComponent<DailyChallengeScrollController>();
     auto content = T::Child(*list, "Content", {0, 0}, {0, 1}, {0, 0});
     T::Rect(*content).SetPivot({0, 0.5F});
+
+    // The glow around the month's cup, over the page (it takes no taps): back
+    // flares for every month, the dynamic ones only around a cup on screen.
+    // Sized like the cup area.
+    auto flares = T::Child(*root, "Flares", {0, 1}, {1, 1}, {0, 200});
+    T::Rect(*flares).SetPivot({0.5F, 1});
+    for (auto [name, side, alpha] :
+         {std::tuple{"BackFlare", 190.0F, 1.0F}, {"DynamicFlare", 170.0F, 0.45F}, {"DynamicFlare", 150.0F, 0.7F}}) {
+        auto flare = T::Centered(*flares, name, {side, side});
+        Disc(*flare, "banner_content_progress_bar_back")->raycastTarget = false;
+        flare->AddComponent<Engine::UI::CanvasGroup>()->alpha = alpha;
+    }
 
     // Above and below the month content, sized by the month's layout.
     auto top = T::Child(*root, "Top", {0, 1}, {1, 1}, {0, 200});
@@ -83,6 +143,8 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     popover->AddComponent<Engine::UI::CanvasGroup>()->alpha = 0;
     popover->SetActive(false);
 
+    StarFlight(*root);
+
     auto fade = T::Stretched(*root, "Fade");
     Themed(*fade, "calendar_fade");
     fade->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -95,6 +157,10 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
     auto window = BuildDailyChallengeCalendarWindow();
     settings.phone.ViewControllers.push_back(window);
     settings.tablet.ViewControllers.push_back(window);
+    // The calendar opens the cup window when a month's cup is won.
+    auto cup = BuildDailyChallengeCupWindow();
+    settings.phone.ViewControllers.push_back(cup);
+    settings.tablet.ViewControllers.push_back(cup);
     DailyChallengeCalendarOpener::Set([](const OpenCalendarRequest& request) {
         auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
         auto host = controller ? controller->AdapterUi() : nullptr;

@@ -7,152 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/net/network_reachability.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
-#include "engine/ui/testing/ui_screenshot.h"
-#include "engine/ui/text.h"
-#include "hd_source_dir.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
-#include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
-#include "sdk/dailychallenge/root/daily_challenge_controller.h"
-#include "sdk/dailychallenge/root/testing/daily_challenge_test_host.h"
-#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
-#include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
-#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
-#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window_template.h"
-#include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
-#include "sdk/events/ui/popups/common_popups.h"
-#include "sdk/services/localization/testing/packaged_texts.h"
-#include "sdk/ui/layout/canvas_scaler_util.h"
-#include "sdk/ui/standard/testing/ui_screen.h"
-#include "sdk/ui/testing/pixel_probe.h"
+#include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
+#include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
 
 using Engine::DateTime;
-using Ctx = DailyChallengeContext;
-
-Engine::Color Theme(const char* key) {
-    Themes::Color c;
-    EXPECT_TRUE(Themes::ThemeManager::GetColorStatic(key, c)) << key;
-    return {c.r, c.g, c.b, c.a};
-}
-
-// The host, with its windows manager and a log of the start errors.
-class WindowHost : public Testing::Host {
-public:
-    std::shared_ptr<UI::IWindowsManager> GetWindowsManager() override { return Manager; }
-    void RequestLevelStartError(const Date& date, std::shared_ptr<const DailyChallengeQuillPopupData> popup,
-                                std::shared_ptr<const Core::IFallbackData> fallback) override {
-        Log.push_back("error " + std::to_string(date.Day()) + " " + (popup ? popup->TitleKey : "-") + " " +
-                      std::to_string(fallback ? fallback->Code() : 0));
-    }
-    std::shared_ptr<UI::WindowsManager> Manager;
-};
-
-class DailyChallengeCalendarWindowTest : public Testing::DailyChallengeFolderTest {
-protected:
-    void SetUp() override {
-        DailyChallengeFolderTest::SetUp();
-        Language = Localization::Testing::PackagedTexts(HD_SOURCE_DIR, HD_BUILD_DIR, LanguageCode());
-        Settings->SetUseCustomQfr(true);
-    }
-    void TearDown() override {
-        CloseScreen();
-        DailyChallengeCalendarOpener::Set(nullptr);
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        DailyChallengeFolderTest::TearDown();
-    }
-    [[nodiscard]] virtual const char* LanguageCode() const { return "en"; }
-
-    // The host's screen on a device, with the module started and the
-    // calendar and the framework's popups installed.
-    void OpenScreen(const char* profile, bool tutorialShown = true) {
-        CloseScreen();
-        const auto* device = Engine::FindDeviceProfile(profile);
-        Engine::Screen::SetProfile(*device);
-        Screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
-        // The fixture's screen has no density: the device's own again.
-        Engine::Screen::SetProfile(*device);
-        Quillfern::Core::ScreenUtils::Reset();
-        Quillfern::Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Quillfern::Core::SafeAreaDetectorEngine>());
-        auto scaler = Screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
-        scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
-        Screen->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
-        Screen->Step();
-        Popups = Events::Core::MakeCommonPopupsSceneSettings(std::string(HD_SOURCE_DIR) + "/data/templates/events");
-        ASSERT_EQ(Popups.Error, "");
-        InstallDailyChallengeCalendar(*Screen->settings);
-        Screen->manager->Initialize({Screen->settings, Popups.Settings}, nullptr, nullptr);
-        HostSide->Manager = Screen->manager;
-        Root = Engine::GameObject::Create("DailyChallenge")->AddComponent<DailyChallengeController>();
-        Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, Language, nullptr,
-                                                          HostSide, nullptr, nullptr, nullptr, nullptr, nullptr, false,
-                                                          HostSide));
-        Root->DataController()->Data().IsTutorialShown = tutorialShown;
-        // March 2024, today the 15th: two days done, one started, today started.
-        for (auto [day, progress] : {std::pair{3, 1.0F}, {5, 0.5F}, {10, 1.0F}, {15, 0.3F}}) {
-            HostSide->_progress.Raise(DateTime(2024, 3, day), progress);
-        }
-        Screen->Frames(2);
-    }
-    void CloseScreen() {
-        if (Screen) Screen->Shutdown();
-        if (Root) Engine::DestroyImmediate(Root->GetGameObject());
-        Root.reset();
-        for (const auto& type : Ctx::BoundTypes()) Ctx::Unbind(type);
-        HostSide->Manager.reset();
-        Screen.reset();
-        Popups = {};
-    }
-    DailyChallengeCalendarWindow& Open(bool autoPlay = false) {
-        OpenCalendarRequest request;
-        request.AutoPlay = autoPlay;
-        EXPECT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(request));
-        Screen->Frames(12);
-        auto* top = dynamic_cast<DailyChallengeCalendarWindow*>(Screen->manager->GetTop());
-        EXPECT_NE(top, nullptr);
-        return *top;
-    }
-    std::vector<std::string> Starts() const {
-        std::vector<std::string> starts;
-        for (const auto& line : HostSide->Log) {
-            if (line.rfind("start ", 0) == 0 || line.rfind("error ", 0) == 0) starts.push_back(line);
-        }
-        return starts;
-    }
-    DailyChallengeCalendarDayStarBehaviour& Cell(DailyChallengeCalendarWindow& window, int day) {
-        return *window.GetCurrentMonth()->Days().at(static_cast<size_t>(day - 1));
-    }
-    void Tap(DailyChallengeCalendarDayStarBehaviour& cell) {
-        Screen->Click(UI::Testing::UiScreen::CentreOf(*cell.Rect()));
-        Screen->Frames(2);
-    }
-    void Shot(const std::string& name) {
-        auto shot = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        ASSERT_TRUE(shot);
-        std::string error;
-        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
-        LastShot = std::move(shot);
-    }
-
-    std::shared_ptr<Localization::LocalizationController> Language;
-    std::shared_ptr<DailyChallengeSettings> Settings = std::make_shared<DailyChallengeSettings>();
-    std::shared_ptr<WindowHost> HostSide = std::make_shared<WindowHost>();
-    std::unique_ptr<UI::Testing::UiScreen> Screen;
-    Events::Core::CommonPopupsSceneSettings Popups;
-    std::shared_ptr<DailyChallengeController> Root;
-    std::shared_ptr<Engine::Texture> LastShot;
-};
+using Testing::DailyChallengeCalendarWindowTest;
+using Testing::Theme;
 
 TEST_F(DailyChallengeCalendarWindowTest, AMonthWithDoneStartedLockedDaysAndTodayIsDrawnOnPhoneAndTablet) {
     for (const char* device : {"phone-portrait", "tablet-landscape"}) {
@@ -283,6 +146,36 @@ TEST_F(DailyChallengeCalendarWindowTest, TheFirstOpeningShowsTheTutorialAndSaves
         auto* title = UI::FindPart<Engine::UI::Text>(*dynamic_cast<Engine::Component*>(top), "Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->GetText(), Language->GetValueByKey("dc_tutorial_title"));
+    }
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, WithTheDealsPicturesADoneDayShowsItsPreviewOnPhoneAndTablet) {
+    Settings->SetUseCustomImagesForDays(true);
+    auto previews = std::make_shared<Testing::Previews>();
+    PreviewProvider = previews;
+    for (const char* device : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(device);
+        previews->Asked.clear();
+        OpenScreen(device);
+        auto& window = Open();
+        auto& done = dynamic_cast<DailyChallengeCalendarDayImageBehaviour&>(Cell(window, 10));
+        EXPECT_TRUE(done.IsPlaceholderShown());
+        previews->Answer(3, Testing::Previews::Picture({200, 60, 40, 255}));
+        previews->Answer(10, Testing::Previews::Picture());
+        Screen->Frames(2);
+        EXPECT_TRUE(done.IsCompletedShown());
+        EXPECT_FALSE(done.IsNumberShown());
+        EXPECT_TRUE(Cell(window, 5).IsRingShown());
+        Tap(Cell(window, 10));
+        EXPECT_FALSE(window.GetSelectedDay()->UseDefaultSelection());
+        Screen->Frames(15);
+
+        Shot(std::string("DailyChallengeCalendar-pictures-") + device);
+        const auto safe = Engine::Screen::SafeArea();
+        UI::Testing::ExpectPixel(*LastShot, safe, UI::Testing::UiScreen::CentreOf(*done.Rect()),
+                                 Engine::Color::From({40, 90, 200, 255}), "the day's picture", 12);
+        UI::Testing::ExpectPixel(*LastShot, safe, UI::Testing::UiScreen::CentreOf(*Cell(window, 3).Rect()),
+                                 Engine::Color::From({200, 60, 40, 255}), "another day's picture", 12);
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Test helper: the host's screen on a device profile ("phone-portrait",
+// "tablet-landscape", ...), at the device's density and safe area, its
+// canvas scaled as the app scales it, for the daily challenge's windows.
+
+#include <memory>
+
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas_scaler.h"
+#include "sdk/core/screen/safe_area_detector.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/standard/testing/ui_screen.h"
+
+namespace Quillfern::DailyChallenge::Testing {
+
+inline std::unique_ptr<UI::Testing::UiScreen> MakeDeviceScreen(const char* profile) {
+    const auto* device = Engine::FindDeviceProfile(profile);
+    Engine::Screen::SetProfile(*device);
+    auto screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
+    // The fixture's screen has no density: the device's own again.
+    Engine::Screen::SetProfile(*device);
+    Core::ScreenUtils::Reset();
+    Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
+    auto scaler = screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    screen->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
+    screen->Step();
+    return screen;
+}
+
+}  // namespace Quillfern::DailyChallenge::Testing
