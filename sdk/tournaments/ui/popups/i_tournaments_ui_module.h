@@ -12,6 +12,10 @@
 #include "sdk/tournaments/backend/headers_info.h"
 #include "sdk/tournaments/data/wire_records.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Quillfern::Tournaments {
 
 class TournamentEvent;
@@ -38,6 +42,8 @@ public:
 
     [[nodiscard]] virtual std::int64_t ServerTimeStamp() const = 0;
     [[nodiscard]] virtual std::shared_ptr<TournamentsBundleData> CurrentBundleData() const = 0;
+    // The installed bundle's promo sprite for the direction; none without one.
+    [[nodiscard]] virtual std::shared_ptr<Engine::Sprite> LoadPromoWidgetSprite(bool isArabic) const = 0;
 
     // The host's avatars: offered when its avatars and special avatars are
     // both enabled.

@@ -7,8 +7,11 @@
 
 #include "engine/net/network_reachability.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
+#include "sdk/core/q_time.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
@@ -18,6 +21,7 @@
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/popups/testing/ui_controller_fakes.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
+#include "sdk/tournaments/ui/popups/tournaments_ui_widgets_provider.h"
 #include "sdk/ui/standard/loading_screens.h"
 #include "sdk/ui/standard/quill_popup.h"
 #include "sdk/ui/standard/testing/popup_templates.h"
@@ -25,6 +29,9 @@
 #include "sdk/ui/testing/pixel_probe.h"
 #include "sdk/ui/transitions/modal_window_transition.h"
 #include "sdk/ui/transitions/quill_transition.h"
+#include "sdk/ui/widgets/quill_base_widget.h"
+#include "sdk/ui/widgets/quill_promo_widget_content.h"
+#include "sdk/ui/widgets/quill_widget_timer.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Quillfern::Tournaments {
@@ -671,6 +678,74 @@ TEST_F(TournamentsUiTest, PromotionPopupsShowOncePerBoardType) {
     }
     Controller->ShowPromotionPopup(LeaderboardType::None, avatar, nullptr);
     EXPECT_EQ(Screens.Opened, (Log{"promotion total_score", "promotion max_score"}));
+}
+
+TEST_F(TournamentsUiTest, TheWinScreenCardIsThePromoOrTheProgressCardOfAnActiveTournament) {
+    namespace W = Ui::Widgets;
+    Settings->_baseWidgetTemplate = Engine::GameObject::Create("BaseWidget");
+    Settings->_promoWidgetContentTemplate = Engine::GameObject::Create("PromoContent");
+    Settings->_progressWidgetTemplate = Engine::GameObject::Create("ProgressWidget");
+    Module.Bundle->PromoWidgetAsset = TournamentsPromoWidgetAsset{
+        "promo.png", "promo_ar.png", Engine::Sprite::FromTexture(Engine::Texture::Create(2, 2)), {1, 0, 0, 1}};
+    Module.PromoSprite = Engine::Sprite::FromTexture(Engine::Texture::Create(4, 4));
+    auto tournament = Tournament(TournamentState::Active);
+    tournament->FinishDate = 2'000'000;
+    Module.Now = tournament->FinishDate - 3600;
+    W::QuillWidgetSetup setup;
+    setup.Mode = W::WidgetProviderMode::ForcePromo;
+    Data->WidgetSetup = setup;
+    MakeController();
+
+    auto pair = Controller->GetWinScreenWidget(1);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->WidgetTemplate, Settings->_baseWidgetTemplate);
+    auto card = std::dynamic_pointer_cast<W::QuillBaseWidgetData>(pair->Data);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Id, (W::QuillWidgetId{1, 0, 0}));
+    EXPECT_EQ(card->ContentData.ContentTemplate, Settings->_promoWidgetContentTemplate);
+    auto content = std::dynamic_pointer_cast<W::QuillPromoWidgetContentData>(card->ContentData.Data);
+    ASSERT_TRUE(content);
+    EXPECT_FLOAT_EQ(content->ContentHeight, 66);
+    EXPECT_EQ(content->Sprite, Module.PromoSprite);
+    EXPECT_EQ(content->Background, Module.Bundle->PromoWidgetAsset->Background);
+    EXPECT_EQ(content->TitleColor, (Engine::Color{1, 0, 0, 1}));
+    content->OnUnload();
+    EXPECT_FALSE(content->Sprite) << "the card lets its sprite go";
+    ASSERT_TRUE(card->TimerData);
+    const auto left =
+        card->TimerData->EndDate.ToUnixMilliseconds() / 1000 - Core::QTime::Now().ToUnixMilliseconds() / 1000;
+    EXPECT_NEAR(static_cast<double>(left), 3600.0, 2.0) << "the end in device time";
+
+    // Shown: reported with the places; clicked: reported, then the modal boards open.
+    TakeEvents();
+    card->AnalyticsData->WidgetShow(*card);
+    card->ButtonData->Click(*card);
+    std::vector<std::string> names;
+    for (const auto& [event, body] : TakeEvents()) names.push_back(event);
+    EXPECT_EQ(names, (std::vector<std::string>{"tournaments_widget", "tournaments_widget_action"}));
+    EXPECT_EQ(Screens.Opened, (Log{"leaderboards modal"}));
+
+    // Without the bundle's promo art there is no card; the progress card needs only its template.
+    Module.Bundle->PromoWidgetAsset.reset();
+    EXPECT_FALSE(Controller->GetWinScreenWidget(1));
+    setup.Mode = W::WidgetProviderMode::ForceProgress;
+    Data->WidgetSetup = setup;
+    pair = Controller->GetWinScreenWidget(1);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->WidgetTemplate, Settings->_progressWidgetTemplate);
+    auto progress = std::dynamic_pointer_cast<TournamentsWidgetControllerData>(pair->Data);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->Id, (W::QuillWidgetId{1, 0, 1}));
+    EXPECT_EQ(progress->AnalyticsData->GameMode, 1);
+
+    // Only for an active tournament the UI can show.
+    tournament->State = TournamentState::Finished;
+    EXPECT_FALSE(Controller->GetWinScreenWidget(1));
+    tournament->State = TournamentState::Active;
+    Data->WidgetSetup.reset();
+    EXPECT_FALSE(Controller->GetWinScreenWidget(1));
+    Controller.reset();
+    progress->OnClick(*progress);  // a card outliving the controller does nothing
 }
 
 TEST_F(TournamentsUiTest, AutorotationLocksOnlyWhenTheHostAllowsRotation) {

@@ -14,6 +14,7 @@
 #include "sdk/tournaments/ui/bundles/tournaments_bundle_data.h"
 #include "sdk/tournaments/ui/popups/i_tournaments_screens.h"
 #include "sdk/tournaments/ui/popups/i_tournaments_ui_module.h"
+#include "sdk/tournaments/ui/popups/tournaments_ui_widgets_provider.h"
 #include "sdk/ui/standard/loading_screens.h"
 #include "sdk/ui/transitions/modal_window_transition.h"
 #include "sdk/ui/transitions/quill_transition.h"
@@ -25,6 +26,7 @@ namespace Quillfern::Tournaments {
 TournamentsUiController::TournamentsUiController(ITournamentsUiModule& module, ITournamentsScreens& screens,
                                                  std::shared_ptr<TournamentsInitializationData> data,
                                                  std::shared_ptr<const TournamentsSettings> settings,
+                                                 TournamentsLocalizationController* localization,
                                                  const std::string& directory)
     : _module(module), _screens(screens), _data(std::move(data)), _settings(std::move(settings)) {
     _context.Module = &_module;
@@ -41,6 +43,8 @@ TournamentsUiController::TournamentsUiController(ITournamentsUiModule& module, I
         std::make_unique<LeaderboardUpdateFailPopUpHandler>(_context, order);
     _popUpTypeHandlers[PopUpType::SmthWrong] = std::make_unique<SmthWrongPopUpHandler>(_context, order);
     _uiDataWrapper = TournamentsUiDataWrapper::Create(*_data->LocalStorage, directory);
+    _widgets = std::make_unique<TournamentsUiWidgetsProvider>(_module, _data, _settings, localization,
+                                                              [this] { OnWidgetClicked(); });
     if (_data->AppController) {
         _sessionToken = _data->AppController->SessionStateChanged().Subscribe([this](Native::QuillSessionState state) {
             OnSessionStateChanged(state == Native::QuillSessionState::started);
@@ -263,6 +267,13 @@ void TournamentsUiController::OpenLeaderboardWithClientTransition(Transition tra
             }
         },
         GetPlacement(), true, std::move(transition));
+}
+
+std::optional<Ui::Widgets::QuillWidgetDataPair> TournamentsUiController::GetWinScreenWidget(int gameMode) const {
+    if (!CanShowUi()) return std::nullopt;
+    const auto tournament = _module.CurrentTournament();
+    if (tournament->State != TournamentState::Active) return std::nullopt;
+    return _widgets->GetWidget(gameMode, tournament->Score > 0);
 }
 
 // ---- popups -------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "sdk/tournaments/event/tournaments_event_services.h"
 #include "sdk/tournaments/integration/tournaments_enums.h"
 #include "sdk/tournaments/ui/popups/pop_up_type_handlers.h"
+#include "sdk/ui/widgets/widget_types.h"
 
 namespace Quillfern::UI {
 class IWindowTransition;
@@ -28,7 +29,9 @@ namespace Quillfern::Tournaments {
 class ITournamentsScreens;
 class ITournamentsUiModule;
 class TournamentsInitializationData;
+class TournamentsLocalizationController;
 class TournamentsSettings;
+class TournamentsUiWidgetsProvider;
 class TournamentsUiDataWrapper;
 struct TournamentsAvatarInfo;
 
@@ -40,9 +43,12 @@ public:
     // Registers the handler of every PopUpType, opens "ui_data" (in
     // `directory`, by default the module's folder) and follows the app's
     // session starts. The module, the screens and the host data outlive it.
+    // `localization` may be null (the win-screen card then has no texts).
     TournamentsUiController(ITournamentsUiModule& module, ITournamentsScreens& screens,
                             std::shared_ptr<TournamentsInitializationData> data,
-                            std::shared_ptr<const TournamentsSettings> settings, const std::string& directory = {});
+                            std::shared_ptr<const TournamentsSettings> settings,
+                            TournamentsLocalizationController* localization = nullptr,
+                            const std::string& directory = {});
     ~TournamentsUiController() override;
     TournamentsUiController(const TournamentsUiController&) = delete;
     TournamentsUiController& operator=(const TournamentsUiController&) = delete;
@@ -66,6 +72,9 @@ public:
     void OnWidgetClicked();
     bool OpenFromDeeplink();
     void OpenLeaderboardWithClientTransition(Transition transition);
+    // The win screen's tournament card for the game mode; none unless the
+    // UI can show the current tournament and it is active.
+    [[nodiscard]] std::optional<Ui::Widgets::QuillWidgetDataPair> GetWinScreenWidget(int gameMode) const;
 
     // ITournamentsEventUi.
     void RequestPopUp(PopUpType type) override { RequestShowPopUp(type); }
@@ -112,6 +121,7 @@ private:
     PopUpHandlerContext _context;
     std::map<PopUpType, std::unique_ptr<PopUpTypeHandlerBase>> _popUpTypeHandlers;
     std::shared_ptr<TournamentsUiDataWrapper> _uiDataWrapper;
+    std::unique_ptr<TournamentsUiWidgetsProvider> _widgets;
     bool _isOnTournamentsScreen = false;
     bool _isShowPopUpRequested = false;
     PopUpType _requestedPopUpType = PopUpType::CalibrationPassed;

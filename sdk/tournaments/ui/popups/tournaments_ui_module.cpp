@@ -49,6 +49,9 @@ std::int64_t TournamentsUiModule::ServerTimeStamp() const {
 std::shared_ptr<TournamentsBundleData> TournamentsUiModule::CurrentBundleData() const {
     return _resources.CurrentBundleData();
 }
+std::shared_ptr<Engine::Sprite> TournamentsUiModule::LoadPromoWidgetSprite(bool isArabic) const {
+    return _resources.LoadPromoWidgetSprite(isArabic);
+}
 bool TournamentsUiModule::HasAvatars() const {
     return _avatars && _avatars->AreAvatarsEnabled() && _avatars->AreSpecialAvatarsEnabled();
 }

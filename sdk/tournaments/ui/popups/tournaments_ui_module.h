@@ -34,6 +34,7 @@ public:
     void TrySendRequestToServer(RequestReason reason) override;
     [[nodiscard]] std::int64_t ServerTimeStamp() const override;
     [[nodiscard]] std::shared_ptr<TournamentsBundleData> CurrentBundleData() const override;
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> LoadPromoWidgetSprite(bool isArabic) const override;
     [[nodiscard]] bool HasAvatars() const override;
     void SetAvatar(std::uint32_t avatarId) override;
 

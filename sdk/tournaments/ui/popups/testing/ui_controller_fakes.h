@@ -48,6 +48,10 @@ struct FakeModule final : ITournamentsUiModule {
     }
     std::int64_t ServerTimeStamp() const override { return Now; }
     std::shared_ptr<TournamentsBundleData> CurrentBundleData() const override { return Bundle; }
+    std::shared_ptr<Engine::Sprite> PromoSprite, PromoSpriteArabic;
+    std::shared_ptr<Engine::Sprite> LoadPromoWidgetSprite(bool isArabic) const override {
+        return isArabic ? PromoSpriteArabic : PromoSprite;
+    }
     bool HasAvatars() const override { return Avatars; }
     void SetAvatar(std::uint32_t id) override { Calls.push_back("set avatar " + std::to_string(id)); }
 };
