@@ -37,16 +37,16 @@ using Banners = std::optional<std::vector<Banner>>;
 
 // ---- validation -----------------------------------------------------------
 
-TournamentsBundleData CompleteData() {
-    TournamentsBundleData data;
-    data.UiScreenSettings = std::make_shared<UI::UiSceneSettings>();
-    data.TutorialPages = std::make_shared<UI::SlidedPages>();
-    data.TutorialPages->Pages.push_back({0, nullptr});
-    data.AwardPageTemplate = Engine::GameObject::Create("AwardPage");
-    data.AwardPageTemplateAvatar = Engine::GameObject::Create("AwardPageAvatar");
+std::unique_ptr<TournamentsBundleData> CompleteData() {
+    auto data = std::make_unique<TournamentsBundleData>();
+    data->UiScreenSettings = std::make_shared<UI::UiSceneSettings>();
+    data->TutorialPages = std::make_shared<UI::SlidedPages>();
+    data->TutorialPages->Pages.push_back({0, nullptr});
+    data->AwardPageTemplate = Engine::GameObject::Create("AwardPage");
+    data->AwardPageTemplateAvatar = Engine::GameObject::Create("AwardPageAvatar");
     auto files = std::make_shared<Localization::LocalizationTextFiles>();
     files->FilesList.push_back(std::make_shared<Localization::LocalizationTextFile>());
-    data.Localization = files;
+    data->Localization = files;
     return data;
 }
 
@@ -120,8 +120,8 @@ TEST(TournamentsBundleValidation, EveryPartIsRequiredAndTheBannersServeTheHostsT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto data = CompleteData();
-        c.Change(data);
-        EXPECT_EQ(data.IsValid(c.BannerType), c.Valid);
+        c.Change(*data);
+        EXPECT_EQ(data->IsValid(c.BannerType), c.Valid);
     }
 
     std::string error;
@@ -296,7 +296,7 @@ TEST_F(TournamentBundlesTest, ADownloadedBundleIsKeptThenLoadedValidatedAndInsta
 
     ASSERT_TRUE(Load());
     EXPECT_FALSE(Loader->Downloaded());
-    const auto data = Loader->CurrentBundleData();
+    auto data = Loader->CurrentBundleData();
     ASSERT_TRUE(data);
     EXPECT_EQ(Loader->BundleData().ResourceId(), "bundle_spring");
     ASSERT_TRUE(data->TutorialPages);
@@ -315,9 +315,15 @@ TEST_F(TournamentBundlesTest, ADownloadedBundleIsKeptThenLoadedValidatedAndInsta
     EXPECT_EQ(arabic->GetTexture()->GetPixel(0, 0), (Engine::Color32{0, 255, 0, 255}));
     EXPECT_EQ(Count(TakeEvents(), "tournaments_content_error"), 0);
 
+    const std::weak_ptr<Engine::GameObject> page = data->TutorialPages->Pages[0].Page;
+    const std::weak_ptr<TournamentsBundleData> installed = data;
+    data.reset();
     Loader->ClearAllData();
     EXPECT_FALSE(Loader->HasBundleData());
     EXPECT_FALSE(Loader->LoadPromoWidgetSprite(false));
+    EXPECT_TRUE(installed.expired());
+    Pump.Step(0.02);
+    EXPECT_TRUE(page.expired() || page.lock()->IsDestroyed()) << "the bundle's template objects go with it";
     EXPECT_EQ(Loader->VexaResources().CachedResources(), std::vector<std::string>{"bundle_spring"})
         << "the download stays cached";
     EXPECT_TRUE(Resources->IsResourceCached("bundle_spring"));

@@ -128,6 +128,12 @@ Engine::Routine TournamentsAbResourceManager::LoadResourcesAsync(std::weak_ptr<T
     }
 }
 
+std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::LoadBundleNow(std::vector<std::uint8_t> bytes) {
+    UnloadBundle();
+    _bundleData = QFCS::AssetBundle::LoadFromMemory(std::move(bytes));
+    return _bundleData ? ReadBundleData() : nullptr;
+}
+
 std::optional<std::string> TournamentsAbResourceManager::LoadText(const std::string& name) const {
     if (!_bundleData || name.empty()) return std::nullopt;
     auto bytes = _bundleData->GetAsset(name);
@@ -176,6 +182,7 @@ std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::ReadBundleD
                 if (!entry.is_string()) continue;
                 const auto made = LoadTemplate(entry.get<std::string>(), tablet, landscape);
                 if (!made) continue;
+                data->Objects.push_back(made);
                 if (auto view = made->GetComponent<UI::AbstractWindowView>()) device.Windows.push_back(view);
                 if (auto vc = made->GetComponent<UI::AbstractWindowViewController>()) {
                     device.ViewControllers.push_back(vc);
@@ -189,6 +196,7 @@ std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::ReadBundleD
         for (const auto& entry : *it) {
             if (!entry.is_string()) continue;
             if (auto page = LoadTemplate(entry.get<std::string>())) {
+                data->Objects.push_back(page);
                 pages->Pages.push_back({static_cast<int>(pages->Pages.size()), std::move(page)});
             }
         }
@@ -196,6 +204,9 @@ std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::ReadBundleD
     }
     data->AwardPageTemplate = LoadTemplate(TextField(root, "AwardPageTemplate"));
     data->AwardPageTemplateAvatar = LoadTemplate(TextField(root, "AwardPageTemplateAvatar"));
+    for (const auto& page : {data->AwardPageTemplate, data->AwardPageTemplateAvatar}) {
+        if (page) data->Objects.push_back(page);
+    }
     if (const auto texts = LoadText(TextField(root, "Localization"))) {
         std::string error;
         if (auto files = Localization::EventLocalizationFiles::FromBundleBytes({texts->begin(), texts->end()}, error)) {

@@ -61,6 +61,11 @@ public:
         return made ? made->GetComponent<T>() : nullptr;
     }
 
+    // Loads `bytes` as the bundle at once (replacing a loaded one) and reads
+    // its root asset; none when either fails. For tools and fuzzing: the
+    // game goes through LoadBundleData.
+    [[nodiscard]] std::shared_ptr<TournamentsBundleData> LoadBundleNow(std::vector<std::uint8_t> bytes);
+
     // Unloads the loaded bundle and forgets it; what was taken from it stays.
     void UnloadBundle();
     // UnloadBundle, then marks a load in flight as cancelled.

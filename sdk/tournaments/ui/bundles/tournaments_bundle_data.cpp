@@ -1,10 +1,19 @@
 #include "sdk/tournaments/ui/bundles/tournaments_bundle_data.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "sdk/services/localization/localization_files.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Quillfern::Tournaments {
+
+TournamentsBundleData::~TournamentsBundleData() {
+    if (Engine::World::Current() == nullptr) return;
+    for (const auto& object : Objects) {
+        if (object && !object->IsDestroyPending()) Engine::Destroy(*object);
+    }
+}
 
 bool TournamentsBundleBannerData::IsValid(std::string* error) const {
     const char* problem = nullptr;

@@ -64,6 +64,12 @@ class TournamentsBundleData {
 public:
     static constexpr const char* AssetName = "TournamentsBundleData";
 
+    TournamentsBundleData() = default;
+    // Destroys the template objects made for this data (while a scene runs).
+    ~TournamentsBundleData();
+    TournamentsBundleData(const TournamentsBundleData&) = delete;
+    TournamentsBundleData& operator=(const TournamentsBundleData&) = delete;
+
     std::shared_ptr<UI::UiSceneSettings> UiScreenSettings;
     std::shared_ptr<UI::SlidedPages> TutorialPages;
     std::shared_ptr<Engine::GameObject> AwardPageTemplate;
@@ -72,6 +78,9 @@ public:
     // Null entries are entries the bundle wrote as null; none: no list.
     std::optional<std::vector<std::optional<TournamentsBundleBannerData>>> Banners;
     std::optional<TournamentsPromoWidgetAsset> PromoWidgetAsset;
+    // Every template object made for the fields above; windows, slides and
+    // pages are copied from them when shown, so they live as long as this.
+    std::vector<std::shared_ptr<Engine::GameObject>> Objects;
 
     // Every part is there, the tutorial has a page, the texts have a file,
     // the banners serve `requiredBannerType` and a promo asset, when there
