@@ -117,8 +117,10 @@ void EventFinishedPopUpHandler::ShowMedalsPopup(const std::shared_ptr<Tournament
     const auto bundle = _context.Module->CurrentBundleData();
     auto settings = TournamentsPopupHelper::CreateMedalsPopupSettings(
         tournament, windows, std::move(medals), bundle ? bundle->AwardPageTemplate : nullptr, _overrideSorting,
-        _sortingOrder, [this, tournament, avatars = std::move(avatars), onClosed = std::move(onClosed)] {
-            OnMedalsPopupClosed(tournament, avatars, onClosed);
+        _sortingOrder,
+        [this, alive = std::weak_ptr<bool>(_alive), tournament, avatars = std::move(avatars),
+         onClosed = std::move(onClosed)] {
+            if (!alive.expired()) OnMedalsPopupClosed(tournament, avatars, onClosed);
         });
     if (windows != nullptr) _context.Screens->OpenMedalsPopUp(*windows, settings);
 }
@@ -142,11 +144,14 @@ void EventFinishedPopUpHandler::ShowAvatarsPopup(const std::shared_ptr<Tournamen
     auto settings = TournamentsPopupHelper::CreateAvatarsPopupSettings(
         tournament, windows, std::move(avatars), bundle ? bundle->AwardPageTemplateAvatar : nullptr, _overrideSorting,
         _sortingOrder,
-        [module, onClosed = std::move(onClosed)] {
+        [module, alive = std::weak_ptr<bool>(_alive), onClosed = std::move(onClosed)] {
+            if (alive.expired()) return;
             module->OnAwardPopUpClosed(module->CurrentTournament());
             if (onClosed) onClosed();
         },
-        [module](std::uint32_t avatarId) { module->SetAvatar(avatarId); });
+        [module, alive = std::weak_ptr<bool>(_alive)](std::uint32_t avatarId) {
+            if (!alive.expired()) module->SetAvatar(avatarId);
+        });
     if (windows != nullptr) _context.Screens->OpenAvatarsPopUp(*windows, settings);
 }
 
@@ -155,11 +160,13 @@ bool EventFinishedPopUpHandler::ShowNextTimePopup(const std::shared_ptr<Tourname
     auto* windows = _context.Windows ? _context.Windows() : nullptr;
     auto* module = _context.Module;
     if (windows != nullptr) {
-        _context.Screens->OpenNextTimePopUp(*windows,
-                                            PopUpSettings(tournament, *windows, [module, tournament, onClosed] {
-                                                module->OnNextTimePopUpClosed(tournament);
-                                                if (onClosed) onClosed();
-                                            }));
+        _context.Screens->OpenNextTimePopUp(
+            *windows,
+            PopUpSettings(tournament, *windows, [module, alive = std::weak_ptr<bool>(_alive), tournament, onClosed] {
+                if (alive.expired()) return;
+                module->OnNextTimePopUpClosed(tournament);
+                if (onClosed) onClosed();
+            }));
     }
     module->OnEventEndedPopUpShown();
     return true;

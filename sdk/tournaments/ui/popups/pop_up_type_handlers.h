@@ -54,6 +54,9 @@ protected:
     const PopUpHandlerContext& _context;
     int _sortingOrder;
     bool _overrideSorting;
+    // Close actions of the popups may run after the handler is gone; they
+    // check this first.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class CalibrationFinishedPopUpHandler final : public PopUpTypeHandlerBase {

@@ -422,6 +422,17 @@ TEST_F(TournamentsUiTest, TheEndOfATournamentShowsItsRewardsOrTheNextTimePopup) 
     }
 }
 
+TEST_F(TournamentsUiTest, PopupsClosingAfterTheControllerIsGoneDoNothing) {
+    Finished({5}, {9});
+    ASSERT_TRUE(Controller->ShowPopUp_Internal(PopUpType::EventEnded, [this] { Module.Calls.push_back("closed"); }));
+    ASSERT_TRUE(Screens.Medals);
+    Controller.reset();
+    Module.Calls.clear();
+    Screens.Medals->OnClose();
+    EXPECT_TRUE(Module.Calls.empty());
+    EXPECT_FALSE(Screens.Avatars);
+}
+
 TEST_F(TournamentsUiTest, TheNextTimePopupIsSkippedTwoDaysAfterTheEnd) {
     struct Case {
         std::int64_t SecondsAfterEnd;
