@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/screen_template.h"
+#include "engine/core/frame_pump.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -218,6 +221,27 @@ TEST_F(TutorialPopupTest, TheBodyFitsTheTitleThreeFramesAfterOpeningOnPhoneAndTa
         EXPECT_FALSE(screen.popup->IsShown());
     }
     Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+}
+
+TEST_F(TutorialPopupTest, BundleTemplatesNameThePopupAndItsBodyHeight) {
+    Engine::FramePump pump;
+    Engine::Assets::ComponentRegistry registry;
+    RegisterTournamentsTutorialComponents(registry);
+    RegisterTournamentsTutorialComponents(registry);  // once
+    const Engine::Assets::TemplateStore store({}, registry);
+    const auto made = store.InstantiateFromText(
+        "Tutorial",
+        R"({"root":{"name":"Tutorial","components":[{"type":"TournamentsTutorialPopUpVc","contentHeightExceptHeader":120}]}})",
+        Engine::DeviceKind::Phone, false);
+    ASSERT_TRUE(made.object) << made.error;
+    const auto popup = made.object->GetComponent<TournamentsTutorialPopUpVc>();
+    ASSERT_TRUE(popup);
+    EXPECT_FLOAT_EQ(popup->ContentHeightExceptHeader, 120);
+    const auto bad = store.InstantiateFromText(
+        "Tutorial",
+        R"({"root":{"name":"Tutorial","components":[{"type":"TournamentsTutorialPopUpVc","contentHeightExceptHeader":"x"}]}})",
+        Engine::DeviceKind::Phone, false);
+    EXPECT_FALSE(bad.object);
 }
 
 }  // namespace
