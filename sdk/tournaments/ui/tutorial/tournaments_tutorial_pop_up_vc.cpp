@@ -1,0 +1,111 @@
+#include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
+
+#include "engine/assets/template_fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/components/localized_components.h"
+#include "sdk/tournaments/analytics/tournaments_analytics.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/ui/standard/find_part.h"
+
+namespace Quillfern::Tournaments {
+
+namespace {
+using A = TournamentsAnalytics;
+}  // namespace
+
+template <typename T>
+void TournamentsSlidedPopUpVcBase<T>::ShowLogic(UI::Callback onComplete) {
+    UI::SlidedPopUpVc<T>::ShowLogic(std::move(onComplete));
+    if (_windowCanvas == nullptr) _windowCanvas = this->template GetComponent<Engine::UI::Canvas>().get();
+    const auto* record = this->Settings();
+    if (_windowCanvas == nullptr || record == nullptr) return;
+    _windowCanvas->overrideSorting = record->OverrideSorting;
+    if (record->OverrideSorting) _windowCanvas->sortingOrder = record->SortingOrder;
+}
+
+template class TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings>;
+
+bool TournamentsTutorialPopUpVc::IsRecordValid() const {
+    const auto* record = Settings();
+    return record != nullptr && record->Tournament != nullptr;
+}
+
+void TournamentsTutorialPopUpVc::OnInit() {
+    TournamentsSlidedPopUpVcBase::OnInit();
+    _content = UI::FindRect(*this, "Content");
+    _titleLocalization = UI::FindPart<Localization::LocalizedRichTextField>(*this, "Title");
+    _title = UI::FindPart<Engine::UI::Text>(*this, "Title");
+}
+
+void TournamentsTutorialPopUpVc::OnOpen() {
+    TournamentsSlidedPopUpVcBase::OnOpen();
+    if (!IsRecordValid()) return;
+    const auto* record = Settings();
+    A::TournamentScreenWithStep(record->Tournament->Name, A::PopupType::tr_onboarding, record->Placement.value_or(""),
+                                1);
+    StopLayout();
+    _layoutRoutine = StartRoutine(FitLayout(Engine::Handle<TournamentsTutorialPopUpVc>(*this)));
+}
+
+Engine::Routine TournamentsTutorialPopUpVc::FitLayout(Engine::Handle<TournamentsTutorialPopUpVc> self) {
+    co_await Engine::Wait::Frames(3);
+    auto popup = self.Get();
+    if (!popup) co_return;
+    if (popup->_titleLocalization != nullptr) popup->_titleLocalization->OnStarted();
+    if (popup->_title == nullptr || popup->_content == nullptr) co_return;
+    (void)popup->_title->Layout();  // the mesh at once, so the height is current
+    const auto size = popup->_content->SizeDelta();
+    popup->_content->SetSizeDelta({size.x, popup->_title->PreferredHeight() + popup->ContentHeightExceptHeader});
+}
+
+void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromPage) {
+    if (stepNumber == fromPage || !IsRecordValid()) return;
+    const auto* record = Settings();
+    const auto& name = record->Tournament->Name;
+    A::TournamentScreenActionWithStep(name, A::PopupType::tr_onboarding,
+                                      fromPage < stepNumber ? A::CloseAction::continue_ : A::CloseAction::back,
+                                      fromPage);
+    A::TournamentScreenWithStep(name, A::PopupType::tr_onboarding, record->Placement.value_or(""), stepNumber);
+}
+
+void TournamentsTutorialPopUpVc::ClosePopUp() {
+    if (IsRecordValid()) {
+        const auto* record = Settings();
+        const int pages = record->Pages ? static_cast<int>(record->Pages->Pages.size()) : 0;
+        A::TournamentScreenActionWithStep(record->Tournament->Name, A::PopupType::tr_onboarding, A::CloseAction::ok,
+                                          pages);
+    }
+    TournamentsSlidedPopUpVcBase::ClosePopUp();
+    StopLayout();
+}
+
+void TournamentsTutorialPopUpVc::RequestButtonSound() {
+    const auto* root = TournamentsController::Instance();
+    if (root != nullptr && root->Data() && root->Data()->SoundsAdapter) {
+        root->Data()->SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+void TournamentsTutorialPopUpVc::OnDestroyed() {
+    TournamentsSlidedPopUpVcBase::OnDestroyed();
+    StopLayout();
+}
+
+void TournamentsTutorialPopUpVc::StopLayout() {
+    if (_layoutRoutine) _layoutRoutine->Stop();
+    _layoutRoutine.reset();
+}
+
+void RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry& registry) {
+    if (registry.Find("TournamentsTutorialPopUpVc") != nullptr) return;
+    auto& entry = Engine::Assets::RegisterType<TournamentsTutorialPopUpVc>(registry, "TournamentsTutorialPopUpVc");
+    Engine::Assets::Field<TournamentsTutorialPopUpVc>(
+        entry, "contentHeightExceptHeader", [](TournamentsTutorialPopUpVc& popup, const nlohmann::json& j) {
+            return Engine::Assets::ReadFloat(j, popup.ContentHeightExceptHeader);
+        });
+}
+
+}  // namespace Quillfern::Tournaments

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/screen_template.h"
+#include "engine/core/frame_pump.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/components/localized_components.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
+#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
+#include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/ui_screen.h"
+#include "sdk/ui/testing/pixel_probe.h"
+
+namespace Quillfern::Tournaments {
+namespace {
+
+namespace T = UI::Testing;
+using Events = std::vector<std::pair<std::string, std::string>>;
+
+// The tutorial popup as a bundle template would build it, on a screen of
+// the given size, with three slide templates.
+struct TutorialScreen : T::UiScreen {
+    std::vector<std::shared_ptr<Engine::GameObject>> pages;
+    TournamentsTutorialPopUpVc* popup = nullptr;
+
+    TutorialScreen(int width, int height, const std::string& titleText) : UiScreen(width, height) {
+        auto root = T::TemplateRoot("TournamentsTutorial");
+        root->SetActive(false);
+        root->AddComponent<Engine::UI::Canvas>();
+        root->AddComponent<Engine::UI::GraphicRaycaster>();
+        T::Paint(*root, {0, 0, 0, 0.6f});
+        auto content = T::Centered(*root, "Content", {320, 300}, {0, 0});
+        T::Paint(*content, {1, 1, 1, 1});
+        auto title = T::Child(*content, "Title", {0, 1}, {1, 1}, {-32, 90});
+        T::Rect(*title).SetPivot({0.5f, 1});
+        T::Rect(*title).SetAnchoredPosition({0, -16});
+        // Window templates are copied when opened, so the title carries its
+        // text rather than a localized component.
+        auto* label = T::Label(*title, titleText, 22, {0.1f, 0.1f, 0.1f, 1});
+        auto settings = label->Settings();
+        settings.wrap = true;
+        settings.vertical = Engine::VerticalAlignment::Top;
+        label->SetSettings(settings);
+        auto drag = T::Centered(*content, "DragArea", {280, 150}, {0, -20});
+        drag->AddComponent<UI::DragListener>();
+        drag->AddComponent<Engine::UI::RectMask2D>();
+        auto row = T::Child(*drag, "SlidesContent", {0, 0}, {0, 1}, {840, 0});
+        T::Rect(*row).SetPivot({0, 0.5f});
+        auto group = row->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+        group->childControlWidth = group->childForceExpandWidth = false;
+        auto dots = T::Centered(*content, "Dots", {60, 10}, {0, -110});
+        dots->AddComponent<Engine::UI::HorizontalLayoutGroup>()->spacing = 6;
+        T::Paint(*T::Centered(*dots, "ActiveDot", {10, 10}), {0.18f, 0.49f, 0.2f, 1});
+        T::Paint(*T::Centered(*dots, "Dot", {10, 10}), {0.7f, 0.7f, 0.7f, 1});
+        auto button = T::ButtonIn(*content, "ActiveButton", {200, 44}, {0, -142}, {0.18f, 0.49f, 0.2f, 1});
+        T::Label(*T::Stretched(*button, "NextText"), "Next", 16, {1, 1, 1, 1});
+        T::Label(*T::Stretched(*button, "OkText"), "OK", 16, {1, 1, 1, 1});
+        auto view = root->AddComponent<TournamentsTutorialPopUpVc>();
+        view->ContentHeightExceptHeader = 260;
+        templates.push_back(root);
+        AddViewController(view);
+        Start();
+        for (int i = 0; i < 3; ++i) {
+            auto page = T::TemplateRoot("Slide" + std::to_string(i));
+            T::Rect(*page).SetAnchors({0, 0}, {0, 1});
+            T::Rect(*page).SetSizeDelta({280, 0});
+            T::Paint(*page, {0.85f, 0.9f - 0.1f * static_cast<float>(i), 0.95f, 1});
+            T::Label(*T::Stretched(*page, "Text"), "Slide " + std::to_string(i + 1), 20, {0.1f, 0.1f, 0.1f, 1});
+            pages.push_back(page);
+        }
+    }
+    ~TutorialScreen() { Shutdown(); }
+
+    void Open(int count, std::shared_ptr<TournamentEvent> tournament) {
+        TournamentWithStepsSettings settings;
+        settings.Pages = std::make_shared<UI::SlidedPages>();
+        for (int i = 0; i < count; ++i) settings.Pages->Pages.push_back({i + 1, pages[static_cast<std::size_t>(i)]});
+        settings.Tournament = std::move(tournament);
+        settings.Placement = "main_screen";
+        settings.OverrideSorting = true;
+        settings.SortingOrder = 40;
+        popup = manager->Open<TournamentsTutorialPopUpVc>(settings, true);
+        Frames(2);
+    }
+    void Press() {
+        ClickOn(*popup, "ActiveButton");
+        Frames(25);
+    }
+};
+
+class TutorialPopupTest : public Testing::TournamentsHostFixture {
+protected:
+    void SetUp() override {
+        TournamentsHostFixture::SetUp();
+        StartServices(nlohmann::json::object());
+        Language = Localization::Testing::PackagedLanguage("en");
+        TakeEvents();
+    }
+    void TearDown() override {
+        Language.reset();
+        TournamentsHostFixture::TearDown();
+    }
+    std::shared_ptr<TournamentEvent> Tournament() {
+        TournamentsResponseData answer;
+        answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
+        return std::make_shared<TournamentEvent>(answer, TournamentEventContext{Storage.get(), &Clock});
+    }
+    // The onboarding events since the last call, as "screen <screen>" or
+    // "<action> <screen>".
+    std::vector<std::string> Steps() {
+        std::vector<std::string> steps;
+        for (const auto& [event, body] : TakeEvents()) {
+            const auto j = nlohmann::json::parse(body);
+            if (event == "tournaments_screen") steps.push_back("screen " + j.value("screen", ""));
+            if (event == "tournaments_screen_action") {
+                steps.push_back(j.value("action", "") + " " + j.value("screen", ""));
+            }
+        }
+        return steps;
+    }
+    std::string Title() const { return Language->GetValueByKey("tournaments_tutorial_description_3"); }
+    std::unique_ptr<Localization::LocalizationController> Language;
+    TimeStampController Clock;
+};
+
+TEST_F(TutorialPopupTest, ButtonStepsAreReportedAndTheLastClosesThePopup) {
+    TutorialScreen screen(375, 667, Title());
+    screen.Open(3, Tournament());
+    ASSERT_NE(screen.popup, nullptr);
+    EXPECT_EQ(screen.popup->ScreenId(), "tournaments_tutorial_popup");
+    EXPECT_EQ(screen.popup->DotCount(), 3u);
+    auto* canvas = screen.popup->GetComponent<Engine::UI::Canvas>().get();
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, 40);
+    screen.Press();
+    screen.Press();
+    screen.Press();
+    EXPECT_FALSE(screen.popup->IsShown());
+    EXPECT_EQ(Steps(),
+              (std::vector<std::string>{"screen tr_onboarding1", "continue tr_onboarding1", "screen tr_onboarding2",
+                                        "continue tr_onboarding2", "screen tr_onboarding3", "ok tr_onboarding3"}));
+}
+
+TEST_F(TutorialPopupTest, TheBackKeyGoesOneSlideBackAndNeverCloses) {
+    TutorialScreen screen(375, 667, Title());
+    screen.Open(3, Tournament());
+    screen.Press();
+    Steps();
+    screen.BackKey();
+    screen.Frames(25);
+    EXPECT_EQ(screen.popup->CurrentSlideIndex(), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"back tr_onboarding2", "screen tr_onboarding1"}));
+    screen.BackKey();
+    screen.Frames(25);
+    EXPECT_TRUE(screen.popup->IsShown());
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(TutorialPopupTest, OneSlideHasNoDotsAndClosesAtOnceAndNoTournamentSendsNothing) {
+    TutorialScreen screen(375, 667, Title());
+    screen.Open(1, Tournament());
+    EXPECT_FALSE(UI::FindObject(*screen.popup, "Dots")->ActiveSelf());
+    EXPECT_TRUE(UI::FindObject(*screen.popup, "OkText")->ActiveSelf());
+    screen.Press();
+    EXPECT_FALSE(screen.popup->IsShown());
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"screen tr_onboarding1", "ok tr_onboarding1"}));
+
+    screen.Open(2, nullptr);
+    screen.Press();
+    screen.Press();
+    EXPECT_FALSE(screen.popup->IsShown()) << "paging and closing still work";
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(TutorialPopupTest, TheBodyFitsTheTitleThreeFramesAfterOpeningOnPhoneAndTablet) {
+    struct Device {
+        const char* Name;
+        int Width, Height;
+    };
+    for (const auto& device : {Device{"phone-portrait", 375, 667}, Device{"tablet-landscape", 1024, 768}}) {
+        SCOPED_TRACE(device.Name);
+        Engine::Screen::SetProfile(*Engine::FindDeviceProfile(device.Name));
+        TutorialScreen screen(device.Width, device.Height, Title());
+        screen.Open(3, Tournament());
+        screen.Frames(3);
+        auto* content = UI::FindRect(*screen.popup, "Content");
+        auto* title = UI::FindPart<Engine::UI::Text>(*screen.popup, "Title");
+        ASSERT_TRUE(content && title);
+        EXPECT_EQ(title->GetText(), Language->GetValueByKey("tournaments_tutorial_description_3"));
+        EXPECT_NEAR(content->SizeDelta().y, title->PreferredHeight() + 260, 0.5);
+        auto shot = Engine::UI::Testing::CaptureCanvases(device.Width, device.Height);
+        ASSERT_TRUE(shot);
+        std::string error;
+        ASSERT_TRUE(
+            Engine::UI::Testing::SaveScreenshot(*shot, std::string("tournaments-tutorial-") + device.Name, error))
+            << error;
+        const auto safe = Engine::Screen::SafeArea();
+        const auto button = T::UiScreen::CentreOf(*UI::FindRect(*screen.popup, "ActiveButton"));
+        UI::Testing::ExpectPixel(*shot, safe, button + Engine::Vector2{-80, 0}, {0.18f, 0.49f, 0.2f, 1}, "the button",
+                                 6);
+        EXPECT_GT(T::UiScreen::CentreOf(*UI::FindRect(*screen.popup, "Title")).y, button.y);
+        screen.Press();
+        screen.Press();
+        screen.Press();
+        EXPECT_FALSE(screen.popup->IsShown());
+    }
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+}
+
+TEST_F(TutorialPopupTest, BundleTemplatesNameThePopupAndItsBodyHeight) {
+    Engine::FramePump pump;
+    Engine::Assets::ComponentRegistry registry;
+    RegisterTournamentsTutorialComponents(registry);
+    RegisterTournamentsTutorialComponents(registry);  // once
+    const Engine::Assets::TemplateStore store({}, registry);
+    const auto made = store.InstantiateFromText(
+        "Tutorial",
+        R"({"root":{"name":"Tutorial","components":[{"type":"TournamentsTutorialPopUpVc","contentHeightExceptHeader":120}]}})",
+        Engine::DeviceKind::Phone, false);
+    ASSERT_TRUE(made.object) << made.error;
+    const auto popup = made.object->GetComponent<TournamentsTutorialPopUpVc>();
+    ASSERT_TRUE(popup);
+    EXPECT_FLOAT_EQ(popup->ContentHeightExceptHeader, 120);
+    const auto bad = store.InstantiateFromText(
+        "Tutorial",
+        R"({"root":{"name":"Tutorial","components":[{"type":"TournamentsTutorialPopUpVc","contentHeightExceptHeader":"x"}]}})",
+        Engine::DeviceKind::Phone, false);
+    EXPECT_FALSE(bad.object);
+}
+
+}  // namespace
+}  // namespace Quillfern::Tournaments
