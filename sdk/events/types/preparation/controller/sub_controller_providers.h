@@ -43,6 +43,10 @@ public:
     }
     [[nodiscard]] Events::Core::ISubControllerUi* FrameworkUi() const { return _frameworkUi; }
 
+    // The award the finish-win popup's picture shows; written each time
+    // that popup is built.
+    std::uint32_t FirstAwardId = 0;
+
     std::string GetEventTitle(std::uint32_t /*eventId*/) override { return {}; }
     std::shared_ptr<Events::Core::EventWinScreenData> GetWinScreenData(std::uint32_t /*eventId*/) override {
         return nullptr;
