@@ -97,13 +97,18 @@ std::string EventPreparationWidgetContent::ProgressText(int points, int target) 
     const auto mask =
         texts->GetTranslation("um_holiday_widget_description", Constants::Common::TypeId, _data->EventId, false, true);
     if (!mask) return {};
+    // The text layout orders right-to-left runs itself; Arabic only takes its own digits.
+    const bool hindu = texts->IsArabic() && texts->UseHindu();
+    const auto number = [hindu](int value) {
+        const auto digits = std::to_string(value);
+        return hindu ? Localization::ArabicShaper::Shape(digits, false, true, false, false) : digits;
+    };
     std::string text;
     try {
-        text = fmt::format(fmt::runtime(*mask), points, target);
+        text = fmt::format(fmt::runtime(*mask), number(points), number(target));
     } catch (const fmt::format_error&) {
         return *mask;
     }
-    if (texts->IsArabic()) text = Localization::ArabicShaper::Shape(text, false, texts->UseHindu(), true, false);
     return text;
 }
 
