@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/screen_template.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -20,12 +18,10 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 #include "sdk/events/types/preparation/ui/widgets/event_preparation_widget_content.h"
 #include "sdk/events/types/preparation/ui/widgets/event_preparation_widget_progress.h"
 #include "sdk/events/types/preparation/ui/widgets/event_preparation_widgets_registry.h"
-#include "sdk/services/localization/event_localization_files.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/ui/standard/find_part.h"
@@ -75,29 +71,8 @@ protected:
         Service.SetEvents({TwoGroups()});
         Start();
         ASSERT_TRUE(PumpUntil([this] { return Playing(Id); }));
-        AddEventTexts();
-    }
-    // The event's own progress text, as its Resources package brings it.
-    void AddEventTexts() {
-        auto* texts = dynamic_cast<Events::Core::SubControllerLocalization*>(Type->Localization());
-        ASSERT_TRUE(texts);
-        nlohmann::json files = nlohmann::json::array();
-        for (const auto& [code, text] :
-             {std::pair{"en", "{0}/{1} to the next decoration"}, std::pair{"ar", "{0}/{1} للزينة التالية"}}) {
-            files.push_back({{"LanguageCode", code},
-                             {"IsArabic", std::string(code) == "ar"},
-                             {"IsDefault", files.empty()},
-                             {"Texts",
-                              {{"LocalizationList", nlohmann::json::array({{{"Key", "um_holiday_widget_description"},
-                                                                            {"Value", text}}})}}}});
-        }
-        const std::string json = nlohmann::json{{"UseHindu", false}, {"Files", files}}.dump();
-        std::string error;
-        auto package = Localization::EventLocalizationFiles::FromBundleBytes(
-            std::vector<std::uint8_t>(json.begin(), json.end()), error);
-        ASSERT_TRUE(package) << error;
-        ASSERT_TRUE(
-            texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(101, Id, package->Files, "", 0, true)));
+        AddEventTexts(Id, {{"en", {{"um_holiday_widget_description", "{0}/{1} to the next decoration"}}},
+                           {"ar", {{"um_holiday_widget_description", "{0}/{1} للزينة التالية"}}}});
     }
     // A card on the screen: its frame, the content from its template, the button with its badge, the target.
     void MakeCard(const char* profile = "phone-portrait") {
