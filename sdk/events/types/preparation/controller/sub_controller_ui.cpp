@@ -116,4 +116,51 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin,
     return Events::Core::OpenCommonFinish(*core, settings, true);
 }
 
+void SubControllerUi::OpenStartScreen() const {
+    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->OpenStartScreen();
+}
+
+void SubControllerUi::ReturnToWinScreen() const {
+    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->ReturnToWinScreen();
+}
+
+bool SubControllerUi::OpenAlertPopup(Events::Core::EventsAlertPopupType type, const std::string& placement,
+                                     const PreparationEvent& event) const {
+    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    if (core == nullptr) return false;
+    const auto [overrideSorting, index] = GetPopupsOverrideSettings();
+    // FIXME: both buttons play the event's click sound once the event's sounds are registered.
+    return core->ShowAlertPopup(type, nullptr, nullptr, placement, event.AnalyticsMeta(), event.ContentSegment(), {},
+                                overrideSorting, index, true);
+}
+
+std::optional<Events::Core::EventsAlertPopupType> SubControllerUi::AlertForDownload(
+    Events::Core::PackageCallbackReason reason) {
+    using Reason = Events::Core::PackageCallbackReason;
+    using Alert = Events::Core::EventsAlertPopupType;
+    switch (reason) {
+        case Reason::NoInternet:
+            return Alert::NoInternet;
+        case Reason::NoSpace:
+            return Alert::NoDiskSpace;
+        case Reason::Error:
+            return Alert::SomethingWrong;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SubControllerUi::OpenEventScreenFromBanner(Events::Core::PackageCallbackReason reason, std::uint32_t eventId) {
+    auto* event = Find(eventId);
+    if (reason == Events::Core::PackageCallbackReason::Success) {
+        if (OpenEventScreen(eventId, "banner", false)) return;
+        OpenStartScreen();
+        if (event != nullptr) OpenAlertPopup(Events::Core::EventsAlertPopupType::SomethingWrong, "banner", *event);
+        return;
+    }
+    OpenStartScreen();
+    const auto alert = AlertForDownload(reason);
+    if (alert && event != nullptr) OpenAlertPopup(*alert, "banner", *event);
+}
+
 }  // namespace Quillfern::Event::Preparation

@@ -25,9 +25,12 @@
 #include <string>
 #include <utility>
 
+#include "sdk/events/core/analytics/analytics_types.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/event/i_event_type_providers.h"
 #include "sdk/events/core/master_config/master_config.h"
+#include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/services/themes/theme_values.h"
 
 namespace Quillfern::Events::Core {
 class CommonFinishPopupContent;
@@ -88,6 +91,28 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
                              const std::string& placement, std::function<void()> onButtonPressed,
                              std::function<void()> onPopupClosed);
+    // The game's start and win screens, through the framework.
+    void OpenStartScreen() const;
+    void ReturnToWinScreen() const;
+    // The framework's alert for the event, with the popup sorting pair and the back key on.
+    bool OpenAlertPopup(Events::Core::EventsAlertPopupType type, const std::string& placement,
+                        const PreparationEvent& event) const;
+    // A banner tap's outcome: the event screen on success; otherwise (or when the screen does not
+    // open) the start screen and the alert the download result calls for.
+    void OpenEventScreenFromBanner(Events::Core::PackageCallbackReason reason, std::uint32_t eventId);
+    // The alert after a download result: none for success and for a bad file.
+    [[nodiscard]] static std::optional<Events::Core::EventsAlertPopupType> AlertForDownload(
+        Events::Core::PackageCallbackReason reason);
+
+    // The gradient promo popup's colours from the event's Resources theme. Any missing: all three
+    // transparent black, reported as a handled exception naming the missing ones.
+    struct PromoPopupColors {
+        Themes::Color GradientTop{0, 0, 0, 0};
+        Themes::Color GradientBottom{0, 0, 0, 0};
+        Themes::Color ButtonShadow{0, 0, 0, 0};
+    };
+    [[nodiscard]] PromoPopupColors GetPromoPopupColors(const PreparationEvent& event) const;
+
     // The award of the smallest value (the first of equal values); none without awards.
     [[nodiscard]] static std::optional<std::uint32_t> FindFirstAwardId(const Events::Core::MasterConfigEvent& config);
 

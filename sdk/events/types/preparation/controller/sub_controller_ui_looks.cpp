@@ -55,6 +55,31 @@ void ReportMissing(const PreparationEvent& event, const std::string& error) {
 
 }  // namespace
 
+SubControllerUi::PromoPopupColors SubControllerUi::GetPromoPopupColors(const PreparationEvent& event) const {
+    PromoPopupColors colors;
+    if (_themes == nullptr) {
+        ReportMissing(event, "themes_provider_null");
+        return colors;
+    }
+    const std::pair<const char*, Themes::Color*> fields[] = {
+        {"gradient_top", &colors.GradientTop},
+        {"gradient_bottom", &colors.GradientBottom},
+        {"button_shadow", &colors.ButtonShadow},
+    };
+    std::string missing;
+    for (const auto& [name, field] : fields) {
+        const auto key = std::string("um_event_preparation_promopopup_") + name;
+        if (!_themes->GetColor(Constants::Common::TypeId, event.EventId(),
+                               static_cast<std::uint32_t>(Events::Core::EventPackageType::Resources), key, *field,
+                               false, true)) {
+            missing += (missing.empty() ? "" : ",") + std::string(name);
+        }
+    }
+    if (missing.empty()) return colors;
+    ReportMissing(event, "promo popup. has no values for: " + missing);
+    return PromoPopupColors{};
+}
+
 std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
     auto* event = Find(eventId);
     return event ? Text(*event, Keys::Title) : std::string();

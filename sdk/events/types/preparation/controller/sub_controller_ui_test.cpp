@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +101,65 @@ TEST_F(SubControllerUiTest, TheActionSheetIsTheGamesUnlessThePackageAsksForItsOw
     AddResourcesColors(Id, {{"um_event_preparation_action_sheet_text", {1, 0, 0, 1}}});
     EXPECT_EQ(Type->Ui.GetActionSheetData(Id), nullptr);
     EXPECT_TRUE(Reports().empty()) << "nothing is read, so nothing is missing";
+}
+
+// The gradient promo popup opens even without its colours: then all three are transparent, and the
+// report names the missing ones, comma-separated.
+TEST_F(SubControllerUiTest, PromoPopupColoursFallBackToTransparentAndNameWhatIsMissing) {
+    Begin();
+    const Themes::Color top{0.5f, 0.2f, 0.7f, 1}, bottom{0.1f, 0.1f, 0.3f, 1}, shadow{0, 0.3f, 0.1f, 1};
+    struct Case {
+        const char* Name;
+        std::map<std::string, Themes::Color> Colors;
+        const char* Missing;  // null: nothing missing
+    } cases[] = {
+        {"all three",
+         {{"um_event_preparation_promopopup_gradient_top", top},
+          {"um_event_preparation_promopopup_gradient_bottom", bottom},
+          {"um_event_preparation_promopopup_button_shadow", shadow}},
+         nullptr},
+        {"no shadow",
+         {{"um_event_preparation_promopopup_gradient_top", top},
+          {"um_event_preparation_promopopup_gradient_bottom", bottom}},
+         "button_shadow"},
+        {"only the shadow",
+         {{"um_event_preparation_promopopup_button_shadow", shadow}},
+         "gradient_top,gradient_bottom"},
+    };
+    std::size_t seen = Reports().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        AddResourcesColors(Id, c.Colors);
+        const auto colors = Type->Ui.GetPromoPopupColors(*Live(Id));
+        const auto reports = Reports();
+        if (c.Missing == nullptr) {
+            EXPECT_FLOAT_EQ(colors.GradientTop.b, top.b);
+            EXPECT_FLOAT_EQ(colors.GradientBottom.b, bottom.b);
+            EXPECT_FLOAT_EQ(colors.ButtonShadow.g, shadow.g);
+            EXPECT_EQ(reports.size(), seen);
+        } else {
+            for (const auto& color : {colors.GradientTop, colors.GradientBottom, colors.ButtonShadow}) {
+                EXPECT_EQ((std::array{color.r, color.g, color.b, color.a}), (std::array{0.0f, 0.0f, 0.0f, 0.0f}));
+            }
+            ASSERT_EQ(reports.size(), seen + 1);
+            const std::string want = std::string("event_id:7. error: promo popup. has no values for: ") + c.Missing;
+            EXPECT_NE(reports.back().find(want + "\""), std::string::npos) << reports.back();
+        }
+        seen = reports.size();
+    }
+}
+
+TEST(SubControllerUiAlertsTest, EachDownloadResultHasItsAlert) {
+    using Reason = Events::Core::PackageCallbackReason;
+    using Alert = Events::Core::EventsAlertPopupType;
+    const std::pair<Reason, std::optional<Alert>> cases[] = {
+        {Reason::Success, std::nullopt}, {Reason::NoInternet, Alert::NoInternet}, {Reason::NoSpace, Alert::NoDiskSpace},
+        {Reason::BadFile, std::nullopt}, {Reason::Error, Alert::SomethingWrong},
+    };
+    for (const auto& [reason, alert] : cases) {
+        SCOPED_TRACE(static_cast<int>(reason));
+        EXPECT_EQ(SubControllerUi::AlertForDownload(reason), alert);
+    }
 }
 
 TEST(SubControllerUiAwardsTest, TheFinishWinPopupAnnouncesTheAwardOfTheSmallestValue) {
