@@ -217,7 +217,9 @@ void WidgetContent::ShootCards(const std::string& code, const std::vector<const 
         SCOPED_TRACE(profile);
         MakeCard(profile);
         Show();
-        if (content->HasAnimation()) ASSERT_TRUE(Animate());
+        if (content->HasAnimation()) {
+            ASSERT_TRUE(Animate());
+        }
         for (int i = 0; i < 3; ++i) Pump.Step(1.0 / 60);
         if (code == "en") {
             EXPECT_EQ(Progress()->Text(), "1/3 to the next decoration");
