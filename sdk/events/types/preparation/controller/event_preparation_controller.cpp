@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 
 namespace Quillfern::Event::Preparation {
@@ -65,9 +67,10 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     _client = data.Client;
     _localization = data.Localization;
     _awards = data.Awards;
-    Ui.Initialize(data.Ui, &Processor);
-    Processor.Initialize(_appController.get());
     _themes = data.Themes;
+    Ui.Initialize(data.Ui, &Processor, dynamic_cast<Events::Core::SubControllerLocalization*>(_localization),
+                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride);
+    Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }
 

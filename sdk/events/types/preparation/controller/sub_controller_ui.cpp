@@ -1,22 +1,166 @@
-#include <utility>
+#include "sdk/events/types/preparation/controller/sub_controller_ui.h"
 
+#include <utility>
+#include <vector>
+
+#include "sdk/events/core/localization/sub_controller_localization.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
-#include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/events/types/preparation/event/preparation_event.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
+#include "sdk/events/ui/popups/common_finish_popup_vc.h"
+#include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/events/ui/popups/common_slider_popups.h"
+#include "sdk/ui/windows/i_windows_manager.h"
 
 namespace Quillfern::Event::Preparation {
 
+void SubControllerUi::Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor,
+                                 Events::Core::SubControllerLocalization* localization,
+                                 Events::Core::SubControllerThemes* themes, std::optional<int> popupSortingOverride) {
+    _frameworkUi = frameworkUi;
+    _processor = processor;
+    _localization = localization;
+    _themes = themes;
+    _popupSortingOverride = popupSortingOverride;
+}
+
+PreparationEvent* SubControllerUi::Find(std::uint32_t eventId) const {
+    return _processor ? _processor->GetEvent(eventId) : nullptr;
+}
+
+std::string SubControllerUi::Text(const PreparationEvent& event, const char* key) const {
+    if (_localization == nullptr) return {};
+    return _localization->GetTranslation(key, Constants::Common::TypeId, event.EventId(), true, true)
+        .value_or(std::string());
+}
+
+std::pair<bool, int> SubControllerUi::GetPopupsOverrideSettings() const {
+    if (_popupSortingOverride) return {true, *_popupSortingOverride};
+    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) return core->GetOverrideSettings();
+    return {false, 0};
+}
+
+bool SubControllerUi::IsFinishOrTutorialPopupOnTop() const {
+    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* windows = core ? core->GetWindowsManager() : nullptr;
+    auto* top = windows ? windows->GetTop() : nullptr;
+    return dynamic_cast<Events::Core::CommonFinishPopupVc*>(top) != nullptr ||
+           dynamic_cast<Events::Core::CommonTutorialPopupVc*>(top) != nullptr;
+}
+
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
-    if (_processor == nullptr) return false;
-    const auto live = _processor->Events();
-    for (const auto& event : live) {
-        if (event->IsRemoved()) continue;
-        if (event->EventData().IsWin() && event->TryShowFinishWinPopup(onPopupClosed)) return true;
-        if (!event->IsRemoved() && event->State() == PreparationEventState::Finished &&
-            event->TryShowFinishLosePopup(onPopupClosed)) {
-            return true;
-        }
+    if (_processor == nullptr || IsFinishOrTutorialPopupOnTop()) return false;
+    // Copies: hiding an event takes it out of the processor's list.
+    for (const auto& event : std::vector(_processor->Events())) {
+        if (!event->IsRemoved() && event->IsAutoFinishedByTime()) event->HideEvent(false);
+    }
+    for (const auto& event : std::vector(_processor->Events())) {
+        if (!event->IsRemoved() && event->TryShowFinishWinPopup(onPopupClosed)) return true;
+    }
+    for (const auto& event : std::vector(_processor->Events())) {
+        if (!event->IsRemoved() && event->TryShowFinishLosePopup(onPopupClosed)) return true;
     }
     return false;
+}
+
+std::optional<std::uint32_t> SubControllerUi::FindFirstAwardId(const Events::Core::MasterConfigEvent& config) {
+    if (!config.Awards || config.Awards->empty()) return std::nullopt;
+    const Events::Core::MasterConfigEventAward* first = &config.Awards->front();
+    for (const auto& award : *config.Awards) {
+        if (award.Value < first->Value) first = &award;
+    }
+    return first->AwardId;
+}
+
+bool SubControllerUi::OpenFinishWinPopup(PreparationEvent& event,
+                                         std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
+                                         const std::string& placement, std::function<void()> onButtonPressed,
+                                         std::function<void()> onPopupClosed) {
+    return OpenFinish(event, true, std::move(content), placement, std::move(onButtonPressed), std::move(onPopupClosed));
+}
+
+bool SubControllerUi::OpenFinishLosePopup(PreparationEvent& event,
+                                          std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
+                                          const std::string& placement, std::function<void()> onButtonPressed,
+                                          std::function<void()> onPopupClosed) {
+    return OpenFinish(event, false, std::move(content), placement, std::move(onButtonPressed),
+                      std::move(onPopupClosed));
+}
+
+bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin,
+                                 std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
+                                 const std::string& placement, std::function<void()> onButtonPressed,
+                                 std::function<void()> onPopupClosed) {
+    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    if (core == nullptr || IsFinishOrTutorialPopupOnTop()) return false;
+    Events::Core::CommonFinishPopupSettings settings;
+    if (isWin) {
+        if (const auto award = FindFirstAwardId(event.Config())) FirstAwardId = *award;
+        settings.LocalizedTitle = Text(event, Keys::FinishTitle);
+        settings.LocalizedText = Text(event, Keys::FinishText);
+    } else {
+        settings.LocalizedTitle = Text(event, Keys::Title);
+        settings.LocalizedText = Text(event, Keys::TimeIsUp);
+        settings.AddTimerElapsed = true;
+        settings.LocalizedTimer = Text(event, Keys::CompletedTitle);
+    }
+    settings.LocalizedButton = Text(event, Keys::Ok);
+    settings.OnButtonPressed = std::move(onButtonPressed);
+    settings.OnClosed = std::move(onPopupClosed);
+    settings.PopupContentTemplate = std::move(content);
+    settings.AnalyticsEventMeta = event.AnalyticsMeta();
+    settings.Segment = event.ContentSegment();
+    settings.OpenPlacement = placement;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = GetPopupsOverrideSettings();
+    return Events::Core::OpenCommonFinish(*core, settings, true);
+}
+
+void SubControllerUi::OpenStartScreen() const {
+    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->OpenStartScreen();
+}
+
+void SubControllerUi::ReturnToWinScreen() const {
+    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->ReturnToWinScreen();
+}
+
+bool SubControllerUi::OpenAlertPopup(Events::Core::EventsAlertPopupType type, const std::string& placement,
+                                     const PreparationEvent& event) const {
+    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    if (core == nullptr) return false;
+    const auto [overrideSorting, index] = GetPopupsOverrideSettings();
+    // FIXME: both buttons play the event's click sound once the event's sounds are registered.
+    return core->ShowAlertPopup(type, nullptr, nullptr, placement, event.AnalyticsMeta(), event.ContentSegment(), {},
+                                overrideSorting, index, true);
+}
+
+std::optional<Events::Core::EventsAlertPopupType> SubControllerUi::AlertForDownload(
+    Events::Core::PackageCallbackReason reason) {
+    using Reason = Events::Core::PackageCallbackReason;
+    using Alert = Events::Core::EventsAlertPopupType;
+    switch (reason) {
+        case Reason::NoInternet:
+            return Alert::NoInternet;
+        case Reason::NoSpace:
+            return Alert::NoDiskSpace;
+        case Reason::Error:
+            return Alert::SomethingWrong;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SubControllerUi::OpenEventScreenFromBanner(Events::Core::PackageCallbackReason reason, std::uint32_t eventId) {
+    auto* event = Find(eventId);
+    if (reason == Events::Core::PackageCallbackReason::Success) {
+        if (OpenEventScreen(eventId, "banner", false)) return;
+        OpenStartScreen();
+        if (event != nullptr) OpenAlertPopup(Events::Core::EventsAlertPopupType::SomethingWrong, "banner", *event);
+        return;
+    }
+    OpenStartScreen();
+    const auto alert = AlertForDownload(reason);
+    if (alert && event != nullptr) OpenAlertPopup(*alert, "banner", *event);
 }
 
 }  // namespace Quillfern::Event::Preparation

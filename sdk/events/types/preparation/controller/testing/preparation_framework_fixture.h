@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +22,12 @@
 #include "sdk/core/app/application_utils.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/events/core/awards/sub_controller_awards.h"
+#include "sdk/events/core/common/themes/common_event_themes_provider.h"
 #include "sdk/events/core/controller/testing/events_controller_fixture.h"
 #include "sdk/events/core/factory/framework_sub_controllers.h"
+#include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/public_api/events_public_api_ui.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/timers/testing/events_clock.h"
 #include "sdk/events/types/preparation/controller/event_preparation_controller.h"
 #include "sdk/events/types/preparation/data/event_config_data_controller.h"
@@ -30,6 +36,8 @@
 #include "sdk/events/types/preparation/data/events_data_controller.h"
 #include "sdk/events/types/preparation/event/testing/balance_records.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
+#include "sdk/services/localization/event_localization_files.h"
+#include "sdk/services/themes/theme_settings.h"
 
 namespace Quillfern::Event::Preparation::Testing {
 
@@ -151,6 +159,45 @@ protected:
         return entry ? entry->state : State::New;
     }
     bool PopupPass() { return Controller->PublicApi()->Ui()->TryShowPopup(nullptr); }
+
+    // The event's own texts, as its Resources package hands them to the framework: per language
+    // code (the first the default), key -> text.
+    void AddEventTexts(std::uint32_t id,
+                       const std::vector<std::pair<std::string, std::map<std::string, std::string>>>& languages) {
+        auto* texts = dynamic_cast<Events::Core::SubControllerLocalization*>(Controller->Localization());
+        ASSERT_TRUE(texts);
+        nlohmann::json files = nlohmann::json::array();
+        for (const auto& [code, values] : languages) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& [key, value] : values) list.push_back({{"Key", key}, {"Value", value}});
+            files.push_back({{"LanguageCode", code},
+                             {"IsArabic", code == "ar"},
+                             {"IsDefault", files.empty()},
+                             {"Texts", {{"LocalizationList", list}}}});
+        }
+        const std::string json = nlohmann::json{{"UseHindu", false}, {"Files", files}}.dump();
+        std::string error;
+        auto package = Localization::EventLocalizationFiles::FromBundleBytes(
+            std::vector<std::uint8_t>(json.begin(), json.end()), error);
+        ASSERT_TRUE(package) << error;
+        ASSERT_TRUE(
+            texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(101, id, package->Files, "", 0, true)));
+    }
+    // The colours of the event's Resources package theme.
+    void AddResourcesColors(std::uint32_t id, const std::map<std::string, Themes::Color>& colors) {
+        auto* themes = dynamic_cast<Events::Core::SubControllerThemes*>(Controller->Themes());
+        ASSERT_TRUE(themes);
+        std::vector<Themes::ThemeDataColor> values;
+        for (const auto& [key, color] : colors) values.emplace_back(key, color);
+        std::vector<Events::Core::ThemePair<std::shared_ptr<Themes::ThemeStringKeysSetting>>> pairs;
+        pairs.push_back({"default", true,
+                         std::make_shared<Themes::ThemeStringKeysSetting>("default", std::move(values),
+                                                                          std::vector<Themes::ThemeDataSprite>{},
+                                                                          std::vector<Themes::ThemeDataBool>{})});
+        themes->AddThemesProvider(
+            101, id, static_cast<std::uint32_t>(Events::Core::EventPackageType::Resources),
+            std::make_shared<Events::Core::CommonEventThemesProviderSimpleScriptableStrings>(std::move(pairs)));
+    }
 
     Engine::FramePump Pump;
     Events::Core::Testing::EventsClock Clock{Pump, Engine::DateTime(2026, 12, 1, 12, 0, 0)};
