@@ -156,6 +156,8 @@ TEST_F(StartupTournamentsTest, AWonDailyGameInARunningTournamentSendsItsScoreToT
     // The log-in at start asks the service for the player's tournament.
     ASSERT_TRUE(RunUntilAnswered([&] { return controller->CurrentTournament() != nullptr; }));
     EXPECT_EQ(controller->CurrentTournament()->Id, "tournament-running-1");
+    // What the menus, the win screens and the tournament deep links ask before they go to the module.
+    EXPECT_TRUE(RunUntilAnswered([&] { return wrapper->HasActiveAndVisibleTournament(); }));
     ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
 
     WinADailyGameWithScore(1234);
