@@ -1,9 +1,11 @@
 #include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
 
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Adapters::Deeplinks {
@@ -26,9 +28,12 @@ bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string&) {
     return false;
 }
 
-bool MenuSceneDeepLinkHandler::ExecuteTournament(const std::string&) {
-    // JOIN: the tournaments wrapper is not bound in this app, so no tournament is active.
-    return false;
+bool MenuSceneDeepLinkHandler::ExecuteTournament(const std::string& link) {
+    std::shared_ptr<Tournaments::TournamentsWrapper> wrapper;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(wrapper) || !wrapper) return false;
+    if (!wrapper->IsInited() || !wrapper->HasActiveAndVisibleTournament()) return false;
+    const auto& controller = wrapper->TournamentsController();
+    return controller && controller->OpenTournamentsScreenFromDeeplink(link);
 }
 
 }  // namespace Harrowdeck::Adapters::Deeplinks

@@ -17,21 +17,26 @@ void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> control
                               std::shared_ptr<QT::TournamentsSettings> settings, TournamentsHost host,
                               Session::GamesManager* games) {
     if (_isInited || !controller) return;
+    auto ui = std::make_shared<TournamentsUiAdapter>(*controller, std::move(host.CanShowPopUp));
+    auto sender = std::make_shared<TournamentsAppStateSender>(std::move(host.PlayRequested));
+    // The record refuses a missing required service before anything is kept.
+    auto data = std::make_shared<QT::TournamentsInitializationData>(
+        sender, ui, std::make_shared<TournamentsSoundsAdapter>(host.Audio), host.DataProvider, host.LocalStorage,
+        host.RequestsProvider, host.IsTablet, host.AbController, host.ResourcesProvider,
+        std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
+        host.Zendesk);
+    data->AppVersion = std::move(host.AppVersion);
+    // The module's own start may throw (the remote config not usable yet):
+    // the wrapper then stays uninitialised and follows no game.
+    controller->Initialize(std::move(data), std::move(settings));
     _controller = std::move(controller);
-    _ui = std::make_shared<TournamentsUiAdapter>(*_controller, std::move(host.CanShowPopUp));
-    _sender = std::make_shared<TournamentsAppStateSender>(std::move(host.PlayRequested));
+    _ui = std::move(ui);
+    _sender = std::move(sender);
     _highScoreTotal = std::move(host.HighScoreTotal);
     if (games) {
         _gamesToken = games->SubscribeManagedGameChange(
             [this](const Session::GamesManager::GamePtr& game) { OnGameChanged(game); });
     }
-    auto data = std::make_shared<QT::TournamentsInitializationData>(
-        _sender, _ui, std::make_shared<TournamentsSoundsAdapter>(host.Audio), host.DataProvider, host.LocalStorage,
-        host.RequestsProvider, host.IsTablet, host.AbController, host.ResourcesProvider,
-        std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
-        host.Zendesk);
-    data->AppVersion = std::move(host.AppVersion);
-    _controller->Initialize(std::move(data), std::move(settings));
     _isInited = true;
 }
 
@@ -45,7 +50,7 @@ void TournamentsWrapper::ShowPendingPopUp() {
     if (_isInited) _ui->RequestShowPopUp();
 }
 
-void TournamentsWrapper::LevelCompleted(int score) {
+void TournamentsWrapper::LevelCompleted(std::int32_t score) {
     if (_isInited) _sender->LevelCompleted(score);
 }
 

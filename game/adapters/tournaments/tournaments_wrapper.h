@@ -6,12 +6,14 @@
 // AreTournamentEnabled does nothing. Main thread only.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "game/adapters/tournaments/tournaments_host_adapters.h"
 #include "game/session/core/games_manager.h"
+#include "game/session/core/session_services.h"
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::DataManagement {
@@ -60,7 +62,9 @@ struct TournamentsHost {
     std::function<bool()> CanShowPopUp;
 };
 
-class TournamentsWrapper {
+// The games manager reports a closed high-score run through the session's
+// tournaments port.
+class TournamentsWrapper final : public Session::ITournaments {
 public:
     static constexpr const char* TournamentsScreenId = "tournament_screen";
     // The window types of the module's end-of-tournament popups.
@@ -69,7 +73,7 @@ public:
 
     // `enabledSwitch` reads the remote "tournaments_enabled" (default 1).
     explicit TournamentsWrapper(std::function<bool()> enabledSwitch) : _enabledSwitch(std::move(enabledSwitch)) {}
-    ~TournamentsWrapper();
+    ~TournamentsWrapper() override;
     TournamentsWrapper(const TournamentsWrapper&) = delete;
     TournamentsWrapper& operator=(const TournamentsWrapper&) = delete;
 
@@ -89,7 +93,7 @@ public:
     [[nodiscard]] const std::shared_ptr<TournamentsAppStateSender>& AppStateSender() const { return _sender; }
     [[nodiscard]] bool NeedShowPopup() const { return _ui && _ui->NeedShowPopup(); }
     void ShowPendingPopUp();
-    void LevelCompleted(int score);
+    void LevelCompleted(std::int32_t score) override;
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
 
 private:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "sdk/core/exceptions.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
@@ -90,6 +91,27 @@ TEST_F(TournamentsWrapperTest, AnEnabledModuleGetsTheHostRecord) {
     EXPECT_EQ(data.AppVersion(), "2.0.0");
     // A claim with the game's awards manager gone is dropped.
     data.AwardsManager->ClaimAward({3001, Quillfern::Tournaments::TournamentsAwardType::Event, true, std::nullopt});
+}
+
+TEST_F(TournamentsWrapperTest, AStartThatFailsLeavesTheWrapperUninitialisedAndALaterOneStartsIt) {
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}, {"tournaments_enabled", 1}});
+    TournamentsWrapper wrapper({});
+    auto refused = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    auto incomplete = Host();
+    incomplete.Zendesk = nullptr;
+    EXPECT_THROW(wrapper.Init(refused, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(),
+                              std::move(incomplete), nullptr),
+                 Quillfern::Core::ArgumentNullException);
+    EXPECT_FALSE(wrapper.IsInited());
+    EXPECT_EQ(wrapper.TournamentsController(), nullptr);
+    EXPECT_EQ(wrapper.AppStateSender(), nullptr);
+    EXPECT_FALSE(refused->IsEnabled());
+
+    auto root = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    wrapper.Init(root, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), Host(), nullptr);
+    EXPECT_TRUE(wrapper.IsInited());
+    EXPECT_EQ(wrapper.TournamentsController(), root);
+    EXPECT_TRUE(root->IsEnabled());
 }
 
 }  // namespace

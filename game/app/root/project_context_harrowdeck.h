@@ -58,7 +58,11 @@ struct RootEventsCore;
 struct RootDailyChallenges;
 struct RootDeeplinks;
 struct RootNotifications;
+struct RootTournaments;
 }  // namespace Harrowdeck::App
+namespace Harrowdeck::Adapters::Tournaments {
+struct TournamentsHost;
+}
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
 class HarrowdeckDailyChallengesNotificationAdapter;
@@ -288,6 +292,12 @@ private:
     void BindDailyChallenges();
     void InitDailyChallenges();
     [[nodiscard]] Adapters::DailyChallenge::DailyChallengesHost DailyChallengesHostSide();
+    // The tournaments module's owner (root_tournaments.cpp): bound, then
+    // started once the remote config is usable.
+    void BindTournaments();
+    void InitTournaments();
+    void StartTournaments();
+    [[nodiscard]] Adapters::Tournaments::TournamentsHost TournamentsHostSide();
     // The animation switches and the automatic foundation moves once the groups and remote config are known.
     void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster
@@ -343,6 +353,7 @@ private:
     std::shared_ptr<RootDailyChallenges> _dailyChallenges;
     std::shared_ptr<RootDeeplinks> _deeplinks;
     std::shared_ptr<RootNotifications> _notifications;
+    std::shared_ptr<RootTournaments> _tournaments;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

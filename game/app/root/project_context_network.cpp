@@ -4,6 +4,7 @@
 // client, all on one base address of the back-end services.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
@@ -15,6 +16,7 @@
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/tournaments/integration/tournaments_constants.h"
 
 namespace Harrowdeck::App {
 
@@ -23,6 +25,26 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Owned(const std::shared_ptr<RootNetwork>& owner, const std::shared_ptr<T>& member) {
     return std::shared_ptr<T>(owner, member.get());
+}
+
+// The tournament service's folder under the services' base address, and its
+// request timeout in seconds.
+constexpr const char* TournamentsPath = "/tournaments";
+constexpr int TournamentsTimeoutSeconds = 5;
+
+// The links of `settings` (none when null) with the tournament service's
+// link on `baseUrl` in place of any packaged one.
+std::shared_ptr<const Quillfern::Backend::ServerSettingsScrObj> WithTournaments(
+    const Quillfern::Backend::ServerSettingsScrObj* settings, const std::string& baseUrl) {
+    std::vector<std::shared_ptr<Quillfern::Backend::BaseServerLink>> links;
+    links.push_back(std::make_shared<Quillfern::Backend::ConfiguredServerLink>(
+        std::string(Quillfern::Tournaments::Constants::ModuleName), baseUrl + TournamentsPath,
+        TournamentsTimeoutSeconds, std::vector<int>{}));
+    if (settings) {
+        for (const auto& link : settings->Links())
+            if (link && link->ModuleName() != Quillfern::Tournaments::Constants::ModuleName) links.push_back(link);
+    }
+    return std::make_shared<const Quillfern::Backend::ServerSettingsScrObj>(std::move(links));
 }
 
 }  // namespace
@@ -60,8 +82,9 @@ void ProjectContextHarrowdeck::BindRequestProvider() {
 }
 
 void ProjectContextHarrowdeck::InitServer() {
-    // The process-wide server settings.
-    Quillfern::Backend::ServerSettings::Init(_serverSettings);
+    // The process-wide server settings: the packaged links, with the
+    // tournament service on the services' base address like the others.
+    Quillfern::Backend::ServerSettings::Init(WithTournaments(_serverSettings.get(), _network->Settings().BaseUrl));
     Note("InitServer");
 }
 

@@ -117,6 +117,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindRequestProvider();
     BindDailyChallenges();
     BindAwards();
+    BindTournaments();
     BindDeeplinkReceiver();
     BindBoosterCounts();
     BindEventsCore();
@@ -180,6 +181,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     BindCoinsController();
     InitAwards();
     InitDailyChallenges();
+    InitTournaments();
     InitEventsCore();
     TableServices().Styles->SelectDefaultCardStyle();
     Note("SelectDefaultCardStyle");

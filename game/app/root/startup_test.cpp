@@ -64,7 +64,6 @@ struct StartupStep {
 };
 
 const char* const NoLiveOps = "no live-ops module";
-const char* const NoTournaments = "no tournaments module";
 
 // A fresh first launch in the loading scene.
 const std::vector<StartupStep>& FirstLaunchSteps() {
@@ -148,7 +147,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
          {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
           "bind DailyLevelProvider"}},
         {"2.1.47", {"bind HarrowdeckAwardsManager"}},
-        {"2.1.48", {}, NoTournaments},
+        {"2.1.48", {"bind TournamentsWrapper"}},
         {"2.1.49", {"bind DeeplinkReceiver"}},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
@@ -188,7 +187,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.29", {"init HarrowdeckAwardsManager"}},
         {"2.2.30", {}, NoLiveOps},
         {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
-        {"2.2.32", {}, NoTournaments},
+        {"2.2.32", {"init TournamentsWrapper"}, nullptr, true},
         {"2.2.33",
          {"init HarrowdeckBramblerunWrapper", "init HarrowdeckEventPreparationWrapper",
           "init HarrowdeckEventsCoreWrapper"}},

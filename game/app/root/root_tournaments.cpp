@@ -1,0 +1,129 @@
+// The tournaments module in the composition root: its owner is bound in the
+// second phase's binds and started in its initialisations, after the daily
+// challenge and only when the remote switch and the new-loop group allow.
+//
+// The module reads its own switch from the remote config as it starts, and
+// the config refuses reads until its first update came; until then the
+// start waits (it is never attempted inside the second phase, where a throw
+// would stop the whole start-up).
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/platform/screen.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/config/config_switches.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
+#include "game/app/root/root_network.h"
+#include "game/app/root/root_session_services.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/session/app/session_root.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/config/quill_config.h"
+#include "sdk/native/support/quill_zendesk.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+
+namespace Harrowdeck::App {
+
+using Adapters::Tournaments::TournamentsWrapper;
+
+struct RootTournaments {
+    std::shared_ptr<TournamentsWrapper> Wrapper;
+    // The start waits for the remote config; it is tried once.
+    bool Waiting = false;
+    Quillfern::Core::Subscription ConfigUpdated;
+};
+
+namespace {
+
+bool ConfigUsable(const Quillfern::Native::IConfigController& config) {
+    return config.IsInitialized() && config.IsConfigLoaded();
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindTournaments() {
+    _tournaments = std::make_shared<RootTournaments>();
+    _tournaments->Wrapper = std::make_shared<TournamentsWrapper>([config = std::weak_ptr(_configWrapper)] {
+        const auto live = config.lock();
+        return !live || ConfigSwitches::TournamentsEnabled(*live);
+    });
+    BindNoted<TournamentsWrapper>("TournamentsWrapper", _tournaments->Wrapper);
+}
+
+Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHostSide() {
+    Adapters::Tournaments::TournamentsHost host;
+    // The module keeps what it is handed for the run: it shares the root's
+    // services, and the network's clients through the network's owner.
+    host.DataProvider = _dataProvider;
+    host.LocalStorage = _localStorage;
+    host.RequestsProvider = std::shared_ptr<Quillfern::Backend::IWebRequestProvider>(_network, _network->Http().get());
+    host.AbController = _sdkAb;
+    host.ResourcesProvider = std::shared_ptr<Quillfern::VEXA::ResourcesProvider>(_network, _network->Content().get());
+    host.AppController = _appController;
+    host.ConfigController = _config;
+    host.Zendesk = _zendesk;
+    std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> awards;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(awards)) host.Awards = awards;
+    host.Audio = _audio ? _audio->Manager.get() : nullptr;
+    host.IsTablet = Engine::Screen::IsTablet();
+    host.AppVersion = [version = _settings.AppVersion] { return version; };
+    host.HighScoreTotal = [weak = std::weak_ptr(_sessionServices->Session)] {
+        const auto live = weak.lock();
+        return live ? live->HighScore.TotalScore() : 0;
+    };
+    host.PlayRequested = [weak = std::weak_ptr(_sessionServices->Session)] {
+        HarrowdeckSceneManager::DefaultScreenType = ScreenType::Tournaments;
+        if (auto* root = ProjectContextHarrowdeck::Instance())
+            root->CurrentUIPlacement = TournamentsWrapper::TournamentsScreenId;
+        if (auto* menu = MenuSceneContext::Current()) {
+            menu->StartNewGame(Core::GameMode::Random, "tournaments_new");
+        } else if (const auto live = weak.lock()) {
+            live->Manager->StartNewRandom("tournaments_new", Session::DifficultGame::None);
+        }
+    };
+    // JOIN: the scene and top-window tests of the popup go here with the
+    // tournament windows; until then no tournaments popup opens.
+    host.CanShowPopUp = [] { return false; };
+    return host;
+}
+
+void ProjectContextHarrowdeck::InitTournaments() {
+    if (!_tournaments || !_ab || !_ab->NewLoopOn()) return;
+    if (ConfigUsable(*_config)) {
+        StartTournaments();
+        Note("init TournamentsWrapper");
+        return;
+    }
+    _tournaments->Waiting = true;
+    _tournaments->ConfigUpdated = _config->ConfigUpdated().Subscribe([this] {
+        if (!_tournaments->Waiting || !ConfigUsable(*_config)) return;
+        _tournaments->Waiting = false;
+        StartTournaments();
+    });
+    Note("init TournamentsWrapper once the remote config came");
+}
+
+void ProjectContextHarrowdeck::StartTournaments() {
+    auto& wrapper = *_tournaments->Wrapper;
+    if (!wrapper.AreTournamentEnabled()) return;
+    auto& games = *_sessionServices->Session->Manager;
+    try {
+        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(),
+                     std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), TournamentsHostSide(), &games);
+    } catch (const std::exception& error) {
+        // The game plays on without tournaments for this run.
+        std::fprintf(stderr, "harrowdeck: tournaments not started: %s\n", error.what());
+        return;
+    }
+    // A high-score run closed by a new run's start counts for the tournament.
+    games.Services().Tournaments = &wrapper;
+}
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,206 @@
+// The started app's tournaments against the stand-in tournament service: the
+// module starts when the remote switch and the new-loop group allow, waits
+// for the remote config when it is late, and a finished game that counts
+// reaches the service, at once when online and on a later start when the
+// first send failed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/dev_server.h"
+#include "devserver/lib/tournaments_service.h"
+#include "engine/platform/app_paths.h"
+#include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/app/root/testing/online_startup_fixture.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/core/project_context.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/model/tournament_event.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Adapters::Tournaments::TournamentsWrapper;
+using Scenes = HarrowdeckSceneManager;
+
+class StartupTournamentsTest : public Testing::OnlineStartupFixture {
+protected:
+    // The module keeps its files under the platform's folders: here, the test's folder.
+    void SetUp() override {
+        OnlineStartupFixture::SetUp();
+        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    void TearDown() override {
+        OnlineStartupFixture::TearDown();
+        Engine::AppPaths::ConfigureDefault();
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    static std::shared_ptr<TournamentsWrapper> Wrapper() {
+        return Quillfern::Core::ProjectContext::GetInstance<TournamentsWrapper>();
+    }
+    static bool HasStep(const std::string& step) {
+        const auto& steps = ProjectContextHarrowdeck::Instance()->Steps();
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+    // A tournament that began yesterday and runs for a week, with the player in it.
+    static DevServer::TournamentsServiceTournament Running() {
+        const std::int64_t now = std::time(nullptr);
+        DevServer::TournamentsServiceTournament tournament;
+        tournament.Uuid = "tournament-running-1";
+        tournament.GamesLeft = 2;
+        DevServer::TournamentsServiceInfo info;
+        info.Name = "Winter Cup";
+        info.StartTime = now - 24 * 3600;
+        info.EndTime = now + 7 * 24 * 3600;
+        info.HasTotalScore = true;
+        info.HasMaxScore = true;
+        info.Trophies = {{3001, "total_score", "gold", 1}};
+        tournament.Info = info;
+        tournament.Scores = {{"Marten", false, 900, now - 3600, 2400, now - 3600, 3}, {"You", true}};
+        return tournament;
+    }
+    // Every game score the service has received so far.
+    std::vector<std::int32_t> ReceivedScores() const {
+        std::vector<std::int32_t> scores;
+        for (const auto& request : tournaments.ReceivedRequests())
+            for (const auto& game : request.Games) scores.push_back(game.Score);
+        return scores;
+    }
+    bool ServiceReceivedScore(std::int32_t score) const {
+        const auto scores = ReceivedScores();
+        return std::find(scores.begin(), scores.end(), score) != scores.end();
+    }
+    // Starts today's daily game (it counts for tournaments) and finishes it as won with `score`.
+    void WinADailyGameWithScore(std::int32_t score) {
+        const auto today = Engine::DateTime::Now().Date();
+        Session().Manager->StartDaily({{today.Year(), today.Month(), today.Day()}, false}, "test");
+        ASSERT_TRUE(RunUntil([] {
+            const auto& current = Session().Manager->Game();
+            return current && current->Mode() == Core::GameMode::DailyChallenge &&
+                   Scenes::IsCurrentScene(Scenes::GameScene);
+        }));
+        const auto game = Session().Manager->Game();
+        game->Stats.Score = score;
+        game->Result = Core::GameResult::Won;
+        game->ChangeState(Core::GameState::Finished);
+    }
+
+    DevServer::Server server;
+    DevServer::TournamentsService tournaments{server};
+};
+
+TEST_F(StartupTournamentsTest, TheModuleStartsOnlyWhenTheRemoteSwitchAndTheNewLoopGroupAllow) {
+    struct Case {
+        const char* name;
+        std::optional<int> remoteSwitch;
+        const char* newLoopGroup;
+        bool wrapperInited;
+        bool moduleEnabled;
+    };
+    const Case cases[] = {
+        {"switch absent, new loop on", std::nullopt, "ab_newloop_on", true, true},
+        {"switch 1, new loop on", 1, "ab_newloop_on", true, true},
+        {"switch 0, new loop on", 0, "ab_newloop_on", false, false},
+        // Not 0 or 1: the game's switch reports it and reads 1, the module's own check refuses it.
+        {"switch 3, new loop on", 3, "ab_newloop_on", true, false},
+        {"switch 1, new loop out", 1, "ab_newloop_out", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings.Config = nlohmann::json::object();
+        if (c.remoteSwitch) Settings.Config["tournaments_enabled"] = *c.remoteSwitch;
+        Settings.AbGroups = {{"ab_newloop", c.newLoopGroup}};
+        StartApp();
+        ASSERT_TRUE(RunUntilSecondPhase());
+        auto wrapper = Wrapper();
+        ASSERT_NE(wrapper, nullptr) << "the wrapper is bound whatever the gate says";
+        ASSERT_TRUE(RunUntilScene(Scenes::GameScene)) << "the start-up goes on to the first scene";
+        EXPECT_EQ(wrapper->IsInited(), c.wrapperInited);
+        EXPECT_EQ(wrapper->IsInited() && wrapper->TournamentsController()->IsEnabled(), c.moduleEnabled);
+        StopApp();
+        std::filesystem::remove_all(Folder / "data");
+    }
+}
+
+TEST_F(StartupTournamentsTest, ALateRemoteConfigDelaysTheModulesStartButNotTheApps) {
+    // The groups come at once, the config well after the second phase.
+    Settings.AbDelayMs = 0;
+    Settings.ConfigDelayMs = 400;
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    EXPECT_TRUE(HasStep("init TournamentsWrapper once the remote config came"));
+    EXPECT_FALSE(HasStep("init TournamentsWrapper"));
+    auto wrapper = Wrapper();
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_TRUE(RunUntilAnswered([&] { return wrapper->IsInited(); }));
+    EXPECT_TRUE(wrapper->TournamentsController()->IsEnabled());
+}
+
+TEST_F(StartupTournamentsTest, AWonDailyGameInARunningTournamentSendsItsScoreToTheService) {
+    tournaments.SetTournament(Running());
+    ASSERT_TRUE(server.Start());
+    services = server.BaseUrl();
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto wrapper = Wrapper();
+    ASSERT_TRUE(wrapper && wrapper->IsInited());
+    const auto controller = wrapper->TournamentsController();
+    // The log-in at start asks the service for the player's tournament.
+    ASSERT_TRUE(RunUntilAnswered([&] { return controller->CurrentTournament() != nullptr; }));
+    EXPECT_EQ(controller->CurrentTournament()->Id, "tournament-running-1");
+    // What the menus, the win screens and the tournament deep links ask before they go to the module.
+    EXPECT_TRUE(RunUntilAnswered([&] { return wrapper->HasActiveAndVisibleTournament(); }));
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+
+    WinADailyGameWithScore(1234);
+    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(1234); }));
+
+    // A random deal does not count.
+    const auto sent = ReceivedScores().size();
+    Session().Manager->StartNewRandom("test", Session::DifficultGame::None);
+    ASSERT_TRUE(RunUntil([] {
+        const auto& current = Session().Manager->Game();
+        return current && current->Mode() == Core::GameMode::Random;
+    }));
+    const auto game = Session().Manager->Game();
+    game->Stats.Score = 555;
+    game->Result = Core::GameResult::Won;
+    game->ChangeState(Core::GameState::Finished);
+    pump->StepFor(0.5);
+    EXPECT_EQ(ReceivedScores().size(), sent);
+}
+
+TEST_F(StartupTournamentsTest, AScoreFinishedOfflineIsKeptAndSentOnTheNextStart) {
+    // Nothing listens at the services' address: the send fails.
+    services = "http://127.0.0.1:9";
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    ASSERT_TRUE(Wrapper() && Wrapper()->IsInited());
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    WinADailyGameWithScore(4321);
+    pump->StepFor(1.0);
+    StopApp();
+
+    // The game is kept until a request after the service's clock is known: the
+    // service asks to be asked again in two seconds.
+    tournaments.SetTournament(Running());
+    tournaments.SetUpdateTime(std::to_string(std::time(nullptr) + 2));
+    ASSERT_TRUE(server.Start());
+    services = server.BaseUrl();
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(4321); }));
+    const auto scores = ReceivedScores();
+    EXPECT_EQ(std::count(scores.begin(), scores.end(), 4321), 1) << "sent once";
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
