@@ -252,6 +252,39 @@ TEST_F(DailyChallengeResultWidgetsTest, WhenEveryWidgetEndsTheSpacersHideAndTheL
     EXPECT_EQ(content->OffsetMax(), (Engine::Vector2{0, 0}));
 }
 
+TEST_F(DailyChallengeResultWidgetsTest, DuringTheEntranceTheLoseScreenStaysButReportsTheCalendarPress) {
+    OpenScreen("phone-portrait");
+    auto settings = std::make_shared<DailyChallengeLoseScreenSettings>();
+    static_cast<DailyChallengeGameResultScreenSettings&>(*settings) = *WithWidgets({{"A", 1}});
+    Take();
+    auto& window = Open<DailyChallengeLoseScreen>(settings, 1);
+    ASSERT_TRUE(window.IsWidgetAnimationInProgress());
+    window.NextLevel();
+    window.OnRestart();
+    Screen->Frames(1);
+    EXPECT_TRUE(window.GetGameObject().ActiveSelf());
+    const auto closes = TakeNamed("dc_lose_screen_close");
+    ASSERT_EQ(closes.size(), 1U) << "the restart waits silently";
+    EXPECT_NE(closes[0].find("\"action\":\"calendar\""), std::string::npos) << closes[0];
+    EXPECT_NE(closes[0].find("\"type\":\"widget\""), std::string::npos) << closes[0];
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(DailyChallengeResultWidgetsTest, TurningTheDeviceScrollsBackToTheTopAndEndsTheParticles) {
+    OpenScreen("tablet-landscape");
+    auto settings = WithWidgets({{"A", 1, false, {}, false, 400}, {"B", 2, false, {}, false, 400}});
+    auto& window = Open<DailyChallengeWinScreen>(settings, 120);
+    auto* scroll = UI::FindPart<Engine::UI::ScrollRect>(window, "Scroll");
+    ASSERT_TRUE(scroll->vertical);
+    scroll->SetVerticalNormalizedPosition(0);
+    ASSERT_NE(window.ParticleSystemInstance(), nullptr);
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-portrait"));
+    Screen->Frames(1);
+    EXPECT_FALSE(window.ParticleSystemInstance()->ActiveSelf());
+    Screen->Frames(2);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 0.01);
+}
+
 TEST_F(DailyChallengeResultWidgetsTest, OnTabletsWidgetsTakeTheFixedWidthLessTheMargins) {
     OpenScreen("tablet-landscape");
     auto& window = Open<DailyChallengeWinScreen>(WithWidgets({{"A", 1}}), 2);
