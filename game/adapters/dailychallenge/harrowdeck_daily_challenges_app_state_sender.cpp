@@ -3,8 +3,14 @@
 #include <utility>
 
 #include "game/adapters/dailychallenge/daily_level_provider.h"
+#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
+#include "sdk/dailychallenge/ui/result/daily_challenge_lose_screen.h"
+#include "sdk/dailychallenge/ui/result/daily_challenge_win_screen.h"
 #include "sdk/ui/standard/tab_bar.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Adapters::DailyChallenge {
 
@@ -121,6 +127,36 @@ void HarrowdeckDailyChallengesAppStateSender::ShowLoadingScreen(std::function<vo
 
 void HarrowdeckDailyChallengesAppStateSender::CloseLoadingScreen() {
     if (_host.CloseLoadingScreen) _host.CloseLoadingScreen();
+}
+
+bool HarrowdeckDailyChallengesAppStateSender::ShowResultScreen(const Date& date, float progress, bool won) {
+    namespace DC = Quillfern::DailyChallenge;
+    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(GetWindowsManager().get());
+    if (manager == nullptr) return false;
+    // A won day's star flies from the screen into its calendar cell.
+    auto openCalendar = [won](const std::array<Engine::Vector2, 2>& corners) {
+        DC::OpenCalendarRequest request;
+        request.Placement = won ? DC::ShowCalendarPlacement::win_screen : DC::ShowCalendarPlacement::game_screen;
+        if (won) request.StarCorners = corners;
+        DC::DailyChallengeCalendarOpener::OpenCalendar(request);
+    };
+    const DC::DailyChallengeGameResultScreenSettings::UiData ui(progress, won, true, true, won, false, 0);
+    if (won) {
+        auto settings = std::make_shared<DC::DailyChallengeGameResultScreenSettings>(
+            ui, date, std::vector<DC::DailyChallengeWidgetPairLegacy>{}, std::vector<DC::DailyChallengeWidgetPair>{},
+            openCalendar, nullptr, nullptr, nullptr);
+        return manager->Open<DC::DailyChallengeWinScreen, DC::DailyChallengeGameResultScreenSettingsPtr>(settings) !=
+               nullptr;
+    }
+    auto restart = [] {
+        if (auto root = DC::DailyChallengeContext::GetInstance<DC::DailyChallengeController>())
+            root->RestartLevelFromLoseScreen();
+    };
+    auto settings = std::make_shared<DC::DailyChallengeLoseScreenSettings>(
+        ui, date, std::vector<DC::DailyChallengeWidgetPairLegacy>{}, std::vector<DC::DailyChallengeWidgetPair>{},
+        openCalendar, nullptr, nullptr, nullptr, [] { return true; }, restart);
+    return manager->Open<DC::DailyChallengeLoseScreen, DC::DailyChallengeGameResultScreenSettingsPtr>(settings) !=
+           nullptr;
 }
 
 }  // namespace Harrowdeck::Adapters::DailyChallenge

@@ -113,6 +113,14 @@ public:
     // Starts the requested day's deal: restart from its save, or a new or continued game.
     void StartDailyLevel(bool restart, PlayClickSource source);
 
+    // Shows the module's win or lose screen for the day just played, in the
+    // windows manager the module uses. Leaving through its calendar button
+    // opens the calendar (after a win the day's star flies into it); the lose
+    // screen's restart starts the day again through the module. False, and
+    // nothing shown, without a windows manager or without the screens
+    // installed in it.
+    bool ShowResultScreen(const Date& date, float progress, bool won);
+
     // True while the module's error popup is up.
     Quillfern::Core::Event<bool> AppPopupStateChanged;
     // The calendar should close itself.
