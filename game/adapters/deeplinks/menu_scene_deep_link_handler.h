@@ -2,8 +2,10 @@
 // The main menu's deep-link handler: links are taken only while the menu's
 // top window is the shown main screen and no advert is on screen. Framework
 // hosts go to the live-event framework through the game's events wrapper,
-// looked up in the application container when a link comes. The live-ops
-// client and tournaments are not started in this app: their links are refused.
+// looked up in the application container when a link comes; live-ops links
+// go to the live-ops controller there while its current event runs (then the
+// menu's windows close). Tournaments are not started in this app: their links
+// are refused.
 
 #include <functional>
 #include <string>

@@ -62,7 +62,6 @@ struct StartupStep {
     bool newLoop = false;
 };
 
-const char* const NoLiveOps = "no live-ops module";
 const char* const NoTournaments = "no tournaments module";
 
 // A fresh first launch in the loading scene.
@@ -142,7 +141,8 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.42", {"bind GameSaveKeyProvider", "bind GameSaveProvider"}},
         {"2.1.43", {"bind IStorageInfoProvider"}},
         {"2.1.44", {"bind HttpRequestProvider", "bind IWebRequestProvider"}},
-        {"2.1.45 live-ops controller, its adapters, the project window manager", {}, NoLiveOps},
+        {"2.1.45 live-ops controller, its adapters, the project window manager",
+         {"bind HarrowdeckLiveOpsAppStateSender", "bind HarrowdeckLiveOpsUiAdapter", "bind LiveOpsController"}},
         {"2.1.46",
          {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
           "bind DailyLevelProvider"}},
@@ -185,7 +185,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.27", {"init AutoFoundationProvider", "init MeButtonProvider", "init AnimationNewProvider"}},
         {"2.2.28", {"bind CoinsController"}},
         {"2.2.29", {"init HarrowdeckAwardsManager"}},
-        {"2.2.30", {}, NoLiveOps},
+        {"2.2.30", {"init LiveOpsController"}},
         {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
         {"2.2.32", {}, NoTournaments},
         {"2.2.33",
