@@ -5,6 +5,8 @@
 #include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/resources/utils/live_ops_time_manager.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -23,9 +25,14 @@ bool MenuSceneDeepLinkHandler::ExecuteEventsCore(const std::string& link) {
     return events && events->TryOpenByDeeplink(link);
 }
 
-bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string&) {
-    // JOIN: the live-ops controller is not bound in this app, so no live-ops event is started.
-    return false;
+bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string& link) {
+    const auto controller = Quillfern::Core::ProjectContext::GetInstance<::LiveOps::LiveOpsController>();
+    const auto* event = controller ? controller->CurrentEvent().get() : nullptr;
+    if (!event || event->State() != ::LiveOps::LiveOpsEventState::Started) return false;
+    if (!(::LiveOps::LiveOpsTimeManager::Now() < event->FinishDate())) return false;
+    if (!controller->OpenLiveOpsScreenFromDeeplink(link)) return false;
+    if (auto* windows = _menu.Windows ? _menu.Windows() : nullptr) windows->CloseAll();
+    return true;
 }
 
 bool MenuSceneDeepLinkHandler::ExecuteTournament(const std::string& link) {

@@ -2,10 +2,10 @@
 // The main menu's deep-link handler: links are taken only while the menu's
 // top window is the shown main screen and no advert is on screen. Framework
 // hosts go to the live-event framework through the game's events wrapper,
-// looked up in the application container when a link comes, and tournament
-// hosts to the tournaments module through the game's wrapper while it runs
-// a visible, active tournament. The live-ops client is not started in this
-// app: its links are refused.
+// looked up in the application container when a link comes; live-ops links
+// go to the live-ops controller there while its current event runs (then the
+// menu's windows close), and tournament hosts to the tournaments module
+// through the game's wrapper while it runs a visible, active tournament.
 
 #include <functional>
 #include <string>

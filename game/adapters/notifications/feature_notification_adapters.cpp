@@ -1,6 +1,7 @@
 #include "game/adapters/notifications/feature_notification_adapters.h"
 
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/notifications/local_notifications_priorities.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
@@ -27,10 +28,21 @@ DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter::Schedule ScheduleT
     };
 }
 
+namespace {
+std::vector<LiveOpsReminder> SenderReminders() {
+    const auto sender = Quillfern::Core::ProjectContext::GetInstance<LiveOps::HarrowdeckLiveOpsAppStateSender>();
+    std::vector<LiveOpsReminder> reminders;
+    if (!sender) return reminders;
+    for (const auto& entry : sender->GetNotifications())
+        reminders.push_back({entry.Id, entry.Title, entry.Text, entry.TimeToShow, entry.Priority});
+    return reminders;
+}
+}  // namespace
+
 void HarrowdeckLiveOpsNotificationAdapter::RequestNotifications() {
     auto* factory = _facade ? _facade->NotificationParametersFactory() : nullptr;
-    if (!factory || !_reminders) return;
-    for (const auto& entry : _reminders())
+    if (!factory) return;
+    for (const auto& entry : _reminders ? _reminders() : SenderReminders())
         Schedule(*_facade, factory->CreateNotificationParameters(entry.Id, entry.Title, entry.Text, entry.TimeToShow,
                                                                  LocalNotificationsPriorities::LiveopsModule));
 }

@@ -44,7 +44,9 @@ struct LiveOpsReminder {
 
 class HarrowdeckLiveOpsNotificationAdapter final : public IHarrowdeckNotificationAdapter {
 public:
-    // The sender's reminder list; none while the live-ops sender is missing.
+    // The sender's reminder list. Without one given, the game's live-ops
+    // app-state sender is looked up in the application container when asked;
+    // nothing while it is missing (its list is empty while the module is off).
     using Reminders = std::function<std::vector<LiveOpsReminder>()>;
     HarrowdeckLiveOpsNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade, Reminders reminders)
         : _facade(std::move(facade)), _reminders(std::move(reminders)) {}

@@ -14,6 +14,7 @@
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/session_start_gate.h"
+#include "game/session/core/session_services.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/project_context.h"
 
@@ -59,9 +60,13 @@ struct RootDailyChallenges;
 struct RootDeeplinks;
 struct RootNotifications;
 struct RootTournaments;
+struct RootLiveOps;
 }  // namespace Harrowdeck::App
 namespace Harrowdeck::Adapters::Tournaments {
 struct TournamentsHost;
+}
+namespace Harrowdeck::Adapters::LiveOps {
+struct LiveOpsHost;
 }
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
@@ -146,6 +151,8 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
 
     // The analytics placement screens report as where the player came from.
     std::string CurrentUIPlacement = "open_app";
+    // The live-ops level that the menu or the games manager starts; set by the live-ops side.
+    std::optional<Session::PlayRequestData> LiveOpsData;
 
     // Each bind ("bind <type>"), start-up step and gate, in the order done.
     [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
@@ -252,6 +259,11 @@ private:
     // the awards (root_events_core.cpp).
     void BindEventsCore();
     void InitEventsCore();
+    // The live-ops module: its controller, adapters and windows made and
+    // bound, then started once after the awards (root_liveops.cpp).
+    void BindLiveOps();
+    void InitLiveOps();
+    [[nodiscard]] Adapters::LiveOps::LiveOpsHost LiveOpsHostSide();
     // The deep-link receiver: bound, started, and its waiting link handed to
     // the menu or dropped in the game each frame (root_deeplinks.cpp).
     void BindDeeplinkReceiver();
@@ -354,6 +366,7 @@ private:
     std::shared_ptr<RootDeeplinks> _deeplinks;
     std::shared_ptr<RootNotifications> _notifications;
     std::shared_ptr<RootTournaments> _tournaments;
+    std::shared_ptr<RootLiveOps> _liveOps;
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

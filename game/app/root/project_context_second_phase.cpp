@@ -115,6 +115,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     services.Storage = std::make_shared<StorageInfoProvider>(_utils);
     BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
     BindRequestProvider();
+    BindLiveOps();
     BindDailyChallenges();
     BindAwards();
     BindTournaments();
@@ -180,6 +181,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitAnimationSwitches();
     BindCoinsController();
     InitAwards();
+    InitLiveOps();
     InitDailyChallenges();
     InitTournaments();
     InitEventsCore();

@@ -63,8 +63,6 @@ struct StartupStep {
     bool newLoop = false;
 };
 
-const char* const NoLiveOps = "no live-ops module";
-
 // A fresh first launch in the loading scene.
 const std::vector<StartupStep>& FirstLaunchSteps() {
     static const std::vector<StartupStep> steps = {
@@ -142,7 +140,8 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.1.42", {"bind GameSaveKeyProvider", "bind GameSaveProvider"}},
         {"2.1.43", {"bind IStorageInfoProvider"}},
         {"2.1.44", {"bind HttpRequestProvider", "bind IWebRequestProvider"}},
-        {"2.1.45 live-ops controller, its adapters, the project window manager", {}, NoLiveOps},
+        {"2.1.45 live-ops controller, its adapters, the project window manager",
+         {"bind HarrowdeckLiveOpsAppStateSender", "bind HarrowdeckLiveOpsUiAdapter", "bind LiveOpsController"}},
         {"2.1.46",
          {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
           "bind DailyLevelProvider"}},
@@ -185,7 +184,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.2.27", {"init AutoFoundationProvider", "init MeButtonProvider", "init AnimationNewProvider"}},
         {"2.2.28", {"bind CoinsController"}},
         {"2.2.29", {"init HarrowdeckAwardsManager"}},
-        {"2.2.30", {}, NoLiveOps},
+        {"2.2.30", {"init LiveOpsController"}},
         {"2.2.31", {"init HarrowdeckDailyChallengesManager"}},
         {"2.2.32", {"init TournamentsWrapper"}, nullptr, true},
         {"2.2.33",

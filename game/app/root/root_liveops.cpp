@@ -1,0 +1,215 @@
+// The root's part of the live-ops module: the module's controller, the
+// game's app-state sender and UI adapter and the module's own windows
+// manager are made and bound in the second phase's binds; once, in its
+// initialisations, the adapters are started and the module initialised
+// against the services' live-ops service ("<services>/liveops"), with the
+// deep link that waits at start. The current game's starts and wins reach
+// the sender through its state changes, its saves through the save provider;
+// each menu scene lends the UI adapter its windows manager.
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "game/adapters/deeplinks/deeplink_receiver.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/adapters/liveops/live_ops_sheet_source.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
+#include "game/app/root/root_network.h"
+#include "game/app/root/root_session_services.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/sheets/action_sheet_live_ops.h"
+#include "game/session/app/session_root.h"
+#include "game/session/core/games_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/screen/device_type.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/persistence/stores/json_provider.h"
+#include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+
+namespace LO = Adapters::LiveOps;
+
+// The module's objects, its windows, and the holds on the current game and the loaded menu scene.
+struct RootLiveOps {
+    RootLiveOps() {
+        _sceneLoaded = Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene) { FollowMenuScene(); });
+    }
+    ~RootLiveOps() { Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded); }
+    RootLiveOps(const RootLiveOps&) = delete;
+    RootLiveOps& operator=(const RootLiveOps&) = delete;
+
+    // The adapter's screens open in the loaded menu scene's windows; between scenes it keeps the last.
+    void FollowMenuScene() const {
+        if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows())
+            UiAdapter->SetWindowsManager(menu->Windows());
+    }
+
+    // A new live-ops game is a level start; a won game completes the live-ops level, or any other.
+    void WatchGames(Session::GamesManager& games) {
+        _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
+            _gameState.Reset();
+            if (!game) return;
+            _gameState = game->SubscribeGameStateChanged(
+                [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
+                    const auto live = weak.lock();
+                    if (!live) return;
+                    const bool liveOps = live->Mode() == Core::GameMode::LiveOps;
+                    if (state == Core::GameState::Start && liveOps && live->IsNewGame) Sender->HandleGameStarted(*live);
+                    if (state != Core::GameState::Finished || live->Result != Core::GameResult::Won) return;
+                    if (liveOps)
+                        Sender->InvokeLevelComplete(*live);
+                    else
+                        Sender->InvokeNotLiveOpsLevelComplete();
+                });
+        });
+    }
+
+    std::shared_ptr<LiveOps::LiveOpsController> Controller;
+    std::shared_ptr<LO::HarrowdeckLiveOpsUiAdapter> UiAdapter = std::make_shared<LO::HarrowdeckLiveOpsUiAdapter>();
+    std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> Sender =
+        std::make_shared<LO::HarrowdeckLiveOpsAppStateSender>();
+    std::shared_ptr<Engine::GameObject> WindowsObject;
+    std::shared_ptr<Quillfern::UI::WindowsManager> Windows;
+    std::shared_ptr<LO::HarrowdeckLiveOpsProgressCollection> Progress;
+    bool Inited = false;
+
+private:
+    Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
+    Quillfern::Core::Subscription _gameChanged, _gameState;
+};
+
+namespace {
+
+// Shares the owner's lifetime without being owned apart from it.
+template <typename T, typename O>
+std::shared_ptr<T> Within(const std::shared_ptr<O>& owner, T* member) {
+    return std::shared_ptr<T>(owner, member);
+}
+
+// Opens the live-ops level sheet of the menu's windows above the live-ops
+// screens; its buttons call `choose` once per press.
+bool OpenLiveOpsActionSheet(Quillfern::UI::WindowsManager* menuWindows, Quillfern::UI::WindowsManager& liveOpsWindows,
+                            std::function<void(bool)> choose) {
+    if (!menuWindows) return false;
+    auto* sheet = menuWindows->GetController<Menus::ActionSheetLiveOpsVc>();
+    if (!sheet) return false;
+    sheet->Subscribe();
+    sheet->GetTransform().SetParent(&liveOpsWindows.GetTransform(), Engine::WorldPositionStays::No);
+    auto* top = liveOpsWindows.GetTop();
+    sheet->Open(top ? top->ScreenId() : std::string());
+    // One handler however often the sheet is used.
+    sheet->GameButtonClicked.Clear();
+    sheet->GameButtonClicked.Add(std::move(choose));
+    sheet->Show(false, nullptr);
+    return true;
+}
+
+}  // namespace
+
+void ProjectContextHarrowdeck::BindLiveOps() {
+    _liveOps = std::make_shared<RootLiveOps>();
+    auto& live = *_liveOps;
+    LiveOps::LiveOpsSettings settings;
+    const std::string host = _network->Settings().BaseUrl + "/liveops";
+    settings.ConfigUrl = host + LiveOps::LiveOpsSettings::ConfigPath;
+    settings.CdnUrl = host + LiveOps::LiveOpsSettings::CdnPath;
+    settings.SetAppVersion(_settings.AppVersion);
+    live.Controller = std::make_shared<LiveOps::LiveOpsController>(std::move(settings));
+    // The module's own windows, above the menu's and kept across scenes with the root.
+    live.WindowsObject = Engine::GameObject::Create("LiveOpsWindowsManager", &GetGameObject().GetTransform());
+    live.Windows = live.WindowsObject->AddComponent<Quillfern::UI::WindowsManager>();
+    BindNoted<LO::HarrowdeckLiveOpsAppStateSender>("HarrowdeckLiveOpsAppStateSender", live.Sender);
+    BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
+    BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
+    // The live-ops level sheet's view of the module, outside the noted order of the bindings.
+    Bind<Menus::ILiveOpsSheetSource>(std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller));
+}
+
+LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
+    LO::LiveOpsHost host;
+    host.SetLiveOpsData = [this](const Session::PlayRequestData& request) { LiveOpsData = request; };
+    host.LiveOpsData = [this] { return LiveOpsData; };
+    host.SetMenuFirstScreen = [](int screen) {
+        HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
+    };
+    host.SetCurrentPlacement = [this](const std::string& placement) { CurrentUIPlacement = placement; };
+    // JOIN: the menu scene starts no live-ops game of its own yet (it refuses the mode), so
+    // live-ops levels go straight to the games manager, which reads the same request.
+    host.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
+        auto* menu = MenuSceneContext::Current();
+        if (!menu || mode == Core::GameMode::LiveOps) return false;
+        menu->StartNewGame(mode, placement);
+        return true;
+    };
+    host.OpenActionSheet = [live = std::weak_ptr<RootLiveOps>(_liveOps)](const LiveOps::PlayRequestData&,
+                                                                         std::function<void(bool)> choose) {
+        const auto root = live.lock();
+        return root && OpenLiveOpsActionSheet(root->UiAdapter->WindowsManager(), *root->Windows, std::move(choose));
+    };
+    host.SetStatusBar = [](Quillfern::Core::StatusBarStyle style) {
+        if (auto bar = GetInstance<Utils::UI::IUiUtilsAdapter>()) bar->SetStatusBarStyle(style);
+    };
+    host.PlayClickSound = [audio = std::weak_ptr<RootAudio>(_audio)] {
+        if (const auto live = audio.lock(); live && live->Manager)
+            live->Manager->PlaySound(Core::Data::SoundType::ButtonClick);
+    };
+    host.SceneWindows = []() -> Quillfern::UI::IWindowsManager* {
+        auto* menu = MenuSceneContext::Current();
+        return menu ? menu->Windows() : nullptr;
+    };
+    return host;
+}
+
+void ProjectContextHarrowdeck::InitLiveOps() {
+    if (!_liveOps || _liveOps->Inited) return;
+    auto& live = *_liveOps;
+    live.Inited = true;
+    auto& services = *_sessionServices;
+    auto& session = *services.Session;
+    live.UiAdapter->Init(_eventManager.get(), LiveOpsHostSide(), services.Windows.get(), &session.Openings,
+                         live.Windows, live.Controller);
+    LO::LiveOpsSession game;
+    game.Games = session.Manager.get();
+    game.Saves = &session.Saves;
+    game.Keys = &session.Keys;
+    game.Data = _dataProvider.get();
+    game.Config = _configWrapper.get();
+    game.Wins = &session.WinCount;
+    game.TutorialCompleted = [owner = std::weak_ptr(_sessionServices), tutorial = &session.Tutorial] {
+        return !owner.expired() && tutorial->IsTutorialCompleted();
+    };
+    game.IsTablet = [] {
+        const auto device = GetInstance<Quillfern::Core::IDeviceTypeProvider>();
+        return device && device->IsTablet();
+    };
+    live.Sender->Init(live.UiAdapter, _appController, LiveOpsHostSide(), std::move(game), live.Controller);
+    // The save provider reports the live-ops saves; the daily challenge adds itself after.
+    session.Saves.SetListeners({nullptr, live.Sender.get(), nullptr});
+    session.Tutorial.OnLiveOpsTutorialComplete = [sender = std::weak_ptr(live.Sender)] {
+        if (const auto s = sender.lock()) s->InvokeTutorialComplete();
+    };
+    live.WatchGames(*session.Manager);
+    live.FollowMenuScene();
+
+    live.Progress = std::make_shared<LO::HarrowdeckLiveOpsProgressCollection>(_dataProvider);
+    auto data = std::make_shared<LiveOps::LiveOpsInitializationData>(
+        _sdkAb, live.Sender, _dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(),
+        _localizationListener, live.Progress, live.UiAdapter, live.Windows, _network->Http(), _utils, _appController,
+        [] {}, false);
+    const auto receiver = GetInstance<Adapters::Deeplinks::DeeplinkReceiver>();
+    if (receiver && receiver->HasDeepLink())
+        live.Controller->Initialize(std::move(data), receiver->DeepLink());
+    else
+        live.Controller->Initialize(std::move(data));
+    Note("init LiveOpsController");
+}
+
+}  // namespace Harrowdeck::App

@@ -1,0 +1,229 @@
+// The started app's live-ops module against the stand-in live-ops service:
+// the module initialises over the game's adapters, the service's event
+// becomes current, and a level started through the app-state sender and won
+// in the game reaches the module's level progress and the game's store.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/dev_server.h"
+#include "devserver/lib/liveops_service.h"
+#include "engine/platform/app_paths.h"
+#include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/app/root/testing/online_startup_fixture.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Scenes = HarrowdeckSceneManager;
+using Ctx = Quillfern::Core::ProjectContext;
+using Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender;
+using Adapters::LiveOps::HarrowdeckLiveOpsProgressCollection;
+using Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter;
+using ::LiveOps::LiveOpsEventState;
+using ::LiveOps::LiveOpsLevelState;
+
+constexpr int EventId = 7;
+constexpr int LevelsPackId = 3;
+constexpr const char* Stamp = "2026-12-01T07:00:00Z";
+// Two levels whose ids are deal numbers of the game's level store.
+constexpr const char* Sequence =
+    R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})";
+constexpr const char* Texts =
+    R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+class StartupLiveOpsTest : public Testing::OnlineStartupFixture {
+protected:
+    // The module keeps its packages under the platform's folders: here, the test's folder.
+    void SetUp() override {
+        OnlineStartupFixture::SetUp();
+        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    void TearDown() override {
+        OnlineStartupFixture::TearDown();
+        Engine::AppPaths::ConfigureDefault();
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
+        ::LiveOps::LiveOpsConfigResource resource;
+        resource.id = id;
+        resource.updated_at = Stamp;
+        resource.url = "packs/" + name;
+        resource.size = 16;
+        return resource;
+    }
+    // One map event of ten days without start conditions, with its three packages.
+    void ServeEvent() {
+        ::LiveOps::LiveOpsEventConfig config;
+        config.id = EventId;
+        config.analytics_id = "spring";
+        config.local_prefix = "lo";
+        config.duration = 10 * 86400;
+        config.conditions = std::map<std::string, std::string>{};
+        config.resource_pack = Resource(1, "r");
+        config.localization = Resource(2, "t");
+        config.level_pack = Resource(LevelsPackId, "l");
+        config.custom_awards.emplace();
+        const nlohmann::json event = config;
+        liveops.SetEvents(nlohmann::json::array({event}), "etag-1");
+        using Quillfern::Bundles::EventAssetBundle;
+        liveops.SetPackageFile(
+            "packs/r", Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
+                                                     {{"banner", "LiveOpsBannerData"},
+                                                      Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
+                                                     {{"Banner", "Template"}, Bytes("template")}})));
+        liveops.SetPackageFile("packs/t",
+                               Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(Texts)}})));
+        Quillfern::QFR::QfrPackageWriter writer;
+        writer.AddResource("LiveOpsSequence", Bytes(Sequence));
+        liveops.SetPackageFile("packs/l", Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+    }
+    // Every card of the running game on its foundations, as at the end of a won deal.
+    static void AllCardsHome(Session::HarrowdeckGame& game) {
+        std::vector<Core::Card*> all;
+        for (Core::ICardsColumn* column : game.ColumnProvider->GetColumns()) {
+            for (Core::Card* card : column->Cards()) all.push_back(card);
+            column->Clear();
+        }
+        const auto foundations = game.Foundations();
+        for (std::size_t i = 0; i < all.size(); ++i) foundations[i % foundations.size()]->AddCard(all[i]);
+    }
+    static std::size_t StepIndex(const std::string& step) {
+        const auto& steps = ProjectContextHarrowdeck::Instance()->Steps();
+        return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
+    }
+
+    DevServer::Server server;
+    DevServer::LiveOpsService liveops{server};
+};
+
+TEST_F(StartupLiveOpsTest, TheServicesEventBecomesCurrentAndALevelStartedThroughTheSenderAndWonIsItsProgress) {
+    ServeEvent();
+    ASSERT_TRUE(server.Start());
+    services = server.BaseUrl();
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    const auto controller = Ctx::GetInstance<::LiveOps::LiveOpsController>();
+    const auto sender = Ctx::GetInstance<HarrowdeckLiveOpsAppStateSender>();
+    const auto ui = Ctx::GetInstance<HarrowdeckLiveOpsUiAdapter>();
+    ASSERT_TRUE(controller && sender && ui);
+    EXPECT_TRUE(sender->IsInited());
+    EXPECT_EQ(controller->AppStateSender.get(), sender.get());
+    EXPECT_EQ(controller->UiAdapter.get(), ui.get());
+    ASSERT_TRUE(ui->LiveOpsWindowsManager());
+    EXPECT_EQ(controller->WindowsManager(), ui->LiveOpsWindowsManager()) << "the module's windows are its own";
+    // Bound in the binds in their order, started once between the awards and the daily challenge.
+    EXPECT_LT(StepIndex("bind HarrowdeckLiveOpsAppStateSender"), StepIndex("bind HarrowdeckLiveOpsUiAdapter"));
+    EXPECT_LT(StepIndex("bind HarrowdeckLiveOpsUiAdapter"), StepIndex("bind LiveOpsController"));
+    EXPECT_LT(StepIndex("bind LiveOpsController"), StepIndex("bind HarrowdeckDailyChallengesManager"));
+    EXPECT_LT(StepIndex("init HarrowdeckAwardsManager"), StepIndex("init LiveOpsController"));
+    EXPECT_LT(StepIndex("init LiveOpsController"), StepIndex("init HarrowdeckDailyChallengesManager"));
+    EXPECT_LT(StepIndex("init LiveOpsController"), ProjectContextHarrowdeck::Instance()->Steps().size());
+
+    // The list comes from the services' live-ops folder; its event starts and its packages download.
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        const auto event = controller->CurrentEvent();
+        return event && event->State() == LiveOpsEventState::Started && event->CanShowFullUi();
+    })) <<
+        [&] {
+            std::string seen = "requests:";
+            for (const auto& r : server.Requests()) seen += " " + r.Target;
+            const auto event = controller->CurrentEvent();
+            seen += event ? " event state " + std::to_string(static_cast<int>(event->State())) : " no event";
+            seen += " init " + std::to_string(static_cast<int>(controller->Initialization()));
+            if (event && event->PackagesValidation) {
+                const auto& v = *event->PackagesValidation;
+                seen += " downloaded " + std::to_string(v.IsPackageDownloadedResources) +
+                        std::to_string(v.IsPackageDownloadedLocalization) +
+                        std::to_string(v.IsPackageDownloadedLevels) + " valid " +
+                        std::to_string(v.IsPackageValidBanner) + std::to_string(v.IsPackageValidResources) +
+                        std::to_string(v.IsPackageValidLocalization) + std::to_string(v.IsPackageValidLevels);
+            }
+            if (event) seen += event->IsEventInitialized() ? " initialized" : " not initialized";
+            seen += controller->IsEnabled ? " enabled" : " disabled";
+            return seen;
+        }();
+    EXPECT_EQ(controller->CurrentEventId(), EventId);
+    const auto requests = server.Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [&](const auto& r) { return r.Target.rfind(liveops.ConfigPath(), 0) == 0; }));
+    ASSERT_TRUE(controller->GetLevel("101"));
+    EXPECT_NE(controller->GetLevel("101")->State, LiveOpsLevelState::Complete);
+
+    // A live-ops link reaches the module through the container; the module's screens open it (here recorded).
+    std::vector<::LiveOps::LiveOpsScreenPlacement> opened;
+    controller->EventScreenOpener = [&](::LiveOps::LiveOpsScreenPlacement placement) {
+        opened.push_back(placement);
+        return true;
+    };
+    Adapters::Deeplinks::MenuSceneDeepLinkHandler links({});
+    EXPECT_FALSE(links.ExecuteLiveOps("quillfernharrowdeck://liveops?eventid=8")) << "another event's link";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(links.ExecuteLiveOps("quillfernharrowdeck://liveops?eventid=7"));
+    EXPECT_EQ(opened, (std::vector<::LiveOps::LiveOpsScreenPlacement>{::LiveOps::LiveOpsScreenPlacement::Deeplink}));
+    controller->EventScreenOpener = nullptr;
+
+    // A first launch opens the tutorial's game; there is no menu scene to start from.
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    ASSERT_EQ(MenuSceneContext::Current(), nullptr);
+    std::vector<std::string> started;
+    auto startedToken = sender->LiveOpsLevelStarted().Subscribe(
+        [&](const std::string& level, int stage) { started.push_back(level + "/" + std::to_string(stage)); });
+    // An unplayed level starts at once, through the games manager.
+    sender->RequestLevelStart(::LiveOps::PlayRequestData(LevelsPackId, "101", 1, 1, 0.0f, {}));
+    ASSERT_TRUE(RunUntil([] {
+        const auto& current = Session().Manager->Game();
+        return current && current->Mode() == Core::GameMode::LiveOps && current->ColumnProvider &&
+               Scenes::IsCurrentScene(Scenes::GameScene);
+    }));
+    const auto game = Session().Manager->Game();
+    EXPECT_EQ(game->LevelNumber(), 101);
+    EXPECT_EQ(game->GameStartPlacement, "event");
+    auto* root = ProjectContextHarrowdeck::Instance();
+    ASSERT_TRUE(root->LiveOpsData);
+    EXPECT_EQ(root->LiveOpsData->LevelId, "101");
+    EXPECT_EQ(root->LiveOpsData->LevelPackId, LevelsPackId);
+    EXPECT_EQ(root->CurrentUIPlacement, "event");
+    EXPECT_EQ(HarrowdeckSceneManager::DefaultScreenType, ScreenType::LiveOpsGame);
+    EXPECT_FALSE(sender->StartedThroughActionSheet());
+    // The table's start of the new game (the start-up tests' game scene does not run the table) reaches the module.
+    EXPECT_TRUE(started.empty());
+    game->ChangeState(Core::GameState::Start);
+    EXPECT_EQ(started, (std::vector<std::string>{"101/101"}));
+
+    // The win completes the event's level and is kept in the game's store.
+    AllCardsHome(*game);
+    ASSERT_FLOAT_EQ(game->Progress(), 1.0f);
+    game->Result = Core::GameResult::Won;
+    game->ChangeState(Core::GameState::Finished);
+    ASSERT_TRUE(controller->GetLevel("101"));
+    EXPECT_EQ(controller->GetLevel("101")->State, LiveOpsLevelState::Complete);
+    EXPECT_NE(controller->GetLevel("102")->State, LiveOpsLevelState::Complete);
+    HarrowdeckLiveOpsProgressCollection stored(Ctx::GetInstance<Quillfern::DataManagement::IDataProvider>());
+    const auto& ids = stored.Ids();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), std::to_string(EventId)), ids.end());
+    EXPECT_TRUE(stored.GetProgress<::LiveOps::LiveOpsEventProgress>(EventId));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
