@@ -35,6 +35,8 @@ const Color kSheet{0.97f, 0.96f, 0.93f, 1};
 const Color kChoice{0.1f, 0.42f, 0.32f, 1};
 const Color kCancel{0.55f, 0.55f, 0.55f, 1};
 const Color kWhite{1, 1, 1, 1};
+// Above the scene's windows, below the white overlay of scene changes.
+constexpr int ErrorPopupSortingOrder = 100;
 constexpr float SheetWidth = 360, SheetHeight = 204, ButtonWidth = 320, ButtonHeight = 48;
 
 void Choice(GameObject& parent, const std::string& name, float y, Color color, const std::string& key) {
@@ -148,10 +150,11 @@ bool OpenDailyErrorPopup(Quillfern::UI::WindowsManager& windows,
     std::optional<Quillfern::UI::QuillPopupButtonData> button2;
     if (popup.Button2Data)
         button2 = Quillfern::UI::QuillPopupButtonData{popup.Button2Data->ButtonTextKey, std::move(second)};
+    // On a canvas sorted above the scene's windows, which would otherwise take its touches.
     Quillfern::UI::QuillPopupData data(
         popup.TitleKey, popup.TextKey, popup.ScreenId,
-        Quillfern::UI::QuillPopupButtonData{popup.Button1Data->ButtonTextKey, firstClick}, std::move(button2),
-        firstClick);
+        Quillfern::UI::QuillPopupButtonData{popup.Button1Data->ButtonTextKey, firstClick}, std::move(button2), true,
+        ErrorPopupSortingOrder, firstClick);
     return windows.Open<Quillfern::UI::QuillPopupController>(data, true) != nullptr;
 }
 

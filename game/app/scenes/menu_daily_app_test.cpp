@@ -26,12 +26,14 @@
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/ui/standard/quill_popup.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -290,6 +292,33 @@ TEST_F(MenuDailyApp, APartlyPlayedTodayContinuesThroughTheSheetFromTheBanner) {
     EXPECT_EQ(Game().Stats.MovesCount, moves);
     EXPECT_EQ(StartsReported(),
               (std::vector<std::string>{std::to_string(Today.Day()) + " 1", std::to_string(Today.Day()) + " 1"}));
+}
+
+TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    ASSERT_NE(MainMenu(), nullptr);
+    std::vector<bool> states;
+    auto token = Sender()->AppPopupStateChanged.Subscribe([&](bool up) { states.push_back(up); });
+    Sender()->RequestLevelStartError(
+        Today, Quillfern::DailyChallenge::DailyChallengeQuillPopupDataProvider::GetNoInternetPopupData(), nullptr);
+    ASSERT_TRUE(pump.StepUntil([] { return TopScreen() == "dc_no_internet"; }, 60))
+        << "no popup; on top: " << TopScreen();
+    pump.StepFor(0.6);
+    Shoot("MenuDailyErrorPopup-phone-portrait");
+    auto* popup = MenuWindowsManager()->GetController<Quillfern::UI::QuillPopupController>();
+    ASSERT_NE(popup, nullptr);
+    auto* view = popup->View();
+    ASSERT_TRUE(view && view->Title() && view->Button1Text());
+    EXPECT_EQ(view->Title()->GetText(), "No connection");
+    EXPECT_FALSE(view->Button2Container() && view->Button2Container()->ActiveInHierarchy())
+        << "a one-button popup showed a second button";
+    auto* button = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(view->GetTransform(), "Button1"));
+    ASSERT_NE(button, nullptr);
+    TapUi(*button);
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 120))
+        << "the popup's button left the main menu covered; on top: " << TopScreen() << ", reports " << states.size();
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
