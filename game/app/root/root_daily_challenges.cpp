@@ -17,12 +17,15 @@
 #include "game/app/root/root_table_services.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/common/menu_services.h"
+#include "game/menus/main/main_screen_vc.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
@@ -36,9 +39,18 @@ struct RootDailyChallenges {
     std::shared_ptr<HarrowdeckDailyChallengesManager> Manager;
     std::shared_ptr<KlondikeDailyLevelProvider> Levels;
     bool Inited = false;
+    // The session told of daily progress; it can outlive the root (a game
+    // scene still open when the app closes saves its game while it goes).
+    std::weak_ptr<Session::SessionRoot> ProgressSession;
 
-    // The module goes with the root, before the network it downloads through.
+    // The module goes with the root, before the network it downloads through;
+    // the session's saves and games stop telling the manager first.
     ~RootDailyChallenges() {
+        if (const auto session = ProgressSession.lock()) {
+            session->Saves.SetDailyListener(nullptr);
+            if (session->Manager && session->Manager->Services().Daily == Manager.get())
+                session->Manager->Services().Daily = nullptr;
+        }
         if (Manager) Manager->Shutdown();
     }
 };
@@ -110,6 +122,34 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
     host.OpenHelpCenter = [desk = std::weak_ptr(_zendesk)] {
         if (const auto live = desk.lock()) live->ShowHelpCenter(0);
     };
+    // The calendar, its sheet and its popups live in the menu scene's windows manager.
+    host.OpenActionSheet = [](const std::string& placement, bool calendar, std::function<void(bool)> choose) {
+        auto* menu = MenuSceneContext::Current();
+        return menu != nullptr && menu->OpenDailyActionSheet(placement, calendar, std::move(choose));
+    };
+    host.ShowErrorPopup = [](std::shared_ptr<const DC::DailyChallengeQuillPopupData> popup, std::function<void()> first,
+                             std::function<void()> second) {
+        if (auto* menu = MenuSceneContext::Current())
+            menu->ShowDailyErrorPopup(std::move(popup), std::move(first), std::move(second));
+    };
+    host.PlayClick = [] { Menus::MenuServices::Find().Click(); };
+    host.BackToMainScreen = [](std::function<void()> covered) {
+        if (auto* menu = MenuSceneContext::Current()) {
+            menu->BackToMainScreenFromDaily(std::move(covered));
+        } else if (covered) {
+            covered();
+        }
+    };
+    host.TabBarClick = [](Quillfern::UI::TabBarButtonType button, std::function<void(std::function<void()>)> hide) {
+        if (auto* menu = MenuSceneContext::Current()) menu->DailyTabBarClick(button, std::move(hide));
+    };
+    host.TabBarButtons = [] { return Menus::MainScreenViewController::TabBarButtonTypes(); };
+    host.WindowsManager = []() -> std::shared_ptr<Quillfern::UI::IWindowsManager> {
+        auto* menu = MenuSceneContext::Current();
+        auto* windows = menu ? menu->Windows() : nullptr;
+        // The scene's object owns its manager.
+        return windows ? std::shared_ptr<Quillfern::UI::IWindowsManager>(std::shared_ptr<void>(), windows) : nullptr;
+    };
     return host;
 }
 
@@ -146,6 +186,7 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     // The games manager and the saves ask and tell the daily challenge; the daily game deals from the provider.
     session.Manager->Services().Daily = daily.Manager.get();
     session.Saves.SetDailyListener(daily.Manager.get());
+    daily.ProgressSession = _sessionServices->Session;
     daily.Manager->WatchGames(*session.Manager);
     if (RootDealSources* deals = _sessionServices->DealSources.get()) {
         deals->Factories.Daily = [days = TableServices().DailyGame,

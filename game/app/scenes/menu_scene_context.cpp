@@ -12,6 +12,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/dailychallenge/daily_menu_windows.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
@@ -94,6 +95,7 @@ void MenuSceneContext::InitContainer() {
         };
         if (Menus::FindShopServices(_shopServices, _shopOwners, noInternet))
             _templates.push_back(Shop::AddStarterPackPopupTemplate(*settings, &_shopServices));
+        AddDailyWindows(*settings);
         if (_windows) {
             Bind<Quillfern::UI::WindowsManager>(
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
@@ -104,6 +106,7 @@ void MenuSceneContext::InitContainer() {
                 _windows->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnWindowClosed(); });
         }
     }
+    InitModules();
     // A new native session tries the cross-promotion again in the next frame.
     if (auto app = Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillAppController>()) {
         _sessionState = app->SessionStateChanged().Subscribe([this](Quillfern::Native::QuillSessionState state) {
@@ -156,8 +159,8 @@ void MenuSceneContext::TryShowCrossPromo() {
 
 void MenuSceneContext::OpenFirstWindow() {
     if (!_windows) return;
-    // The other feature screens (daily challenge, live-ops, events) are not
-    // in the app yet: their types open the main menu.
+    // The other feature screens (live-ops, events) are not in the app yet:
+    // their types open the main menu.
     if (_firstWindow == ScreenType::Settings) {
         _firstWindow = ScreenType::Main;
         if (_windows->IsTablet()) {
@@ -168,7 +171,14 @@ void MenuSceneContext::OpenFirstWindow() {
         SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
         return;
     }
+    const ScreenType first = _firstWindow;
     _firstWindow = ScreenType::Main;
+    // A daily game sends the player back to the calendar (with the selection
+    // reset after a random deal's win screen).
+    if (first == ScreenType::DailyGame || first == ScreenType::DailyRandomWinScreen) {
+        OpenDailyFirstWindow(first == ScreenType::DailyRandomWinScreen);
+        return;
+    }
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);
 }
 
@@ -254,6 +264,7 @@ void MenuSceneContext::OnOpenWindow(Quillfern::UI::IWindowController* window) {
     const std::string id = window->ScreenId();
     const bool welcome = !previous.empty() && id.find("welcome") != std::string::npos;
     _windowsInfo->SetCurrentScreenId(welcome ? MainScreenPlacement : id);
+    if (Adapters::DailyChallenge::IsDailyCalendar(window)) OnCalendarOpened();
 }
 
 void MenuSceneContext::OnWindowClosed() {
@@ -395,6 +406,8 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
 
 void MenuSceneContext::Dispose() {
     if (_disposed) return;
+    if (_awards) _awards->Unsubscribe();
+    _closeDailyUI.Reset();
     // The windows that close with the scene change no screen.
     _windowOpened.Reset();
     _windowClosed.Reset();
@@ -428,6 +441,9 @@ void MenuSceneContext::OnDestroyed() {
     _keys.reset();
     _windowsInfo.reset();
     _analytics.reset();
+    _awards.reset();
+    _dailyTabClick.reset();
+    _dailyTemplates.clear();
 }
 
 void MenuController::Awake() {

@@ -20,6 +20,12 @@
 // current screen of the windows-info provider, which the native modules are
 // told; when a window closes the one shown under it is current again.
 //
+// The daily challenge (menu_scene_daily.cpp): its banner in the main menu's
+// carousel, its calendar (opened from the banner, the daily tab, or first
+// when a daily game sent the player back), the continue-or-restart sheet and
+// the module's error popups, all in the scene's windows manager; back from
+// the calendar goes to the main menu behind the white fade.
+//
 // MenuController, the scene's other component, checks the saved game when
 // the menu opens. MenuNavigator is the table's way back to the menu.
 
@@ -33,15 +39,18 @@
 #include "engine/core/behaviour.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/menus/main/menu_scene_port.h"
+#include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/rules/model/card_enums.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/status_bar_style.h"
 #include "sdk/core/subscription.h"
+#include "sdk/ui/standard/tab_bar.h"
 
 namespace Quillfern::UI {
 class IWindowController;
+class UiSceneSettings;
 class WindowsManager;
 }  // namespace Quillfern::UI
 
@@ -54,6 +63,15 @@ class IWindowsInfoProvider;
 }  // namespace Harrowdeck::Session
 namespace Harrowdeck::Events {
 class EventManagerHarrowdeck;
+}
+namespace Harrowdeck::Adapters::Awards {
+class HarrowdeckAwardsManager;
+}
+namespace Harrowdeck::Adapters::DailyChallenge {
+class DailyChallengeMenuBanner;
+}
+namespace Quillfern::DailyChallenge {
+struct DailyChallengeQuillPopupData;
 }
 
 namespace Harrowdeck::App {
@@ -97,8 +115,9 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // Shows the cross-promotion over the main menu when it is on top and idle;
     // while its popups run, waits for them to end.
     void TryShowCrossPromo();
-    // No daily-challenge module or awards in the app yet.
-    bool OpenCalendar() override { return false; }
+    // The daily-challenge calendar as the daily tab opens it (placement
+    // start_screen, the selected month reset); false when it did not open.
+    bool OpenCalendar() override;
     // The Me hub (placement "me") and the settings screen (placement "main_screen").
     void OpenMe() override;
     void OpenSettings() override;
@@ -115,8 +134,25 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     [[nodiscard]] std::string CurrentUIPlacement() const override;
 
     // A window opened in the scene: it is the screen shown now ("main_screen"
-    // for a welcome window over a screen).
+    // for a welcome window over a screen). The calendar's opening is counted
+    // and reported as "daily_challenge" and takes the main menu off the stack.
     void OnOpenWindow(Quillfern::UI::IWindowController* window);
+
+    // The daily challenge's host side (the app-state sender's hooks):
+    // the continue-or-restart sheet as a popup (on tablets at the calendar's
+    // play button or the banner's button); false when it did not open.
+    bool OpenDailyActionSheet(const std::string& placement, bool calendar, std::function<void(bool restart)> choose);
+    // The module's error popup over the scene's windows.
+    void ShowDailyErrorPopup(std::shared_ptr<const Quillfern::DailyChallenge::DailyChallengeQuillPopupData> popup,
+                             std::function<void()> first, std::function<void()> second);
+    // Back from the calendar: the white fade in; once opaque the dark status
+    // bar, `covered`, the main menu, and the fade out.
+    void BackToMainScreenFromDaily(std::function<void()> covered);
+    // A tab of the calendar's tab bar: the menu's tab step with the daily tab
+    // active; `hide` closes the calendar and then calls what it is given.
+    void DailyTabBarClick(Quillfern::UI::TabBarButtonType button, std::function<void(std::function<void()>)> hide);
+    // The daily banner on the main menu (null before the scene is built).
+    [[nodiscard]] Adapters::DailyChallenge::DailyChallengeMenuBanner* DailyBanner() const { return _dailyBanner.get(); }
 
 protected:
     void InitContainer() override;
@@ -124,6 +160,15 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The modules that show windows in this scene: the awards follow its
+    // windows manager, the daily challenge's banner and windows are bound.
+    void InitModules();
+    void AddDailyWindows(Quillfern::UI::UiSceneSettings& settings);
+    // The calendar opened first, after a daily game: main menu when it cannot open.
+    void OpenDailyFirstWindow(bool resetSelectedMonth);
+    void OnCalendarOpened();
+    // The module asked the calendar to close (a day started, back, another tab).
+    void CloseDailyUI();
     void LaunchStep();
     // Once per process, in the first menu scene that keeps its launch flag:
     // the launch cross-promotion waits for the main menu's popups (not after
@@ -166,6 +211,11 @@ private:
     // Whether this scene's launch step arranges the cross-promotion.
     bool _launchStep = true;
     Quillfern::Core::Subscription _sessionState;
+    std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> _awards;
+    std::shared_ptr<Adapters::DailyChallenge::DailyChallengeMenuBanner> _dailyBanner;
+    std::vector<std::shared_ptr<Engine::GameObject>> _dailyTemplates;
+    std::unique_ptr<Menus::TabBarButtonClick> _dailyTabClick;
+    Quillfern::Core::Subscription _closeDailyUI;
     bool _disposed = false;
 };
 

@@ -1,0 +1,325 @@
+// The daily challenge in the main menu of the running app, against the
+// stand-in content service and by injected taps: the banner in the
+// carousel, the calendar it opens (a day played from there, the calendar
+// again when that day's game goes back to the menu, back to the main menu),
+// and a partly played day continued through the continue-or-restart sheet.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devserver/lib/dailychallenge_service.h"
+#include "devserver/lib/dev_server.h"
+#include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "engine/ui/text.h"
+#include "game/adapters/dailychallenge/daily_level_provider.h"
+#include "game/adapters/dailychallenge/daily_menu_banner.h"
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/menus/sheets/action_sheet_dc.h"
+#include "game/rules/deals/level_stores.h"
+#include "game/save/records/record_codecs.h"
+#include "game/session/core/games_manager.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
+#include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
+#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/ui/standard/quill_popup.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using namespace Adapters::DailyChallenge;
+using Quillfern::Core::ProjectContext;
+using Quillfern::DailyChallenge::DailyChallengeCalendarWindow;
+using Quillfern::DailyChallenge::PlayClickSource;
+
+class MenuDailyApp : public Testing::TableApp {
+protected:
+    void SetUp() override {
+        TableApp::SetUp();
+        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+        // The module keeps its files under the platform's folders: here, the test's folder.
+        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        ServeThisMonth();
+        ASSERT_TRUE(server.Start());
+        ServicesUrl = server.BaseUrl();
+    }
+    void TearDown() override {
+        TableApp::TearDown();
+        Engine::NetworkReachability::SetOverride(std::nullopt);
+        Engine::AppPaths::ConfigureDefault();
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    // This month's pack with a deal record for every day up to today.
+    void ServeThisMonth() {
+        Quillfern::QFR::QfrPackageWriter writer;
+        for (int day = 1; day <= Today.Day(); ++day) {
+            HarrowdeckDCLevel level;
+            level.LevelId = FirstLevelId + day;
+            const auto deck = Core::GameDataProvider::DBRandomLevels::FallbackDeal();
+            level.CardBytes.assign(deck.begin(), deck.end());
+            std::vector<std::uint8_t> record;
+            Quillfern::Serializer::SerializerError error;
+            ASSERT_TRUE(Quillfern::Serializer::GeneratedContainer<HarrowdeckDCLevel>::SerializeContainerSafe(
+                level, record, error));
+            writer.AddResource(Quillfern::DailyChallenge::DailyChallengeResourcesProvider::LevelAssetName(
+                                   Engine::DateTime(Today.Year(), Today.Month(), day)),
+                               record);
+        }
+        const auto pack = writer.Build(Quillfern::QFR::QFRDataType::TYPE_COMPRESSED).Value();
+        DevServer::DailyChallengeServiceContent content;
+        const auto month = Quillfern::DailyChallenge::DateTimeExtensions::ToUnixTimestamp(
+            Engine::DateTime(Today.Year(), Today.Month(), 1));
+        content.Months.push_back({month, 1, 0, 10});
+        content.Packs.push_back({1, "packs/month.qfr", std::string(pack.begin(), pack.end()), std::nullopt, 10});
+        dc.SetContent(std::move(content));
+    }
+
+    // A first launch: its tutorial's table is left for the main menu once the
+    // month's pack is in, with `todaysProgress` stored for today (the
+    // calendar's own first-run tutorial already seen).
+    void ReachTheMenu(float todaysProgress) {
+        StartAtMenu();
+        ASSERT_NE(GameSceneContext::Current(), nullptr) << "a first launch opens the tutorial";
+        const auto levels = ProjectContext::GetInstance<DailyLevelProvider>();
+        ASSERT_NE(levels, nullptr);
+        ASSERT_TRUE(RunUntilAnswered([&] {
+            bool fromContent = false;
+            const auto level = levels->GetLevel(Today, fromContent);
+            return fromContent && level && level->LevelId == FirstLevelId + Today.Day();
+        })) << "the month's pack never came";
+        auto controller = Controller();
+        ASSERT_NE(controller, nullptr);
+        controller->DataController()->Data().IsTutorialShown = true;
+        if (todaysProgress > 0) Sender()->ChangeLevelProgress(Today, todaysProgress);
+        ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
+        BackToMenu();
+    }
+
+    static std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> Sender() {
+        return ProjectContext::GetInstance<HarrowdeckDailyChallengesAppStateSender>();
+    }
+    static std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeController> Controller() {
+        auto manager = ProjectContext::GetInstance<HarrowdeckDailyChallengesManager>();
+        return manager ? manager->DailyChallengeController() : nullptr;
+    }
+    static Quillfern::UI::WindowsManager* MenuWindowsManager() {
+        auto* menu = MenuSceneContext::Current();
+        return menu ? menu->Windows() : nullptr;
+    }
+    static std::string TopScreen() {
+        auto* windows = MenuWindowsManager();
+        auto* top = windows ? windows->GetTop() : nullptr;
+        return top ? top->ScreenId() : "";
+    }
+    static DailyChallengeCalendarWindow* Calendar() {
+        auto* windows = MenuWindowsManager();
+        auto* calendar = windows ? dynamic_cast<DailyChallengeCalendarWindow*>(windows->GetTop()) : nullptr;
+        return calendar && calendar->IsSubscribed() ? calendar : nullptr;
+    }
+    // The banner's card in the main menu, shown.
+    static Engine::UI::RectTransform* BannerCard() {
+        auto* menu = MenuSceneContext::Current();
+        auto banner = menu && menu->DailyBanner() ? menu->DailyBanner()->Banner() : nullptr;
+        if (!banner || !banner->GetGameObject().ActiveInHierarchy()) return nullptr;
+        return static_cast<Engine::UI::RectTransform*>(&banner->GetTransform());
+    }
+    static std::string BannerButtonText() {
+        auto* card = BannerCard();
+        auto* button = card ? Engine::FindDescendant(*card, "PlayButton") : nullptr;
+        auto* part = button ? Engine::FindDescendant(*button, "Label") : nullptr;
+        auto* text = part ? part->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+        return text ? text->GetText() : "";
+    }
+    // The frame as drawn, probed at screen points (y up).
+    Engine::Color32 PixelAt(const std::shared_ptr<Engine::Texture>& frame, Engine::Vector3 at) const {
+        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    }
+    static Engine::Vector3 Centre(const Engine::UI::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
+    }
+    // The running daily game, once the table is dealt.
+    static bool DailyGameRuns() {
+        auto games = ProjectContext::GetInstance<Session::GamesManager>();
+        const auto& game = games ? games->Game() : nullptr;
+        return game && game->Mode() == Core::GameMode::DailyChallenge && GameSceneContext::Current() != nullptr &&
+               GameSceneContext::Current()->Running();
+    }
+    static Session::LocalDate SelectedDay() {
+        return ProjectContext::GetInstance<HarrowdeckDailyChallengesManager>()->LastSelectedDate().Date;
+    }
+    std::vector<std::string> StartsReported() const { return starts; }
+    void RecordStarts() {
+        _started =
+            Sender()->LevelStarted().Subscribe([this](const Engine::DateTime& date, float, PlayClickSource source) {
+                starts.push_back(std::to_string(date.Day()) + " " + std::to_string(static_cast<int>(source)));
+            });
+    }
+
+    static constexpr int FirstLevelId = 5000;
+    Engine::DateTime Today = Engine::DateTime::Now().Date();
+    DevServer::Server server;
+    DevServer::DailyChallengeService dc{server};
+    std::vector<std::string> starts;
+
+private:
+    Quillfern::Core::Subscription _started;
+};
+
+// The whole way on a phone and a sideways tablet: a completed today makes the
+// banner open the calendar; an earlier day is picked and played; the day's
+// game sends the player back to the calendar, whose back key leads to the
+// main menu.
+class MenuDailyCalendarApp : public MenuDailyApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuDailyCalendarApp, TheBannerOpensTheCalendarWhereAnEarlierDayIsPlayedAndTheGameComesBackToIt) {
+    if (Today.Day() == 1) GTEST_SKIP() << "on the first of a month there is no earlier day in the calendar";
+    const std::string device = GetParam();
+    UseNewLoopScreen(device);
+    ReachTheMenu(1.0f);
+    ASSERT_NE(MainMenu(), nullptr);
+    RecordStarts();
+
+    // The banner stands in the carousel, today done.
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    EXPECT_EQ(BannerButtonText(), "Completed");
+    Shoot("MenuDailyBanner-" + device);
+    {
+        pump.Step(Frame);
+        auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        const auto& card = *BannerCard();
+        const auto c = card.GetWorldCorners();
+        EXPECT_GE(c[0].x, 0.0f);
+        EXPECT_LE(c[2].x, static_cast<float>(frame->Width()));
+        // The card is drawn where it stands: its middle differs from the menu just above it.
+        const auto inside = PixelAt(frame, Centre(card));
+        const auto above = PixelAt(frame, {Centre(card).x, c[2].y + 6, 0});
+        EXPECT_NE(std::vector<int>({inside.r, inside.g, inside.b}), std::vector<int>({above.r, above.g, above.b}));
+    }
+
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "the banner opened no calendar";
+    pump.StepFor(1.0);
+    EXPECT_FALSE(MenuWindowsManager()->IsOpened<Menus::MainScreenViewController>())
+        << "the main menu stayed under the calendar";
+    Shoot("MenuDailyCalendar-" + device);
+
+    // Yesterday, then play.
+    auto* month = Calendar()->GetCurrentMonth();
+    ASSERT_NE(month, nullptr);
+    const int yesterday = Today.Day() - 1;
+    TapUi(*month->Days().at(static_cast<std::size_t>(yesterday - 1))->Rect());
+    pump.StepFor(0.3);
+    ASSERT_NE(Calendar()->GetPlayButtonRect(), nullptr);
+    TapUi(*Calendar()->GetPlayButtonRect());
+    ASSERT_TRUE(pump.StepUntil([] { return DailyGameRuns(); }, 900)) << "the calendar's play started no daily game";
+    EXPECT_EQ(SelectedDay(), (Session::LocalDate{Today.Year(), Today.Month(), yesterday}));
+    EXPECT_EQ(StartsReported(), std::vector<std::string>{std::to_string(yesterday) + " 2"});
+    EXPECT_EQ(Sender()->LevelId(), std::to_string(FirstLevelId + yesterday));
+    Settle();
+
+    // Leaving the day's game: the menu opens on the calendar again.
+    ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(std::nullopt, "game_screen");
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 900)) << "the menu did not reopen the calendar";
+    EXPECT_EQ(HarrowdeckSceneManager::DefaultScreenType, ScreenType::Main);
+    pump.StepFor(1.0);
+
+    // Back: the white fade, then the main menu with the dark status bar.
+    MenuWindowsManager()->BackKey();
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 120))
+        << "back left no main menu; on top: " << TopScreen();
+    EXPECT_FALSE(MenuWindowsManager()->IsOpened<DailyChallengeCalendarWindow>());
+    EXPECT_EQ(ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>()->StatusBarStyle(),
+              Quillfern::Core::StatusBarStyle::Dark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyCalendarApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(MenuDailyApp, APartlyPlayedTodayContinuesThroughTheSheetFromTheBanner) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    EXPECT_EQ(BannerButtonText(), "Play");
+    RecordStarts();
+
+    // Nothing played yet: the banner starts today's deal at once.
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return DailyGameRuns(); }, 900)) << "the banner started no daily game";
+    Settle();
+    PlayOneMove();
+    const int moves = Game().Stats.MovesCount;
+    ASSERT_GE(moves, 1);
+    BackToMenu();
+
+    // Partly played: the banner says continue, and its tap asks first.
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120));
+    pump.StepFor(1.0);
+    EXPECT_EQ(BannerButtonText(), "Continue");
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return TopScreen() == "action_sheet_dc"; }, 120)) << "no sheet";
+    pump.StepFor(0.6);
+    Shoot("MenuDailySheet-phone-portrait");
+    auto* sheet = dynamic_cast<Menus::ActionSheetDCVc*>(MenuWindowsManager()->GetTop());
+    ASSERT_NE(sheet, nullptr);
+    auto* next =
+        dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(sheet->GetTransform(), "ContinueButton"));
+    ASSERT_NE(next, nullptr);
+    TapUi(*next);
+    ASSERT_TRUE(pump.StepUntil([] { return DailyGameRuns(); }, 900)) << "continue started no daily game";
+    Settle();
+    // The same day's game goes on from its save.
+    EXPECT_EQ(SelectedDay(), (Session::LocalDate{Today.Year(), Today.Month(), Today.Day()}));
+    EXPECT_EQ(Game().Stats.MovesCount, moves);
+    EXPECT_EQ(StartsReported(),
+              (std::vector<std::string>{std::to_string(Today.Day()) + " 1", std::to_string(Today.Day()) + " 1"}));
+}
+
+TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    ASSERT_NE(MainMenu(), nullptr);
+    std::vector<bool> states;
+    auto token = Sender()->AppPopupStateChanged.Subscribe([&](bool up) { states.push_back(up); });
+    Sender()->RequestLevelStartError(
+        Today, Quillfern::DailyChallenge::DailyChallengeQuillPopupDataProvider::GetNoInternetPopupData(), nullptr);
+    ASSERT_TRUE(pump.StepUntil([] { return TopScreen() == "dc_no_internet"; }, 60))
+        << "no popup; on top: " << TopScreen();
+    pump.StepFor(0.6);
+    Shoot("MenuDailyErrorPopup-phone-portrait");
+    auto* popup = MenuWindowsManager()->GetController<Quillfern::UI::QuillPopupController>();
+    ASSERT_NE(popup, nullptr);
+    auto* view = popup->View();
+    ASSERT_TRUE(view && view->Title() && view->Button1Text());
+    EXPECT_EQ(view->Title()->GetText(), "No connection");
+    EXPECT_FALSE(view->Button2Container() && view->Button2Container()->ActiveInHierarchy())
+        << "a one-button popup showed a second button";
+    auto* button = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(view->GetTransform(), "Button1"));
+    ASSERT_NE(button, nullptr);
+    TapUi(*button);
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 120))
+        << "the popup's button left the main menu covered; on top: " << TopScreen() << ", reports " << states.size();
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App

@@ -1,0 +1,166 @@
+// The menu scene's modules and its daily challenge: the awards follow the
+// scene's windows manager; the daily banner, calendar, sheet and error popup
+// live in it, and the daily app-state sender's host hooks land here.
+
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/dailychallenge/daily_menu_banner.h"
+#include "game/adapters/dailychallenge/daily_menu_windows.h"
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/common/menu_services.h"
+#include "game/menus/main/main_screen_vc.h"
+#include "game/menus/sheets/action_sheet_dc.h"
+#include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+
+namespace Ctx = Quillfern::Core;
+namespace DC = Quillfern::DailyChallenge;
+using Adapters::DailyChallenge::HarrowdeckDailyChallengesAppStateSender;
+
+namespace {
+
+constexpr const char* DailyScreenId = HarrowdeckDailyChallengesAppStateSender::ScreenId;
+constexpr const char* WinScreenPlacement = "win_screen";
+constexpr const char* EventsTemplates = "events";
+
+// The calendar's windows manager as the daily sheet asks for it: the menu scene's.
+class MenuDailyWindows final : public Menus::IDailyChallengeWindows {
+public:
+    explicit MenuDailyWindows(MenuSceneContext& menu) : _menu(menu) {}
+    Quillfern::UI::IWindowsManager* WindowsManager() override { return _menu.Windows(); }
+
+private:
+    MenuSceneContext& _menu;
+};
+
+void SetStatusBarStyle(Quillfern::Core::StatusBarStyle style) {
+    if (auto adapter = Ctx::ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
+        adapter->SetStatusBarStyle(style);
+}
+
+}  // namespace
+
+void MenuSceneContext::AddDailyWindows(Quillfern::UI::UiSceneSettings& settings) {
+    // The framework's popups (the calendar's tutorial) are read from the app's templates.
+    auto* root = ProjectContextHarrowdeck::Instance();
+    const auto folder = root && !root->Settings().TemplatesDir.empty()
+                            ? (root->Settings().TemplatesDir / EventsTemplates).string()
+                            : std::string();
+    auto made = Adapters::DailyChallenge::AddDailyChallengeMenuWindows(settings, folder);
+    if (!made.Error.empty()) std::fprintf(stderr, "harrowdeck: daily challenge popups: %s\n", made.Error.c_str());
+    _dailyTemplates = std::move(made.Objects);
+    if (made.Popups) {
+        for (const bool tablet : {false, true}) {
+            auto& to = tablet ? settings.tablet : settings.phone;
+            const auto& from = tablet ? made.Popups->tablet : made.Popups->phone;
+            to.Windows.insert(to.Windows.end(), from.Windows.begin(), from.Windows.end());
+            to.ViewControllers.insert(to.ViewControllers.end(), from.ViewControllers.begin(),
+                                      from.ViewControllers.end());
+        }
+    }
+}
+
+void MenuSceneContext::InitModules() {
+    // The live-ops module and the tournaments are not in the app: only the
+    // awards and the daily challenge show windows in this scene.
+    if (Ctx::ProjectContext::TryGetInstance(_awards) && _awards && _windows) _awards->Subscribe(*_windows);
+    _dailyBanner = std::make_shared<Adapters::DailyChallenge::DailyChallengeMenuBanner>();
+    Bind<Menus::IDailyChallengeBannerView>(_dailyBanner);
+    Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));
+    std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
+    if (Ctx::ProjectContext::TryGetInstance(sender) && sender)
+        _closeDailyUI = sender->CloseDailyUI.Subscribe([this] { CloseDailyUI(); });
+}
+
+bool MenuSceneContext::OpenCalendar() {
+    if (!_windows || _disposed) return false;
+    return Adapters::DailyChallenge::OpenDailyCalendar(*_windows, DC::ShowCalendarPlacement::start_screen, true);
+}
+
+void MenuSceneContext::OpenDailyFirstWindow(bool resetSelectedMonth) {
+    // The win screen hands over no star to fly in: the calendar opens as from the game screen.
+    if (!Adapters::DailyChallenge::OpenDailyCalendar(*_windows, DC::ShowCalendarPlacement::game_screen,
+                                                     resetSelectedMonth)) {
+        Menus::MainScreenViewController::OpenIn(*_windows, _templates);
+        return;
+    }
+    FadeOut();
+    SetStatusBarStyle(Quillfern::Core::StatusBarStyle::Light);
+}
+
+void MenuSceneContext::OnCalendarOpened() {
+    if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
+        openings->IncreaseOpeningsNumberForScreen(DailyScreenId);
+    auto* root = ProjectContextHarrowdeck::Instance();
+    if (_analytics) _analytics->SendScreenDisplay(DailyScreenId, CurrentUIPlacement());
+    if (root && root->CurrentUIPlacement == WinScreenPlacement) root->CurrentUIPlacement = DailyScreenId;
+    // The main menu leaves the stack; back from the calendar opens it anew.
+    if (!_windows || !_windows->IsOpened<Menus::MainScreenViewController>()) return;
+    // Closing forgets the back action the calendar has just set: it is given back.
+    auto escape = _windows->OnEscape();
+    _windows->Close<Menus::MainScreenViewController>(false);
+    if (escape) _windows->SetOnEscape(std::move(escape));
+}
+
+void MenuSceneContext::CloseDailyUI() {
+    if (_disposed || !_windows) return;
+    Adapters::DailyChallenge::CloseDailyCalendar(*_windows);
+}
+
+bool MenuSceneContext::OpenDailyActionSheet(const std::string& placement, bool calendar,
+                                            std::function<void(bool restart)> choose) {
+    if (!_windows || _disposed) return false;
+    Engine::UI::RectTransform* anchor = nullptr;
+    if (calendar) {
+        anchor = Adapters::DailyChallenge::DailyCalendarPlayButton(*_windows);
+    } else if (_dailyBanner) {
+        anchor = _dailyBanner->ButtonRect();
+    }
+    return Adapters::DailyChallenge::OpenDailyActionSheet(*_windows, placement, calendar, anchor, std::move(choose));
+}
+
+void MenuSceneContext::ShowDailyErrorPopup(std::shared_ptr<const DC::DailyChallengeQuillPopupData> popup,
+                                           std::function<void()> first, std::function<void()> second) {
+    if (!_windows || _disposed || !popup) return;
+    Adapters::DailyChallenge::OpenDailyErrorPopup(*_windows, *popup, std::move(first), std::move(second));
+}
+
+void MenuSceneContext::BackToMainScreenFromDaily(std::function<void()> covered) {
+    if (_disposed) return;
+    Engine::Handle<MenuSceneContext> self(*this);
+    FadeIn([self, covered = std::move(covered)] {
+        auto menu = self.Get();
+        if (!menu || menu->_disposed || !menu->_windows) return;
+        SetStatusBarStyle(Quillfern::Core::StatusBarStyle::Dark);
+        if (covered) covered();
+        Menus::MainScreenViewController::OpenIn(*menu->_windows, menu->_templates);
+        menu->FadeOut();
+    });
+}
+
+void MenuSceneContext::DailyTabBarClick(Quillfern::UI::TabBarButtonType button,
+                                        std::function<void(std::function<void()>)> hide) {
+    if (_disposed || !_windows) return;
+    _dailyTabClick = std::make_unique<Menus::TabBarButtonClick>(
+        Quillfern::UI::TabBarButtonType::DailyChallenge,
+        [hide = std::move(hide)](bool, bool, std::function<void()> then) {
+            if (hide) hide(std::move(then));
+        },
+        [] {}, DailyScreenId);
+    _dailyTabClick->Execute(button, _windows, Ctx::ProjectContext::GetInstance<Menus::IMenuScene>(),
+                            Menus::MenuServices::Find());
+}
+
+}  // namespace Harrowdeck::App
