@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/screen.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "hd_source_dir.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/types/quest/ui/bramblerun_ui_templates.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
 #include "sdk/events/ui/popups/testing/popup_screen.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/testing/pixel_probe.h"
 
 namespace Quillfern::Events::Bramblerun {
 namespace {
 
 class WelcomePopupScreenTest : public Core::Testing::PopupScreenTest {
 protected:
+    static constexpr Engine::Color PictureColor{0.45f, 0.72f, 0.4f, 1};
+    static constexpr const char* Zeros = "0m 00s";
     void OpenQuestScreen(const char* profile) {
         OpenScreen(profile);
         quest = MakeBramblerunSceneSettings(std::string(HD_SOURCE_DIR) + "/data/templates/events/quest");
@@ -43,7 +48,7 @@ protected:
         pictureRt.SetAnchorMin({0.5f, 1});
         pictureRt.SetAnchorMax({0.5f, 1});
         pictureRt.SetPivot({0.5f, 1});
-        UI::Templates::Paint(*picture, {0.45f, 0.72f, 0.4f, 1});
+        UI::Templates::Paint(*picture, PictureColor);
         auto waves = UI::Templates::Centered(*root, "WavesRoot", {0, 40});
         auto& wavesRt = UI::Templates::Rect(*waves);
         wavesRt.SetAnchorMin({0, 1});
@@ -102,7 +107,28 @@ TEST_F(WelcomePopupScreenTest, OnPhoneAndTabletInEnglishAndArabic) {
         EXPECT_NE(toEvent->GetText(), "") << "the caption comes from the texts";
         EXPECT_TRUE(popup->Timer()->IsRunning());
         EXPECT_TRUE(screen->Shot(c.shot));
+        // The event's picture shows between the title and the countdown, not covered by either.
+        auto shot = Engine::UI::Testing::CaptureCanvases(screen->width, screen->height);
+        ASSERT_TRUE(shot);
+        ASSERT_NE(popup->Content(), nullptr);
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(),
+                                 UI::Testing::UiScreen::CentreOf(*popup->Content()->BrambleSpriteRt()), PictureColor,
+                                 "the event picture");
     }
+}
+
+TEST_F(WelcomePopupScreenTest, CountdownShowsZerosOnceTheEventIsOver) {
+    OpenQuestScreen("phone-portrait");
+    auto settings = Welcome();
+    settings.FinishDateTime = clock->Now().AddSeconds(-60);
+    ASSERT_TRUE(Open(settings));
+    Settle();
+    auto* timer = Popup<BramblerunWelcomePopupVc>()->Timer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->GetGameObject().ActiveSelf()) << "the countdown stays";
+    auto* text = UI::FindPart<Engine::UI::Text>(*Popup<BramblerunWelcomePopupVc>(), "TimerText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), Zeros);
 }
 
 TEST_F(WelcomePopupScreenTest, ButtonsAndBackKeyReportTheirActionAndClose) {
