@@ -161,5 +161,31 @@ TEST_F(WelcomePopupScreenTest, ButtonsAndBackKeyReportTheirActionAndClose) {
     }
 }
 
+// The popup lets itself go once the event is past its termination time (finish + 48 hours), checked
+// when the app regains focus or the processor's events change; before that it stays.
+TEST_F(WelcomePopupScreenTest, ClosesItselfOncePastTheTerminationTime) {
+    struct Case {
+        double jumpSec;
+        bool closed;
+    };
+    for (const auto& c : {Case{3600, false}, Case{172800 - 61, false}, Case{172800 - 60, true}}) {
+        for (const bool byFocus : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.jumpSec << (byFocus ? " focus" : " collection"));
+            OpenQuestScreen("phone-portrait");
+            log.clear();
+            auto settings = Welcome();
+            settings.FinishDateTime = clock->Now().AddSeconds(-60);
+            ASSERT_TRUE(Open(settings));
+            Settle();
+            clock->Jump(c.jumpSec);
+            auto* popup = Popup<BramblerunWelcomePopupVc>();
+            byFocus ? popup->OnApplicationFocus(true) : popup->ProcessorOnEventCollectionModified();
+            Settle();
+            EXPECT_EQ(TopId(), c.closed ? "" : "g_event_welcome");
+            EXPECT_EQ(log, c.closed ? (std::vector<std::string>{"open", "closed"}) : std::vector<std::string>{"open"});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quillfern::Events::Bramblerun

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "sdk/core/q_time.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/types/quest/data/bramblerun_constants.h"
 #include "sdk/events/ui/common/events_root_services.h"
@@ -111,6 +112,12 @@ void BramblerunWelcomePopupVc::OnSubscribe() {
 void BramblerunWelcomePopupVc::OnUnsubscribe() {
     _links.Clear();
     if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+}
+
+void BramblerunWelcomePopupVc::CloseIfPastTermination() {
+    if (!_settings || _manager == nullptr) return;
+    // Both are the device's local time, as the countdown reads them.
+    if (Quillfern::Core::QTime::Now() >= _settings->FinishDateTime.AddSeconds(TerminationDelaySec)) _manager->Back();
 }
 
 void BramblerunWelcomePopupVc::OnButton(const char* action, const std::function<void()>& callback) {

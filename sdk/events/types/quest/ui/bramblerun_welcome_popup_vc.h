@@ -94,6 +94,15 @@ public:
     [[nodiscard]] const std::shared_ptr<BramblerunWelcomePopupContent>& Content() const { return _content; }
     [[nodiscard]] Core::CommonUiTimer* Timer() const { return _timer; }
 
+    // Seconds after the event's finish at which the event is let go.
+    static constexpr std::int64_t TerminationDelaySec = 172800;
+    // Goes back one window once the device clock is at or past the event's
+    // finish plus TerminationDelaySec; while this popup is on top, that closes it.
+    void CloseIfPastTermination();
+    // The processor's collection changed (its owner forwards the notice).
+    void ProcessorOnEventCollectionModified() { CloseIfPastTermination(); }
+    void OnApplicationFocus(bool /*hasFocus*/) override { CloseIfPastTermination(); }
+
 protected:
     void OnInit() override;
     void ShowLogic(UI::Callback onComplete) override;
