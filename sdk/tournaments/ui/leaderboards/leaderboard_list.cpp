@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -29,6 +31,39 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     _scroll->horizontal = false;
     _scroll->vertical = true;
     _scroll->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
+    _scroll->BeginDrag.Add([this] { OnVerticalMove(); });
+    _scroll->onValueChanged.Add([this](Engine::Vector2) {
+        if (_scroll->Dragging()) OnVerticalMove();
+    });
+    auto shadow = T::Child(self, "Shadow", {0, 1}, {1, 1}, {0, 10});
+    T::Rect(*shadow).SetPivot({0.5f, 1});
+    _shadow = T::Paint(*shadow, {0, 0, 0, 0});
+    shadow->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+}
+
+void LeaderboardList::OnVerticalMove() {
+    _timeDelta = 1;
+    _isShadowVisible = true;
+}
+
+void LeaderboardList::SetShadowAlpha(float alpha) {
+    _shadowAlpha = alpha;
+    if (_shadow != nullptr) _shadow->SetColor({0, 0, 0, alpha});
+}
+
+void LeaderboardList::Update() {
+    const float dt = Engine::Time::UnscaledDeltaTime();
+    if (_timeDelta >= 0) {
+        _timeDelta -= dt;
+        if (_timeDelta <= 0) {
+            _isShadowVisible = false;
+            _timeDelta = -1;
+        }
+    }
+    const float target = _isShadowVisible ? ShadowAlphaMax : 0;
+    const float step = ShadowAlphaMax * dt / 0.25f;
+    if (_shadowAlpha < target) SetShadowAlpha(std::min(target, _shadowAlpha + step));
+    if (_shadowAlpha > target) SetShadowAlpha(std::max(target, _shadowAlpha - step));
 }
 
 void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll) {

@@ -12,6 +12,7 @@
 #include "sdk/tournaments/model/leaderboard_records.h"
 
 namespace Engine::UI {
+class Image;
 class RectTransform;
 class ScrollRect;
 }  // namespace Engine::UI
@@ -44,15 +45,28 @@ public:
     [[nodiscard]] float ScrollOffset() const;
     [[nodiscard]] Engine::UI::RectTransform* Content() const { return _content.get(); }
     [[nodiscard]] Engine::UI::ScrollRect* Scroll() const { return _scroll.get(); }
+    // The shadow at the top of the list: fades in (0.25 s) while the list is
+    // dragged and out one second after the last drag step.
+    [[nodiscard]] float ShadowAlpha() const { return _shadowAlpha; }
+    static constexpr float ShadowAlphaMax = 0.18f;
+
+protected:
+    void Update() override;
 
 private:
     void BuildRow(const LeaderboardUserData& row, int index);
+    void OnVerticalMove();
+    void SetShadowAlpha(float alpha);
 
     LeaderboardRowColors _colors;
     std::shared_ptr<Engine::UI::RectTransform> _content;
     std::shared_ptr<Engine::UI::ScrollRect> _scroll;
     std::vector<LeaderboardUserData> _rows;
     int _playerPos = -1;
+    Engine::UI::Image* _shadow = nullptr;
+    float _shadowAlpha = 0;
+    float _timeDelta = -1;
+    bool _isShadowVisible = false;
 };
 
 }  // namespace Quillfern::Tournaments

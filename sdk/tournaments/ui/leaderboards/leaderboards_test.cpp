@@ -239,7 +239,12 @@ TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
     auto* page = View().OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_FLOAT_EQ(page->ScrollOffset(), 0);  // the player is first: the list stays at its top
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), 0);
     DragList(200);
+    // The top shadow shows while dragging and hides a second after the last step.
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), LeaderboardList::ShadowAlphaMax);
+    Screen->Frames(45);
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), 0);
     const float down = page->ScrollOffset();
     EXPECT_GT(down, 150);
     DragList(-100);
