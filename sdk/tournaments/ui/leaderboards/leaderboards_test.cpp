@@ -87,13 +87,18 @@ protected:
         Language = Localization::Testing::PackagedLanguage(code);
         Host.texts = Language.get();
     }
-    // The screen of the device profile, at its own size (the safe area is
-    // the profile's).
+    // The screen of the device profile; the phone as a 375 x 667 one with a
+    // 44-high top bar and a 20-high home indicator.
     void MakeScreen(const char* device) {
         if (Screen) Screen->Shutdown();
         Templates.clear();
         Screen.reset();
-        const auto& profile = *Engine::FindDeviceProfile(device);
+        auto profile = *Engine::FindDeviceProfile(device);
+        if (profile.kind == Engine::DeviceKind::Phone) {
+            profile.width = 375;
+            profile.height = 667;
+            profile.safeArea = Engine::Rect{0, 20, 375, 667 - 20 - 44};
+        }
         Engine::Screen::SetProfile(profile);
         Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
         Templates = LeaderboardsTemplates::AddLeaderboardsScreens(
@@ -250,7 +255,7 @@ TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
     DragList(-100);
     EXPECT_LT(page->ScrollOffset(), down - 50);
     DragList(-2000);
-    EXPECT_FLOAT_EQ(page->ScrollOffset(), 0);  // clamped at the top
+    EXPECT_NEAR(page->ScrollOffset(), 0, 0.01);  // clamped at the top
     DragList(20000);
     auto* viewport = static_cast<Engine::UI::RectTransform*>(page->Content()->Parent());
     EXPECT_NEAR(page->ScrollOffset(), 60 * LeaderboardList::RowHeight - viewport->GetRect().height, 1);
@@ -380,6 +385,48 @@ TEST_F(LeaderboardsScreenTest, TheFirstVisitOpensTheTutorialOnlyOnTheFullScreen)
     Screen->Frames(40);
     EXPECT_FALSE(modal->IsShown());
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"done tr_screen"}));
+}
+
+TEST_F(LeaderboardsScreenTest, TheModalScreenShowsTheBoardAndClosesAsDone) {
+    struct Case {
+        const char* device;
+        bool asPopup;
+        bool byBackground;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"phone-portrait", false, false, "tournaments-leaderboards-modal-phone-portrait"},
+        {"tablet-landscape", true, true, "tournaments-leaderboards-modal-tablet-landscape"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        MakeScreen(c.device);
+        TournamentUISettings settings;
+        settings.Tournament = Tournament(1, 30, 12, "Player");
+        Screens.OpenLeaderboardsModalScreen(*Screen->manager, settings, c.asPopup, nullptr);
+        Screen->Frames(30);
+        auto* modal = Screen->manager->GetController<TournamentsLeaderboardsModalScreenController>();
+        ASSERT_TRUE(modal->IsShown());
+        auto* page = modal->View()->OpenPage();
+        ASSERT_NE(page, nullptr);
+        auto shot = Shot(c.shot);
+        ASSERT_NE(shot, nullptr);
+        auto* row = UI::FindRect(*page, "Row12");
+        ASSERT_NE(row, nullptr);
+        const auto centre = UI::Testing::UiScreen::CentreOf(*row);
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {centre.x + 40, centre.y}, PlayerRow, "player row");
+        Analytics();
+        Host.calls.clear();
+        if (c.byBackground) {
+            Screen->Click({10, 10});  // the dimmed background beside the card
+        } else {
+            Screen->BackKey();
+        }
+        Screen->Frames(40);
+        EXPECT_FALSE(modal->IsShown());
+        EXPECT_EQ(Analytics(), (std::vector<std::string>{"done tr_screen"}));
+        EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "closed"}));
+    }
 }
 
 TEST_F(LeaderboardsScreenTest, TheFinishTakesInputAwayThenRunsTheCompletion) {

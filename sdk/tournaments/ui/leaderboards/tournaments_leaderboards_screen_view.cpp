@@ -29,6 +29,14 @@ void TournamentsLeaderboardsScreenView::Init() {
     _title = UI::FindPart<Engine::UI::Text>(*this, "Title");
     _tabs = UI::FindRect(*this, "Tabs");
     _pagesRoot = UI::FindRect(*this, "Pages");
+    if (_pagesRoot != nullptr) _pagesTop = _pagesRoot->OffsetMax();
+    if (_tabs != nullptr && _pagesRoot != nullptr) {
+        // The band from the pages' top up to the tabs' top.
+        const auto tabs = _tabs->GetWorldCorners();
+        const auto pages = _pagesRoot->GetWorldCorners();
+        const float scale = _pagesRoot->LossyScale().y != 0 ? _pagesRoot->LossyScale().y : 1;
+        _tabsRoom = std::max(0.0f, (tabs[2].y - pages[2].y) / scale);
+    }
     for (int i = 0; i < 2; ++i) {
         auto* tab = UI::FindRect(*this, "Tab" + std::to_string(i));
         if (tab == nullptr) continue;
@@ -59,6 +67,11 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
         }
     }
     if (_tabs != nullptr) _tabs->GetGameObject().SetActive(HasSegmentedControls());
+    // Without tabs the pages start right below the header.
+    if (_pagesRoot != nullptr && _tabs != nullptr) {
+        const float room = HasSegmentedControls() ? 0 : _tabsRoom;
+        _pagesRoot->SetOffsetMax({_pagesTop.x, _pagesTop.y + room});
+    }
     for (int i = 0; i < 2; ++i) {
         if (_tabLabels[i] != nullptr)
             _tabLabels[i]->SetText(host.Text("tournaments_leaderboards_tab_" + std::to_string(i)));

@@ -81,6 +81,8 @@ private:
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
+    Engine::Vector2 _pagesTop{};
+    float _tabsRoom = 0;
     int _lastTab = -1;
     float _timerLeft = 0;
     std::optional<Engine::RoutineHandle> _finish;

@@ -6,7 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
-#include "sdk/core/screen/screen_utils.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -78,13 +77,13 @@ std::shared_ptr<Engine::GameObject> Root(const char* name) {
 
 }  // namespace
 
-std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText) {
+std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText, bool tablet) {
     auto root = Root("TournamentsLeaderboards");
     T::Paint(*root, {0.96f, 0.96f, 0.97f, 1});
     auto safe = T::Stretched(*root, "Safe");
     safe->AddComponent<UI::SafeAreaContent>();
     auto body = T::Stretched(*safe, "Body");
-    if (Core::ScreenUtils::IsTablet()) {
+    if (tablet) {
         T::Rect(*body).SetAnchors({0.5f, 0}, {0.5f, 1});
         T::Rect(*body).SetSizeDelta({560, 0});
     }
@@ -93,7 +92,7 @@ std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText) {
     return root;
 }
 
-std::shared_ptr<Engine::GameObject> ModalScreen() {
+std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
     auto root = Root("TournamentsLeaderboardsModal");
     auto background = T::Stretched(*root, "CloseBackground");
     T::Paint(*background, {0, 0, 0, 0.5f});
@@ -101,7 +100,7 @@ std::shared_ptr<Engine::GameObject> ModalScreen() {
     auto safe = T::Stretched(*root, "Safe");
     safe->AddComponent<UI::SafeAreaContent>();
     auto body = T::Stretched(*safe, "Body");
-    if (Core::ScreenUtils::IsTablet()) {
+    if (tablet) {
         T::Rect(*body).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         T::Rect(*body).SetSizeDelta({520, 620});
     } else {
@@ -114,14 +113,15 @@ std::shared_ptr<Engine::GameObject> ModalScreen() {
 
 std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
                                                                         const std::string& playText) {
-    auto full = FullScreen(playText);
-    auto modal = ModalScreen();
-    for (const auto& made : {full, modal}) {
-        auto view = made->GetComponent<UI::AbstractWindowView>();
-        settings.phone.Windows.push_back(view);
-        settings.tablet.Windows.push_back(view);
+    std::vector<std::shared_ptr<Engine::GameObject>> made;
+    for (const bool tablet : {false, true}) {
+        auto& device = tablet ? settings.tablet : settings.phone;
+        for (auto object : {FullScreen(playText, tablet), ModalScreen(tablet)}) {
+            device.Windows.push_back(object->GetComponent<UI::AbstractWindowView>());
+            made.push_back(std::move(object));
+        }
     }
-    return {full, modal};
+    return made;
 }
 
 }  // namespace Quillfern::Tournaments::LeaderboardsTemplates

@@ -19,10 +19,10 @@ struct UiSceneSettings;
 namespace Quillfern::Tournaments::LeaderboardsTemplates {
 
 // `playText`: the play button's label.
-std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText);
-std::shared_ptr<Engine::GameObject> ModalScreen();
+std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText, bool tablet);
+std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet);
 
-// Builds both and registers their views for phones and tablets; the
+// Builds both for phones and for tablets and registers their views; the
 // returned objects own the templates.
 std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
                                                                         const std::string& playText);
