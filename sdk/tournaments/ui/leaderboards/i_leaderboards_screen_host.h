@@ -1,0 +1,47 @@
+#pragma once
+// ILeaderboardsScreenHost: what the leaderboards screen needs of the module
+// and the host around it: the current tournament and its update event, the
+// host's open/close/play/sound hooks, the refresh request, the tutorial and
+// fail popups, the server clock and the texts. The screens object binds an
+// implementation to each screen controller before opening it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/vector.h"
+#include "sdk/core/event.h"
+
+namespace Quillfern::Tournaments {
+
+class TournamentEvent;
+
+class ILeaderboardsScreenHost {
+public:
+    virtual ~ILeaderboardsScreenHost() = default;
+
+    [[nodiscard]] virtual Core::Event<>& TournamentUpdated() = 0;
+    [[nodiscard]] virtual std::shared_ptr<TournamentEvent> CurrentTournament() const = 0;
+
+    virtual void OnLeaderboardsOpened() = 0;
+    virtual void OnLeaderboardsClosed() = 0;
+    // The play button's rectangle in screen points.
+    virtual void PlayLevelRequested(Engine::Rect buttonRect) = 0;
+    virtual void SoundClick() = 0;
+
+    // Asks the service for the tournament ("click"); `done`(success).
+    virtual void RequestTournamentInfo(std::function<void(bool)> done) = 0;
+    [[nodiscard]] virtual bool IsTutorialPopUpShown() const = 0;
+    virtual void ShowTutorialPopUp() = 0;
+    virtual void ShowUpdateFailPopUp() = 0;
+
+    // Server time, Unix seconds.
+    [[nodiscard]] virtual std::int64_t Now() const = 0;
+    [[nodiscard]] virtual std::string FormatTimeLeft(std::int64_t seconds) const = 0;
+    // The text of `key` (empty when missing), shaped for display.
+    [[nodiscard]] virtual std::string Text(const std::string& key) const = 0;
+    [[nodiscard]] virtual bool IsArabic() const = 0;
+};
+
+}  // namespace Quillfern::Tournaments

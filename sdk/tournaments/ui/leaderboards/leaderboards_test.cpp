@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
+#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screens.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
+#include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/ui_screen.h"
+#include "sdk/ui/testing/pixel_probe.h"
+
+namespace Quillfern::Tournaments {
+namespace {
+
+using K = Engine::Input::InputEvent::Kind;
+
+// Records what the screen asks of the module and the host.
+struct RecordingHost : ILeaderboardsScreenHost {
+    Core::Event<> updated;
+    std::shared_ptr<TournamentEvent> current;
+    std::vector<std::string> calls;
+    std::function<void(bool)> pendingRequest;
+    bool tutorialShown = true;
+    std::int64_t now = 0;
+    Localization::LocalizationControllerBase* texts = nullptr;
+
+    Core::Event<>& TournamentUpdated() override { return updated; }
+    std::shared_ptr<TournamentEvent> CurrentTournament() const override { return current; }
+    void OnLeaderboardsOpened() override { calls.push_back("opened"); }
+    void OnLeaderboardsClosed() override { calls.push_back("closed"); }
+    void PlayLevelRequested(Engine::Rect rect) override {
+        calls.push_back("play " + std::to_string(static_cast<int>(rect.width)) + "x" +
+                        std::to_string(static_cast<int>(rect.height)));
+    }
+    void SoundClick() override { calls.push_back("click"); }
+    void RequestTournamentInfo(std::function<void(bool)> done) override {
+        calls.push_back("request");
+        pendingRequest = std::move(done);
+    }
+    bool IsTutorialPopUpShown() const override { return tutorialShown; }
+    void ShowTutorialPopUp() override { calls.push_back("tutorial"); }
+    void ShowUpdateFailPopUp() override { calls.push_back("fail popup"); }
+    std::int64_t Now() const override { return now; }
+    std::string FormatTimeLeft(std::int64_t seconds) const override {
+        return std::to_string(seconds / 3600) + "h " + std::to_string(seconds / 60 % 60) + "m";
+    }
+    std::string Text(const std::string& key) const override { return texts ? texts->GetValueByKey(key) : key; }
+    bool IsArabic() const override { return texts && texts->IsArabic(); }
+};
+
+const Engine::Color PlayerRow = LeaderboardRowColors{}.player;
+const Engine::Color OtherRow = LeaderboardRowColors{}.row;
+
+class LeaderboardsScreenTest : public Testing::TournamentsHostFixture {
+protected:
+    void SetUp() override {
+        TournamentsHostFixture::SetUp();
+        StartServices(nlohmann::json::object());
+        TakeEvents();
+        UseLanguage("en");
+    }
+    void TearDown() override {
+        if (Screen) Screen->Shutdown();
+        Templates.clear();
+        Screen.reset();
+        Language.reset();
+        TournamentsHostFixture::TearDown();
+    }
+    void UseLanguage(const std::string& code) {
+        Language = Localization::Testing::PackagedLanguage(code);
+        Host.texts = Language.get();
+    }
+    // The screen of the device profile; the phone as a 375 x 667 one with a
+    // 44-high top bar and a 20-high home indicator.
+    void MakeScreen(const char* device) {
+        if (Screen) Screen->Shutdown();
+        Templates.clear();
+        Screen.reset();
+        auto profile = *Engine::FindDeviceProfile(device);
+        if (profile.kind == Engine::DeviceKind::Phone) {
+            profile.width = 375;
+            profile.height = 667;
+            profile.safeArea = Engine::Rect{0, 20, 375, 667 - 20 - 44};
+        }
+        Engine::Screen::SetProfile(profile);
+        Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
+        Templates = LeaderboardsTemplates::AddLeaderboardsScreens(
+            *Screen->settings, Language->GetValueByKey("tournaments_leaderboards_play"));
+        Screen->Start();
+        Screen->Frames(1);
+    }
+    // A tournament with `boards` leaderboards of `rows` rows each; the
+    // player stands at `playerPlace` (0-based) on each.
+    std::shared_ptr<TournamentEvent> Tournament(int boards, int rows, int playerPlace, const std::string& prefix) {
+        TournamentsResponseData answer;
+        answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
+        auto t = std::make_shared<TournamentEvent>(answer, TournamentEventContext{Storage.get(), &Clock});
+        t->Name = "Winter Cup";
+        t->State = TournamentState::Active;
+        t->CalibrationGamesLeft = 0;
+        t->FinishDate = 100000;
+        Host.now = t->FinishDate - (5 * 3600 + 7 * 60);
+        t->Leaderboards.clear();
+        for (int b = 0; b < boards; ++b) {
+            LeaderboardData board;
+            board.type = b == 0 ? LeaderboardType::total_score : LeaderboardType::max_score;
+            for (int i = 0; i < rows; ++i) {
+                TournamentsResponseTournamentLeaderboardData row;
+                row.P = i == playerPlace;
+                row.U = row.P ? prefix + " You" : prefix + " " + std::to_string(i + 1);
+                row.Ts = 5000 - i * 37;
+                row.Ms = 900 - i * 5;
+                board.data.emplace_back(row, board.type, i);
+            }
+            t->Leaderboards.push_back(std::move(board));
+        }
+        Host.current = t;
+        return t;
+    }
+    TournamentsLeaderboardsScreenController* OpenFull(std::shared_ptr<TournamentEvent> tournament,
+                                                      bool sendRequest = false) {
+        TournamentUISettings settings;
+        settings.Tournament = std::move(tournament);
+        settings.Placement = "main_screen";
+        settings.SendRequest = sendRequest;
+        Screens.OpenLeaderboardsScreen(*Screen->manager, settings, nullptr);
+        Screen->Frames(3);
+        return Screen->manager->GetController<TournamentsLeaderboardsScreenController>();
+    }
+    TournamentsLeaderboardsScreenView& View() {
+        return *Screen->manager->GetController<TournamentsLeaderboardsScreenController>()->View();
+    }
+    // Row `index` of the open page, or null.
+    Engine::UI::RectTransform* Row(int index) {
+        auto* page = View().OpenPage();
+        return page ? UI::FindRect(*page, "Row" + std::to_string(index)) : nullptr;
+    }
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
+        auto image = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
+        EXPECT_NE(image, nullptr);
+        std::string path;
+        if (image) EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
+        return image;
+    }
+    // A vertical drag over the list's middle, lifted `dy` above its press.
+    void DragList(float dy) {
+        auto* page = View().OpenPage();
+        ASSERT_NE(page, nullptr);
+        const auto from =
+            UI::Testing::UiScreen::CentreOf(static_cast<Engine::UI::RectTransform&>(page->GetTransform()));
+        Screen->Inject(K::MouseDown, from);
+        Screen->Step();
+        for (int i = 1; i <= 4; ++i) {
+            Screen->Inject(K::MouseMove, {from.x, from.y + dy * static_cast<float>(i) / 4});
+            Screen->Step();
+        }
+        Screen->Inject(K::MouseUp, {from.x, from.y + dy});
+        Screen->Frames(30);
+    }
+    // "<action|screen> <type>" of the screen events since the last call.
+    std::vector<std::string> Analytics() {
+        std::vector<std::string> out;
+        for (const auto& [event, body] : TakeEvents()) {
+            const auto j = nlohmann::json::parse(body);
+            if (event == "tournaments_screen") out.push_back("screen " + j.value("screen", ""));
+            if (event == "tournaments_screen_action")
+                out.push_back(j.value("action", "") + " " + j.value("screen", ""));
+        }
+        return out;
+    }
+
+    std::unique_ptr<Localization::LocalizationController> Language;
+    std::unique_ptr<UI::Testing::UiScreen> Screen;
+    std::vector<std::shared_ptr<Engine::GameObject>> Templates;
+    RecordingHost Host;
+    TournamentsLeaderboardsScreens Screens{Host};
+    TimeStampController Clock;
+};
+
+TEST_F(LeaderboardsScreenTest, AFilledBoardOpensCentredOnThePlayerOnEachDevice) {
+    struct Case {
+        const char* device;
+        const char* language;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"phone-portrait", "en", "tournaments-leaderboards-phone-portrait"},
+        {"tablet-landscape", "en", "tournaments-leaderboards-tablet-landscape"},
+        {"phone-portrait", "ar", "tournaments-leaderboards-ar-phone-portrait"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        UseLanguage(c.language);
+        MakeScreen(c.device);
+        Host.calls.clear();
+        auto* controller = OpenFull(Tournament(2, 40, 24, c.language == std::string("ar") ? "لاعب" : "Player"));
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->ScreenId(), "tournaments_leaderboards");
+        auto& view = View();
+        EXPECT_TRUE(view.HasSegmentedControls());
+        EXPECT_EQ(view.LastTab(), 0);
+        EXPECT_EQ(UI::FindPart<Engine::UI::Text>(view, "Title")->GetText(), "Winter Cup");
+        EXPECT_EQ(UI::FindPart<Engine::UI::Text>(view, "Timer")->GetText(), "5h 7m");
+        EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*UI::FindRect(view, "Tab1"), "Label")->GetText(),
+                  Language->GetValueByKey("tournaments_leaderboards_tab_1"));
+        auto shot = Shot(c.shot);
+        ASSERT_NE(shot, nullptr);
+        // The player's row sits in the middle of the list, its neighbours plain.
+        auto* player = Row(24);
+        ASSERT_NE(player, nullptr);
+        const auto centre = UI::Testing::UiScreen::CentreOf(*player);
+        const auto pages = UI::Testing::UiScreen::CentreOf(*UI::FindRect(view, "Pages"));
+        EXPECT_NEAR(centre.y, pages.y, LeaderboardList::RowHeight / 2);
+        const auto safe = Engine::Screen::SafeArea();
+        UI::Testing::ExpectPixel(*shot, safe, {centre.x + 40, centre.y}, PlayerRow, "player row");
+        UI::Testing::ExpectPixel(*shot, safe, {centre.x + 40, centre.y + LeaderboardList::RowHeight}, OtherRow,
+                                 "row above");
+        EXPECT_EQ(Host.calls, (std::vector<std::string>{"opened"}));
+        EXPECT_TRUE(Host.current->VisitedLeaderboards());
+        EXPECT_EQ(Analytics(), (std::vector<std::string>{"screen tr_screen_sum_tab"}));
+    }
+}
+
+TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
+    MakeScreen("phone-portrait");
+    OpenFull(Tournament(1, 60, 0, "Player"));
+    auto* page = View().OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FLOAT_EQ(page->ScrollOffset(), 0);  // the player is first: the list stays at its top
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), 0);
+    DragList(200);
+    // The top shadow shows while dragging and hides a second after the last step.
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), LeaderboardList::ShadowAlphaMax);
+    Screen->Frames(45);
+    EXPECT_FLOAT_EQ(page->ShadowAlpha(), 0);
+    const float down = page->ScrollOffset();
+    EXPECT_GT(down, 150);
+    DragList(-100);
+    EXPECT_LT(page->ScrollOffset(), down - 50);
+    DragList(-2000);
+    EXPECT_NEAR(page->ScrollOffset(), 0, 0.01);  // clamped at the top
+    DragList(20000);
+    auto* viewport = static_cast<Engine::UI::RectTransform*>(page->Content()->Parent());
+    EXPECT_NEAR(page->ScrollOffset(), 60 * LeaderboardList::RowHeight - viewport->GetRect().height, 1);
+    EXPECT_FALSE(View().HasSegmentedControls());
+    EXPECT_FALSE(UI::FindRect(View(), "Tabs")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(LeaderboardsScreenTest, ButtonsTabsAndTheBackKey) {
+    MakeScreen("phone-portrait");
+    auto* controller = OpenFull(Tournament(2, 30, 5, "Player"));
+    Analytics();
+    Host.calls.clear();
+
+    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    Screen->Frames(2);
+    EXPECT_EQ(View().LastTab(), 1);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"screen tr_screen_best_tab"}));
+    // The best-score board shows its own scores.
+    EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*Row(5), "Score")->GetText(), "875");
+    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));  // already open: nothing
+    Screen->Frames(2);
+    EXPECT_TRUE(Analytics().empty());
+
+    ASSERT_TRUE(Screen->ClickOn(View(), "PlayButton"));
+    ASSERT_TRUE(Screen->ClickOn(View(), "InfoButton"));
+    Screen->Frames(2);
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"play tr_screen_best_tab", "info tr_screen_best_tab"}));
+    EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "click", "play 240x50", "click", "tutorial"}));
+
+    Host.calls.clear();
+    Screen->BackKey();
+    Screen->Frames(5);
+    EXPECT_FALSE(controller->IsShown());
+    EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "closed"}));
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"back tr_screen_best_tab"}));
+}
+
+TEST_F(LeaderboardsScreenTest, RecordsWithoutABoardShowTheEmptyTemplateAndStillClose) {
+    MakeScreen("phone-portrait");
+    auto none = Tournament(0, 0, -1, "x");
+    for (auto tournament : {std::shared_ptr<TournamentEvent>{}, none}) {
+        Host.calls.clear();
+        auto* controller = OpenFull(tournament, true);
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(controller->IsSettingsValid());
+        EXPECT_EQ(View().OpenPage(), nullptr);
+        ASSERT_TRUE(Screen->ClickOn(View(), "BackButton"));
+        Screen->Frames(5);
+        EXPECT_FALSE(controller->IsShown());
+        EXPECT_EQ(Host.calls, (std::vector<std::string>{"opened", "click", "closed"}));
+        EXPECT_TRUE(Analytics().empty());
+    }
+}
+
+TEST_F(LeaderboardsScreenTest, AFailedRefreshShowsTheFailPopupThenCloses) {
+    MakeScreen("phone-portrait");
+    auto* controller = OpenFull(Tournament(1, 20, 3, "Player"), true);
+    ASSERT_TRUE(Host.pendingRequest);
+    Host.calls.clear();
+    Host.pendingRequest(false);
+    EXPECT_EQ(Host.calls, (std::vector<std::string>{"fail popup"}));
+    EXPECT_EQ(controller->Action(), ActionAfterRequest::Close);
+    // The popup took the input and gave it back: the screen closes a frame later.
+    controller->Unsubscribe();
+    controller->Subscribe();
+    EXPECT_TRUE(controller->IsShown());
+    Screen->Frames(3);
+    EXPECT_FALSE(controller->IsShown());
+
+    // A failure while another window has the input waits for the next subscribe.
+    controller = OpenFull(Host.current, true);
+    controller->Unsubscribe();
+    Host.calls.clear();
+    Host.pendingRequest(false);
+    EXPECT_TRUE(Host.calls.empty());
+    EXPECT_EQ(controller->Action(), ActionAfterRequest::ShowFailPopUp);
+    controller->Subscribe();
+    Screen->Frames(2);
+    EXPECT_EQ(Host.calls, (std::vector<std::string>{"fail popup"}));
+    EXPECT_EQ(controller->Action(), ActionAfterRequest::Close);
+}
+
+TEST_F(LeaderboardsScreenTest, UpdatesRefreshTheOpenPageAndAGoneTournamentCloses) {
+    MakeScreen("phone-portrait");
+    auto tournament = Tournament(1, 40, 30, "Player");
+    auto* controller = OpenFull(tournament);
+    Analytics();
+    // The player climbs to place 3: the page is rebuilt and centred there.
+    auto& rows = tournament->Leaderboards[0].data;
+    auto player = rows[30];
+    rows.erase(rows.begin() + 30);
+    rows.insert(rows.begin() + 2, player);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
+    Host.updated.Raise();
+    Screen->Frames(2);
+    EXPECT_EQ(View().OpenPage()->PlayerPos(), 2);
+    EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*Row(2), "Name")->GetText(), "Player You");
+    EXPECT_FLOAT_EQ(View().OpenPage()->ScrollOffset(), 0);
+
+    Host.current.reset();
+    Host.updated.Raise();
+    Screen->Frames(5);
+    EXPECT_FALSE(controller->IsShown());
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"close tr_screen"}));
+}
+
+TEST_F(LeaderboardsScreenTest, TheFirstVisitOpensTheTutorialOnlyOnTheFullScreen) {
+    MakeScreen("phone-portrait");
+    Host.tutorialShown = false;
+    OpenFull(Tournament(1, 10, 2, "Player"));
+    EXPECT_EQ(std::count(Host.calls.begin(), Host.calls.end(), "tutorial"), 1);
+    Screen->manager->Back();
+    Screen->Frames(30);
+
+    Host.calls.clear();
+    TournamentUISettings settings;
+    settings.Tournament = Host.current;
+    Screens.OpenLeaderboardsModalScreen(*Screen->manager, settings, false, nullptr);
+    Screen->Frames(3);
+    auto* modal = Screen->manager->GetController<TournamentsLeaderboardsModalScreenController>();
+    ASSERT_TRUE(modal->IsShown());
+    EXPECT_EQ(std::count(Host.calls.begin(), Host.calls.end(), "tutorial"), 0);
+    EXPECT_EQ(UI::FindRect(*modal->View(), "PlayButton"), nullptr);
+    Analytics();
+    // A tap on the dimmed background closes it as done.
+    Screen->Click({10, static_cast<float>(Screen->height) - 12});
+    Screen->Frames(40);
+    EXPECT_FALSE(modal->IsShown());
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"done tr_screen"}));
+}
+
+TEST_F(LeaderboardsScreenTest, TheModalScreenShowsTheBoardAndClosesAsDone) {
+    struct Case {
+        const char* device;
+        bool asPopup;
+        bool byBackground;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"phone-portrait", false, false, "tournaments-leaderboards-modal-phone-portrait"},
+        {"tablet-landscape", true, true, "tournaments-leaderboards-modal-tablet-landscape"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        MakeScreen(c.device);
+        TournamentUISettings settings;
+        settings.Tournament = Tournament(1, 30, 12, "Player");
+        Screens.OpenLeaderboardsModalScreen(*Screen->manager, settings, c.asPopup, nullptr);
+        Screen->Frames(30);
+        auto* modal = Screen->manager->GetController<TournamentsLeaderboardsModalScreenController>();
+        ASSERT_TRUE(modal->IsShown());
+        auto* page = modal->View()->OpenPage();
+        ASSERT_NE(page, nullptr);
+        auto shot = Shot(c.shot);
+        ASSERT_NE(shot, nullptr);
+        auto* row = UI::FindRect(*page, "Row12");
+        ASSERT_NE(row, nullptr);
+        const auto centre = UI::Testing::UiScreen::CentreOf(*row);
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {centre.x + 40, centre.y}, PlayerRow, "player row");
+        Analytics();
+        Host.calls.clear();
+        if (c.byBackground) {
+            Screen->Click({10, 10});  // the dimmed background beside the card
+        } else {
+            Screen->BackKey();
+        }
+        Screen->Frames(40);
+        EXPECT_FALSE(modal->IsShown());
+        EXPECT_EQ(Analytics(), (std::vector<std::string>{"done tr_screen"}));
+        EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "closed"}));
+    }
+}
+
+TEST_F(LeaderboardsScreenTest, TheFinishTakesInputAwayThenRunsTheCompletion) {
+    MakeScreen("phone-portrait");
+    EXPECT_FALSE(Screens.TryProceedTournamentFinished(*Screen->manager, [] {}));
+    OpenFull(Tournament(1, 40, 20, "Player"));
+    DragList(300);
+    bool done = false;
+    EXPECT_TRUE(Screens.TryProceedTournamentFinished(*Screen->manager, [&] { done = true; }));
+    EXPECT_FALSE(done);
+    Screen->Frames(2);
+    EXPECT_TRUE(done);
+    const auto centre = UI::Testing::UiScreen::CentreOf(*Row(20));
+    const auto pages = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "Pages"));
+    EXPECT_NEAR(centre.y, pages.y, LeaderboardList::RowHeight / 2);
+    Host.calls.clear();
+    ASSERT_TRUE(Screen->ClickOn(View(), "PlayButton"));
+    EXPECT_TRUE(Host.calls.empty());
+}
+
+}  // namespace
+}  // namespace Quillfern::Tournaments

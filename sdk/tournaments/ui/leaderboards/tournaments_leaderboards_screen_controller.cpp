@@ -1,0 +1,199 @@
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
+
+#include "sdk/core/extensions/component_ext.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
+#include "sdk/ui/transitions/modal_window_transition.h"
+#include "sdk/ui/transitions/window_swipe_transition.h"
+#include "sdk/ui/windows/i_windows_manager.h"
+
+namespace Quillfern::Tournaments {
+
+namespace {
+using A = TournamentsAnalytics;
+}  // namespace
+
+template <typename TView>
+bool TournamentsLeaderboardsScreenControllerBase<TView>::IsSettingsValid() const {
+    return _settings.Tournament != nullptr && !_settings.Tournament->Leaderboards.empty();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::Later(std::function<void()> action) {
+    auto* view = this->View();
+    if (view == nullptr) return;
+    std::weak_ptr<bool> alive = _alive;
+    (void)Extensions::ComponentExt::DelayFrames(
+        *view,
+        [alive, action = std::move(action)] {
+            if (!alive.expired()) action();
+        },
+        1);
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimation, UI::Callback onComplete) {
+    if (_host != nullptr) _host->OnLeaderboardsOpened();
+    if (!IsSettingsValid() || _host == nullptr) {
+        _settings = {};
+        UI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
+        return;
+    }
+    auto tournament = _settings.Tournament;
+    tournament->Data.Progress().VisitedTournamentScreen = true;
+    UI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
+    tournament->SetVisitedLeaderboards(true);
+    if (auto* view = this->View()) view->ConfigureView(tournament, *_host);
+    _leaderboardsType =
+        tournament->Leaderboards.size() == 1 ? A::PopupType::tr_screen : A::PopupType::tr_screen_sum_tab;
+    OpenAnalytics();
+    if (_settings.SendRequest) {
+        std::weak_ptr<bool> alive = _alive;
+        _host->RequestTournamentInfo([this, alive](bool success) {
+            if (!alive.expired()) OnRequestDone(success);
+        });
+    }
+    _updated = _host->TournamentUpdated().Subscribe([this] {
+        if (_host->CurrentTournament()) {
+            if (auto* view = this->View()) view->UpdateLeaderboards();
+            return;
+        }
+        ClickAnalytics(A::CloseAction::close);
+        Back();
+    });
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnRequestDone(bool success) {
+    if (success || !this->IsShown()) return;
+    if (this->IsSubscribed()) {
+        _action = ActionAfterRequest::Close;
+        if (_host != nullptr) _host->ShowUpdateFailPopUp();
+    } else {
+        _action = ActionAfterRequest::ShowFailPopUp;
+    }
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
+    auto* view = this->View();
+    if (view != nullptr) {
+        view->SubscribeButtons([this] { OnBackButton(); }, [this] { OnInfoButton(); },
+                               [this](Engine::Rect rect) { OnPlayButton(rect); });
+        _tabClicked = view->TabClicked.Subscribe([this](int index) { OnTabButton(index); });
+        _tabOpened = view->TabOpened.Subscribe([this](int /*index*/) { (void)TryShowTutorial(); });
+    }
+    if (this->_manager != nullptr) this->_manager->SetOnEscape([this] { OnBackButton(); });
+    if (_action == ActionAfterRequest::Close) {
+        _action = ActionAfterRequest::None;
+        Later([this] { Back(); });
+    } else if (_action == ActionAfterRequest::ShowFailPopUp) {
+        _action = ActionAfterRequest::Close;
+        Later([this] {
+            if (_host != nullptr) _host->ShowUpdateFailPopUp();
+        });
+    }
+    (void)TryShowTutorial();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnUnsubscribe() {
+    _tabClicked.Reset();
+    _tabOpened.Reset();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnHide(bool playAnimation, UI::Callback onComplete) {
+    if (_host != nullptr) _host->OnLeaderboardsClosed();
+    _updated.Reset();
+    _action = ActionAfterRequest::None;
+    UI::AbstractWindowController<TView>::OnHide(playAnimation, std::move(onComplete));
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinished(std::function<void()> completion) {
+    _action = ActionAfterRequest::None;
+    if (auto* view = this->View()) {
+        view->FinishTournament(std::move(completion));
+    } else if (completion) {
+        completion();
+    }
+}
+
+template <typename TView>
+bool TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorial() {
+    if (_host == nullptr || !IsSettingsValid() || _host->IsTutorialPopUpShown()) return false;
+    Later([this] {
+        if (_host != nullptr) _host->ShowTutorialPopUp();
+    });
+    return true;
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnInfoButton() {
+    ClickAnalytics(A::CloseAction::info);
+    SoundClick();
+    if (_host != nullptr) _host->ShowTutorialPopUp();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnBackButton() {
+    SoundClick();
+    OnBackButtonLogic();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnTabButton(int index) {
+    _leaderboardsType = index == 0 ? A::PopupType::tr_screen_sum_tab : A::PopupType::tr_screen_best_tab;
+    OpenAnalytics();
+    SoundClick();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::SoundClick() {
+    if (_host != nullptr) _host->SoundClick();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::ClickAnalytics(A::CloseAction action) {
+    if (IsSettingsValid()) A::TournamentScreenAction(_settings.Tournament->Name, _leaderboardsType, action);
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OpenAnalytics() {
+    if (IsSettingsValid())
+        A::TournamentScreen(_settings.Tournament->Name, _leaderboardsType, _settings.Placement.value_or(""), -1);
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::Back(std::shared_ptr<UI::IWindowTransition> transition) {
+    if (this->_manager != nullptr) this->_manager->Back(std::move(transition));
+}
+
+template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboardsScreenView>;
+template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboardsModalScreenView>;
+
+void TournamentsLeaderboardsScreenController::OnBackButtonLogic() {
+    ClickAnalytics(A::CloseAction::back);
+    Back();
+}
+
+void TournamentsLeaderboardsScreenController::OnPlayButton(Engine::Rect buttonRect) {
+    ClickAnalytics(A::CloseAction::play);
+    SoundClick();
+    if (_host != nullptr) _host->PlayLevelRequested(buttonRect);
+}
+
+void TournamentsLeaderboardsModalScreenController::OnBackButtonLogic() {
+    ClickAnalytics(A::CloseAction::done);
+    std::shared_ptr<UI::IWindowTransition> transition;
+    if (Core::ScreenUtils::IsTablet()) {
+        transition = std::make_shared<UI::ModalWindowTransition>(UI::QuillTransitionType::Back, UI::ModalOpenType::New);
+    } else {
+        transition = std::make_shared<UI::WindowSwipeTransitionBack>(UI::QSwipeAnimationType::DownUp, 0.4f);
+    }
+    Back(std::move(transition));
+}
+
+}  // namespace Quillfern::Tournaments

@@ -1,0 +1,127 @@
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/text.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
+#include "sdk/ui/layout/safe_area.h"
+#include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+
+namespace Quillfern::Tournaments::LeaderboardsTemplates {
+
+namespace T = UI::Templates;
+
+namespace {
+
+constexpr float HeaderHeight = 88;
+constexpr float TabsHeight = 44;
+constexpr float PlayHeight = 76;
+const Engine::Color Accent{0.18f, 0.49f, 0.2f, 1};
+const Engine::Color Ink{0.12f, 0.12f, 0.14f, 1};
+
+void HeaderButton(Engine::GameObject& header, const char* name, float anchorX, float x, const char* text) {
+    auto button = T::Child(header, name, {anchorX, 1}, {anchorX, 1}, {56, 44}, {x, -24});
+    T::Paint(*button, {1, 1, 1, 0});
+    button->AddComponent<Engine::UI::Button>();
+    T::Label(*T::Stretched(*button, "Label"), text, 22, Accent);
+}
+
+// Header, tabs and pages inside `body`; the play button when `withPlay`.
+void BuildBody(Engine::GameObject& body, bool withPlay, const std::string& playText) {
+    T::Paint(body, {0.96f, 0.96f, 0.97f, 1});
+    auto header = T::Child(body, "Header", {0, 1}, {1, 1}, {0, HeaderHeight});
+    T::Rect(*header).SetPivot({0.5f, 1});
+    T::Paint(*header, {1, 1, 1, 1});
+    HeaderButton(*header, "BackButton", 0, 32, "<");
+    HeaderButton(*header, "InfoButton", 1, -32, "?");
+    auto title = T::Child(*header, "Title", {0, 1}, {1, 1}, {-128, 30}, {0, -24});
+    auto* label = T::Label(*title, "", 19, Ink);
+    auto s = label->Settings();
+    s.bold = true;
+    label->SetSettings(s);
+    T::Label(*T::Child(*header, "Timer", {0, 1}, {1, 1}, {-128, 24}, {0, -58}), "", 15, {0.4f, 0.4f, 0.44f, 1});
+
+    auto tabs = T::Child(body, "Tabs", {0, 1}, {1, 1}, {-32, TabsHeight - 10}, {0, -HeaderHeight - TabsHeight / 2});
+    for (int i = 0; i < 2; ++i) {
+        auto tab = T::Child(*tabs, "Tab" + std::to_string(i), {0.5f * static_cast<float>(i), 0},
+                            {0.5f * static_cast<float>(i + 1), 1}, {-4, 0});
+        T::Paint(*tab, {0.85f, 0.86f, 0.88f, 1});
+        tab->AddComponent<Engine::UI::Button>();
+        T::Label(*T::Stretched(*tab, "Label"), "", 15, Ink);
+    }
+    auto pages = T::Child(body, "Pages", {0, 0}, {1, 1}, {0, 0});
+    T::Rect(*pages).SetOffsetMax({0, -HeaderHeight - TabsHeight});
+    T::Rect(*pages).SetOffsetMin({0, withPlay ? PlayHeight : 0});
+    if (withPlay) {
+        auto button = T::Child(body, "PlayButton", {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, PlayHeight / 2});
+        T::Paint(*button, Accent);
+        button->AddComponent<Engine::UI::Button>();
+        auto* text = T::Label(*T::Stretched(*button, "Label"), playText, 18, {1, 1, 1, 1});
+        auto ts = text->Settings();
+        ts.bold = true;
+        text->SetSettings(ts);
+    }
+}
+
+std::shared_ptr<Engine::GameObject> Root(const char* name) {
+    auto root = T::TemplateRoot(name);
+    root->SetActive(false);
+    root->AddComponent<Engine::UI::Canvas>();
+    root->AddComponent<Engine::UI::GraphicRaycaster>();
+    return root;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText, bool tablet) {
+    auto root = Root("TournamentsLeaderboards");
+    T::Paint(*root, {0.96f, 0.96f, 0.97f, 1});
+    auto safe = T::Stretched(*root, "Safe");
+    safe->AddComponent<UI::SafeAreaContent>();
+    auto body = T::Stretched(*safe, "Body");
+    if (tablet) {
+        T::Rect(*body).SetAnchors({0.5f, 0}, {0.5f, 1});
+        T::Rect(*body).SetSizeDelta({560, 0});
+    }
+    BuildBody(*body, true, playText);
+    root->AddComponent<TournamentsLeaderboardsScreenView>();
+    return root;
+}
+
+std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
+    auto root = Root("TournamentsLeaderboardsModal");
+    auto background = T::Stretched(*root, "CloseBackground");
+    T::Paint(*background, {0, 0, 0, 0.5f});
+    background->AddComponent<Engine::UI::Button>();
+    auto safe = T::Stretched(*root, "Safe");
+    safe->AddComponent<UI::SafeAreaContent>();
+    auto body = T::Stretched(*safe, "Body");
+    if (tablet) {
+        T::Rect(*body).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        T::Rect(*body).SetSizeDelta({520, 620});
+    } else {
+        T::Rect(*body).SetOffsetMax({0, -40});
+    }
+    BuildBody(*body, false, "");
+    root->AddComponent<TournamentsLeaderboardsModalScreenView>();
+    return root;
+}
+
+std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
+                                                                        const std::string& playText) {
+    std::vector<std::shared_ptr<Engine::GameObject>> made;
+    for (const bool tablet : {false, true}) {
+        auto& device = tablet ? settings.tablet : settings.phone;
+        for (auto object : {FullScreen(playText, tablet), ModalScreen(tablet)}) {
+            device.Windows.push_back(object->GetComponent<UI::AbstractWindowView>());
+            made.push_back(std::move(object));
+        }
+    }
+    return made;
+}
+
+}  // namespace Quillfern::Tournaments::LeaderboardsTemplates
