@@ -1,0 +1,24 @@
+#include "sdk/liveops/ui/widgets/live_ops_slider_page.h"
+
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/components/localized_components.h"
+
+namespace LiveOps {
+
+Engine::UI::RectTransform* LiveOpsSliderPage::Rt() const {
+    return dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
+}
+
+void LiveOpsSliderPage::Awake() {
+    Engine::RebindPart(*this, _description);
+    Engine::RebindPart(*this, _localized);
+}
+
+float LiveOpsSliderPage::ShowAndGetHeight() {
+    if (_localized) _localized->OnStarted();
+    return (_description ? _description->PreferredHeight() : 0) + _additionalHeight;
+}
+
+}  // namespace LiveOps
