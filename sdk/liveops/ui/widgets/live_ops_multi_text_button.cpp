@@ -20,45 +20,30 @@ void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool withFix) {
     _text->SetText(std::move(value));
 }
 
-void LiveOpsMultiTextButtonTwoStates::SetState(States state) {
-    if (state == _state) return;
-    _state = state;
-    Show();
-}
-
-void LiveOpsMultiTextButtonTwoStates::ManualUpdate() {
-    Show();
-}
-
-void LiveOpsMultiTextButtonTwoStates::Show() {
-    if (_state == States::Next) SetText(_keyNext, true);
-    if (_state == States::Done) SetText(_keyDone, true);
-}
-
-void LiveOpsMultiTextButtonThreeStates::SetState(States state) {
-    if (state == _state) return;
-    _state = state;
-    Show();
-}
-
-void LiveOpsMultiTextButtonThreeStates::ManualUpdate() {
-    Show();
-}
-
-void LiveOpsMultiTextButtonThreeStates::Show() {
-    switch (_state) {
-        case States::GoNext:
-            SetText(_keyGoNext, true);
-            break;
-        case States::Current:
-            SetText(_keyCurrent, true);
-            break;
-        case States::GoBack:
-            SetText(_keyGoBack, true);
-            break;
+const std::string* LiveOpsMultiTextButtonTwoStates::KeyOf(States state) const {
+    switch (state) {
+        case States::Next:
+            return &_keyNext;
+        case States::Done:
+            return &_keyDone;
         case States::None:
             break;
     }
+    return nullptr;
+}
+
+const std::string* LiveOpsMultiTextButtonThreeStates::KeyOf(States state) const {
+    switch (state) {
+        case States::GoNext:
+            return &_keyGoNext;
+        case States::Current:
+            return &_keyCurrent;
+        case States::GoBack:
+            return &_keyGoBack;
+        case States::None:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace LiveOps

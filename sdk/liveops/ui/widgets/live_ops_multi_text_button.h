@@ -28,41 +28,53 @@ protected:
     void Awake() override;
 };
 
-class LiveOpsMultiTextButtonTwoStates : public LiveOpsMultiTextButtonBase {
+// The state machine both buttons share: a state change shows that state's
+// text (with the fix); None shows nothing and keeps the text.
+template <typename TStates>
+class LiveOpsMultiTextButtonWithStates : public LiveOpsMultiTextButtonBase {
 public:
-    enum class States : std::int32_t { None = 0, Next = 1, Done = 2 };
-
-    std::string _keyNext;
-    std::string _keyDone;
+    using States = TStates;
 
     // Nothing when unchanged; else keeps it and, unless None, shows its text.
-    void SetState(States state);
+    void SetState(States state) {
+        if (state == _state) return;
+        _state = state;
+        ManualUpdate();
+    }
     // Shows the current state's text again (nothing for None).
-    void ManualUpdate();
+    void ManualUpdate() {
+        if (const std::string* key = KeyOf(_state)) SetText(*key, true);
+    }
     [[nodiscard]] States State() const { return _state; }
 
-private:
-    void Show();
+protected:
+    // The text key of `state`; null for None.
+    virtual const std::string* KeyOf(States state) const = 0;
 
+private:
     States _state = States::None;
 };
 
-class LiveOpsMultiTextButtonThreeStates : public LiveOpsMultiTextButtonBase {
-public:
-    enum class States : std::int32_t { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
+enum class LiveOpsTwoTextStates : std::int32_t { None = 0, Next = 1, Done = 2 };
+enum class LiveOpsThreeTextStates : std::int32_t { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
 
+class LiveOpsMultiTextButtonTwoStates : public LiveOpsMultiTextButtonWithStates<LiveOpsTwoTextStates> {
+public:
+    std::string _keyNext;
+    std::string _keyDone;
+
+protected:
+    const std::string* KeyOf(States state) const override;
+};
+
+class LiveOpsMultiTextButtonThreeStates : public LiveOpsMultiTextButtonWithStates<LiveOpsThreeTextStates> {
+public:
     std::string _keyGoNext;
     std::string _keyCurrent;
     std::string _keyGoBack;
 
-    void SetState(States state);
-    void ManualUpdate();
-    [[nodiscard]] States State() const { return _state; }
-
-private:
-    void Show();
-
-    States _state = States::None;
+protected:
+    const std::string* KeyOf(States state) const override;
 };
 
 }  // namespace LiveOps
