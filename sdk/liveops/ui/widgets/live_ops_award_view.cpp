@@ -51,6 +51,7 @@ void LiveOpsAwardView::OnDestroy() {
 void LiveOpsAwardView::Show(std::uint32_t awardId) {
     if (!_setAward) return;
     _isActive = true;
+    _awardId = awardId;
     ShowSkeleton();
     const auto request = ++_request;
     auto* awards = AwardsManager::Instance();

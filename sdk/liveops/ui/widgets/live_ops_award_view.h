@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool IsShowPlaceholder() const { return _isShowPlaceholder; }
     [[nodiscard]] bool IsShowSkeleton() const { return _isShowSkeleton; }
     [[nodiscard]] bool IsActive() const { return _isActive; }
+    // The award of the last Show.
+    [[nodiscard]] std::uint32_t AwardId() const { return _awardId; }
 
 protected:
     void Awake() override;
@@ -60,6 +62,7 @@ private:
 
     Engine::Anim::Tween _skeletonTween;
     std::shared_ptr<Engine::Sprite> _shownSprite;
+    std::uint32_t _awardId = 0;
     std::uint32_t _request = 0;  // answers of older requests are dropped
     bool _isShowAward = false;
     bool _isShowPlaceholder = false;
