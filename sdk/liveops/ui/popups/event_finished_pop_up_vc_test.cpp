@@ -79,13 +79,6 @@ protected:
         auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(popup, part);
         return text ? text->GetText() : "<none>";
     }
-    std::vector<std::string> Analytics(const std::string& name) {
-        Sdk->WaitIdle();
-        std::vector<std::string> found;
-        for (const auto& [event, json] : Events())
-            if (event == name) found.push_back(json);
-        return found;
-    }
 
     std::shared_ptr<LiveOpsEvent> Event;
     int Callbacks = 0;
@@ -123,12 +116,12 @@ TEST_F(EventFinishedPopupTest, AWonMapEventShowsTheCompletedTextsAndTheIconInThe
     EXPECT_TRUE(Controller->CommonProgress->IsEventFinished(7));
     const auto closes = Analytics("liveops_popup_close");
     ASSERT_EQ(closes.size(), 1u);
-    const auto close = nlohmann::json::parse(closes[0]);
+    const auto& close = closes[0];
     EXPECT_EQ(close.value("action", ""), "ok");
     EXPECT_EQ(close.value("type", ""), "g_event_win");
     const auto opens = Analytics("liveops_popup_open");
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(opens[0]).value("placement", ""), "g_startscreen");
+    EXPECT_EQ(opens[0].value("placement", ""), "g_startscreen");
 }
 
 TEST_F(EventFinishedPopupTest, ALostOrMissedEventShowsTheNextTimeTextsAndTheTimerLine) {

@@ -55,13 +55,6 @@ protected:
         Frames(3);
         return screen;
     }
-    std::vector<nlohmann::json> Analytics(const std::string& name) {
-        Sdk->WaitIdle();
-        std::vector<nlohmann::json> found;
-        for (const auto& [event, json] : Events())
-            if (event == name) found.push_back(nlohmann::json::parse(json));
-        return found;
-    }
     int StartScreens() const {
         return static_cast<int>(std::count(Host->Calls.begin(), Host->Calls.end(), "OpenStartScreen"));
     }

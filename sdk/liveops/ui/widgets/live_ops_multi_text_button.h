@@ -46,6 +46,8 @@ public:
         if (const std::string* key = KeyOf(_state)) SetText(*key, true);
     }
     [[nodiscard]] States State() const { return _state; }
+    // Back to None without touching the text.
+    void ResetState() { _state = States::None; }
 
 protected:
     // The text key of `state`; null for None.

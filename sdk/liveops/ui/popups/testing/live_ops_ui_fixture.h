@@ -55,7 +55,11 @@ inline std::vector<EventTexts> DefaultEventTexts() {
               {"liveops_completed_button_ok", "Great"},
               {"liveops_end_nexttime_title", "The event is over"},
               {"liveops_end_nexttime_text2", "Time ran out this time. A new event starts soon, see you there!"},
-              {"liveops_end_nexttime_button", "OK"}}},
+              {"liveops_end_nexttime_button", "OK"},
+              {"liveops_active_timer_d", "d"},
+              {"liveops_active_timer_h", "h"},
+              {"liveops_active_timer_m", "m"},
+              {"liveops_active_timer_s", "s"}}},
             {"ar",
              {{"liveops_completed_title", "اكتمل الحدث!"},
               {"liveops_completed_text", "لقد أنهيت كل مستويات الحدث. أحسنت!"},
@@ -125,7 +129,7 @@ protected:
     // Serves event 7 with `assets` added to its resource pack.
     using Asset = Quillfern::Bundles::EventAssetBundle::Asset;
     void Serve(LiveOpsEventType type, const std::vector<std::pair<Asset, std::string>>& assets,
-               const std::vector<std::uint32_t>& awards = {}) {
+               const std::vector<std::uint32_t>& awards = {}, const std::string& bannerTemplate = "template") {
         LiveOpsEventConfig config;
         config.id = 7;
         config.analytics_id = "spring";
@@ -147,7 +151,7 @@ protected:
             {{"bundle", "LiveOpsBundleData"},
              Bytes(R"({"EventTopColor":[0.96,0.55,0.2,1],"EventBottomColor":[0.85,0.25,0.35,1]})")},
             {{"banner", "LiveOpsBannerData"}, Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
-            {{"Banner", "Template"}, Bytes("template")}};
+            {{"Banner", "Template"}, Bytes(bannerTemplate)}};
         for (const auto& [key, text] : assets) pack.push_back({key, Bytes(text)});
         LiveOps.SetPackageFile(Url("r"), Text(Quillfern::Bundles::EventAssetBundle::Build(pack)));
         nlohmann::json files = nlohmann::json::array();
@@ -228,6 +232,15 @@ protected:
         std::string error;
         EXPECT_TRUE(shot && Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
         return shot;
+    }
+
+    // The analytics events of that name sent so far, parsed.
+    std::vector<nlohmann::json> Analytics(const std::string& name) {
+        Sdk->WaitIdle();
+        std::vector<nlohmann::json> found;
+        for (const auto& [event, json] : Events())
+            if (event == name) found.push_back(nlohmann::json::parse(json));
+        return found;
     }
 
     static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
