@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
 #include "sdk/liveops/ui/banner/live_ops_banner_views.h"
+#include "sdk/liveops/ui/popups/live_ops_popups.h"
 #include "sdk/liveops/ui/popups/live_ops_template_fields.h"
 #include "sdk/liveops/ui/themes/live_ops_themed_gradient.h"
 #include "sdk/liveops/ui/widgets/live_ops_multi_text_button.h"
@@ -17,6 +18,7 @@ namespace A = Engine::Assets;
 using namespace TemplateFields;
 
 void RegisterLiveOpsBannerComponents(A::ComponentRegistry& registry) {
+    RegisterLiveOpsPopupComponents(registry);
     if (auto* e = Register<LiveOpsBannerVcDefault>(registry, "LiveOpsBannerVcDefault")) {
         Ref(*e, "Timer", &LiveOpsBannerVcDefault::Timer);
         Ref(*e, "CanvasGroup", &LiveOpsBannerVcDefault::CanvasGroup);
@@ -39,12 +41,6 @@ void RegisterLiveOpsBannerComponents(A::ComponentRegistry& registry) {
         Ref(*e, "RootRt", &C::RootRt);
         Ref(*e, "TextRt", &C::TextRt);
         Float(*e, "AdditionalWidth", &C::AdditionalWidth);
-    }
-    if (auto* e = Register<LiveOpsMultiTextButtonTwoStates>(registry, "LiveOpsMultiTextButtonTwoStates")) {
-        using C = LiveOpsMultiTextButtonTwoStates;
-        Ref(*e, "_text", &C::_text);
-        Text(*e, "_keyNext", &C::_keyNext);
-        Text(*e, "_keyDone", &C::_keyDone);
     }
     if (auto* e = Register<LiveOpsBannerGradient>(registry, "LiveOpsBannerGradient")) {
         using C = LiveOpsBannerGradient;

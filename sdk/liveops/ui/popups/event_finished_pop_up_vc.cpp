@@ -14,6 +14,7 @@
 #include "sdk/liveops/resources/localization/live_ops_localization.h"
 #include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
 #include "sdk/liveops/ui/popups/live_ops_finish_popup_items.h"
+#include "sdk/liveops/ui/popups/live_ops_package_templates.h"
 #include "sdk/liveops/ui/sizing/live_ops_popup_configurators.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/ui/standard/arabic_text.h"
@@ -32,26 +33,6 @@ void StartFont(Engine::UI::Text* text) {
     if (!text) return;
     if (auto font = text->GetGameObject().GetComponent<Quillfern::Localization::LocalizedRichTextFont>())
         font->OnStarted();
-}
-
-// The main element's template ("Template" asset of the resource pack) made
-// under `parent`; null when the pack lacks it or it holds no finish layout.
-std::shared_ptr<Engine::GameObject> MakeElement(LiveOpsController& controller, const std::string& name,
-                                                Engine::Transform* parent) {
-    const auto* config = controller.CurrentEventConfig();
-    if (name.empty() || !config || !config->resource_pack || !controller.ResourceManager()) return nullptr;
-    const auto asset = controller.ResourceManager()->LoadResource<LiveOpsBannerTemplate>(
-        name, config->resource_pack->id, LiveOpsResourceType::ResourcePack);
-    if (!asset) return nullptr;
-    const Engine::Assets::TemplateStore store("");
-    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
-    const auto kind = Engine::Screen::IsTablet() ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone;
-    auto made = store.InstantiateFromText(name, asset->Text, kind, landscape, parent);
-    if (!made.object) {
-        LiveOpsAnalytics::HandledException("finish_popup", "invalid_usage", "EventFinishedPopUpVc.BuildLayout",
-                                           "finish element " + name + ": " + made.error);
-    }
-    return made.object;
 }
 
 }  // namespace
@@ -134,7 +115,8 @@ void EventFinishedPopUpVc::BuildLayout() {
         items = _controller->CurrentEvent()->Resources->GetAsset<LiveOpsFinishPopupItemsScriptable>();
     if (items) {
         const auto& setup = items->GetTemplateAndOffset(_settings->FinishStatus, _settings->EventType);
-        _finishLayoutObject = MakeElement(*_controller, setup.Template, _elementsParent);
+        _finishLayoutObject =
+            MakePackageTemplate(*_controller, setup.Template, "EventFinishedPopUpVc.BuildLayout", _elementsParent);
         if (_finishLayoutObject) {
             _finishLayoutInstance = _finishLayoutObject->GetComponent<LiveOpsFinishLayoutBase>();
             if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&_finishLayoutObject->GetTransform()))

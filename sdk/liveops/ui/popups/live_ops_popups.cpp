@@ -5,9 +5,14 @@
 #include "engine/ui/image.h"
 #include "sdk/liveops/ui/popups/event_finished_pop_up_vc.h"
 #include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
+#include "sdk/liveops/ui/popups/live_ops_reward_pages.h"
 #include "sdk/liveops/ui/popups/live_ops_template_fields.h"
 #include "sdk/liveops/ui/sizing/live_ops_popup_configurators.h"
 #include "sdk/liveops/ui/widgets/live_ops_award_view.h"
+#include "sdk/liveops/ui/widgets/live_ops_localized_text.h"
+#include "sdk/liveops/ui/widgets/live_ops_multi_text_button.h"
+#include "sdk/liveops/ui/widgets/live_ops_paginator.h"
+#include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace LiveOps {
@@ -42,6 +47,43 @@ void RegisterLiveOpsPopupComponents(A::ComponentRegistry& registry) {
         Ref(*e, "_silver", &C::_silver);
         Ref(*e, "_gold", &C::_gold);
     }
+    if (auto* e =
+            Register<LiveOpsRewardedPopupDynamicConfigurator>(registry, "LiveOpsRewardedPopupDynamicConfigurator")) {
+        using C = LiveOpsRewardedPopupDynamicConfigurator;
+        Float(*e, "_minIndent", &C::_minIndent);
+        Float(*e, "_maxWidth", &C::_maxWidth);
+        Float(*e, "_constHeightWithPaginator", &C::_constHeightWithPaginator);
+        Float(*e, "_constHeightWithoutPaginator", &C::_constHeightWithoutPaginator);
+        Float(*e, "_offsetWithPaginator", &C::_offsetWithPaginator);
+        Float(*e, "_offsetWithoutPaginator", &C::_offsetWithoutPaginator);
+        Float(*e, "_heightBeforeTitle", &C::_heightBeforeTitle);
+    }
+    if (auto* e = Register<LiveOpsMultiTextButtonTwoStates>(registry, "LiveOpsMultiTextButtonTwoStates")) {
+        using C = LiveOpsMultiTextButtonTwoStates;
+        Ref(*e, "_text", &C::_text);
+        Text(*e, "_keyNext", &C::_keyNext);
+        Text(*e, "_keyDone", &C::_keyDone);
+    }
+    if (auto* e = Register<LiveOpsLocalizedText>(registry, "LiveOpsLocalizedText"))
+        Text(*e, "_key", &LiveOpsLocalizedText::_key);
+    Register<LiveOpsPaginator>(registry, "LiveOpsPaginator");
+    Register<Quillfern::UI::DragListener>(registry, "DragListener");
+    Register<LiveOpsRewardsPagesViewer>(registry, "LiveOpsRewardsPagesViewer");
+    if (auto* e = Register<LiveOpsSliderPageRewardCounted>(registry, "LiveOpsSliderPageRewardCounted")) {
+        using C = LiveOpsSliderPageRewardCounted;
+        Ref(*e, "_description", &C::_description);
+        Float(*e, "_additionalHeight", &C::_additionalHeight);
+        Ref(*e, "_counterGO", &C::_counterGO);
+        Ref(*e, "_counterText", &C::_counterText);
+        Bool(*e, "_useCounter", &C::_useCounter);
+        Bool(*e, "_isCounterWithPlus", &C::_isCounterWithPlus);
+    }
+    if (auto* e = Register<LiveOpsSliderPageRewardMedal>(registry, "LiveOpsSliderPageRewardMedal")) {
+        using C = LiveOpsSliderPageRewardMedal;
+        Ref(*e, "_description", &C::_description);
+        Float(*e, "_additionalHeight", &C::_additionalHeight);
+        Ref(*e, "award", &C::award);
+    }
     if (auto* e = Register<LiveOpsAwardView>(registry, "LiveOpsAwardView")) {
         using C = LiveOpsAwardView;
         Bool(*e, "_setAward", &C::_setAward);
@@ -53,24 +95,32 @@ void RegisterLiveOpsPopupComponents(A::ComponentRegistry& registry) {
     }
 }
 
-LiveOpsPopupsSceneSettings MakeLiveOpsPopupsSceneSettings(const std::string& templatesFolder) {
-    RegisterLiveOpsPopupComponents(A::ComponentRegistry::Shared());
-    LiveOpsPopupsSceneSettings out;
+void AddLiveOpsWindow(const std::string& templatesFolder, const char* name,
+                      const std::function<bool(const Engine::GameObject&)>& isWindow, LiveOpsPopupsSceneSettings& out) {
     const A::TemplateStore store(templatesFolder);
-    auto made =
-        store.InstantiateForScreen(EventFinishedPopupTemplate, &Quillfern::UI::Templates::Shelf().GetTransform());
-    std::shared_ptr<EventFinishedPopUpVc> window;
-    if (made.object) {
-        window = made.object->GetComponent<EventFinishedPopUpVc>();
+    auto made = store.InstantiateForScreen(name, &Quillfern::UI::Templates::Shelf().GetTransform());
+    std::shared_ptr<Quillfern::UI::AbstractWindowViewController> window;
+    if (made.object && isWindow(*made.object)) {
+        for (const auto& component : made.object->Components())
+            if (auto vc = std::dynamic_pointer_cast<Quillfern::UI::AbstractWindowViewController>(component))
+                window = vc;
         out.Objects.push_back(made.object);
     }
     if (!window) {
-        out.Error = std::string(EventFinishedPopupTemplate) + ": " +
-                    (made.error.empty() ? std::string("no popup component") : made.error);
-        return out;
+        if (!out.Error.empty()) out.Error += "; ";
+        out.Error += std::string(name) + ": " + (made.error.empty() ? std::string("no popup component") : made.error);
+        return;
     }
     out.Settings->phone.ViewControllers.push_back(window);
     out.Settings->tablet.ViewControllers.push_back(window);
+}
+
+LiveOpsPopupsSceneSettings MakeLiveOpsPopupsSceneSettings(const std::string& templatesFolder) {
+    RegisterLiveOpsPopupComponents(A::ComponentRegistry::Shared());
+    LiveOpsPopupsSceneSettings out;
+    AddLiveOpsWindow(
+        templatesFolder, EventFinishedPopupTemplate,
+        [](const Engine::GameObject& o) { return o.GetComponent<EventFinishedPopUpVc>() != nullptr; }, out);
     return out;
 }
 

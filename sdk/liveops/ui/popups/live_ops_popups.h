@@ -7,6 +7,7 @@
 //   auto popups = MakeLiveOpsPopupsSceneSettings(dataDir + "/templates/liveops");
 //   liveOpsWindows.Initialize({popups.Settings}, ...);
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,13 @@ struct LiveOpsPopupsSceneSettings {
     std::string Error;  // empty on success; names each template that failed
 };
 
-// The popups' templates for phones and tablets, read from `templatesFolder`;
-// a bad or missing template is left out and named in Error.
+// Adds the window template `name` (from `templatesFolder`) whose window is
+// a `window` component; a bad or missing template is left out and named in
+// Error.
+void AddLiveOpsWindow(const std::string& templatesFolder, const char* name,
+                      const std::function<bool(const Engine::GameObject&)>& isWindow, LiveOpsPopupsSceneSettings& out);
+
+// The popups' templates for phones and tablets, read from `templatesFolder`.
 [[nodiscard]] LiveOpsPopupsSceneSettings MakeLiveOpsPopupsSceneSettings(const std::string& templatesFolder);
 
 }  // namespace LiveOps

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/awards/core/manager/awards_manager.h"
+#include "sdk/liveops/ui/widgets/rebind_to_copy.h"
 #include "sdk/services/themes/theme_manager.h"
 
 namespace LiveOps {
@@ -35,9 +36,11 @@ LiveOpsAwardView::LiveOpsAwardView(const LiveOpsAwardView& other)
       _stubColor(other._stubColor),
       _animationOffset(other._animationOffset) {}
 
-void LiveOpsAwardView::Awake() {
-    for (auto** part : {&_awardImage, &_noWifiIcon, &_skeletonImage}) Engine::RebindPart(*this, *part);
-    Engine::RebindPart(*this, _skeletonMask);
+void LiveOpsAwardView::BindParts() {
+    if (_bound) return;
+    _bound = true;
+    for (auto** part : {&_awardImage, &_noWifiIcon, &_skeletonImage}) RebindToCopy(*this, *part);
+    RebindToCopy(*this, _skeletonMask);
 }
 
 void LiveOpsAwardView::OnDestroy() {
@@ -50,6 +53,7 @@ void LiveOpsAwardView::OnDestroy() {
 
 void LiveOpsAwardView::Show(std::uint32_t awardId) {
     if (!_setAward) return;
+    BindParts();
     _isActive = true;
     _awardId = awardId;
     ShowSkeleton();
@@ -79,6 +83,7 @@ void LiveOpsAwardView::Show(std::uint32_t awardId) {
 
 void LiveOpsAwardView::Hide() {
     if (!_setAward || !_isActive) return;
+    BindParts();
     _isActive = false;
     if (_isShowSkeleton) HideSkeleton();
     if (_isShowPlaceholder) HidePlaceholder();

@@ -48,10 +48,11 @@ public:
     [[nodiscard]] std::uint32_t AwardId() const { return _awardId; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Points the part fields at this copy's parts, once, at first use.
+    void BindParts();
     void ShowSkeleton();
     void HideSkeleton();
     void ShowPlaceholder();
@@ -68,6 +69,7 @@ private:
     bool _isShowPlaceholder = false;
     bool _isShowSkeleton = false;
     bool _isActive = false;
+    bool _bound = false;
 };
 
 }  // namespace LiveOps

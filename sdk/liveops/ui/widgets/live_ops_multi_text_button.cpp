@@ -12,6 +12,8 @@ void LiveOpsMultiTextButtonBase::Awake() {
 }
 
 void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool withFix) {
+    // A copy may wake before its text sibling exists; the text is looked up again here.
+    if (!_text && GameObjectOrNull()) _text = GetComponent<Engine::UI::Text>().get();
     if (!_text) return;
     auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
     std::string value = localization ? localization->GetValueByKey(key) : key;

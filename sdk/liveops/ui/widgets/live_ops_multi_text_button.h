@@ -16,7 +16,7 @@ namespace LiveOps {
 
 class LiveOpsMultiTextButtonBase : public Engine::Behaviour {
 public:
-    Engine::UI::Text* _text = nullptr;
+    Engine::UI::Text* _text = nullptr;  // the component's own when unset
 
     LiveOpsMultiTextButtonBase() = default;
     LiveOpsMultiTextButtonBase(const LiveOpsMultiTextButtonBase& other)

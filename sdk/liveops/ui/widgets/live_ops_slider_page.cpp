@@ -3,6 +3,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/liveops/ui/widgets/rebind_to_copy.h"
 #include "sdk/services/localization/components/localized_components.h"
 
 namespace LiveOps {
@@ -11,12 +12,15 @@ Engine::UI::RectTransform* LiveOpsSliderPage::Rt() const {
     return dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
 }
 
-void LiveOpsSliderPage::Awake() {
-    Engine::RebindPart(*this, _description);
-    Engine::RebindPart(*this, _localized);
+void LiveOpsSliderPage::BindParts() {
+    if (_bound) return;
+    _bound = true;
+    RebindToCopy(*this, _description);
+    RebindToCopy(*this, _localized);
 }
 
 float LiveOpsSliderPage::ShowAndGetHeight() {
+    BindParts();
     if (_localized) _localized->OnStarted();
     return (_description ? _description->PreferredHeight() : 0) + _additionalHeight;
 }

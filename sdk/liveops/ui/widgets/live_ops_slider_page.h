@@ -35,7 +35,12 @@ public:
     virtual float ShowAndGetHeight();
 
 protected:
-    void Awake() override;
+    // Points the part fields at this copy's parts, once, at first use (a
+    // copy's parts may not all exist while it wakes).
+    virtual void BindParts();
+
+private:
+    bool _bound = false;
 };
 
 }  // namespace LiveOps
