@@ -7,6 +7,7 @@
 #include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
 #include "sdk/liveops/ui/popups/live_ops_reward_pages.h"
 #include "sdk/liveops/ui/popups/live_ops_template_fields.h"
+#include "sdk/liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "sdk/liveops/ui/sizing/live_ops_popup_configurators.h"
 #include "sdk/liveops/ui/widgets/live_ops_award_view.h"
 #include "sdk/liveops/ui/widgets/live_ops_localized_text.h"
@@ -69,6 +70,19 @@ void RegisterLiveOpsPopupComponents(A::ComponentRegistry& registry) {
     Register<LiveOpsPaginator>(registry, "LiveOpsPaginator");
     Register<Quillfern::UI::DragListener>(registry, "DragListener");
     Register<LiveOpsRewardsPagesViewer>(registry, "LiveOpsRewardsPagesViewer");
+    Register<LiveOpsTutorialPagesViewer>(registry, "LiveOpsTutorialPagesViewer");
+    if (auto* e = Register<LiveOpsSliderPage>(registry, "LiveOpsSliderPage")) {
+        Ref(*e, "_description", &LiveOpsSliderPage::_description);
+        Float(*e, "_additionalHeight", &LiveOpsSliderPage::_additionalHeight);
+    }
+    if (auto* e =
+            Register<LiveOpsTutorialPopupDynamicConfigurator>(registry, "LiveOpsTutorialPopupDynamicConfigurator")) {
+        using C = LiveOpsTutorialPopupDynamicConfigurator;
+        Float(*e, "_minIndent", &C::_minIndent);
+        Float(*e, "_maxWidth", &C::_maxWidth);
+        Float(*e, "_constHeight", &C::_constHeight);
+        Float(*e, "_heightBeforeTitle", &C::_heightBeforeTitle);
+    }
     if (auto* e = Register<LiveOpsSliderPageRewardCounted>(registry, "LiveOpsSliderPageRewardCounted")) {
         using C = LiveOpsSliderPageRewardCounted;
         Ref(*e, "_description", &C::_description);

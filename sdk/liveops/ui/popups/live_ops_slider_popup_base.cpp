@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
@@ -24,6 +25,17 @@ void LiveOpsSliderPopupBase::OnInit() {
     _slidesContentLayoutRectTransform = Quillfern::UI::FindRect(*this, "Slides");
     _dragListener = Quillfern::UI::FindPart<Quillfern::UI::DragListener>(*this, "Viewer");
     _paginator = Quillfern::UI::FindPart<LiveOpsPaginator>(*this, "Paginator");
+    if (auto* scroll = Quillfern::UI::FindPart<Engine::UI::ScrollRect>(*this, "Viewer");
+        scroll && _slidesContentLayoutRectTransform) {
+        // The row follows the finger only; the popup places it when the drag ends.
+        scroll->inertia = false;
+        scroll->content =
+            std::static_pointer_cast<Engine::UI::RectTransform>(_slidesContentLayoutRectTransform->shared_from_this());
+    }
+}
+
+Engine::UI::RectTransform* LiveOpsSliderPopupBase::FindRectPart(const char* name) const {
+    return Quillfern::UI::FindRect(*this, name);
 }
 
 void LiveOpsSliderPopupBase::OnSubscribe() {

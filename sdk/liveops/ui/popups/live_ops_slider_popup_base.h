@@ -57,6 +57,18 @@ protected:
     void OnDragStarted();
     void OnDragEnded();
     static void SoundClick();
+    // The popup's sizer on the window's object, bound to its "Popup",
+    // "Title" and pages area "Viewer"; null when there is none.
+    template <typename TConfigurator>
+    TConfigurator* BindConfigurator() {
+        auto configurator = GetComponent<TConfigurator>();
+        if (!configurator) return nullptr;
+        configurator->Bind(*this);
+        configurator->_titleRt = FindRectPart("Title");
+        configurator->_viewerRt = FindRectPart("Viewer");
+        return configurator.get();
+    }
+    [[nodiscard]] Engine::UI::RectTransform* FindRectPart(const char* name) const;
 
     LiveOpsController* _controller = nullptr;
     Engine::UI::Text* _titleText = nullptr;

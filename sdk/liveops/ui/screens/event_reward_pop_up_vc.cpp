@@ -1,6 +1,5 @@
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
 
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -18,19 +17,7 @@ void EventRewardPopUpVc::OnInit() {
     LiveOpsSliderPopupBase::OnInit();
     _pagesViewer = Quillfern::UI::FindPart<LiveOpsRewardsPagesViewer>(*this, "Slides");
     if (_pagesViewer) _pagesViewer->SetSlidesParent(_slidesContentLayoutRectTransform);
-    if (auto* scroll = Quillfern::UI::FindPart<Engine::UI::ScrollRect>(*this, "Viewer");
-        scroll && _slidesContentLayoutRectTransform) {
-        // The row follows the finger only; the popup places it when the drag ends.
-        scroll->inertia = false;
-        scroll->content =
-            std::static_pointer_cast<Engine::UI::RectTransform>(_slidesContentLayoutRectTransform->shared_from_this());
-    }
-    if (auto configurator = GetComponent<LiveOpsRewardedPopupDynamicConfigurator>()) {
-        _dynamicConfigurator = configurator.get();
-        _dynamicConfigurator->Bind(*this);
-        _dynamicConfigurator->_titleRt = Quillfern::UI::FindRect(*this, "Title");
-        _dynamicConfigurator->_viewerRt = Quillfern::UI::FindRect(*this, "Viewer");
-    }
+    _dynamicConfigurator = BindConfigurator<LiveOpsRewardedPopupDynamicConfigurator>();
 }
 
 void EventRewardPopUpVc::Open(const EventRewardPopupSettings& settings) {

@@ -9,7 +9,9 @@
 #include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/timers/live_ops_component_ext.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
+#include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace LiveOps {
 
@@ -117,6 +119,10 @@ void LiveOpsEventScreenBase::OnAppPopupStateChanged(bool opened) {
 
 void LiveOpsEventScreenBase::OnInfoButtonPressed() {
     SoundClick();
+    EventScreenSettings settings;
+    settings.CurrentPage = 0;
+    if (auto* windows = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager))
+        windows->Open<LiveOpsEventTutorialPopUpVc>(settings, true);
 }
 
 void LiveOpsEventScreenBase::OnBackButton() {

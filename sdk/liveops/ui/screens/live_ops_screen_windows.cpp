@@ -2,6 +2,7 @@
 
 #include "sdk/liveops/ui/popups/live_ops_template_fields.h"
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
+#include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 
 namespace LiveOps {
 
@@ -11,6 +12,8 @@ void RegisterLiveOpsScreenComponents(Engine::Assets::ComponentRegistry& registry
     RegisterLiveOpsPopupComponents(registry);
     if (auto* e = Register<EventRewardPopUpVc>(registry, "EventRewardPopUpVc"))
         Bool(*e, "isOneOff", &EventRewardPopUpVc::isOneOff);
+    if (auto* e = Register<LiveOpsEventTutorialPopUpVc>(registry, "LiveOpsEventTutorialPopUpVc"))
+        Bool(*e, "isOneOff", &LiveOpsEventTutorialPopUpVc::isOneOff);
 }
 
 LiveOpsPopupsSceneSettings MakeLiveOpsWindowsSceneSettings(const std::string& templatesFolder) {
@@ -19,6 +22,9 @@ LiveOpsPopupsSceneSettings MakeLiveOpsWindowsSceneSettings(const std::string& te
     AddLiveOpsWindow(
         templatesFolder, EventRewardPopupTemplate,
         [](const Engine::GameObject& o) { return o.GetComponent<EventRewardPopUpVc>() != nullptr; }, out);
+    AddLiveOpsWindow(
+        templatesFolder, EventTutorialPopupTemplate,
+        [](const Engine::GameObject& o) { return o.GetComponent<LiveOpsEventTutorialPopUpVc>() != nullptr; }, out);
     return out;
 }
 

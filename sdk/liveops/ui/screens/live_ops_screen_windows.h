@@ -1,6 +1,6 @@
 #pragma once
-// The live-ops windows that lead back to the event screen (the reward
-// popup), registered for templates and loaded with the module's popups into
+// The live-ops windows that lead back to the event screen (the reward and
+// tutorial popups), registered for templates and loaded with the module's popups into
 // one scene settings entry for the live-ops windows manager.
 //
 //   auto windows = MakeLiveOpsWindowsSceneSettings(dataDir + "/templates/liveops");
@@ -12,10 +12,11 @@
 namespace LiveOps {
 
 inline constexpr const char* EventRewardPopupTemplate = "LiveOpsRewardPopup";
+inline constexpr const char* EventTutorialPopupTemplate = "LiveOpsTutorialPopup";
 
 void RegisterLiveOpsScreenComponents(Engine::Assets::ComponentRegistry& registry);
 
-// The finish popup and the reward popup from `templatesFolder`; a bad or
+// The finish, reward and tutorial popups from `templatesFolder`; a bad or
 // missing template is left out and named in Error.
 [[nodiscard]] LiveOpsPopupsSceneSettings MakeLiveOpsWindowsSceneSettings(const std::string& templatesFolder);
 
