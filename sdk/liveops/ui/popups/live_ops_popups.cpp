@@ -13,6 +13,7 @@
 #include "sdk/liveops/ui/widgets/live_ops_localized_text.h"
 #include "sdk/liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "sdk/liveops/ui/widgets/live_ops_paginator.h"
+#include "sdk/liveops/ui/widgets/live_ops_tutorial_postcard_step1.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -71,6 +72,16 @@ void RegisterLiveOpsPopupComponents(A::ComponentRegistry& registry) {
     Register<Quillfern::UI::DragListener>(registry, "DragListener");
     Register<LiveOpsRewardsPagesViewer>(registry, "LiveOpsRewardsPagesViewer");
     Register<LiveOpsTutorialPagesViewer>(registry, "LiveOpsTutorialPagesViewer");
+    if (auto* e = Register<LiveOpsTutorialPostcardStep1>(registry, "LiveOpsTutorialPostcardStep1")) {
+        using C = LiveOpsTutorialPostcardStep1;
+        Ref(*e, "_hand", &C::_hand);
+        Ref(*e, "_cell", &C::_cell);
+        Bool(*e, "_fixHandOnArabic", &C::_fixHandOnArabic);
+        for (const auto& [name, field] : {std::pair{"_handPos0", &C::_handPos0}, std::pair{"_handPos1", &C::_handPos1},
+                                          std::pair{"_handPos2", &C::_handPos2}, std::pair{"_handPos3", &C::_handPos3}})
+            A::Field<C>(*e, name,
+                        [field = field](C& c, const nlohmann::json& j) { return A::ReadVector2(j, c.*field); });
+    }
     if (auto* e = Register<LiveOpsSliderPage>(registry, "LiveOpsSliderPage")) {
         Ref(*e, "_description", &LiveOpsSliderPage::_description);
         Float(*e, "_additionalHeight", &LiveOpsSliderPage::_additionalHeight);

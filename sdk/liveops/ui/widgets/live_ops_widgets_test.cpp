@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "sdk/liveops/ui/widgets/live_ops_paginator.h"
 #include "sdk/liveops/ui/widgets/live_ops_radial_progress_bar.h"
 #include "sdk/liveops/ui/widgets/live_ops_slider_page.h"
+#include "sdk/liveops/ui/widgets/live_ops_tutorial_postcard_step1.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/testing/test_languages.h"
 
@@ -282,6 +284,52 @@ TEST(LiveOpsAwardViewTest, WithoutTheAwardsModuleTheViewShimmersThenShowsTheOffl
     EXPECT_FALSE(view.IsShowPlaceholder());
     EXPECT_FALSE(view._noWifiIcon->GetGameObject().ActiveSelf());
     EXPECT_EQ(view._awardImage->ImageType(), Engine::UI::Image::Type::Simple) << "no award was shown";
+}
+
+}  // namespace
+}  // namespace LiveOps
+
+namespace LiveOps {
+namespace {
+
+TEST_F(LanguageTest, ThePostcardHandLoopsThroughItsPointsAndIsMirroredInArabicOnlyWhenAsked) {
+    struct Case {
+        const char* language;
+        bool fix;
+        float scaleX;
+    };
+    for (const auto& c : {Case{"en", true, 1}, Case{"ar", false, 1}, Case{"ar", true, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.fix);
+        Use(c.language);
+        Fixture ui;
+        auto root = Fixture::MakeRect("Step", *ui.canvasObject, {0, 0}, {300, 300});
+        root->SetActive(false);
+        auto step = root->AddComponent<LiveOpsTutorialPostcardStep1>();
+        step->_hand = Templates::Paint(*Templates::Centered(*root, "Hand", {40, 40}, {0, 0}), {1, 1, 1, 1});
+        step->_cell = Templates::Paint(*Templates::Centered(*root, "Cell", {40, 40}, {50, 50}), {1, 1, 1, 1});
+        step->_handPos0 = {-100, -100};
+        step->_handPos1 = {-50, 0};
+        step->_handPos2 = {0, 50};
+        step->_handPos3 = {50, 50};
+        step->_fixHandOnArabic = c.fix;
+        root->SetActive(true);
+        EXPECT_FLOAT_EQ(step->LoopSeconds(), 2.8f);
+        auto& hand = Templates::Rect(step->_hand->GetGameObject());
+        EXPECT_EQ(hand.AnchoredPosition(), (Vector2{-100, -100}));
+        EXPECT_EQ(step->_hand->GetColor().a, 0);
+        EXPECT_FLOAT_EQ(hand.LocalScale().x, c.scaleX);
+        // The hand reaches the last point at 1.9 s and taps until 2.5 s; the
+        // cell fades in from 2.1 s to 2.2 s.
+        for (int frame = 0; frame < 136; ++frame) ui.Step();
+        EXPECT_NEAR(hand.AnchoredPosition().x, 50, 1e-3);
+        EXPECT_GT(step->_cell->GetColor().a, 0.5f);
+        EXPECT_LT(std::fabs(hand.LocalScale().x), 1.0f) << "tapping";
+        EXPECT_EQ(hand.LocalScale().x < 0, c.scaleX < 0);
+        for (int frame = 0; frame < 60; ++frame) ui.Step();
+        EXPECT_TRUE(step->IsPlaying()) << "it loops";
+        root->SetActive(false);
+        EXPECT_FALSE(step->IsPlaying()) << "killed when inactive";
+    }
 }
 
 }  // namespace
