@@ -1,0 +1,33 @@
+#include "sdk/liveops/ui/popups/live_ops_package_templates.h"
+
+#include "engine/assets/screen_template.h"
+#include "engine/platform/screen.h"
+#include "sdk/liveops/core/analytics/live_ops_analytics.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/ui/standard/template_builder.h"
+
+namespace LiveOps {
+
+std::shared_ptr<Engine::GameObject> MakePackageTemplate(LiveOpsController& controller, const std::string& name,
+                                                        const char* subject, Engine::Transform* parent) {
+    const auto* config = controller.CurrentEventConfig();
+    if (name.empty() || !config || !config->resource_pack || !controller.ResourceManager()) return nullptr;
+    const auto asset = controller.ResourceManager()->LoadResource<LiveOpsBannerTemplate>(
+        name, config->resource_pack->id, LiveOpsResourceType::ResourcePack);
+    if (!asset) {
+        LiveOpsAnalytics::HandledException("popup", "invalid_usage", subject, "template " + name + " is missing");
+        return nullptr;
+    }
+    const Engine::Assets::TemplateStore store("");
+    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
+    const auto kind = Engine::Screen::IsTablet() ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone;
+    auto made = store.InstantiateFromText(name, asset->Text, kind, landscape,
+                                          parent ? parent : &Quillfern::UI::Templates::Shelf().GetTransform());
+    if (!made.object) {
+        LiveOpsAnalytics::HandledException("popup", "invalid_usage", subject, "template " + name + ": " + made.error);
+        return nullptr;
+    }
+    return made.object;
+}
+
+}  // namespace LiveOps

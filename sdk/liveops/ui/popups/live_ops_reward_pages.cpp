@@ -1,0 +1,121 @@
+#include "sdk/liveops/ui/popups/live_ops_reward_pages.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/resources/localization/live_ops_localization.h"
+#include "sdk/liveops/ui/popups/live_ops_package_templates.h"
+#include "sdk/liveops/ui/widgets/live_ops_award_view.h"
+#include "sdk/liveops/ui/widgets/rebind_to_copy.h"
+
+namespace LiveOps {
+
+const std::string* LiveOpsRewardPopupPagesScriptable::GetTemplate(LiveOpsRewardType type) const {
+    for (const auto& item : Items)
+        if (item.RewardType == type) return &item.Template;
+    return nullptr;
+}
+
+std::shared_ptr<LiveOpsRewardPopupPagesScriptable> LiveOpsRewardPopupPagesScriptable::FromBundleBytes(
+    std::vector<std::uint8_t> bytes, std::string& error) {
+    const auto root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("Items") || !root["Items"].is_array()) {
+        error = "LiveOpsRewardPopupPagesScriptable needs an object with an Items array";
+        return nullptr;
+    }
+    auto pages = std::make_shared<LiveOpsRewardPopupPagesScriptable>();
+    for (const auto& item : root["Items"]) {
+        if (!item.is_object() || !item.contains("RewardType") || !item["RewardType"].is_number_integer() ||
+            !item.contains("Template") || !item["Template"].is_string()) {
+            error = "an item needs an integer RewardType and a Template name";
+            return nullptr;
+        }
+        pages->Items.push_back(
+            {static_cast<LiveOpsRewardType>(item["RewardType"].get<int>()), item["Template"].get<std::string>()});
+    }
+    return pages;
+}
+
+void LiveOpsSliderPageRewardCounted::BindParts() {
+    LiveOpsSliderPage::BindParts();
+    RebindToCopy(*this, _counterGO);
+    RebindToCopy(*this, _counterText);
+}
+
+void LiveOpsSliderPageRewardCounted::OnShow() {
+    BindParts();
+    if (!_useCounter) {
+        if (_counterGO) _counterGO->GetGameObject().SetActive(false);
+        return;
+    }
+    if (_counterText)
+        _counterText->SetText(
+            Localization::LiveOpsLocalization::FormatCounterWithFix(_isCounterWithPlus, RewardItem.Data));
+    if (_counterGO) _counterGO->GetGameObject().SetActive(true);
+    if (_counterGO && _counterText)
+        _counterGO->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal,
+                                              std::max(_minWidth, _counterText->PreferredWidth() + _offsets));
+}
+
+void LiveOpsSliderPageRewardMedal::BindParts() {
+    LiveOpsSliderPage::BindParts();
+    RebindToCopy(*this, award);
+}
+
+void LiveOpsSliderPageRewardMedal::OnShow() {
+    BindParts();
+    if (award) award->Show(RewardItem.Id);
+}
+
+void LiveOpsSliderPageRewardMedal::OnHide() {
+    if (award) award->Hide();
+}
+
+float LiveOpsRewardsPagesViewer::ShowPages(const std::vector<LiveOpsRewardItem_v3>& items,
+                                           LiveOpsController& controller, float pageWidth) {
+    _controller = &controller;
+    const auto event = controller.CurrentEvent();
+    _settings = event && event->Resources ? event->Resources->GetAsset<LiveOpsRewardPopupPagesScriptable>() : nullptr;
+    _items = items;
+    PrepareViewer(static_cast<int>(_items.size()), pageWidth);
+    CreatePages();
+    return Height();
+}
+
+const LiveOpsSliderPageRewardBase* LiveOpsRewardsPagesViewer::GetPageTemplate(int index) {
+    if (!_settings || !_controller || index < 0 || static_cast<std::size_t>(index) >= _items.size()) return nullptr;
+    const auto* name = _settings->GetTemplate(_items[static_cast<std::size_t>(index)].Type);
+    if (!name) return nullptr;
+    auto& made = _templates[*name];
+    if (!made) made = MakePackageTemplate(*_controller, *name, "LiveOpsRewardsPagesViewer.GetPageTemplate");
+    return made ? made->GetComponent<LiveOpsSliderPageRewardBase>().get() : nullptr;
+}
+
+float LiveOpsRewardsPagesViewer::ShowAndGetPageHeight(LiveOpsSliderPageRewardBase& page, int index) {
+    page.GetGameObject().SetActive(true);
+    page.RewardItem = _items[static_cast<std::size_t>(index)];
+    page.OnShow();
+    return page.ShowAndGetHeight();
+}
+
+void LiveOpsRewardsPagesViewer::ClearPageAction(const std::shared_ptr<LiveOpsSliderPageRewardBase>& page) {
+    if (page && !page->IsDestroyed()) page->OnHide();
+    LiveOpsPagesViewerBase::ClearPageAction(page);
+}
+
+void LiveOpsRewardsPagesViewer::ClearPages() {
+    LiveOpsPagesViewerBase::ClearPages();
+    for (auto& [name, object] : _templates)
+        if (object) Engine::Destroy(*object);
+    _templates.clear();
+    _settings.reset();
+    _items.clear();
+}
+
+}  // namespace LiveOps
