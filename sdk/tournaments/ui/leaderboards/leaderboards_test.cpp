@@ -111,7 +111,8 @@ protected:
     std::shared_ptr<TournamentEvent> Tournament(int boards, int rows, int playerPlace, const std::string& prefix) {
         TournamentsResponseData answer;
         answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
-        auto t = std::make_shared<TournamentEvent>(answer, TournamentEventContext{Storage.get(), &Clock});
+        auto t = std::make_shared<TournamentEvent>(answer,
+                                                   TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
         t->Name = "Winter Cup";
         t->State = TournamentState::Active;
         t->CalibrationGamesLeft = 0;

@@ -103,7 +103,8 @@ protected:
         Module.Tournament.reset();
         TournamentsResponseData answer;
         answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
-        auto tournament = std::make_shared<TournamentEvent>(answer, TournamentEventContext{Storage.get(), &Clock});
+        auto tournament = std::make_shared<TournamentEvent>(
+            answer, TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
         tournament->State = state;
         tournament->Silent = false;
         tournament->Achievements.clear();

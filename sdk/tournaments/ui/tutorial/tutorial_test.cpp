@@ -119,7 +119,8 @@ protected:
     std::shared_ptr<TournamentEvent> Tournament() {
         TournamentsResponseData answer;
         answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
-        return std::make_shared<TournamentEvent>(answer, TournamentEventContext{Storage.get(), &Clock});
+        return std::make_shared<TournamentEvent>(answer,
+                                                 TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
     }
     // The onboarding events since the last call, as "screen <screen>" or
     // "<action> <screen>".
