@@ -27,6 +27,7 @@
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/ui/sizing/live_ops_ui_helper.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/persistence/stores/json_provider.h"
@@ -160,6 +161,11 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
     host.PlayClickSound = [audio = std::weak_ptr<RootAudio>(_audio)] {
         if (const auto live = audio.lock(); live && live->Manager)
             live->Manager->PlaySound(Core::Data::SoundType::ButtonClick);
+    };
+    // The module's alert popups; their support button opens the player's tickets.
+    host.AlertPopupData = [desk = std::weak_ptr(_zendesk)](::LiveOps::LiveOpsAlertPopupType type,
+                                                           Quillfern::UI::IWindowsManager& windows) {
+        return ::LiveOps::LiveOpsUiHelper::GetAlertPopupData(type, windows, desk.lock());
     };
     host.SceneWindows = []() -> Quillfern::UI::IWindowsManager* {
         auto* menu = MenuSceneContext::Current();
