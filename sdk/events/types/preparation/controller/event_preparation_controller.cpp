@@ -27,6 +27,7 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
       _settings(std::move(settings)),
       _gameModes(std::move(gameModes)),
       _isEnabledDefaultValue(isEnabledDefaultValue) {
+    SoundsController.Initialize(_settings);
     instance = this;
 }
 
@@ -63,13 +64,15 @@ bool EventPreparationController::CheckIsEnabled() {
 
 void EventPreparationController::OnInitialize(bool& needClearConfig) {
     const auto& data = CoreInitializationData();
+    SoundsController.Initialize(_settings);
     _startConditions = data.StartConditions;
     _client = data.Client;
     _localization = data.Localization;
     _awards = data.Awards;
     _themes = data.Themes;
     Ui.Initialize(data.Ui, &Processor, dynamic_cast<Events::Core::SubControllerLocalization*>(_localization),
-                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride);
+                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride,
+                  &SoundsController);
     Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }

@@ -16,6 +16,7 @@
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/events/types/preparation/controller/sub_controller_sounds.h"
 #include "sdk/events/types/preparation/event/i_preparation_event_host.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_config_controller.h"
@@ -85,6 +86,7 @@ public:
     SubControllerUi Ui;
     SubControllerLevels Levels;
     SubControllerProcessor Processor;
+    SubControllerSounds SoundsController;
 
 protected:
     [[nodiscard]] std::string ModuleDirectory() const override;
