@@ -20,7 +20,11 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
                                                        EventPreparationSettings settings,
                                                        std::vector<std::uint32_t> gameModes, bool isEnabledDefaultValue)
     : EventTypeControllerBase(std::make_unique<Events::Core::CommonEventBinaryFilesProvider>()),
+      Banner(*this),
+      Levels(*this),
       Processor(localStorage, *this),
+      DeepLink(std::make_shared<SubControllerDeepLink>(*this)),
+      AnyLevels(std::make_shared<PreparationEventFeatureAnyLevels>(*this)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
       _storage(localStorage),
@@ -73,6 +77,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     Ui.Initialize(data.Ui, &Processor, dynamic_cast<Events::Core::SubControllerLocalization*>(_localization),
                   dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride,
                   &SoundsController);
+    AddFeature<Events::Core::IEventTypeFeatureDeeplink>(DeepLink);
+    AddFeature<Events::Core::IEventTypeFeatureAnyLevels>(AnyLevels);
     Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }
@@ -94,12 +100,20 @@ Events::Core::SubControllers::SubControllerPackages* EventPreparationController:
     return dynamic_cast<Events::Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
 }
 
-// The banner view comes with the banner package's assets, which this type does
-// not load yet: there is no banner to ask the framework to show.
-void EventPreparationController::RequestShowBanner(PreparationEvent& /*event*/) {}
+void EventPreparationController::RequestShowBanner(PreparationEvent& event) {
+    Banner.RequestShowBanner(&event);
+}
 
 void EventPreparationController::RequestHideBanner(PreparationEvent& event) {
-    Banner.BannerRequestHide()(EventTypeId(), event.EventId());
+    Banner.RequestHideBanner(event.EventId());
+}
+
+void EventPreparationController::BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) {
+    if (isOnScreen) {
+        Banner.OnShowBanner(event);
+    } else {
+        Banner.OnHideBanner(event);
+    }
 }
 
 void EventPreparationController::RequestShowPopup() {
