@@ -20,13 +20,18 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
                                                        EventPreparationSettings settings,
                                                        std::vector<std::uint32_t> gameModes, bool isEnabledDefaultValue)
     : EventTypeControllerBase(std::make_unique<Events::Core::CommonEventBinaryFilesProvider>()),
+      Banner(*this),
+      Levels(*this),
       Processor(localStorage, *this),
+      DeepLink(std::make_shared<SubControllerDeepLink>(*this)),
+      AnyLevels(std::make_shared<PreparationEventFeatureAnyLevels>(*this)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
       _storage(localStorage),
       _settings(std::move(settings)),
       _gameModes(std::move(gameModes)),
       _isEnabledDefaultValue(isEnabledDefaultValue) {
+    SoundsController.Initialize(_settings);
     instance = this;
 }
 
@@ -63,13 +68,17 @@ bool EventPreparationController::CheckIsEnabled() {
 
 void EventPreparationController::OnInitialize(bool& needClearConfig) {
     const auto& data = CoreInitializationData();
+    SoundsController.Initialize(_settings);
     _startConditions = data.StartConditions;
     _client = data.Client;
     _localization = data.Localization;
     _awards = data.Awards;
     _themes = data.Themes;
     Ui.Initialize(data.Ui, &Processor, dynamic_cast<Events::Core::SubControllerLocalization*>(_localization),
-                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride);
+                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride,
+                  &SoundsController);
+    AddFeature<Events::Core::IEventTypeFeatureDeeplink>(DeepLink);
+    AddFeature<Events::Core::IEventTypeFeatureAnyLevels>(AnyLevels);
     Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }
@@ -91,12 +100,20 @@ Events::Core::SubControllers::SubControllerPackages* EventPreparationController:
     return dynamic_cast<Events::Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
 }
 
-// The banner view comes with the banner package's assets, which this type does
-// not load yet: there is no banner to ask the framework to show.
-void EventPreparationController::RequestShowBanner(PreparationEvent& /*event*/) {}
+void EventPreparationController::RequestShowBanner(PreparationEvent& event) {
+    Banner.RequestShowBanner(&event);
+}
 
 void EventPreparationController::RequestHideBanner(PreparationEvent& event) {
-    Banner.BannerRequestHide()(EventTypeId(), event.EventId());
+    Banner.RequestHideBanner(event.EventId());
+}
+
+void EventPreparationController::BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) {
+    if (isOnScreen) {
+        Banner.OnShowBanner(event);
+    } else {
+        Banner.OnHideBanner(event);
+    }
 }
 
 void EventPreparationController::RequestShowPopup() {

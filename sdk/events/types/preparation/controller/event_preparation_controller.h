@@ -14,8 +14,11 @@
 
 #include "sdk/events/core/event/event_type_controller_base.h"
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
+#include "sdk/events/types/preparation/controller/preparation_event_feature_any_levels.h"
+#include "sdk/events/types/preparation/controller/sub_controller_deep_link.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/events/types/preparation/controller/sub_controller_sounds.h"
 #include "sdk/events/types/preparation/event/i_preparation_event_host.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_config_controller.h"
@@ -73,18 +76,20 @@ public:
     Events::Core::ISubControllerAwards* AwardsService() override { return _awards; }
     void RequestShowBanner(PreparationEvent& event) override;
     void RequestHideBanner(PreparationEvent& event) override;
-    void BannerVisibilityChanged(PreparationEvent& /*event*/, bool /*isOnScreen*/) override {}
+    void BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) override;
     void RequestShowPopup() override;
     bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;
-    void RequestLevelStart(const Events::Core::EventPlayRequest& request) override {
-        Levels.RequestLevelStart()(request);
-    }
+    void RequestLevelStart(const Events::Core::EventPlayRequest& request) override { Levels.RequestLevel(request); }
     [[nodiscard]] bool NeedAnyLevelsAnalytics() const override { return _settings.SendAnyLevelsAnalytics; }
 
     SubControllerBanner Banner;
     SubControllerUi Ui;
     SubControllerLevels Levels;
     SubControllerProcessor Processor;
+    SubControllerSounds SoundsController;
+    // The deep-link feature, registered with the framework at initialization.
+    std::shared_ptr<SubControllerDeepLink> DeepLink;
+    std::shared_ptr<PreparationEventFeatureAnyLevels> AnyLevels;
 
 protected:
     [[nodiscard]] std::string ModuleDirectory() const override;

@@ -17,7 +17,9 @@ namespace Quillfern::Event::Preparation {
 
 void SubControllerUi::Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor,
                                  Events::Core::SubControllerLocalization* localization,
-                                 Events::Core::SubControllerThemes* themes, std::optional<int> popupSortingOverride) {
+                                 Events::Core::SubControllerThemes* themes, std::optional<int> popupSortingOverride,
+                                 const SubControllerSounds* sounds) {
+    _sounds = sounds;
     _frameworkUi = frameworkUi;
     _processor = processor;
     _localization = localization;
@@ -129,8 +131,11 @@ bool SubControllerUi::OpenAlertPopup(Events::Core::EventsAlertPopupType type, co
     auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
     if (core == nullptr) return false;
     const auto [overrideSorting, index] = GetPopupsOverrideSettings();
-    // FIXME: both buttons play the event's click sound once the event's sounds are registered.
-    return core->ShowAlertPopup(type, nullptr, nullptr, placement, event.AnalyticsMeta(), event.ContentSegment(), {},
+    // Both buttons play the event's click.
+    const auto click = [sounds = _sounds, eventId = event.EventId()] {
+        if (sounds != nullptr) sounds->PlayClickSound(eventId);
+    };
+    return core->ShowAlertPopup(type, click, click, placement, event.AnalyticsMeta(), event.ContentSegment(), {},
                                 overrideSorting, index, true);
 }
 

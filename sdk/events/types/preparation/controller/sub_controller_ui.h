@@ -30,6 +30,7 @@
 #include "sdk/events/core/event/i_event_type_providers.h"
 #include "sdk/events/core/master_config/master_config.h"
 #include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/events/types/preparation/controller/sub_controller_sounds.h"
 #include "sdk/services/themes/theme_values.h"
 
 namespace Quillfern::Events::Core {
@@ -60,7 +61,8 @@ public:
     void Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor,
                     Events::Core::SubControllerLocalization* localization = nullptr,
                     Events::Core::SubControllerThemes* themes = nullptr,
-                    std::optional<int> popupSortingOverride = std::nullopt);
+                    std::optional<int> popupSortingOverride = std::nullopt,
+                    const SubControllerSounds* sounds = nullptr);
     // Asks the game for a popup pass.
     void RequestShowPopup() const {
         if (_frameworkUi != nullptr) _frameworkUi->RequestShowPopup();
@@ -128,6 +130,7 @@ private:
     Events::Core::SubControllerLocalization* _localization = nullptr;
     Events::Core::SubControllerThemes* _themes = nullptr;
     std::optional<int> _popupSortingOverride;
+    const SubControllerSounds* _sounds = nullptr;
 };
 
 }  // namespace Quillfern::Event::Preparation

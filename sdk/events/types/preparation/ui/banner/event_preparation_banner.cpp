@@ -105,7 +105,7 @@ void EventPreparationBanner::OnClick() {
     auto* event = Event();
     if (event == nullptr) return;
     event->Onboarding().BannerClick();
-    // FIXME: the event's click sound once the event's sounds are registered.
+    if (Controller != nullptr) Controller->SoundsController.PlayClickSound(event->EventId());
     EventPreparationAnalytics::OnBannerClick(*event, BannerType());
     if (_strategy) _strategy->OnClick();
 }

@@ -26,6 +26,7 @@
 #include "sdk/events/ui/banner/i_banner_holder.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/services/sound/playback_controller.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/testing/pixel_probe.h"
@@ -75,6 +76,7 @@ protected:
         canvas.reset();
         eventSystem.reset();
         PreparationEventsFrameworkTest::TearDown();
+        SoundEngine::PlaybackController::Shutdown();
         language.reset();
         Engine::Input::Current().Clear();
     }
@@ -154,10 +156,17 @@ TEST_F(BannerTest, TheFirstShowAnimatesAndTheCountdownRuns) {
 TEST_F(BannerTest, ATapReportsTheClickAndMovesTheOnboardingOn) {
     Begin();
     MakeBanner();
+    auto clip = std::make_shared<SoundEngine::AudioClip>(SoundEngine::AudioClip{"clip", 1.0, ""});
+    Type->SoundsController.AddSettings(Id, SoundsPart::Banner,
+                                       std::make_shared<SoundEngine::SoundEngineSettingsDynamic>(
+                                           std::vector<SoundEngine::SoundModel>{{Sounds::Click, 0, {{clip}}}},
+                                           std::vector<SoundEngine::MusicPlaylist>{}, 10));
     const auto before = Sent("lo_banner_click").size();
     Tap(*UI::FindRect(*banner, "Button"));
     Sdk->WaitIdle();
     EXPECT_EQ(Sent("lo_banner_click").size(), before + 1);
+    EXPECT_EQ(SoundEngine::PlaybackController::GetPlayingSounds(std::string("um_ev_preparation_click_11_1")), 1)
+        << "the tap plays the event's click";
     EXPECT_FALSE(Sent("lo_onboarding").empty());
     EXPECT_FALSE(banner->Strategy()->IsWaitingForResources()) << "everything is downloaded: no loading wait";
 }
