@@ -30,6 +30,7 @@
 #include "sdk/liveops/ui/sizing/live_ops_ui_helper.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/services/localization/localization_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
