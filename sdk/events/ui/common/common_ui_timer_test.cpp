@@ -230,7 +230,9 @@ TEST_F(EventTextsTest, ALocalizedTextIsBoundOnceAndFollowsTheLanguageWhileEnable
     EXPECT_EQ(title.View->GetText(), "");
 }
 
-TEST_F(EventTextsTest, ArabicLinesAreReorderedOneFrameAfterTheTextWithTheFrameDelay) {
+// The delayed line fix runs one frame after the text and leaves it in logical order: the text engine wraps and
+// orders the lines of a right-to-left text itself.
+TEST_F(EventTextsTest, ArabicLineFixRunsOneFrameAfterTheTextAndKeepsItInLogicalOrder) {
     Testing::EventTexts texts;
     texts.Add(Type, Id, {{"ar", {{"title", "سباق الشجيرات الكبير في نهاية الأسبوع"}}}});
     Language->SetLanguage("ar");
@@ -244,7 +246,8 @@ TEST_F(EventTextsTest, ArabicLinesAreReorderedOneFrameAfterTheTextWithTheFrameDe
     EXPECT_TRUE(title.Component->HasPendingLinesFix());
     Screen->Step();
     EXPECT_FALSE(title.Component->HasPendingLinesFix());
-    EXPECT_NE(title.View->GetText(), atChanged);
+    EXPECT_EQ(title.View->GetText(), atChanged);
+    EXPECT_EQ(title.View->GetText().find('\n'), std::string::npos);
 }
 
 }  // namespace

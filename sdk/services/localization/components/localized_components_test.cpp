@@ -80,7 +80,7 @@ TEST_F(ComponentsTest, RichTextFieldShowsTheKeyWithTheLanguageFontAndMirrorsInAr
 
     Controller->SetLanguage("ar");
     EXPECT_EQ(text->Font->Name, "arabic");
-    EXPECT_EQ(text->Value, "\u0661\u0662 \uFE8F");  // shaped, visual order, Hindu digits
+    EXPECT_EQ(text->Value, "\uFE8F \u0661\u0662");  // shaped, logical order (the text engine orders it), Hindu digits
     EXPECT_EQ(text->Align, TextAlignmentOptions::TopRight);
     EXPECT_FLOAT_EQ(field->GetTransform().LocalScale().x, -2);
     EXPECT_FLOAT_EQ(text->PivotValue.x, 0.75f);
@@ -118,10 +118,12 @@ TEST_F(ComponentsTest, HinduDigitsOnlyWhenAllowed) {
     rich->Key = "title";
     rich->UseHinduIfPossible = false;
     Pump.Step();
-    EXPECT_EQ(richText->Value, "12 \uFE8F");
+    EXPECT_EQ(richText->Value, "\uFE8F 12");
 }
 
-TEST_F(ComponentsTest, LineOrderFixWaitsForAWidthAndRedoesOnlyOnRealWidthChanges) {
+TEST_F(ComponentsTest, LineOrderFixLeavesAWrappedTextInLogicalOrderAtEveryWidth) {
+    // The text element wraps and orders the lines of a right-to-left text itself: the field's delayed and dynamic
+    // line fixes must not put breaks in or turn the lines around, whatever the width does.
     Controller->SetLanguage("ar");
     auto [field, text] = Make<LocalizedRichTextField>(3);
     field->Key = "long";
@@ -129,20 +131,14 @@ TEST_F(ComponentsTest, LineOrderFixWaitsForAWidthAndRedoesOnlyOnRealWidthChanges
     field->NeedFixLinesOrderDynamically = true;
     text->WidthValue = 0;
     Pump.Step();
-    EXPECT_EQ(text->Value, "aaabbbcc");  // shaped (Latin keeps its order), not yet line-fixed
-    text->WidthValue = 50;
-    field->OnRectTransformDimensionsChange();
-    EXPECT_EQ(text->Value, "cc\nbbb\naaa");  // lines of 3, last first
-    field->OnRectTransformDimensionsChange();
-    EXPECT_EQ(text->Value, "cc\nbbb\naaa") << "the delayed fix runs once";
-    const int layouts = text->Layouts;  // the second call was a dynamic fix: the width moved from 0
-    text->WidthValue = 50.05f;
-    field->OnRectTransformDimensionsChange();
-    EXPECT_EQ(text->Layouts, layouts);  // 0.05 wider: nothing
-    text->WidthValue = 50.25f;
-    field->OnRectTransformDimensionsChange();
-    EXPECT_EQ(text->Layouts, layouts + 1);  // 0.25 wider: fixed again from the text without breaks
-    EXPECT_EQ(text->Value, "cc\nbbb\naaa");
+    EXPECT_EQ(text->Value, "aaabbbcc");
+    for (const float width : {50.0f, 50.0f, 50.05f, 50.25f, 20.0f}) {
+        SCOPED_TRACE(width);
+        text->WidthValue = width;
+        field->OnRectTransformDimensionsChange();
+        EXPECT_EQ(text->Value, "aaabbbcc");
+        EXPECT_EQ(text->Overflow, TextOverflowModes::Ellipsis);
+    }
 }
 
 TEST_F(ComponentsTest, V2UsesTheRenderersRightToLeftModeAndKeepsLogicalOrder) {

@@ -11,7 +11,11 @@ bool IsTashkeel(char32_t c) {
     return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
 }
 
-std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDigits, bool reverse) {
+// Joining forms (and lam-alef ligatures) in logical order. The text stays in
+// logical order: the text engine runs the bidi algorithm and puts each line's
+// runs in visual order, so a text turned around here would read backwards.
+// Brackets are not mirrored either, for the same reason.
+std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDigits) {
     if (!keepTashkeel) std::erase_if(text, IsTashkeel);
     if (useHinduDigits) {
         for (auto& c : text) {
@@ -21,15 +25,6 @@ std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDig
     if (text.empty()) return text;
     const auto length = static_cast<FriBidiStrIndex>(text.size());
     std::vector<FriBidiChar> logical(text.begin(), text.end());
-    if (reverse) {
-        std::vector<FriBidiChar> visual(text.size() + 1);
-        FriBidiParType base = FRIBIDI_PAR_RTL;
-        if (!fribidi_log2vis(logical.data(), length, &base, visual.data(), nullptr, nullptr, nullptr)) return text;
-        std::u32string out(visual.begin(), visual.begin() + length);
-        std::erase(out, static_cast<char32_t>(FRIBIDI_CHAR_FILL));  // the second half of a ligature
-        return out;
-    }
-    // Shaping only: joining forms in logical order.
     std::vector<FriBidiCharType> types(text.size());
     std::vector<FriBidiBracketType> brackets(text.size());
     std::vector<FriBidiLevel> levels(text.size());
@@ -40,7 +35,7 @@ std::u32string ShapeRun(std::u32string text, bool keepTashkeel, bool useHinduDig
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data())) return text;
     fribidi_get_joining_types(logical.data(), length, joining.data());
     fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
-    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), logical.data());
+    fribidi_shape(FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), logical.data());
     std::u32string out(logical.begin(), logical.end());
     std::erase(out, static_cast<char32_t>(FRIBIDI_CHAR_FILL));  // the second half of a ligature
     return out;
@@ -63,16 +58,16 @@ std::string ArabicShaper::ToUtf8(const std::u32string& text) {
     return {out.data(), static_cast<size_t>(n)};
 }
 
-std::string ArabicShaper::Shape(const std::string& text, bool keepTashkeel, bool useHinduDigits, bool reverse,
+std::string ArabicShaper::Shape(const std::string& text, bool keepTashkeel, bool useHinduDigits, bool /*reverse*/,
                                 bool keepTags) {
     const auto wide = ToUtf32(text);
-    if (!keepTags) return ToUtf8(ShapeRun(wide, keepTashkeel, useHinduDigits, reverse));
+    if (!keepTags) return ToUtf8(ShapeRun(wide, keepTashkeel, useHinduDigits));
     std::u32string out, run;
     for (size_t i = 0; i < wide.size(); ++i) {
         if (wide[i] == U'<') {
             const auto close = wide.find(U'>', i);
             if (close != std::u32string::npos) {
-                out += ShapeRun(run, keepTashkeel, useHinduDigits, reverse);
+                out += ShapeRun(run, keepTashkeel, useHinduDigits);
                 run.clear();
                 out += wide.substr(i, close - i + 1);
                 i = close;
@@ -81,7 +76,7 @@ std::string ArabicShaper::Shape(const std::string& text, bool keepTashkeel, bool
         }
         run += wide[i];
     }
-    out += ShapeRun(run, keepTashkeel, useHinduDigits, reverse);
+    out += ShapeRun(run, keepTashkeel, useHinduDigits);
     return ToUtf8(out);
 }
 

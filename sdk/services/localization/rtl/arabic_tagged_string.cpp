@@ -71,17 +71,14 @@ void ArabicTaggedString::SplitByTags(const std::string& utf8) {
     _parts = std::move(parts);
 }
 
-std::string ArabicTaggedString::Construct(bool ltr) const {
+std::string ArabicTaggedString::Construct(bool /*ltr*/) const {
+    // Both forms keep the parts in logical order: the text engine lays the runs out right to left, so parts put last
+    // to first here would come out turned around.
     std::string out;
-    auto add = [&](const ArabicTaggedStringPart& p) {
+    for (const auto& p : _parts) {
         out += ArabicShaper::ToUtf8(p.OpenTag);
-        out += ArabicShaper::Shape(ArabicShaper::ToUtf8(p.Value), false, false, ltr, false);
+        out += ArabicShaper::Shape(ArabicShaper::ToUtf8(p.Value), false, false, false, false);
         out += ArabicShaper::ToUtf8(p.CloseTag);
-    };
-    if (ltr) {
-        for (auto it = _parts.rbegin(); it != _parts.rend(); ++it) add(*it);
-    } else {
-        for (const auto& p : _parts) add(p);
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // ArabicTaggedString: a rich text split into text parts that carry the tags
-// directly around them, so shaping and line reversal keep tags on the right
-// words. Indexes count visible characters (code points), tags count nothing.
+// directly around them, so shaping keeps tags on the right words. Indexes count visible characters (code points), tags
+// count nothing.
 
 #include <optional>
 #include <string>
@@ -35,9 +35,9 @@ public:
     ArabicTaggedString(const std::string& text, std::vector<std::string> tags);
 
     [[nodiscard]] const std::vector<ArabicTaggedStringPart>& Parts() const { return _parts; }
-    // Visual order: parts last to first, each open tag + shaped text (reversed) + close tag.
+    // Each part as open tag + shaped text + close tag, in logical order; the text engine orders them on screen.
+    // Both forms are the same text (the left-to-right form was once pre-ordered for display).
     std::string ConstructLtr();
-    // Logical order: parts in order, shaped without reversal.
     std::string ConstructRtl();
     // Builds the form, keeps it and splits it anew (the parts then describe the built text).
     std::string ApplyAndSplitLtr();

@@ -116,7 +116,8 @@ struct ArabicTextHelper {
 class ArabicTaggedString;
 
 struct RichTextExt {
-    // Reverses the order of wrapped lines of a right-to-left text (a reversed paragraph wraps from its end).
+    // Kept for the callers of the old line-order repair of pre-ordered texts: texts stay in logical order and the text
+    // engine wraps and orders their lines, so these leave the text as it is and return false (nothing changed).
     static bool FixArabicLines(IRichText& component, bool isFixArabic, std::string text = {});
     static bool FixArabicLinesTagged(IRichText& component, ArabicTaggedString* tagged);
 };

@@ -49,31 +49,47 @@ TEST(ArabicTaggedString, SplitsTextPartsWithTheTagsAroundThem) {
     EXPECT_EQ(U8(listed.Parts()[0].Value), "1>2");
 }
 
-TEST(ArabicTaggedString, VisualFormReversesPartsAndLettersAndSubstringsKeepTags) {
+TEST(ArabicTaggedString, BothFormsKeepLogicalOrderAndSubstringsKeepTags) {
+    // The text engine orders right-to-left runs: a form built with parts last to first would read backwards.
     ArabicTaggedString tagged("a<b>bc</b>d");
-    EXPECT_EQ(tagged.ConstructLtr(), "d<b>bc</b>a");  // parts last to first; Latin letters keep their order
+    EXPECT_EQ(tagged.ConstructLtr(), "a<b>bc</b>d");
     EXPECT_EQ(tagged.ConstructRtl(), "a<b>bc</b>d");
     EXPECT_EQ(tagged.Substring(0, 2, true), "a<b>b</b>");
     EXPECT_EQ(tagged.Substring(2, 2, false), "cd");
-    EXPECT_EQ(tagged.ApplyAndSplitLtr(), "d<b>bc</b>a");
+    EXPECT_EQ(tagged.ApplyAndSplitLtr(), "a<b>bc</b>d");
     EXPECT_EQ(tagged.Parts()[1].StartIndex, 1);
-    // Arabic letters are shaped and reversed inside their part.
+    // Arabic letters are shaped inside their part (each part on its own), tags stay around them.
     ArabicTaggedString arabic("\u0628<b>\u0644\u0627</b>");
-    EXPECT_EQ(arabic.ConstructLtr(), "<b>\uFEFB</b>\uFE8F");
+    EXPECT_EQ(arabic.ConstructLtr(), "\uFE8F<b>\uFEFB</b>");
+    EXPECT_EQ(arabic.ConstructRtl(), arabic.ConstructLtr());
 }
 
-TEST(ArabicShaper, JoiningFormsDigitsAndVisualOrder) {
+TEST(ArabicShaper, JoiningFormsAndDigitsInLogicalOrder) {
     const std::string salam = "\u0633\u0644\u0627\u0645";  // سلام
-    const auto logical = ArabicShaper::ToUtf32(ArabicShaper::Shape(salam, false, false, false, false));
-    ASSERT_EQ(logical.size(), 3u);   // lam-alef becomes one ligature
-    EXPECT_EQ(logical[0], 0xFEB3u);  // seen, initial form
-    const auto visual = ArabicShaper::ToUtf32(ArabicShaper::Shape(salam, false, false, true, false));
-    EXPECT_EQ(visual.front(), 0xFEE1u);  // meem, final form, now leftmost
-    EXPECT_EQ(visual.back(), 0xFEB3u);
-    EXPECT_EQ(ArabicShaper::Shape("12", false, true, false, false), "\u0661\u0662");
-    EXPECT_EQ(ArabicShaper::Shape("12", false, false, true, false), "12");                 // numbers keep their order
-    EXPECT_EQ(ArabicShaper::Shape("\u0628\u064E", false, false, false, false), "\uFE8F");  // vowel mark dropped
-    EXPECT_EQ(ArabicShaper::Shape("<b>\u0628</b>", false, false, false, true), "<b>\uFE8F</b>");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool keepTashkeel, hindu, reverse, keepTags;
+        std::string shaped;
+    } cases[] = {
+        // seen initial, lam-alef ligature, meem isolated; the old visual-order flag changes nothing
+        {"joining forms", salam, false, false, false, false, "\uFEB3\uFEFC\uFEE1"},
+        {"joining forms, visual order asked", salam, false, false, true, false, "\uFEB3\uFEFC\uFEE1"},
+        {"Arabic-Indic digits", "12", false, true, false, false, "\u0661\u0662"},
+        {"digits after a word", "\u0628 12", false, false, true, false, "\uFE8F 12"},
+        {"vowel mark dropped", "\u0628\u064E", false, false, false, false, "\uFE8F"},
+        {"vowel mark kept", "\u0628\u064E", true, false, false, false, "\uFE8F\u064E"},
+        {"tags pass through", "<b>\u0628</b>", false, false, false, true, "<b>\uFE8F</b>"},
+        {"tags pass through, visual order asked", "<b>\u0628</b> \u0628", false, false, true, true,
+         "<b>\uFE8F</b> \uFE8F"},
+        // the text engine mirrors brackets in right-to-left runs; mirrored here too they would face outwards
+        {"brackets not mirrored", "\u0628 (1)", false, false, false, false, "\uFE8F (1)"},
+        {"brackets not mirrored, visual order asked", "(\u0628)", false, false, true, false, "(\uFE8F)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ArabicShaper::Shape(c.text, c.keepTashkeel, c.hindu, c.reverse, c.keepTags), c.shaped);
+    }
 }
 
 TEST(ArabicRichTextHelper, LeftAndRightSwapInEveryRow) {
@@ -95,36 +111,35 @@ TEST(ArabicRichTextHelper, LeftAndRightSwapInEveryRow) {
 
 using FixedWidthText = Testing::LineText;
 
-TEST(RichTextExt, WrappedLinesComeLastToFirst) {
+TEST(RichTextExt, WrappedLinesStayInLogicalOrder) {
+    // The text element wraps and orders the lines of a right-to-left text: the old line repair leaves them alone.
     struct Case {
         const char* name;
         int perLine;
         bool flag;
-        float preferred;
         const char* text;
-        bool changed;
-        const char* result;
     } cases[] = {
-        {"three lines", 3, true, 30, "aaabbbcc", true, "cc\nbbb\naaa"},
-        {"one line", 10, true, 30, "aaabbbcc", false, "aaabbbcc"},
-        {"flag off", 3, false, 30, "aaabbbcc", false, "aaabbbcc"},
-        {"first line as high as the whole text", 3, true, 10, "aaabbbcc", false, "aaabbbcc"},
+        {"three lines", 3, true, "aaabbbcc"},
+        {"one line", 10, true, "aaabbbcc"},
+        {"flag off", 3, false, "aaabbbcc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FixedWidthText text(c.perLine);
         text.Value = c.text;
-        text.Preferred = c.preferred;
-        EXPECT_EQ(RichTextExt::FixArabicLines(text, c.flag), c.changed);
-        EXPECT_EQ(text.Value, c.result);
-        EXPECT_EQ(text.Overflow, TextOverflowModes::Ellipsis);  // restored
+        EXPECT_FALSE(RichTextExt::FixArabicLines(text, c.flag));
+        EXPECT_EQ(text.Value, c.text);
+        EXPECT_FALSE(RichTextExt::FixArabicLines(text, c.flag, "other"));
+        EXPECT_EQ(text.Value, c.text);
+        EXPECT_EQ(text.Overflow, TextOverflowModes::Ellipsis);
     }
     FixedWidthText tagged(2);
     tagged.Value = "<b>ab</b>cd";
     ArabicTaggedString parts(tagged.Value);
-    parts.ApplyAndSplitLtr();  // visual "cd<b>ab</b>", lines "cd" and "ab"
-    EXPECT_TRUE(RichTextExt::FixArabicLinesTagged(tagged, &parts));
-    EXPECT_EQ(tagged.Value, "<b>ab</b>\ncd");  // every line carries its own tags
+    parts.ApplyAndSplitLtr();
+    EXPECT_FALSE(RichTextExt::FixArabicLinesTagged(tagged, &parts));
+    EXPECT_FALSE(RichTextExt::FixArabicLinesTagged(tagged, nullptr));
+    EXPECT_EQ(tagged.Value, "<b>ab</b>cd");
 }
 
 }  // namespace
