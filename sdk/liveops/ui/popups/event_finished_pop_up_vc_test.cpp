@@ -133,7 +133,9 @@ TEST_F(EventFinishedPopupTest, ALostOrMissedEventShowsTheNextTimeTextsAndTheTime
     for (const auto& c : {Case{Status::Partially, "partially_finished_event_popup"},
                           Case{Status::Nothing, "nothing_finished_event_popup"}}) {
         SCOPED_TRACE(c.screenId);
-        if (!Controller->CurrentEvent()) ASSERT_TRUE(RestartEvent());
+        if (!Controller->CurrentEvent()) {
+            ASSERT_TRUE(RestartEvent());
+        }
         auto* popup = Open(c.status, LiveOpsEventType::postcard);
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->ScreenId(), c.screenId);
@@ -167,7 +169,9 @@ TEST_F(EventFinishedPopupTest, AWonPostcardEventShowsItsMedalsSwappedInArabic) {
     for (const auto& c : {Case{"en", 501, 502}, Case{"ar", 502, 501}}) {
         SCOPED_TRACE(c.language);
         UseLanguage(c.language);
-        if (!Controller->CurrentEvent()) ASSERT_TRUE(RestartEvent());
+        if (!Controller->CurrentEvent()) {
+            ASSERT_TRUE(RestartEvent());
+        }
         auto* popup = Open(Status::All, LiveOpsEventType::postcard);
         ASSERT_TRUE(popup);
         auto medals = std::dynamic_pointer_cast<LiveOpsFinishLayoutMedals>(popup->FinishLayout());

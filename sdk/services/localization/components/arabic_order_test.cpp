@@ -115,7 +115,9 @@ TEST_F(ArabicOrderTest, ShapedTextsLookLikeTheLogicalText) {
         plain.SetText(c.logical);
         const auto expected = GlyphsOf(plain);
         ASSERT_FALSE(expected.empty());
-        if (c.fixLines) ASSERT_GT(plain.Layout()->LineCount(), 1u) << "the case must wrap";
+        if (c.fixLines) {
+            ASSERT_GT(plain.Layout()->LineCount(), 1u) << "the case must wrap";
+        }
         EXPECT_EQ(GlyphsOf(shaped), expected) << shaped.GetText();
     }
 }

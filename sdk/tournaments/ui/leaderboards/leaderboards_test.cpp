@@ -157,7 +157,9 @@ protected:
         auto image = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
         EXPECT_NE(image, nullptr);
         std::string path;
-        if (image) EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
+        if (image) {
+            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
+        }
         return image;
     }
     // A vertical drag over the list's middle, lifted `dy` above its press.
