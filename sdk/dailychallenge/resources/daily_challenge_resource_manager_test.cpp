@@ -117,6 +117,15 @@ protected:
             std::ofstream(folder / std::to_string(pack.FileId), std::ios::binary) << pack.Bytes;
         }
     }
+    // A newer March on pack 43, whose downloads from every base meet `fault`.
+    void OfferNewerMarch(const Fault& fault) {
+        auto content = Content();
+        content.Months[0] = {Key(2024, 3), 43, 9, 200};
+        content.Packs.push_back({43, "packs/43", "march again", std::nullopt, 200});
+        _service.SetContent(content);
+        _service.SetEtag("tag-2");
+        for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/43"), fault);
+    }
     const DailyChallengeCacheManagerDataModel& Record() { return _data->CacheManagerData(); }
     bool OnDisk(uint32_t fileId) { return fs::exists(PacksFolder() / std::to_string(fileId)); }
 
@@ -189,12 +198,7 @@ TEST_F(DailyChallengeResourceManagerTest, ANewerMonthWaitsForItsPackWhileTheOldO
     ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
     _packs.clear();
 
-    auto content = Content();
-    content.Months[0] = {Key(2024, 3), 43, 9, 200};
-    content.Packs.push_back({43, "packs/43", "march again", std::nullopt, 200});
-    _service.SetContent(content);
-    _service.SetEtag("tag-2");
-    for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/43"), Fault::WithStatus(404));
+    OfferNewerMarch(Fault::WithStatus(404));
     _dateChanged.Raise();
     ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
 
@@ -282,12 +286,7 @@ TEST_F(DailyChallengeResourceManagerTest, APackDamagedOnTheWayIsRejectedAndTheOl
     ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
     _packs.clear();
 
-    auto content = Content();
-    content.Months[0] = {Key(2024, 3), 43, 9, 200};
-    content.Packs.push_back({43, "packs/43", "march again", std::nullopt, 200});
-    _service.SetContent(content);
-    _service.SetEtag("tag-2");
-    for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/43"), Fault::Damage());
+    OfferNewerMarch(Fault::Damage());
     _dateChanged.Raise();
     ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
 
