@@ -9,6 +9,9 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "hd_source_dir.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
@@ -227,6 +230,36 @@ TEST_F(DailyChallengeControllerTest, WithARequestQueueTheRootDownloadsContentAnd
         },
         [&] { return root->GetPackLoadingState() == LoadingState::ready; }));
     EXPECT_EQ(updates, 1);
+    Engine::NetworkReachability::SetOverride(std::nullopt);
+}
+
+TEST_F(DailyChallengeControllerTest, WithoutANetworkTheContentShippedWithTheAppFillsTheCache) {
+    Engine::AppPaths::Configure((Folder / "data").string(), std::string(HD_SOURCE_DIR) + "/data");
+    Core::ApplicationUtils::ResetCachedDirectories();
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    Now = DateTime(2025, 3, 7, 9, 0);  // the shipped months repeat in later years
+    Network::Testing::FakeAppController queueApp;
+    Network::Testing::FakeConfig config;
+    Engine::HttpClient client;
+    auto queue = std::make_shared<Network::QNetwork>(client, 7);
+    queue->Initialize(&queueApp, &config, nullptr);
+    Settings->_apiReleaseUrl = "http://127.0.0.1:9/dc";
+
+    const auto root = Make();
+    root->Initialize(Init(nullptr, nullptr, queue));
+    const DateTime day(2024, 3, 7);
+    std::optional<std::string> deal;
+    EXPECT_TRUE(Network::Testing::PumpFramesUntil(
+        [&] {
+            Pump.Step();
+            queue->Helper().Tick(0.02F);
+        },
+        [&] {
+            deal =
+                root->ResourcesProvider()->GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day));
+            return deal.has_value();
+        }));
+    EXPECT_EQ(deal.value_or(""), "daily deal 3/7");
     Engine::NetworkReachability::SetOverride(std::nullopt);
 }
 
