@@ -117,6 +117,15 @@ protected:
             std::ofstream(folder / std::to_string(pack.FileId), std::ios::binary) << pack.Bytes;
         }
     }
+    // A newer March on pack 43, whose downloads from every base meet `fault`.
+    void OfferNewerMarch(const Fault& fault) {
+        auto content = Content();
+        content.Months[0] = {Key(2024, 3), 43, 9, 200};
+        content.Packs.push_back({43, "packs/43", "march again", std::nullopt, 200});
+        _service.SetContent(content);
+        _service.SetEtag("tag-2");
+        for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/43"), fault);
+    }
     const DailyChallengeCacheManagerDataModel& Record() { return _data->CacheManagerData(); }
     bool OnDisk(uint32_t fileId) { return fs::exists(PacksFolder() / std::to_string(fileId)); }
 
@@ -189,12 +198,7 @@ TEST_F(DailyChallengeResourceManagerTest, ANewerMonthWaitsForItsPackWhileTheOldO
     ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
     _packs.clear();
 
-    auto content = Content();
-    content.Months[0] = {Key(2024, 3), 43, 9, 200};
-    content.Packs.push_back({43, "packs/43", "march again", std::nullopt, 200});
-    _service.SetContent(content);
-    _service.SetEtag("tag-2");
-    for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/43"), Fault::WithStatus(404));
+    OfferNewerMarch(Fault::WithStatus(404));
     _dateChanged.Raise();
     ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
 
@@ -215,6 +219,126 @@ TEST_F(DailyChallengeResourceManagerTest, ANewerMonthWaitsForItsPackWhileTheOldO
     ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
     EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 43U);
     EXPECT_EQ(Record().CachedContentToUpdate.count(Key(2024, 3)), 0U);
+}
+
+TEST_F(DailyChallengeResourceManagerTest, ANextRunWithoutANetworkKeepsServingTheCachedPacks) {
+    Start();
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    _manager.reset();
+    _subscriptions.clear();
+    _packs.clear();
+    Take();
+
+    // A new run reads the saved records back from the data folder.
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    _data = std::make_unique<DailyChallengeDataController>(_settings);
+    _data->Initialize();
+    _cache = std::make_unique<DailyChallengeCacheManager>(*_data);
+    Start();
+    ASSERT_TRUE(Pump([this] { return !_errors.empty(); }, 400.0F));
+    EXPECT_EQ(_errors.back().first, PopupReason::no_internet);
+    EXPECT_EQ(_data->BackendData().ResponseEtag, "tag-1");
+    for (const auto& [date, id] : {std::pair{Key(2024, 3), 41U}, std::pair{Key(2024, 4), 42U}}) {
+        ASSERT_EQ(Record().CachedContent.count(date), 1U) << id;
+        EXPECT_EQ(Record().CachedContent.at(date).FileId, id);
+        FileCheckFailReason reason = FileCheckFailReason::None;
+        EXPECT_TRUE(_cache->IsSameOrNewerFileExists(&Record().CachedFiles.at(id), reason)) << id;
+    }
+    EXPECT_TRUE(_packs.empty());
+    EXPECT_EQ(CountEvents("dc_download_pack_start"), 0);
+}
+
+TEST_F(DailyChallengeResourceManagerTest, ADamagedCachedPackIsFetchedAgainOnTheNextRound) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", "mar"},
+        {"garbage of the same length", "xxxxx"},
+        {"empty", ""},
+    };
+    Start();
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _packs.clear();
+        Take();
+        std::ofstream(PacksFolder() / "41", std::ios::binary | std::ios::trunc) << c.bytes;
+
+        // The answer is unchanged (304); only the damaged pack is fetched, from both bases.
+        _dateChanged.Raise();
+        ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
+        for (const auto& [id, ok] : _packs) {
+            EXPECT_EQ(id, 41U);
+            EXPECT_TRUE(ok);
+        }
+        std::ifstream in(PacksFolder() / "41", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "march");
+        EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 41U);
+        EXPECT_EQ(CountEvents("dc_download_pack_start"), 2);
+        EXPECT_TRUE(_errors.empty());
+    }
+}
+
+TEST_F(DailyChallengeResourceManagerTest, APackDamagedOnTheWayIsRejectedAndTheOldPackServes) {
+    Start();
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    _packs.clear();
+
+    OfferNewerMarch(Fault::Damage());
+    _dateChanged.Raise();
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
+
+    for (const auto& [id, ok] : _packs) {
+        EXPECT_EQ(id, 43U);
+        EXPECT_FALSE(ok);
+    }
+    ASSERT_EQ(_errors.size(), 2U);
+    for (const auto& [reason, error] : _errors) {
+        ASSERT_NE(dynamic_cast<const Core::StorageFallbackData*>(error.get()), nullptr);
+        EXPECT_EQ(error->Code(), 10001);
+    }
+    EXPECT_FALSE(OnDisk(43));
+    EXPECT_EQ(Record().CachedFiles.count(43), 0U);
+    EXPECT_TRUE(OnDisk(41));
+    EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 41U);
+    EXPECT_EQ(Record().CachedContentToUpdate.at(Key(2024, 3)).FileId, 43U);
+}
+
+TEST_F(DailyChallengeResourceManagerTest, AServerErrorForAPackLeavesTheOtherMonthsCached) {
+    struct Case {
+        const char* name;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"server error", Fault::WithStatus(503)},
+        {"connection dropped", Fault::Drop()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/42"), c.fault);
+        Start();
+        ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }, 400.0F));
+        for (const auto& [id, ok] : _packs) EXPECT_EQ(ok, id == 41U) << id;
+        EXPECT_TRUE(OnDisk(41));
+        EXPECT_FALSE(OnDisk(42));
+        ASSERT_EQ(_errors.size(), 2U);
+        for (const auto& [reason, error] : _errors) {
+            const auto* failure = dynamic_cast<const PackageFallbackData*>(error.get());
+            ASSERT_NE(failure, nullptr);
+            EXPECT_EQ(failure->FileId, 42U);
+            EXPECT_EQ(reason, PopupReason::no_content);
+        }
+        EXPECT_EQ(_manager->LastErrorFallbackData(), _errors.back().second);
+
+        _manager.reset();
+        _subscriptions.clear();
+        _packs.clear();
+        _errors.clear();
+        _server.ClearFaults();
+        fs::remove(PacksFolder() / "41");
+    }
 }
 
 TEST_F(DailyChallengeResourceManagerTest, WithoutANetworkThePackagedPacksFillTheCache) {

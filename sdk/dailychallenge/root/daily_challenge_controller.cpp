@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/platform/app_paths.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
@@ -17,6 +18,18 @@ namespace {
 template <typename T>
 void BindIfGiven(const std::shared_ptr<T>& instance) {
     if (instance) DailyChallengeContext::Bind<T>(instance);
+}
+
+// The content that ships with the app: its content list in the app's data
+// folder and its packs in the "release" subfolder. Nothing when the app has
+// none or the file cannot be decoded (then only downloads fill the cache).
+std::shared_ptr<const DailyChallengeLocalContentSettings> ShippedLocalContent() {
+    const std::string path = Engine::AppPaths::AppDataPath() + "/dailychallenge/local_content.bin";
+    std::string error;
+    auto local =
+        DailyChallengeLocalContentSettings::Load(path, DailyChallengeBackendPlatform::android, "release", error);
+    if (!local) return nullptr;
+    return std::make_shared<const DailyChallengeLocalContentSettings>(std::move(*local));
 }
 
 }  // namespace
@@ -51,6 +64,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     // 5. and 6. The backend API and the resource manager; without a request
     // queue nothing is downloaded.
     if (init.Network) {
+        if (!init.LocalContent) init.LocalContent = ShippedLocalContent();
         _backendApi = std::make_unique<DailyChallengeBackendApi>(init.Settings, init.QuillAppController.get(),
                                                                  init.QuillAbController.get(), *init.Network);
         _resourceManager = std::make_shared<DailyChallengeResourceManager>(

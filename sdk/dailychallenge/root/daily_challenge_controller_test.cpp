@@ -9,6 +9,9 @@
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "hd_source_dir.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
@@ -228,6 +231,79 @@ TEST_F(DailyChallengeControllerTest, WithARequestQueueTheRootDownloadsContentAnd
         [&] { return root->GetPackLoadingState() == LoadingState::ready; }));
     EXPECT_EQ(updates, 1);
     Engine::NetworkReachability::SetOverride(std::nullopt);
+}
+
+// Starts the root offline over the content shipped with the app, on a day of
+// its repeating months; the request queue never reaches a server.
+class DailyChallengeShippedContentTest : public DailyChallengeControllerTest {
+protected:
+    void SetUp() override {
+        DailyChallengeControllerTest::SetUp();
+        Engine::AppPaths::Configure((Folder / "data").string(), std::string(HD_SOURCE_DIR) + "/data");
+        Core::ApplicationUtils::ResetCachedDirectories();
+        Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+        Now = DateTime(2025, 3, 7, 9, 0);
+        Queue->Initialize(&QueueApp, &Config, nullptr);
+        Settings->_apiReleaseUrl = "http://127.0.0.1:9/dc";
+        Root = Make();
+        Root->Initialize(Init(nullptr, nullptr, Queue));
+    }
+    void TearDown() override {
+        Root.reset();
+        Engine::NetworkReachability::SetOverride(std::nullopt);
+        DailyChallengeControllerTest::TearDown();
+    }
+    // Pumps frames until the day's deal can be read; returns it.
+    std::optional<std::string> ReadDeal(const DateTime& day) {
+        std::optional<std::string> deal;
+        Network::Testing::PumpFramesUntil(
+            [&] {
+                Pump.Step();
+                Queue->Helper().Tick(0.02F);
+            },
+            [&] {
+                deal = Root->ResourcesProvider()->GetResourceString(
+                    day, DailyChallengeResourcesProvider::LevelAssetName(day));
+                return deal.has_value();
+            });
+        return deal;
+    }
+
+    Network::Testing::FakeAppController QueueApp;
+    Network::Testing::FakeConfig Config;
+    Engine::HttpClient Client;
+    std::shared_ptr<Network::QNetwork> Queue = std::make_shared<Network::QNetwork>(Client, 7);
+    std::shared_ptr<DailyChallengeController> Root;
+};
+
+TEST_F(DailyChallengeShippedContentTest, AFirstRunWithoutANetworkReadsTheShippedMonths) {
+    EXPECT_EQ(ReadDeal(DateTime(2024, 3, 7)).value_or(""), "daily deal 3/7");
+}
+
+TEST_F(DailyChallengeShippedContentTest, ADamagedCachedPackIsCopiedAgainFromTheShippedOne) {
+    const DateTime day(2024, 3, 7);
+    ASSERT_EQ(ReadDeal(day).value_or(""), "daily deal 3/7");
+    const auto& record = Ctx::GetInstance<DailyChallengeDataController>()->CacheManagerData();
+    const uint32_t fileId = record.CachedContent.at(DateTimeExtensions::ToUnixTimestamp(DateTime(2024, 3, 1))).FileId;
+    const auto pack = PacksFolder() / std::to_string(fileId);
+    const auto size = std::filesystem::file_size(pack);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", "QP"},
+        {"garbage of the same size", std::string(size, '\x5a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(pack, std::ios::binary | std::ios::trunc) << c.bytes;
+        // The damaged pack fails its check, is deleted, and the shipped one is copied again.
+        EXPECT_FALSE(
+            Root->ResourcesProvider()->GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day)));
+        EXPECT_EQ(ReadDeal(day).value_or(""), "daily deal 3/7");
+        EXPECT_EQ(std::filesystem::file_size(pack), size);
+    }
 }
 
 }  // namespace
