@@ -99,7 +99,7 @@ private:
     Core::Event<> _show, _hide;
 };
 
-struct WidgetSpec {
+struct WidgetCase {
     const char* name;
     int priority;
     bool animation = false;
@@ -115,31 +115,31 @@ protected:
         Calls().clear();
     }
 
-    std::shared_ptr<TestWidget> MakeWidget(const WidgetSpec& spec) {
-        auto root = T::TemplateRoot(spec.name);
+    std::shared_ptr<TestWidget> MakeWidget(const WidgetCase& widgetCase) {
+        auto root = T::TemplateRoot(widgetCase.name);
         root->SetActive(false);
         T::Paint(*root, {1, 1, 1, 1});
         root->AddComponent<Engine::UI::CanvasGroup>();
         auto element = root->AddComponent<Engine::UI::LayoutElement>();
-        element->SetPreferredHeight(spec.height);
+        element->SetPreferredHeight(widgetCase.height);
         element->SetFlexibleWidth(1);
         T::Stretched(*root, "Body");
         auto widget = root->AddComponent<TestWidget>();
-        widget->SetHasAnimation(spec.animation);
-        widget->SetWidgetAnimationType(spec.type);
-        widget->SetIsNeedFocusForAnimation(spec.focus);
+        widget->SetHasAnimation(widgetCase.animation);
+        widget->SetWidgetAnimationType(widgetCase.type);
+        widget->SetIsNeedFocusForAnimation(widgetCase.focus);
         Templates.push_back(root);
         return widget;
     }
-    std::shared_ptr<DailyChallengeGameResultScreenSettings> WithWidgets(const std::vector<WidgetSpec>& specs) {
+    std::shared_ptr<DailyChallengeGameResultScreenSettings> WithWidgets(const std::vector<WidgetCase>& cases) {
         auto settings = MakeSettings(1.0F);
         settings->WidgetAnimationComplete = [this] { Log.push_back("widgets done"); };
         std::uint32_t id = 1;
-        for (const auto& spec : specs) {
+        for (const auto& widgetCase : cases) {
             auto data = std::make_shared<Ui::Widgets::QuillAbstractWidgetControllerData>();
             data->Id = {id++, 0, 0};
             data->AnalyticsData = std::make_shared<Ui::Widgets::QuillWidgetAnalyticsData>();
-            settings->Widgets.emplace_back(spec.priority, MakeWidget(spec), data);
+            settings->Widgets.emplace_back(widgetCase.priority, MakeWidget(widgetCase), data);
         }
         return settings;
     }
