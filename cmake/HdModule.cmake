@@ -41,6 +41,13 @@ if("CXX" IN_LIST hd_languages)
     target_link_options(hd_options INTERFACE -fuse-ld=lld)
   endif()
 endif()
+# Static libraries are thin archives: they name the build tree's objects
+# instead of copying them, so the sanitizer test build takes a good part less
+# disk (programs link the same objects either way).
+foreach(hd_lang C CXX)
+  set(CMAKE_${hd_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${hd_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 if(HD_SANITIZE)
   target_compile_options(hd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
