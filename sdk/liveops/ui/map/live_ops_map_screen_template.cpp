@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "sdk/liveops/resources/timers/quill_timer.h"
 #include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
+#include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace LiveOps {
@@ -46,7 +47,10 @@ std::shared_ptr<Engine::GameObject> MakeLiveOpsMapScreenTemplate(std::shared_ptr
     map->AddComponent<Map::MapController>();
     map->AddComponent<Map::LiveOpsMapBuilder>();
 
-    auto header = T::Child(*root, "Header", {0, 1}, {1, 1}, {0, 64}, {0, -40});
+    // The header stays inside the screen's safe area; the map runs under the insets.
+    auto safe = T::Stretched(*root, "SafeArea");
+    safe->AddComponent<Quillfern::UI::SafeAreaContent>();
+    auto header = T::Child(*safe, "Header", {0, 1}, {1, 1}, {-16, 64}, {0, -40});
     T::Paint(*header, {0.1f, 0.25f, 0.35f, 0.85f})->raycastTarget = true;
     auto back = T::ButtonIn(*header, "BackButton", {48, 48}, {0, 0}, {0.95f, 0.55f, 0.2f, 1}, "<");
     T::Rect(*back).SetAnchors({0, 0.5f}, {0, 0.5f});

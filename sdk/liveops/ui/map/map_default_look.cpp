@@ -113,17 +113,14 @@ std::shared_ptr<MapNode> Node(MapVisualSettings& s, const std::string& name, int
     auto node = root->AddComponent<MapNode>();
     node->MapElementHeight = PlaceHeight * static_cast<float>(places);
     auto& content = Content(*root);
-    auto path = T::Child(content, "Path", {0.5f, 0}, {0.5f, 1}, {18, 0});
+    // A broad path up the middle; the levels step from side to side on it.
+    auto path = T::Child(content, "Path", {0.5f, 0}, {0.5f, 1}, {104, 0});
     T::Paint(*path, {1, 1, 1, 1})->raycastTarget = false;
     auto holders = T::Stretched(content, "Holders");
     for (int i = 0; i < places; ++i) {
         const float y = (static_cast<float>(i) + 0.5f) / static_cast<float>(places);
-        const float x = i % 2 == 0 ? 0.3f : 0.7f;
+        const float x = i % 2 == 0 ? 0.42f : 0.58f;
         T::Child(*holders, "Holder" + std::to_string(i), {x, y}, {x, y}, {0, 0});
-        // The path bends towards each place.
-        auto bend = T::Child(content, "Path", {0.5f, y}, {0.5f, y}, {324 * 0.4f, 14});
-        T::Paint(*bend, {1, 1, 1, 1})->raycastTarget = false;
-        T::Rect(*bend).SetPivot({i % 2 == 0 ? 1.0f : 0.0f, 0.5f});
     }
     // Decorations beside the path: one on each side per node, and one
     // place at the bottom of the map's first node.
@@ -244,10 +241,10 @@ std::shared_ptr<MapStageBridge> Bridge(MapVisualSettings& s, const SpritePtr& di
     lockerController->_lockerArcFinishPosX = 16;
     auto arc = T::Centered(*locker, "Arc", {36, 40}, {0, 22});
     SpriteImage(*arc, Ring(), {0.45f, 0.45f, 0.5f, 1});
-    auto body = T::Centered(*locker, "Body", {56, 46}, {0, -10});
+    auto body = T::Centered(*locker, "Body", {96, 46}, {0, -10});
     T::Paint(*body, {0.95f, 0.75f, 0.2f, 1})->raycastTarget = false;
     auto label = T::Stretched(*body, "LockerText");
-    T::Label(*label, "2/3", 18, {0.35f, 0.2f, 0.05f, 1});
+    T::Label(*label, "2/3", 16, {0.35f, 0.2f, 0.05f, 1});
     s.Objects.push_back(root);
     return bridge;
 }
@@ -256,7 +253,7 @@ std::shared_ptr<MapBottomObject> Bottom(MapVisualSettings& s, const SpritePtr& d
     auto root = PieceRoot("MapBottom", 110);
     auto bottom = root->AddComponent<MapBottomObject>();
     bottom->MapElementHeight = 110;
-    auto top = T::Child(*root, "ImageTop", {-0.2f, 0.25f}, {1.2f, 1.4f}, {0, 0});
+    auto top = T::Child(*root, "ImageTop", {-0.2f, 0.3f}, {1.2f, 1.0f}, {0, 0});
     SpriteImage(*top, disc, {1, 1, 1, 1});
     auto low = T::Child(*root, "ImageBottom", {0, 0}, {1, 0.6f}, {0, 0});
     T::Paint(*low, {1, 1, 1, 1})->raycastTarget = false;
