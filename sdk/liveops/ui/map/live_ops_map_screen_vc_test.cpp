@@ -12,6 +12,7 @@
 #include "sdk/liveops/ui/map/map_default_look.h"
 #include "sdk/liveops/ui/popups/testing/live_ops_ui_fixture.h"
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
+#include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 #include "sdk/liveops/ui/screens/live_ops_screen_windows.h"
 #include "sdk/ui/standard/find_part.h"
 
@@ -30,12 +31,22 @@ const char* HintPage = R"({"root":{"name":"RewardCounted",
    "components":[{"type":"Text","text":"Hints show you the next good move.","color":"#3A2E26FF","fontSize":16,
      "horizontalAlignment":"Center","verticalAlignment":"Middle","wrap":true,"raycastTarget":false}]}]}})";
 
-// Three stages (A-C, D-F, G-H); finishing stage 1 (level C) gives hints.
+// Three stages (A-C, D-F, G-H); finishing stage 1 (level C) and the last
+// level give hints.
 const char* Sequence = R"({"Levels":[
  {"S":0,"D":1,"Id":"A"},{"S":0,"D":1,"Id":"B"},{"S":0,"D":2,"Id":"C"},
  {"S":1,"D":1,"Id":"D"},{"S":1,"D":2,"Id":"E"},{"S":1,"D":2,"Id":"F"},
  {"S":2,"D":2,"Id":"G"},{"S":2,"D":3,"Id":"H"}],
- "Rewards":[{"type":"hint","level":3,"value":2}]})";
+ "Rewards":[{"type":"hint","level":3,"value":2},{"type":"hint","level":8,"value":1}]})";
+
+// The event type's tutorial: one page.
+const char* TutorialPage = R"({"root":{"name":"TutA",
+ "rect":{"anchorMin":[0,0],"anchorMax":[0,1],"pivot":[0,0.5],"anchoredPosition":[0,0],"sizeDelta":[327,0]},
+ "components":[{"type":"LiveOpsSliderPage","_description":"Description","_additionalHeight":150}],
+ "children":[
+  {"name":"Description","rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"anchoredPosition":[0,-20],"sizeDelta":[-48,40]},
+   "components":[{"type":"Text","text":"Climb the map one level at a time.","color":"#3A2E26FF","fontSize":16,
+     "horizontalAlignment":"Center","verticalAlignment":"Middle","wrap":true,"raycastTarget":false}]}]}})";
 
 class LiveOpsMapScreenTest : public Testing::LiveOpsUiFixture {
 protected:
@@ -46,15 +57,18 @@ protected:
         Windows->AddUiSceneSettings(Extra.Settings);
         MapScreens = MakeLiveOpsMapScreenSceneSettings(Map::MakeDefaultMapLook());
         Windows->AddUiSceneSettings(MapScreens.Settings);
-        Serve(LiveOpsEventType::map, {{{"pages", "LiveOpsRewardPopupPagesScriptable"},
-                                       R"({"Items":[{"RewardType":0,"Template":"RewardCounted"}]})"},
-                                      {{"RewardCounted", "Template"}, HintPage}});
+        Serve(LiveOpsEventType::map,
+              {{{"pages", "LiveOpsRewardPopupPagesScriptable"},
+                R"({"Items":[{"RewardType":0,"Template":"RewardCounted"}]})"},
+               {{"RewardCounted", "Template"}, HintPage},
+               {{"tutorial", "LiveOpsTutorialPages"}, R"({"Variants":[{"Pages":["TutA"]}],"_variant":4})"},
+               {{"TutA", "Template"}, TutorialPage}});
         Quillfern::QFR::QfrPackageWriter writer;
         writer.AddResource("LiveOpsSequence", Bytes(Sequence));
         LiveOps.SetPackageFile(Url("l"), Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
         Event = StartEvent();
         ASSERT_TRUE(Event);
-        Controller->CommonProgress->CompleteTutorial(LiveOpsEventType::map);
+        if (TutorialSeen) Controller->CommonProgress->CompleteTutorial(LiveOpsEventType::map);
     }
     LiveOpsMapScreenVc* OpenMap() {
         EventScreenSettings settings;
@@ -92,6 +106,7 @@ protected:
 
     void CheckFreshMap(const std::string& profile);
 
+    bool TutorialSeen = true;
     LiveOpsPopupsSceneSettings Extra;
     LiveOpsMapScreenSceneSettings MapScreens;
     std::shared_ptr<LiveOpsEvent> Event;
@@ -218,6 +233,45 @@ TEST_F(LiveOpsMapScreenTest, AWonStageShowsTheRewardFirstThenThePlayerWalksOverT
     EXPECT_FALSE(screen->IsReward());
     EXPECT_EQ(States(*screen)[3], State::Current);
     EXPECT_TRUE(screen->MapControllerPart()->GetBridgeByIndex(0)->IsUnlocked());
+}
+
+TEST_F(LiveOpsMapScreenTest, AWinOfTheLastLevelEndsTheWinOnceTheLevelIsDone) {
+    Begin("phone-portrait");
+    for (const char* level : {"A", "B", "C"}) Win(level);
+    Event->VisitReward();
+    for (const char* level : {"D", "E", "F", "G", "H"}) Win(level);
+    ASSERT_EQ(Event->State(), LiveOpsEventState::Won);
+    auto* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->IsReward());
+    EXPECT_EQ(States(*screen).back(), State::Current) << "the won level before its animation";
+    auto* popup = dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop());
+    ASSERT_TRUE(popup);
+    Tap(*Quillfern::UI::FindRect(*popup, "Button"));
+    Frames(3);
+    EXPECT_TRUE(screen->IsSubscribed()) << "no bridge to open and no next level";
+    for (auto state : States(*screen)) EXPECT_EQ(state, State::Done);
+    EXPECT_EQ(Windows->GetTop(), screen);
+}
+
+TEST_F(LiveOpsMapScreenTest, TheFirstShowingOfTheEventTypeOpensItsTutorialButNotOverAReward) {
+    TutorialSeen = false;
+    Begin("phone-portrait");
+    auto* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    auto* tutorial = dynamic_cast<LiveOpsEventTutorialPopUpVc*>(Windows->GetTop());
+    ASSERT_TRUE(tutorial);
+    (void)tutorial;
+    int steps = 0;
+    for (const auto& step : Analytics("liveops_onboarding")) steps += step.value("step", "") == "3";
+    EXPECT_EQ(steps, 1) << "opened as the onboarding";
+    LastShot = Shot("liveops_map_screen_tutorial");
+
+    Windows->CloseAll();
+    Frames(2);
+    for (const char* level : {"A", "B", "C"}) Win(level);
+    screen = OpenMap();
+    EXPECT_TRUE(dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop())) << "the reward, not the tutorial";
 }
 
 TEST_F(LiveOpsMapScreenTest, ARewardTheHostCannotShowIsVisitedAndTheMapShowsTheProgressAtOnce) {
