@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "sdk/liveops/ui/map/debug_maps_builder.h"
 #include "sdk/liveops/ui/map/testing/map_host.h"
 
 namespace LiveOps::Map {
@@ -294,6 +295,29 @@ TEST(MapControllerTest, ARotationPutsTheScrollBackAndAnswersTwoFramesLater) {
     host.Frames(3);
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(host.Position(), kept);
+}
+
+TEST(DebugMapsBuilderTest, ATappedLevelIsWonAndTheEndOfAStageOpensTheFirstBridge) {
+    MapHost host;
+    auto debug = host.Map->GetGameObject().AddComponent<DebugMapsBuilder>();
+    debug->_mapController = host.Map;
+    debug->_buildSettings.LevelsByStage = {30, 25};
+    debug->DoAll();
+    EXPECT_EQ(debug->StageEnds(), (std::vector<int>{29, 54}));
+    EXPECT_EQ(host.Map->GetLevel(48)->State(), State::Done);
+    EXPECT_EQ(host.Map->GetLevel(49)->State(), State::Current);
+    EXPECT_EQ(host.Map->GetLevel(50)->State(), State::Locked);
+
+    debug->_buildSettings.LevelsByStage = {3, 3};
+    debug->Build();
+    host.Frames(2);
+    host.Ui.Click(MapHost::CentreOf(host.Map->GetLevel(0)->RT()));
+    EXPECT_EQ(debug->LastTapped(), 0);
+    EXPECT_EQ(host.Map->GetLevel(1)->State(), State::Current);
+    host.Map->SetLevelState(2, State::Current, false, nullptr);
+    debug->OnLevelTapped(2);
+    EXPECT_TRUE(host.Map->IsAnimationPlaying()) << "the stage's last level opens bridge 0";
+    EXPECT_THROW(debug->Complete49(), std::logic_error) << "six levels";
 }
 
 }  // namespace
