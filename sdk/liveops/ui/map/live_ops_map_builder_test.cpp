@@ -51,6 +51,15 @@ TEST(LiveOpsMapBuilderTest, EachStageIsCutIntoAStartNodeMiddleNodesAndAFinishNod
     }
 }
 
+TEST(LiveOpsMapBuilderTest, WhenNoFinishNodeIsLargeEnoughTheOneChosenBeforeFillsTheRest) {
+    MapHost host(375, 667, [](MapVisualSettings& look) { look._templatesFinish = {look._templatesFinish.front()}; });
+    // Stage 1 picks the finish node of 2; stage 2's remainder of 3 finds none
+    // and keeps it, so two finish nodes end the stage.
+    host.Build({3, 10});
+    EXPECT_EQ(Capacities(*host.Map), (std::vector<int>{2, 1, 3, 4, 2, 1}));
+    EXPECT_EQ(host.Map->LevelsCount(), 13);
+}
+
 TEST(LiveOpsMapBuilderTest, StagesStackFromTheBottomWithABridgeBetweenTwoStagesAndLevelsInOrder) {
     MapHost host;
     host.Build({4, 3, 2});

@@ -274,6 +274,25 @@ TEST_F(LiveOpsMapScreenTest, TheFirstShowingOfTheEventTypeOpensItsTutorialButNot
     EXPECT_TRUE(dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop())) << "the reward, not the tutorial";
 }
 
+TEST_F(LiveOpsMapScreenTest, TheTimerRunningOutMarksTheLastLevelUnlessAPopupCoversTheScreen) {
+    Begin("phone-portrait");
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered);
+        Now = Event->FinishDate().AddSeconds(-1);
+        auto* screen = OpenMap();
+        ASSERT_TRUE(screen);
+        auto* timer = Quillfern::UI::FindPart<QuillTimer>(*screen, "Timer");
+        ASSERT_TRUE(timer && timer->IsStarted());
+        if (covered) Host->Popup_.Raise(true);
+        Now = Now.AddSeconds(2);
+        Frames(3);
+        EXPECT_EQ(Event->Progress().IsCustomValue(LiveOpsEventProgress::LastLevel), !covered);
+        if (covered) Host->Popup_.Raise(false);
+        Windows->CloseAll();
+        Frames(2);
+    }
+}
+
 TEST_F(LiveOpsMapScreenTest, ARewardTheHostCannotShowIsVisitedAndTheMapShowsTheProgressAtOnce) {
     Begin("phone-portrait");
     Host->HiddenRewards = {LiveOpsRewardType::Hint};
