@@ -62,8 +62,8 @@ void Badge(Engine::GameObject& row) {
     auto badge = T::Child(row, "Badge", {1, 0.5f}, {1, 0.5f}, {44, 22}, {-96, 0});
     T::Paint(*badge, {0.2f, 0.66f, 0.33f, 1});
     T::Label(*T::Child(*badge, "Delta", {0, 0}, {1, 1}, {-16, 0}, {8, 0}), "", 13, {1, 1, 1, 1});
-    T::Label(*T::Child(*badge, "Up", {0, 0}, {0, 1}, {16, 0}, {10, 0}), "\u25B2", 10, {1, 1, 1, 1});
-    T::Label(*T::Child(*badge, "Down", {0, 0}, {0, 1}, {16, 0}, {10, 0}), "\u25BC", 10, {1, 1, 1, 1});
+    T::Label(*T::Child(*badge, "Up", {0, 0}, {0, 1}, {16, 0}, {10, 0}), "\u2191", 15, {1, 1, 1, 1});
+    T::Label(*T::Child(*badge, "Down", {0, 0}, {0, 1}, {16, 0}, {10, 0}), "\u2193", 15, {1, 1, 1, 1});
     badge->SetActive(false);
 }
 

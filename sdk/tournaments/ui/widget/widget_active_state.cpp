@@ -139,8 +139,11 @@ void WidgetActiveState::BestLayout(TournamentEvent& tournament, bool star, const
 void WidgetActiveState::TwoBoardsLayout(TournamentEvent& tournament) {
     SetPlace(_row1, "tournaments_widget_total_score", tournament, 0);
     SetPlace(_row2, "tournaments_widget_best_score", tournament, 1);
+    // Both rows in their own halves, whatever a single-board layout left.
+    SetActive(_row1.container, true);
     SetActive(_row2.container, true);
     SetActive(_rowScoreContainer, false);
+    AnchorRow2(0, 0.5f);
 }
 
 }  // namespace Quillfern::Tournaments

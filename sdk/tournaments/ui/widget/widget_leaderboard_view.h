@@ -33,7 +33,7 @@ public:
     static constexpr float MidPoint = 1.3f;
     // How far the list's viewport and mask edges move out.
     static constexpr float ViewPortOffset = 6;
-    static constexpr float MaskOffset = 8;
+    static constexpr float MaskOffset = 4;
 
     // A change of the player's place on one board, as last seen and now.
     struct PlaceChange {
