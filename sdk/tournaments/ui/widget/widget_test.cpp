@@ -184,6 +184,15 @@ TEST_F(TournamentsWidgetTest, TheRowsShowThePlacesAndScoreOfEachBoardLayout) {
         }
         EXPECT_FLOAT_EQ(UI::FindRect(widget, "Row2")->AnchorMin().y, c.row2AnchorMinY);
     }
+    // A single best board that gains the total board: both rows, each in its half.
+    auto single = Tournament(20, 4, 0, false, true);
+    MakeWidget(RowsWidget).Show();
+    Record.InfoOptionalField[0].HasTotalScore = true;
+    SetPlayerPlace(*single, 4);
+    EXPECT_TRUE(Shown("Row1"));
+    EXPECT_TRUE(Shown("Row2"));
+    EXPECT_FLOAT_EQ(UI::FindRect(*Widget->GetComponent<TournamentsWidgetController>(), "Row2")->AnchorMax().y, 0.5f);
+
     // The two-board names; a custom key and the star for a single board.
     Tournament(20, 4);
     MakeWidget(RowsWidget).Show();
