@@ -125,10 +125,11 @@ void TournamentsWidgetController::Hide() {
     if (_animStateContainer != nullptr) _animStateContainer->Hide();
 }
 
+// The faces and buttons go with this object and end their own work.
 void TournamentsWidgetController::OnDestroy() {
     StopFollowing();
-    Unsubscribe();
-    if (_animStateContainer != nullptr) _animStateContainer->Hide();
+    _faceAnimating = {};
+    _faceEnd = {};
 }
 
 void TournamentsWidgetController::Subscribe() {

@@ -82,9 +82,11 @@ void WidgetAnimationState::Hide() {
     if (_leaderboard != nullptr) _leaderboard->SetAnimating(false);
 }
 
+// The mini leaderboard below ends its own move when it goes.
 void WidgetAnimationState::OnDestroy() {
-    Unsubscribe();
-    Hide();
+    StopRetry();
+    _animatingSubscription = {};
+    _languageSubscription = {};
 }
 
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {

@@ -65,7 +65,6 @@ void WidgetLeaderboardView::Init(int oldRank, int newRank, const LeaderboardData
 }
 
 void WidgetLeaderboardView::FillLeaderboardData(bool resetScroll, int oldRank, int newRank, bool isForce, bool centre) {
-    if (centre) CentreOn(newRank);
     const int count = static_cast<int>(_leaderboardData.size());
     if (oldRank != -1 && oldRank != newRank && !isForce && oldRank < count && newRank >= 0 && newRank < count) {
         // Back into the order the player last saw.
@@ -75,6 +74,8 @@ void WidgetLeaderboardView::FillLeaderboardData(bool resetScroll, int oldRank, i
         }
     }
     ShowData(resetScroll);
+    // Centred once the rows are there, so that the scroll range is theirs.
+    if (centre) CentreOn(newRank);
 }
 
 void WidgetLeaderboardView::ShowData(bool resetScroll) {
@@ -217,7 +218,18 @@ void WidgetLeaderboardView::SetAnimating(bool isAnimating) {
 }
 
 void WidgetLeaderboardView::OnDestroy() {
-    SetAnimating(false);
+    // The rows go with this object: nothing is rebuilt, only the end of a
+    // running move is told, so that the new place still counts as seen.
+    _scroll.Kill();
+    auto running = std::exchange(_positionChangeAnimation, {});
+    running.Kill();
+    _copy.reset();
+    _hiddenIndex = -1;
+    _data.reset();
+    _isAnimateCompleted = true;
+    if (!_isAnimating) return;
+    _isAnimating = false;
+    OnAnimatingStateChanged.Raise(false);
 }
 
 std::shared_ptr<Engine::GameObject> WidgetLeaderboardView::CreateCopyOfEntry(int index) {

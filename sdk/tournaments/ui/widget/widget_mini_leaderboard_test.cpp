@@ -169,6 +169,18 @@ TEST_F(MiniLeaderboardTest, ALaterShowAfterTheMoveOrDuringItNeverAnimatesAgain) 
     EXPECT_EQ(SeenRank(), 1);
 }
 
+TEST_F(MiniLeaderboardTest, DestroyingTheWidgetDuringTheMoveCompletesIt) {
+    auto& widget = ShowMini(9, 2);
+    widget.TryPlayAnimation();
+    Frames(0.5f);
+    Engine::Destroy(*Widget);
+    Screen->Frames(2);
+    EXPECT_EQ(SeenRank(), 9);
+    EXPECT_EQ(Host->calls.back(), "unlock");
+    Frames(1.5f);  // the move's calls never outlive the widget
+    EXPECT_EQ(SeenRank(), 9);
+}
+
 TEST_F(MiniLeaderboardTest, HidingDuringTheMoveCompletesIt) {
     auto& widget = ShowMini(9, 2);
     widget.TryPlayAnimation();
