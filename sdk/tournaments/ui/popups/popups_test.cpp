@@ -749,6 +749,27 @@ TEST_F(TournamentsUiTest, TheWinScreenCardIsThePromoOrTheProgressCardOfAnActiveT
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->Id, (W::QuillWidgetId{1, 0, 1}));
     EXPECT_EQ(progress->AnalyticsData->GameMode, 1);
+    // The card reaches the module through its host while the controller lives.
+    ASSERT_TRUE(progress->Host);
+    auto& host = *progress->Host;
+    EXPECT_TRUE(host.IsEnabled());
+    EXPECT_EQ(host.CurrentTournament(), tournament);
+    EXPECT_TRUE(host.HasActiveAndVisibleTournament());
+    EXPECT_EQ(host.Settings(), Settings.get());
+    int updates = 0;
+    auto updated = host.SubscribeTournamentUpdated([&] { ++updates; });
+    tournament->OnTournamentUpdated.Raise();
+    EXPECT_EQ(updates, 1);
+    Module.Calls.clear();
+    host.TrySendRequestToServer(RequestReason::click);
+    EXPECT_EQ(Module.Calls, (Log{"request click"}));
+    Screens.Opened.clear();
+    Controller->CloseTournamentsScreen();  // the boards opened by the promo card have closed
+    host.OpenTournament();
+    EXPECT_EQ(Screens.Opened, (Log{"leaderboards modal"}));
+    tournament->Silent = true;
+    EXPECT_FALSE(host.HasActiveAndVisibleTournament());
+    tournament->Silent = false;
 
     // Only for an active tournament the UI can show.
     tournament->State = TournamentState::Finished;
@@ -758,6 +779,14 @@ TEST_F(TournamentsUiTest, TheWinScreenCardIsThePromoOrTheProgressCardOfAnActiveT
     EXPECT_FALSE(Controller->GetWinScreenWidget(1));
     Controller.reset();
     progress->OnClick(*progress);  // a card outliving the controller does nothing
+    EXPECT_FALSE(host.IsEnabled());
+    EXPECT_EQ(host.CurrentTournament(), nullptr);
+    Module.Calls.clear();
+    Screens.Opened.clear();
+    host.TrySendRequestToServer(RequestReason::click);
+    host.OpenTournament();
+    EXPECT_TRUE(Module.Calls.empty());
+    EXPECT_TRUE(Screens.Opened.empty());
 }
 
 TEST_F(TournamentsUiTest, AutorotationLocksOnlyWhenTheHostAllowsRotation) {

@@ -1,8 +1,10 @@
 #include "sdk/tournaments/ui/popups/tournaments_ui_widgets_provider.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/core/q_time.h"
+#include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -22,6 +24,74 @@ namespace W = Ui::Widgets;
 W::QuillWidgetId IdOf(const TournamentsQuillWidgetIdSettings& settings) {
     return {settings.SystemId, settings.SubsystemId, settings.ItemId};
 }
+
+// The progress card's way into the module; `alive` is the provider's.
+class ProgressWidgetHost final : public ITournamentsWidgetHost {
+public:
+    ProgressWidgetHost(ITournamentsUiModule& module, std::shared_ptr<TournamentsInitializationData> data,
+                       std::shared_ptr<const TournamentsSettings> settings,
+                       TournamentsLocalizationController* localization, std::function<void()> open,
+                       std::weak_ptr<bool> alive)
+        : _module(module),
+          _data(std::move(data)),
+          _settings(std::move(settings)),
+          _localization(localization),
+          _open(std::move(open)),
+          _alive(std::move(alive)) {}
+
+    [[nodiscard]] bool IsEnabled() const override { return !_alive.expired(); }
+    [[nodiscard]] std::shared_ptr<TournamentEvent> CurrentTournament() const override {
+        return IsEnabled() ? _module.CurrentTournament() : nullptr;
+    }
+    [[nodiscard]] bool HasActiveAndVisibleTournament() const override {
+        const auto tournament = CurrentTournament();
+        return tournament && !tournament->Silent && tournament->State == TournamentState::Active;
+    }
+    [[nodiscard]] Core::Subscription SubscribeTournamentUpdated(std::function<void()> handler) override {
+        const auto tournament = CurrentTournament();
+        if (!tournament) return {};
+        return tournament->OnTournamentUpdated.Subscribe(std::move(handler));
+    }
+    void SoundClick() override {
+        if (IsEnabled() && _data->SoundsAdapter) _data->SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
+    }
+    void OpenTournament() override {
+        if (IsEnabled() && _open) _open();
+    }
+    [[nodiscard]] std::string Text(const std::string& key) const override {
+        if (key.empty() || !IsEnabled() || _localization == nullptr) return {};
+        return _localization->GetTranslation(key, true);
+    }
+    [[nodiscard]] bool IsArabic() const override {
+        return IsEnabled() && _localization != nullptr && _localization->IsArabic();
+    }
+    [[nodiscard]] const TournamentsSettings* Settings() const override { return _settings.get(); }
+    void TrySendRequestToServer(RequestReason reason) override {
+        if (IsEnabled()) _module.TrySendRequestToServer(reason);
+    }
+    void LockOrientation(bool locked) override {
+        if (!IsEnabled() || !_data->EnabledAutorotation) return;
+        if (!locked) {
+            Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
+            return;
+        }
+        // A freely rotating screen names no orientation: its shape tells.
+        auto current = Engine::Screen::Orientation();
+        if (current == Engine::ScreenOrientation::AutoRotation || current == Engine::ScreenOrientation::Unknown) {
+            current = Engine::Screen::Width() > Engine::Screen::Height() ? Engine::ScreenOrientation::LandscapeLeft
+                                                                         : Engine::ScreenOrientation::Portrait;
+        }
+        Engine::Screen::SetOrientation(current);
+    }
+
+private:
+    ITournamentsUiModule& _module;
+    std::shared_ptr<TournamentsInitializationData> _data;
+    std::shared_ptr<const TournamentsSettings> _settings;
+    TournamentsLocalizationController* _localization;
+    std::function<void()> _open;
+    std::weak_ptr<bool> _alive;
+};
 
 }  // namespace
 
@@ -116,6 +186,8 @@ std::optional<W::QuillWidgetDataPair> TournamentsUiWidgetsProvider::GetProgressW
     widget->OnClick = [this, alive](const W::QuillAbstractWidgetControllerData& data) {
         if (!alive.expired()) Report(data, TournamentsAnalytics::TournamentWidgetType::progress, true);
     };
+    widget->Host =
+        std::make_shared<ProgressWidgetHost>(_module, _data, _settings, _localization, _openTournament, alive);
     return W::QuillWidgetDataPair{_settings->ProgressWidgetTemplate(), widget};
 }
 

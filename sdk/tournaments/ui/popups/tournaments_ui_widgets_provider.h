@@ -4,14 +4,19 @@
 // the end and a button that opens the tournament) or the progress card
 // (the settings' widget template over TournamentsWidgetControllerData), as
 // the host's widget set-up picks for the game mode. Shows and clicks are
-// reported while the tournament has boards or calibration games.
+// reported while the tournament has boards or calibration games. The
+// progress card reaches the module through the ITournamentsWidgetHost its
+// data carries.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "sdk/core/subscription.h"
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
+#include "sdk/tournaments/backend/headers_info.h"
 #include "sdk/ui/widgets/widget_types.h"
 
 namespace Quillfern::Tournaments {
@@ -22,9 +27,37 @@ class TournamentsInitializationData;
 class TournamentsLocalizationController;
 class TournamentsSettings;
 
-// The progress card's data: its id, analytics and the click.
+// What the progress card needs of the module while its win screen lives.
+// Once the provider is gone IsEnabled is false and every action does
+// nothing.
+class ITournamentsWidgetHost {
+public:
+    virtual ~ITournamentsWidgetHost() = default;
+
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TournamentEvent> CurrentTournament() const = 0;
+    // A current tournament that is not silent and is active.
+    [[nodiscard]] virtual bool HasActiveAndVisibleTournament() const = 0;
+    // Follows the current tournament's updates; an empty subscription
+    // without one.
+    [[nodiscard]] virtual Core::Subscription SubscribeTournamentUpdated(std::function<void()> handler) = 0;
+    // The see-all button: the click sound, then the tournament's screens.
+    virtual void SoundClick() = 0;
+    virtual void OpenTournament() = 0;
+    // The text of `key`, shaped for display; empty for an empty or unknown key.
+    [[nodiscard]] virtual std::string Text(const std::string& key) const = 0;
+    [[nodiscard]] virtual bool IsArabic() const = 0;
+    [[nodiscard]] virtual const TournamentsSettings* Settings() const = 0;
+    virtual void TrySendRequestToServer(RequestReason reason) = 0;
+    // Keeps the screen in its current orientation (true) or lets it rotate
+    // again (false), when the host rotates at all.
+    virtual void LockOrientation(bool locked) = 0;
+};
+
+// The progress card's data: its id, analytics, the click and the host.
 struct TournamentsWidgetControllerData : Ui::Widgets::QuillAbstractWidgetControllerData {
     std::function<void(const Ui::Widgets::QuillAbstractWidgetControllerData&)> OnClick;
+    std::shared_ptr<ITournamentsWidgetHost> Host;
 };
 
 class TournamentsUiWidgetsProvider {

@@ -1,0 +1,106 @@
+#pragma once
+// WidgetAnimationState: the widget's mini-leaderboard face for a ranked
+// player: the small leaderboard around the player (WidgetLeaderboardView),
+// a loader, and a no-internet group whose retry button asks the service
+// again ("click") and judges the connection after five seconds.
+
+#include <functional>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
+#include "engine/core/routine.h"
+#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
+#include "sdk/tournaments/ui/widget/i_tournaments_widget_state.h"
+
+namespace Engine {
+class GameObject;
+namespace UI {
+class Button;
+class LayoutElement;
+class Text;
+}  // namespace UI
+}  // namespace Engine
+
+namespace Quillfern::Tournaments {
+
+class WidgetLeaderboardView;
+
+class WidgetAnimationState final : public Engine::Behaviour, public ITournamentsWidgetState {
+public:
+    static constexpr float LoaderTime = 5.0f;
+    static constexpr float MinWidthRetryButton = 72;
+    static constexpr float MaxWidthRetryButton = 110;
+    static constexpr float OffsetWidthRetryButton = 20;
+
+    enum class WidgetState { Show = 0, NoInternet = 1, Loading = 2 };
+
+    WidgetAnimationState() = default;
+    WidgetAnimationState(const WidgetAnimationState& other)
+        : Engine::Behaviour(other), _isPlayAnimation(other._isPlayAnimation), _type(other._type) {}
+
+    [[nodiscard]] float PreferredHeight() const override;
+    [[nodiscard]] float MinHeight() const override;
+    void Init(ITournamentsWidgetHost* host) override;
+    void SetWaitingForUpdate(bool /*isWaiting*/) override {}
+    void UpdateState(TournamentEvent& tournament) override;
+    void SetEnabled(bool isEnabled) override;
+
+    void Subscribe();
+    void Unsubscribe();
+    // Stops the retry and completes a running move.
+    void Hide();
+    void SetWidgetParameters(bool isPlayAnimation, LeaderboardType type);
+    [[nodiscard]] int LeaderboardIndex() const { return _type == LeaderboardType::total_score ? 0 : 1; }
+    void InitLeaderboard();
+    void TryPlayAnimation();
+    void ShowNoInternet();
+    // The retry button's click.
+    void TryConnect();
+    // The retry caption's width plus a margin, kept within 72 to 110 (the
+    // caption shrinks to fit at the maximum).
+    void SetWidthRetryButton();
+
+    [[nodiscard]] WidgetState State() const { return _state; }
+    [[nodiscard]] WidgetLeaderboardView* Leaderboard() const { return _leaderboard; }
+    [[nodiscard]] bool IsRetrying() const { return _tryConnectRoutine.IsRunning(); }
+
+    Core::Event<bool> OnAnimatingStateChanged;
+    // true once the place change was shown, false when the no-internet group shows.
+    Core::Event<bool> OnEndStateChanged;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetState(WidgetState state);
+    void ShowLeaderboard();
+    void ConfigureLeaderboard(LeaderboardType type);
+    void SendAnalytics(bool isAnim, bool isRetryClick);
+    void OnAnimatingStateChange(bool isAnimate);
+    void StopRetry();
+    Engine::Routine TryConnectRoutine();
+    Engine::Routine LoadingRoutine();
+
+    ITournamentsWidgetHost* _host = nullptr;
+    WidgetLeaderboardView* _leaderboard = nullptr;
+    Engine::GameObject* _liderboardGO = nullptr;
+    Engine::GameObject* _loaderGO = nullptr;
+    Engine::GameObject* _noInternetGO = nullptr;
+    Engine::UI::Button* _retryButton = nullptr;
+    Engine::UI::Text* _textRetry = nullptr;
+    Engine::UI::LayoutElement* _layoutElementRetry = nullptr;
+    Engine::UI::LayoutElement* _layoutElement = nullptr;
+    bool _isLeaderboardInit = false;
+    Engine::RoutineHandle _tryConnectRoutine;
+    bool _isWidgetShown = false;
+    bool _isPlayAnimation = false;
+    LeaderboardType _type = LeaderboardType::total_score;
+    WidgetState _state = WidgetState::Show;
+    Engine::CallbackList<>::Token _retryToken = 0;
+    Core::Subscription _animatingSubscription;
+    Core::Subscription _languageSubscription;
+};
+
+}  // namespace Quillfern::Tournaments

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/image.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/widget/testing/widget_fixture.h"
+#include "sdk/tournaments/ui/widget/widget_animation_state.h"
+#include "sdk/tournaments/ui/widget/widget_leaderboard_view.h"
+#include "sdk/tournaments/ui/widget/widget_position_indicator.h"
+#include "sdk/ui/testing/pixel_probe.h"
+
+namespace Quillfern::Tournaments {
+namespace {
+
+using Values = TournamentsWidgetController::TemplateValues;
+
+const Values RowsWidget{false, false, LeaderboardType::None};
+const Values MiniWidget{true, true, LeaderboardType::total_score};
+const Engine::Color CardColor{1, 1, 1, 1};
+const Engine::Color RetryColor{0.0f, 0.48f, 1.0f, 1};
+
+class WidgetScreensTest : public Testing::WidgetFixture {
+protected:
+    Engine::Vector2 Centre(const std::string& name) {
+        auto* rect = UI::FindRect(*Widget->GetComponent<TournamentsWidgetController>(), name);
+        EXPECT_NE(rect, nullptr) << name;
+        return rect ? UI::Testing::UiScreen::CentreOf(*rect) : Engine::Vector2{};
+    }
+    // A point in the card's header, left of the see-all button, clear of the title's glyphs.
+    Engine::Vector2 HeaderGap() {
+        auto* header = UI::FindRect(*Widget->GetComponent<TournamentsWidgetController>(), "Header");
+        const auto c = header->GetWorldCorners();
+        return {c[2].x - 120, c[0].y + 4};
+    }
+};
+
+TEST_F(WidgetScreensTest, ThePlaceRowsOnAPhone) {
+    auto tournament = Tournament(30, 8);
+    SetPlayerPlace(*tournament, 5);
+    MakeWidget(RowsWidget).Show();
+    Screen->Frames(2);
+    auto shot = Shot("tournaments-widget-rows-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    const auto safe = Engine::Screen::SafeArea();
+    UI::Testing::ExpectPixel(*shot, safe, HeaderGap(), CardColor, "the card");
+    auto* badge = UI::FindDeep(Part("Row1")->GetTransform(), "Badge");
+    ASSERT_NE(badge, nullptr);
+    const auto b = static_cast<Engine::UI::RectTransform*>(badge)->GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, safe, {b[0].x + 2, b[0].y + 2}, WidgetPositionIndicator::DefaultAscColor,
+                             "three places won");
+    const auto root = UI::FindRect(*Widget->GetComponent<TournamentsWidgetController>(), "Root")->GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, safe, {root[0].x + 20, root[0].y - 10}, Backdrop, "below the card");
+    EXPECT_EQ(Label("Row1", "Position")->GetText(), "6");
+    EXPECT_EQ(Label("Row2", "Position")->GetText(), "6");
+}
+
+TEST_F(WidgetScreensTest, TheMiniLeaderboardOnATablet) {
+    MakeScreen("tablet-landscape");
+    Tournament(30, 12);
+    MakeWidget(MiniWidget).Show();
+    Screen->Frames(2);
+    auto shot = Shot("tournaments-widget-mini-tablet-landscape");
+    ASSERT_NE(shot, nullptr);
+    const auto safe = Engine::Screen::SafeArea();
+    UI::Testing::ExpectPixel(*shot, safe, HeaderGap(), CardColor, "the card");
+    auto& view = *Widget->GetComponent<TournamentsWidgetController>()->AnimationFace()->Leaderboard();
+    auto* player = UI::FindRect(*view.List(), "Row12");
+    ASSERT_NE(player, nullptr);
+    const auto p = player->GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, safe, {(p[0].x + p[2].x) / 2 + 30, p[0].y + 6}, LeaderboardRowColors{}.player,
+                             "the player's row");
+    UI::Testing::ExpectPixel(*shot, safe, {(p[0].x + p[2].x) / 2 + 30, p[2].y + 6}, LeaderboardRowColors{}.row,
+                             "the row above");
+}
+
+TEST_F(WidgetScreensTest, TheMoveOfThePlayersRowOnAPhone) {
+    Tournament(30, 3, 0, true, true, 7);
+    auto& widget = MakeWidget(MiniWidget);
+    widget.Show();
+    widget.TryPlayAnimation();
+    Frames(0.6f);
+    auto shot = Shot("tournaments-widget-move-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    auto& view = *widget.AnimationFace()->Leaderboard();
+    ASSERT_NE(view.FloatingCopy(), nullptr);
+    const auto c = static_cast<Engine::UI::RectTransform&>(view.FloatingCopy()->GetTransform()).GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {(c[0].x + c[2].x) / 2 + 30, c[0].y + 6},
+                             LeaderboardRowColors{}.player, "the moving row");
+    Frames(1.0f);
+}
+
+TEST_F(WidgetScreensTest, CalibrationInArabicAndOfflineOnAPhone) {
+    UseLanguage("ar");
+    Tournament(30, 3, 2);
+    MakeWidget(RowsWidget).Show();
+    Screen->Frames(2);
+    auto shot = Shot("tournaments-widget-calibration-ar-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    const auto safe = Engine::Screen::SafeArea();
+    UI::Testing::ExpectPixel(*shot, safe, HeaderGap(), CardColor, "the card");
+    const auto text = Label("CalibrationText")->GetText();
+    EXPECT_NE(text.find('2'), std::string::npos) << text;
+    EXPECT_EQ(text.find("c_desc_h"), std::string::npos) << text;
+    EXPECT_TRUE(Label("CalibrationText")->Settings().rightToLeft);
+
+    UseLanguage("en");
+    SetOnline(false);
+    Tournament(30, 3);
+    MakeWidget(MiniWidget).Show();
+    Screen->Frames(2);
+    shot = Shot("tournaments-widget-offline-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    const auto retry =
+        UI::FindRect(*Widget->GetComponent<TournamentsWidgetController>(), "RetryButton")->GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, safe, {retry[0].x + 3, retry[0].y + 3}, RetryColor, "the retry button");
+    EXPECT_EQ(Label("RetryButton", "Label")->GetText(), Language->GetValueByKey("tournaments_win_screen_retry_button"));
+}
+
+}  // namespace
+}  // namespace Quillfern::Tournaments
