@@ -33,6 +33,16 @@ bool NotificationClock::IsAfter(const Engine::DateTime& t, int hour, int minute)
     return CompareTimeOfDay(t, hour, minute) > 0;
 }
 
+std::optional<Engine::DateTime> NotificationClock::HourAhead(const Engine::DateTime& now, int hourOffset,
+                                                             int minuteOffset, int minHour, int minMinute, int maxHour,
+                                                             int maxMinute) {
+    auto moment = At(now, now.Hour() + hourOffset, now.Minute() + minuteOffset);
+    if (!IsSameDay(moment, now)) return std::nullopt;
+    if (IsBefore(moment, minHour, minMinute)) moment = At(now, minHour, minMinute);
+    if (moment <= now || IsAfter(moment, maxHour, maxMinute)) return std::nullopt;
+    return moment;
+}
+
 std::uint32_t NotificationClock::ToUnixSeconds(const Engine::DateTime& t) {
     return Extensions::SystemDateTimeUnixExt::ToUnixTimestamp(t);
 }

@@ -33,6 +33,12 @@ struct NotificationClock {
     [[nodiscard]] static bool IsSameDay(const Engine::DateTime& a, const Engine::DateTime& b) {
         return a.Date() == b.Date();
     }
+    // The start-day reminder's moment: now plus the offset with the seconds
+    // dropped, moved up to the earliest time of day; none when that falls on
+    // another day or after the latest time of day.
+    [[nodiscard]] static std::optional<Engine::DateTime> HourAhead(const Engine::DateTime& now, int hourOffset,
+                                                                   int minuteOffset, int minHour, int minMinute,
+                                                                   int maxHour, int maxMinute);
     // The unix seconds of the clock value (what the game turns back into
     // the same clock value).
     [[nodiscard]] static std::uint32_t ToUnixSeconds(const Engine::DateTime& t);

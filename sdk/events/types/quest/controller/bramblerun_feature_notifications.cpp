@@ -17,20 +17,14 @@ struct Kind {
     const char* TextKey;
 };
 
-Kind KindOf(BramblerunFeatureNotifications::Priority priority) {
-    switch (priority) {
-        case BramblerunFeatureNotifications::Priority::Start:
-            return {BramblerunFeatureNotifications::StartId, "um_bramble_notiffication_1d_title",
-                    "um_bramble_notiffication_1d_body"};
-        case BramblerunFeatureNotifications::Priority::DayLast:
-            return {BramblerunFeatureNotifications::DayLastId, "um_bramble_notiffication_1l_title",
-                    "um_bramble_notiffication_1l_body"};
-        case BramblerunFeatureNotifications::Priority::NextTry:
-            break;
-    }
-    return {BramblerunFeatureNotifications::NextTryId, "um_bramble_notiffication_next_try_title",
-            "um_bramble_notiffication_next_try_body"};
-}
+// By priority, in the order of the enumeration.
+constexpr Kind Kinds[] = {
+    {BramblerunFeatureNotifications::StartId, "um_bramble_notiffication_1d_title", "um_bramble_notiffication_1d_body"},
+    {BramblerunFeatureNotifications::DayLastId, "um_bramble_notiffication_1l_title",
+     "um_bramble_notiffication_1l_body"},
+    {BramblerunFeatureNotifications::NextTryId, "um_bramble_notiffication_next_try_title",
+     "um_bramble_notiffication_next_try_body"},
+};
 
 }  // namespace
 
@@ -63,14 +57,10 @@ void BramblerunFeatureNotifications::TryStart(BramblerunEvent& event, const Time
     const auto day = times.Start.Date();
     if (!NotificationClock::IsSameDay(day, times.Now)) return;
     if (!days.CanTake(day, static_cast<int>(Priority::Start))) return;
-    auto t =
-        NotificationClock::At(day, times.Now.Hour() + N::StartHourOffset, times.Now.Minute() + N::StartMinuteOffset);
-    if (!NotificationClock::IsSameDay(t, times.Now)) return;
-    if (NotificationClock::IsBefore(t, N::StartMinHour, N::StartMinMinute)) {
-        t = NotificationClock::At(day, N::StartMinHour, N::StartMinMinute);
-    }
-    if (t <= times.Now || NotificationClock::IsAfter(t, N::StartMaxHour, N::StartMaxMinute)) return;
-    Add(event, Priority::Start, day, t, days);
+    const auto t = NotificationClock::HourAhead(times.Now, N::StartHourOffset, N::StartMinuteOffset, N::StartMinHour,
+                                                N::StartMinMinute, N::StartMaxHour, N::StartMaxMinute);
+    if (!t) return;
+    Add(event, Priority::Start, day, *t, days);
 }
 
 void BramblerunFeatureNotifications::TryDayLast(BramblerunEvent& event, const Times& times,
@@ -107,7 +97,7 @@ void BramblerunFeatureNotifications::TryNextTry(BramblerunEvent& event, const Ti
 void BramblerunFeatureNotifications::Add(BramblerunEvent& event, Priority priority, const Engine::DateTime& day,
                                          const Engine::DateTime& fireTime,
                                          Core::CommonEventNotificationsDayTable& days) {
-    const auto kind = KindOf(priority);
+    const auto& kind = Kinds[static_cast<int>(priority)];
     auto [title, text] = _controller.Localization.GetNotification(kind.TitleKey, kind.TextKey, event.EventId());
     // A reminder without its texts would show the player a blank notification.
     if (!title || !text) return;
