@@ -23,6 +23,13 @@
 
 namespace Quillfern::Events::Core {
 
+// One kind of reminder: its notification id and the keys of its texts.
+struct NotificationKindTexts {
+    const char* Id;
+    const char* TitleKey;
+    const char* TextKey;
+};
+
 struct NotificationClock {
     // `day`'s date at hour:minute:00.
     [[nodiscard]] static Engine::DateTime At(const Engine::DateTime& day, int hour, int minute);

@@ -14,14 +14,8 @@ using Events::Core::NotificationClock;
 using Kind = PreparationEventFeatureNotifications::Kind;
 using Clock = PreparationEventFeatureNotifications::Clock;
 
-struct KindTexts {
-    const char* Id;
-    const char* TitleKey;
-    const char* TextKey;
-};
-
 // By kind, in the order of the enumeration.
-constexpr KindTexts KindsTexts[] = {
+constexpr Events::Core::NotificationKindTexts KindsTexts[] = {
     {"holiday_notiffication_start_", "um_holiday_notiffication_1day_title", "um_holiday_notiffication_1day_body"},
     {"holiday_notiffication_1dayleft_", "um_holiday_notiffication_1left_title", "um_holiday_notiffication_1left_body"},
     {"holiday_notiffication_day_2_", "um_holiday_notiffication_2day_title", "um_holiday_notiffication_2day_body"},

@@ -11,14 +11,8 @@ namespace {
 using Core::NotificationClock;
 using N = Constants::Notifications;
 
-struct Kind {
-    const char* Id;
-    const char* TitleKey;
-    const char* TextKey;
-};
-
 // By priority, in the order of the enumeration.
-constexpr Kind Kinds[] = {
+constexpr Core::NotificationKindTexts Kinds[] = {
     {BramblerunFeatureNotifications::StartId, "um_bramble_notiffication_1d_title", "um_bramble_notiffication_1d_body"},
     {BramblerunFeatureNotifications::DayLastId, "um_bramble_notiffication_1l_title",
      "um_bramble_notiffication_1l_body"},
