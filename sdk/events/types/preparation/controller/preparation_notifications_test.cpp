@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -35,14 +36,17 @@ protected:
         Language.reset();
     }
     // The events, configured and played from 2026-12-01 10:00.
-    void Launch(const std::vector<EventServiceEvent>& events) {
+    // Events listed in `withoutTexts` get none of their own texts.
+    void Launch(const std::vector<EventServiceEvent>& events, const std::vector<std::uint32_t>& withoutTexts = {}) {
         Language = Localization::Testing::PackagedLanguage("en");
         Clock.Jump(-2 * 3600.0);
         Service.SetEvents(events);
         Start();
         for (const auto& e : events) {
             ASSERT_TRUE(PumpUntil([this, &e] { return Playing(e.EventId); })) << e.EventId;
-            AddEventTexts(e.EventId, {{"en", Texts}});
+            if (std::find(withoutTexts.begin(), withoutTexts.end(), e.EventId) == withoutTexts.end()) {
+                AddEventTexts(e.EventId, {{"en", Texts}});
+            }
         }
     }
     void At(int month, int day, int hour, int minute) {
@@ -127,6 +131,13 @@ TEST_F(PreparationNotificationsTest, OneReminderPerDayTheLowerPriorityWinningAnd
     Launch({Configured(7, 10 * Day), Configured(8, 5 * Day)});
     EXPECT_EQ(Reminders(), (std::vector<std::string>{"7 Start 12-01 11:00", "7 Last 12-10 17:58", "7 Day2 12-02 17:58",
                                                      "7 Left3 12-07 17:58", "8 Last 12-05 17:58"}));
+}
+
+TEST_F(PreparationNotificationsTest, AnEventWithoutItsTextsAsksForNoBlankReminderAndLeavesItsDaysFree) {
+    // Event 7 has no texts; event 8's reminders take the days 7 would have held.
+    Launch({Configured(7, 10 * Day), Configured(8, 10 * Day)}, {7});
+    EXPECT_EQ(Reminders(), (std::vector<std::string>{"8 Start 12-01 11:00", "8 Last 12-10 17:58", "8 Day2 12-02 17:58",
+                                                     "8 Left3 12-07 17:58", "8 Left5 12-05 17:58"}));
 }
 
 }  // namespace
