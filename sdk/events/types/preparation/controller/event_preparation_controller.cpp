@@ -25,6 +25,7 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
       Processor(localStorage, *this),
       DeepLink(std::make_shared<SubControllerDeepLink>(*this)),
       AnyLevels(std::make_shared<PreparationEventFeatureAnyLevels>(*this)),
+      Notifications(std::make_shared<PreparationEventFeatureNotifications>(*this)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
       _storage(localStorage),
@@ -79,6 +80,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
                   &SoundsController);
     AddFeature<Events::Core::IEventTypeFeatureDeeplink>(DeepLink);
     AddFeature<Events::Core::IEventTypeFeatureAnyLevels>(AnyLevels);
+    AddFeature<Events::Core::IEventTypeFeatureNotifications>(Notifications);
     Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }

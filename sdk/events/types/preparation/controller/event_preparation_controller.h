@@ -15,6 +15,7 @@
 #include "sdk/events/core/event/event_type_controller_base.h"
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
 #include "sdk/events/types/preparation/controller/preparation_event_feature_any_levels.h"
+#include "sdk/events/types/preparation/controller/preparation_event_feature_notifications.h"
 #include "sdk/events/types/preparation/controller/sub_controller_deep_link.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
@@ -90,6 +91,7 @@ public:
     // The deep-link feature, registered with the framework at initialization.
     std::shared_ptr<SubControllerDeepLink> DeepLink;
     std::shared_ptr<PreparationEventFeatureAnyLevels> AnyLevels;
+    std::shared_ptr<PreparationEventFeatureNotifications> Notifications;
 
 protected:
     [[nodiscard]] std::string ModuleDirectory() const override;

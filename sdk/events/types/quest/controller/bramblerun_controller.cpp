@@ -7,6 +7,8 @@
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -23,6 +25,10 @@ BramblerunController::BramblerunController(BramblerunControllerInitializationDat
       Banner(*this),
       Ui(*this, initializationData.Settings == nullptr || initializationData.Settings->UseOpenFade),
       Levels(*this),
+      Notifications(std::make_shared<BramblerunFeatureNotifications>(*this)),
+      Deeplink(std::make_shared<BramblerunFeatureDeeplink>(*this)),
+      AnyLevels(std::make_shared<BramblerunFeatureAnyLevels>(*this, initializationData.CountedGameModes)),
+      PreWinScreenAnimation(std::make_shared<BramblerunFeaturePreWinScreenAnimation>(*this)),
       _initializationData(std::move(initializationData)) {
     InstanceSlot() = this;
 }
@@ -55,6 +61,14 @@ bool BramblerunController::CheckIsEnabled() {
 
 void BramblerunController::OnInitialize(bool& needClearConfig) {
     needClearConfig = false;
+    Ui.Initialize(dynamic_cast<Core::SubControllerUi*>(CoreInitializationData().Ui),
+                  dynamic_cast<Core::SubControllerThemes*>(CoreInitializationData().Themes));
+    AddFeature<Core::IEventTypeFeatureNotifications>(Notifications);
+    AddFeature<Core::IEventTypeFeatureDeeplink>(Deeplink);
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(AnyLevels);
+    if (_initializationData.ShowPreWinAnimation) {
+        AddFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(PreWinScreenAnimation);
+    }
     Localization.Initialize(dynamic_cast<Core::SubControllerLocalization*>(CoreInitializationData().Localization));
     Sounds.Initialize(_initializationData.Settings != nullptr ? _initializationData.Settings->ClickSoundId : "");
     _commonData.Initialize(LocalStorage(), ModuleFolder(), needClearConfig);

@@ -20,6 +20,9 @@
 #include "sdk/events/core/rewards/sub_controller_rewards.h"
 #include "sdk/events/core/start_conditions/sub_controller_start_conditions.h"
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
+#include "sdk/events/types/quest/controller/bramblerun_feature_any_levels.h"
+#include "sdk/events/types/quest/controller/bramblerun_feature_deeplink.h"
+#include "sdk/events/types/quest/controller/bramblerun_feature_notifications.h"
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 #include "sdk/events/types/quest/controller/sub_controller_processor.h"
 #include "sdk/events/types/quest/texts/sub_controller_localization.h"
@@ -108,6 +111,12 @@ public:
     SubControllerLevels Levels;
     SubControllerLocalization Localization;
     SubControllerSounds Sounds;
+    // The features registered at initialization (the pre-win one only when
+    // the initialization data asks for it).
+    std::shared_ptr<BramblerunFeatureNotifications> Notifications;
+    std::shared_ptr<BramblerunFeatureDeeplink> Deeplink;
+    std::shared_ptr<BramblerunFeatureAnyLevels> AnyLevels;
+    std::shared_ptr<BramblerunFeaturePreWinScreenAnimation> PreWinScreenAnimation;
 
 protected:
     std::string ModuleDirectory() const override { return Constants::Path::ModuleDirectory; }

@@ -149,7 +149,7 @@ void BramblerunEventStateController::TryLaunch() {
     _controller.Processor.InvokeLaunched(_ev.EventId(), _ev.GetSegment());
     _controller.Banner.RequestShowBanner(_ev.EventId(), _ev.StartDate());
     _ev.SetCanShowFullUi();
-    _controller.Ui.RequestShowPopup(_controller);
+    _controller.Ui.RequestShowPopup();
 }
 
 void BramblerunEventStateController::OnFinishReached(BramblerunFinishReason reason) {
@@ -179,7 +179,7 @@ void BramblerunEventStateController::OnFinishReached(BramblerunFinishReason reas
     }
     RaiseStateChanged();
     if (_ev.IsCanShowFullUi()) {
-        _controller.Ui.RequestShowPopup(_controller);
+        _controller.Ui.RequestShowPopup();
     } else {
         FinishEventWithoutPackages();
     }

@@ -2,7 +2,6 @@
 
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
-#include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -34,17 +33,6 @@ void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
     _hide.Raise(Constants::Common::EventTypeId, eventId);
-}
-
-std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
-    return _controller.Localization.GetTitle(eventId).value_or("");
-}
-
-void SubControllerUi::RequestShowPopup(const BramblerunController& controller) const {
-    ++_showPopupRequests;
-    if (const auto* ui = dynamic_cast<const Core::SubControllerUi*>(controller.CoreInitializationData().Ui)) {
-        ui->RequestShowPopup();
-    }
 }
 
 std::optional<std::vector<std::uint8_t>> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,

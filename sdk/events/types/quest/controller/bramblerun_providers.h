@@ -4,8 +4,7 @@
 // and hide the banners of launched events and lists those still to be
 // shown; the levels provider builds the play request of an event's next
 // level and turns the results of a sequence event's own levels into its
-// progress. The UI provider gives the event's title and opens nothing yet; it
-// relays the show-popup request to the framework's UI.
+// progress. The UI provider is in sub_controller_ui.h.
 
 #include <any>
 #include <cstdint>
@@ -17,6 +16,7 @@
 
 #include "engine/core/vector.h"
 #include "sdk/events/core/event/i_event_type_providers.h"
+#include "sdk/events/types/quest/controller/sub_controller_ui.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -41,32 +41,6 @@ private:
     BramblerunController& _controller;
     Core::BannerShowRequestDelegate _show;
     Core::BannerHideRequestDelegate _hide;
-};
-
-class SubControllerUi final : public Core::IEventTypeProviderUi {
-public:
-    SubControllerUi(BramblerunController& controller, bool useOpenFade)
-        : _controller(controller), _useOpenFade(useOpenFade) {}
-    [[nodiscard]] bool UseOpenFade() const { return _useOpenFade; }
-
-    // The event's "um_bramble_title"; empty when its texts lack it.
-    std::string GetEventTitle(std::uint32_t eventId) override;
-    std::shared_ptr<Core::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
-    std::shared_ptr<Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
-    bool TryShowPopup(std::function<void()>) override { return false; }
-    using Core::IEventTypeProviderUi::OpenEventScreen;
-    bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
-
-    // Asks the framework's UI to let the game ask for start-screen popups
-    // (nothing when the framework's UI is not the type's).
-    void RequestShowPopup(const BramblerunController& controller) const;
-    // How often the show-popup request was raised.
-    [[nodiscard]] int ShowPopupRequests() const { return _showPopupRequests; }
-
-private:
-    BramblerunController& _controller;
-    bool _useOpenFade;
-    mutable int _showPopupRequests = 0;
 };
 
 class SubControllerLevels final : public Core::IEventTypeProviderLevels {

@@ -24,6 +24,17 @@ struct Config {
     static constexpr std::uint32_t LevelsCountMin = 3;
 };
 
+// Clock times of the local reminders (local clock values).
+struct Notifications {
+    static constexpr int StartHourOffset = 1, StartMinuteOffset = 0;
+    static constexpr int StartMinHour = 8, StartMinMinute = 30;
+    static constexpr int StartMaxHour = 20, StartMaxMinute = 58;
+    static constexpr int LastDayHour = 10, LastDayMinute = 30;
+    static constexpr int NextTryHourOffset = 0, NextTryMinuteOffset = 1;
+    static constexpr int NextTryMinHour = 8, NextTryMinMinute = 30;
+    static constexpr int NextTryMaxHour = 20, NextTryMaxMinute = 58;
+};
+
 struct Path {
     static constexpr const char* ModuleDirectory = "com.quillfern.events.bramblerun";
     static constexpr const char* CommonDataPath = "common_data";

@@ -1,0 +1,139 @@
+#pragma once
+// SubControllerUi: the quest type's UI provider for the framework and the
+// one place through which the quest opens its windows. Every window goes
+// through the framework's UI sub-controller (its window manager, popup
+// sorting, loading screen and alerts); the event screen itself opens
+// through the screen module's IBramblerunEventScreens.
+//
+// - The event screen: from the banner, the win-screen widget, a deep link,
+//   the framework or before the win screen. An event that finished other
+//   than complete cannot open it (the pre-win path aside); from the win
+//   screen it opens only while the event's screen opener allows a try. The
+//   opener shows the screen at once when the event can show its full UI,
+//   else the loading screen while its packages download, else an alert.
+// - The event's title, and the win-screen and action-sheet colours from the
+//   event's theme; missing colours are reported and give no data.
+//
+// Every answer is false or none for an event id without a live instance.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "sdk/events/core/analytics/analytics_types.h"
+#include "sdk/events/core/event/i_event_type_providers.h"
+#include "sdk/events/types/quest/controller/bramblerun_event_screens.h"
+#include "sdk/events/types/quest/ui/bramblerun_bundle_assets.h"
+#include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
+
+namespace Quillfern::Events::Core {
+class SubControllerUi;
+class SubControllerThemes;
+}  // namespace Quillfern::Events::Core
+
+namespace Quillfern::UI {
+class IWindowsManager;
+}
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quillfern::Ui::Widgets {
+struct QuillWidgetId;
+}
+
+namespace Quillfern::Events::Bramblerun {
+
+class BramblerunController;
+class BramblerunEvent;
+class BramblerunEventScreenOpener;
+
+class SubControllerUi final : public Core::IEventTypeProviderUi {
+public:
+    static constexpr const char* PlacementBanner = "g_event_banner_active";
+    static constexpr const char* PlacementWinScreen = "g_event_winscreen";
+    static constexpr const char* PlacementPreWin = "ge_screen";
+    static constexpr const char* PlacementReminder = "g_event_reminder";
+
+    SubControllerUi(BramblerunController& controller, bool useOpenFade);
+    ~SubControllerUi() override;
+    SubControllerUi(const SubControllerUi&) = delete;
+    SubControllerUi& operator=(const SubControllerUi&) = delete;
+
+    // The framework's UI sub-controller and themes (either may be null).
+    void Initialize(Core::SubControllerUi* ui, Core::SubControllerThemes* themes = nullptr);
+    // The screen module's event screens (null: the event screen opens nowhere).
+    void SetEventScreens(IBramblerunEventScreens* screens) { _screens = screens; }
+    [[nodiscard]] bool UseOpenFade() const { return _withFade; }
+
+    bool IsOpenFromWinScreen = false;
+    bool IsPreWinScreen = false;
+
+    // ---- IEventTypeProviderUi ---------------------------------------------------------------
+    // "um_bramble_title"; empty before the event can show its full UI.
+    std::string GetEventTitle(std::uint32_t eventId) override;
+    std::shared_ptr<Core::EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+    std::shared_ptr<Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
+    // At most one quest popup per request; none of the event's popup steps
+    // is built yet, so this answers false.
+    bool TryShowPopup(std::function<void()> onClosed) override;
+    bool TryShowPopupOnWinScreen(std::function<void()> onClosed) override;
+    using Core::IEventTypeProviderUi::OpenEventScreen;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+
+    // ---- the event screen -----------------------------------------------------------------
+    bool TryOpenEventScreenFromBanner(const std::shared_ptr<BramblerunEvent>& event);
+    bool TryOpenEventScreenFromWidget(const std::shared_ptr<BramblerunEvent>& event);
+    bool TryOpenEventScreen(const std::shared_ptr<BramblerunEvent>& event, bool fromWinScreen,
+                            const std::string& placement);
+    // Before the win screen: straight to the screen, without the opener.
+    bool TryOpenEventScreenFromPreWin(const std::shared_ptr<BramblerunEvent>& event, std::function<void()> onDone);
+    bool OpenEventScreenInternal(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                 std::function<void()> onAnimationDone = nullptr);
+    bool OpenLoadingScreenInternal(BramblerunEvent& event, std::function<void()> onClosed);
+    bool ShowAlertPopupInternal(BramblerunEvent& event, Core::EventsAlertPopupType type, std::function<void()> first,
+                                std::function<void()> second, const std::string& placement, bool useBack);
+    void CloseEventScreen();
+
+    // ---- the framework's UI, for the quest's parts ------------------------------------------
+    [[nodiscard]] UI::IWindowsManager* GetWindowsManager() const;
+    void SetCurrent(const BramblerunEvent& event);
+    void OpenStartScreen();
+    void ReturnToWinScreen();
+    // Raises the framework's show-popup request (counted even when the
+    // framework's UI is not there).
+    void RequestShowPopup() const;
+    [[nodiscard]] int ShowPopupRequests() const { return _showPopupRequests; }
+    void OnTerminateWidgetRequest(const Ui::Widgets::QuillWidgetId& widgetId) const;
+    [[nodiscard]] std::uint32_t GetSystemId() const;
+    [[nodiscard]] std::shared_ptr<Engine::GameObject> GetBaseWidgetTemplate() const;
+    [[nodiscard]] std::shared_ptr<Engine::GameObject> GetPromoWidgetContentTemplate() const;
+    // (override on, sorting index) of event popups; (false, 0) without the framework's UI.
+    [[nodiscard]] std::pair<bool, int> GetOverrideSettings() const;
+    // The index record of the event's resources package (its Bundle); null
+    // without the package or the record.
+    [[nodiscard]] std::shared_ptr<BramblerunEventBundleData> GetBundle(const BramblerunEvent& event) const;
+
+private:
+    [[nodiscard]] std::shared_ptr<BramblerunEvent> Find(std::uint32_t eventId) const;
+    BramblerunEventScreenOpener& Opener(const std::shared_ptr<BramblerunEvent>& event);
+    void SoundClick() const;
+    [[nodiscard]] BramblerunColorLookup ColorLookup(std::uint32_t eventId) const;
+    // Reports missing colours against the event's resources package.
+    void ReportMissingColors(const BramblerunEvent& event, const std::string& message) const;
+
+    BramblerunController& _controller;
+    bool _withFade;
+    Core::SubControllerUi* _ui = nullptr;
+    Core::SubControllerThemes* _themes = nullptr;
+    IBramblerunEventScreens* _screens = nullptr;
+    std::map<std::uint32_t, std::unique_ptr<BramblerunEventScreenOpener>> _openers;
+    mutable int _showPopupRequests = 0;
+};
+
+}  // namespace Quillfern::Events::Bramblerun
