@@ -68,19 +68,21 @@ Engine::UI::Button& TextButtonAt(GameObject& parent, const std::string& name, co
 }
 
 Engine::UI::Toggle& ToggleButtonAt(GameObject& parent, const std::string& name, const std::string& text, float x,
-                                   float y, float width, float height) {
+                                   float y, float width, float height, float fontSize) {
     auto& o = Box(parent, name, x, y, width, height);
     Paint(o, EditorColors::Bar);
     auto label = Engine::UI::RectTransform::Create("Label", &o.GetTransform());
     RectOf(*label).SetAnchors({0, 0}, {1, 1});
     RectOf(*label).SetSizeDelta({0, 0});
-    Caption(*label, text, 14, EditorColors::Light, true);
+    Caption(*label, text, fontSize, EditorColors::Light, true);
     auto& bar = Box(o, "On", 0, height - 4, width, 4);
     auto image = bar.AddComponent<Engine::UI::Image>();
     image->SetColor(EditorColors::Mark);
     image->raycastTarget = false;
     auto toggle = o.AddComponent<Engine::UI::Toggle>();
     toggle->graphic = image;
+    // A toggle made awake showed its state before it had its graphic.
+    image->CrossFadeAlpha(0, 0, true);
     return *toggle;
 }
 
@@ -106,6 +108,7 @@ Engine::UI::Toggle& CheckBox(GameObject& parent, const std::string& name, const 
     check.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Accent);
     auto toggle = o.AddComponent<Engine::UI::Toggle>();
     toggle->graphic = check.GetComponent<Engine::UI::Image>();
+    toggle->graphic->CrossFadeAlpha(0, 0, true);
     if (!text.empty()) {
         auto& label = Box(o, "Label", 30, 0, width - 30, EditorRowHeight);
         Caption(label, text, 14, EditorColors::Ink);
@@ -140,6 +143,8 @@ void RelinkParts(GameObject& root) {
         auto* own = Engine::FindPartObject(*toggle, "Check");
         if (!own) own = Engine::FindPartObject(*toggle, "On");
         if (own) toggle->graphic = own->GetComponent<Engine::UI::Image>();
+        // The copy's wake showed its state on the original's part: show it on its own.
+        if (toggle->graphic) toggle->graphic->CrossFadeAlpha(toggle->IsOn() ? 1.0f : 0.0f, 0, true);
     }
     for (auto& field : root.GetComponentsInChildren<Engine::UI::InputField>(Engine::IncludeInactive::Yes)) {
         if (auto* text = Engine::FindPartObject(*field, "Text"))
@@ -156,8 +161,8 @@ GuiRuleValue& RuleValueIn(GameObject& parent) {
     auto& o = Box(parent, "RuleValue", 0, 0, 200, EditorRowHeight);
     o.SetActive(false);
     auto widget = o.AddComponent<GuiRuleValue>();
-    widget->_yesToggle = &CheckBox(o, "Yes", "Yes", 0, 0, 80);
-    widget->_noToggle = &CheckBox(o, "No", "No", 90, 0, 80);
+    widget->_yesToggle = &CheckBox(o, "Yes", "Yes", 0, 0, 76);
+    widget->_noToggle = &CheckBox(o, "No", "No", 80, 0, 76);
     o.SetActive(true);
     return *widget;
 }

@@ -48,7 +48,7 @@ Engine::UI::Button& TextButtonAt(Engine::GameObject& parent, const std::string& 
 // A toggle that looks like a button with a label ("Label") and a bar along
 // its bottom edge ("On") while it is on.
 Engine::UI::Toggle& ToggleButtonAt(Engine::GameObject& parent, const std::string& name, const std::string& text,
-                                   float x, float y, float width, float height);
+                                   float x, float y, float width, float height, float fontSize = 14);
 // A row `index` of a page: the label on the left third, the control's
 // room ("Value") on the rest.
 Engine::GameObject& RowAt(Engine::GameObject& page, const std::string& name, const std::string& label, int index,

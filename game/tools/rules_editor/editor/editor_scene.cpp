@@ -184,17 +184,17 @@ std::shared_ptr<GameEditorColumnView> ColumnViewTemplate() {
     auto object = GameObject::Create("ColumnView");
     object->SetActive(false);
     object->AddComponent<Engine::SpriteRenderer>()->SetSortingOrder(1);
-    object->AddComponent<Engine::BoxCollider2D>()->SetSize({1.4f, 1.9f});
+    object->AddComponent<Engine::BoxCollider2D>()->SetSize({1.0f, 1.4f});
     auto selected = GameObject::Create("Selected", &object->GetTransform());
     auto mark = selected->AddComponent<Engine::SpriteRenderer>();
-    mark->SetSprite(Sign({1, 0.85f, 0.2f, 1}, 80, 105));
+    mark->SetSprite(Sign({1, 0.85f, 0.2f, 1}, 58, 78));
     selected->SetActive(false);
     auto view = object->AddComponent<GameEditorColumnView>();
     view->_skin = [](Core::ColumnType type) {
-        static const auto foundation = Sign({0.3f, 0.55f, 0.85f, 1}, 70, 95);
-        static const auto tableau = Sign({0.92f, 0.92f, 0.88f, 1}, 70, 95);
-        static const auto waste = Sign({0.75f, 0.35f, 0.3f, 1}, 70, 95);
-        static const auto freeCell = Sign({0.55f, 0.75f, 0.45f, 1}, 70, 95);
+        static const auto foundation = Sign({0.3f, 0.55f, 0.85f, 1}, 50, 70);
+        static const auto tableau = Sign({0.92f, 0.92f, 0.88f, 1}, 50, 70);
+        static const auto waste = Sign({0.75f, 0.35f, 0.3f, 1}, 50, 70);
+        static const auto freeCell = Sign({0.55f, 0.75f, 0.45f, 1}, 50, 70);
         switch (type) {
             case Core::ColumnType::Foundation:
                 return foundation;

@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/tools/rules_editor/editor/editor_controls.h"
 #include "game/tools/rules_editor/rule_set_files.h"
 
 namespace Harrowdeck::Tools {
@@ -39,6 +40,7 @@ bool FilenameViewController::IsPlainName(const std::string& name) {
 }
 
 void FilenameViewController::OnInit() {
+    RelinkParts(GetGameObject());
     _filenameField = Engine::FindPart<Engine::UI::InputField>(*this, "FilenameField");
     _okButton = Engine::FindPart<Engine::UI::Button>(*this, "OkButton");
     _cancelButton = Engine::FindPart<Engine::UI::Button>(*this, "CancelButton");
@@ -72,6 +74,7 @@ void FilenameViewController::OnCancel() {
 }
 
 void OpenFileViewController::OnInit() {
+    RelinkParts(GetGameObject());
     // The item template sleeps on the hidden "Shelf", so its copies carry no
     // handlers; the copies go into "List".
     auto* item = Engine::FindPart<KnownButton>(*this, "Item");

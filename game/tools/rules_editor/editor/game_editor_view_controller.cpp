@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/tools/rules_editor/editor/editor_controls.h"
 #include "game/tools/rules_editor/editor/file_dialogs.h"
 #include "game/tools/rules_editor/editor/game_editor_controller.h"
 #include "game/tools/rules_editor/editor/game_editor_tabs.h"
@@ -14,6 +15,8 @@
 namespace Harrowdeck::Tools {
 
 void GameEditorViewController::OnInit() {
+    // The window is a copy of its template: its controls point at their own parts again.
+    RelinkParts(GetGameObject());
     _openButton = Engine::FindPart<Engine::UI::Button>(*this, "OpenButton");
     _newButton = Engine::FindPart<Engine::UI::Button>(*this, "NewButton");
     _saveButton = Engine::FindPart<Engine::UI::Button>(*this, "SaveButton");

@@ -23,14 +23,14 @@ void GuiCardPosition::Build() {
     if (_startPlaceField) return;
     auto& self = GetGameObject();
     int row = 0;
-    _startPlaceField = &TextField(RowAt(self, "StartPlace", "Start place", row++, 120), "Field", 0, 0, 100);
-    _endPlaceField = &TextField(RowAt(self, "EndPlace", "End place", row++, 120), "Field", 0, 0, 120);
-    _offsetXField = &TextField(RowAt(self, "OffsetX", "Offset X", row++, 120), "Field", 0, 0, 120);
-    _offsetYField = &TextField(RowAt(self, "OffsetY", "Offset Y", row++, 120), "Field", 0, 0, 120);
-    _cardStateRule = &RuleValueIn(RowAt(self, "CardOpened", "Face up", row++, 120));
+    _startPlaceField = &TextField(RowAt(self, "StartPlace", "Start place", row++, 100), "Field", 0, 0, 100);
+    _endPlaceField = &TextField(RowAt(self, "EndPlace", "End place", row++, 100), "Field", 0, 0, 120);
+    _offsetXField = &TextField(RowAt(self, "OffsetX", "Offset X", row++, 100), "Field", 0, 0, 120);
+    _offsetYField = &TextField(RowAt(self, "OffsetY", "Offset Y", row++, 100), "Field", 0, 0, 120);
+    _cardStateRule = &RuleValueIn(RowAt(self, "CardOpened", "Face up", row++, 100));
     _regularOffsetToggle =
-        &CheckBox(RowAt(self, "RegularOffset", "Regular offset", row++, 120), "Toggle", "", 0, 0, 40);
-    _reverseIndicesToggle = &CheckBox(RowAt(self, "Reverse", "Reverse", row++, 120), "Toggle", "", 0, 0, 40);
+        &CheckBox(RowAt(self, "RegularOffset", "Regular offset", row++, 100), "Toggle", "", 0, 0, 40);
+    _reverseIndicesToggle = &CheckBox(RowAt(self, "Reverse", "Reverse", row++, 100), "Toggle", "", 0, 0, 40);
 
     auto place = [this](Engine::UI::InputField* field, int Core::CardPositionRules::*member) {
         field->onEndEdit.Add([this, field, member](const std::string& text) {
@@ -107,13 +107,6 @@ void GuiCardPositionList::Initialize() {
     _listParent = &Box(self, "Rules", 8, 0, 120, 300);
     _group = _listParent->AddComponent<Engine::UI::ToggleGroup>();
     _group->allowSwitchOff = true;
-    // The template stays asleep on a hidden shelf, so its copies carry no handlers.
-    auto& shelf = Box(self, "Shelf", 0, 0, 120, EditorRowHeight);
-    shelf.SetActive(false);
-    auto& item = ToggleButtonAt(shelf, "RuleToggle", "", 0, 0, 120, EditorRowHeight - 4);
-    auto known = item.GetGameObject().AddComponent<KnownToggle>();
-    _poolToggles = std::make_unique<Quillfern::Pool::ComponentPoolExtended<KnownToggle>>(
-        known, &_listParent->GetTransform(), false, false);
     _addButton = &TextButtonAt(self, "AddButton", "Add", 8, 310, 56, EditorRowHeight - 4);
     _removeButton = &TextButtonAt(self, "RemoveButton", "Remove", 68, 310, 60, EditorRowHeight - 4);
     _addButton->onClick.Add([this] { Add(); });
@@ -147,7 +140,7 @@ void GuiCardPositionList::SetCardPositions(Core::ColumnTypeCardPositions* entry)
 
 const std::vector<std::shared_ptr<KnownToggle>>& GuiCardPositionList::Toggles() const {
     static const std::vector<std::shared_ptr<KnownToggle>> none;
-    return _poolToggles ? _poolToggles->Active : none;
+    return _isInitialized ? _shown : none;
 }
 
 Core::CardPositionRules* GuiCardPositionList::RuleOf(const KnownToggle& toggle) const {
@@ -158,9 +151,19 @@ Core::CardPositionRules* GuiCardPositionList::RuleOf(const KnownToggle& toggle) 
 }
 
 std::shared_ptr<KnownToggle> GuiCardPositionList::AddToggle(int index) {
-    auto toggle = _poolToggles->GetObject(true);
-    RelinkParts(toggle->GetGameObject());
-    toggle->Toggle()->SetGroup(_group);
+    // Toggles are made anew rather than copied: a copy would carry the handlers
+    // and parts of its original.
+    std::shared_ptr<KnownToggle> toggle;
+    if (!_spare.empty()) {
+        toggle = _spare.back();
+        _spare.pop_back();
+        toggle->GetGameObject().SetActive(true);
+    } else {
+        auto& made = ToggleButtonAt(*_listParent, "RuleToggle", "", 0, 0, 120, EditorRowHeight - 4);
+        made.SetGroup(_group);
+        toggle = made.GetGameObject().AddComponent<KnownToggle>();
+    }
+    _shown.push_back(toggle);
     toggle->Toggle()->SetIsOnWithoutNotify(false);
     toggle->GetTransform().SetAsLastSibling();
     toggle->SetObject(index);
@@ -173,11 +176,13 @@ std::shared_ptr<KnownToggle> GuiCardPositionList::AddToggle(int index) {
 }
 
 void GuiCardPositionList::Rebuild() {
-    for (const auto& toggle : _poolToggles->Active) {
+    for (const auto& toggle : _shown) {
         toggle->OnValueChanged.Clear();
         toggle->SetIsOn(false);
+        toggle->GetGameObject().SetActive(false);
+        _spare.push_back(toggle);
     }
-    _poolToggles->ReturnToPool(0);
+    _shown.clear();
     _selected = nullptr;
     _guiCardPosition->SetRules(nullptr);
     _guiCardPosition->GetGameObject().SetActive(false);

@@ -83,7 +83,7 @@ private:
     GuiCardPosition* _guiCardPosition = nullptr;
     Engine::UI::Button* _addButton = nullptr;
     Engine::UI::Button* _removeButton = nullptr;
-    std::unique_ptr<Quillfern::Pool::ComponentPoolExtended<KnownToggle>> _poolToggles;
+    std::vector<std::shared_ptr<KnownToggle>> _shown, _spare;
     std::shared_ptr<Engine::UI::ToggleGroup> _group;
     bool _isInitialized = false;
     Core::ColumnTypeCardPositions* _cardPositions = nullptr;

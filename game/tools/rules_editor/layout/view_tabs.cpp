@@ -95,7 +95,7 @@ void CardPlacesGameEditorViewTab::OnInit() {
     // woken toggle would carry its handlers.
     for (std::size_t i = 0; i < Core::HarrowdeckConst::Columns.size(); ++i) {
         auto& toggle =
-            ToggleButtonAt(bar, "ColumnTypeToggle", "", static_cast<float>(i) * 78, 0, 74, EditorRowHeight - 4);
+            ToggleButtonAt(bar, "ColumnTypeToggle", "", static_cast<float>(i) * 78, 0, 74, EditorRowHeight - 4, 12);
         toggle.SetGroup(_group);
         (void)toggle.GetGameObject().AddComponent<KnownToggle>();
     }

@@ -63,7 +63,7 @@ bool DeckSettingsTab::ValidateRules() {
 }
 
 void MatrixTab::OnInit() {
-    _columnTypeMatrix = &ColumnTypeMatrixIn(Box(GetGameObject(), "MatrixArea", 12, 10, 300, 300), 300);
+    _columnTypeMatrix = &ColumnTypeMatrixIn(Box(GetGameObject(), "MatrixArea", 12, 10, 390, 390), 390);
     if (GetGameObject().ActiveInHierarchy()) OnEnable();
 }
 
