@@ -43,6 +43,16 @@ TEST(EditorFlow, AColumnAddedThroughTheTabsIsSavedReopenedAndDealtInTheTestScene
     EXPECT_EQ(screen.controller->Rules()->Tableaux.back().CardStates, (std::vector<std::uint8_t>{0, 0, 1, 1}));
     EXPECT_EQ(screen.window->StatusText()->GetText(), "*");
 
+    // A loaded entry other than 0 or 1 is shown as it is and becomes 1 once edited.
+    screen.controller->Rules()->Tableaux.back().CardStates = {2};
+    screen.controller->SetSelected(nullptr);
+    screen.controller->SetSelected(screen.controller->ColumnViews().back().get());
+    screen.Step();
+    EXPECT_EQ(tableau->CardStatesField()->GetText(), "2");
+    screen.Type(*tableau->CardStatesField(), "");  // focused and left as it is
+    EXPECT_EQ(screen.controller->Rules()->Tableaux.back().CardStates, (std::vector<std::uint8_t>{1}));
+    screen.Type(*tableau->CardStatesField(), "0011");
+
     screen.Click(*screen.Part<Engine::UI::Button>(*screen.window, "SaveButton"));
     EXPECT_FALSE(screen.controller->IsChanged());
     ASSERT_TRUE(std::filesystem::exists(screen.folder.path / "klondike.json"));

@@ -101,6 +101,7 @@ void TableauDataTab::OnInit() {
     _cardStatesField = &TextField(RowAt(GetGameObject(), "CardStates", "Card states", _row++), "Field", 0, 0, 220);
     // Typed characters other than "0" and "1" are dropped as they come.
     _cardStatesField->onValueChanged.Add([this](const std::string& text) {
+        if (_showingStates) return;  // a loaded entry such as 2 is shown as it is
         const auto kept = FilterCardStates(text);
         if (kept != text) _cardStatesField->SetText(kept);
     });
@@ -112,7 +113,9 @@ void TableauDataTab::OnColumnDataUpdateValues(Core::TableauData& record) {
     _autoMoveToggle->SetIsOn(record.IsAutoMoveFullStack);
     std::string text;
     for (const auto state : record.CardStates) text += std::to_string(static_cast<int>(state));
+    _showingStates = true;
     _cardStatesField->SetText(text);
+    _showingStates = false;
 }
 
 void TableauDataTab::OnCardStatesEdited(const std::string& text) {

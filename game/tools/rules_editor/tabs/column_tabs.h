@@ -111,6 +111,7 @@ protected:
     void OnColumnDataUpdateValues(Core::TableauData& record) override;
     Engine::UI::Toggle* _autoMoveToggle = nullptr;
     Engine::UI::InputField* _cardStatesField = nullptr;
+    bool _showingStates = false;
 };
 
 class FreeCellDataTab final : public RankDependedColumnDataTab<Core::FreeCellData> {
