@@ -65,12 +65,12 @@ TEST(EditorScreens, EveryTabAndDialogIsDrawn) {
             screen.Click(*entry.Toggle);
         }
         screen.window->OnNew();
-        screen.Step(3);
+        screen.Step(12);
         EXPECT_TRUE(screen.Shoot("RulesEditor-" + profile + "-FilenameDialog", error)) << error;
         dynamic_cast<FilenameViewController*>(screen.Windows().GetTop())->OnCancel();
         screen.Step(3);
         screen.window->OnOpen();
-        screen.Step(3);
+        screen.Step(12);
         EXPECT_TRUE(screen.Shoot("RulesEditor-" + profile + "-OpenDialog", error)) << error;
     }
 }

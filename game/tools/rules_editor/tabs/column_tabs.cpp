@@ -81,6 +81,12 @@ void FoundationDataTab::OnInit() {
     _ascendToggle->onValueChanged.Add([write](bool on) { write(&Core::FoundationData::IsAscend, on); });
 }
 
+void FoundationDataTab::OnColumnDataUpdateValues(Core::FoundationData& record) {
+    RankDependedColumnDataTab::OnColumnDataUpdateValues(record);
+    _sameSuitToggle->SetIsOn(record.IsSameSuit);
+    _ascendToggle->SetIsOn(record.IsAscend);
+}
+
 std::string TableauDataTab::FilterCardStates(const std::string& text) {
     std::string kept;
     for (const char c : text)

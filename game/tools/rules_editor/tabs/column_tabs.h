@@ -92,6 +92,8 @@ public:
 
 protected:
     void OnInit() override;
+    // The toggles show the selected foundation's values too.
+    void OnColumnDataUpdateValues(Core::FoundationData& record) override;
     Engine::UI::Toggle* _sameSuitToggle = nullptr;
     Engine::UI::Toggle* _ascendToggle = nullptr;
 };

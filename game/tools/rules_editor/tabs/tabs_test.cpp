@@ -73,6 +73,12 @@ TEST(ColumnsTab, CreateDeleteAndTheMarkOfEnoughFoundationRoom) {
     screen.Step();  // the page shown takes pointers from its first frame on
     auto* foundation = dynamic_cast<FoundationDataTab*>(columns->ColumnTabs()[0]);
     ASSERT_TRUE(foundation->GetGameObject().ActiveInHierarchy());
+    // Its toggles show the record, and a click writes it.
+    auto same = Engine::FindPartObject(*foundation, "SameSuit")->GetComponentInChildren<Engine::UI::Toggle>();
+    EXPECT_TRUE(same->IsOn());
+    screen.Click(*same);
+    EXPECT_FALSE(rules.Foundations[0].IsSameSuit);
+    EXPECT_TRUE(screen.controller->IsChanged());
     screen.Type(*foundation->MaxCardsField(), "12", false);
     EXPECT_EQ(rules.Foundations[0].MaxCards, 12);
     EXPECT_FALSE(columns->IsMarkShown());
