@@ -1,0 +1,254 @@
+#include "game/tools/rules_editor/editor/editor_scene.h"
+
+#include "engine/core/template_parts.h"
+#include "engine/core/transform.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/physics_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/table/input/gameplay_input.h"
+#include "game/tools/rules_editor/editor/editor_controls.h"
+#include "game/tools/rules_editor/editor/file_dialogs.h"
+#include "game/tools/rules_editor/editor/game_editor_controller.h"
+#include "game/tools/rules_editor/editor/game_editor_tabs.h"
+#include "game/tools/rules_editor/editor/game_editor_view_controller.h"
+#include "game/tools/rules_editor/layout/view_tabs.h"
+#include "game/tools/rules_editor/tabs/column_tabs.h"
+#include "game/tools/rules_editor/tabs/rule_tabs.h"
+#include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Tools {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr float PanelWidth = 620;
+constexpr float BarHeight = 48;
+constexpr float ViewPanelWidth = 404;
+constexpr float ViewPanelHeight = 400;
+
+Engine::UI::RectTransform& RectOf(GameObject& o) {
+    return static_cast<Engine::UI::RectTransform&>(o.GetTransform());
+}
+
+std::shared_ptr<GameObject> WindowRoot(const std::string& name, Vector2 screen) {
+    auto root = Quillfern::UI::Templates::TemplateRoot(name);
+    Quillfern::UI::Templates::Shelf();
+    RectOf(Quillfern::UI::Templates::Shelf()).SetSizeDelta(screen);
+    root->SetActive(false);
+    return root;
+}
+
+KnownToggle& KnownToggleButton(GameObject& parent, const std::string& name, const std::string& text, float x, float y,
+                               float width) {
+    auto& toggle = ToggleButtonAt(parent, name, text, x, y, width, EditorRowHeight);
+    return *toggle.GetGameObject().AddComponent<KnownToggle>();
+}
+
+template <typename Tab>
+Tab& Page(GameObject& pages, const std::string& name, const std::string& title) {
+    auto& page = Box(pages, name, 0, 0, PanelWidth, 560);
+    auto tab = page.AddComponent<Tab>();
+    tab->Title = title;
+    return *tab;
+}
+
+std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
+    auto root = WindowRoot("GameEditor", screen);
+    auto& panel = Box(*root, "LeftPanel", 0, 0, PanelWidth, 0);
+    RectOf(panel).SetAnchors({0, 0}, {0, 1});
+    RectOf(panel).SetSizeDelta({PanelWidth, 0});
+    panel.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
+
+    auto& bar = Box(panel, "TopBar", 0, 0, PanelWidth, BarHeight);
+    bar.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Bar);
+    TextButtonAt(bar, "NewButton", "New", 8, 8, 80, 32);
+    TextButtonAt(bar, "OpenButton", "Open", 96, 8, 80, 32);
+    TextButtonAt(bar, "SaveButton", "Save", 184, 8, 80, 32);
+    TextButtonAt(bar, "SaveAndPlayButton", "Save and play", 272, 8, 120, 32);
+    Caption(Box(bar, "StatusText", 404, 0, 208, BarHeight), "", 16, EditorColors::Light);
+
+    auto& tabsObject = Box(panel, "EditorTabs", 0, BarHeight, PanelWidth, 640);
+    tabsObject.AddComponent<GameEditorTabs>();
+    auto& tabBar = Box(tabsObject, "TabBar", 4, 6, PanelWidth - 8, EditorRowHeight);
+    auto group = tabBar.AddComponent<Engine::UI::ToggleGroup>();
+    group->allowSwitchOff = true;
+    constexpr int TabCount = 6;
+    constexpr float TabWidth = (PanelWidth - 8) / TabCount - 4;
+    for (int i = 0; i < TabCount; ++i) {
+        auto& toggle = KnownToggleButton(tabBar, "TabToggle", "", static_cast<float>(i) * (TabWidth + 4), 0, TabWidth);
+        toggle.Toggle()->SetGroup(group);
+        auto& mark = Box(toggle.GetGameObject(), "Mark", TabWidth - 12, 4, 8, 8);
+        mark.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Mark);
+        mark.SetActive(false);
+        if (i == 0) toggle.Toggle()->SetIsOnWithoutNotify(true);
+    }
+    auto& pages = Box(tabsObject, "Pages", 0, EditorRowHeight + 12, PanelWidth, 560);
+    Page<ColumnsTab>(pages, "ColumnsTab", "Columns");
+    Page<DeckSettingsTab>(pages, "DeckTab", "Deck");
+    Page<SingleCardMatrixTab>(pages, "SingleCardMatrixTab", "Single card");
+    Page<StackMatrixTab>(pages, "StackMatrixTab", "Stack");
+    Page<StackFormationTab>(pages, "StackFormationTab", "Formation");
+    Page<StackMovementTab>(pages, "StackMovementTab", "Movement");
+
+    // The layout tabs, over the table on the right.
+    auto& view = Box(*root, "ViewTabs", 0, 0, ViewPanelWidth, ViewPanelHeight + EditorRowHeight + 8);
+    RectOf(view).SetAnchors({1, 1}, {1, 1});
+    RectOf(view).SetPivot({1, 1});
+    RectOf(view).SetAnchoredPosition({-8, -8});
+    auto viewGroup = view.AddComponent<Engine::UI::ToggleGroup>();
+    viewGroup->allowSwitchOff = true;
+    KnownToggleButton(view, "CameraTabToggle", "Camera", 0, 0, 120).Toggle()->SetGroup(viewGroup);
+    KnownToggleButton(view, "CardPlacesTabToggle", "Card places", 124, 0, 120).Toggle()->SetGroup(viewGroup);
+    for (const char* name : {"CameraTab", "CardPlacesTab"}) {
+        auto& page = Box(view, name, 0, EditorRowHeight + 8, ViewPanelWidth, ViewPanelHeight);
+        page.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
+        if (std::string(name) == "CameraTab") {
+            page.AddComponent<GameEditorCameraSettings>();
+        } else {
+            page.AddComponent<CardPlacesGameEditorViewTab>();
+        }
+    }
+    root->AddComponent<GameEditorViewController>();
+    return root;
+}
+
+GameObject& DialogPanel(GameObject& root, const std::string& title, Vector2 size) {
+    auto& shade = Fill(root, "Shade", {0, 0, 0, 0.45f});
+    (void)shade;
+    auto panel = Quillfern::UI::Templates::Centered(root, "Panel", size);
+    panel->AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
+    Caption(Box(*panel, "Title", 16, 8, size.x - 32, 32), title, 18, EditorColors::Ink);
+    return *panel;
+}
+
+std::shared_ptr<GameObject> FilenameDialog(Vector2 screen) {
+    auto root = WindowRoot("FilenameDialog", screen);
+    auto& panel = DialogPanel(*root, "Name of the new rule set", {380, 150});
+    TextField(panel, "FilenameField", 16, 50, 348);
+    TextButtonAt(panel, "OkButton", "OK", 16, 100, 100, 34);
+    TextButtonAt(panel, "CancelButton", "Cancel", 264, 100, 100, 34);
+    root->AddComponent<FilenameViewController>();
+    return root;
+}
+
+std::shared_ptr<GameObject> OpenDialog(Vector2 screen) {
+    auto root = WindowRoot("OpenDialog", screen);
+    auto& panel = DialogPanel(*root, "Open a rule set", {380, 440});
+    Box(panel, "List", 16, 48, 348, 330);
+    auto& shelf = Box(panel, "Shelf", 16, 48, 348, 32);
+    shelf.SetActive(false);
+    auto& item = TextButtonAt(shelf, "Item", "", 0, 0, 348, 30);
+    item.GetGameObject().AddComponent<KnownButton>();
+    TextButtonAt(panel, "CancelButton", "Cancel", 264, 392, 100, 34);
+    root->AddComponent<OpenFileViewController>();
+    return root;
+}
+
+std::shared_ptr<const Engine::Sprite> Sign(Engine::Color color, int width, int height) {
+    auto texture = Engine::Texture::Create(width, height, "ColumnSign");
+    texture->Fill(color.ToColor32());
+    return Engine::Sprite::FromTexture(texture, 50);
+}
+
+}  // namespace
+
+std::shared_ptr<Quillfern::UI::UiSceneSettings> EditorWindowTemplates(Vector2 screen) {
+    auto settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+    for (auto& root : {MainWindow(screen), FilenameDialog(screen), OpenDialog(screen)}) {
+        for (const auto& c : root->Components()) {
+            if (auto window = std::dynamic_pointer_cast<Quillfern::UI::AbstractWindowViewController>(c)) {
+                settings->phone.ViewControllers.push_back(window);
+                settings->tablet.ViewControllers.push_back(window);
+            }
+        }
+    }
+    return settings;
+}
+
+std::shared_ptr<GameEditorColumnView> ColumnViewTemplate() {
+    auto object = GameObject::Create("ColumnView");
+    object->SetActive(false);
+    object->AddComponent<Engine::SpriteRenderer>()->SetSortingOrder(1);
+    object->AddComponent<Engine::BoxCollider2D>()->SetSize({1.0f, 1.4f});
+    auto selected = GameObject::Create("Selected", &object->GetTransform());
+    auto mark = selected->AddComponent<Engine::SpriteRenderer>();
+    mark->SetSprite(Sign({1, 0.85f, 0.2f, 1}, 58, 78));
+    selected->SetActive(false);
+    auto view = object->AddComponent<GameEditorColumnView>();
+    view->_skin = [](Core::ColumnType type) {
+        static const auto foundation = Sign({0.3f, 0.55f, 0.85f, 1}, 50, 70);
+        static const auto tableau = Sign({0.92f, 0.92f, 0.88f, 1}, 50, 70);
+        static const auto waste = Sign({0.75f, 0.35f, 0.3f, 1}, 50, 70);
+        static const auto freeCell = Sign({0.55f, 0.75f, 0.45f, 1}, 50, 70);
+        switch (type) {
+            case Core::ColumnType::Foundation:
+                return foundation;
+            case Core::ColumnType::Tableau:
+                return tableau;
+            case Core::ColumnType::Waste:
+                return waste;
+            case Core::ColumnType::FreeCell:
+                return freeCell;
+            default:
+                return tableau;
+        }
+    };
+    return view;
+}
+
+EditorScene BuildGameEditorScene(const EditorSceneSettings& settings) {
+    EditorScene scene;
+    auto cameraObject = GameObject::Create("TableCamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    scene.Camera = cameraObject->AddComponent<Engine::Camera>();
+    scene.Camera->SetOrthographicSize(5);
+    scene.Camera->SetMain(true);
+    scene.Camera->SetBackgroundColor({0.12f, 0.35f, 0.22f, 1});
+
+    auto inputObject = GameObject::Create("GameplayInput");
+    auto input = inputObject->AddComponent<Gameplay::GameplayInput>();
+    input->SetCamera(scene.Camera);
+    scene.Input = input.get();
+
+    (void)GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    const Vector2 screen{static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+    auto canvasObject = Engine::UI::RectTransform::Create("EditorCanvas");
+    canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvasObject->AddComponent<Engine::UI::GraphicRaycaster>();
+    auto windowsObject = Engine::UI::RectTransform::Create("Windows", &canvasObject->GetTransform());
+    RectOf(*windowsObject).SetAnchors({0, 0}, {1, 1});
+    RectOf(*windowsObject).SetSizeDelta({0, 0});
+    auto windows = windowsObject->AddComponent<Quillfern::UI::WindowsManager>();
+    scene.Windows = windows.get();
+
+    auto controllerObject = GameObject::Create("GameEditorController");
+    controllerObject->SetActive(false);
+    auto controller = controllerObject->AddComponent<GameEditorController>();
+    controller->_windowsManager = windows.get();
+    controller->_windowTemplates = EditorWindowTemplates(screen);
+    controller->_input = input.get();
+    controller->_columnTemplate = ColumnViewTemplate();
+    controller->_camera = scene.Camera;
+    controller->_defaultHarrowdeckGames = settings.Games;
+    controller->_folder = settings.Folder;
+    scene.Controller = controller.get();
+    controllerObject->SetActive(true);
+    return scene;
+}
+
+}  // namespace Harrowdeck::Tools
