@@ -46,6 +46,21 @@ TEST(EditorController, NewMarksChangedAtOnceWhileOpenAndSaveLeaveTheRuleSetSaved
     EXPECT_EQ(c.Filename(), "nothing");
 }
 
+TEST(EditorController, AFailedSaveKeepsTheRuleSetChangedAndSaysWhy) {
+    EditorScreen screen;
+    auto& c = *screen.controller;
+    c.NewRules("blocked");
+    // A folder where the file should go: the write cannot replace it.
+    std::filesystem::create_directory(screen.folder.path / "blocked.json");
+    c.Save();
+    EXPECT_TRUE(c.IsChanged());
+    EXPECT_NE(c.LastError().find("blocked.json"), std::string::npos) << c.LastError();
+    std::filesystem::remove(screen.folder.path / "blocked.json");
+    c.Save();
+    EXPECT_FALSE(c.IsChanged());
+    EXPECT_TRUE(c.LastError().empty());
+}
+
 TEST(EditorController, ABrokenFileFailsTheOpenAndKeepsTheOpenRuleSet) {
     EditorScreen screen;
     screen.folder.Write("broken.json", "{\"GameRules\": [");

@@ -146,7 +146,13 @@ void GameEditorController::SetRulesData() {
 void GameEditorController::Save() {
     if (!_gameSetupData || !_dataProvider) return;
     auto written = _dataProvider->Write(_filename, *_gameSetupData);
-    _lastError = written.Ok() ? std::string() : written.ErrorMessage();
+    if (!written.Ok()) {
+        // The edits are not on disk: the rule set stays changed so the next
+        // save (or save-and-play) tries again.
+        _lastError = written.ErrorMessage();
+        return;
+    }
+    _lastError.clear();
     SetIsChanged(false);
 }
 

@@ -73,7 +73,7 @@ public:
     // A new empty rule set under `name`, marked changed; nothing is written.
     void NewRules(const std::string& name);
     // Writes the open rule set (nothing without one); a failed write is kept
-    // in LastError and the rule set still counts as saved.
+    // in LastError and the rule set stays changed.
     void Save();
     // Saves when changed, stores the name as the test scene's game type and
     // loads the test scene.
