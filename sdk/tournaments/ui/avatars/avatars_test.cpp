@@ -215,6 +215,16 @@ TEST_F(AvatarControllerTest, LateAndFailedLoadsAndThePlayersOwnAvatar) {
     Avatars->Answer(9, nullptr);
     EXPECT_EQ(calls, 0);  // a destroyed view gets nothing, not even the failure
     EXPECT_FALSE(repository.IsLoaded(7));
+    // A view freed before its answer is never touched.
+    {
+        auto freed = std::make_unique<Subscriber>();
+        controller->LoadAvatar(
+            8, [&](auto) { ++calls; }, freed.get(), [&] { ++calls; });
+        controller->LoadAvatar("rival", false, 8, freed.get(), [&](auto) { ++calls; });
+    }
+    Avatars->Answer(8, Testing::SolidSprite(2, 2, 2));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(repository.IsLoaded(8));
 
     Subscriber live;
     int failures = 0;

@@ -8,6 +8,22 @@
 
 namespace Quillfern::Tournaments {
 
+namespace {
+
+// Whether a load's result may still reach its subscriber (none: always).
+struct SubscriberCheck {
+    explicit SubscriberCheck(ITournamentsAvatarSubscriber* subscriber)
+        : subscriber(subscriber),
+          lifetime(subscriber != nullptr ? subscriber->Lifetime() : std::weak_ptr<const int>{}) {}
+    [[nodiscard]] bool Gone() const {
+        return subscriber != nullptr && (lifetime.expired() || subscriber->WasDestroyed());
+    }
+    ITournamentsAvatarSubscriber* subscriber;
+    std::weak_ptr<const int> lifetime;
+};
+
+}  // namespace
+
 bool IsAvatarAvailableFor(const TournamentsAvatarInfo& avatar, int place) {
     switch (avatar.GiveType) {
         case TournamentsAvatarGiveType::PrizePlace:
@@ -76,17 +92,17 @@ void TournamentsAvatarController::LoadAvatar(std::uint32_t avatarId, OnSprite on
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    _playerAvatarController->LoadAvatar(avatarId, [this, alive, avatarId, subscriber, onSuccess = std::move(onSuccess),
-                                                   onFailure = std::move(onFailure)](bool success, SpritePtr sprite) {
-        if (alive.expired()) return;
-        if (subscriber != nullptr && subscriber->WasDestroyed()) return;
-        if (success && sprite) {
-            _loadedAvatarsRepository.AddLoadedAvatar(avatarId, subscriber, sprite);
-            if (onSuccess) onSuccess(sprite);
-        } else if (onFailure) {
-            onFailure();
-        }
-    });
+    _playerAvatarController->LoadAvatar(
+        avatarId, [this, alive, avatarId, subscriber, check = SubscriberCheck(subscriber),
+                   onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success, SpritePtr sprite) {
+            if (alive.expired() || check.Gone()) return;
+            if (success && sprite) {
+                _loadedAvatarsRepository.AddLoadedAvatar(avatarId, subscriber, sprite);
+                if (onSuccess) onSuccess(sprite);
+            } else if (onFailure) {
+                onFailure();
+            }
+        });
 }
 
 void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool isPlayer, std::uint32_t avatarId,
@@ -98,15 +114,14 @@ void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool i
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    _playerAvatarController->LoadAvatar(userName, isPlayer, avatarId,
-                                        [this, alive, isPlayer, avatarId, subscriber, onSuccess = std::move(onSuccess)](
-                                            bool success, SpritePtr sprite) {
-                                            if (alive.expired() || !success || !sprite) return;
-                                            if (subscriber != nullptr && subscriber->WasDestroyed()) return;
-                                            if (!isPlayer)
-                                                _loadedAvatarsRepository.AddLoadedAvatar(avatarId, subscriber, sprite);
-                                            if (onSuccess) onSuccess(sprite);
-                                        });
+    _playerAvatarController->LoadAvatar(
+        userName, isPlayer, avatarId,
+        [this, alive, isPlayer, avatarId, subscriber, check = SubscriberCheck(subscriber),
+         onSuccess = std::move(onSuccess)](bool success, SpritePtr sprite) {
+            if (alive.expired() || check.Gone() || !success || !sprite) return;
+            if (!isPlayer) _loadedAvatarsRepository.AddLoadedAvatar(avatarId, subscriber, sprite);
+            if (onSuccess) onSuccess(sprite);
+        });
 }
 
 void TournamentsAvatarController::UnloadAvatarSprite(std::uint32_t avatarId, ITournamentsAvatarSubscriber* subscriber,

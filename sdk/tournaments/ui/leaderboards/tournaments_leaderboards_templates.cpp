@@ -7,6 +7,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
+#include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift_popover.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -97,6 +98,8 @@ std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
     auto background = T::Stretched(*root, "CloseBackground");
     T::Paint(*background, {0, 0, 0, 0.5f});
     background->AddComponent<Engine::UI::Button>();
+    // A tap that closes a gift popover does not close the window.
+    background->AddComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>();
     auto safe = T::Stretched(*root, "Safe");
     safe->AddComponent<UI::SafeAreaContent>();
     auto body = T::Stretched(*safe, "Body");
