@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "sdk/tournaments/ui/avatars/promotion_popup_template.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift_popover.h"
 #include "sdk/ui/layout/safe_area.h"
@@ -115,7 +117,8 @@ std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
 }
 
 std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
-                                                                        const std::string& playText) {
+                                                                        const std::string& playText,
+                                                                        const std::string& okText) {
     std::vector<std::shared_ptr<Engine::GameObject>> made;
     for (const bool tablet : {false, true}) {
         auto& device = tablet ? settings.tablet : settings.phone;
@@ -124,6 +127,11 @@ std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSc
             made.push_back(std::move(object));
         }
     }
+    auto promotion = PromotionPopupTemplate::Build(okText);
+    auto popup = promotion->GetComponent<TournamentsAvatarsPromotionPopup>();
+    settings.phone.ViewControllers.push_back(popup);
+    settings.tablet.ViewControllers.push_back(popup);
+    made.push_back(std::move(promotion));
     return made;
 }
 
