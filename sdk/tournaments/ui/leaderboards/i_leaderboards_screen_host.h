@@ -13,12 +13,14 @@
 
 #include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
 
 namespace Quillfern::Tournaments {
 
 class TournamentEvent;
 class TournamentsAvatarController;
 class TournamentsAwardsController;
+struct TournamentsAvatarInfo;
 
 class ILeaderboardsScreenHost {
 public:
@@ -53,6 +55,10 @@ public:
     [[nodiscard]] virtual TournamentsAvatarController* AvatarController() const = 0;
     [[nodiscard]] virtual TournamentsAwardsController* AwardsController() const = 0;
     [[nodiscard]] virtual bool UseStarIconForPlayerOnLeaderboard() const = 0;
+    // Marks the promotion of `type`'s board as shown for the tournament and
+    // opens the avatars promotion popup; `onClose` after it closed.
+    virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
+                                    std::function<void()> onClose) = 0;
 };
 
 }  // namespace Quillfern::Tournaments

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,65 @@ TEST_F(PromotionPopupTest, TheCardGrowsWithTheLinesOfItsTexts) {
     const std::pair<float, float> widths[] = {{375, 327}, {359, 327}, {340, 308}, {300, 288}};
     for (const auto& [root, want] : widths) EXPECT_FLOAT_EQ(layout->ContentWidth(root), want) << root;
     EXPECT_FLOAT_EQ(UI::FindRect(*Popup(), "Content")->SizeDelta().x, 327);
+}
+
+TEST_F(PromotionPopupTest, OpensOncePerBoardAndTournamentAfterTheTutorial) {
+    MakeRowsScreen("phone-portrait");
+    Host.screens = &Screens;
+    Host.windows = Screen->manager.get();
+    const auto promotions = [this] {
+        std::vector<std::string> out;
+        for (const auto& call : Host.calls)
+            if (call.rfind("promotion", 0) == 0) out.push_back(call);
+        return out;
+    };
+    auto tournament = Tournament(2, 20, 4, "Player");
+    tournament->AvailableAvatars.clear();
+    tournament->AvailableAvatars[LeaderboardType::total_score] = {Avatar(TournamentsAvatarGiveType::PrizePlace, 3)};
+    tournament->AvailableAvatars[LeaderboardType::max_score] = {Avatar(TournamentsAvatarGiveType::FirstPlace, 0)};
+
+    // A tutorial to show comes first: no promotion at that moment.
+    Host.tutorialShown = false;
+    OpenFull(tournament);
+    EXPECT_EQ(std::count(Host.calls.begin(), Host.calls.end(), "tutorial"), 1);
+    EXPECT_TRUE(promotions().empty());
+    Screen->manager->Back();
+    Screen->Frames(30);
+
+    Host.tutorialShown = true;
+    Host.calls.clear();
+    OpenFull(tournament);
+    Screen->Frames(10);
+    EXPECT_EQ(promotions(), (std::vector<std::string>{"promotion total_score"}));
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_TRUE(Popup()->IsShown());
+    ASSERT_TRUE(Screen->ClickOn(*Popup(), "OkButton"));
+    Screen->Frames(30);
+    EXPECT_FALSE(Popup()->IsShown());
+    // The other board's tab shows it for that board; going back and forth does not again.
+    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    Screen->Frames(30);
+    EXPECT_EQ(promotions(), (std::vector<std::string>{"promotion total_score", "promotion max_score"}));
+    Screen->BackKey();
+    Screen->Frames(30);
+    ASSERT_TRUE(Screen->ClickOn(View(), "Tab0"));
+    Screen->Frames(10);
+    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    Screen->Frames(10);
+    EXPECT_EQ(promotions().size(), 2u);
+    EXPECT_TRUE(tournament->Data.IsPromotionShownTotal());
+    EXPECT_TRUE(tournament->Data.IsPromotionShownMax());
+
+    // Avatars off: never.
+    Screen->manager->Back();
+    Screen->Frames(30);
+    Avatars->special = false;
+    Host.calls.clear();
+    OpenFull(Tournament(1, 20, 4, "Player"));
+    Host.current->AvailableAvatars[LeaderboardType::total_score] = {Avatar(TournamentsAvatarGiveType::PrizePlace, 3)};
+    ASSERT_TRUE(Screen->ClickOn(View(), "InfoButton"));
+    Screen->Frames(10);
+    EXPECT_TRUE(promotions().empty());
 }
 
 }  // namespace

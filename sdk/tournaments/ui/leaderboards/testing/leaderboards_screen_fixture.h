@@ -18,6 +18,7 @@
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
@@ -72,10 +73,23 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAvatarController* AvatarController() const override { return avatars; }
     TournamentsAwardsController* AwardsController() const override { return awards; }
     bool UseStarIconForPlayerOnLeaderboard() const override { return starIcon; }
+    // As the UI controller does: marks the board's promotion shown, then opens.
+    void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
+                            std::function<void()> onClose) override {
+        calls.push_back(std::string("promotion ") + (type == LeaderboardType::max_score ? "max_score" : "total_score"));
+        if (current)
+            current->Data.SetFlag(type == LeaderboardType::max_score ? Constants::IsPromotionShownMax
+                                                                     : Constants::IsPromotionShownTotal);
+        if (screens != nullptr && windows != nullptr)
+            screens->OpenAvatarsPromotionPopUp(*windows, type, avatar, "", std::move(onClose));
+    }
 
     TournamentsAvatarController* avatars = nullptr;
     TournamentsAwardsController* awards = nullptr;
     bool starIcon = false;
+    // Where ShowPromotionPopup opens the popup (none: only recorded).
+    ITournamentsScreens* screens = nullptr;
+    UI::WindowsManager* windows = nullptr;
 };
 
 const Engine::Color PlayerRow = LeaderboardRowColors{}.player;
