@@ -346,6 +346,7 @@ std::shared_ptr<const Engine::Sprite> LeaderboardPlayerEntryView::GetGiftAvatarS
 }
 
 Engine::Vector3 LeaderboardPlayerEntryView::GetGiftPosition() const {
+    if (_gift == nullptr) return {};
     const auto corners = _gift->RectTransform()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, (corners[0].z + corners[2].z) / 2};
 }

@@ -82,6 +82,7 @@ public:
     void AppendGiftScaleAnimation(Engine::Anim::Sequence& sequence);
     [[nodiscard]] bool HasGiftAvatarSprite() const;
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> GetGiftAvatarSprite() const;
+    // The world centre of the gift (the origin without a gift).
     [[nodiscard]] Engine::Vector3 GetGiftPosition() const;
 
     [[nodiscard]] bool IsRanked() const { return _isRanked; }
