@@ -2,7 +2,8 @@
 // ILeaderboardsScreenHost: what the leaderboards screen needs of the module
 // and the host around it: the current tournament and its update event, the
 // host's open/close/play/sound hooks, the refresh request, the tutorial and
-// fail popups, the server clock and the texts. The screens object binds an
+// fail popups, the server clock, the texts and number format, and the
+// avatars and awards the rows show. The screens object binds an
 // implementation to each screen controller before opening it.
 
 #include <cstdint>
@@ -12,10 +13,14 @@
 
 #include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
 
 namespace Quillfern::Tournaments {
 
 class TournamentEvent;
+class TournamentsAvatarController;
+class TournamentsAwardsController;
+struct TournamentsAvatarInfo;
 
 class ILeaderboardsScreenHost {
 public:
@@ -42,6 +47,18 @@ public:
     // The text of `key` (empty when missing), shaped for display.
     [[nodiscard]] virtual std::string Text(const std::string& key) const = 0;
     [[nodiscard]] virtual bool IsArabic() const = 0;
+    // The current language's grouped whole number ("N0").
+    [[nodiscard]] virtual std::string FormatNumber(std::int32_t number) const = 0;
+
+    // The module's avatars and awards for the rows' avatars, gifts and
+    // popover medals (null: none shown), and the star icon setting.
+    [[nodiscard]] virtual TournamentsAvatarController* AvatarController() const = 0;
+    [[nodiscard]] virtual TournamentsAwardsController* AwardsController() const = 0;
+    [[nodiscard]] virtual bool UseStarIconForPlayerOnLeaderboard() const = 0;
+    // Marks the promotion of `type`'s board as shown for the tournament and
+    // opens the avatars promotion popup; `onClose` after it closed.
+    virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
+                                    std::function<void()> onClose) = 0;
 };
 
 }  // namespace Quillfern::Tournaments

@@ -9,6 +9,8 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+#include "sdk/tournaments/ui/prizes/gift_template.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::Tournaments {
@@ -35,6 +37,11 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     _scroll->onValueChanged.Add([this](Engine::Vector2) {
         if (_scroll->Dragging()) OnVerticalMove();
     });
+    // The rows' part templates, never drawn.
+    auto templates = T::Stretched(self, "Templates");
+    templates->SetActive(false);
+    _starTemplate = EntryTemplates::BuildStarIcon(*templates);
+    _giftTemplate = GiftTemplate::Build(*templates);
     auto shadow = T::Child(self, "Shadow", {0, 1}, {1, 1}, {0, 10});
     T::Rect(*shadow).SetPivot({0.5f, 1});
     _shadow = T::Paint(*shadow, {0, 0, 0, 0});
@@ -42,6 +49,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
 }
 
 void LeaderboardList::OnVerticalMove() {
+    for (auto& row : _rows) row->OnScrollChanged();
     _timeDelta = 1;
     _isShadowVisible = true;
 }
@@ -66,38 +74,52 @@ void LeaderboardList::Update() {
     if (_shadowAlpha > target) SetShadowAlpha(std::max(target, _shadowAlpha - step));
 }
 
+void LeaderboardList::SetConfig(PlayerEntryConfig config) {
+    _config = std::move(config);
+    for (auto& row : _rows) row->SetConfig(&_config);
+}
+
 void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll) {
     if (!_content) Build(_colors);
     const float offset = ScrollOffset();
-    while (_content->ChildCount() > 0) {
-        auto& child = _content->GetChild(_content->ChildCount() - 1).GetGameObject();
-        child.GetTransform().SetParent(nullptr);
-        child.SetActive(false);
-        Engine::Destroy(child);
-    }
-    _rows = rows;
+    _data = rows;
     _playerPos = -1;
+    _config.Theme = _colors;
     for (int i = 0; i < Count(); ++i) {
-        const auto& row = _rows[static_cast<std::size_t>(i)];
+        const auto index = static_cast<std::size_t>(i);
+        const auto& row = _data[index];
         if (row.IsPlayer() && _playerPos < 0) _playerPos = i;
-        BuildRow(row, i);
+        if (index >= _rows.size()) {
+            auto entry = EntryTemplates::BuildRow(_content->GetGameObject(), "Row" + std::to_string(i), _starTemplate,
+                                                  _giftTemplate);
+            entry->Rt()->SetAnchoredPosition({0, -RowHeight * (static_cast<float>(i) + 0.5f)});
+            entry->SetConfig(&_config);
+            _rows.push_back(entry);
+        }
+        auto& entry = *_rows[index];
+        entry.EnableItem(true);
+        entry.Position = i;
+        entry.ConfigureEntryView(i, row, true);
+    }
+    for (std::size_t i = _data.size(); i < _rows.size(); ++i) {
+        _rows[i]->HidePopover();
+        _rows[i]->EnableItem(false);
     }
     _content->SetSizeDelta({0, RowHeight * static_cast<float>(Count())});
     _content->SetAnchoredPosition({0, resetScroll ? 0 : offset});
 }
 
-void LeaderboardList::BuildRow(const LeaderboardUserData& row, int index) {
-    auto object = T::Child(_content->GetGameObject(), "Row" + std::to_string(index), {0, 1}, {1, 1}, {0, RowHeight},
-                           {0, -RowHeight * (static_cast<float>(index) + 0.5f)});
-    T::Paint(*object, row.IsPlayer() ? _colors.player : _colors.row);
-    auto place = T::Child(*object, "Place", {0, 0}, {0, 1}, {56, 0}, {36, 0});
-    T::Label(*place, std::to_string(row.Pos + 1), 17, _colors.text);
-    auto name = T::Child(*object, "Name", {0, 0}, {1, 1}, {-180, 0}, {-6, 0});
-    T::Label(*name, row.Name(), 17, _colors.text, Engine::HorizontalAlignment::Left);
-    auto score = T::Child(*object, "Score", {1, 0}, {1, 1}, {90, 0}, {-66, 0});
-    T::Label(*score, std::to_string(row.Score()), 17, _colors.text, Engine::HorizontalAlignment::Right);
-    auto divider = T::Child(*object, "Divider", {0, 0}, {1, 0}, {-32, 1}, {0, 0.5f});
-    T::Paint(*divider, _colors.divider);
+LeaderboardPlayerEntryView* LeaderboardList::Entry(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return _rows[static_cast<std::size_t>(index)].get();
+}
+
+void LeaderboardList::HidePopovers() {
+    for (auto& row : _rows) row->HidePopover();
+}
+
+void LeaderboardList::OnHide() {
+    for (auto& row : _rows) row->OnHide();
 }
 
 float LeaderboardList::ScrollOffset() const {

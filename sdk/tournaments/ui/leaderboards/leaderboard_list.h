@@ -1,8 +1,9 @@
 #pragma once
-// LeaderboardList: one leaderboard page's vertical list of rows (place,
-// name, score) in a clipped, draggable scroll rectangle. The player's row is
-// highlighted and can be centred in the viewport. Rows are rebuilt by
-// SetData; the list keeps the records it shows.
+// LeaderboardList: one leaderboard page's vertical list of rows in a
+// clipped, draggable scroll rectangle. Rows (LeaderboardPlayerEntryView:
+// place badge, avatar, name, gift, star, score) are kept and reused for new
+// data; the player's row is highlighted and can be centred in the viewport.
+// At most one gift popover is open; a drag closes it.
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/color.h"
 #include "sdk/tournaments/model/leaderboard_records.h"
+#include "sdk/tournaments/ui/entries/entry_templates.h"
+#include "sdk/tournaments/ui/entries/player_entry_config.h"
 
 namespace Engine::UI {
 class Image;
@@ -19,25 +22,31 @@ class ScrollRect;
 
 namespace Quillfern::Tournaments {
 
-struct LeaderboardRowColors {
-    Engine::Color row{1, 1, 1, 1};
-    Engine::Color player{1.0f, 0.93f, 0.7f, 1};
-    Engine::Color text{0.12f, 0.12f, 0.14f, 1};
-    Engine::Color divider{0.88f, 0.88f, 0.9f, 1};
-};
+class LeaderboardPlayerEntryView;
+
+using LeaderboardRowColors = PlayerEntryTheme;
 
 class LeaderboardList final : public Engine::Behaviour {
 public:
-    static constexpr float RowHeight = 56;
+    static constexpr float RowHeight = EntryTemplates::RowHeight;
 
-    // Builds the viewport, content and scroll rectangle below this object
-    // (once).
+    // Builds the viewport, content, scroll rectangle and the row part
+    // templates below this object (once).
     void Build(LeaderboardRowColors colors);
+    // The rows' shared settings; rows shown later use them.
+    void SetConfig(PlayerEntryConfig config);
+    [[nodiscard]] const PlayerEntryConfig& Config() const { return _config; }
     // Shows `rows` in their order; `resetScroll` puts the list at its top.
     void SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll);
     // The row index of the player; -1 when absent.
     [[nodiscard]] int PlayerPos() const { return _playerPos; }
-    [[nodiscard]] int Count() const { return static_cast<int>(_rows.size()); }
+    [[nodiscard]] int Count() const { return static_cast<int>(_data.size()); }
+    // The row showing item `index`, or null.
+    [[nodiscard]] LeaderboardPlayerEntryView* Entry(int index) const;
+    // Closes every gift popover of the page.
+    void HidePopovers();
+    // The screen hides: rows let go of their pictures.
+    void OnHide();
     // Centres row `index` (clamped to the scroll range) at once.
     void ForceScrollToIndexCentered(int index);
     void StopScroll();
@@ -54,14 +63,17 @@ protected:
     void Update() override;
 
 private:
-    void BuildRow(const LeaderboardUserData& row, int index);
     void OnVerticalMove();
     void SetShadowAlpha(float alpha);
 
     LeaderboardRowColors _colors;
+    PlayerEntryConfig _config;
     std::shared_ptr<Engine::UI::RectTransform> _content;
     std::shared_ptr<Engine::UI::ScrollRect> _scroll;
-    std::vector<LeaderboardUserData> _rows;
+    std::shared_ptr<Engine::GameObject> _starTemplate;
+    std::shared_ptr<Engine::GameObject> _giftTemplate;
+    std::vector<std::shared_ptr<LeaderboardPlayerEntryView>> _rows;
+    std::vector<LeaderboardUserData> _data;
     int _playerPos = -1;
     Engine::UI::Image* _shadow = nullptr;
     float _shadowAlpha = 0;

@@ -3,6 +3,7 @@
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/ui/transitions/modal_window_transition.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
@@ -82,7 +83,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
         view->SubscribeButtons([this] { OnBackButton(); }, [this] { OnInfoButton(); },
                                [this](Engine::Rect rect) { OnPlayButton(rect); });
         _tabClicked = view->TabClicked.Subscribe([this](int index) { OnTabButton(index); });
-        _tabOpened = view->TabOpened.Subscribe([this](int /*index*/) { (void)TryShowTutorial(); });
+        _tabOpened = view->TabOpened.Subscribe([this](int /*index*/) { TryShowTutorialOrPromotion(); });
     }
     if (this->_manager != nullptr) this->_manager->SetOnEscape([this] { OnBackButton(); });
     if (_action == ActionAfterRequest::Close) {
@@ -94,7 +95,38 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
             if (_host != nullptr) _host->ShowUpdateFailPopUp();
         });
     }
-    (void)TryShowTutorial();
+    TryShowTutorialOrPromotion();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorialOrPromotion() {
+    if (TryShowTutorial() || !CanShowPromotionPopup()) return;
+    Later([this] {
+        if (_host == nullptr || !CanShowPromotionPopup()) return;
+        const auto* view = this->View();
+        const auto type = view->CurrentTournament()->Leaderboards[static_cast<std::size_t>(view->LastTab())].type;
+        if (const auto avatar = _host->AvatarController()->TryGetAvatarForLeaderboard(type))
+            _host->ShowPromotionPopup(type, *avatar, nullptr);
+    });
+}
+
+template <typename TView>
+bool TournamentsLeaderboardsScreenControllerBase<TView>::CanShowPromotionPopup() const {
+    const auto* view = this->View();
+    if (_host == nullptr || _host->AvatarController() == nullptr || view == nullptr) return false;
+    const auto& tournament = view->CurrentTournament();
+    const int tab = view->LastTab();
+    if (!tournament || tab < 0 || tab >= static_cast<int>(tournament->Leaderboards.size())) return false;
+    const auto type = tournament->Leaderboards[static_cast<std::size_t>(tab)].type;
+    if (!_host->AvatarController()->TryGetAvatarForLeaderboard(type)) return false;
+    switch (type) {
+        case LeaderboardType::total_score:
+            return !tournament->Data.IsPromotionShownTotal();
+        case LeaderboardType::max_score:
+            return !tournament->Data.IsPromotionShownMax();
+        default:
+            return false;
+    }
 }
 
 template <typename TView>

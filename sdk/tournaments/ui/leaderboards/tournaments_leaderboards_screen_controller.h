@@ -52,6 +52,10 @@ protected:
     virtual void OnBackButtonLogic() = 0;
     virtual void OnPlayButton(Engine::Rect buttonRect) = 0;
     virtual bool TryShowTutorial();
+    // The board's avatar promotion when no tutorial shows now (one frame later).
+    void TryShowTutorialOrPromotion();
+    // The open board has a type and an avatar, and its promotion was not shown yet.
+    [[nodiscard]] bool CanShowPromotionPopup() const;
 
     void OnInfoButton();
     void OnBackButton();

@@ -5,13 +5,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/extensions/component_ext.h"
+#include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
+#include "sdk/tournaments/ui/entries/player_entry_fonts_provider.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -62,6 +67,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             auto page = T::Stretched(_pagesRoot->GetGameObject(), "Page" + std::to_string(i));
             auto list = page->AddComponent<LeaderboardList>();
             list->Build({});
+            list->SetConfig(MakeEntryConfig(i, *list));
             page->SetActive(false);
             _pages.push_back(list);
         }
@@ -78,6 +84,36 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     }
     // The first page opens quietly: the controller's subscribe step follows.
     OpenTab(0, false);
+}
+
+PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t board, LeaderboardList& page) {
+    if (!_fonts)
+        _fonts = std::make_shared<PlayerEntryFontsProvider>(Localization::RichTextFontsControllerBase::Instance(),
+                                                            nullptr, nullptr);
+    const auto& leaderboard = _tournament->Leaderboards[board];
+    PlayerEntryConfig config;
+    const auto trophies = _tournament->AvailableTrophies.find(leaderboard.type);
+    if (trophies != _tournament->AvailableTrophies.end())
+        config.RanksData = LeaderboardRanksData(trophies->second, static_cast<int>(leaderboard.data.size()));
+    auto* host = _host;
+    config.Text = [host](const std::string& key) { return host->Text(key); };
+    config.FormatNumber = [host](std::int32_t number) { return host->FormatNumber(number); };
+    config.IsArabic = host->IsArabic();
+    config.Fonts = _fonts.get();
+    config.AvatarController = host->AvatarController();
+    config.AwardsController = host->AwardsController();
+    config.UseStarIcon = host->UseStarIconForPlayerOnLeaderboard();
+    // No fly-in of gifts follows the promotion popup here: gifts show at once.
+    config.GiftsWaitForFlyIn = [] { return false; };
+    config.HidePopovers = [list = &page] { list->HidePopovers(); };
+    config.PopoverLayer = &page.GetTransform();
+    // Popovers draw and catch taps above the whole window.
+    const Engine::UI::Canvas* canvas = nullptr;
+    for (auto* t = &GetTransform(); t != nullptr && canvas == nullptr; t = t->Parent())
+        canvas = t->GetGameObject().GetComponent<Engine::UI::Canvas>().get();
+    config.OverrideSorting = true;
+    config.SortingOrder = (canvas != nullptr ? canvas->EffectiveSortingOrder() : 0) + 1;
+    return config;
 }
 
 void TournamentsLeaderboardsScreenView::SubscribeButtons(std::function<void()> onBack, std::function<void()> onInfo,
@@ -154,6 +190,8 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
     _finish.reset();
+    for (auto& page : _pages) page->OnHide();
+    if (_host != nullptr && _host->AvatarController() != nullptr) _host->AvatarController()->UnloadAllAvatars();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
 

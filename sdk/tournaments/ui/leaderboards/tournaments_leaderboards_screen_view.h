@@ -1,7 +1,8 @@
 #pragma once
 // The leaderboards screen's view: the countdown to the tournament's end,
-// one page (a LeaderboardList) per leaderboard, the tabs between two pages,
-// and the back, info and play buttons. The controllers drive it.
+// one page (a LeaderboardList) per leaderboard with its rows' shared settings
+// (medal places, texts, fonts, avatars, popover sorting), the tabs between
+// two pages, and the back, info and play buttons. The controllers drive it.
 //
 // Parts (by name): "BackButton", "InfoButton", "PlayButton" (optional),
 // "CloseBackground" (optional, the modal's background), "Timer", "Title",
@@ -15,6 +16,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/tournaments/ui/entries/player_entry_config.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
 namespace Engine::UI {
@@ -27,6 +29,7 @@ namespace Quillfern::Tournaments {
 
 class ILeaderboardsScreenHost;
 class LeaderboardList;
+class PlayerEntryFontsProvider;
 class TournamentEvent;
 
 class TournamentsLeaderboardsScreenView : public UI::AbstractWindowView {
@@ -65,6 +68,7 @@ protected:
 
 private:
     void ClearPages();
+    [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
     void RefreshTimer();
     void OpenTab(int index, bool raiseOpened);
 
@@ -79,6 +83,7 @@ private:
     Engine::UI::RectTransform* _tabs = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
+    std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
     Engine::Vector2 _pagesTop{};

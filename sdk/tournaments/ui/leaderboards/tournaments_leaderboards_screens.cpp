@@ -1,5 +1,7 @@
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screens.h"
 
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
+#include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -33,13 +35,27 @@ bool TournamentsLeaderboardsScreens::TryProceedTournamentFinished(UI::WindowsMan
     return true;
 }
 
-void TournamentsLeaderboardsScreens::OpenAvatarsPromotionPopUp(UI::WindowsManager& /*windows*/,
-                                                               LeaderboardType /*type*/,
-                                                               const TournamentsAvatarInfo& /*avatar*/,
-                                                               const std::string& /*placement*/,
+void TournamentsLeaderboardsScreens::OpenAvatarsPromotionPopUp(UI::WindowsManager& windows, LeaderboardType /*type*/,
+                                                               const TournamentsAvatarInfo& avatar,
+                                                               const std::string& placement,
                                                                std::function<void()> onClose) {
-    // No promotion window yet: the caller's close step still runs.
-    if (onClose) onClose();
+    auto* host = _host;
+    TournamentsAvatarsPromotionPopupSettings settings;
+    settings.AvatarInfo = avatar;
+    settings.AvatarController = host->AvatarController();
+    settings.Text = [host](const std::string& key) { return host->Text(key); };
+    settings.IsArabic = host->IsArabic();
+    settings.CurrentTournament = host->CurrentTournament();
+    settings.Now = [host] { return host->Now(); };
+    settings.FormatTimeLeft = [host](std::int64_t seconds) { return host->FormatTimeLeft(seconds); };
+    settings.Placement = placement;
+    settings.OnCloseClicked = onClose;
+    // Without the window the caller's close step still runs.
+    if (windows.Open<TournamentsAvatarsPromotionPopup>(settings, true) == nullptr && onClose) onClose();
+}
+
+bool TournamentsLeaderboardsScreens::IsShowingPromotionPopup(const UI::WindowsManager& windows) const {
+    return dynamic_cast<TournamentsAvatarsPromotionPopup*>(windows.GetTop()) != nullptr;
 }
 
 }  // namespace Quillfern::Tournaments

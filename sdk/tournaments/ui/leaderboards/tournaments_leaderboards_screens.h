@@ -3,8 +3,9 @@
 // windows the UI controller opens. It binds the host to the screen
 // controller, opens the full or modal screen with the record, and lets an
 // open screen play out the end of the tournament. The calibration,
-// calibration-finished, next-time, medals, avatars, tutorial and promotion
-// windows are not made here: their Open calls do nothing.
+// avatars promotion popup is opened here too. The calibration,
+// calibration-finished, next-time, medals, avatars and tutorial windows are
+// not made here: their Open calls do nothing.
 
 #include "sdk/tournaments/ui/popups/i_tournaments_screens.h"
 
@@ -35,7 +36,7 @@ public:
     void OpenAvatarsPromotionPopUp(UI::WindowsManager& /*windows*/, LeaderboardType /*type*/,
                                    const TournamentsAvatarInfo& /*avatar*/, const std::string& /*placement*/,
                                    std::function<void()> onClose) override;
-    [[nodiscard]] bool IsShowingPromotionPopup(const UI::WindowsManager& /*windows*/) const override { return false; }
+    [[nodiscard]] bool IsShowingPromotionPopup(const UI::WindowsManager& windows) const override;
 
 private:
     ILeaderboardsScreenHost* _host;

@@ -6,7 +6,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "sdk/tournaments/ui/avatars/promotion_popup_template.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
+#include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift_popover.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -97,6 +100,8 @@ std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
     auto background = T::Stretched(*root, "CloseBackground");
     T::Paint(*background, {0, 0, 0, 0.5f});
     background->AddComponent<Engine::UI::Button>();
+    // A tap that closes a gift popover does not close the window.
+    background->AddComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>();
     auto safe = T::Stretched(*root, "Safe");
     safe->AddComponent<UI::SafeAreaContent>();
     auto body = T::Stretched(*safe, "Body");
@@ -112,7 +117,8 @@ std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
 }
 
 std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
-                                                                        const std::string& playText) {
+                                                                        const std::string& playText,
+                                                                        const std::string& okText) {
     std::vector<std::shared_ptr<Engine::GameObject>> made;
     for (const bool tablet : {false, true}) {
         auto& device = tablet ? settings.tablet : settings.phone;
@@ -121,6 +127,11 @@ std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSc
             made.push_back(std::move(object));
         }
     }
+    auto promotion = PromotionPopupTemplate::Build(okText);
+    auto popup = promotion->GetComponent<TournamentsAvatarsPromotionPopup>();
+    settings.phone.ViewControllers.push_back(popup);
+    settings.tablet.ViewControllers.push_back(popup);
+    made.push_back(std::move(promotion));
     return made;
 }
 

@@ -22,9 +22,11 @@ namespace Quillfern::Tournaments::LeaderboardsTemplates {
 std::shared_ptr<Engine::GameObject> FullScreen(const std::string& playText, bool tablet);
 std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet);
 
-// Builds both for phones and for tablets and registers their views; the
-// returned objects own the templates.
+// Builds both for phones and for tablets and registers their views, and the
+// avatars promotion popup (`okText` on its button) for both; the returned
+// objects own the templates.
 std::vector<std::shared_ptr<Engine::GameObject>> AddLeaderboardsScreens(UI::UiSceneSettings& settings,
-                                                                        const std::string& playText);
+                                                                        const std::string& playText,
+                                                                        const std::string& okText = "OK");
 
 }  // namespace Quillfern::Tournaments::LeaderboardsTemplates

@@ -1,0 +1,147 @@
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "sdk/tournaments/analytics/tournaments_analytics.h"
+#include "sdk/tournaments/integration/tournaments_constants.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup_layout_configurator.h"
+#include "sdk/ui/standard/find_part.h"
+
+namespace Quillfern::Tournaments {
+
+void TournamentsAvatarsPromotionPopup::OnInit() {
+    AbstractWindowViewController::OnInit();
+    auto& object = GetGameObject();
+    _windowCanvas = object.GetComponent<Engine::UI::Canvas>().get();
+    _okButton = UI::FindPart<Engine::UI::Button>(*this, "OkButton");
+    _descriptionText = UI::FindPart<Engine::UI::Text>(*this, "Description");
+    _titleText = UI::FindPart<Engine::UI::Text>(*this, "Title");
+    _timerText = UI::FindPart<Engine::UI::Text>(*this, "Timer");
+    _loader = UI::FindObject(*this, "Loader");
+    _avatarContainer = UI::FindObject(*this, "AvatarContainer");
+    _avatarImage = UI::FindPart<Engine::UI::Image>(*this, "AvatarImage");
+    _layoutConfigurator = object.GetComponent<TournamentsAvatarsPromotionPopupLayoutConfigurator>().get();
+}
+
+void TournamentsAvatarsPromotionPopup::Open(const TournamentsAvatarsPromotionPopupSettings& settings) {
+    _settings = settings;
+    SetLoaderState(true);
+    if (_avatarImage != nullptr) _avatarImage->SetSprite(nullptr);
+    if (_settings->AvatarController != nullptr) {
+        Engine::Handle<TournamentsAvatarsPromotionPopup> self(*this);
+        _settings->AvatarController->LoadAvatar(
+            _settings->AvatarInfo.Id,
+            [self](TournamentsAvatarController::SpritePtr sprite) {
+                auto popup = self.Get();
+                if (!popup) return;
+                if (popup->_avatarImage != nullptr) popup->_avatarImage->SetSprite(sprite);
+                popup->SetLoaderState(sprite == nullptr);
+            },
+            this, nullptr);
+    }
+    if (IsSettingsValid()) {
+        TournamentsAnalytics::TournamentScreen(_settings->CurrentTournament->Name,
+                                               TournamentsAnalytics::PopupType::tr_avatar_prom, _settings->Placement,
+                                               -1);
+    }
+}
+
+void TournamentsAvatarsPromotionPopup::OnSubscribe() {
+    if (_okButton != nullptr) _okButton->onClick.Add([this] { OnCloseClicked(); });
+    if (_manager != nullptr) _manager->SetOnEscape([this] { OnCloseClicked(); });
+}
+
+void TournamentsAvatarsPromotionPopup::OnUnsubscribe() {
+    if (_okButton != nullptr) _okButton->onClick.Clear();
+    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+}
+
+void TournamentsAvatarsPromotionPopup::ShowLogic(UI::Callback onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (_windowCanvas != nullptr && _settings) {
+        _windowCanvas->overrideSorting = _settings->OverrideSorting;
+        if (_settings->OverrideSorting) _windowCanvas->sortingOrder = _settings->SortingOrder;
+    }
+    StartTimer();
+    ConfigureTexts();
+    if (_layoutConfigurator != nullptr) {
+        _layoutConfigurator->Initialize(_settings && _settings->IsArabic);
+        _layoutConfigurator->UpdateLayout();
+    }
+}
+
+void TournamentsAvatarsPromotionPopup::HideLogic(UI::Callback onComplete) {
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    StopTimer();
+}
+
+void TournamentsAvatarsPromotionPopup::OnCloseClicked() {
+    auto onClose = _settings ? _settings->OnCloseClicked : nullptr;
+    if (_manager != nullptr) _manager->Back();
+    if (onClose) onClose();
+}
+
+void TournamentsAvatarsPromotionPopup::SetLoaderState(bool loading) {
+    if (_loader != nullptr) _loader->SetActive(loading);
+    if (_avatarContainer != nullptr) _avatarContainer->SetActive(!loading);
+}
+
+void TournamentsAvatarsPromotionPopup::StartTimer() {
+    _timerRunning = IsSettingsValid() && _timerText != nullptr;
+    _timerLeft = 0;
+    if (_timerRunning) RefreshTimer();
+}
+
+void TournamentsAvatarsPromotionPopup::Update() {
+    if (!_timerRunning) return;
+    _timerLeft -= Engine::Time::UnscaledDeltaTime();
+    if (_timerLeft <= 0) RefreshTimer();
+}
+
+void TournamentsAvatarsPromotionPopup::RefreshTimer() {
+    _timerLeft = 1;
+    if (!IsSettingsValid() || _timerText == nullptr) return;
+    const std::int64_t now = _settings->Now ? _settings->Now() : 0;
+    const auto left = std::max<std::int64_t>(0, _settings->CurrentTournament->FinishDate - now);
+    _timerText->GetGameObject().SetActive(true);
+    _timerText->SetText(_settings->FormatTimeLeft ? _settings->FormatTimeLeft(left) : std::to_string(left));
+}
+
+std::string TournamentsAvatarsPromotionPopup::Description() const {
+    if (!_settings || !_settings->Text) return {};
+    if (!_settings->CustomDescriptionKey.empty()) return _settings->Text(_settings->CustomDescriptionKey);
+    switch (_settings->AvatarInfo.GiveType) {
+        case TournamentsAvatarGiveType::PrizePlace: {
+            auto text = _settings->Text(std::string(Constants::AvatarsPromotionPopupPrize));
+            const auto at = text.find("{0}");
+            if (at != std::string::npos) text.replace(at, 3, std::to_string(_settings->AvatarInfo.MaxPlace));
+            return text;
+        }
+        case TournamentsAvatarGiveType::FirstPlace:
+            return _settings->Text(std::string(Constants::AvatarsPromotionPopupFirst));
+        default:
+            return {};
+    }
+}
+
+void TournamentsAvatarsPromotionPopup::ConfigureTexts() {
+    if (_descriptionText != nullptr) _descriptionText->SetText(Description());
+    if (_titleText != nullptr && _settings && _settings->Text)
+        _titleText->SetText(_settings->Text("tournaments_avatars_promotion_title"));
+}
+
+void TournamentsAvatarsPromotionPopup::OnDestroyed() {
+    AbstractWindowViewController::OnDestroyed();
+    _wasDestroyed = true;
+}
+
+}  // namespace Quillfern::Tournaments
