@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/tournaments/data/testing/sample_records.h"
+#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/ui/finished/finished_templates.h"
+#include "sdk/tournaments/ui/finished/tournaments_award_page_view.h"
+#include "sdk/tournaments/ui/finished/tournaments_finished_layout_configurator.h"
+#include "sdk/tournaments/ui/finished/tournaments_finished_with_awards.h"
+#include "sdk/tournaments/ui/finished/tournaments_next_time_pop_up_vc.h"
+#include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/ui_screen.h"
+#include "sdk/ui/testing/pixel_probe.h"
+
+namespace Quillfern::Tournaments {
+namespace {
+
+using Strings = std::vector<std::string>;
+const Engine::Color MedalColor{0.75f, 0.2f, 0.55f, 1};
+const Engine::Color Accent{0.18f, 0.49f, 0.2f, 1};
+
+// Medal art served at once or held back until Release; records unloads.
+struct RecordingServices {
+    int sounds = 0;
+    bool holdLoads = false;
+    std::vector<std::function<void()>> held;
+    std::vector<std::uint32_t> loads;
+    std::vector<std::shared_ptr<Engine::Sprite>> unloaded;
+    TournamentsPopupServices services;
+
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+    void Clear() {
+        sounds = 0;
+        loads.clear();
+        unloaded.clear();
+        held.clear();
+    }
+    RecordingServices() {
+        services.SoundClick = [this] { ++sounds; };
+        services.LoadMedalSprite = [this](std::uint32_t id, std::function<void(std::shared_ptr<Engine::Sprite>)> done) {
+            loads.push_back(id);
+            auto give = [done = std::move(done)] {
+                auto texture = Engine::Texture::Create(8, 8, "medal");
+                texture->Fill(Engine::Color32{191, 51, 140, 255});
+                done(Engine::Sprite::FromTexture(texture));
+            };
+            if (holdLoads) {
+                held.push_back(std::move(give));
+            } else {
+                give();
+            }
+        };
+        services.UnloadMedalSprite = [this](const std::shared_ptr<Engine::Sprite>& s) { unloaded.push_back(s); };
+    }
+    void Release() {
+        auto pending = std::move(held);
+        held.clear();
+        for (auto& give : pending) give();
+    }
+};
+
+class FinishedPopupsTest : public Testing::TournamentsHostFixture {
+protected:
+    void SetUp() override {
+        TournamentsHostFixture::SetUp();
+        StartServices(nlohmann::json::object());
+        TakeEvents();
+        UseLanguage("en");
+    }
+    void TearDown() override {
+        CloseScreen();
+        Language.reset();
+        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+        TournamentsHostFixture::TearDown();
+    }
+    void UseLanguage(const std::string& code) { Language = Localization::Testing::PackagedLanguage(code); }
+    void CloseScreen() {
+        if (Screen) Screen->Shutdown();
+        Templates.clear();
+        Pages.clear();
+        Screen.reset();
+    }
+    void MakeScreen(const char* device) {
+        CloseScreen();
+        auto profile = *Engine::FindDeviceProfile(device);
+        Engine::Screen::SetProfile(profile);
+        Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
+        Templates = FinishedTemplates::AddFinishedPopUps(
+            *Screen->settings,
+            {Language->GetValueByKey("tournaments_next_time_title"),
+             Language->GetValueByKey("tournaments_next_time_description"), Language->GetValueByKey("tournaments_ok")});
+        Screen->Start();
+        Screen->Frames(1);
+        for (int i = 0; i < 4; ++i)
+            Pages.push_back(FinishedTemplates::MedalPage(Language->GetValueByKey("tournaments_award_loading")));
+    }
+    std::shared_ptr<TournamentEvent> Tournament() {
+        TournamentsResponseData answer;
+        const auto sample = Testing::SampleTournament("t-1", 6);  // the player 2nd
+        answer.TournamentOptionalField = {sample};
+        auto t = std::make_shared<TournamentEvent>(answer,
+                                                   TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
+        t->UpdateWithResponse(&sample, false);
+        t->Name = "Winter Cup";
+        return t;
+    }
+    TournamentsNextTimePopUpVc* OpenNextTime(std::shared_ptr<TournamentEvent> tournament) {
+        TournamentUISettings settings;
+        settings.Tournament = std::move(tournament);
+        settings.Placement = "main_screen";
+        settings.OverrideSorting = true;
+        settings.SortingOrder = 40;
+        settings.OnClose = [this] {
+            ++Closed;
+            EXPECT_FALSE(Screen->manager->GetController<TournamentsNextTimePopUpVc>()->IsShown());
+        };
+        if (auto* popup = Screen->manager->GetController<TournamentsNextTimePopUpVc>())
+            popup->SetServices(&Services.services);
+        auto* popup = Screen->manager->Open<TournamentsNextTimePopUpVc>(settings, true);
+        Screen->Frames(30);
+        return popup;
+    }
+    TournamentsFinishedWithMedals* OpenMedals(int count, std::shared_ptr<TournamentEvent> tournament) {
+        TournamentMedalsPopUpSettings settings;
+        for (int i = 0; i < count; ++i) {
+            settings.Pages.push_back(Pages[static_cast<std::size_t>(i)]);
+            settings.Medals.push_back(static_cast<std::uint32_t>(100 + i));
+        }
+        settings.Tournament = std::move(tournament);
+        settings.Placement = "main_screen";
+        settings.OnClose = [this] {
+            ++Closed;
+            EXPECT_FALSE(Screen->manager->GetController<TournamentsFinishedWithMedals>()->IsShown());
+        };
+        if (auto* popup = Screen->manager->GetController<TournamentsFinishedWithMedals>())
+            popup->SetServices(&Services.services);
+        auto* popup = Screen->manager->Open<TournamentsFinishedWithMedals>(settings, true);
+        Screen->Frames(30);
+        return popup;
+    }
+    // "<action|screen> <type>" (the type with its step where one is sent) of the screen events since the last call.
+    Strings Analytics() {
+        Strings out;
+        for (const auto& [event, body] : TakeEvents()) {
+            const auto j = nlohmann::json::parse(body);
+            if (event == "tournaments_screen") out.push_back("screen " + j.value("screen", ""));
+            if (event == "tournaments_screen_action")
+                out.push_back(j.value("action", "") + " " + j.value("screen", ""));
+        }
+        return out;
+    }
+    std::string Label(const Engine::Component& owner, const char* name) {
+        auto* text = UI::FindPart<Engine::UI::Text>(owner, name);
+        return text != nullptr ? text->GetText() : "<none>";
+    }
+    bool Active(const Engine::Component& owner, const char* name) {
+        auto* object = UI::FindObject(owner, name);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
+        auto image = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
+        EXPECT_NE(image, nullptr);
+        std::string path;
+        if (image) {
+            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
+        }
+        return image;
+    }
+
+    std::unique_ptr<Localization::LocalizationController> Language;
+    std::unique_ptr<UI::Testing::UiScreen> Screen;
+    std::vector<std::shared_ptr<Engine::GameObject>> Templates, Pages;
+    RecordingServices Services;
+    TimeStampController Clock;
+    int Closed = 0;
+};
+
+TEST_F(FinishedPopupsTest, TheNextTimePopupClosesByItsButtonOrTheBackKey) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "button");
+        MakeScreen("phone-portrait");
+        Services.sounds = 0;
+        Closed = 0;
+        auto* popup = OpenNextTime(Tournament());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ScreenId(), "tournaments_tournament_next_time_pop_up");
+        auto* canvas = popup->GetComponent<Engine::UI::Canvas>().get();
+        EXPECT_TRUE(canvas->overrideSorting);
+        EXPECT_EQ(canvas->sortingOrder, 40);
+        // The template's own texts stay.
+        EXPECT_EQ(Label(*popup, "Description"), Language->GetValueByKey("tournaments_next_time_description"));
+        if (!byKey) {
+            auto shot = Shot("tournaments-next-time-phone-portrait");
+            ASSERT_NE(shot, nullptr);
+            const auto button = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ActionButton"));
+            UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), button + Engine::Vector2{-90, 0}, Accent,
+                                     "the button", 6);
+            ASSERT_TRUE(Screen->ClickOn(*popup, "ActionButton"));
+        } else {
+            Screen->BackKey();
+        }
+        Screen->Frames(30);
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_EQ(Closed, 1);
+        EXPECT_EQ(Services.sounds, 1);
+        EXPECT_EQ(Analytics(), (Strings{"screen tr_event_next_time", "ok tr_event_next_time"}));
+    }
+}
+
+TEST_F(FinishedPopupsTest, ARecordWithoutATournamentStillClosesWithoutReports) {
+    MakeScreen("phone-portrait");
+    auto* popup = OpenNextTime(nullptr);
+    ASSERT_TRUE(Screen->ClickOn(*popup, "ActionButton"));
+    Screen->Frames(30);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(Closed, 1);
+    EXPECT_TRUE(Analytics().empty());
+
+    auto* medals = OpenMedals(0, Tournament());  // a tournament but no medals: not valid
+    ASSERT_NE(medals, nullptr);
+    EXPECT_FALSE(medals->IsSettingsValid());
+    EXPECT_TRUE(medals->PageViews().empty());
+    EXPECT_EQ(Label(*medals, "Title"), "");
+    ASSERT_TRUE(Screen->ClickOn(*medals, "ActiveButton"));
+    Screen->Frames(30);
+    EXPECT_FALSE(medals->IsShown());
+    EXPECT_TRUE(Analytics().empty());
+    EXPECT_TRUE(Services.loads.empty());
+}
+
+TEST_F(FinishedPopupsTest, OneMedalShowsItsArtAndCollectsOnEachDevice) {
+    struct Case {
+        const char* device;
+        const char* language;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"phone-portrait", "en", "tournaments-medals-phone-portrait"},
+        {"tablet-landscape", "en", "tournaments-medals-tablet-landscape"},
+        {"phone-portrait", "ar", "tournaments-medals-ar-phone-portrait"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        UseLanguage(c.language);
+        MakeScreen(c.device);
+        Services.Clear();
+        Closed = 0;
+        auto* popup = OpenMedals(1, Tournament());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ScreenId(), "tournaments_finish_awards");
+        EXPECT_EQ(Services.loads, (std::vector<std::uint32_t>{100}));
+        ASSERT_EQ(popup->PageViews().size(), 1u);
+        auto* page = popup->PageViews().at(0);
+        EXPECT_EQ(page->AwardId, 100u);
+        EXPECT_FALSE(Active(*page, "Loader"));
+        EXPECT_TRUE(Active(*page, "Stars"));
+        EXPECT_FALSE(Active(*popup, "Dots"));
+        EXPECT_FALSE(UI::FindPart<Engine::UI::ScrollRect>(*popup, "DragArea")->horizontal);
+        EXPECT_TRUE(Active(*popup, "OkText"));
+        EXPECT_FALSE(Active(*popup, "NextText"));
+        EXPECT_FALSE(Label(*popup, "Title").empty());
+        EXPECT_EQ(Label(*popup, "Title").find("tournaments_"), std::string::npos) << "a text, not its key";
+        if (c.language == std::string("en")) {
+            EXPECT_EQ(Label(*popup, "Description"), "You finished in place 2!") << "the place on the total board";
+        }
+        auto shot = Shot(c.shot);
+        ASSERT_NE(shot, nullptr);
+        const auto medal = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*page, "Award"));
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), medal, MedalColor, "the medal", 6);
+        const auto button = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ActiveButton"));
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), button + Engine::Vector2{-95, 0}, Accent,
+                                 "the button", 6);
+        // The card stays inside the screen.
+        const auto card = UI::FindRect(*popup, "Content")->GetWorldCorners();
+        EXPECT_GE(card[0].x, 0);
+        EXPECT_LE(card[2].x, static_cast<float>(Screen->width));
+        EXPECT_GE(card[0].y, Engine::Screen::SafeArea().y);
+        Analytics();
+
+        ASSERT_TRUE(Screen->ClickOn(*popup, "ActiveButton"));
+        Screen->Frames(30);
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_EQ(Closed, 1);
+        EXPECT_EQ(Services.sounds, 1);
+        EXPECT_EQ(Analytics(), (Strings{"collect tr_event_reward"}));
+        // The art is released with the hide.
+        EXPECT_EQ(Services.unloaded.size(), 1u);
+        EXPECT_EQ(page->ImageSprite(), nullptr);
+    }
+}
+
+TEST_F(FinishedPopupsTest, ThreeMedalsPageByButtonAndBackKey) {
+    MakeScreen("phone-portrait");
+    auto* popup = OpenMedals(3, Tournament());
+    EXPECT_TRUE(Active(*popup, "Dots"));
+    EXPECT_EQ(popup->DotCount(), 3u);
+    EXPECT_TRUE(UI::FindPart<Engine::UI::ScrollRect>(*popup, "DragArea")->horizontal);
+    EXPECT_EQ(Label(*popup, "NextText"), Language->GetValueByKey("tournaments_finished_btn_next"));
+    EXPECT_EQ(Label(*popup, "OkText"), Language->GetValueByKey("tournaments_finished_btn_ok"));
+    Analytics();
+    const Strings expected[] = {{"continue tr_event_reward1"}, {"continue tr_event_reward2"}};
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_TRUE(Active(*popup, "NextText"));
+        ASSERT_TRUE(Screen->ClickOn(*popup, "ActiveButton"));
+        Screen->Frames(30);
+        EXPECT_EQ(popup->CurrentSlideIndex(), page + 1);
+        EXPECT_EQ(Analytics(), expected[page]);
+    }
+    EXPECT_TRUE(Active(*popup, "OkText"));
+    EXPECT_FALSE(Active(*popup, "NextText"));
+    // Back twice to the first page; a third back key does nothing.
+    Screen->BackKey();
+    Screen->Frames(30);
+    EXPECT_EQ(Analytics(), (Strings{"back tr_event_reward3"}));
+    Screen->BackKey();
+    Screen->Frames(30);
+    EXPECT_EQ(popup->CurrentSlideIndex(), 0);
+    EXPECT_EQ(Analytics(), (Strings{"back tr_event_reward2"}));
+    Screen->BackKey();
+    Screen->Frames(30);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->CurrentSlideIndex(), 0);
+    EXPECT_TRUE(Analytics().empty());
+    // The content settles on each page's place.
+    EXPECT_NEAR(popup->SlidesContent()->AnchoredPosition().x, 0, 0.5);
+}
+
+TEST_F(FinishedPopupsTest, PagesAreReusedAndDotsFollowTheMedalCount) {
+    MakeScreen("phone-portrait");
+    struct Case {
+        int medals;
+        std::size_t dots;
+    };
+    const Engine::GameObject* firstPage = nullptr;
+    for (const auto& c : {Case{3, 3}, Case{2, 2}, Case{4, 4}}) {
+        SCOPED_TRACE(c.medals);
+        auto* popup = OpenMedals(c.medals, Tournament());
+        EXPECT_EQ(popup->BuiltPages(), static_cast<std::size_t>(c.medals));
+        EXPECT_EQ(popup->SlidesContent()->ChildCount(), static_cast<std::size_t>(c.medals));
+        std::size_t shown = 0;
+        auto* row = UI::FindRect(*popup, "Dots");
+        for (std::size_t i = 0; i < row->ChildCount(); ++i) shown += row->GetChild(i).GetGameObject().ActiveSelf();
+        EXPECT_EQ(shown, c.dots);
+        auto* page = &popup->SlidesContent()->GetChild(0).GetGameObject();
+        if (firstPage != nullptr) {
+            EXPECT_EQ(page, firstPage) << "page 1 is kept";
+        }
+        firstPage = page;
+        Screen->manager->Back();
+        Screen->Frames(30);
+    }
+}
+
+TEST_F(FinishedPopupsTest, ArtThatArrivesAfterTheHideIsReleasedAndNeverShown) {
+    MakeScreen("phone-portrait");
+    Services.holdLoads = true;
+    auto* popup = OpenMedals(2, Tournament());
+    auto* page = popup->PageViews().at(0);
+    EXPECT_TRUE(Active(*page, "Loader"));
+    Screen->manager->Back();
+    Screen->Frames(30);
+    ASSERT_FALSE(popup->IsShown());
+    Services.Release();
+    EXPECT_EQ(Services.unloaded.size(), 2u);
+    EXPECT_EQ(page->ImageSprite(), nullptr);
+
+    // Art of an earlier showing that arrives during a later one is not shown either.
+    OpenMedals(1, Tournament());
+    Screen->manager->Back();
+    Screen->Frames(30);
+    auto* again = OpenMedals(1, Tournament());
+    Services.unloaded.clear();
+    ASSERT_EQ(Services.held.size(), 2u);
+    auto first = std::move(Services.held.front());
+    Services.held.erase(Services.held.begin());
+    first();
+    EXPECT_EQ(Services.unloaded.size(), 1u);
+    EXPECT_EQ(again->PageViews().at(0)->ImageSprite(), nullptr);
+    Services.Release();
+    EXPECT_NE(again->PageViews().at(0)->ImageSprite(), nullptr);
+}
+
+// The layout configurator on the medals template, with long texts.
+TEST_F(FinishedPopupsTest, LongTextsGrowTheCardAndLowerThePages) {
+    MakeScreen("phone-portrait");
+    auto object = FinishedTemplates::MedalsPopUp();
+    object->GetTransform().SetParent(&Screen->canvasObject->GetTransform());
+    auto* configurator = object->GetComponent<TournamentsFinishedWithMedalsLayoutConfigurator>().get();
+    auto* title = UI::FindPart<Engine::UI::Text>(*configurator, "Title");
+    auto* description = UI::FindPart<Engine::UI::Text>(*configurator, "Description");
+    auto* content = UI::FindRect(*configurator, "Content");
+    auto* pages = UI::FindRect(*configurator, "DragArea");
+    auto page = FinishedTemplates::MedalPage("");
+    auto* view = page->GetComponent<TournamentsAwardPageBaseView>().get();
+    struct Case {
+        const char* title;
+        const char* description;
+        int pageViews;
+        float height, pagesTop;
+    };
+    const Case cases[] = {
+        {"Over", "One line", 1, 430, -60},
+        {"Over", "One line", 2, 458, -60},
+        {"Over", "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v", 1,
+         470, -60},
+        {"Tournament over: your medals", "One line", 1, 450, -80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        title->SetText(c.title);
+        description->SetText(c.description);
+        std::map<int, TournamentsAwardPageBaseView*> views;
+        for (int i = 0; i < c.pageViews; ++i) views[i] = view;
+        configurator->UpdateLayout(views, 5);  // not among the views: nothing
+        configurator->UpdateLayout(views, 0);
+        const auto* d = description->Layout();
+        const auto* t = title->Layout();
+        ASSERT_TRUE(d && t);
+        SCOPED_TRACE(std::to_string(d->LineCount()) + " / " + std::to_string(t->LineCount()));
+        EXPECT_FLOAT_EQ(content->SizeDelta().x, 327);
+        EXPECT_FLOAT_EQ(content->SizeDelta().y, c.height);
+        EXPECT_FLOAT_EQ(pages->AnchoredPosition().y, c.pagesTop);
+    }
+    Engine::Destroy(*object);
+}
+
+}  // namespace
+}  // namespace Quillfern::Tournaments
