@@ -5,24 +5,18 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/services/localization/testing/packaged_language.h"
-#include "sdk/tournaments/data/testing/sample_records.h"
-#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/model/tournament_event.h"
-#include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/banner/banner_templates.h"
 #include "sdk/tournaments/ui/banner/i_tournaments_banner_host.h"
 #include "sdk/tournaments/ui/banner/tournaments_banner.h"
+#include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
@@ -84,33 +78,18 @@ struct RecordingHost : ITournamentsBannerHost {
     std::string BannerDescKey() const override { return descKey; }
 };
 
-class TournamentsBannerTest : public Testing::TournamentsHostFixture {
+class TournamentsBannerTest : public Testing::TournamentsScreenFixture {
 protected:
-    void SetUp() override {
-        TournamentsHostFixture::SetUp();
-        StartServices(nlohmann::json::object());
-        UseLanguage("en");
-    }
-    void TearDown() override {
-        CloseScreen();
-        Language.reset();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
-        TournamentsHostFixture::TearDown();
-    }
-    void UseLanguage(const std::string& code) { Language = Localization::Testing::PackagedLanguage(code); }
-    void CloseScreen() {
+    void CloseScreen() override {
         if (BannerObject) Engine::Destroy(*BannerObject);
         BannerObject.reset();
         Host.bannerTemplate.reset();
-        Screen.reset();
+        TournamentsScreenFixture::CloseScreen();
     }
     // A 343 x 120 banner slot in the middle of the screen, initialised and
     // subscribed, not yet allowed.
     void MakeScreen(const char* device) {
-        CloseScreen();
-        auto profile = *Engine::FindDeviceProfile(device);
-        Engine::Screen::SetProfile(profile);
-        Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
+        NewScreen(device);
         Screen->Start();
         Host.bannerTemplate = BannerTemplates::BannerView({Language->GetValueByKey("tournaments_banner_title"),
                                                            Language->GetValueByKey("tournaments_banner_finished")});
@@ -129,12 +108,7 @@ protected:
         Banner->Show();
     }
     std::shared_ptr<TournamentEvent> Tournament(const std::string& id, TournamentState state) {
-        TournamentsResponseData answer;
-        auto sample = Testing::SampleTournament(id, 4);
-        answer.TournamentOptionalField = {sample};
-        auto t = std::make_shared<TournamentEvent>(answer,
-                                                   TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
-        t->UpdateWithResponse(&sample, false);
+        auto t = SampleEvent(id, 4);
         t->Id = id;
         t->Silent = false;
         t->LockState(true);
@@ -153,13 +127,10 @@ protected:
         return object != nullptr && object->ActiveInHierarchy();
     }
 
-    std::unique_ptr<Localization::LocalizationController> Language;
-    std::unique_ptr<UI::Testing::UiScreen> Screen;
     std::shared_ptr<Engine::GameObject> BannerObject;
     TournamentsBanner* Banner = nullptr;
     std::shared_ptr<RecordingAnimation> Animation;
     RecordingHost Host;
-    TimeStampController Clock;
 };
 
 TEST_F(TournamentsBannerTest, AnActiveTournamentShowsItsCountdownOnEachDevice) {
@@ -198,10 +169,8 @@ TEST_F(TournamentsBannerTest, AnActiveTournamentShowsItsCountdownOnEachDevice) {
         EXPECT_EQ(Animation->calls, (Strings{"show animated"})) << "the first show animates";
         EXPECT_TRUE(tournament->Data.IsBannerShown());
         Screen->Frames(2);
-        auto shot = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
+        auto shot = Shot(c.shot);
         ASSERT_NE(shot, nullptr);
-        std::string error;
-        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, c.shot, error)) << error;
         const auto safe = Engine::Screen::SafeArea();
         auto& rect = static_cast<Engine::UI::RectTransform&>(BannerObject->GetTransform());
         const auto centre = UI::Testing::UiScreen::CentreOf(rect);

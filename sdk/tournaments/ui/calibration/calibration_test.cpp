@@ -4,27 +4,21 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
-#include "sdk/services/localization/testing/packaged_language.h"
-#include "sdk/tournaments/data/testing/sample_records.h"
-#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
-#include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/calibration/calibration_templates.h"
 #include "sdk/tournaments/ui/calibration/calibration_text.h"
 #include "sdk/tournaments/ui/calibration/i_calibration_screen_host.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_finished_pop_up_vc.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
 #include "sdk/tournaments/ui/calibration/tournaments_finish_screens.h"
+#include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
@@ -101,31 +95,10 @@ struct RecordingHost : ICalibrationScreenHost {
     const TournamentsSettings& Settings() const override { return settings; }
 };
 
-class CalibrationScreenTest : public Testing::TournamentsHostFixture {
+class CalibrationScreenTest : public Testing::TournamentsScreenFixture {
 protected:
-    void SetUp() override {
-        TournamentsHostFixture::SetUp();
-        StartServices(nlohmann::json::object());
-        TakeEvents();
-        UseLanguage("en");
-    }
-    void TearDown() override {
-        CloseScreen();
-        Language.reset();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
-        TournamentsHostFixture::TearDown();
-    }
-    void UseLanguage(const std::string& code) { Language = Localization::Testing::PackagedLanguage(code); }
-    void CloseScreen() {
-        if (Screen) Screen->Shutdown();
-        Templates.clear();
-        Screen.reset();
-    }
     void MakeScreen(const char* device) {
-        CloseScreen();
-        auto profile = *Engine::FindDeviceProfile(device);
-        Engine::Screen::SetProfile(profile);
-        Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
+        NewScreen(device);
         Templates = CalibrationTemplates::AddCalibrationWindows(
             *Screen->settings,
             {Language->GetValueByKey("tournaments_calibration_title"),
@@ -136,11 +109,7 @@ protected:
         Screen->Frames(1);
     }
     std::shared_ptr<TournamentEvent> Tournament(int gamesLeft) {
-        TournamentsResponseData answer;
-        answer.TournamentOptionalField = {Testing::SampleTournament("t-1")};
-        auto t = std::make_shared<TournamentEvent>(answer,
-                                                   TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
-        t->Name = "Winter Cup";
+        auto t = SampleEvent("t-1");
         t->CalibrationGamesLeft = gamesLeft;
         t->Score = 1234;
         Host.current = t;
@@ -164,36 +133,9 @@ protected:
         for (auto at = text.find("<alpha=#"); at != std::string::npos; at = text.find("<alpha=#")) text.erase(at, 11);
         return text;
     }
-    // "<action|screen> <type>[ <number>]" of the screen events since the last call.
-    Strings Analytics() {
-        Strings out;
-        for (const auto& [event, body] : TakeEvents()) {
-            const auto j = nlohmann::json::parse(body);
-            if (event == "tournaments_screen")
-                out.push_back("screen " + j.value("screen", "") +
-                              (j.contains("number") ? " " + j.value("number", "") : ""));
-            if (event == "tournaments_screen_action")
-                out.push_back(j.value("action", "") + " " + j.value("screen", ""));
-        }
-        return out;
-    }
-    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
-        auto image = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        EXPECT_NE(image, nullptr);
-        std::string path;
-        if (image) {
-            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
-        }
-        return image;
-    }
-
-    std::unique_ptr<Localization::LocalizationController> Language;
-    std::unique_ptr<UI::Testing::UiScreen> Screen;
-    std::vector<std::shared_ptr<Engine::GameObject>> Templates;
     RecordingHost Host;
     TournamentsPopupServices Services{[this] { Host.calls.push_back("click"); }, {}, {}};
     TournamentsFinishScreens Screens{Host, std::make_shared<TournamentsSettings>(), &Services};
-    TimeStampController Clock;
 };
 
 TEST_F(CalibrationScreenTest, TheScreenSaysHowManyGamesAreLeftOnEachDevice) {

@@ -4,22 +4,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/services/localization/testing/packaged_language.h"
-#include "sdk/tournaments/data/testing/sample_records.h"
-#include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/model/tournament_event.h"
-#include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/finished/finished_templates.h"
+#include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/tournaments/ui/finished/tournaments_award_page_view.h"
 #include "sdk/tournaments/ui/finished/tournaments_finished_layout_configurator.h"
 #include "sdk/tournaments/ui/finished/tournaments_finished_with_awards.h"
@@ -76,32 +70,14 @@ struct RecordingServices {
     }
 };
 
-class FinishedPopupsTest : public Testing::TournamentsHostFixture {
+class FinishedPopupsTest : public Testing::TournamentsScreenFixture {
 protected:
-    void SetUp() override {
-        TournamentsHostFixture::SetUp();
-        StartServices(nlohmann::json::object());
-        TakeEvents();
-        UseLanguage("en");
-    }
-    void TearDown() override {
-        CloseScreen();
-        Language.reset();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
-        TournamentsHostFixture::TearDown();
-    }
-    void UseLanguage(const std::string& code) { Language = Localization::Testing::PackagedLanguage(code); }
-    void CloseScreen() {
-        if (Screen) Screen->Shutdown();
-        Templates.clear();
+    void CloseScreen() override {
         Pages.clear();
-        Screen.reset();
+        TournamentsScreenFixture::CloseScreen();
     }
     void MakeScreen(const char* device) {
-        CloseScreen();
-        auto profile = *Engine::FindDeviceProfile(device);
-        Engine::Screen::SetProfile(profile);
-        Screen = std::make_unique<UI::Testing::UiScreen>(profile.width, profile.height);
+        NewScreen(device);
         Templates = FinishedTemplates::AddFinishedPopUps(
             *Screen->settings,
             {Language->GetValueByKey("tournaments_next_time_title"),
@@ -111,16 +87,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             Pages.push_back(FinishedTemplates::MedalPage(Language->GetValueByKey("tournaments_award_loading")));
     }
-    std::shared_ptr<TournamentEvent> Tournament() {
-        TournamentsResponseData answer;
-        const auto sample = Testing::SampleTournament("t-1", 6);  // the player 2nd
-        answer.TournamentOptionalField = {sample};
-        auto t = std::make_shared<TournamentEvent>(answer,
-                                                   TournamentEventContext{Storage.get(), &Clock, {}, {}, {}, {}, {}});
-        t->UpdateWithResponse(&sample, false);
-        t->Name = "Winter Cup";
-        return t;
-    }
+    std::shared_ptr<TournamentEvent> Tournament() { return SampleEvent("t-1"); }
     TournamentsNextTimePopUpVc* OpenNextTime(std::shared_ptr<TournamentEvent> tournament) {
         TournamentUISettings settings;
         settings.Tournament = std::move(tournament);
@@ -155,17 +122,6 @@ protected:
         Screen->Frames(30);
         return popup;
     }
-    // "<action|screen> <type>" (the type with its step where one is sent) of the screen events since the last call.
-    Strings Analytics() {
-        Strings out;
-        for (const auto& [event, body] : TakeEvents()) {
-            const auto j = nlohmann::json::parse(body);
-            if (event == "tournaments_screen") out.push_back("screen " + j.value("screen", ""));
-            if (event == "tournaments_screen_action")
-                out.push_back(j.value("action", "") + " " + j.value("screen", ""));
-        }
-        return out;
-    }
     std::string Label(const Engine::Component& owner, const char* name) {
         auto* text = UI::FindPart<Engine::UI::Text>(owner, name);
         return text != nullptr ? text->GetText() : "<none>";
@@ -174,21 +130,8 @@ protected:
         auto* object = UI::FindObject(owner, name);
         return object != nullptr && object->ActiveInHierarchy();
     }
-    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
-        auto image = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        EXPECT_NE(image, nullptr);
-        std::string path;
-        if (image) {
-            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
-        }
-        return image;
-    }
-
-    std::unique_ptr<Localization::LocalizationController> Language;
-    std::unique_ptr<UI::Testing::UiScreen> Screen;
-    std::vector<std::shared_ptr<Engine::GameObject>> Templates, Pages;
+    std::vector<std::shared_ptr<Engine::GameObject>> Pages;
     RecordingServices Services;
-    TimeStampController Clock;
     int Closed = 0;
 };
 
