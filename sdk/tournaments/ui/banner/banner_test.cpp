@@ -9,12 +9,14 @@
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/banner/banner_templates.h"
 #include "sdk/tournaments/ui/banner/i_tournaments_banner_host.h"
+#include "sdk/tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "sdk/tournaments/ui/banner/tournaments_banner.h"
 #include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/ui/standard/find_part.h"
@@ -320,6 +322,39 @@ TEST_F(TournamentsBannerTest, RegainingFocusReevaluatesAFrameLater) {
     Screen->Frames(2);
     EXPECT_EQ(Banner->State(), BannerState::Hidden);
     EXPECT_EQ(Banner->View(), nullptr);
+}
+
+TEST_F(TournamentsBannerTest, TheRoundViewCapsItsCountdownWidth) {
+    MakeScreen("phone-portrait");
+    auto round = UI::Templates::Centered(*Screen->canvasObject, "Round", {300, 100});
+    auto timerRoot = UI::Templates::Centered(*round, "TimerRoot", {100, 30});
+    auto element = timerRoot->AddComponent<Engine::UI::LayoutElement>();
+    auto* label = UI::Templates::Label(*UI::Templates::Stretched(*timerRoot, "Timer"), "1d 02h", 16, {1, 1, 1, 1});
+    auto fitter = round->AddComponent<TournamentBannerTimerSizeFitter>();
+    fitter->_maxSize = 120;
+    auto view = round->AddComponent<TournamentsBannerRoundView>();
+    EXPECT_EQ(view->GetBannerTypeString(), "Round");
+    auto& rect = static_cast<Engine::UI::RectTransform&>(timerRoot->GetTransform());
+    struct Step {
+        float width;
+        bool autoSize;
+        float preferred;
+    };
+    view->SetTimerSize();  // a countdown starts: no cap
+    EXPECT_FALSE(label->Settings().autoSize);
+    EXPECT_FLOAT_EQ(element->PreferredWidth(), -1);
+    for (const auto& step : {Step{110, false, -1}, Step{150, true, 120}, Step{150.8f, true, 120}}) {
+        SCOPED_TRACE(step.width);
+        rect.SetSizeDelta({step.width, 30});
+        EXPECT_EQ(label->Settings().autoSize, step.autoSize);
+        EXPECT_FLOAT_EQ(element->PreferredWidth(), step.preferred);
+    }
+    // The next countdown clears the cap; a change of 1.0 or less is left alone.
+    view->SetTimerSize();
+    rect.SetSizeDelta({150.5f, 30});
+    EXPECT_FALSE(label->Settings().autoSize);
+    EXPECT_FLOAT_EQ(element->PreferredWidth(), -1);
+    Engine::Destroy(*round);
 }
 
 }  // namespace

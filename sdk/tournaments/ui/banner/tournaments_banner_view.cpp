@@ -11,6 +11,7 @@
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/banner/i_tournaments_banner_host.h"
+#include "sdk/tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
@@ -128,6 +129,10 @@ void TournamentsBannerView::EnableActiveState(bool active) {
 void TournamentsBannerView::EnableAdditionalDescription(bool enabled) {
     Bind();
     if (_descriptionAdditional != nullptr) _descriptionAdditional->SetActive(enabled);
+}
+
+void TournamentsBannerRoundView::SetTimerSize() {
+    if (auto fitter = GetComponent<TournamentBannerTimerSizeFitter>()) fitter->Apply();
 }
 
 }  // namespace Quillfern::Tournaments

@@ -73,4 +73,14 @@ private:
     bool _bound = false;
 };
 
+class TournamentBannerTimerSizeFitter;
+
+// The round variant: its countdown is held to a width by the fitter on
+// its own object.
+class TournamentsBannerRoundView final : public TournamentsBannerView {
+public:
+    [[nodiscard]] std::string GetBannerTypeString() const override { return "Round"; }
+    void SetTimerSize() override;
+};
+
 }  // namespace Quillfern::Tournaments
