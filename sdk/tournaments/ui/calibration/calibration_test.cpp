@@ -134,7 +134,7 @@ protected:
         return text;
     }
     RecordingHost Host;
-    TournamentsPopupServices Services{[this] { Host.calls.push_back("click"); }, {}, {}};
+    TournamentsPopupServices Services{[this] { Host.calls.push_back("click"); }, {}, {}, {}, {}};
     TournamentsFinishScreens Screens{Host, std::make_shared<TournamentsSettings>(), &Services};
 };
 

@@ -52,7 +52,8 @@ bool TournamentsFinishScreens::TryProceedTournamentFinished(UI::WindowsManager& 
 
 void TournamentsFinishScreens::OpenAvatarsPopUp(UI::WindowsManager& windows,
                                                 const TournamentAvatarsPopUpSettings& settings) {
-    if (_others != nullptr) _others->OpenAvatarsPopUp(windows, settings);
+    if (auto* popup = windows.GetController<TournamentsFinishedWithAvatars>()) popup->SetServices(_services);
+    (void)windows.Open<TournamentsFinishedWithAvatars>(settings, true);
 }
 
 void TournamentsFinishScreens::OpenTutorialPopUp(UI::WindowsManager& windows,

@@ -1,9 +1,9 @@
 #pragma once
 // TournamentsFinishScreens: the calibration screen and the popups that
-// close a tournament step (calibration finished, next time, medals) behind
-// the UI controller's ITournamentsScreens. It binds the host, the settings
-// and the popup services to each window before opening it. The windows it
-// does not make (leaderboards, avatars, tutorial, promotion) go to `others`
+// close a tournament step (calibration finished, next time, medals,
+// avatars) behind the UI controller's ITournamentsScreens. It binds the
+// host, the settings and the popup services to each window before opening
+// it. The windows it does not make (leaderboards, tutorial, promotion) go to `others`
 // when the host composes one in; without it they do nothing (a promotion's
 // close step still runs).
 
@@ -30,13 +30,13 @@ public:
     void OpenCalibrationFinishedPopUp(UI::WindowsManager& windows, const TournamentUISettings& settings) override;
     void OpenNextTimePopUp(UI::WindowsManager& windows, const TournamentUISettings& settings) override;
     void OpenMedalsPopUp(UI::WindowsManager& windows, const TournamentMedalsPopUpSettings& settings) override;
+    void OpenAvatarsPopUp(UI::WindowsManager& windows, const TournamentAvatarsPopUpSettings& settings) override;
 
     void OpenLeaderboardsScreen(UI::WindowsManager& windows, const TournamentUISettings& settings,
                                 Transition transition) override;
     void OpenLeaderboardsModalScreen(UI::WindowsManager& windows, const TournamentUISettings& settings, bool asPopup,
                                      Transition transition) override;
     bool TryProceedTournamentFinished(UI::WindowsManager& windows, std::function<void()> completion) override;
-    void OpenAvatarsPopUp(UI::WindowsManager& windows, const TournamentAvatarsPopUpSettings& settings) override;
     void OpenTutorialPopUp(UI::WindowsManager& windows, const TournamentWithStepsSettings& settings) override;
     void OpenAvatarsPromotionPopUp(UI::WindowsManager& windows, LeaderboardType type,
                                    const TournamentsAvatarInfo& avatar, const std::string& placement,

@@ -71,9 +71,12 @@ std::shared_ptr<Engine::GameObject> NextTimePopUp(const CardTexts& texts) {
     return root;
 }
 
-std::shared_ptr<Engine::GameObject> MedalsPopUp() {
-    auto root = Root("TournamentsFinishedWithMedals");
-    auto content = T::Centered(*root, "Content", {327, 458});
+namespace {
+
+// The award popups' card: title, pages with dots, description and the
+// buttons container (filled by the caller).
+Engine::GameObject& AwardsCard(Engine::GameObject& root, float height) {
+    auto content = T::Centered(root, "Content", {327, height});
     T::Paint(*content, {1, 1, 1, 1});
     auto title = T::Child(*content, "Title", {0, 1}, {1, 1}, {-40, 30}, {0, -16});
     T::Rect(*title).SetPivot({0.5f, 1});
@@ -114,14 +117,39 @@ std::shared_ptr<Engine::GameObject> MedalsPopUp() {
 
     auto buttons = T::Child(*content, "ButtonsContainer", {0, 0}, {1, 0}, {0, 70}, {0, 0});
     T::Rect(*buttons).SetPivot({0.5f, 0});
-    auto button = T::Centered(*buttons, "ActiveButton", {220, 50}, {0, 4});
+    return *buttons;
+}
+
+Engine::GameObject& MainButton(Engine::GameObject& parent, const char* name, Engine::Vector2 anchor, float y) {
+    auto button = T::Child(parent, name, anchor, anchor, {220, 50}, {0, y});
     T::Paint(*button, Accent);
     button->AddComponent<Engine::UI::Button>();
-    BoldLabel(*button, "NextText", "");
-    BoldLabel(*button, "OkText", "");
+    return *button;
+}
 
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MedalsPopUp() {
+    auto root = Root("TournamentsFinishedWithMedals");
+    auto& buttons = AwardsCard(*root, 458);
+    auto& button = MainButton(buttons, "ActiveButton", {0.5f, 0.5f}, 4);
+    BoldLabel(button, "NextText", "");
+    BoldLabel(button, "OkText", "");
     root->AddComponent<TournamentsFinishedWithMedalsLayoutConfigurator>();
     root->AddComponent<TournamentsFinishedWithMedals>();
+    return root;
+}
+
+std::shared_ptr<Engine::GameObject> AvatarsPopUp() {
+    auto root = Root("TournamentsFinishedWithAvatars");
+    auto& buttons = AwardsCard(*root, 482);
+    BoldLabel(MainButton(buttons, "ApplyButton", {0.5f, 1}, -27), "ApplyText", "");
+    auto& later = MainButton(buttons, "AdditionalButton", {0.5f, 0}, 27);
+    later.GetComponent<Engine::UI::Image>()->SetColor({0.86f, 0.87f, 0.89f, 1});
+    T::Label(*T::Stretched(later, "LaterText"), "", 18, Ink);
+    later.SetActive(false);  // the layout shows it
+    root->AddComponent<TournamentsFinishedWithAvatarsLayoutConfigurator>();
+    root->AddComponent<TournamentsFinishedWithAvatars>();
     return root;
 }
 
@@ -137,9 +165,23 @@ std::shared_ptr<Engine::GameObject> MedalPage(const std::string& loadingText) {
     return page;
 }
 
+std::shared_ptr<Engine::GameObject> AvatarPage(const std::string& loadingText) {
+    auto page = T::TemplateRoot("AvatarPage");
+    page->SetActive(false);
+    T::Rect(*page).SetAnchors({0, 0}, {0, 1});
+    T::Rect(*page).SetSizeDelta({327, 0});
+    T::Paint(*T::Centered(*page, "Stars", {150, 150}), {1.0f, 0.86f, 0.45f, 1});
+    auto content = T::Centered(*page, "AvatarContent", {130, 130});
+    T::Paint(*T::Stretched(*content, "Frame"), {0.3f, 0.3f, 0.34f, 1});
+    T::Centered(*content, "Award", {116, 116})->AddComponent<Engine::UI::Image>();
+    T::Label(*T::Centered(*page, "Loader", {200, 30}), loadingText, 16, Soft);
+    page->AddComponent<TournamentsAwardPageAvatarView>();
+    return page;
+}
+
 std::vector<std::shared_ptr<Engine::GameObject>> AddFinishedPopUps(UI::UiSceneSettings& settings,
                                                                    const CardTexts& nextTime) {
-    std::vector<std::shared_ptr<Engine::GameObject>> made{NextTimePopUp(nextTime), MedalsPopUp()};
+    std::vector<std::shared_ptr<Engine::GameObject>> made{NextTimePopUp(nextTime), MedalsPopUp(), AvatarsPopUp()};
     for (const auto& object : made) {
         auto window = object->GetComponent<UI::AbstractWindowViewController>();
         settings.phone.ViewControllers.push_back(window);

@@ -30,8 +30,13 @@ std::shared_ptr<Engine::GameObject> NextTimePopUp(const CardTexts& texts);
 std::shared_ptr<Engine::GameObject> MedalsPopUp();
 // One medal's page: "Stars", "Award" (the medal) and "Loader".
 std::shared_ptr<Engine::GameObject> MedalPage(const std::string& loadingText);
+// The avatars popup: the medals popup's parts with an apply and a later button.
+std::shared_ptr<Engine::GameObject> AvatarsPopUp();
+// One avatar's page: "Stars", "AvatarContent" with "Award" (the avatar) and
+// "Frame", and "Loader".
+std::shared_ptr<Engine::GameObject> AvatarPage(const std::string& loadingText);
 
-// Adds the next-time and medals popups for phones and tablets; the returned
+// Adds the next-time, medals and avatars popups for phones and tablets; the returned
 // objects own the templates.
 std::vector<std::shared_ptr<Engine::GameObject>> AddFinishedPopUps(UI::UiSceneSettings& settings,
                                                                    const CardTexts& nextTime);

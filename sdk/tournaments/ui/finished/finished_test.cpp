@@ -36,6 +36,7 @@ struct RecordingServices {
     std::vector<std::function<void()>> held;
     std::vector<std::uint32_t> loads;
     std::vector<std::shared_ptr<Engine::Sprite>> unloaded;
+    std::vector<std::uint32_t> unloadedAvatars;
     TournamentsPopupServices services;
 
     RecordingServices(const RecordingServices&) = delete;
@@ -62,6 +63,17 @@ struct RecordingServices {
             }
         };
         services.UnloadMedalSprite = [this](const std::shared_ptr<Engine::Sprite>& s) { unloaded.push_back(s); };
+        services.LoadAvatarSprite = [this](std::uint32_t id,
+                                           std::function<void(std::shared_ptr<Engine::Sprite>)> done) {
+            loads.push_back(id);
+            auto texture = Engine::Texture::Create(8, 8, "avatar");
+            texture->Fill(Engine::Color32{40, 110, 200, 255});
+            done(Engine::Sprite::FromTexture(texture));
+        };
+        services.UnloadAvatarSprite = [this](std::uint32_t id, const std::shared_ptr<Engine::Sprite>& s) {
+            unloadedAvatars.push_back(id);
+            unloaded.push_back(s);
+        };
     }
     void Release() {
         auto pending = std::move(held);
@@ -74,6 +86,7 @@ class FinishedPopupsTest : public Testing::TournamentsScreenFixture {
 protected:
     void CloseScreen() override {
         Pages.clear();
+        AvatarPages.clear();
         TournamentsScreenFixture::CloseScreen();
     }
     void MakeScreen(const char* device) {
@@ -86,6 +99,8 @@ protected:
         Screen->Frames(1);
         for (int i = 0; i < 4; ++i)
             Pages.push_back(FinishedTemplates::MedalPage(Language->GetValueByKey("tournaments_award_loading")));
+        for (int i = 0; i < 2; ++i)
+            AvatarPages.push_back(FinishedTemplates::AvatarPage(Language->GetValueByKey("tournaments_award_loading")));
     }
     std::shared_ptr<TournamentEvent> Tournament() { return SampleEvent("t-1"); }
     TournamentsNextTimePopUpVc* OpenNextTime(std::shared_ptr<TournamentEvent> tournament) {
@@ -122,6 +137,22 @@ protected:
         Screen->Frames(30);
         return popup;
     }
+    TournamentsFinishedWithAvatars* OpenAvatars(std::shared_ptr<TournamentEvent> tournament) {
+        TournamentAvatarsPopUpSettings settings;
+        for (int i = 0; i < 2; ++i) {
+            settings.Pages.push_back(AvatarPages[static_cast<std::size_t>(i)]);
+            settings.Avatars.push_back(static_cast<std::uint32_t>(200 + i));
+        }
+        settings.Tournament = std::move(tournament);
+        settings.Placement = "main_screen";
+        settings.OnClose = [this] { ++Closed; };
+        settings.OnAvatarApply = [this](std::uint32_t id) { Applied.push_back(id); };
+        if (auto* popup = Screen->manager->GetController<TournamentsFinishedWithAvatars>())
+            popup->SetServices(&Services.services);
+        auto* popup = Screen->manager->Open<TournamentsFinishedWithAvatars>(settings, true);
+        Screen->Frames(30);
+        return popup;
+    }
     std::string Label(const Engine::Component& owner, const char* name) {
         auto* text = UI::FindPart<Engine::UI::Text>(owner, name);
         return text != nullptr ? text->GetText() : "<none>";
@@ -130,7 +161,8 @@ protected:
         auto* object = UI::FindObject(owner, name);
         return object != nullptr && object->ActiveInHierarchy();
     }
-    std::vector<std::shared_ptr<Engine::GameObject>> Pages;
+    std::vector<std::shared_ptr<Engine::GameObject>> Pages, AvatarPages;
+    std::vector<std::uint32_t> Applied;
     RecordingServices Services;
     int Closed = 0;
 };
@@ -382,6 +414,50 @@ TEST_F(FinishedPopupsTest, LongTextsGrowTheCardAndLowerThePages) {
         EXPECT_FLOAT_EQ(pages->AnchoredPosition().y, c.pagesTop);
     }
     Engine::Destroy(*object);
+}
+
+TEST_F(FinishedPopupsTest, TwoAvatarsApplyTheFirstAndKeepTheSecondForLater) {
+    MakeScreen("phone-portrait");
+    auto* popup = OpenAvatars(Tournament());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ScreenId(), "tournaments_finish_awards");
+    EXPECT_TRUE(Active(*popup, "AdditionalButton"));
+    EXPECT_EQ(Label(*popup, "ApplyText"), Language->GetValueByKey("tournaments_finished_avatar_btn_apply"));
+    EXPECT_EQ(Label(*popup, "LaterText"), Language->GetValueByKey("tournaments_finished_avatar_btn_later"));
+    EXPECT_EQ(Label(*popup, "Title"), Language->GetValueByKey("tournaments_finished_avatar_title"));
+    auto* page = popup->PageViews().at(0);
+    EXPECT_TRUE(page->IsAvatar());
+    EXPECT_TRUE(Active(*page, "Frame"));
+    EXPECT_TRUE(Active(*page, "AvatarContent"));
+    auto shot = Shot("tournaments-avatars-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    const auto safe = Engine::Screen::SafeArea();
+    UI::Testing::ExpectPixel(*shot, safe, UI::Testing::UiScreen::CentreOf(*UI::FindRect(*page, "Award")),
+                             {40 / 255.0f, 110 / 255.0f, 200 / 255.0f, 1}, "the avatar", 6);
+    const auto apply = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ApplyButton"));
+    const auto later = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "AdditionalButton"));
+    UI::Testing::ExpectPixel(*shot, safe, apply + Engine::Vector2{-95, 0}, Accent, "the apply button", 6);
+    EXPECT_GT(apply.y, later.y + 40) << "the two buttons do not overlap";
+    Analytics();
+
+    Screen->BackKey();  // on the first page: nothing
+    Screen->Frames(30);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_TRUE(Analytics().empty());
+
+    ASSERT_TRUE(Screen->ClickOn(*popup, "ApplyButton"));
+    Screen->Frames(30);
+    EXPECT_EQ(Applied, (std::vector<std::uint32_t>{200}));
+    EXPECT_EQ(popup->CurrentSlideIndex(), 1);
+    EXPECT_EQ(Analytics(), (Strings{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1"}));
+
+    ASSERT_TRUE(Screen->ClickOn(*popup, "AdditionalButton"));
+    Screen->Frames(30);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(Applied.size(), 1u) << "later applies nothing";
+    EXPECT_EQ(Analytics(), (Strings{"later_avatar tr_avatar_reward"}));
+    EXPECT_EQ(Closed, 1);
+    EXPECT_EQ(Services.unloadedAvatars, (std::vector<std::uint32_t>{200, 201}));
 }
 
 }  // namespace

@@ -32,4 +32,12 @@ void TournamentsAwardPageMedalView::SetAwardState(bool enabled) {
     if (_award != nullptr) _award->GetGameObject().SetActive(enabled);
 }
 
+void TournamentsAwardPageAvatarView::OnAvatarSet(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto* frame = UI::FindObject(*this, "Frame")) frame->SetActive(sprite != nullptr);
+}
+
+void TournamentsAwardPageAvatarView::SetAwardState(bool enabled) {
+    if (auto* content = UI::FindObject(*this, "AvatarContent")) content->SetActive(enabled);
+}
+
 }  // namespace Quillfern::Tournaments

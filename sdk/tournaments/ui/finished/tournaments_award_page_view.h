@@ -63,4 +63,15 @@ protected:
     void SetAwardState(bool enabled) override;
 };
 
+// Parts besides the base's: "AvatarContent" (shown with the art) and
+// "Frame" (hidden while there is no sprite).
+class TournamentsAwardPageAvatarView final : public TournamentsAwardPageBaseView {
+public:
+    [[nodiscard]] bool IsAvatar() const override { return true; }
+
+protected:
+    void OnAvatarSet(const std::shared_ptr<Engine::Sprite>& sprite) override;
+    void SetAwardState(bool enabled) override;
+};
+
 }  // namespace Quillfern::Tournaments

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -76,6 +77,14 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(
     if (_content != nullptr) _content->SetSizeDelta({_content->SizeDelta().x, height});
     if (hasPaginator && _paginator != nullptr)
         _paginator->SetAnchoredPosition({_paginator->AnchoredPosition().x, GetPaginatorY()});
+}
+
+void TournamentsFinishedWithAvatarsLayoutConfigurator::ConfigureButtons() {
+    if (_buttonsContainer != nullptr) {
+        _buttonsContainer->SetAnchoredPosition({_buttonsContainer->AnchoredPosition().x, _buttonPosY});
+        _buttonsContainer->SetSizeDelta({_buttonsContainer->SizeDelta().x, _buttonHeight});
+    }
+    if (auto* second = UI::FindObject(*this, "AdditionalButton")) second->SetActive(true);
 }
 
 }  // namespace Quillfern::Tournaments

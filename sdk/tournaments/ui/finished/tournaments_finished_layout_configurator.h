@@ -94,4 +94,27 @@ protected:
     void ConfigureButtons() override {}
 };
 
+// Two buttons: the container is raised and made taller, and the second
+// button ("AdditionalButton") shows.
+class TournamentsFinishedWithAvatarsLayoutConfigurator final : public TournamentsFinishedWithAwardsLayoutConfigurator {
+public:
+    TournamentsFinishedWithAvatarsLayoutConfigurator() {
+        _paginatorPosY = 150;
+        _descriptionOffsetWithPaginator = 84;
+        _descriptionOffsetWithoutPaginator = 48;
+        _contentHeightWithoutPaginator = 454;
+        _contentHeightWithPaginator = 482;
+    }
+    TournamentsFinishedWithAvatarsLayoutConfigurator(const TournamentsFinishedWithAvatarsLayoutConfigurator& other)
+        : TournamentsFinishedWithAwardsLayoutConfigurator(other),
+          _buttonPosY(other._buttonPosY),
+          _buttonHeight(other._buttonHeight) {}
+
+    float _buttonPosY = 16;
+    float _buttonHeight = 110;
+
+protected:
+    void ConfigureButtons() override;
+};
+
 }  // namespace Quillfern::Tournaments

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,25 @@ void TournamentsFinishedWithAwards::FillPages() {
     if (_scrollView != nullptr) _scrollView->horizontal = _pageViews.size() > 1;
 }
 
+void TournamentsFinishedWithAwards::LoadPageArt(
+    TournamentsAwardPageBaseView& view,
+    const std::function<void(std::function<void(std::shared_ptr<Engine::Sprite>)>)>& load,
+    std::function<void(const std::shared_ptr<Engine::Sprite>&)> release) {
+    const Engine::Handle<TournamentsFinishedWithAwards> self(*this);
+    const Engine::Handle<TournamentsAwardPageBaseView> page(view);
+    const int showing = _showing;
+    load([self, page, showing, release = std::move(release)](std::shared_ptr<Engine::Sprite> sprite) {
+        auto popup = self.Get();
+        auto target = page.Get();
+        if (popup && target && popup->IsShown() && popup->_showing == showing) {
+            target->SetImageSprite(std::move(sprite));
+            target->SetLoaderState(false);
+            return;
+        }
+        if (sprite && release) release(sprite);
+    });
+}
+
 void TournamentsFinishedWithAwards::UpdateLayout() {
     if (_layoutConfigurator != nullptr) _layoutConfigurator->UpdateLayout(_pageViews, CurrentSlideIndex());
 }
@@ -150,22 +170,13 @@ void TournamentsFinishedWithMedals::FillPage(TournamentsAwardPageBaseView& view,
     if (!_settings || index < 0 || static_cast<std::size_t>(index) >= _settings->Medals.size()) return;
     const auto id = _settings->Medals[static_cast<std::size_t>(index)];
     view.AwardId = id;
-    if (!Services().LoadMedalSprite) return;
-    const Engine::Handle<TournamentsFinishedWithMedals> self(*this);
-    const Engine::Handle<TournamentsAwardPageBaseView> page(view);
-    const int showing = Showing();
-    Services().LoadMedalSprite(id, [self, page, showing](std::shared_ptr<Engine::Sprite> sprite) {
-        auto popup = self.Get();
-        auto target = page.Get();
-        if (popup && target && popup->IsShown() && popup->Showing() == showing) {
-            target->SetImageSprite(std::move(sprite));
-            target->SetLoaderState(false);
-            return;
-        }
-        // Late art: the popup has hidden (or shows other medals now).
-        const auto& services = popup ? popup->Services() : TournamentsPopupServices::FromRoot();
-        if (sprite && services.UnloadMedalSprite) services.UnloadMedalSprite(sprite);
-    });
+    const auto& services = Services();
+    if (!services.LoadMedalSprite) return;
+    LoadPageArt(
+        view, [&services, id](auto loaded) { services.LoadMedalSprite(id, std::move(loaded)); },
+        [unload = services.UnloadMedalSprite](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (unload) unload(sprite);
+        });
 }
 
 void TournamentsFinishedWithMedals::AfterPageHide(TournamentsAwardPageBaseView& view) {
@@ -191,6 +202,77 @@ void TournamentsFinishedWithMedals::OnPopupClose() {
 }
 
 void TournamentsFinishedWithMedals::AfterHide() {
+    TournamentsFinishedWithAwards::AfterHide();
+    _settings.reset();
+}
+
+// ---- avatars ----
+
+void TournamentsFinishedWithAvatars::Open(const TournamentAvatarsPopUpSettings& settings) {
+    _settings = std::make_shared<TournamentAvatarsPopUpSettings>(settings);
+    OpenAwards(_settings);
+}
+
+void TournamentsFinishedWithAvatars::OnInit() {
+    TournamentsFinishedWithAwards::OnInit();
+    _applyButton = UI::FindPart<Engine::UI::Button>(*this, "ApplyButton");
+    _applyText = UI::FindPart<Engine::UI::Text>(*this, "ApplyText");
+    _additionalButton = UI::FindPart<Engine::UI::Button>(*this, "AdditionalButton");
+    _additionalButtonText = UI::FindPart<Engine::UI::Text>(*this, "LaterText");
+}
+
+void TournamentsFinishedWithAvatars::OnSubscribe() {
+    TournamentsFinishedWithAwards::OnSubscribe();
+    if (_applyButton != nullptr) _applyButton->onClick.Add([this] { OnApplyPressed(); });
+    if (_additionalButton != nullptr) _additionalButton->onClick.Add([this] { OnLaterPressed(); });
+}
+
+void TournamentsFinishedWithAvatars::OnUnsubscribe() {
+    TournamentsFinishedWithAwards::OnUnsubscribe();
+    if (_applyButton != nullptr) _applyButton->onClick.Clear();
+    if (_additionalButton != nullptr) _additionalButton->onClick.Clear();
+}
+
+void TournamentsFinishedWithAvatars::OnApplyPressed() {
+    const auto found = PageViews().find(CurrentSlideIndex());
+    if (found == PageViews().end()) return;
+    if (_settings && _settings->OnAvatarApply) _settings->OnAvatarApply(found->second->AwardId);
+    if (IsSettingsValid())
+        A::TournamentScreenAction(UIScreenSettings->Tournament->Name, PopupType(), A::CloseAction::apply_avatar);
+    OnActiveButtonPressed();
+}
+
+void TournamentsFinishedWithAvatars::OnLaterPressed() {
+    if (IsSettingsValid())
+        A::TournamentScreenAction(UIScreenSettings->Tournament->Name, PopupType(), A::CloseAction::later_avatar);
+    OnActiveButtonPressed();
+}
+
+void TournamentsFinishedWithAvatars::FillPage(TournamentsAwardPageBaseView& view, int index) {
+    if (!_settings || index < 0 || static_cast<std::size_t>(index) >= _settings->Avatars.size()) return;
+    const auto id = _settings->Avatars[static_cast<std::size_t>(index)];
+    view.AwardId = id;
+    const auto& services = Services();
+    if (!services.LoadAvatarSprite) return;
+    LoadPageArt(
+        view, [&services, id](auto loaded) { services.LoadAvatarSprite(id, std::move(loaded)); },
+        [unload = services.UnloadAvatarSprite, id](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (unload) unload(id, sprite);
+        });
+}
+
+void TournamentsFinishedWithAvatars::AfterPageHide(TournamentsAwardPageBaseView& view) {
+    if (Services().UnloadAvatarSprite) Services().UnloadAvatarSprite(view.AwardId, view.ImageSprite());
+}
+
+void TournamentsFinishedWithAvatars::ConfigureTexts() {
+    SetText(_title, "tournaments_finished_avatar_title", false);
+    SetText(_description, "tournaments_finished_avatar_description", true);
+    SetText(_applyText, "tournaments_finished_avatar_btn_apply", true);
+    SetText(_additionalButtonText, "tournaments_finished_avatar_btn_later", true);
+}
+
+void TournamentsFinishedWithAvatars::AfterHide() {
     TournamentsFinishedWithAwards::AfterHide();
     _settings.reset();
 }

@@ -23,7 +23,11 @@
 #include "sdk/tournaments/ui/popups/tournaments_ui_settings.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace Engine::UI {
+class Button;
 class Canvas;
 class ScrollRect;
 class Text;
@@ -70,8 +74,12 @@ protected:
     [[nodiscard]] const TournamentsPopupServices& Services() const {
         return _services != nullptr ? *_services : TournamentsPopupServices::FromRoot();
     }
-    // Counts the showings: art that arrives for an earlier one is released.
-    [[nodiscard]] int Showing() const { return _showing; }
+    // Asks `load` for the page's art: it shows on the page while this
+    // showing lasts; art that arrives after the hide (or for an earlier
+    // showing) goes to `release` at once and never shows.
+    void LoadPageArt(TournamentsAwardPageBaseView& view,
+                     const std::function<void(std::function<void(std::shared_ptr<Engine::Sprite>)>)>& load,
+                     std::function<void(const std::shared_ptr<Engine::Sprite>&)> release);
 
     [[nodiscard]] const UI::PagesSettings* CurrentSettings() const override { return _pages ? &*_pages : nullptr; }
     void OnInit() override;
@@ -119,6 +127,38 @@ protected:
 
 private:
     std::shared_ptr<TournamentMedalsPopUpSettings> _settings;
+};
+
+// One page per avatar won: apply it now ("apply_avatar") or keep it for
+// later ("later_avatar"); either goes to the next page or closes on the
+// last. Parts: those of the award popups with "ApplyButton" (label
+// "ApplyText") as the main button and "AdditionalButton" (label
+// "LaterText").
+class TournamentsFinishedWithAvatars final : public TournamentsFinishedWithAwards,
+                                             public UI::IOpen<TournamentAvatarsPopUpSettings> {
+public:
+    void Open(const TournamentAvatarsPopUpSettings& settings) override;
+    void OnApplyPressed();
+    void OnLaterPressed();
+
+protected:
+    [[nodiscard]] TournamentsAnalytics::PopupType PopupType() const override {
+        return TournamentsAnalytics::PopupType::tr_avatar_reward;
+    }
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void AfterPageHide(TournamentsAwardPageBaseView& view) override;
+    void FillPage(TournamentsAwardPageBaseView& view, int index) override;
+    void ConfigureTexts() override;
+    void AfterHide() override;
+
+private:
+    Engine::UI::Button* _applyButton = nullptr;
+    Engine::UI::Text* _applyText = nullptr;
+    Engine::UI::Button* _additionalButton = nullptr;
+    Engine::UI::Text* _additionalButtonText = nullptr;
+    std::shared_ptr<TournamentAvatarsPopUpSettings> _settings;
 };
 
 }  // namespace Quillfern::Tournaments

@@ -22,6 +22,8 @@ const TournamentsPopupServices& TournamentsPopupServices::FromRoot() {
             const auto* root = TournamentsController::Instance();
             if (root != nullptr && root->Awards() != nullptr) root->Awards()->UnloadMedalSprite(sprite);
         },
+        {},  // no avatar controller on the root
+        {},
     };
     return services;
 }
