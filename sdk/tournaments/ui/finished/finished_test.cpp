@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -17,8 +18,10 @@
 #include "sdk/tournaments/ui/finished/tournaments_award_page_view.h"
 #include "sdk/tournaments/ui/finished/tournaments_finished_layout_configurator.h"
 #include "sdk/tournaments/ui/finished/tournaments_finished_with_awards.h"
+#include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/finished/tournaments_next_time_pop_up_vc.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
 
@@ -458,6 +461,87 @@ TEST_F(FinishedPopupsTest, TwoAvatarsApplyTheFirstAndKeepTheSecondForLater) {
     EXPECT_EQ(Analytics(), (Strings{"later_avatar tr_avatar_reward"}));
     EXPECT_EQ(Closed, 1);
     EXPECT_EQ(Services.unloadedAvatars, (std::vector<std::uint32_t>{200, 201}));
+}
+
+// A leaderboard entry whose gift sits at `target`; records when its gift
+// animations run.
+struct FakeGiftEntry : IFlyGiftEntry {
+    Engine::Vector3 target;
+    std::shared_ptr<Engine::Sprite> sprite = Engine::Sprite::FromTexture(Engine::Texture::Create(4, 4, "gift"));
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::shared_ptr<Engine::Sprite> GetGiftAvatarSprite() const override { return sprite; }
+    Engine::Vector3 GetGiftPosition() const override { return target; }
+    void AppendGiftAppearAnimation(Engine::Anim::Sequence& s) override {
+        s.AppendCallback([this] { log->push_back(name + " appear"); });
+    }
+    void AppendGiftScaleAnimation(Engine::Anim::Sequence& s) override {
+        s.AppendCallback([this] { log->push_back(name + " scale"); });
+    }
+};
+
+TEST_F(FinishedPopupsTest, GiftsFlyOntoTheirPlacesAndLandTogether) {
+    MakeScreen("phone-portrait");
+    auto host = UI::Templates::Centered(*Screen->canvasObject, "Fly", {60, 60}, {0, -200});
+    auto itemTemplate = UI::Templates::TemplateRoot("GiftItem");
+    itemTemplate->SetActive(false);
+    UI::Templates::Rect(*itemTemplate).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    UI::Templates::Rect(*itemTemplate).SetSizeDelta({40, 40});
+    itemTemplate->AddComponent<Engine::UI::Canvas>();
+    itemTemplate->AddComponent<Engine::UI::CanvasGroup>();
+    UI::Templates::Stretched(*itemTemplate, "Gift")->AddComponent<Engine::UI::Image>();
+    UI::Templates::Stretched(*itemTemplate, "Shadow");
+    itemTemplate->AddComponent<TournamentsFlyGiftAnimationItem>();
+    auto fly = host->AddComponent<TournamentsFlyGiftAnimation>();
+    fly->_itemTemplate = itemTemplate;
+
+    std::vector<std::string> log;
+    FakeGiftEntry entries[3];
+    for (int i = 0; i < 3; ++i) {
+        entries[i].target = {100.0f + 20 * static_cast<float>(i), 500.0f - 60 * static_cast<float>(i), 0};
+        entries[i].log = &log;
+        entries[i].name = "entry" + std::to_string(i);
+    }
+    EXPECT_EQ(fly->CreateFlyAnimation({}, 5).Duration(), 0) << "no entries: an empty sequence";
+    EXPECT_EQ(fly->ItemCount(), 0u);
+
+    auto sequence = fly->CreateFlyAnimation({&entries[0], &entries[1], &entries[2]}, 5);
+    EXPECT_NEAR(sequence.Duration(), 0.8, 1e-4) << "all land at 0.8 s";
+    ASSERT_EQ(fly->ItemCount(), 3u);
+    // Items in the order made: entry 2 first.
+    struct Expect {
+        int order;
+        bool shadow;
+    };
+    const Expect expected[] = {{7, true}, {6, false}, {5, false}};
+    std::vector<Engine::GameObject*> items;
+    for (std::size_t k = 0; k < fly->GetTransform().ChildCount(); ++k)
+        items.push_back(&fly->GetTransform().GetChild(k).GetGameObject());
+    ASSERT_EQ(items.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        auto* canvas = items[k]->GetComponent<Engine::UI::Canvas>().get();
+        EXPECT_TRUE(canvas->overrideSorting);
+        EXPECT_EQ(canvas->sortingOrder, expected[k].order);
+        EXPECT_EQ(UI::FindObject(*canvas, "Shadow")->ActiveSelf(), expected[k].shadow);
+    }
+    // Until 0.1 s before the landing nothing fades and the entries wait.
+    sequence.Goto(0.69f);
+    for (auto* item : items) EXPECT_FLOAT_EQ(item->GetComponent<Engine::UI::CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(log.empty());
+    sequence.Goto(0.75f);
+    for (auto* item : items) EXPECT_LT(item->GetComponent<Engine::UI::CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(log.size(), 6u);
+    sequence.Goto(0.8f);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto at = items[k]->GetTransform().Position();
+        EXPECT_NEAR(at.x, entries[2 - k].target.x, 0.5);
+        EXPECT_NEAR(at.y, entries[2 - k].target.y, 0.5);
+        EXPECT_NEAR(items[k]->GetTransform().LocalScale().x, 0.2, 1e-3);
+    }
+    Screen->Frames(3);
+    EXPECT_EQ(fly->ItemCount(), 0u) << "the items go with the last callback";
+    Engine::Destroy(*host);
 }
 
 }  // namespace
