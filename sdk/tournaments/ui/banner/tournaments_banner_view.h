@@ -1,0 +1,86 @@
+#pragma once
+// The look of the tournaments banner: the whole banner is a button; an
+// active look with the countdown to the tournament's end, a finished look,
+// a badge when the leaderboards moved since the player last looked, and an
+// optional score line. The countdown runs on the shared routine host, once
+// a second in real time, until it reaches 0.
+//
+// Parts (by name, each optional): "ActiveState", "FinishedState",
+// "TimerContainer" with "Timer" (a label), "Badge", "DescriptionAdditional"
+// with "Description" (a label). The button is on the view's own object.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Engine::UI {
+class Button;
+class Text;
+}  // namespace Engine::UI
+
+namespace Quillfern::Tournaments {
+
+class ITournamentsBannerHost;
+
+class TournamentsBannerView : public Engine::Behaviour {
+public:
+    TournamentsBannerView() = default;
+    TournamentsBannerView(const TournamentsBannerView& other) : Engine::Behaviour(other) {}
+    TournamentsBannerView& operator=(const TournamentsBannerView&) = delete;
+    ~TournamentsBannerView() override;
+
+    [[nodiscard]] virtual std::string GetBannerTypeString() const { return "Default"; }
+    virtual void SetTimerSize() {}
+
+    // Only the first call counts.
+    void Initialize(ITournamentsBannerHost& host);
+    void Subscribe(std::function<void()> onClick);
+    void Unsubscribe();
+    void StartTimer();
+    void StopTimer();
+    // Stops the countdown and shows the text of 0 seconds.
+    void ResetTimer();
+    void UpdateDescription();
+    void UpdateBadge();
+    void EnableActiveState(bool active);
+    void EnableAdditionalDescription(bool enabled);
+
+    [[nodiscard]] bool IsTimerRunning() const { return _timer.has_value() && _timer->IsRunning(); }
+
+    std::string EventId;
+
+private:
+    void Bind();
+    static Engine::Routine Countdown(Engine::Handle<TournamentsBannerView> self, std::int64_t finishDate);
+
+    Engine::UI::Button* _button = nullptr;
+    Engine::GameObject* _descriptionAdditional = nullptr;
+    Engine::UI::Text* _description = nullptr;
+    Engine::GameObject* _timerTextContainer = nullptr;
+    Engine::UI::Text* _timerText = nullptr;
+    Engine::GameObject* _badgeContainer = nullptr;
+    Engine::GameObject* _activeState = nullptr;
+    Engine::GameObject* _finishedState = nullptr;
+    ITournamentsBannerHost* _controller = nullptr;
+    std::optional<Engine::RoutineHandle> _timer;
+    bool _bound = false;
+};
+
+class TournamentBannerTimerSizeFitter;
+
+// The round variant: its countdown is held to a width by the fitter on
+// its own object.
+class TournamentsBannerRoundView final : public TournamentsBannerView {
+public:
+    [[nodiscard]] std::string GetBannerTypeString() const override { return "Round"; }
+    void SetTimerSize() override;
+};
+
+}  // namespace Quillfern::Tournaments

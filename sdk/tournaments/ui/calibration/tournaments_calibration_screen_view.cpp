@@ -1,0 +1,77 @@
+#include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/calibration/i_calibration_screen_host.h"
+#include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_particle_state_setter.h"
+#include "sdk/ui/standard/find_part.h"
+
+namespace Quillfern::Tournaments {
+
+void TournamentsCalibrationScreenView::Init() {
+    AbstractWindowView::Init();
+    _windowCanvas = GetComponent<Engine::UI::Canvas>().get();
+    _backBtn = UI::FindPart<Engine::UI::Button>(*this, "BackButton");
+    _helpBtn = UI::FindPart<Engine::UI::Button>(*this, "HelpButton");
+    _actionBtn = UI::FindPart<Engine::UI::Button>(*this, "PlayButton");
+    _actionBtnRect = UI::FindRect(*this, "PlayButton");
+    _description = UI::FindPart<Engine::UI::Text>(*this, "Description");
+    _particleStateSetter = GetComponent<TournamentsCalibrationScreenParticleStateSetter>().get();
+    if (_particleStateSetter != nullptr) _particleStateSetter->Initialize();
+}
+
+void TournamentsCalibrationScreenView::ShowLogic(UI::Callback onComplete) {
+    if (_windowCanvas != nullptr && _host != nullptr) {
+        const int order = _host->Settings().ScreenSortingOrder();
+        _windowCanvas->overrideSorting = order >= 0;
+        if (order >= 0) _windowCanvas->sortingOrder = order;
+    }
+    AbstractWindowView::ShowLogic(std::move(onComplete));
+}
+
+void TournamentsCalibrationScreenView::HideLogic(UI::Callback onComplete) {
+    AbstractWindowView::HideLogic(std::move(onComplete));
+    if (_host != nullptr) _host->CloseTournamentsScreen();
+}
+
+void TournamentsCalibrationScreenView::Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
+                                                 std::function<void(Engine::Rect)> onPlay) {
+    OnUnsubscribe();
+    if (_backBtn != nullptr) _backBtn->onClick.Add(std::move(onBack));
+    if (_helpBtn != nullptr) _helpBtn->onClick.Add(std::move(onInfo));
+    if (_actionBtn != nullptr && _actionBtnRect != nullptr) {
+        auto* rect = _actionBtnRect;
+        _actionBtn->onClick.Add([rect, onPlay = std::move(onPlay)] {
+            const auto c = rect->GetWorldCorners();
+            if (onPlay) onPlay(Engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
+        });
+    }
+}
+
+void TournamentsCalibrationScreenView::OnUnsubscribe() {
+    for (auto* button : {_backBtn, _helpBtn, _actionBtn}) {
+        if (button != nullptr) button->onClick.Clear();
+    }
+}
+
+void TournamentsCalibrationScreenView::SetDescriptionText(const std::string& text) {
+    if (_description == nullptr) return;
+    std::string shown = text;
+    for (auto at = shown.find("<alpha=#"); at != std::string::npos; at = shown.find("<alpha=#", at)) {
+        const auto end = shown.find('>', at);
+        if (end == std::string::npos) break;
+        shown.erase(at, end - at + 1);
+    }
+    _description->SetText(shown);
+}
+
+void TournamentsCalibrationScreenView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    if (_particleStateSetter != nullptr) _particleStateSetter->OnOrientationChanged();
+}
+
+}  // namespace Quillfern::Tournaments
