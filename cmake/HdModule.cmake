@@ -51,6 +51,10 @@ endforeach()
 if(HD_SANITIZE)
   target_compile_options(hd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
+  # Position-dependent programs: the sanitizers' many checks carry pointers
+  # that a position-independent program keeps as load-time relocations, about
+  # a third of each test program's size.
+  target_link_options(hd_options INTERFACE -no-pie)
 endif()
 # The source folder's path comes from a generated header, not a compile flag,
 # so only the files that use it differ between checkouts of the tree (the
