@@ -78,7 +78,7 @@ void LiveOpsLevelPreviewController::ChangeView(bool animated, std::function<void
         Engine::Handle<LiveOpsLevelPreviewController> self(*this);
         SetAlpha(false, true, 0, [self, callback = std::move(callback)]() mutable {
             auto preview = self.Get();
-            if (!preview) return;
+            if (!preview || preview->_isDestroying) return;
             preview->ChangeViewInternal();
             preview->ShowAnimation(true, std::move(callback), 0);
         });
@@ -104,7 +104,7 @@ void LiveOpsLevelPreviewController::HideAnimation(bool animated, std::function<v
 }
 
 void LiveOpsLevelPreviewController::UpdatePosition() {
-    if (!GetGameObject().ActiveInHierarchy() || !_current) return;
+    if (_isDestroying || !GetGameObject().ActiveInHierarchy() || !_current) return;
     SetPosition();
     Engine::Handle<LiveOpsLevelPreviewController> self(*this);
     for (int frames : {1, 2}) {
@@ -193,6 +193,7 @@ void LiveOpsLevelPreviewController::OnDisable() {
 }
 
 void LiveOpsLevelPreviewController::OnDestroy() {
+    _isDestroying = true;  // the completed fade's callbacks must not re-place the bubble
     if (_alphaTween.IsActive()) _alphaTween.CompleteNow();
     _alphaTween = {};
 }

@@ -118,6 +118,7 @@ private:
     Engine::Anim::Tween _alphaTween;
     float _alpha = 0;
     bool _isDirty = false;
+    bool _isDestroying = false;
 };
 
 }  // namespace LiveOps
