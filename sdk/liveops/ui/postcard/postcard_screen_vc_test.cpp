@@ -193,6 +193,35 @@ TEST_F(PostcardScreenTest, SwipesTurnOnePageByDirectionAndThePlayButtonLeadsToTh
         viewer->MoveContentToSlideIndex(m.target, false, 0, true, m.clamp);
         EXPECT_EQ(viewer->SelectedSlideIndex(), m.page);
     }
+    // A page before the first one moves nothing (the strip would be empty).
+    viewer->MoveContentToSlideIndex(-1, false, 0, true, false);
+    EXPECT_FLOAT_EQ(viewer->Strip()->AnchoredPosition().x, -(viewer->CardSize() + 10));
+    Frames(30);
+    EXPECT_NEAR(viewer->StageViews()[1]->Group()->alpha, 1, 1e-3f) << "the shown card stays shown";
+}
+
+TEST_F(PostcardScreenTest, LeavingToPlayIsCountedOnceAndTheBackButtonAsBack) {
+    ASSERT_NO_FATAL_FAILURE(Begin("phone-portrait"));
+    struct Case {
+        const char* what;
+        bool back;
+        const char* action;
+    };
+    for (const auto& c : {Case{"hidden by the game", false, "play"}, Case{"back button", true, "back"}}) {
+        SCOPED_TRACE(c.what);
+        const auto before = Analytics("liveops_popup_close").size();
+        auto* screen = OpenScreen();
+        ASSERT_TRUE(screen);
+        if (c.back)
+            Tap(*Quillfern::UI::FindRect(*screen, "BackButton"));
+        else
+            Windows->CloseAll();
+        Frames(3);
+        const auto closes = Analytics("liveops_popup_close");
+        ASSERT_EQ(closes.size(), before + 1);
+        EXPECT_EQ(closes.back().value("action", ""), c.action);
+        EXPECT_EQ(closes.back().value("type", ""), "ge_screen");
+    }
 }
 
 TEST_F(PostcardScreenTest, TappingCellsMovesTheSelectionAndTheLevelPreview) {
