@@ -317,6 +317,15 @@ TEST_F(PostcardScreenTest, RewardsWithoutAMedalOpenThePopupAtOnceOverTheAskedPag
     EXPECT_TRUE(dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop()));
 }
 
+TEST_F(PostcardScreenTest, AMedalBeforeAnyCardWasCompletedStillOpensItsPopup) {
+    ASSERT_NO_FATAL_FAILURE(Begin("phone-portrait"));
+    Event->MutableProgress().NotVisitedRewards = std::vector<LiveOpsRewardItem_v3>{{501, LiveOpsRewardType::Medal, 1}};
+    auto* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    Frames(3);
+    EXPECT_TRUE(dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop())) << "no card to celebrate: the popup at once";
+}
+
 TEST_F(PostcardScreenTest, AStageBeyondTheCardsShowsTheLastCardAndComparesPagesUnclamped) {
     ASSERT_NO_FATAL_FAILURE(Begin("phone-portrait"));
     Solve({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, 5);
