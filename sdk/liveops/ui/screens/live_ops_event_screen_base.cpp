@@ -1,6 +1,8 @@
 #include "sdk/liveops/ui/screens/live_ops_event_screen_base.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -8,7 +10,9 @@
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
 #include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/timers/live_ops_component_ext.h"
+#include "sdk/liveops/resources/timers/quill_timer.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
+#include "sdk/liveops/ui/preview/live_ops_level_preview_controller.h"
 #include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -32,6 +36,34 @@ void LiveOpsEventScreenBase::OnInit() {
     _liveOpsUiAdapter = controller && controller->UiAdapter ? controller->UiAdapter.get() : nullptr;
     _backButton = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "BackButton");
     _infoButton = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "InfoButton");
+    _timer = Quillfern::UI::FindPart<QuillTimer>(*this, "Timer");
+    _hidePreviewButtons = Engine::FindParts<Engine::UI::Button>(*this, "HidePreviewButton");
+    if (!_previewTemplate)
+        _previewTemplate = Quillfern::UI::FindPart<LiveOpsLevelPreviewController>(*this, "LevelPreview");
+}
+
+LiveOpsLevelPreviewController* LiveOpsEventScreenBase::PreviewController() {
+    if (_isPreview && !_previewController && _previewTemplate) {
+        auto copy = Engine::Instantiate(*_previewTemplate, &GetTransform());
+        copy->GetGameObject().SetName("LevelPreviewBubble");
+        copy->GetGameObject().SetActive(true);
+        copy->SetAlpha(false, false, 0);
+        _previewController = copy.get();
+    }
+    return _previewController;
+}
+
+void LiveOpsEventScreenBase::OnHidePreviewButtonClick() {
+    if (!_isPreview) return;
+    if (auto* preview = PreviewController()) preview->HideAnimation(true);
+}
+
+void LiveOpsEventScreenBase::OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (!_isPreview) return;
+    _isOrientationChanging = true;
+    if (auto* preview = PreviewController()) preview->UpdatePosition();
+    _isOrientationChanging = false;
 }
 
 void LiveOpsEventScreenBase::Open(const EventScreenSettings& settings) {
@@ -39,6 +71,7 @@ void LiveOpsEventScreenBase::Open(const EventScreenSettings& settings) {
     _screenSettings = settings;
     _eventId = _event ? _event->Id() : -1;
     _eventAnalyticsId = _eventsController ? _eventsController->CurrentEventAnalyticsId() : std::string();
+    _isPreview = _event && _event->IsLevelPreview() && _previewTemplate;
     OnBoardingAnalytics();
 }
 
@@ -86,6 +119,9 @@ void LiveOpsEventScreenBase::OnUnsubscribe() {
 
 void LiveOpsEventScreenBase::HideLogic(Quillfern::UI::Callback onComplete) {
     _popupToken.Reset();
+    if (_isPreview) {
+        if (auto* preview = PreviewController()) preview->OnScreenHide();
+    }
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 

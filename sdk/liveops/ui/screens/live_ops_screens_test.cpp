@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "sdk/liveops/ui/popups/event_finished_pop_up_vc.h"
 #include "sdk/liveops/ui/popups/testing/live_ops_ui_fixture.h"
+#include "sdk/liveops/ui/preview/live_ops_level_preview_controller.h"
 #include "sdk/liveops/ui/screens/live_ops_event_screen_base.h"
 #include "sdk/liveops/ui/screens/live_ops_start_screen_popup_provider.h"
 #include "sdk/ui/standard/find_part.h"
@@ -23,6 +25,7 @@ using Placement = LiveOpsScreenPlacement;
 class TestEventScreen : public LiveOpsEventScreenBase {
 public:
     [[nodiscard]] LiveOpsLevel* CurrentLevel() const override { return nullptr; }
+    void SetPreviewTemplate(LiveOpsLevelPreviewController* preview) { _previewTemplate = preview; }
 
 protected:
     void ShowLogic(Quillfern::UI::Callback onComplete) override {
@@ -138,6 +141,39 @@ TEST_F(LiveOpsScreensTest, TheBackKeyAndButtonCloseTheScreenUnlessAHostPopupIsOp
     for (const auto& step : Analytics("liveops_onboarding")) steps += step.value("step", "") == "2";
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(Event->Progress().IsCustomValue(LiveOpsEventProgress::GeScreen));
+}
+
+TEST_F(LiveOpsScreensTest, ThePreviewBubbleIsMadeHiddenOnlyWhenTheEventAsksAndTheScreenHasATemplate) {
+    auto bubble = Templates::TemplateRoot("Bubble");
+    bubble->SetActive(false);
+    bubble->AddComponent<Engine::UI::CanvasGroup>();
+    auto* preview = bubble->AddComponent<LiveOpsLevelPreviewController>().get();
+    Keep.push_back(bubble);
+    struct Case {
+        bool eventAsks;
+        bool hasTemplate;
+    };
+    for (const auto& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.eventAsks) + std::to_string(c.hasTemplate));
+        const_cast<LiveOpsEventConfig&>(Event->Config()).is_preview = c.eventAsks;
+        auto* screen = OpenScreen(Placement::Banner);
+        ASSERT_TRUE(screen);
+        screen->SetPreviewTemplate(c.hasTemplate ? preview : nullptr);
+        screen->Open({});
+        const bool previews = c.eventAsks && c.hasTemplate;
+        EXPECT_EQ(screen->IsPreview(), previews);
+        auto* made = screen->PreviewController();
+        ASSERT_EQ(made != nullptr, previews);
+        if (made) {
+            EXPECT_TRUE(made->GetTransform().IsChildOf(screen->GetTransform()));
+            EXPECT_TRUE(made->GetGameObject().ActiveSelf());
+            EXPECT_FLOAT_EQ(made->Group()->alpha, 0) << "made hidden";
+            EXPECT_FALSE(made->Group()->blocksRaycasts);
+            EXPECT_EQ(screen->PreviewController(), made) << "made once";
+        }
+        Windows->CloseAll();
+        Frames(2);
+    }
 }
 
 TEST_F(LiveOpsScreensTest, TheProviderShowsTheFinishPopupOnceForAnEndedEventAndHandsBackTheClose) {
