@@ -121,7 +121,7 @@ void AnimationFace(Engine::GameObject& content, bool isPlayAnimation) {
     T::Stretched(*board, "List");
     T::Stretched(*board, "CopyLayer");
 
-    auto loader = T::Stretched(*face, "Loader");
+    auto loader = T::Stretched(*face, "BoardLoader");
     T::Label(*T::Centered(*loader, "Label", {120, 30}), "\u2022 \u2022 \u2022", 22, Muted);
     loader->SetActive(false);
 

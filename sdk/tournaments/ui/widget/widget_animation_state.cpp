@@ -12,6 +12,8 @@
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/progress/event_progress.h"
+#include "sdk/tournaments/ui/entries/player_entry_config.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_widgets_provider.h"
 #include "sdk/tournaments/ui/widget/widget_leaderboard_view.h"
 #include "sdk/ui/standard/find_part.h"
@@ -41,12 +43,22 @@ void WidgetAnimationState::Init(ITournamentsWidgetHost* host) {
     _layoutElement = GetGameObject().GetComponent<Engine::UI::LayoutElement>().get();
     _leaderboard = UI::FindPart<WidgetLeaderboardView>(*this, "MiniLeaderboard");
     _liderboardGO = UI::FindObject(*this, "MiniLeaderboard");
-    _loaderGO = UI::FindObject(*this, "Loader");
+    // "BoardLoader": the board's rows hold gift "Loader"s of their own.
+    _loaderGO = UI::FindObject(*this, "BoardLoader");
     _noInternetGO = UI::FindObject(*this, "NoInternetGroup");
     _retryButton = UI::FindPart<Engine::UI::Button>(*this, "RetryButton");
     _layoutElementRetry = UI::FindPart<Engine::UI::LayoutElement>(*this, "RetryButton");
     if (auto* button = UI::FindRect(*this, "RetryButton"))
         _textRetry = UI::FindPart<Engine::UI::Text>(*button, "Label");
+    // The rows take their texts through the host: the player's row reads
+    // "you" in the current language.
+    auto* list = _leaderboard != nullptr ? _leaderboard->List() : nullptr;
+    if (list != nullptr && host != nullptr) {
+        PlayerEntryConfig config;
+        config.Text = [host](const std::string& key) { return host->Text(key); };
+        config.IsArabic = host->IsArabic();
+        list->SetConfig(std::move(config));
+    }
 }
 
 void WidgetAnimationState::SetEnabled(bool isEnabled) {

@@ -147,7 +147,7 @@ void WidgetLeaderboardView::TryPlayAnimation() {
     using Engine::Anim::UpdateTime;
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.Join(Engine::Anim::DelayedCall(CopyDelay, [this, newRank] {
-                      SetCopyText("Place", std::to_string(newRank + 1));
+                      SetCopyText("RankText", std::to_string(newRank + 1));
                   }).SetUpdate(UpdateTime::Unscaled));
     sequence.Join(Engine::Anim::DelayedCall(ScrollDelay, [this, newRank, offset] {
                       AnimateScrollToIndex(newRank + offset, ScrollSeconds);

@@ -44,7 +44,7 @@ protected:
         auto* list = View().List();
         for (int i = from; i <= to; ++i) {
             auto* row = UI::FindRect(*list, "Row" + std::to_string(i));
-            out.push_back(row ? UI::FindPart<Engine::UI::Text>(*row, "Place")->GetText() : "?");
+            out.push_back(row ? UI::FindPart<Engine::UI::Text>(*row, "RankText")->GetText() : "?");
         }
         return out;
     }
@@ -93,7 +93,7 @@ TEST_F(MiniLeaderboardTest, ThePlayersRowMovesFromTheSeenPlaceToTheNewOne) {
         EXPECT_FALSE(seeAll->Interactable());
         EXPECT_EQ(CopyText("Score"), std::to_string(5000 - c.place * 37)) << "the new score at once";
         Frames(0.05f);
-        EXPECT_EQ(CopyText("Place"), std::to_string(c.place + 1));
+        EXPECT_EQ(CopyText("RankText"), std::to_string(c.place + 1));
         EXPECT_EQ(SeenRank(), c.seen);
 
         Frames(1.4f);
@@ -205,11 +205,11 @@ TEST_F(MiniLeaderboardTest, OfflineTheRetryAsksAgainAndJudgesAfterFiveSeconds) {
 
     // Still offline after the wait: the group again.
     ASSERT_TRUE(Screen->ClickOn(widget, "RetryButton"));
-    EXPECT_TRUE(Shown("Loader"));
+    EXPECT_TRUE(Shown("BoardLoader"));
     EXPECT_EQ(Host->calls, (Log{"request click"}));
     EXPECT_EQ(ScreenEvents(), (Log{"action retry"}));
     Frames(4.8f);
-    EXPECT_TRUE(Shown("Loader"));
+    EXPECT_TRUE(Shown("BoardLoader"));
     Frames(0.3f);
     EXPECT_TRUE(Shown("NoInternetGroup"));
     EXPECT_FALSE(face->IsRetrying());
@@ -219,7 +219,7 @@ TEST_F(MiniLeaderboardTest, OfflineTheRetryAsksAgainAndJudgesAfterFiveSeconds) {
     SetOnline(true);
     Frames(5.1f);
     EXPECT_TRUE(Shown("MiniLeaderboard"));
-    EXPECT_FALSE(Shown("Loader"));
+    EXPECT_FALSE(Shown("BoardLoader"));
     EXPECT_TRUE(View().WorkingCopy().at(4).IsPlayer());
 
     // A result still unconfirmed after the wait: the group again.
