@@ -193,7 +193,8 @@ TEST_P(MenuLiveOpsBannerApp, TheRunningEventsBannerStandsInTheCarousel) {
         },
         300))
         << "no live-ops banner on the main menu";
-    pump.StepFor(1.0);
+    // The strip's show animations and its scroll to the priority banner.
+    pump.StepFor(4.0);
     EXPECT_EQ(MenuSceneContext::Current()->LiveOpsBanner()->CurrentEventId(), std::optional<int>(EventId));
     Shoot("MenuLiveOpsBanner-" + device);
 
