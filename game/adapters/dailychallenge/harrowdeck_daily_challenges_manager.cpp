@@ -133,15 +133,18 @@ void HarrowdeckDailyChallengesManager::OnGameChanged(const Session::GamesManager
     _stateToken = game->SubscribeGameStateChanged([this, weak](Core::GameState state) {
         const auto live = weak.lock();
         auto* sender = DailyChallengesAppStateSender();
-        if (!live || !sender || state != Core::GameState::Finished) return;
-        const Engine::DateTime date = SelectedDate();
-        if (live->Result == Core::GameResult::Won) {
-            sender->CompleteLevel(date, 1.0f);
-        } else if (live->Result == Core::GameResult::Lost) {
-            sender->LoseLevel(date, live->Progress());
-            sender->ChangeLevelProgress(date, 0.0f);
-        }
+        // A loss is told by the screen where the player gave the deal up (LoseLevel).
+        if (!live || !sender || state != Core::GameState::Finished || live->Result != Core::GameResult::Won) return;
+        sender->CompleteLevel(SelectedDate(), 1.0f);
     });
+}
+
+void HarrowdeckDailyChallengesManager::LoseLevel(float progress) {
+    auto* sender = DailyChallengesAppStateSender();
+    if (!sender) return;
+    const Engine::DateTime date = SelectedDate();
+    sender->LoseLevel(date, progress);
+    sender->ChangeLevelProgress(date, 0.0f);
 }
 
 }  // namespace Harrowdeck::Adapters::DailyChallenge

@@ -3,9 +3,10 @@
 // carries the old preference data over (flag "DcMigrationStatus"), puts the
 // module's root on an object kept across scenes and initialises it with the
 // game's host objects, then hands the game's older daily progress to it. It
-// answers the games manager's questions about the daily deal, turns the end
-// of a daily game into the module's win or loss, and reads the day's
-// content pack for the deal providers. Main thread only.
+// answers the games manager's questions about the daily deal, turns a won
+// daily game into the module's win, passes on the losses the game's popups
+// report, and reads the day's content pack for the deal providers. Main
+// thread only.
 
 #include <cstdint>
 #include <functional>
@@ -70,8 +71,11 @@ public:
     }
     // Not owned: the provider holds the manager.
     void SetLevelProvider(const std::shared_ptr<DailyLevelProvider>& provider) { _levels = provider; }
-    // The games whose end is reported to the module as a daily win or loss.
+    // The daily games whose win is reported to the module.
     void WatchGames(Session::GamesManager& games);
+    // The selected day's deal was lost with `progress`: the module hears of the loss, then of
+    // that day's progress going back to 0. Nothing before Init.
+    void LoseLevel(float progress);
 
     // An asset of the date's content pack; nothing before Init or without a usable pack.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ResourceBytes(const Engine::DateTime& date,

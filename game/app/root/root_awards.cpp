@@ -2,11 +2,15 @@
 // object of its own that lives for the whole app, bound in the second
 // phase's binds and started in its initialisations (before the daily
 // challenge, which takes the module's manager from it). It follows the
-// windows manager of each menu scene while that scene lives.
+// windows manager of each menu scene while that scene lives. A tapped
+// monthly cup opens the daily challenge's calendar (IAwardsCalendar).
 
+#include <cstdio>
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/awards/i_awards_calendar.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
@@ -15,6 +19,8 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/awards/ui/screen/awards_screen_vc.h"
 #include "sdk/core/screen/device_type.h"
+#include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/persistence/stores/json_provider.h"
@@ -60,6 +66,23 @@ Quillfern::Awards::AwardsManagerSettings HarrowdeckAwardsSettings() {
     return Quillfern::Awards::AwardsManagerSettings(values, nullptr);
 }
 
+// The daily challenge's calendar as the awards open it from a monthly cup: the calendar window of the
+// menu scene (its opener is registered while one is built), on the cup's month.
+class DailyCalendarForAwards final : public Adapters::Awards::IAwardsCalendar {
+public:
+    void OpenCalendar(const Adapters::Awards::AwardsCalendarRequest& request) override {
+        namespace DC = Quillfern::DailyChallenge;
+        DC::OpenCalendarRequest open;
+        open.Placement = static_cast<DC::ShowCalendarPlacement>(request.Placement);
+        open.Month = DC::DateTimeExtensions::FromUnixTimestamp(request.MonthDate);
+        open.ResetSelectedMonth = request.ResetSelectedMonth;
+        open.AutoPlay = request.AutoClickPlay;
+        // Without anchors nothing flies in.
+        if (!DC::DailyChallengeCalendarOpener::OpenCalendar(open))
+            std::fprintf(stderr, "[root] a cup's calendar was asked for where no calendar is built\n");
+    }
+};
+
 }  // namespace
 
 void ProjectContextHarrowdeck::BindAwards() {
@@ -71,6 +94,8 @@ void ProjectContextHarrowdeck::BindAwards() {
     manager->Window = Adapters::Awards::AwardsWindowType::Of<Quillfern::Awards::AwardsScreenVc>();
     _awards = std::make_shared<RootAwards>(manager);
     BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
+    // Outside the noted order of the bindings, as the other feature-to-feature links.
+    Bind<Adapters::Awards::IAwardsCalendar>(std::make_shared<DailyCalendarForAwards>());
 }
 
 void ProjectContextHarrowdeck::InitAwards() {

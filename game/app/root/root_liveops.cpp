@@ -3,16 +3,28 @@
 // manager are made and bound in the second phase's binds; once, in its
 // initialisations, the adapters are started and the module initialised
 // against the services' live-ops service ("<services>/liveops"), with the
-// deep link that waits at start. The current game's starts and wins reach
+// deep link that waits at start. The module's windows (its popups, from the
+// packaged templates/liveops, and the event screens) sit on a canvas of
+// their own above the menu's; the event screen is chosen by the event's
+// kind (LiveOpsEventScreens), and the banner's components are named for the
+// event's banner templates before any loads. The current game's starts and wins reach
 // the sender through its state changes, its saves through the save provider;
 // each menu scene lends the UI adapter its windows manager.
 
+#include <cstdio>
+
+#include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_sheet_source.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
@@ -27,6 +39,8 @@
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/ui/banner/live_ops_banner.h"
+#include "sdk/liveops/ui/screens/live_ops_screen_windows.h"
 #include "sdk/liveops/ui/sizing/live_ops_ui_helper.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -38,6 +52,11 @@
 namespace Harrowdeck::App {
 
 namespace LO = Adapters::LiveOps;
+
+namespace {
+// Above the menu windows' canvas (20).
+constexpr int LiveOpsWindowsSortingOrder = 30;
+}  // namespace
 
 // The module's objects, its windows, and the holds on the current game and the loaded menu scene.
 struct RootLiveOps {
@@ -80,6 +99,9 @@ struct RootLiveOps {
         std::make_shared<LO::HarrowdeckLiveOpsAppStateSender>();
     std::shared_ptr<Engine::GameObject> WindowsObject;
     std::shared_ptr<Quillfern::UI::WindowsManager> Windows;
+    // The module's popups' templates, kept with the windows that open them.
+    LiveOps::LiveOpsPopupsSceneSettings WindowTemplates;
+    Adapters::LiveOps::LiveOpsEventScreens EventScreens = Adapters::LiveOps::LiveOpsEventScreens::Default();
     std::shared_ptr<LO::HarrowdeckLiveOpsProgressCollection> Progress;
     bool Inited = false;
 
@@ -125,9 +147,19 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     settings.CdnUrl = host + LiveOps::LiveOpsSettings::CdnPath;
     settings.SetAppVersion(_settings.AppVersion);
     live.Controller = std::make_shared<LiveOps::LiveOpsController>(std::move(settings));
-    // The module's own windows, above the menu's and kept across scenes with the root.
-    live.WindowsObject = Engine::GameObject::Create("LiveOpsWindowsManager", &GetGameObject().GetTransform());
+    // The module's own windows, on a canvas above the menu's, kept across scenes with the root.
+    live.WindowsObject = Engine::UI::RectTransform::Create("LiveOpsWindowsManager", &GetGameObject().GetTransform());
+    auto canvas = live.WindowsObject->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = LiveOpsWindowsSortingOrder;
+    auto scaler = live.WindowsObject->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    scaler->settings.referenceResolution = {375, 812};  // the menu scene's units
+    live.WindowsObject->AddComponent<Engine::UI::GraphicRaycaster>();
     live.Windows = live.WindowsObject->AddComponent<Quillfern::UI::WindowsManager>();
+    // The event banners' views come from the events' own templates.
+    LiveOps::RegisterLiveOpsBannerComponents(Engine::Assets::ComponentRegistry::Shared());
+    LiveOps::RegisterLiveOpsScreenComponents(Engine::Assets::ComponentRegistry::Shared());
     BindNoted<LO::HarrowdeckLiveOpsAppStateSender>("HarrowdeckLiveOpsAppStateSender", live.Sender);
     BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
     BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
@@ -205,6 +237,20 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     };
     live.WatchGames(*session.Manager);
     live.FollowMenuScene();
+
+    live.WindowTemplates = LiveOps::MakeLiveOpsWindowsSceneSettings((_settings.TemplatesDir / "liveops").string());
+    if (!live.WindowTemplates.Error.empty())
+        std::fprintf(stderr, "[root] live-ops windows: %s\n", live.WindowTemplates.Error.c_str());
+    live.Windows->Initialize({live.WindowTemplates.Settings}, nullptr, _localizationListener.get());
+    // The current event's screen, by its kind; a kind the app has no screen for is reported.
+    live.Controller->EventScreenOpener = [root = std::weak_ptr<RootLiveOps>(_liveOps),
+                                          analytics =
+                                              std::weak_ptr(_eventManager)](LiveOps::LiveOpsScreenPlacement at) {
+        const auto live = root.lock();
+        const auto& event = live ? live->Controller->CurrentEvent() : nullptr;
+        if (!event) return false;
+        return live->EventScreens.Open(event->EventType(), *live->Windows, at, analytics.lock().get());
+    };
 
     live.Progress = std::make_shared<LO::HarrowdeckLiveOpsProgressCollection>(_dataProvider);
     auto data = std::make_shared<LiveOps::LiveOpsInitializationData>(

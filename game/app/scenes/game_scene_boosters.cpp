@@ -4,7 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_loss_report.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/next_deal.h"
@@ -62,6 +64,24 @@ void PlayJokerSound(const std::string& name) {
         audio->PlaySound(Core::Data::SoundType::OutOfMoves);
     } else {
         std::fprintf(stderr, "%s no sound \"%s\"\n", GameSceneContext::Tag, name.c_str());
+    }
+}
+
+// The menu screen a game of `mode` goes back to when it ends without a win.
+ScreenType MenuScreenOf(Core::GameMode mode) {
+    switch (mode) {
+        case Core::GameMode::DailyChallenge:
+            return ScreenType::DailyGame;
+        case Core::GameMode::LiveOps:
+            return ScreenType::LiveOpsGame;
+        case Core::GameMode::PreparationEvent:
+            return ScreenType::PreparationEvent;
+        case Core::GameMode::Bramble:
+            return ScreenType::Bramble;
+        case Core::GameMode::StoryBook:
+            return ScreenType::StoryBook;
+        default:
+            return ScreenType::Main;
     }
 }
 
@@ -187,13 +207,21 @@ void GameSceneBoosters::MakeFlow() {
             info.LevelNumber = game->LevelNumber();
         }
         if (auto* highScore = Find<Session::HighScoreProvider>()) info.Stage = highScore->CurrentStage();
+        if (auto* daily = Find<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager>();
+            daily && info.Mode == Core::GameMode::DailyChallenge) {
+            const auto date = daily->LastSelectedDate();
+            info.Month = date.Date.Month;
+            info.Day = date.Date.Day;
+        }
         return info;
     };
     _flow.Clock = [scene]() -> Core::ISecondsCounter* { return scene->CoreGameController(); };
     _flow.StartNewRandom = [](const std::string& placement) { Deal(false, placement); };
     _flow.RestartCurrentGame = [](const std::string& placement) { Deal(true, placement); };
-    _flow.FinishAndGoBack = [this] {
+    _flow.FinishAndGoBack = [this, scene] {
+        const auto mode = scene->Game() ? scene->Game()->Mode() : Core::GameMode::Random;
         ForceLost();
+        HarrowdeckSceneManager::DefaultScreenType = MenuScreenOf(mode);
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
     };
     _flow.GoToMainMenu = [] {
@@ -201,6 +229,10 @@ void GameSceneBoosters::MakeFlow() {
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
     };
     _flow.SaveGame = [this] { SaveGame(); };
+    _flow.ReportLoss = [scene] {
+        if (auto* game = scene->Game()) ReportLostLevel(*game);
+    };
+    _flow.AddCumulativeLiveOpsBoosters = [scene] { scene->AddCumulativeLiveOpsBoosters(); };
     // The finished game's end screen (a high-score run's, when its no-moves popup closes).
     _flow.ShowWinScreen = [this] { ShowWinScreen(); };
     _flow.SetGameScreenInputLock = [](bool locked) {
@@ -252,6 +284,10 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
     };
     hooks.SaveGame = _lifetime.Guard([this] { SaveGame(); });
     hooks.ShowWinScreen = _lifetime.Guard([this] { ShowWinScreen(); });
+    // A high-score stage lost at its end animation: only the events module hears of it.
+    hooks.ReportLoss = _lifetime.Guard([this] {
+        if (auto* game = _scene.Game()) ReportLostEventLevel(*game);
+    });
     hooks.OfferJoker = _lifetime.Guard([this] {
         if (!_jokers || !_jokers->CanSpawnJoker()) return false;
         _jokers->SuggestJoker(nullptr);

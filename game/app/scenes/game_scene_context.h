@@ -118,6 +118,9 @@ public:
     // The shop services' side of the game (banner, win coins, win interstitial); null until composed.
     [[nodiscard]] GameSceneShop* Shop() const { return _shop.get(); }
 
+    // A live-ops or event level ended without a win: the boosters this game used are added to
+    // the level's record of earlier tries (game_scene_loss_report.h); nothing in other modes.
+    void AddCumulativeLiveOpsBoosters() const;
     // Fits the table to the screen and safe area now.
     void FitTable();
     // Lays the open table out for the player's hand at once: the piles take the layout variant

@@ -2,6 +2,7 @@
 // stand-in content service and by injected taps: the banner in the
 // carousel, the calendar it opens (a day played from there, the calendar
 // again when that day's game goes back to the menu, back to the main menu),
+// the calendar's tab bar, a monthly cup of the awards opening the calendar,
 // and a partly played day continued through the continue-or-restart sheet.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include "engine/net/network_reachability.h"
 #include "engine/platform/app_paths.h"
 #include "engine/ui/text.h"
+#include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
+#include "game/adapters/awards/i_awards_calendar.h"
+#include "game/adapters/dailychallenge/daily_calendar_tab_bar.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
@@ -34,6 +38,7 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/ui/standard/quill_popup.h"
+#include "sdk/ui/standard/tab_bar.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -247,6 +252,59 @@ TEST_P(MenuDailyCalendarApp, TheBannerOpensTheCalendarWhereAnEarlierDayIsPlayedA
               Quillfern::Core::StatusBarStyle::Dark);
 }
 
+TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabActiveAndItsMainTabLeadsHome) {
+    using Quillfern::UI::TabBarButtonType;
+    const std::string device = GetParam();
+    UseNewLoopScreen(device);
+    ReachTheMenu(0.0f);
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    ASSERT_TRUE(MenuSceneContext::Current()->OpenCalendar());
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "no calendar";
+    pump.StepFor(1.0);
+    auto* bar = DailyCalendarTabBar(*MenuWindowsManager());
+    ASSERT_NE(bar, nullptr) << "the calendar has no tab bar";
+    ASSERT_TRUE(bar->GetGameObject().ActiveInHierarchy());
+    // The main menu's tabs (the new loop: with Me), the daily one active.
+    std::vector<TabBarButtonType> shown;
+    for (auto* button : bar->Buttons()) shown.push_back(button->Type);
+    EXPECT_EQ(shown, Sender()->GetTabBarButtons());
+    EXPECT_EQ(shown, (std::vector<TabBarButtonType>{TabBarButtonType::Main, TabBarButtonType::DailyChallenge,
+                                                    TabBarButtonType::Me}));
+    ASSERT_NE(bar->ActualButton(), nullptr);
+    EXPECT_EQ(bar->ActualButton()->Type, TabBarButtonType::DailyChallenge);
+    Shoot("MenuDailyCalendarTabBar-" + device);
+    {
+        pump.Step(Frame);
+        auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        auto& rect = static_cast<Engine::UI::RectTransform&>(bar->GetTransform());
+        const auto c = rect.GetWorldCorners();
+        // Along the bottom, under the play button, the bar's own green drawn over the calendar.
+        EXPECT_NEAR(c[0].y, 0.0f, 1.0f);
+        const auto play = Calendar()->GetPlayButtonRect()->GetWorldCorners();
+        EXPECT_GE(play[0].y, c[1].y) << "the play button lies under the tab bar";
+        const auto at = PixelAt(frame, {c[0].x + 3, (c[0].y + c[1].y) / 2 - 10, 0});
+        EXPECT_NEAR(at.r, 23, 6);
+        EXPECT_NEAR(at.g, 66, 6);
+        EXPECT_NEAR(at.b, 43, 6);
+    }
+
+    // The daily tab again does nothing; the main tab leaves the calendar for the main menu.
+    auto tab = [&](TabBarButtonType type) -> Engine::UI::RectTransform& {
+        for (auto* button : bar->Buttons())
+            if (button->Type == type) return button->RectTransform();
+        ADD_FAILURE() << "no tab " << static_cast<int>(type);
+        return bar->Buttons().front()->RectTransform();
+    };
+    TapUi(tab(TabBarButtonType::DailyChallenge));
+    pump.StepFor(1.0);
+    ASSERT_NE(Calendar(), nullptr) << "the daily tab left the calendar";
+    TapUi(tab(TabBarButtonType::Main));
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 300))
+        << "the main tab left no main menu; on top: " << TopScreen();
+    EXPECT_FALSE(MenuWindowsManager()->IsOpened<DailyChallengeCalendarWindow>());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyCalendarApp, ::testing::Values("phone-portrait", "tablet-landscape"),
                          [](const auto& info) {
                              std::string name = info.param;
@@ -292,6 +350,27 @@ TEST_F(MenuDailyApp, APartlyPlayedTodayContinuesThroughTheSheetFromTheBanner) {
     EXPECT_EQ(Game().Stats.MovesCount, moves);
     EXPECT_EQ(StartsReported(),
               (std::vector<std::string>{std::to_string(Today.Day()) + " 1", std::to_string(Today.Day()) + " 1"}));
+}
+
+TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    ASSERT_NE(MainMenu(), nullptr);
+    ASSERT_NE(ProjectContext::GetInstance<Adapters::Awards::IAwardsCalendar>(), nullptr)
+        << "the awards have no way to the calendar";
+    // What a tapped cup of this month does: the trophy room closes and the calendar opens.
+    int closed = 0;
+    Adapters::Awards::HarrowdeckAwardsAdapterChallenges challenges([&] { ++closed; });
+    ASSERT_TRUE(challenges.OpenCalendar(Today.Year(), Today.Month()));
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "the cup opened no calendar";
+    pump.StepFor(1.0);
+    const auto months = Controller()->CalendarDataController();
+    ASSERT_NE(months, nullptr);
+    const auto& shown = months->GetMonthByIndex(Calendar()->CurrentMonthIndex());
+    EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
+    EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
+    EXPECT_NE(DailyCalendarTabBar(*MenuWindowsManager()), nullptr) << "opened from the awards, still with its tabs";
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {

@@ -159,8 +159,7 @@ void MenuSceneContext::TryShowCrossPromo() {
 
 void MenuSceneContext::OpenFirstWindow() {
     if (!_windows) return;
-    // The other feature screens (live-ops, events) are not in the app yet:
-    // their types open the main menu.
+    // The events' screens are not in the app yet: their types open the main menu.
     if (_firstWindow == ScreenType::Settings) {
         _firstWindow = ScreenType::Main;
         if (_windows->IsTablet()) {
@@ -173,6 +172,10 @@ void MenuSceneContext::OpenFirstWindow() {
     }
     const ScreenType first = _firstWindow;
     _firstWindow = ScreenType::Main;
+    // A live-ops game or win goes back to the event's screen; without one the main menu opens.
+    if ((first == ScreenType::LiveOpsGame || first == ScreenType::LiveOpsWin) &&
+        OpenLiveOpsFirstWindow(first == ScreenType::LiveOpsWin))
+        return;
     // A daily game sends the player back to the calendar (with the selection
     // reset after a random deal's win screen).
     if (first == ScreenType::DailyGame || first == ScreenType::DailyRandomWinScreen) {

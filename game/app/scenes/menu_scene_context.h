@@ -70,6 +70,9 @@ class HarrowdeckAwardsManager;
 namespace Harrowdeck::Adapters::DailyChallenge {
 class DailyChallengeMenuBanner;
 }
+namespace Harrowdeck::Adapters::LiveOps {
+class LiveOpsMenuBanner;
+}
 namespace Quillfern::DailyChallenge {
 struct DailyChallengeQuillPopupData;
 }
@@ -151,8 +154,14 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // A tab of the calendar's tab bar: the menu's tab step with the daily tab
     // active; `hide` closes the calendar and then calls what it is given.
     void DailyTabBarClick(Quillfern::UI::TabBarButtonType button, std::function<void(std::function<void()>)> hide);
+    // The calendar's tab bar with the main screen's tabs, the daily tab active.
+    void ShowDailyCalendarTabBar();
+    // The current live-ops event's screen after one of its games (or its win); false when none opened.
+    bool OpenLiveOpsFirstWindow(bool afterWin);
     // The daily banner on the main menu (null before the scene is built).
     [[nodiscard]] Adapters::DailyChallenge::DailyChallengeMenuBanner* DailyBanner() const { return _dailyBanner.get(); }
+    // The live-ops event's banner in the main menu's carousel (null without the live-ops module).
+    [[nodiscard]] Adapters::LiveOps::LiveOpsMenuBanner* LiveOpsBanner() const { return _liveOpsBanner.get(); }
 
 protected:
     void InitContainer() override;
@@ -213,6 +222,7 @@ private:
     Quillfern::Core::Subscription _sessionState;
     std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> _awards;
     std::shared_ptr<Adapters::DailyChallenge::DailyChallengeMenuBanner> _dailyBanner;
+    std::shared_ptr<Adapters::LiveOps::LiveOpsMenuBanner> _liveOpsBanner;
     std::vector<std::shared_ptr<Engine::GameObject>> _dailyTemplates;
     std::unique_ptr<Menus::TabBarButtonClick> _dailyTabClick;
     Quillfern::Core::Subscription _closeDailyUI;

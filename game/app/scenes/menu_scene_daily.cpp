@@ -8,9 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/dailychallenge/daily_calendar_tab_bar.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/daily_menu_windows.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/adapters/liveops/live_ops_menu_banner.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/common/menu_services.h"
@@ -20,6 +23,8 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/project_context.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/event/live_ops_event.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -73,11 +78,16 @@ void MenuSceneContext::AddDailyWindows(Quillfern::UI::UiSceneSettings& settings)
 }
 
 void MenuSceneContext::InitModules() {
-    // The live-ops module and the tournaments are not in the app: only the
-    // awards and the daily challenge show windows in this scene.
+    // The awards and the daily challenge show windows in this scene; the live-ops event shows its
+    // banner in the main menu's carousel (its screens open in the module's own windows).
     if (Ctx::ProjectContext::TryGetInstance(_awards) && _awards && _windows) _awards->Subscribe(*_windows);
     _dailyBanner = std::make_shared<Adapters::DailyChallenge::DailyChallengeMenuBanner>();
     Bind<Menus::IDailyChallengeBannerView>(_dailyBanner);
+    std::shared_ptr<LiveOps::LiveOpsController> liveOps;
+    if (Ctx::ProjectContext::TryGetInstance(liveOps) && liveOps) {
+        _liveOpsBanner = std::make_shared<Adapters::LiveOps::LiveOpsMenuBanner>(liveOps);
+        Bind<Menus::ILiveOpsBannerView>(_liveOpsBanner);
+    }
     Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));
     std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
     if (Ctx::ProjectContext::TryGetInstance(sender) && sender)
@@ -103,6 +113,7 @@ void MenuSceneContext::OpenDailyFirstWindow(bool resetSelectedMonth) {
 void MenuSceneContext::OnCalendarOpened() {
     if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
         openings->IncreaseOpeningsNumberForScreen(DailyScreenId);
+    ShowDailyCalendarTabBar();
     auto* root = ProjectContextHarrowdeck::Instance();
     if (_analytics) _analytics->SendScreenDisplay(DailyScreenId, CurrentUIPlacement());
     if (root && root->CurrentUIPlacement == WinScreenPlacement) root->CurrentUIPlacement = DailyScreenId;
@@ -112,6 +123,34 @@ void MenuSceneContext::OnCalendarOpened() {
     auto escape = _windows->OnEscape();
     _windows->Close<Menus::MainScreenViewController>(false);
     if (escape) _windows->SetOnEscape(std::move(escape));
+}
+
+void MenuSceneContext::ShowDailyCalendarTabBar() {
+    std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
+    if (!_windows || !Ctx::ProjectContext::TryGetInstance(sender) || !sender) return;
+    Adapters::DailyChallenge::DailyCalendarTabs tabs;
+    tabs.Buttons = sender->GetTabBarButtons();
+    tabs.OnTabBarClick = [weak = std::weak_ptr(sender)](Quillfern::UI::TabBarButtonType type) {
+        if (const auto live = weak.lock()) live->OnTabBarClick(type);
+    };
+    tabs.OnTabBarSound = [] { Menus::MenuServices::Find().Click(); };
+    Adapters::DailyChallenge::ShowDailyCalendarTabBar(*_windows, std::move(tabs));
+}
+
+bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {
+    std::shared_ptr<LiveOps::LiveOpsController> liveOps;
+    if (!Ctx::ProjectContext::TryGetInstance(liveOps) || !liveOps) return false;
+    if (!(afterWin ? liveOps->OpenLiveOpsScreenFromWinScreen() : liveOps->OpenLiveOpsScreenFromGame())) return false;
+    constexpr const char* EventScreenId = "event";
+    if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
+        openings->IncreaseOpeningsNumberForScreen(EventScreenId);
+    if (_analytics) _analytics->SendScreenDisplay(EventScreenId, CurrentUIPlacement());
+    HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
+    const auto& event = liveOps->CurrentEvent();
+    SetStatusBarStyle(event ? Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter::GetStatusBarStyle(
+                                  static_cast<LiveOps::LiveOpsEventType>(event->EventType()))
+                            : Quillfern::Core::StatusBarStyle::Light);
+    return true;
 }
 
 void MenuSceneContext::CloseDailyUI() {

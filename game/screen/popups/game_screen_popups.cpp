@@ -200,9 +200,11 @@ void NoMovesVc::SubscribeButtons() {
         if (!_flow) return;
         if (random) {
             if (_flow->StartNewRandom) _flow->StartNewRandom("nomoremoves_new");
-        } else if (_flow->FinishAndGoBack) {
-            _flow->FinishAndGoBack();
+            return;
         }
+        if (mode == Core::GameMode::LiveOps && _flow->AddCumulativeLiveOpsBoosters)
+            _flow->AddCumulativeLiveOpsBoosters();
+        if (_flow->FinishAndGoBack) _flow->FinishAndGoBack();
     });
     _links.Add(_restartButton, [this] {
         _services.Click();

@@ -97,6 +97,7 @@ protected:
         flow.ShowWinScreen = [this] { calls.push_back("win screen"); };
         flow.GoToMainMenu = [this] { calls.push_back("main menu"); };
         flow.ReportLoss = [this] { calls.push_back("loss"); };
+        flow.AddCumulativeLiveOpsBoosters = [this] { calls.push_back("boosters"); };
         flow.SaveGame = [this] { ++saves; };
         flow.SetGameScreenInputLock = [this](bool on) { calls.push_back(on ? "lock" : "unlock"); };
         flow.Jokers = &jokers;
@@ -238,7 +239,7 @@ TEST_F(Popups, TheNoMovesPopupOffersANewDealOrARestartByModeAndPausesTheUpdates)
          "NewGameButton",
          "Back to event",
          "Back to event",
-         {"loss", "back"},
+         {"loss", "boosters", "back"},
          "start_new_game"},
         {Core::GameMode::DailyChallenge,
          "NewGameButton",
@@ -358,6 +359,7 @@ TEST_F(Popups, TheJokerPopupsNewGameGivesTheGameUpByMode) {
         {Core::GameMode::Random, {"loss", "new joker_new"}, {"start_new_game"}},
         {Core::GameMode::HighScore, {"loss", "win screen"}, {"to_results"}},
         {Core::GameMode::DailyChallenge, {"loss", "back"}, {"start_new_game"}},
+        {Core::GameMode::LiveOps, {"loss", "boosters", "back"}, {"start_new_game"}},
         {Core::GameMode::StoryBook, {"loss", "back"}, {"event"}},
         {Core::GameMode::Tutorial, {"loss"}, {}},
     };

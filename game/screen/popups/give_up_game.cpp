@@ -29,6 +29,11 @@ void GiveUpGame(PopupGameFlow& flow, const std::function<void(const std::string&
             return;
         case Core::GameMode::Tutorial:
             return;
+        case Core::GameMode::LiveOps:
+            place();
+            send("start_new_game");
+            if (flow.AddCumulativeLiveOpsBoosters) flow.AddCumulativeLiveOpsBoosters();
+            break;
         case Core::GameMode::Bramble:
         case Core::GameMode::StoryBook:
             place();

@@ -44,6 +44,8 @@ struct PopupGameFlow {
     std::function<void()> ShowWinScreen;
     // The loss of the attempt, reported to the feature that owns the level.
     std::function<void()> ReportLoss;
+    // A live-ops level ended without a win: the boosters it used join those of its earlier tries.
+    std::function<void()> AddCumulativeLiveOpsBoosters;
     std::function<void()> SaveGame;
     std::function<void(bool)> SetGameScreenInputLock;
     Boosters::JokersCountProvider* Jokers = nullptr;

@@ -1,0 +1,286 @@
+// The live-ops event in the main menu of the running app, against the stand-in
+// live-ops service: the event's own banner stands in the carousel on a phone
+// and a sideways tablet; the event screen is chosen by the event's kind, and a
+// kind the app has no screen for opens nothing and is reported.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/lib/dev_server.h"
+#include "devserver/lib/liveops_service.h"
+#include "engine/net/network_reachability.h"
+#include "engine/platform/app_paths.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/adapters/liveops/live_ops_event_screens.h"
+#include "game/adapters/liveops/live_ops_menu_banner.h"
+#include "game/app/scenes/testing/table_app.h"
+#include "game/rules/model/rules_services.h"
+#include "sdk/core/app/application_utils.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/event/live_ops_event.h"
+#include "sdk/liveops/ui/banner/live_ops_banner.h"
+#include "sdk/liveops/ui/banner/live_ops_banner_views.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
+#include "sdk/net/qfr/qfr_package_writer.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Adapters::LiveOps::LiveOpsEventScreens;
+using ::LiveOps::LiveOpsEventType;
+using ::LiveOps::LiveOpsScreenPlacement;
+using ::LiveOps::OpenPlacement;
+using Quillfern::Core::ProjectContext;
+
+constexpr int EventId = 7;
+constexpr const char* Stamp = "2026-12-01T07:00:00Z";
+
+// The event's banner view as its package holds it: a blue card, a title and the play button.
+constexpr const char* BannerTemplate = R"({"root":{"name":"EventBanner",
+ "rect":{"anchorMin":[0,0],"anchorMax":[1,1],"anchoredPosition":[0,0],"sizeDelta":[0,0]},
+ "components":[{"type":"CanvasGroup"},{"type":"LiveOpsBannerVcDefault","Button":"Button"}],
+ "children":[
+  {"name":"Background","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"anchoredPosition":[0,0],"sizeDelta":[0,0]},
+   "components":[{"type":"Image","color":"#3B6FB6FF"}]},
+  {"name":"Title","rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"anchoredPosition":[0,-14],"sizeDelta":[-32,30]},
+   "components":[{"type":"Text","text":"Spring Festival","color":"#FFFFFFFF","fontSize":22,"bold":true,
+     "horizontalAlignment":"Left","verticalAlignment":"Middle","raycastTarget":false}]},
+  {"name":"Button","rect":{"anchorMin":[1,0],"anchorMax":[1,0],"pivot":[1,0],"anchoredPosition":[-16,16],"sizeDelta":[120,44]},
+   "components":[{"type":"Image","color":"#F2B134FF"},{"type":"Button"},
+     {"type":"LiveOpsBannerButtonDefault","ActiveButton":"Button","ActiveButtonBackground":"Button",
+      "ActiveButtonText":"Button/Label","ActiveButtonObject":"Button","ActiveButtonTextLocalized":"Button/Label"}],
+   "children":[{"name":"Label","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"anchoredPosition":[0,0],"sizeDelta":[0,0]},
+     "components":[{"type":"Text","color":"#3A2E26FF","fontSize":18,"bold":true,"horizontalAlignment":"Center",
+       "verticalAlignment":"Middle","raycastTarget":false},
+       {"type":"LiveOpsMultiTextButtonTwoStates","_text":"Button/Label","_keyNext":"play_button","_keyDone":"common_done"}]}]}]}})";
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+// What the game reports as handled errors.
+class RecordedReports final : public Core::IGameAnalytics {
+public:
+    void SendScreenActionWasteTrigger(const Core::GameBase&) override {}
+    void SendGameHandledException(const std::string& source, Core::ExceptionReason, const std::string& object,
+                                  const std::string& message) override {
+        Sent.push_back(source + " " + object + ": " + message);
+    }
+    std::vector<std::string> Sent;
+};
+
+class MenuLiveOpsApp : public Testing::TableApp {
+protected:
+    void SetUp() override {
+        TableApp::SetUp();
+        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+        // The module keeps its packages under the platform's folders: here, the test's folder.
+        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        ServeEvent();
+        ASSERT_TRUE(server.Start());
+        ServicesUrl = server.BaseUrl();
+    }
+    void TearDown() override {
+        TableApp::TearDown();
+        Engine::NetworkReachability::SetOverride(std::nullopt);
+        Engine::AppPaths::ConfigureDefault();
+        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+    }
+    static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
+        ::LiveOps::LiveOpsConfigResource resource;
+        resource.id = id;
+        resource.updated_at = Stamp;
+        resource.url = "packs/" + name;
+        resource.size = 16;
+        return resource;
+    }
+    // A map event of ten days, its banner in its resource pack.
+    void ServeEvent() {
+        ::LiveOps::LiveOpsEventConfig config;
+        config.id = EventId;
+        config.analytics_id = "spring";
+        config.local_prefix = "lo";
+        config.duration = 10 * 86400;
+        config.seasonal_type = static_cast<int>(LiveOpsEventType::map);
+        config.conditions = std::map<std::string, std::string>{};
+        config.resource_pack = Resource(1, "r");
+        config.localization = Resource(2, "t");
+        config.level_pack = Resource(3, "l");
+        config.custom_awards.emplace();
+        liveops.SetEvents(nlohmann::json::array({nlohmann::json(config)}), "etag-1");
+        using Quillfern::Bundles::EventAssetBundle;
+        liveops.SetPackageFile(
+            "packs/r", Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
+                                                     {{"banner", "LiveOpsBannerData"},
+                                                      Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
+                                                     {{"Banner", "Template"}, Bytes(BannerTemplate)}})));
+        const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[)"
+                                  R"({"Key":"play_button","Value":"Play"},{"Key":"common_done","Value":"Done"}]}}]})";
+        liveops.SetPackageFile("packs/t",
+                               Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(texts)}})));
+        Quillfern::QFR::QfrPackageWriter writer;
+        writer.AddResource(
+            "LiveOpsSequence",
+            Bytes(
+                R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})"));
+        liveops.SetPackageFile("packs/l", Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+    }
+    static std::shared_ptr<::LiveOps::LiveOpsController> Controller() {
+        return ProjectContext::GetInstance<::LiveOps::LiveOpsController>();
+    }
+    // The main menu once the event has started with every package in.
+    void ReachTheMenuWithTheEvent() {
+        StartAtMenuPastTheTutorial();
+        ASSERT_NE(MainMenu(), nullptr);
+        ASSERT_TRUE(RunUntilAnswered([] {
+            const auto controller = Controller();
+            const auto& event = controller ? controller->CurrentEvent() : nullptr;
+            return event && event->State() == ::LiveOps::LiveOpsEventState::Started && event->CanShowFullUi();
+        })) <<
+            [] {
+                const auto controller = Controller();
+                if (!controller) return std::string("no live-ops module");
+                const auto& event = controller->CurrentEvent();
+                std::string seen =
+                    event ? "event state " + std::to_string(static_cast<int>(event->State())) : std::string("no event");
+                seen += " init " + std::to_string(static_cast<int>(controller->Initialization()));
+                if (event && event->PackagesValidation) {
+                    const auto& v = *event->PackagesValidation;
+                    seen += " downloaded " + std::to_string(v.IsPackageDownloadedResources) +
+                            std::to_string(v.IsPackageDownloadedLocalization) +
+                            std::to_string(v.IsPackageDownloadedLevels) + " valid " +
+                            std::to_string(v.IsPackageValidBanner) + std::to_string(v.IsPackageValidResources) +
+                            std::to_string(v.IsPackageValidLocalization) + std::to_string(v.IsPackageValidLevels);
+                }
+                return seen;
+            }();
+        // The menu comes again so that its carousel meets the running event.
+        BackToMenuScene();
+    }
+    void BackToMenuScene() {
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+        ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
+        pump.StepFor(1.0);
+    }
+    static std::shared_ptr<::LiveOps::LiveOpsBanner> Banner() {
+        auto* menu = MenuSceneContext::Current();
+        return menu && menu->LiveOpsBanner() ? menu->LiveOpsBanner()->Banner() : nullptr;
+    }
+
+    DevServer::Server server;
+    DevServer::LiveOpsService liveops{server};
+};
+
+class MenuLiveOpsBannerApp : public MenuLiveOpsApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuLiveOpsBannerApp, TheRunningEventsBannerStandsInTheCarousel) {
+    const std::string device = GetParam();
+    UseNewLoopScreen(device);
+    ReachTheMenuWithTheEvent();
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            const auto banner = Banner();
+            return banner && banner->IsBannerActive() && banner->BannerView() &&
+                   banner->BannerView()->GetGameObject().ActiveInHierarchy();
+        },
+        300))
+        << "no live-ops banner on the main menu";
+    // The strip's show animations and its scroll to the priority banner.
+    pump.StepFor(4.0);
+    EXPECT_EQ(MenuSceneContext::Current()->LiveOpsBanner()->CurrentEventId(), std::optional<int>(EventId));
+    Shoot("MenuLiveOpsBanner-" + device);
+
+    pump.Step(Frame);
+    auto frame = driver->Frames().Capture();
+    ASSERT_NE(frame, nullptr);
+    auto* background = static_cast<Engine::UI::RectTransform*>(
+        Engine::FindDescendant(Banner()->BannerView()->GetTransform(), "Background"));
+    ASSERT_NE(background, nullptr);
+    const auto c = background->GetWorldCorners();
+    EXPECT_GE(c[0].x, 0.0f);
+    EXPECT_LE(c[2].x, static_cast<float>(frame->Width()));
+    // The card's blue, drawn near its left edge under the title.
+    const auto at =
+        frame->GetPixel(static_cast<int>(c[0].x + 6), frame->Height() - 1 - static_cast<int>((c[0].y + c[1].y) / 2));
+    EXPECT_NEAR(at.r, 0x3B, 12);
+    EXPECT_NEAR(at.g, 0x6F, 12);
+    EXPECT_NEAR(at.b, 0xB6, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuLiveOpsBannerApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(MenuLiveOpsApp, TheEventScreenIsChosenByTheEventsKindAndAKindWithoutOneIsReported) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenuWithTheEvent();
+    const auto controller = Controller();
+    auto windows =
+        ProjectContext::GetInstance<Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter>()->LiveOpsWindowsManager();
+    ASSERT_NE(windows, nullptr);
+
+    // The app's own opener: the map event has no screen in the app yet, so nothing opens.
+    EXPECT_FALSE(controller->OpenLiveOpsScreenFromGame());
+    EXPECT_EQ(windows->GetTop(), nullptr);
+
+    struct Opened {
+        int kind;
+        ::LiveOps::EventScreenSettings settings;
+    };
+    std::vector<Opened> opened;
+    const auto recordAs = [&](int kind) {
+        return [&opened, kind](Quillfern::UI::WindowsManager&, const ::LiveOps::EventScreenSettings& settings) {
+            opened.push_back({kind, settings});
+            return true;
+        };
+    };
+    auto screens = LiveOpsEventScreens::Default();
+    screens.Register(LiveOpsEventType::postcard, recordAs(1));
+    RecordedReports reports;
+    struct Case {
+        int kind;
+        LiveOpsScreenPlacement placement;
+        bool opens;
+        OpenPlacement analytics;
+    };
+    for (const Case c : {Case{1, LiveOpsScreenPlacement::GameScreen, true, OpenPlacement::g_event_gamescreen},
+                         Case{1, LiveOpsScreenPlacement::Deeplink, true, OpenPlacement::g_event_deeplink},
+                         Case{1, LiveOpsScreenPlacement::RewardPopup, true, OpenPlacement::none},
+                         Case{0, LiveOpsScreenPlacement::Banner, false, OpenPlacement::none},
+                         Case{5, LiveOpsScreenPlacement::WinScreen, false, OpenPlacement::none}}) {
+        SCOPED_TRACE(testing::Message() << c.kind << " at " << static_cast<int>(c.placement));
+        opened.clear();
+        reports.Sent.clear();
+        EXPECT_EQ(screens.Open(c.kind, *windows, c.placement, &reports), c.opens);
+        if (c.opens) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0].kind, c.kind);
+            EXPECT_EQ(opened[0].settings.Placement, c.analytics);
+            EXPECT_EQ(opened[0].settings.OpenPlacement, static_cast<int>(c.placement));
+            EXPECT_EQ(opened[0].settings.CurrentPage, -1);
+            EXPECT_TRUE(reports.Sent.empty());
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(reports.Sent,
+                      std::vector<std::string>{"liveops event_screen: no event screen for the event type " +
+                                               std::to_string(c.kind)});
+        }
+    }
+    // The lose placements together are no placement of a screen.
+    EXPECT_THROW((void)Adapters::LiveOps::OpenPlacementOf(LiveOpsScreenPlacement::LosePlacements),
+                 Quillfern::Core::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
