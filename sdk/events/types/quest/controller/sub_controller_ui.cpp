@@ -205,6 +205,15 @@ void SubControllerUi::CloseEventScreen() {
     if (_screens != nullptr) _screens->CloseEventScreen(GetWindowsManager());
 }
 
+bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                     std::function<void()> onShown, std::function<void()> onClosed, bool animated) {
+    if (event == nullptr || !_pausePopupOpener) return false;
+    const auto [overrideSorting, sortingIndex] = GetOverrideSettings();
+    PausePopupRequest request{event,    placement,       std::move(onShown), std::move(onClosed),
+                              animated, overrideSorting, sortingIndex};
+    return _pausePopupOpener(GetWindowsManager(), request);
+}
+
 UI::IWindowsManager* SubControllerUi::GetWindowsManager() const {
     return _ui != nullptr ? _ui->GetWindowsManager() : nullptr;
 }

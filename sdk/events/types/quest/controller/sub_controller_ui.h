@@ -100,6 +100,23 @@ public:
                                 std::function<void()> second, const std::string& placement, bool useBack);
     void CloseEventScreen();
 
+    // ---- the pause popup (during the wait before the next try) ------------------------------
+    struct PausePopupRequest {
+        std::shared_ptr<BramblerunEvent> Ev;
+        std::string Placement;
+        std::function<void()> OnShown;
+        std::function<void()> OnClosed;
+        bool Animated = true;
+        bool IsOverrideOrder = false;
+        int SortingIndex = 0;
+    };
+    using PausePopupOpener = std::function<bool(UI::IWindowsManager*, const PausePopupRequest&)>;
+    // Set by the pause popup's module (this one cannot see the popup).
+    void SetPausePopupOpener(PausePopupOpener opener) { _pausePopupOpener = std::move(opener); }
+    // False without an event or an opener; the popup draws with the event popups' sorting.
+    bool OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                        std::function<void()> onShown, std::function<void()> onClosed, bool animated);
+
     // ---- the framework's UI, for the quest's parts ------------------------------------------
     [[nodiscard]] UI::IWindowsManager* GetWindowsManager() const;
     void SetCurrent(const BramblerunEvent& event);
@@ -115,6 +132,8 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::GameObject> GetPromoWidgetContentTemplate() const;
     // (override on, sorting index) of event popups; (false, 0) without the framework's UI.
     [[nodiscard]] std::pair<bool, int> GetOverrideSettings() const;
+    // The framework's themes (null before Initialize or without them).
+    [[nodiscard]] Core::SubControllerThemes* Themes() const { return _themes; }
     // The index record of the event's resources package (its Bundle); null
     // without the package or the record.
     [[nodiscard]] std::shared_ptr<BramblerunEventBundleData> GetBundle(const BramblerunEvent& event) const;
@@ -133,6 +152,7 @@ private:
     Core::SubControllerThemes* _themes = nullptr;
     IBramblerunEventScreens* _screens = nullptr;
     std::map<std::uint32_t, std::unique_ptr<BramblerunEventScreenOpener>> _openers;
+    PausePopupOpener _pausePopupOpener;
     mutable int _showPopupRequests = 0;
 };
 
