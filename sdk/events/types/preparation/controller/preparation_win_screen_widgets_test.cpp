@@ -122,6 +122,15 @@ TEST_F(WinScreenWidgetsTest, OneEventWithoutSetupLeavesTheWholeListEmpty) {
     EXPECT_EQ(list->size(), 2u);
 }
 
+TEST_F(WinScreenWidgetsTest, ACompletedCardIsNotOfferedAgain) {
+    Begin();
+    Feature().SetupWidgetLogic({ModeSetup(0, W::WidgetProviderMode::ForceProgress)});
+    Live(Id)->EventData().SetWidgetCompleted(true);
+    const auto list = Feature().GetWidgetsList(GameMode);
+    ASSERT_TRUE(list.has_value()) << "an event that shows no card does not empty the answer";
+    EXPECT_TRUE(list->empty());
+}
+
 TEST_F(WinScreenWidgetsTest, MissingTemplatesOrAssetsGiveNoCard) {
     Begin();
     auto* event = Live(Id);
