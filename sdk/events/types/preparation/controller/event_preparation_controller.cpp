@@ -26,6 +26,7 @@ EventPreparationController::EventPreparationController(std::shared_ptr<Native::I
       DeepLink(std::make_shared<SubControllerDeepLink>(*this)),
       AnyLevels(std::make_shared<PreparationEventFeatureAnyLevels>(*this)),
       Notifications(std::make_shared<PreparationEventFeatureNotifications>(*this)),
+      WinScreenWidgets(std::make_shared<PreparationEventFeatureWinScreenWidgets>(*this)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
       _storage(localStorage),
@@ -81,6 +82,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     AddFeature<Events::Core::IEventTypeFeatureDeeplink>(DeepLink);
     AddFeature<Events::Core::IEventTypeFeatureAnyLevels>(AnyLevels);
     AddFeature<Events::Core::IEventTypeFeatureNotifications>(Notifications);
+    AddFeature<Events::Core::IEventTypeFeatureWinScreenWidgets>(WinScreenWidgets);
     Processor.Initialize(_appController.get());
     needClearConfig = Processor.NeedClearResources();
 }

@@ -16,6 +16,7 @@
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
 #include "sdk/events/types/preparation/controller/preparation_event_feature_any_levels.h"
 #include "sdk/events/types/preparation/controller/preparation_event_feature_notifications.h"
+#include "sdk/events/types/preparation/controller/preparation_event_feature_win_screen_widgets.h"
 #include "sdk/events/types/preparation/controller/sub_controller_deep_link.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
@@ -92,6 +93,7 @@ public:
     std::shared_ptr<SubControllerDeepLink> DeepLink;
     std::shared_ptr<PreparationEventFeatureAnyLevels> AnyLevels;
     std::shared_ptr<PreparationEventFeatureNotifications> Notifications;
+    std::shared_ptr<PreparationEventFeatureWinScreenWidgets> WinScreenWidgets;
 
 protected:
     [[nodiscard]] std::string ModuleDirectory() const override;

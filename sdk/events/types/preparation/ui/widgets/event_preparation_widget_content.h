@@ -23,6 +23,7 @@
 
 #include "engine/anim/tween.h"
 #include "sdk/core/subscription.h"
+#include "sdk/events/types/preparation/controller/event_preparation_widget_content_data.h"
 #include "sdk/events/types/preparation/ui/widgets/event_preparation_widget_numbers.h"
 #include "sdk/ui/widgets/quill_base_widget.h"
 
@@ -40,13 +41,6 @@ namespace Quillfern::Event::Preparation {
 class EventPreparationController;
 class EventPreparationWidgetProgress;
 class PreparationEvent;
-
-struct EventPreparationWidgetContentData : Ui::Widgets::QuillAbstractWidgetContentData {
-    std::uint32_t EventId = 0;
-    Engine::UI::RectTransform* ButtonRectTransform = nullptr;
-    Engine::GameObject* ButtonBadge = nullptr;
-    Engine::UI::RectTransform* AnimationTarget = nullptr;
-};
 
 class EventPreparationWidgetContent : public Ui::Widgets::QuillAbstractWidgetContent {
 public:
