@@ -10,15 +10,14 @@
 
 #include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
-#include "engine/platform/app_paths.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/testing/online_startup_fixture.h"
+#include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/save/records/record_codecs.h"
-#include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
@@ -39,13 +38,11 @@ protected:
     // The module keeps its files under the platform's folders: here, the test's folder.
     void SetUp() override {
         OnlineStartupFixture::SetUp();
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseTestFolderAppPaths(Folder);
     }
     void TearDown() override {
         OnlineStartupFixture::TearDown();
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseDefaultAppPaths();
     }
     // Today's month with one pack that holds today's deal record.
     void ServeToday() {

@@ -12,14 +12,13 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/liveops_service.h"
-#include "engine/platform/app_paths.h"
 #include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/app/root/testing/online_startup_fixture.h"
+#include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/menu_scene_context.h"
-#include "sdk/core/app/application_utils.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
@@ -56,13 +55,11 @@ protected:
     // The module keeps its packages under the platform's folders: here, the test's folder.
     void SetUp() override {
         OnlineStartupFixture::SetUp();
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseTestFolderAppPaths(Folder);
     }
     void TearDown() override {
         OnlineStartupFixture::TearDown();
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseDefaultAppPaths();
     }
     static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
         ::LiveOps::LiveOpsConfigResource resource;

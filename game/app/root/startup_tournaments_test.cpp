@@ -15,10 +15,9 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/tournaments_service.h"
-#include "engine/platform/app_paths.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/root/testing/online_startup_fixture.h"
-#include "sdk/core/app/application_utils.h"
+#include "game/app/root/testing/test_folder_app_paths.h"
 #include "sdk/core/project_context.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -34,13 +33,11 @@ protected:
     // The module keeps its files under the platform's folders: here, the test's folder.
     void SetUp() override {
         OnlineStartupFixture::SetUp();
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseTestFolderAppPaths(Folder);
     }
     void TearDown() override {
         OnlineStartupFixture::TearDown();
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseDefaultAppPaths();
     }
     static std::shared_ptr<TournamentsWrapper> Wrapper() {
         return Quillfern::Core::ProjectContext::GetInstance<TournamentsWrapper>();

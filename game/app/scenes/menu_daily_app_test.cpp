@@ -13,7 +13,6 @@
 #include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
-#include "engine/platform/app_paths.h"
 #include "engine/ui/text.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/i_awards_calendar.h"
@@ -22,13 +21,13 @@
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
+#include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/sheets/action_sheet_dc.h"
 #include "game/rules/deals/level_stores.h"
 #include "game/save/records/record_codecs.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
-#include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
@@ -54,8 +53,7 @@ protected:
         TableApp::SetUp();
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
         // The module keeps its files under the platform's folders: here, the test's folder.
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseTestFolderAppPaths(Folder);
         ServeThisMonth();
         ASSERT_TRUE(server.Start());
         ServicesUrl = server.BaseUrl();
@@ -63,8 +61,7 @@ protected:
     void TearDown() override {
         TableApp::TearDown();
         Engine::NetworkReachability::SetOverride(std::nullopt);
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseDefaultAppPaths();
     }
     // This month's pack with a deal record for every day up to today.
     void ServeThisMonth() {

@@ -12,13 +12,12 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/liveops_service.h"
 #include "engine/net/network_reachability.h"
-#include "engine/platform/app_paths.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
+#include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/rules/model/rules_services.h"
-#include "sdk/core/app/application_utils.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
@@ -82,8 +81,7 @@ protected:
         TableApp::SetUp();
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
         // The module keeps its packages under the platform's folders: here, the test's folder.
-        Engine::AppPaths::Configure((Folder / "data").string(), (Folder / "app").string());
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseTestFolderAppPaths(Folder);
         ServeEvent();
         ASSERT_TRUE(server.Start());
         ServicesUrl = server.BaseUrl();
@@ -91,8 +89,7 @@ protected:
     void TearDown() override {
         TableApp::TearDown();
         Engine::NetworkReachability::SetOverride(std::nullopt);
-        Engine::AppPaths::ConfigureDefault();
-        Quillfern::Core::ApplicationUtils::ResetCachedDirectories();
+        Testing::UseDefaultAppPaths();
     }
     static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
         ::LiveOps::LiveOpsConfigResource resource;
