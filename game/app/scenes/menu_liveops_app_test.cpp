@@ -1,7 +1,9 @@
 // The live-ops event in the main menu of the running app, against the stand-in
 // live-ops service: the event's own banner stands in the carousel on a phone
-// and a sideways tablet; the event screen is chosen by the event's kind, and a
-// kind the app has no screen for opens nothing and is reported.
+// and a sideways tablet, beside the daily challenge's wider card, and a swipe
+// brings whichever card is out of view onto the screen; the event screen is
+// chosen by the event's kind, and a kind the app has no screen for opens
+// nothing and is reported.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +14,15 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/liveops_service.h"
 #include "engine/net/network_reachability.h"
+#include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/menus/carousel/banner_kinds.h"
+#include "game/menus/carousel/banners_controller.h"
+#include "game/menus/carousel/banners_scroll.h"
 #include "game/rules/model/rules_services.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -162,6 +168,20 @@ protected:
         // The menu comes again so that its carousel meets the running event.
         BackToMenuScene();
     }
+    // The main menu with the event's banner shown in its carousel, the strip settled.
+    void ReachTheMenuWithTheEventsBanner() {
+        ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEvent());
+        ASSERT_TRUE(pump.StepUntil(
+            [] {
+                const auto banner = Banner();
+                return banner && banner->IsBannerActive() && banner->BannerView() &&
+                       banner->BannerView()->GetGameObject().ActiveInHierarchy();
+            },
+            300))
+            << "no live-ops banner on the main menu";
+        // The strip's show animations and its scroll to the priority banner.
+        pump.StepFor(4.0);
+    }
     void BackToMenuScene() {
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
         ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
@@ -181,17 +201,7 @@ class MenuLiveOpsBannerApp : public MenuLiveOpsApp, public ::testing::WithParamI
 TEST_P(MenuLiveOpsBannerApp, TheRunningEventsBannerStandsInTheCarousel) {
     const std::string device = GetParam();
     UseNewLoopScreen(device);
-    ReachTheMenuWithTheEvent();
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            const auto banner = Banner();
-            return banner && banner->IsBannerActive() && banner->BannerView() &&
-                   banner->BannerView()->GetGameObject().ActiveInHierarchy();
-        },
-        300))
-        << "no live-ops banner on the main menu";
-    // The strip's show animations and its scroll to the priority banner.
-    pump.StepFor(4.0);
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEventsBanner());
     EXPECT_EQ(MenuSceneContext::Current()->LiveOpsBanner()->CurrentEventId(), std::optional<int>(EventId));
     Shoot("MenuLiveOpsBanner-" + device);
 
@@ -210,6 +220,90 @@ TEST_P(MenuLiveOpsBannerApp, TheRunningEventsBannerStandsInTheCarousel) {
     EXPECT_NEAR(at.r, 0x3B, 12);
     EXPECT_NEAR(at.g, 0x6F, 12);
     EXPECT_NEAR(at.b, 0xB6, 12);
+}
+
+// World x-extent of a rect.
+std::pair<float, float> ExtentOf(const Engine::Transform& transform) {
+    const auto c = static_cast<const Engine::UI::RectTransform&>(transform).GetWorldCorners();
+    return {c[0].x, c[2].x};
+}
+
+TEST_P(MenuLiveOpsBannerApp, TheDailyAndTheEventsCardsStandApartAndASwipeBringsTheOtherFullyIntoView) {
+    const std::string device = GetParam();
+    UseNewLoopScreen(device);
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEventsBanner());
+    auto* carousel = MainMenu()->Banners();
+    ASSERT_NE(carousel, nullptr);
+    auto* strip = carousel->Scroll();
+    Menus::BannerController *daily = nullptr, *event = nullptr;
+    for (auto* banner : strip->Banners()) {
+        if (dynamic_cast<Menus::DCBannerController*>(banner)) daily = banner;
+        if (dynamic_cast<Menus::LiveOpsBannerController*>(banner)) event = banner;
+    }
+    ASSERT_TRUE(daily && daily->IsActive()) << "no daily-challenge card in the carousel";
+    ASSERT_TRUE(event && event->IsActive());
+    const auto dailyCard = MenuSceneContext::Current()->DailyBanner()->Banner();
+    ASSERT_NE(dailyCard, nullptr);
+    const auto safe = ExtentOf(*MainMenuPart("SafeArea"));
+    const auto inside = [&safe](const Menus::BannerController& banner) {
+        const auto [left, right] = ExtentOf(banner.GetTransform());
+        return left >= safe.first && right <= safe.second;
+    };
+    // The cards stand apart, each within its slot; the focused one is wholly on the screen.
+    const auto apart = [&] {
+        const auto card = ExtentOf(dailyCard->GetTransform());
+        const auto slot = ExtentOf(daily->GetTransform());
+        EXPECT_NEAR(card.first, slot.first, 0.5f) << "the daily card is not as wide as its slot";
+        EXPECT_NEAR(card.second, slot.second, 0.5f) << "the daily card is not as wide as its slot";
+        const auto [first, second] =
+            event->Order() < daily->Order() ? std::pair{event, daily} : std::pair{daily, event};
+        EXPECT_LE(ExtentOf(first->GetTransform()).second, ExtentOf(second->GetTransform()).first)
+            << "the cards overlap";
+    };
+    apart();
+    auto* focused = inside(*event) ? event : inside(*daily) ? daily : nullptr;
+    ASSERT_NE(focused, nullptr) << "neither card is fully on the screen";
+    auto* other = focused == event ? daily : event;
+    EXPECT_TRUE(carousel->IsBannerFullyVisible(*focused));
+    Shoot("MenuCarouselDailyAndEvent-" + device);
+
+    // The event's blue shows up to its card's right edge: nothing lies over it.
+    pump.Step(Frame);
+    auto frame = driver->Frames().Capture();
+    ASSERT_NE(frame, nullptr);
+    const auto blue = ExtentOf(event->GetTransform());
+    const auto middle = event->GetTransform().Position().y;
+    if (inside(*event)) {
+        const auto at =
+            frame->GetPixel(static_cast<int>(blue.second - 4), frame->Height() - 1 - static_cast<int>(middle));
+        EXPECT_NEAR(at.r, 0x3B, 12);
+        EXPECT_NEAR(at.g, 0x6F, 12);
+        EXPECT_NEAR(at.b, 0xB6, 12);
+    }
+
+    // A swipe across the strip towards the other card.
+    const auto row = ExtentOf(strip->GetTransform());
+    const float y = strip->GetTransform().Position().y;
+    const bool toTheRight = ExtentOf(other->GetTransform()).first > ExtentOf(focused->GetTransform()).first;
+    const float from = row.first + (row.second - row.first) * (toTheRight ? 0.8f : 0.2f);
+    const float to = row.first + (row.second - row.first) * (toTheRight ? 0.2f : 0.8f);
+    const auto send = [&](Engine::WindowEvent::Kind kind, float x) {
+        Engine::WindowEvent e{kind};
+        e.x = x;
+        e.y = y;
+        window.Inject(e);
+        pump.Step(Frame);
+    };
+    send(Engine::WindowEvent::Kind::PointerDown, from);
+    constexpr int Steps = 12;
+    for (int i = 1; i <= Steps; ++i)
+        send(Engine::WindowEvent::Kind::PointerMove, from + (to - from) * static_cast<float>(i) / Steps);
+    send(Engine::WindowEvent::Kind::PointerUp, to);
+    pump.StepFor(2.0);
+    apart();
+    EXPECT_TRUE(inside(*other)) << "the swipe did not bring the other card fully onto the screen";
+    EXPECT_TRUE(carousel->IsBannerFullyVisible(*other));
+    Shoot("MenuCarouselSwiped-" + device);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuLiveOpsBannerApp, ::testing::Values("phone-portrait", "tablet-landscape"),

@@ -219,7 +219,8 @@ void BasicBannerHideAnimation::SetupAnimationSequence(Anim::Sequence& sequence) 
 
 void BasicBannerHideAnimation::PlayInstantInternal() {
     Banner().ResetVisualsState(false);
-    if (Scroll().ActiveBannersCount() < 3 && Scroll().Content()) Scroll().Content()->SetAnchoredPosition({0, 0});
+    // A strip that no longer scrolls is centred; one that still does keeps its place.
+    if (!Scroll().ShouldEnableScroll() && Scroll().Content()) Scroll().Content()->SetAnchoredPosition({0, 0});
 }
 
 }  // namespace Harrowdeck::Menus

@@ -48,14 +48,16 @@ BannerController& BannerController::Init(RequestCallback onShowRequest, RequestC
     FindParts();
     _isFullyVisible = std::move(isFullyVisible);
     _requests.clear();
-    if (_layoutElement) {
-        _defaultMinWidth = _layoutElement->MinWidth();
-        _defaultMinHeight = _layoutElement->MinHeight();
-    }
     if (priority >= 0) _priority = priority;
     _onShowRequest = std::move(onShowRequest);
     _onHideRequest = std::move(onHideRequest);
     InitInternal();
+    // Remembered once the kind has set up its view: a kind may size its slot
+    // to its view there (the daily challenge's card is wider than a slot).
+    if (_layoutElement) {
+        _defaultMinWidth = _layoutElement->MinWidth();
+        _defaultMinHeight = _layoutElement->MinHeight();
+    }
     ResetVisualsState(false);
     return *this;
 }

@@ -61,7 +61,8 @@ public:
     ~BannerController() override;
 
     // Keeps the carousel's callbacks and visibility test; a priority of 0 or
-    // more replaces the template's. Ends with the banner hidden.
+    // more replaces the template's. The slot's size after InitInternal is the
+    // one its visuals return to. Ends with the banner hidden.
     BannerController& Init(RequestCallback onShowRequest, RequestCallback onHideRequest, Visibility isFullyVisible,
                            int priority);
     void ResetVisualsState(bool enable);

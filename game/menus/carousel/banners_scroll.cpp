@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -18,12 +19,22 @@ namespace {
 constexpr float Epsilon = std::numeric_limits<float>::min();
 }
 
-float FocusedContentX(int n, int k, float pitch, float contentWidth, float viewportWidth, Focus focus) {
+float FocusedContentX(float cellLeft, float cellRight, float contentWidth, float viewportWidth, Focus focus) {
     const float m = (contentWidth - viewportWidth) * 0.5f;
     if (m <= Epsilon) return 0;
-    const float f = focus == Focus::Left ? 1.0f : focus == Focus::Middle ? 0.5f : 0.0f;
-    const float x = static_cast<float>(n) * pitch * 0.5f - (f + static_cast<float>(k)) * pitch;
+    // The content's x puts the cell's left edge at x + cellLeft from the viewport's centre.
+    float x = focus == Focus::Left ? -cellRight : focus == Focus::Middle ? -(cellLeft + cellRight) * 0.5f : -cellLeft;
+    const float half = viewportWidth * 0.5f;
+    if (cellRight - cellLeft <= viewportWidth)
+        x = std::clamp(x, -half - cellLeft, half - cellRight);
+    else
+        x = -(cellLeft + cellRight) * 0.5f;
     return std::clamp(x, -m, m);
+}
+
+float FocusedContentX(int n, int k, float pitch, float contentWidth, float viewportWidth, Focus focus) {
+    const float left = -static_cast<float>(n) * pitch * 0.5f + static_cast<float>(k) * pitch;
+    return FocusedContentX(left, left + pitch, contentWidth, viewportWidth, focus);
 }
 
 BannersScroll::BannersScroll(const BannersScroll& other)
@@ -75,6 +86,16 @@ int BannersScroll::ActiveBannersCount() const {
     return static_cast<int>(std::count_if(_banners.begin(), _banners.end(), [](auto* b) { return b->IsActive(); }));
 }
 
+bool BannersScroll::ShouldEnableScroll() const {
+    return ActiveBannersCount() >= BannersToScroll || ContentOverflows();
+}
+
+bool BannersScroll::ContentOverflows() const {
+    if (!_content || !_viewPort) return false;
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+    return _content->Size().x - _viewPort->Size().x > Epsilon;
+}
+
 void BannersScroll::UpdateScrollEnabled() {
     if (_scroll) _scroll->SetEnabled(ShouldEnableScroll());
 }
@@ -106,6 +127,18 @@ bool BannersScroll::IsFullyVisible(const BannerController& banner) const {
     return own[0].x >= view[0].x && own[2].x <= view[2].x;
 }
 
+std::pair<float, float> BannersScroll::CellOf(const BannerController& banner) const {
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+    const auto& rect = static_cast<const Engine::UI::RectTransform&>(banner.GetTransform());
+    const auto own = rect.GetRect();
+    const auto box = _content->GetRect();
+    const auto row = _content->GetGameObject().GetComponent<Engine::UI::HorizontalLayoutGroup>();
+    const float gap = row ? row->spacing * 0.5f : 0;
+    // Both rects are around their pivots; the banner's pivot stands at its local position in the content.
+    const float left = rect.LocalPosition().x + own.x - (box.x + box.width * 0.5f) - gap;
+    return {left, left + own.width + 2 * gap};
+}
+
 void BannersScroll::RebuildLayout() {
     if (_content) Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
 }
@@ -121,16 +154,19 @@ Engine::Anim::Sequence BannersScroll::FocusBanner(BannerController* banner, Focu
         if (b == banner) break;
         if (b->IsActive()) ++k;
     }
-    const int n = ActiveBannersCount();
-    if (n == 1) {
+    if (ActiveBannersCount() == 1) {
         focus = Focus::Middle;
     } else if (focus != Focus::Left && k == 0) {
         focus = Focus::Left;
     } else if (focus == Focus::Right || !GetBannerToTheRight(*banner)) {
         focus = Focus::Right;
     }
-    const float x = FocusedContentX(n, k, BannerSizeWithSpacing().x, _content->Size().x, _viewPort->Size().x, focus);
-    const Engine::Vector2 target{x, 0};
+    // The banner's own place and width in the laid-out row (banners differ in width).
+    const auto [left, right] = CellOf(*banner);
+    const float width = _content->Size().x;
+    const float x = FocusedContentX(left, right, width, _viewPort->Size().x, focus);
+    // x places the content's centre; its anchored position is that of its pivot.
+    const Engine::Vector2 target{x + (_content->Pivot().x - 0.5f) * width, 0};
     if (time < Epsilon) {
         _content->SetAnchoredPosition(target);
         return sequence;

@@ -1,10 +1,13 @@
 #pragma once
 // BannersScroll: the carousel's strip, a horizontal scroll view whose
-// banners stand in ascending order at a fixed pitch. Manual scrolling is on
-// from three active banners; otherwise the content is placed by focusing.
+// banners stand in ascending order, each as wide as its slot (the daily
+// challenge's card is wider than the others). Manual scrolling is on from
+// three active banners, and whenever the banners are wider together than the
+// view; otherwise the content is placed by focusing.
 // Parts: "Viewport" (with "Content" below it) and the ScrollRect on the strip.
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -23,9 +26,15 @@ class BannersController;
 
 enum class Focus { Left = -1, Middle = 0, Right = 1 };
 
-// The content's x that puts banner k (of n active ones, `pitch` apart) at
-// `focus` in a viewport, the content being `contentWidth` wide; clamped to
-// the scroll range, 0 when the content fits the viewport.
+// The content's x that puts a banner's cell (its slot with half the spacing
+// on each side, from `cellLeft` to `cellRight` measured from the content's
+// centre) at `focus` in a viewport: Left ends it at the viewport's centre,
+// Right starts it there, Middle centres it. A cell wider than half the
+// viewport is kept inside the viewport (centred when it is wider than the
+// viewport). Clamped to the scroll range; 0 when the content fits the viewport.
+[[nodiscard]] float FocusedContentX(float cellLeft, float cellRight, float contentWidth, float viewportWidth,
+                                    Focus focus);
+// The same for banners of one width: banner k of n active ones, `pitch` apart.
 [[nodiscard]] float FocusedContentX(int n, int k, float pitch, float contentWidth, float viewportWidth, Focus focus);
 
 class BannersScroll : public Engine::Behaviour {
@@ -44,7 +53,10 @@ public:
     void RemoveBanner(const BannerController& banner);
     [[nodiscard]] int ActiveBannersCount() const;
     void UpdateScrollEnabled();
-    [[nodiscard]] bool ShouldEnableScroll() const { return ActiveBannersCount() >= BannersToScroll; }
+    // Three active banners or more, or a strip wider than its view.
+    [[nodiscard]] bool ShouldEnableScroll() const;
+    // Whether the laid-out content is wider than the viewport.
+    [[nodiscard]] bool ContentOverflows() const;
     [[nodiscard]] bool ScrollEnabled() const;
     [[nodiscard]] Engine::Vector2 BannerSizeWithSpacing() const {
         return _tablet ? _bannerSizeWithSpacingTablet : _bannerSizeWithSpacingPhone;
@@ -66,6 +78,8 @@ protected:
 
 private:
     [[nodiscard]] int IndexOf(const BannerController& banner) const;
+    // The banner's cell in the content, from the content's centre (layout rebuilt first).
+    [[nodiscard]] std::pair<float, float> CellOf(const BannerController& banner) const;
 
     Engine::UI::ScrollRect* _scroll = nullptr;
     Engine::UI::RectTransform* _content = nullptr;

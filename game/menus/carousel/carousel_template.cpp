@@ -15,7 +15,7 @@
 
 namespace Harrowdeck::Menus {
 
-// The strip: a horizontal scroll view over a row laid out at the banners' pitch.
+// The strip: a horizontal scroll view over a row of the banners' slots, each as wide as its banner.
 void MakeCarousel(Engine::GameObject& banners, bool tablet) {
     banners.AddComponent<BannersController>();
     auto scroll = Shapes::Stretched(banners, "Scroll");
@@ -27,6 +27,8 @@ void MakeCarousel(Engine::GameObject& banners, bool tablet) {
     auto content = Shapes::Child(*viewport, "Content", {0.5f, 0}, {0.5f, 1}, {0, 0});
     auto row = content->AddComponent<Engine::UI::HorizontalLayoutGroup>();
     row->spacing = tablet ? 12 : 10;
+    // The outer banners keep a margin from the screen's edges when the strip is scrolled to an end.
+    row->padding.left = row->padding.right = tablet ? 24 : 16;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;

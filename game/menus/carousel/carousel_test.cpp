@@ -54,10 +54,39 @@ TEST(CarouselGeometry, FocusPutsTheBannerInItsHalfOfTheViewport) {
     }
 }
 
+TEST(CarouselGeometry, ACardWiderThanHalfTheViewStaysInsideIt) {
+    // A phone's strip of a 165 wide slot and a 343 wide one (spacing 10, margins 16): 550 wide in a
+    // 375 wide view. Cells are measured from the content's centre.
+    struct Case {
+        const char* what;
+        float left, right;
+        Focus focus;
+        float x;
+    };
+    const Case cases[] = {
+        {"the narrow first card, left: clamped to the range", -264, -89, Focus::Left, 87.5f},
+        {"the wide last card, right: its right edge at the view's", -89, 264, Focus::Right, -76.5f},
+        {"the wide last card, left: pulled back inside, then clamped", -89, 264, Focus::Left, -87.5f},
+        {"the wide last card, middle", -89, 264, Focus::Middle, -87.5f},
+        {"a card wider than the view is centred", -300, 300, Focus::Left, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float x = FocusedContentX(c.left, c.right, c.left < -290 ? 1000 : 550, 375, c.focus);
+        EXPECT_FLOAT_EQ(x, c.x);
+        if (c.right - c.left <= 375) {
+            EXPECT_GE(x + c.left, -187.5f);
+            EXPECT_LE(x + c.right, 187.5f);
+        }
+    }
+}
+
 // A banner whose answers the test sets; it queues a show when the main window shows.
 class TestBanner : public BannerController {
 public:
     bool shouldShow = true, firstShow = false, animate = true;
+    // The width its slot takes when it is initialised (0: the template's), as the daily card's does.
+    float widenTo = 0;
     std::vector<std::string>* log = nullptr;
     [[nodiscard]] bool ShouldShow() const override { return shouldShow; }
     [[nodiscard]] bool FirstShow() const override { return firstShow; }
@@ -68,6 +97,13 @@ public:
     }
     void OnHidden() override {
         if (log) log->push_back("hidden " + Name());
+    }
+
+protected:
+    void InitInternal() override {
+        if (widenTo <= 0) return;
+        static_cast<Engine::UI::RectTransform&>(GetTransform()).SetSizeDelta({widenTo, 190});
+        LayoutElement()->SetMinWidth(widenTo);
     }
 };
 
@@ -153,8 +189,9 @@ struct CarouselScreen : Testing::MenuScreen {
 
     CarouselScreen() : MenuScreen(375, 812) {}
 
-    // A carousel with `count` test banners (orders 1, 2, ...) after the two kinds' slots.
-    void Build(int count) {
+    // A carousel with `count` test banners (orders 1, 2, ...) after the two kinds' slots;
+    // `widths` sets the first ones' slot widths.
+    void Build(int count, std::vector<float> widths = {}) {
         data.more.push_back([this](Testing::MenuTestRoot& r) {
             if (daily) r.Add<IDailyChallengeBannerView>(daily);
             if (liveOps) r.Add<ILiveOpsBannerView>(liveOps);
@@ -171,6 +208,7 @@ struct CarouselScreen : Testing::MenuScreen {
             auto& banner =
                 BannerSlot<TestBanner>(content->GetGameObject(), "B" + std::to_string(i + 1), 30 + i, 0, false);
             banner.log = &log;
+            if (static_cast<std::size_t>(i) < widths.size()) banner.widenTo = widths[static_cast<std::size_t>(i)];
             banners.push_back(&banner);
         }
         root->SetActive(true);
@@ -228,6 +266,50 @@ TEST_F(Carousel, ShowsQueuedBannersInBatchesAndTellsWhenItHasSettled) {
     EXPECT_EQ(log.back(), "hidden B3");
     EXPECT_EQ(Active(), 2);
     EXPECT_FALSE(carousel->Scroll()->ScrollEnabled());
+}
+
+// World x-extent of a banner's slot.
+std::pair<float, float> Extent(const BannerController& banner) {
+    const auto c = static_cast<const Engine::UI::RectTransform&>(banner.GetTransform()).GetWorldCorners();
+    return {c[0].x, c[2].x};
+}
+
+TEST_F(Carousel, SlotsOfDifferentWidthsStandSideBySideAndEachCanBeBroughtFullyIntoView) {
+    // A narrow banner of higher priority, then one as wide as the phone's view (widened when it is
+    // initialised, as the daily challenge's card widens its slot).
+    Build(2, {165, 343});
+    banners[0]->_priority = 2;
+    banners[1]->_priority = 1;
+    Open();
+    Settle();
+    ASSERT_EQ(Active(), 2);
+    auto* scroll = carousel->Scroll();
+    EXPECT_FLOAT_EQ(static_cast<Engine::UI::RectTransform&>(banners[1]->GetTransform()).Size().x, 343)
+        << "the wide slot kept the width it took when it was initialised";
+    EXPECT_LE(Extent(*banners[0]).second, Extent(*banners[1]).first) << "the slots overlap";
+    EXPECT_TRUE(scroll->ScrollEnabled()) << "two banners wider than the view scroll";
+    EXPECT_TRUE(banners[0]->IsFullyVisible()) << "the priority banner is focused";
+    EXPECT_FALSE(banners[1]->IsFullyVisible());
+
+    // Each in turn focused as the animations focus them: it is then wholly in view.
+    for (auto [banner, focus] : {std::pair{banners[1], Focus::Right}, std::pair{banners[1], Focus::Middle},
+                                 std::pair{banners[0], Focus::Left}, std::pair{banners[1], Focus::Left}}) {
+        SCOPED_TRACE(banner->Name() + " " + std::to_string(static_cast<int>(focus)));
+        scroll->FocusBanner(banner, focus, 0, Engine::Anim::Ease::Linear);
+        EXPECT_TRUE(banner->IsFullyVisible());
+        EXPECT_LE(Extent(*banners[0]).second, Extent(*banners[1]).first);
+    }
+
+    // Hidden and shown again with the main window: the wide slot is wide again, the strip where it was.
+    scroll->FocusBanner(banners[1], Focus::Right, 0, Engine::Anim::Ease::Linear);
+    carousel->Hide();
+    carousel->Unsubscribe();
+    Settle();
+    Open();
+    Settle();
+    EXPECT_FLOAT_EQ(static_cast<Engine::UI::RectTransform&>(banners[1]->GetTransform()).Size().x, 343);
+    EXPECT_TRUE(banners[1]->IsFullyVisible());
+    EXPECT_LE(Extent(*banners[0]).second, Extent(*banners[1]).first);
 }
 
 TEST_F(Carousel, ABannerHandsOverItsNextRequestOnlyWhenTheCurrentOneCompleted) {
