@@ -7,7 +7,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/render/color.h"
-#include "sdk/events/types/preparation/ui/field/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_material.h"
 
 namespace Quillfern::Event::Preparation {

@@ -34,8 +34,8 @@ Engine::UI::RectTransform& EventPreparationField::CenterRectTransform() const {
     return _centerImage ? _centerImage->Rect() : RectTransform();
 }
 
-void EventPreparationField::Init(SpritePtr centerSprite, SpritePtr leftSideSprite, SpritePtr rightSideSprite,
-                                 Engine::Vector2 landscapeSize) {
+void EventPreparationField::Init(EventPreparationPicture centerSprite, EventPreparationPicture leftSideSprite,
+                                 EventPreparationPicture rightSideSprite, Engine::Vector2 landscapeSize) {
     FindParts();
     if (_centerImage) _centerImage->SetSprite(std::move(centerSprite));
     if (_leftSideImage) _leftSideImage->SetSprite(leftSideSprite);

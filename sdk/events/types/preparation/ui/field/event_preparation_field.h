@@ -8,7 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
-#include "sdk/events/types/preparation/ui/field/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_material.h"
 
 namespace Engine::UI {
@@ -34,8 +34,8 @@ public:
 
     // Sets the pictures (a missing side picture leaves that side empty and
     // hidden), keeps `landscapeSize` and lays the field out.
-    void Init(SpritePtr centerSprite, SpritePtr leftSideSprite, SpritePtr rightSideSprite,
-              Engine::Vector2 landscapeSize);
+    void Init(EventPreparationPicture centerSprite, EventPreparationPicture leftSideSprite,
+              EventPreparationPicture rightSideSprite, Engine::Vector2 landscapeSize);
     void ConfigureFieldLayout();
     void OnOrientationChanged() { ConfigureFieldLayout(); }
     // Gives the background and both sides `material` (null: none).

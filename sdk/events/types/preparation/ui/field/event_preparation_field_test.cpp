@@ -32,7 +32,7 @@ using Engine::Vector2;
 using Engine::UI::Image;
 using Engine::UI::Testing::UiFixture;
 
-SpritePtr Picture(int w, int h, Color32 c, std::string name = "picture") {
+EventPreparationPicture Picture(int w, int h, Color32 c, std::string name = "picture") {
     auto t = Engine::Texture::Create(w, h, name);
     t->Fill(c);
     return Engine::Sprite::FromTexture(t, 100, std::move(name));
@@ -77,17 +77,38 @@ public:
     }
 };
 
-EventPreparationItemSettings Item(std::string id, Vector2 position, Vector2 size, int sorting, SpritePtr sprite,
-                                  Color color = Color::White()) {
-    EventPreparationItemSettings s;
-    s.Id = std::move(id);
-    s.Position = position;
-    s.OriginalSize = size;
-    s.SortingIndex = sorting;
-    s.Sprite = std::move(sprite);
-    s.Color = color;
+std::shared_ptr<EventPreparationItemSettings> Item(std::string id, Vector2 position, Vector2 size, int sorting,
+                                                   EventPreparationPicture sprite, Color color = Color::White()) {
+    auto s = std::make_shared<EventPreparationItemSettings>();
+    s->_id = std::move(id);
+    s->_position = position;
+    s->_originalSize = size;
+    s->_sortingIndex = sorting;
+    s->_sprite = std::move(sprite);
+    s->_color = color;
     return s;
 }
+
+std::shared_ptr<EventPreparationLightingSettings> Lighting(std::string id, LightingOverlayType type, Color color,
+                                                           int sorting) {
+    auto l = std::make_shared<EventPreparationLightingSettings>();
+    l->_id = std::move(id);
+    l->_type = type;
+    l->_color = color;
+    l->_sortingIndex = sorting;
+    return l;
+}
+
+std::shared_ptr<EventPreparationSpritesSettings> SpriteSet(std::string id, EventPreparationPicture sprite) {
+    auto entry = std::make_shared<EventPreparationSpriteSettings>();
+    entry->_id = std::move(id);
+    entry->_sprite = std::move(sprite);
+    auto set = std::make_shared<EventPreparationSpritesSettings>();
+    set->_sprites = EventPreparationSpritesSettings::SpriteList{entry};
+    return set;
+}
+
+using Lightings = EventPreparationItemsSettings::LightingList;
 
 TEST(EventPreparationFieldTest, TheBackgroundCoversAPhoneAndKeepsItsLandscapePartOnATablet) {
     struct Case {
@@ -152,7 +173,7 @@ TEST(EventPreparationFieldTest, ItemsAreSizedByTheirSizeTypeAtTheBackgroundsScal
         FieldScreen screen(400, 800);
         screen.field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {600, 500});
         auto settings = Item("a", {10, 20}, c.originalSize, 0, Picture(50, 30, {255, 0, 0, 255}));
-        settings.SizeType = c.type;
+        settings->_sizeType = c.type;
         screen.items->Configure({settings}, {}, {}, {"a"}, nullptr);
         auto* item = screen.items->GetItem("a");
         ASSERT_NE(item, nullptr);
@@ -171,18 +192,19 @@ TEST(EventPreparationFieldTest, ShowingFindsPicturesReusesItemsSkipsUnknownIdsAn
     FieldScreen screen(400, 800);
     screen.field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {1000, 1000});
     auto fromSet = Picture(20, 20, {0, 255, 0, 255}, "from-set");
-    EventPreparationSpritesSettings set1{{{"other", Picture(5, 5, {1, 1, 1, 255})}}};
-    EventPreparationSpritesSettings set2{{{"b", fromSet}}};
-    screen.items->Configure({Item("a", {}, {}, 5, Picture(10, 10, {255, 0, 0, 255})), Item("b", {}, {}, 1, nullptr),
-                             Item("c", {}, {}, 3, nullptr)},
-                            {}, {set1, set2}, {"a", "missing", "b", "c"}, nullptr);
+    // Missing entries in the lists are skipped.
+    screen.items->Configure({Item("a", {}, {}, 5, Picture(10, 10, {255, 0, 0, 255})), nullptr,
+                             Item("b", {}, {}, 1, nullptr), Item("c", {}, {}, 3, nullptr)},
+                            Lightings{nullptr},
+                            {SpriteSet("other", Picture(5, 5, {1, 1, 1, 255})), nullptr, SpriteSet("b", fromSet)},
+                            {"a", "missing", "b", "c"}, nullptr);
     ASSERT_EQ(screen.items->Items().size(), 3u);
     EXPECT_EQ(screen.items->GetItem("b")->Image()->Sprite(), fromSet);
     // No picture anywhere: shown empty.
     EXPECT_EQ(screen.items->GetItem("c")->Image()->Sprite(), nullptr);
     // Sorted by index, drawn in that order.
     std::vector<std::string> order;
-    for (auto& item : screen.items->Items()) order.push_back(item->Settings().Id);
+    for (auto& item : screen.items->Items()) order.push_back(item->Settings().Id());
     EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_LT(screen.items->GetItem("b")->GetTransform().GetSiblingIndex(),
               screen.items->GetItem("a")->GetTransform().GetSiblingIndex());
@@ -207,14 +229,16 @@ TEST(EventPreparationFieldTest, ShowingFindsPicturesReusesItemsSkipsUnknownIdsAn
 class LitField : public ::testing::Test {
 protected:
     FieldScreen screen{400, 800};
-    EventPreparationLightingSettings dusk{"dusk", LightingOverlayType::Multiply, {0.5f, 0.5f, 0.5f, 1}, 10};
-    EventPreparationLightingSettings night{"night", LightingOverlayType::Multiply, {0.25f, 0.25f, 0.25f, 1}, 20};
+    std::shared_ptr<EventPreparationLightingSettings> dusk =
+        Lighting("dusk", LightingOverlayType::Multiply, {0.5f, 0.5f, 0.5f, 1}, 10);
+    std::shared_ptr<EventPreparationLightingSettings> night =
+        Lighting("night", LightingOverlayType::Multiply, {0.25f, 0.25f, 0.25f, 1}, 20);
 
     void SetUp() override {
         screen.field->Init(Picture(1000, 1000, {200, 200, 200, 255}), nullptr, nullptr, {1000, 1000});
         screen.items->Configure({Item("low", {250, 0}, {250, 250}, 5, Picture(10, 10, {255, 255, 255, 255})),
                                  Item("high", {500, 750}, {250, 250}, 30, Picture(10, 10, {255, 255, 255, 255}))},
-                                {dusk, night}, {}, {"low", "high"}, nullptr);
+                                Lightings{dusk, night}, {}, {"low", "high"}, nullptr);
     }
     // The field is 800 x 800 units centred on a 400 x 800 screen.
     Color32 Background() { return screen.PixelAt(200, 400); }
@@ -226,7 +250,7 @@ TEST_F(LitField, TheHighestLightingColoursEverythingBelowIt) {
     EXPECT_EQ(Background().r, 200);
     screen.items->ShowLighting(std::vector<std::string>{"dusk", "night"});
     ASSERT_TRUE(screen.items->GetCurrentLighting());
-    EXPECT_EQ(screen.items->GetCurrentLighting()->Id, "night");
+    EXPECT_EQ(screen.items->GetCurrentLighting()->Id(), "night");
     EXPECT_NEAR(Background().r, 50, 1);
     EXPECT_NEAR(Low().r, 64, 1);
     EXPECT_EQ(High().r, 255);
@@ -240,7 +264,7 @@ TEST_F(LitField, HidingTheTopLightingFadesToTheOtherAndTheLastOneFadesOutThenCle
     auto fade = screen.items->GetHideLightingTween({"night"}, false);
     ASSERT_TRUE(fade.IsActive());
     screen.Run(0.6f);
-    EXPECT_EQ(screen.items->GetCurrentLighting()->Id, "dusk");
+    EXPECT_EQ(screen.items->GetCurrentLighting()->Id(), "dusk");
     EXPECT_NEAR(Background().r, 100, 1);
 
     auto off = screen.items->GetHideLightingTween({"dusk"}, false);
@@ -309,7 +333,7 @@ TEST(EventPreparationItemAnimationTest, LightingItemsOnlyFade) {
     FieldScreen screen(400, 800);
     screen.field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {1000, 1000});
     auto glow = Item("glow", {}, {100, 100}, 0, nullptr, {1, 0.8f, 0.5f, 0.7f});
-    glow.AnimationType = AnimationType::Lighting;
+    glow->_animationType = AnimationType::Lighting;
     screen.items->Configure({glow}, {}, {}, {"glow"}, nullptr);
     auto* item = screen.items->GetItem("glow");
     int effects = 0;
@@ -359,8 +383,8 @@ TEST(EventPreparationFieldScreenshotTest, AFieldWithItemsUnderALighting) {
                              Item("roof", {100, 694}, {340, 120}, 6, Picture(10, 10, {120, 50, 40, 255})),
                              Item("tree", {500, 434}, {120, 360}, 4, Picture(10, 10, {40, 120, 50, 255})),
                              Item("lamp", {440, 600}, {60, 60}, 50, Picture(10, 10, {255, 230, 120, 255}))},
-                            {{"evening", LightingOverlayType::Multiply, {0.6f, 0.55f, 0.8f, 1}, 20}}, {},
-                            {"house", "roof", "tree", "lamp", "evening"}, nullptr);
+                            Lightings{Lighting("evening", LightingOverlayType::Multiply, {0.6f, 0.55f, 0.8f, 1}, 20)},
+                            {}, {"house", "roof", "tree", "lamp", "evening"}, nullptr);
     const auto house = screen.PixelAt(130, 420);
     EXPECT_NEAR(house.r, 120, 2);
     EXPECT_EQ(screen.PixelAt(235, 350).r, 255);  // the lamp, above the lighting

@@ -25,14 +25,14 @@ Engine::UI::RectTransform* EventPreparationItem::ImageRectTransform() const {
 }
 
 void EventPreparationItem::Init(const EventPreparationItemSettings& settings, EventPreparationField& field,
-                                SpritePtr sprite) {
+                                EventPreparationPicture sprite) {
     FindParts();
     _settings = settings;
     _field = &field;
-    _colorClear = settings.Color;
+    _colorClear = settings.Color();
     _colorClear.a = 0;
     if (_image) _image->SetSprite(std::move(sprite));
-    switch (settings.AnimationType) {
+    switch (settings.Animation()) {
         case AnimationType::Lighting:
             _animation = std::make_unique<EventPreparationItemAnimationLighting>(*this);
             break;
@@ -50,11 +50,11 @@ void EventPreparationItem::CalculateSizeDelta() {
     const float k = _field->BgScaleFactor();
     auto& rect = RectTransform();
     Engine::Vector2 size{};
-    switch (_settings.SizeType) {
+    switch (_settings.Size()) {
         case SizeType::Original: {
             rect.SetPivot({0, 0});
             rect.SetAnchors({0, 0}, {0, 0});
-            Engine::Vector2 pixels = _settings.OriginalSize;
+            Engine::Vector2 pixels = _settings.OriginalSize();
             if (std::abs(pixels.x) < 1e-5f && std::abs(pixels.y) < 1e-5f) {
                 pixels = {};
                 if (_image && _image->Sprite())
@@ -62,7 +62,7 @@ void EventPreparationItem::CalculateSizeDelta() {
             }
             size = pixels * k;
             rect.SetSizeDelta(size);
-            rect.SetAnchoredPosition(_settings.Position * k);
+            rect.SetAnchoredPosition(_settings.Position() * k);
             break;
         }
         case SizeType::FullField:
@@ -89,7 +89,7 @@ void EventPreparationItem::SetAlpha(float value) {
 }
 
 void EventPreparationItem::ResetColor() {
-    if (_image) _image->SetColor(_settings.Color);
+    if (_image) _image->SetColor(_settings.Color());
 }
 
 EventPreparationItem::Scales EventPreparationItem::GetScalesForAnimations() const {

@@ -9,7 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
-#include "sdk/events/types/preparation/ui/field/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item_animation.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_material.h"
 
@@ -31,7 +31,8 @@ public:
 
     // Keeps the settings and field, sets the picture and makes the animation
     // of the settings' type (none for an unknown type).
-    void Init(const EventPreparationItemSettings& settings, EventPreparationField& field, SpritePtr sprite);
+    void Init(const EventPreparationItemSettings& settings, EventPreparationField& field,
+              EventPreparationPicture sprite);
     // Sizes and places the item for the field's current scale.
     void CalculateSizeDelta();
     // Keeps the picture's colour, replaces its alpha.

@@ -80,21 +80,21 @@ Tween Blinks(EventPreparationItem& item, float startAlpha, std::initializer_list
 // Object items.
 
 Tween EventPreparationItemAnimationObject::GetSimpleShowTween() {
-    return Blinks(Item, 0, {Item.Settings().Color}, 0, C::ItemAppearDuration, Ease::OutSine);
+    return Blinks(Item, 0, {Item.Settings().Color()}, 0, C::ItemAppearDuration, Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationObject::GetSimpleHideTween() {
-    return Blinks(Item, Item.Settings().Color.a, {Item.ColorClear()}, 0, C::ItemAppearDuration, Ease::OutSine);
+    return Blinks(Item, Item.Settings().Color().a, {Item.ColorClear()}, 0, C::ItemAppearDuration, Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationObject::GetOldShowTween() {
-    const auto on = Item.Settings().Color;
+    const auto on = Item.Settings().Color();
     const auto off = Item.ColorClear();
     return Blinks(Item, 0, {on, off, on, off, on}, 0, C::ItemAppearDuration, Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationObject::GetOldHideTween() {
-    const auto on = Item.Settings().Color;
+    const auto on = Item.Settings().Color();
     const auto off = Item.ColorClear();
     return Blinks(Item, on.a, {off, on, off, on, off}, 0, C::ItemAppearDuration, Ease::OutSine);
 }
@@ -107,7 +107,7 @@ void EventPreparationItemAnimationObject::AppendSwell(Sequence& s, const Materia
         i.SetMaterial(newMaterial);
         i.SetAlpha(0);
     }));
-    Append(s, ColorTo(Item, Item.Settings().Color, C::Duration20, Engine::Anim::DefaultEase));
+    Append(s, ColorTo(Item, Item.Settings().Color(), C::Duration20, Engine::Anim::DefaultEase));
     Join(s, ScaleTo(Item, scales.Swell, C::Duration20));
     Join(s, OverlayTo(newMaterial, Engine::Color::From(_overlayColor), C::Duration20));
 }
@@ -165,27 +165,27 @@ Tween EventPreparationItemAnimationObject::GetReplaceTween(const MaterialPtr& ma
 // Lighting items: fades only.
 
 Tween EventPreparationItemAnimationLighting::GetSimpleShowTween() {
-    return Blinks(Item, 0, {Item.Settings().Color}, 0, C::LightingAppearDurationOld, Engine::Anim::DefaultEase);
+    return Blinks(Item, 0, {Item.Settings().Color()}, 0, C::LightingAppearDurationOld, Engine::Anim::DefaultEase);
 }
 
 Tween EventPreparationItemAnimationLighting::GetSimpleHideTween() {
-    return Blinks(Item, Item.Settings().Color.a, {Item.ColorClear()}, 0, C::LightingAppearDurationOld,
+    return Blinks(Item, Item.Settings().Color().a, {Item.ColorClear()}, 0, C::LightingAppearDurationOld,
                   Engine::Anim::DefaultEase);
 }
 
 Tween EventPreparationItemAnimationLighting::GetOldShowTween() {
-    return Blinks(Item, 0, {Item.Settings().Color}, C::LightingAppearDelay, C::LightingAppearDurationOld,
+    return Blinks(Item, 0, {Item.Settings().Color()}, C::LightingAppearDelay, C::LightingAppearDurationOld,
                   Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationLighting::GetOldHideTween() {
-    return Blinks(Item, Item.Settings().Color.a, {Item.ColorClear()}, C::LightingAppearDelay,
+    return Blinks(Item, Item.Settings().Color().a, {Item.ColorClear()}, C::LightingAppearDelay,
                   C::LightingAppearDurationOld, Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationLighting::GetShowTween(const MaterialPtr&, const std::string&, float,
                                                           std::function<void()>) {
-    return Blinks(Item, 0, {Item.Settings().Color}, 0, C::LightingAppearDuration, Ease::OutSine);
+    return Blinks(Item, 0, {Item.Settings().Color()}, 0, C::LightingAppearDuration, Ease::OutSine);
 }
 
 Tween EventPreparationItemAnimationLighting::GetHideTween(float, std::function<void()>) {

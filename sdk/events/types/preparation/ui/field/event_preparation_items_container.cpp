@@ -12,13 +12,17 @@ namespace Quillfern::Event::Preparation {
 
 namespace C = AnimationConstants;
 
-void EventPreparationItemsContainer::Configure(std::vector<EventPreparationItemSettings> itemsSettings,
-                                               std::vector<EventPreparationLightingSettings> lightingSettings,
-                                               std::vector<EventPreparationSpritesSettings> itemsSpritesSettings,
-                                               const std::vector<std::string>& itemsIds,
-                                               EventPreparationParticleSystemsContainer* particleSystemsContainer) {
-    _itemsSettings = std::move(itemsSettings);
-    _lightingSettings = std::move(lightingSettings);
+void EventPreparationItemsContainer::Configure(
+    const ItemsList& itemsSettings, const std::optional<EventPreparationItemsSettings::LightingList>& lightingSettings,
+    SpritesList itemsSpritesSettings, const std::vector<std::string>& itemsIds,
+    EventPreparationParticleSystemsContainer* particleSystemsContainer) {
+    _itemsSettings.clear();
+    for (const auto& s : itemsSettings)
+        if (s) _itemsSettings.push_back(*s);
+    _lightingSettings.clear();
+    if (lightingSettings)
+        for (const auto& l : *lightingSettings)
+            if (l) _lightingSettings.push_back(*l);
     _itemsSpritesSettings = std::move(itemsSpritesSettings);
     _particleSystemsContainer = particleSystemsContainer;
     _lightingShader = LightingShaderName;
@@ -34,23 +38,24 @@ void EventPreparationItemsContainer::OnOrientationChanged() {
     for (auto& item : _items) item->CalculateSizeDelta();
 }
 
-SpritePtr EventPreparationItemsContainer::FindSprite(const EventPreparationItemSettings& settings) const {
-    if (settings.Sprite) return settings.Sprite;
+EventPreparationPicture EventPreparationItemsContainer::FindSprite(const EventPreparationItemSettings& settings) const {
+    if (settings.Sprite()) return settings.Sprite();
     for (const auto& set : _itemsSpritesSettings)
-        if (auto sprite = set.GetSprite(settings.Id)) return sprite;
+        if (set)
+            if (auto sprite = set->GetSprite(settings.Id())) return sprite;
     return nullptr;
 }
 
 EventPreparationItem* EventPreparationItemsContainer::ShowItem(const std::string& id) {
     for (auto& item : _items) {
-        if (item->Settings().Id != id) continue;
+        if (item->Settings().Id() != id) continue;
         item->CalculateSizeDelta();
         item->GetGameObject().SetActive(true);
         item->ResetColor();
         return item.get();
     }
     const auto settings =
-        std::find_if(_itemsSettings.begin(), _itemsSettings.end(), [&](const auto& s) { return s.Id == id; });
+        std::find_if(_itemsSettings.begin(), _itemsSettings.end(), [&](const auto& s) { return s.Id() == id; });
     if (settings == _itemsSettings.end() || !_itemTemplate || !_field) return nullptr;
     auto object = Engine::Instantiate(_itemTemplate->GetGameObject(), &GetTransform());
     auto item = object->GetComponent<EventPreparationItem>();
@@ -73,7 +78,7 @@ std::vector<EventPreparationItem*> EventPreparationItemsContainer::ShowItems(con
 
 EventPreparationItem* EventPreparationItemsContainer::GetItem(const std::string& id) {
     for (auto& item : _items) {
-        if (item->Settings().Id != id) continue;
+        if (item->Settings().Id() != id) continue;
         item->GetGameObject().SetActive(true);
         return item.get();
     }
@@ -89,7 +94,7 @@ std::vector<EventPreparationItem*> EventPreparationItemsContainer::GetItems(cons
 
 void EventPreparationItemsContainer::HideItem(const std::string& id) {
     for (auto& item : _items)
-        if (item->Settings().Id == id) item->GetGameObject().SetActive(false);
+        if (item->Settings().Id() == id) item->GetGameObject().SetActive(false);
 }
 
 void EventPreparationItemsContainer::HideItems(const std::vector<std::string>& ids) {
@@ -102,7 +107,7 @@ void EventPreparationItemsContainer::HideAllItems() {
 
 void EventPreparationItemsContainer::FixSortingOrder() {
     std::stable_sort(_items.begin(), _items.end(), [](const auto& a, const auto& b) {
-        return a->Settings().SortingIndex < b->Settings().SortingIndex;
+        return a->Settings().SortingIndex() < b->Settings().SortingIndex();
     });
     for (std::size_t i = 0; i < _items.size(); ++i) _items[i]->GetTransform().SetSiblingIndex(i);
 }
@@ -111,8 +116,8 @@ std::vector<EventPreparationLightingSettings> EventPreparationItemsContainer::Ge
     const std::vector<std::string>& ids) const {
     std::vector<EventPreparationLightingSettings> found;
     for (const auto& id : ids) {
-        const auto it =
-            std::find_if(_lightingSettings.begin(), _lightingSettings.end(), [&](const auto& l) { return l.Id == id; });
+        const auto it = std::find_if(_lightingSettings.begin(), _lightingSettings.end(),
+                                     [&](const auto& l) { return l.Id() == id; });
         if (it != _lightingSettings.end()) found.push_back(*it);
     }
     return found;
@@ -121,7 +126,7 @@ std::vector<EventPreparationLightingSettings> EventPreparationItemsContainer::Ge
 std::optional<EventPreparationLightingSettings> EventPreparationItemsContainer::GetCurrentLighting() const {
     const EventPreparationLightingSettings* best = nullptr;
     for (const auto& l : _currentLightingList)
-        if (!best || l.SortingIndex > best->SortingIndex) best = &l;
+        if (!best || l.SortingIndex() > best->SortingIndex()) best = &l;
     if (!best) return std::nullopt;
     return *best;
 }
@@ -142,13 +147,13 @@ void EventPreparationItemsContainer::ShowLighting() {
     ApplyLitMaterials(lighting);
     if (_field) _field->SetMaterial(lighting ? _currentLightingMaterial : nullptr);
     if (lighting)
-        EventPreparationEffectsHelper::SetColor(_currentLightingMaterial.get(), lighting->Color, Engine::Color::Clear(),
-                                                lighting->Type);
+        EventPreparationEffectsHelper::SetColor(_currentLightingMaterial.get(), lighting->Color(),
+                                                Engine::Color::Clear(), lighting->Type());
 }
 
 void EventPreparationItemsContainer::HideLighting(const std::vector<std::string>& ids) {
     for (const auto& l : GetLighting(ids))
-        std::erase_if(_currentLightingList, [&](const auto& on) { return on.Id == l.Id; });
+        std::erase_if(_currentLightingList, [&](const auto& on) { return on.Id() == l.Id(); });
     ShowLighting();
 }
 
@@ -158,7 +163,7 @@ Engine::Anim::Tween EventPreparationItemsContainer::GetShowLightingTween(const s
     if (added.empty()) return {};
     for (const auto& l : added)
         if (std::none_of(_currentLightingList.begin(), _currentLightingList.end(),
-                         [&](const auto& on) { return on.Id == l.Id; }))
+                         [&](const auto& on) { return on.Id() == l.Id(); }))
             _currentLightingList.push_back(l);
     return GetLightingTween(isOldAnimation);
 }
@@ -167,7 +172,8 @@ Engine::Anim::Tween EventPreparationItemsContainer::GetHideLightingTween(const s
                                                                          bool isOldAnimation) {
     const auto removed = GetLighting(ids);
     if (removed.empty()) return {};
-    for (const auto& l : removed) std::erase_if(_currentLightingList, [&](const auto& on) { return on.Id == l.Id; });
+    for (const auto& l : removed)
+        std::erase_if(_currentLightingList, [&](const auto& on) { return on.Id() == l.Id(); });
     return GetLightingTween(isOldAnimation);
 }
 
@@ -201,7 +207,7 @@ Engine::Anim::Tween EventPreparationItemsContainer::GetLightingTween(bool isOldA
         if (c->_field) c->_field->SetMaterial(c->_currentLightingMaterial);
         for (auto& item : c->_items) {
             const bool carriesShared = item->GetMaterial() == c->_currentLightingMaterial;
-            if (l.SortingIndex < item->Settings().SortingIndex)
+            if (l.SortingIndex() < item->Settings().SortingIndex())
                 item->SetMaterial(carriesShared ? currentCopy : nullptr);
             else if (!carriesShared)
                 item->SetMaterial(defaultCopy);
@@ -209,10 +215,10 @@ Engine::Anim::Tween EventPreparationItemsContainer::GetLightingTween(bool isOldA
     });
     s.Append(EventPreparationEffectsHelper::GetColorTween(currentCopy, Engine::Color::Clear(), Engine::Color::Clear(),
                                                           LightingOverlayType::Multiply, d, Ease::OutSine));
-    s.Join(EventPreparationEffectsHelper::GetColorTween(defaultCopy, lighting->Color, Engine::Color::Clear(),
-                                                        lighting->Type, d, Ease::OutSine));
-    s.Join(EventPreparationEffectsHelper::GetColorTween(_currentLightingMaterial, lighting->Color,
-                                                        Engine::Color::Clear(), lighting->Type, d, Ease::OutSine));
+    s.Join(EventPreparationEffectsHelper::GetColorTween(defaultCopy, lighting->Color(), Engine::Color::Clear(),
+                                                        lighting->Type(), d, Ease::OutSine));
+    s.Join(EventPreparationEffectsHelper::GetColorTween(_currentLightingMaterial, lighting->Color(),
+                                                        Engine::Color::Clear(), lighting->Type(), d, Ease::OutSine));
     s.AppendCallback([self, l = *lighting] {
         if (auto c = self.Get()) c->ApplyLitMaterials(l);
     });

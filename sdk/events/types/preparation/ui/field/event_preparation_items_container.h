@@ -17,7 +17,8 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
-#include "sdk/events/types/preparation/ui/field/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_sprites_settings.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_material.h"
 
@@ -46,12 +47,15 @@ public:
           _defaultLightingMaterial(other._defaultLightingMaterial) {}
     EventPreparationItemsContainer& operator=(const EventPreparationItemsContainer&) = delete;
 
-    // Keeps the settings, makes the shared lighting material, hides every
-    // item, then shows `itemsIds` with their lightings in drawing order.
-    void Configure(std::vector<EventPreparationItemSettings> itemsSettings,
-                   std::vector<EventPreparationLightingSettings> lightingSettings,
-                   std::vector<EventPreparationSpritesSettings> itemsSpritesSettings,
-                   const std::vector<std::string>& itemsIds,
+    using ItemsList = std::vector<std::shared_ptr<EventPreparationItemSettings>>;
+    using SpritesList = std::vector<std::shared_ptr<EventPreparationSpritesSettings>>;
+
+    // Keeps the settings (missing entries are skipped), makes the shared
+    // lighting material, hides every item, then shows `itemsIds` with their
+    // lightings in drawing order.
+    void Configure(const ItemsList& itemsSettings,
+                   const std::optional<EventPreparationItemsSettings::LightingList>& lightingSettings,
+                   SpritesList itemsSpritesSettings, const std::vector<std::string>& itemsIds,
                    EventPreparationParticleSystemsContainer* particleSystemsContainer);
     // Resizes every made item for the field's new scale.
     void OnOrientationChanged();
@@ -96,15 +100,15 @@ public:
 
 private:
     [[nodiscard]] bool IsLit(const EventPreparationItem& item, const EventPreparationLightingSettings& l) const {
-        return item.Settings().SortingIndex < l.SortingIndex;
+        return item.Settings().SortingIndex() < l.SortingIndex();
     }
     // Every item gets the shared material when lit by `lighting`, else none.
     void ApplyLitMaterials(const std::optional<EventPreparationLightingSettings>& lighting);
-    [[nodiscard]] SpritePtr FindSprite(const EventPreparationItemSettings& settings) const;
+    [[nodiscard]] EventPreparationPicture FindSprite(const EventPreparationItemSettings& settings) const;
 
     std::vector<std::shared_ptr<EventPreparationItem>> _items;
     std::vector<EventPreparationItemSettings> _itemsSettings;
-    std::vector<EventPreparationSpritesSettings> _itemsSpritesSettings;
+    SpritesList _itemsSpritesSettings;
     EventPreparationParticleSystemsContainer* _particleSystemsContainer = nullptr;
     std::vector<EventPreparationLightingSettings> _lightingSettings;
     std::vector<EventPreparationLightingSettings> _currentLightingList;
