@@ -19,11 +19,6 @@ float Length(Engine::Vector3 v) {
 
 }  // namespace
 
-void EventPreparationComplexParticleSystem::Awake() {
-    _shader = _shaderName.empty() ? DefaultShaderName : _shaderName;
-    (void)ParticleSystems();
-}
-
 const std::vector<Engine::Anim::ParticleSystem*>& EventPreparationComplexParticleSystem::ParticleSystems() {
     if (_particleSystems.empty()) {
         for (auto& ps :

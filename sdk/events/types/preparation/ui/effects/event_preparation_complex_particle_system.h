@@ -53,8 +53,9 @@ public:
     // The renderer of each system; the lowest sorting order is kept from
     // the first call on.
     [[nodiscard]] const std::vector<Engine::Renderer2D*>& Renderers();
-    // The shader the effect's materials draw with.
-    [[nodiscard]] const std::string& ShaderName() const { return _shader; }
+    // The shader the effect's materials draw with: `_shaderName`, or the
+    // additive particle shader when that is empty.
+    [[nodiscard]] std::string ShaderName() const { return _shaderName.empty() ? DefaultShaderName : _shaderName; }
 
     void Play();
     void Stop();
@@ -73,14 +74,12 @@ public:
     void SetSortingLayer(int layerId);
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
 
 private:
     std::vector<Engine::Renderer2D*> _renderers;
     bool _renderersFound = false;
     int _minSortingOrder = 0;
-    std::string _shader;
     std::shared_ptr<const Engine::Sprite> _shapeSprite;
     std::vector<float> _baseRateOverTime;
     std::vector<Engine::Vector3> _lastPositions;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/particle_system.h"
+#include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_complex_particle_system.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_effects_registry.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_particle_systems_container.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_tooltip.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_tutorial_hand.h"
@@ -383,6 +385,54 @@ TEST(EventPreparationTooltipScreenshotTest, ATooltipNearTheLeftEdge) {
     EXPECT_EQ(shot->GetPixel(10, y).r, 255);
     std::string error;
     EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "preparation_tooltip", error)) << error;
+}
+
+}  // namespace
+}  // namespace Quillfern::Event::Preparation
+
+namespace Quillfern::Event::Preparation {
+namespace {
+
+TEST(EventPreparationEffectsRegistryTest, EffectsAndTheTooltipFromATemplate) {
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    RegisterPreparationEffectsComponents(registry);
+    RegisterPreparationEffectsComponents(registry);
+    UiFixture ui;
+    std::string effects;
+    for (const char* name : {"Gift", "NewGift", "Item", "NewItem", "Trail", "Lighting", "NewLighting"})
+        effects += std::string(effects.empty() ? "" : ",") + R"({"name": ")" + name +
+                   R"(", "components": [{"type": "EventPreparationComplexParticleSystem", "_originalCameraSize": 4,
+                       "_rateOverDistance": [3, 1.5], "_shaderName": "Particles/Glow"}]})";
+    const std::string text = R"({"root": {"name": "Screen", "children": [
+      {"name": "Effects", "components": [{"type": "EventPreparationParticleSystemsContainer",
+        "_giftBoxParticleSystem": "Effects/Gift", "_newGiftBoxParticleSystem": "Effects/NewGift",
+        "_itemParticleSystem": "Effects/Item", "_newItemParticleSystem": "Effects/NewItem",
+        "_trailParticleSystem": "Effects/Trail", "_lightingParticleSystem": "Effects/Lighting",
+        "_newLightingParticleSystem": "Effects/NewLighting"}], "children": [)" +
+                             effects + R"(]},
+      {"name": "Hand", "components": [{"type": "Image"}, {"type": "EventPreparationTutorialHand"}]},
+      {"name": "Tooltip", "components": [{"type": "CanvasGroup"}, {"type": "EventPreparationTooltip",
+        "_parentRectTransform": "Tooltip", "_rectTransform": "Tooltip/Anchor",
+        "_contentRectTransform": "Tooltip/Anchor/Body", "_text": "Tooltip/Anchor/Body/Text",
+        "_positionOffset": [0, 10], "_offsetFromParentSide": 6, "_arrowOffset": 9, "_maxWidth": 200}],
+       "children": [{"name": "Anchor", "children": [{"name": "Body", "children": [
+         {"name": "Text", "components": [{"type": "Text"}]}]}]}]}]}})";
+    Engine::Assets::TemplateStore store(".", registry);
+    auto made =
+        store.InstantiateFromText("effects", text, Engine::DeviceKind::Phone, false, &ui.canvasObject->GetTransform());
+    ASSERT_TRUE(made.object) << made.error;
+    auto container = made.object->GetComponentInChildren<EventPreparationParticleSystemsContainer>();
+    ASSERT_TRUE(container);
+    ASSERT_NE(container->_newLightingParticleSystem, nullptr);
+    EXPECT_EQ(container->_trailParticleSystem->GetGameObject().Name(), "Trail");
+    EXPECT_FLOAT_EQ(container->_trailParticleSystem->_originalCameraSize, 4);
+    EXPECT_EQ(container->_trailParticleSystem->_rateOverDistance, (std::vector<float>{3, 1.5f}));
+    EXPECT_EQ(container->_giftBoxParticleSystem->ShaderName(), "Particles/Glow");
+    EXPECT_TRUE(made.object->GetComponentInChildren<EventPreparationTutorialHand>());
+    auto tooltip = made.object->GetComponentInChildren<EventPreparationTooltip>();
+    ASSERT_TRUE(tooltip && tooltip->_text && tooltip->_contentRectTransform);
+    EXPECT_FLOAT_EQ(tooltip->_maxWidth, 200);
+    EXPECT_FLOAT_EQ(tooltip->_positionOffset.y, 10);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
@@ -19,6 +20,7 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_effects_helper.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_field_registry.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item_shine.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
@@ -392,6 +394,49 @@ TEST(EventPreparationFieldScreenshotTest, AFieldWithItemsUnderALighting) {
     ASSERT_TRUE(shot);
     std::string error;
     EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "preparation_field_items", error)) << error;
+}
+
+}  // namespace
+}  // namespace Quillfern::Event::Preparation
+
+namespace Quillfern::Event::Preparation {
+namespace {
+
+TEST(EventPreparationFieldRegistryTest, AFieldFromATemplateShowsItsItems) {
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    RegisterPreparationFieldComponents(registry);
+    RegisterPreparationFieldComponents(registry);
+    UiFixture ui(400, 800);
+    Core::ScreenUtils::Reset();
+    const std::string text = R"({"root": {"name": "Screen", "rect": {"sizeDelta": [400, 800]}, "children": [
+      {"name": "Field", "rect": {"sizeDelta": [400, 800]}, "components": [{"type": "EventPreparationField"}],
+       "children": [{"name": "Center", "components": [{"type": "Image"}], "children": [
+         {"name": "Items", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+          "components": [{"type": "EventPreparationItemsContainer", "_field": "Field",
+                          "_itemTemplate": "ItemTemplate"}]}]}]},
+      {"name": "ItemTemplate", "active": false, "components": [{"type": "EventPreparationItem"}],
+       "children": [{"name": "Image", "components": [{"type": "Image"}]},
+                    {"name": "Shine", "components": [{"type": "Image"},
+                      {"type": "EventPreparationItemShine", "_pulsationDuration": 0.8, "_pulsationAlpha": 0.3}]}]}]}})";
+    Engine::Assets::TemplateStore store(".", registry);
+    auto made =
+        store.InstantiateFromText("field", text, Engine::DeviceKind::Phone, false, &ui.canvasObject->GetTransform());
+    ASSERT_TRUE(made.object) << made.error;
+    auto field = made.object->GetComponentInChildren<EventPreparationField>();
+    auto items = made.object->GetComponentInChildren<EventPreparationItemsContainer>();
+    ASSERT_TRUE(field && items);
+    EXPECT_EQ(items->_field, field.get());
+    field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {1000, 1000});
+    items->Configure({Item("a", {10, 10}, {100, 100}, 0, Picture(10, 10, {255, 0, 0, 255}))}, std::nullopt, {}, {"a"},
+                     nullptr);
+    auto* item = items->GetItem("a");
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(item->RectTransform().SizeDelta().x, 80, 1e-3f);
+    auto shine = item->GetGameObject().GetComponentInChildren<EventPreparationItemShine>();
+    ASSERT_TRUE(shine);
+    EXPECT_FLOAT_EQ(shine->_pulsationAlpha, 0.3f);
+    EXPECT_FLOAT_EQ(shine->_pulsationDuration, 0.8f);
+    Core::ScreenUtils::Reset();
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/screen_template.h"
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "sdk/events/types/preparation/ui/reward_panel/event_preparation_level_item_transition.h"
+#include "sdk/events/types/preparation/ui/reward_panel/event_preparation_reward_panel_registry.h"
 #include "sdk/events/types/preparation/ui/reward_panel/testing/levels_panel_fixture.h"
 
 namespace Quillfern::Event::Preparation {
@@ -314,6 +316,59 @@ TEST(EventPreparationLevelsPanelScreenshotTest, PhonePortraitTabletLandscapeAndA
         screen.panel->ForceScrollToIndex(2);
         Shot(screen, "preparation_reward_panel_arabic");
     }
+}
+
+}  // namespace
+}  // namespace Quillfern::Event::Preparation
+
+namespace Quillfern::Event::Preparation {
+namespace {
+
+// A panel made from a template: the parts and the entry's states come from
+// the template's fields.
+TEST(EventPreparationRewardPanelRegistryTest, APanelFromATemplateShowsItsEntries) {
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    RegisterPreparationRewardPanelComponents(registry);
+    RegisterPreparationRewardPanelComponents(registry);  // twice: nothing changes
+    UiFixture ui(375, 667);
+    const std::string text = R"({"root": {"name": "Screen", "rect": {"sizeDelta": [375, 150]}, "children": [
+      {"name": "Panel", "rect": {"sizeDelta": [375, 150]}, "components": [
+        {"type": "CanvasGroup"},
+        {"type": "ScrollRect", "vertical": false, "content": "Panel/Content"},
+        {"type": "EventPreparationLevelsPanel", "CanvasGroup": "Panel", "ScrollRect": "Panel",
+         "_template": "Entry", "_viewportTransform": "Panel", "_contentTransform": "Panel/Content",
+         "_strip": "Panel/Content/Strip"}],
+       "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]},
+                     "children": [{"name": "Strip", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5]},
+                                   "components": [{"type": "Image"}]}]}]},
+      {"name": "Entry", "active": false,
+       "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "sizeDelta": [100, 120]},
+       "components": [
+         {"type": "EventPreparationLevelItem", "_statesData": [
+           {"state": "Completed", "graphics": ["Done"]}, {"state": "Locked", "graphics": ["Lock"]}]},
+         {"type": "EventPreparationLevelItemTransition", "_scaleUp": 1.1}],
+       "children": [{"name": "Done", "components": [{"type": "Image"}]},
+                    {"name": "Lock", "components": [{"type": "Image"}]}]}]}})";
+    Engine::Assets::TemplateStore store(".", registry);
+    auto made =
+        store.InstantiateFromText("panel", text, Engine::DeviceKind::Phone, false, &ui.canvasObject->GetTransform());
+    ASSERT_TRUE(made.object) << made.error;
+    auto panel = made.object->GetComponentInChildren<EventPreparationLevelsPanel>();
+    ASSERT_TRUE(panel);
+    panel->Configure(7, LevelsPanelScreen::Data(4, 1), false, nullptr, true);
+    ui.Step();
+    ASSERT_NE(panel->GetItem(0), nullptr);
+    EXPECT_TRUE(Shown(*panel->GetItem(0), "Done"));
+    EXPECT_FALSE(Shown(*panel->GetItem(0), "Lock"));
+    EXPECT_TRUE(Shown(*panel->GetItem(2), "Lock"));
+    auto transition = panel->GetItem(0)->GetGameObject().GetComponent<EventPreparationLevelItemTransition>();
+    EXPECT_FLOAT_EQ(transition->_scaleUp.y, 1.1f);
+    EXPECT_EQ(Engine::Assets::TemplateStore(".", registry)
+                  .InstantiateFromText("bad", R"({"root": {"name": "E", "components": [
+                      {"type": "EventPreparationLevelItem", "_statesData": [{"state": "Shiny"}]}]}})",
+                                       Engine::DeviceKind::Phone, false)
+                  .object,
+              nullptr);
 }
 
 }  // namespace
