@@ -321,6 +321,54 @@ TEST(EventPreparationItemAnimationTest, ObjectTweensEndShownOrHiddenAndFireTheEf
     EXPECT_NEAR(item->GetTransform().LocalScale().x, 0.8f, 1e-3f);
 }
 
+TEST(EventPreparationItemAnimationTest, FadeTweensLastTheirTimeAndEndShownOrHidden) {
+    using Getter = Engine::Anim::Tween (*)(EventPreparationItemAnimationBase&);
+    struct Case {
+        const char* name;
+        AnimationType type;
+        Getter get;
+        float duration;
+        float probeTime;  // seconds in; negative: no probe
+        float probeAlpha;
+        float endAlpha;
+    };
+    const Case cases[] = {
+        {"object simple show", AnimationType::Object, [](auto& a) { return a.GetSimpleShowTween(); }, 0.4f, -1, 0,
+         0.8f},
+        {"object simple hide", AnimationType::Object, [](auto& a) { return a.GetSimpleHideTween(); }, 0.4f, -1, 0, 0},
+        // Blinks of 0.4 s: after three steps the show is visible and the hide clear.
+        {"object old show", AnimationType::Object, [](auto& a) { return a.GetOldShowTween(); }, 2.0f, 1.2f, 0.8f, 0.8f},
+        {"object old hide", AnimationType::Object, [](auto& a) { return a.GetOldHideTween(); }, 2.0f, 1.2f, 0, 0},
+        {"lighting simple show", AnimationType::Lighting, [](auto& a) { return a.GetSimpleShowTween(); }, 1, -1, 0,
+         0.8f},
+        {"lighting old show", AnimationType::Lighting, [](auto& a) { return a.GetOldShowTween(); }, 2, 0.98f, 0, 0.8f},
+        {"lighting show", AnimationType::Lighting, [](auto& a) { return a.GetShowTween(nullptr, "", 3, nullptr); },
+         0.5f, -1, 0, 0.8f},
+        {"lighting replace", AnimationType::Lighting,
+         [](auto& a) { return a.GetReplaceTween(nullptr, "", 3, nullptr); }, 0.5f, -1, 0, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldScreen screen(400, 800);
+        screen.field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {1000, 1000});
+        auto settings = Item("a", {}, {100, 100}, 0, Picture(10, 10, {255, 0, 0, 255}), {1, 1, 1, 0.8f});
+        settings->_animationType = c.type;
+        screen.items->Configure({settings}, {}, {}, {"a"}, nullptr);
+        auto* item = screen.items->GetItem("a");
+        auto tween = c.get(*item->Animation());
+        EXPECT_NEAR(tween.Duration(), c.duration, 1e-3f);
+        // The first frame starts the tween; then 100 steps a second.
+        screen.pump.Step(0.01);
+        float at = 0;
+        if (c.probeTime >= 0) {
+            for (; at + 0.005f < c.probeTime; at += 0.01f) screen.pump.Step(0.01);
+            EXPECT_NEAR(item->Image()->GetColor().a, c.probeAlpha, 0.05f);
+        }
+        screen.Run(c.duration - at + 0.1f);
+        EXPECT_NEAR(item->Image()->GetColor().a, c.endAlpha, 1e-3f);
+    }
+}
+
 TEST(EventPreparationItemAnimationTest, SwellAndDipGrowAndShrinkTheShorterSide) {
     FieldScreen screen(400, 800);
     screen.field->Init(Picture(1000, 1000, {90, 120, 200, 255}), nullptr, nullptr, {1000, 1000});
