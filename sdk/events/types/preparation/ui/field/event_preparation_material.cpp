@@ -48,10 +48,6 @@ void Material::SetColor(int id, Engine::Color color) {
     ++_version;
 }
 
-bool IsKnownShader(std::string_view name) {
-    return name == Material::DefaultShaderName || name == "UI/DefaultMultiplyThenOverlay";
-}
-
 void EventPreparationMaterialRenderer::SetMaterial(MaterialPtr material) {
     if (material == _material) return;
     _material = std::move(material);

@@ -52,10 +52,6 @@ private:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-// Whether a shader of that name is known to the renderer (the lighting
-// shader and the default picture shader).
-[[nodiscard]] bool IsKnownShader(std::string_view name);
-
 // Sits on a picture's object and draws its graphic through `material`
 // (none: the plain picture).
 class EventPreparationMaterialRenderer : public Engine::Behaviour, public Engine::UI::IMeshModifier {
