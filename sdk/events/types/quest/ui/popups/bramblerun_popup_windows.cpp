@@ -2,7 +2,9 @@
 
 #include "engine/assets/screen_template.h"
 #include "engine/assets/template_fields.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_animation_components.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 #include "sdk/events/ui/common/common_events_localized_rich_text.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/events/ui/popups/popup_template_loading.h"
@@ -18,6 +20,12 @@ void RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry& regist
     Core::RegisterPopupWindow<BramblerunPausePopupVc>(registry, "BramblerunPausePopupVc");
     RegisterPopupComponent<BramblerunPausePopupScaler>(registry, "BramblerunPausePopupScaler");
     RegisterPopupComponent<BramblerunPausePopupTimer>(registry, "BramblerunPausePopupTimer");
+    RegisterPopupComponent<BramblerunFinishPopupContent>(registry, "BramblerunFinishPopupContent");
+    RegisterPopupComponent<BramblerunRewardedPopupContent>(registry, "BramblerunRewardedPopupContent");
+    RegisterPopupComponent<BramblerunAnimationRunner>(registry, "BramblerunAnimationRunner");
+    RegisterPopupComponent<BramblerunAnimationSpriteSequence>(registry, "BramblerunAnimationSpriteSequence");
+    RegisterPopupComponent<BramblerunLayoutRectSetter>(registry, "BramblerunLayoutRectSetter");
+    RegisterPopupComponent<BramblerunSceneEventsInvoker>(registry, "BramblerunSceneEventsInvoker");
     RegisterPopupComponent<Core::CommonUiTimer>(registry, "CommonUiTimer");
     RegisterPopupComponent<Localization::UiRichText>(registry, "UiRichText");
     if (registry.Find("CommonEventsLocalizedRichText") == nullptr) {
