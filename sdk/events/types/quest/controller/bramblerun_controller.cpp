@@ -29,6 +29,7 @@ BramblerunController::BramblerunController(BramblerunControllerInitializationDat
       Deeplink(std::make_shared<BramblerunFeatureDeeplink>(*this)),
       AnyLevels(std::make_shared<BramblerunFeatureAnyLevels>(*this, initializationData.CountedGameModes)),
       PreWinScreenAnimation(std::make_shared<BramblerunFeaturePreWinScreenAnimation>(*this)),
+      WinScreenWidgets(std::make_shared<BramblerunFeatureWinScreenWidgets>(*this)),
       _initializationData(std::move(initializationData)) {
     InstanceSlot() = this;
 }
@@ -66,6 +67,7 @@ void BramblerunController::OnInitialize(bool& needClearConfig) {
     AddFeature<Core::IEventTypeFeatureNotifications>(Notifications);
     AddFeature<Core::IEventTypeFeatureDeeplink>(Deeplink);
     AddFeature<Core::IEventTypeFeatureAnyLevels>(AnyLevels);
+    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(WinScreenWidgets);
     if (_initializationData.ShowPreWinAnimation) {
         AddFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(PreWinScreenAnimation);
     }

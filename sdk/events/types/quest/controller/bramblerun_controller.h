@@ -23,6 +23,7 @@
 #include "sdk/events/types/quest/controller/bramblerun_feature_any_levels.h"
 #include "sdk/events/types/quest/controller/bramblerun_feature_deeplink.h"
 #include "sdk/events/types/quest/controller/bramblerun_feature_notifications.h"
+#include "sdk/events/types/quest/controller/bramblerun_feature_win_screen_widgets.h"
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 #include "sdk/events/types/quest/controller/sub_controller_processor.h"
 #include "sdk/events/types/quest/texts/sub_controller_localization.h"
@@ -117,6 +118,7 @@ public:
     std::shared_ptr<BramblerunFeatureDeeplink> Deeplink;
     std::shared_ptr<BramblerunFeatureAnyLevels> AnyLevels;
     std::shared_ptr<BramblerunFeaturePreWinScreenAnimation> PreWinScreenAnimation;
+    std::shared_ptr<BramblerunFeatureWinScreenWidgets> WinScreenWidgets;
 
 protected:
     std::string ModuleDirectory() const override { return Constants::Path::ModuleDirectory; }

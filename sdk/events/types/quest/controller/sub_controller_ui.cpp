@@ -207,11 +207,25 @@ void SubControllerUi::CloseEventScreen() {
 
 bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                                      std::function<void()> onShown, std::function<void()> onClosed, bool animated) {
-    if (event == nullptr || !_pausePopupOpener) return false;
+    if (event == nullptr || !_pausePopupOpener || !event->IsCanShowFullUi()) return false;
+    SetCurrent(*event);
     const auto [overrideSorting, sortingIndex] = GetOverrideSettings();
-    PausePopupRequest request{event,    placement,       std::move(onShown), std::move(onClosed),
-                              animated, overrideSorting, sortingIndex};
-    return _pausePopupOpener(GetWindowsManager(), request);
+    // The event's state controller knows while the popup is up; weak, as the popup may outlive the event.
+    std::weak_ptr<BramblerunEvent> weak = event;
+    auto shown = [weak, onShown = std::move(onShown)] {
+        if (auto ev = weak.lock()) ev->StateController().SetOpenStatePause(true);
+        if (onShown) onShown();
+    };
+    auto closed = [weak, onClosed = std::move(onClosed)] {
+        if (auto ev = weak.lock()) ev->StateController().SetOpenStatePause(false);
+        if (onClosed) onClosed();
+    };
+    PausePopupRequest request{event,    placement,       std::move(shown), std::move(closed),
+                              animated, overrideSorting, sortingIndex + 1};
+    if (!animated && _ui != nullptr) _ui->SetOffIsAnimatedOnce();
+    const bool opened = _pausePopupOpener(GetWindowsManager(), request);
+    if (!animated && _ui != nullptr) _ui->ResetIsAnimatedOnce();
+    return opened;
 }
 
 UI::IWindowsManager* SubControllerUi::GetWindowsManager() const {

@@ -113,7 +113,9 @@ public:
     using PausePopupOpener = std::function<bool(UI::IWindowsManager*, const PausePopupRequest&)>;
     // Set by the pause popup's module (this one cannot see the popup).
     void SetPausePopupOpener(PausePopupOpener opener) { _pausePopupOpener = std::move(opener); }
-    // False without an event or an opener; the popup draws with the event popups' sorting.
+    // False without an event or an opener, or before the event can show its
+    // full UI. The popup draws one above the event popups' sorting index; the
+    // event's state controller is told while it is open (shown / closed).
     bool OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                         std::function<void()> onShown, std::function<void()> onClosed, bool animated);
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,16 +102,18 @@ protected:
             true, CountedGameModes));
         Bundle->EventTypeControllers = {Type};
         auto base = Core::Testing::FrameworkSubControllers(Feed, Recorded);
-        Controller = std::make_unique<Core::EventsController>([base, realPackages](Core::EventsController& controller) {
-            auto sub = base(controller);
-            if (realPackages) {
-                sub.Packages = std::make_unique<Core::SubControllers::SubControllerPackages>(
-                    std::make_shared<Core::EventsCorePackagesReporter>(), nullptr);
-            }
-            sub.StartConditions = std::make_unique<Core::SubControllers::SubControllerStartConditions>();
-            sub.Rewards = std::make_unique<Core::SubControllerRewards>();
-            return sub;
-        });
+        Controller =
+            std::make_unique<Core::EventsController>([this, base, realPackages](Core::EventsController& controller) {
+                auto sub = base(controller);
+                if (ExtraSubControllers) ExtraSubControllers(sub);
+                if (realPackages) {
+                    sub.Packages = std::make_unique<Core::SubControllers::SubControllerPackages>(
+                        std::make_shared<Core::EventsCorePackagesReporter>(), nullptr);
+                }
+                sub.StartConditions = std::make_unique<Core::SubControllers::SubControllerStartConditions>();
+                sub.Rewards = std::make_unique<Core::SubControllerRewards>();
+                return sub;
+            });
         Controller->Initialize(Bundle);
         Notices.clear();
         _subscriptions.clear();
@@ -193,6 +196,8 @@ protected:
     // What the next Restart hands the type controller.
     bool ShowPreWinAnimation = false;
     std::vector<int> CountedGameModes;
+    // Adds to the framework's sub-controllers of the next Restart (its texts, its UI).
+    std::function<void(Core::EventsSubControllers&)> ExtraSubControllers;
 
 private:
     std::vector<Quillfern::Core::Subscription> _subscriptions;

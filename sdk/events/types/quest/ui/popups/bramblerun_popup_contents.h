@@ -1,0 +1,45 @@
+#pragma once
+// The quest's views inside two popups of other modules:
+// - BramblerunFinishPopupContent: the block of the framework's common finish
+//   popup, of a fixed height;
+// - BramblerunRewardedPopupContent: the block of the rewarded offer popup
+//   after a lost level: the lurker's picture (loaded when first shown) and
+//   the description by key from the app's texts; in Arabic shaped, its
+//   wrapped lines in right-to-left order. Its height is the description's
+//   preferred height plus _additionalHeight.
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "sdk/ads/popup/rewarded_contents.h"
+#include "sdk/events/ui/popups/common_popup_contents.h"
+#include "sdk/services/localization/components/localized_components.h"
+
+namespace Quillfern::Events::Bramblerun {
+
+class BramblerunFinishPopupContent : public Core::CommonFinishPopupContent {
+public:
+    float _height = 156;
+
+    float ShowAndGetHeight() override { return _height; }
+};
+
+class BramblerunRewardedPopupContent : public Ads::RewardedPopupContentBase {
+public:
+    Engine::UI::Text* _descriptionText = nullptr;
+    Engine::UI::RectTransform* _descriptionRt = nullptr;
+    Localization::LocalizedRichTextFont* _descriptionLocalized = nullptr;
+    float _additionalHeight = 0;
+    // The lurker's picture, loaded by _lurkerSpriteLoader the first time it is needed.
+    Engine::UI::SpritePtr _lurkerSprite;
+    std::function<Engine::UI::SpritePtr()> _lurkerSpriteLoader;
+    Engine::UI::Image* _image = nullptr;
+    std::string _descTextKey = "um_bramble_rewarded_game_over_desc";
+
+    void ConfigureUi() override;
+    [[nodiscard]] float GetHeight() const override;
+};
+
+}  // namespace Quillfern::Events::Bramblerun

@@ -1,0 +1,63 @@
+#include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
+
+#include "engine/assets/screen_template.h"
+#include "engine/assets/template_fields.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_animation_components.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
+#include "sdk/events/ui/common/common_events_localized_rich_text.h"
+#include "sdk/events/ui/common/common_ui_timer.h"
+#include "sdk/events/ui/popups/popup_template_loading.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Quillfern::Events::Bramblerun {
+
+using Core::RegisterPopupComponent;
+
+void RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry& registry) {
+    RegisterBramblerunUiComponents(registry);
+    Core::RegisterPopupWindow<BramblerunPausePopupVc>(registry, "BramblerunPausePopupVc");
+    RegisterPopupComponent<BramblerunPausePopupScaler>(registry, "BramblerunPausePopupScaler");
+    RegisterPopupComponent<BramblerunPausePopupTimer>(registry, "BramblerunPausePopupTimer");
+    RegisterPopupComponent<BramblerunFinishPopupContent>(registry, "BramblerunFinishPopupContent");
+    RegisterPopupComponent<BramblerunRewardedPopupContent>(registry, "BramblerunRewardedPopupContent");
+    RegisterPopupComponent<BramblerunAnimationRunner>(registry, "BramblerunAnimationRunner");
+    RegisterPopupComponent<BramblerunAnimationSpriteSequence>(registry, "BramblerunAnimationSpriteSequence");
+    RegisterPopupComponent<BramblerunLayoutRectSetter>(registry, "BramblerunLayoutRectSetter");
+    RegisterPopupComponent<BramblerunSceneEventsInvoker>(registry, "BramblerunSceneEventsInvoker");
+    RegisterPopupComponent<Core::CommonUiTimer>(registry, "CommonUiTimer");
+    RegisterPopupComponent<Localization::UiRichText>(registry, "UiRichText");
+    if (registry.Find("CommonEventsLocalizedRichText") == nullptr) {
+        namespace A = Engine::Assets;
+        auto& e = A::RegisterType<Core::CommonEventsLocalizedRichText>(registry, "CommonEventsLocalizedRichText");
+        A::Field<Core::CommonEventsLocalizedRichText>(
+            e, "key",
+            [](Core::CommonEventsLocalizedRichText& t, const nlohmann::json& j) { return A::ReadString(j, t._key); });
+    }
+}
+
+void AddBramblerunPopupWindows(const std::string& templatesFolder, BramblerunSceneSettings& out) {
+    RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry::Shared());
+    Engine::Assets::TemplateStore store(templatesFolder);
+    Core::LoadPopupWindow<BramblerunPausePopupVc>(store, BramblerunPausePopupTemplate, out, "no window component");
+}
+
+bool OpenBramblerunPausePopup(UI::IWindowsManager* windows, const SubControllerUi::PausePopupRequest& request) {
+    auto* manager = dynamic_cast<UI::WindowsManager*>(windows);
+    if (manager == nullptr || request.Ev == nullptr) return false;
+    BramblerunPausePopupSettings settings;
+    settings.Ev = request.Ev;
+    settings.Placement = request.Placement;
+    settings.OnShown = request.OnShown;
+    settings.OnClosed = request.OnClosed;
+    settings.IsOverrideOrder = request.IsOverrideOrder;
+    settings.SortingIndex = request.SortingIndex;
+    return manager->Open<BramblerunPausePopupVc, BramblerunPausePopupSettings>(settings, true) != nullptr;
+}
+
+void InstallBramblerunPausePopup(SubControllerUi& ui) {
+    ui.SetPausePopupOpener(&OpenBramblerunPausePopup);
+}
+
+}  // namespace Quillfern::Events::Bramblerun
