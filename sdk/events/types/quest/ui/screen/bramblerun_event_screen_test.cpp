@@ -404,6 +404,25 @@ TEST_F(EventScreenTest, TheFirstOpenShowsTheTutorialBeforeTheStep) {
     EXPECT_EQ(tutorialPages, std::vector<int>{0});
 }
 
+// A tutorial that cannot open would leave a waiting step, and the buttons, stuck: the step goes on.
+TEST_F(EventScreenTest, ATutorialThatCannotOpenDoesNotHoldTheStep) {
+    Launch("en", false);
+    screens.SetTutorialOpener(nullptr);
+    MakeWindows();
+    Play(*event, true);
+    OpenFromBanner();
+    For(0.5);
+    EXPECT_FALSE(Screen()->IsWaitingForTutorial());
+    EXPECT_TRUE(Type->CommonData().HasFlag(BramblerunCommonFlags::TutorialShown));
+    Frames(2);
+    EXPECT_EQ(Group().CurrentPosition(), 1U);
+    For(1.5);
+    EXPECT_TRUE(Screen()->PlayButton()->Interactable());
+    Adapters->LevelStarts.clear();
+    Tap("PlayButton");
+    EXPECT_EQ(Adapters->LevelStarts.size(), 1U) << "the buttons are bound";
+}
+
 TEST_F(EventScreenTest, TheCountdownHidesWhenTheEventRunsOutOfTime) {
     Launch();
     MakeWindows();
