@@ -423,6 +423,25 @@ TEST_F(EventScreenTest, ATutorialThatCannotOpenDoesNotHoldTheStep) {
     EXPECT_EQ(Adapters->LevelStarts.size(), 1U) << "the buttons are bound";
 }
 
+// A turn of the device re-lays the scene three frames later, once for turns close together.
+TEST_F(EventScreenTest, ARotationReLaysTheSceneThreeFramesLater) {
+    Launch();
+    MakeWindows("tablet-portrait");
+    OpenFromBanner();
+    const float portraitSky = Screen()->ScrollContent()->SkyHeight();
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-landscape"));
+    Frames(1);
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-portrait"));
+    Frames(1);
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-landscape"));
+    Frames(2);
+    EXPECT_FLOAT_EQ(Screen()->ScrollContent()->SkyHeight(), portraitSky) << "not before three frames";
+    Frames(2);
+    const float need = Path().TotalHeight() + 340;
+    EXPECT_FLOAT_EQ(Screen()->ScrollContent()->SkyHeight(), std::min((768 - need) / 2, 200.0f));
+    EXPECT_NE(Screen()->ScrollContent()->SkyHeight(), portraitSky);
+}
+
 TEST_F(EventScreenTest, TheCountdownHidesWhenTheEventRunsOutOfTime) {
     Launch();
     MakeWindows();
