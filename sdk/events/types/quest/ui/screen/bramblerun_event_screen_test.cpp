@@ -250,7 +250,6 @@ TEST_F(EventScreenTest, OpensWithTheActualProgressAndLiveButtonsWhenNoStepWaits)
     EXPECT_TRUE(tutorialPages.empty());
     // The screen's first show of the event is stored once.
     EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::ScreenShown));
-    EXPECT_TRUE(tutorialPages.empty());
     EXPECT_EQ(Sent({"lo_screen"}, "placement"), std::vector<std::string>{"lo_screen g_event_banner_active"});
     auto* timer = Screen()->Timer();
     ASSERT_NE(timer, nullptr);

@@ -129,7 +129,6 @@ void BramblerunEventScreenVc::ShowLogic(UI::Callback onComplete) {
     _hasStepToShow = progress.HasProgressToShowOnScreen();
     const auto shown = _hasStepToShow ? progress.ProgressPrevious() : progress.ProgressActual();
     const auto enemies = shown.EnemiesAlive.value_or(std::map<std::uint32_t, std::string>{});
-    Engine::Handle<BramblerunEventScreenVc> self(*this);
     std::weak_ptr<BramblerunEvent> weakEv = _settings->Ev;
     if (_scroll != nullptr)
         _scroll->Show(
