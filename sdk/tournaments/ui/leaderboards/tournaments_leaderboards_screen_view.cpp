@@ -87,6 +87,7 @@ void TournamentsLeaderboardsScreenView::Init() {
         if (tab == nullptr) continue;
         _tabButtons[i] = tab->GetGameObject().GetComponent<Engine::UI::Button>().get();
         _tabLabels[i] = UI::FindPart<Engine::UI::Text>(*tab, "Label");
+        _tabBadges[i] = UI::FindRect(*tab, "Badge");
     }
 }
 
@@ -214,6 +215,7 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
     page.ForceScrollToIndexCentered(page.PlayerPos());
     SetPrizesData(oldRank, page.PlayerPos());
     _tournament->OnLeaderboardVisited(index);
+    UpdateBadgesForTabs();
     if (raiseOpened) TabOpened.Raise(index);
 }
 
@@ -225,6 +227,27 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
     page->SetData(_tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data, false);
     if (page->PlayerPos() != oldPos) page->ForceScrollToIndexCentered(page->PlayerPos());
     SetPrizesData(oldPos, page->PlayerPos());
+    UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
+    if (_tabs == nullptr || !_tournament) return;
+    for (int i = 0; i < 2; ++i) {
+        auto* badge = _tabBadges[i];
+        if (badge == nullptr) continue;
+        const bool due = i < static_cast<int>(_pages.size()) && i != _lastTab &&
+                         (_tournament->LeaderboardProgressDiffers(i) ||
+                          CanShowPromotionPopupFor(static_cast<std::size_t>(i), nullptr));
+        if (auto* label = UI::FindPart<Engine::UI::Text>(*badge, "Label")) label->SetText(due ? "!" : "");
+        badge->GetGameObject().SetActive(due);
+    }
+}
+
+std::string TournamentsLeaderboardsScreenView::TabBadge(int index) const {
+    if (index < 0 || index > 1 || _tabBadges[index] == nullptr) return {};
+    if (!_tabBadges[index]->GetGameObject().ActiveSelf()) return {};
+    auto* label = UI::FindPart<Engine::UI::Text>(*_tabBadges[index], "Label");
+    return label != nullptr ? label->GetText() : std::string();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
@@ -258,19 +281,27 @@ bool TournamentsLeaderboardsScreenView::GiftsWaitForFlyIn() const {
     return promotion && CanPlayFlyAnimation();
 }
 
-bool TournamentsLeaderboardsScreenView::CanShowPromotionPopup(LeaderboardType* type,
-                                                              std::optional<TournamentsAvatarInfo>* avatar) const {
+bool TournamentsLeaderboardsScreenView::CanShowPromotionPopupFor(std::size_t board,
+                                                                 std::optional<TournamentsAvatarInfo>* avatar) const {
     if (_host == nullptr || _host->AvatarController() == nullptr || !_tournament) return false;
-    if (_lastTab < 0 || _lastTab >= static_cast<int>(_tournament->Leaderboards.size())) return false;
-    const auto board = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
-    auto offered = _host->AvatarController()->TryGetAvatarForLeaderboard(board);
+    if (board >= _tournament->Leaderboards.size()) return false;
+    const auto type = _tournament->Leaderboards[board].type;
+    auto offered = _host->AvatarController()->TryGetAvatarForLeaderboard(type);
     if (!offered) return false;
     bool shown = true;
-    if (board == LeaderboardType::total_score) shown = _tournament->Data.IsPromotionShownTotal();
-    if (board == LeaderboardType::max_score) shown = _tournament->Data.IsPromotionShownMax();
+    if (type == LeaderboardType::total_score) shown = _tournament->Data.IsPromotionShownTotal();
+    if (type == LeaderboardType::max_score) shown = _tournament->Data.IsPromotionShownMax();
     if (shown) return false;
-    if (type != nullptr) *type = board;
     if (avatar != nullptr) *avatar = std::move(offered);
+    return true;
+}
+
+bool TournamentsLeaderboardsScreenView::CanShowPromotionPopup(LeaderboardType* type,
+                                                              std::optional<TournamentsAvatarInfo>* avatar) const {
+    if (!_tournament || _lastTab < 0) return false;
+    const auto board = static_cast<std::size_t>(_lastTab);
+    if (!CanShowPromotionPopupFor(board, avatar)) return false;
+    if (type != nullptr) *type = _tournament->Leaderboards[board].type;
     return true;
 }
 

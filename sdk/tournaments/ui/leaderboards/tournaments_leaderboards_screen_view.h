@@ -11,7 +11,8 @@
 //
 // Parts (by name): "BackButton", "InfoButton", "PlayButton" (optional),
 // "CloseBackground" (optional, the modal's background), "Timer", "Title",
-// "Tabs" with "Tab0" and "Tab1" (each with a "Label"), and "Pages"; optional:
+// "Tabs" with "Tab0" and "Tab1" (each with a "Label" and a "Badge" holding
+// its "Label"), and "Pages"; optional:
 // the podium (TournamentsLeaderboardsPrizesContainer), the layout
 // configurator (LeaderboardsLayoutConfiguratorAvatars) and "FlyGift"
 // (TournamentsFlyGiftAnimation).
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -90,6 +92,11 @@ public:
     // The podium's place-change animation is under way.
     [[nodiscard]] bool IsPrizesAnimationPlaying() const { return _prizesSequence.IsPlaying(); }
     [[nodiscard]] TournamentsLeaderboardsPrizesContainer* GetPrizesContainer() const { return _prizes; }
+    // "!" on every tab but the open one whose board changed since it was
+    // last seen or whose promotion popup can still show; none otherwise.
+    void UpdateBadgesForTabs();
+    // The badge text of tab `index` (empty: hidden).
+    [[nodiscard]] std::string TabBadge(int index) const;
 
     Core::Event<int> TabClicked;
     Core::Event<int> TabOpened;
@@ -111,6 +118,7 @@ private:
     [[nodiscard]] bool CanPlayScrollAnimation() const;
     [[nodiscard]] bool GiftsWaitForFlyIn() const;
     [[nodiscard]] int WindowSortingOrder() const;
+    [[nodiscard]] bool CanShowPromotionPopupFor(std::size_t board, std::optional<TournamentsAvatarInfo>* avatar) const;
 
     Engine::UI::Button* _back = nullptr;
     Engine::UI::Button* _info = nullptr;
@@ -118,6 +126,7 @@ private:
     Engine::UI::Button* _closeBackground = nullptr;
     Engine::UI::Button* _tabButtons[2] = {nullptr, nullptr};
     Engine::UI::Text* _tabLabels[2] = {nullptr, nullptr};
+    Engine::UI::RectTransform* _tabBadges[2] = {nullptr, nullptr};
     Engine::UI::Text* _timer = nullptr;
     Engine::UI::Text* _title = nullptr;
     Engine::UI::RectTransform* _tabs = nullptr;

@@ -84,6 +84,17 @@ void BuildBody(Engine::GameObject& body, bool withPlay, const std::string& playT
         T::Paint(*tab, {0.85f, 0.86f, 0.88f, 1});
         tab->AddComponent<Engine::UI::Button>();
         T::Label(*T::Stretched(*tab, "Label"), "", 15, Ink);
+        // The tab's badge: its board changed since it was last seen.
+        auto badge = T::Child(*tab, "Badge", {1, 1}, {1, 1}, {18, 18}, {-4, -4});
+        auto* disc = T::Paint(*badge, {0.86f, 0.22f, 0.28f, 1});
+        disc->SetSprite(GiftTemplate::Disc());
+        disc->raycastTarget = false;
+        auto* mark = T::Label(*T::Stretched(*badge, "Label"), "", 12, {1, 1, 1, 1});
+        auto ms = mark->Settings();
+        ms.bold = true;
+        mark->SetSettings(ms);
+        mark->raycastTarget = false;
+        badge->SetActive(false);
     }
     (void)PodiumTemplate::Build(*top);
 
