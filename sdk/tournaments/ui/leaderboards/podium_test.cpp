@@ -440,5 +440,32 @@ TEST_F(PodiumTest, AfterThePromotionPopupTheGiftsFlyOntoThePrizeRows) {
     EXPECT_NEAR((player[0].y + player[1].y) / 2, (view[0].y + view[1].y) / 2, 1);
 }
 
+TEST_F(PodiumTest, GiftsWhosePictureIsStillLoadingWhenThePopupClosesShowAtOnce) {
+    MakeRowsScreen("phone-portrait");
+    Host.screens = &Screens;
+    Host.windows = Screen->manager.get();
+    CacheHolder holder;
+    AvatarControl->Repository().AddLoadedAvatar(77, &holder, Testing::SolidSprite(220, 50, 60));
+    auto tournament = Tournament(1, 30, 2, "Player");
+    WithPrizes(*tournament);
+    auto* controller = OpenFull(tournament);
+    controller->Unsubscribe();
+    controller->Subscribe();
+    Screen->Frames(30);
+    auto* popup = Screen->manager->GetController<TournamentsAvatarsPromotionPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShown());
+    const auto rows = View().OpenPage()->PrizesElements();
+    ASSERT_GE(rows.size(), 2u);
+    for (auto* row : rows) ASSERT_FLOAT_EQ(row->Gift()->Alpha(), 0);
+    // One gift's picture is asked for anew and has not come yet.
+    rows[1]->Gift()->SetAvatarId(99);
+    ASSERT_TRUE(Screen->ClickOn(*popup, "OkButton"));
+    Screen->Frames(30);
+    EXPECT_FALSE(View().IsFlyAnimationPlaying());
+    EXPECT_EQ(UI::FindPart<TournamentsFlyGiftAnimation>(View(), "FlyGift")->ItemCount(), 0u);
+    for (auto* row : rows) EXPECT_FLOAT_EQ(row->Gift()->Alpha(), 1) << row->Position;
+}
+
 }  // namespace
 }  // namespace Quillfern::Tournaments
