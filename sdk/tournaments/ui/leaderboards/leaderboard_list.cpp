@@ -49,6 +49,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
 }
 
 void LeaderboardList::OnVerticalMove() {
+    _scrollTween.Kill();
     for (auto& row : _rows) row->OnScrollChanged();
     _timeDelta = 1;
     _isShadowVisible = true;
@@ -127,17 +128,66 @@ float LeaderboardList::ScrollOffset() const {
 }
 
 void LeaderboardList::StopScroll() {
+    _scrollTween.Kill();
+    _scrollTween = {};
     if (_scroll) _scroll->StopMovement();
+}
+
+namespace {
+float ViewportHeight(const Engine::UI::RectTransform& content) {
+    auto* viewport = content.Parent();
+    return viewport ? static_cast<Engine::UI::RectTransform*>(viewport)->GetRect().height : 0;
+}
+}  // namespace
+
+float LeaderboardList::CenteredOffset(int index) const {
+    if (!_content) return 0;
+    const float view = ViewportHeight(*_content);
+    const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
+    return std::clamp(RowHeight * (static_cast<float>(index) + 0.5f) - view / 2, 0.0f, range);
+}
+
+float LeaderboardList::BottomedOffset(int index) const {
+    if (!_content) return 0;
+    const float view = ViewportHeight(*_content);
+    const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
+    return std::clamp(RowHeight * (static_cast<float>(index) + 1) - view, 0.0f, range);
+}
+
+Engine::Anim::Tween LeaderboardList::CreateScrollTo(float offset, float seconds) {
+    StopScroll();
+    if (!_content) return Engine::Anim::Sequence::Create();
+    auto* content = _content.get();
+    _scrollTween = Engine::Anim::To<float>([content] { return content->AnchoredPosition().y; },
+                                           [content](float y) {
+                                               content->SetAnchoredPosition({0, y});
+                                           },
+                                           offset, seconds)
+                       .SetEase(Engine::Anim::Ease::InOutSine)
+                       .SetLink(GetGameObject());
+    return _scrollTween;
+}
+
+std::vector<LeaderboardPlayerEntryView*> LeaderboardList::PrizesElements() const {
+    std::vector<LeaderboardPlayerEntryView*> rows;
+    if (!_content) return rows;
+    const float view = ViewportHeight(*_content);
+    const float offset = ScrollOffset();
+    // Rows still being filled (during SetData) are not counted yet.
+    const int live = std::min(Count(), static_cast<int>(_rows.size()));
+    for (int i = 0; i < live; ++i) {
+        auto* row = _rows[static_cast<std::size_t>(i)].get();
+        const float top = RowHeight * static_cast<float>(i) - offset;
+        if (top + RowHeight <= 0 || top >= view) continue;
+        if (row->HasGiftToReceive()) rows.push_back(row);
+    }
+    return rows;
 }
 
 void LeaderboardList::ForceScrollToIndexCentered(int index) {
     if (!_content || index < 0) return;
     StopScroll();
-    auto* viewport = _content->Parent();
-    const float view = viewport ? static_cast<Engine::UI::RectTransform*>(viewport)->GetRect().height : 0;
-    const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
-    const float centred = RowHeight * (static_cast<float>(index) + 0.5f) - view / 2;
-    _content->SetAnchoredPosition({0, std::clamp(centred, 0.0f, range)});
+    _content->SetAnchoredPosition({0, CenteredOffset(index)});
 }
 
 }  // namespace Quillfern::Tournaments

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/render/color.h"
 #include "sdk/tournaments/model/leaderboard_records.h"
@@ -50,6 +51,15 @@ public:
     // Centres row `index` (clamped to the scroll range) at once.
     void ForceScrollToIndexCentered(int index);
     void StopScroll();
+    // The offsets (clamped to the scroll range) that centre row `index` in
+    // the viewport or put its lower edge on the viewport's.
+    [[nodiscard]] float CenteredOffset(int index) const;
+    [[nodiscard]] float BottomedOffset(int index) const;
+    // A tween of the content to `offset` over `seconds` (the caller plays or
+    // appends it); a drag stops it.
+    [[nodiscard]] Engine::Anim::Tween CreateScrollTo(float offset, float seconds);
+    // Rows standing at least partly in the viewport whose place wins a gift.
+    [[nodiscard]] std::vector<LeaderboardPlayerEntryView*> PrizesElements() const;
     // Content offset from the top, in points (0 = at the top).
     [[nodiscard]] float ScrollOffset() const;
     [[nodiscard]] Engine::UI::RectTransform* Content() const { return _content.get(); }
@@ -73,6 +83,7 @@ private:
     std::shared_ptr<Engine::GameObject> _starTemplate;
     std::shared_ptr<Engine::GameObject> _giftTemplate;
     std::vector<std::shared_ptr<LeaderboardPlayerEntryView>> _rows;
+    Engine::Anim::Tween _scrollTween;
     std::vector<LeaderboardUserData> _data;
     int _playerPos = -1;
     Engine::UI::Image* _shadow = nullptr;

@@ -73,11 +73,8 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
             EXPECT_EQ(GiftOf(i) != nullptr, i < 5);
             EXPECT_EQ(entry->HasGiftToReceive(), i < 5);
         }
-        const auto gold = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*Entry(0), "Rank"));
-        UI::Testing::ExpectPixel(*shot, safe, {gold.x + 10, gold.y}, Engine::Color::From({246, 196, 62, 255}),
-                                 "gold badge");
         // Avatars: the host's view beside the name, the rivals' pictures loaded.
-        auto* avatar = Entry(1)->AvatarView();
+        auto* avatar = Entry(2)->AvatarView();
         ASSERT_NE(avatar, nullptr);
         UI::Testing::ExpectPixel(*shot, safe, UI::Testing::UiScreen::CentreOf(*avatar->RectTransform()), RivalAvatar,
                                  "rival avatar");
@@ -100,6 +97,14 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
                   arabic ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left);
         const auto player = UI::Testing::UiScreen::CentreOf(*Entry(3)->Rt());
         UI::Testing::ExpectPixel(*shot, safe, {player.x + 20, player.y}, Testing::PlayerRow, "player row");
+        // The list's top, below the podium: the gold badge.
+        View().OpenPage()->ForceScrollToIndexCentered(0);
+        Screen->Frames(1);
+        auto top = Shot(std::string(c.shot) + "-top");
+        ASSERT_NE(top, nullptr);
+        const auto gold = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*Entry(0), "Rank"));
+        UI::Testing::ExpectPixel(*top, safe, {gold.x + 10, gold.y}, Engine::Color::From({246, 196, 62, 255}),
+                                 "gold badge");
         // The row gifts know their medals: gold on the first place, none on the fifth.
         EXPECT_EQ(GiftOf(0)->MedalId(), 101u);
         EXPECT_EQ(GiftOf(4)->MedalId(), 0u);
@@ -297,7 +302,7 @@ TEST_F(LeaderboardRowsTest, StarIconsAndCountedScoresKeepTheNameClearOfTheScore)
     auto shot = Shot("tournaments-leaderboards-rows-star-phone-portrait");
     ASSERT_NE(shot, nullptr);
     UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(),
-                             UI::Testing::UiScreen::CentreOf(*Entry(1)->SpecialIcon()),
+                             UI::Testing::UiScreen::CentreOf(*Entry(3)->SpecialIcon()),
                              Engine::Color{0.98f, 0.75f, 0.15f, 1}, "star");
 }
 

@@ -195,7 +195,10 @@ TEST_F(LeaderboardsScreenTest, UpdatesRefreshTheOpenPageAndAGoneTournamentCloses
     EXPECT_EQ(View().OpenPage()->PlayerPos(), 2);
     EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*Row(2), "Name")->GetText(),
               Language->GetValueByKey("tournaments_leaderboards_you_pointer"));
-    EXPECT_FLOAT_EQ(View().OpenPage()->ScrollOffset(), 0);
+    // Centred as far as the list's top allows (the podium above leaves a short viewport).
+    const auto* viewport = static_cast<Engine::UI::RectTransform*>(View().OpenPage()->Content()->Parent());
+    EXPECT_FLOAT_EQ(View().OpenPage()->ScrollOffset(),
+                    std::max(0.0f, LeaderboardList::RowHeight * 2.5f - viewport->GetRect().height / 2));
 
     Host.current.reset();
     Host.updated.Raise();

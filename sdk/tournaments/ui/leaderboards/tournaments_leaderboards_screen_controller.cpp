@@ -4,6 +4,7 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
+#include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/ui/transitions/modal_window_transition.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
@@ -45,7 +46,14 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimati
     tournament->Data.Progress().VisitedTournamentScreen = true;
     UI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
     tournament->SetVisitedLeaderboards(true);
-    if (auto* view = this->View()) view->ConfigureView(tournament, *_host);
+    if (auto* view = this->View()) {
+        auto* self = this;
+        view->SetPromotionShowing([self] {
+            return self->_manager != nullptr &&
+                   dynamic_cast<TournamentsAvatarsPromotionPopup*>(self->_manager->GetTop()) != nullptr;
+        });
+        view->ConfigureView(tournament, *_host);
+    }
     _leaderboardsType =
         tournament->Leaderboards.size() == 1 ? A::PopupType::tr_screen : A::PopupType::tr_screen_sum_tab;
     OpenAnalytics();
@@ -102,31 +110,23 @@ template <typename TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorialOrPromotion() {
     if (TryShowTutorial() || !CanShowPromotionPopup()) return;
     Later([this] {
-        if (_host == nullptr || !CanShowPromotionPopup()) return;
-        const auto* view = this->View();
-        const auto type = view->CurrentTournament()->Leaderboards[static_cast<std::size_t>(view->LastTab())].type;
-        if (const auto avatar = _host->AvatarController()->TryGetAvatarForLeaderboard(type))
-            _host->ShowPromotionPopup(type, *avatar, nullptr);
+        auto* view = this->View();
+        LeaderboardType type = LeaderboardType::None;
+        std::optional<TournamentsAvatarInfo> avatar;
+        if (_host == nullptr || view == nullptr || !view->CanShowPromotionPopup(&type, &avatar)) return;
+        // When the popup closes the gifts fly onto the board's prize places.
+        std::weak_ptr<bool> alive = _alive;
+        _host->ShowPromotionPopup(type, *avatar, [this, alive] {
+            if (alive.expired() || !this->IsShown()) return;
+            if (auto* shown = this->View()) shown->PlayFlyGiftAnimation();
+        });
     });
 }
 
 template <typename TView>
 bool TournamentsLeaderboardsScreenControllerBase<TView>::CanShowPromotionPopup() const {
     const auto* view = this->View();
-    if (_host == nullptr || _host->AvatarController() == nullptr || view == nullptr) return false;
-    const auto& tournament = view->CurrentTournament();
-    const int tab = view->LastTab();
-    if (!tournament || tab < 0 || tab >= static_cast<int>(tournament->Leaderboards.size())) return false;
-    const auto type = tournament->Leaderboards[static_cast<std::size_t>(tab)].type;
-    if (!_host->AvatarController()->TryGetAvatarForLeaderboard(type)) return false;
-    switch (type) {
-        case LeaderboardType::total_score:
-            return !tournament->Data.IsPromotionShownTotal();
-        case LeaderboardType::max_score:
-            return !tournament->Data.IsPromotionShownMax();
-        default:
-            return false;
-    }
+    return _host != nullptr && view != nullptr && view->CanShowPromotionPopup();
 }
 
 template <typename TView>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -13,16 +14,48 @@
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/entries/player_entry_fonts_provider.h"
+#include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
+#include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
+#include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::Tournaments {
 
 namespace T = UI::Templates;
+
+// A leaderboard row as the gift flight sees it.
+class FlyGiftRow final : public IFlyGiftEntry {
+public:
+    explicit FlyGiftRow(LeaderboardPlayerEntryView& row) : _row(row) {}
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetGiftAvatarSprite() const override {
+        auto row = _row.Get();
+        return row ? std::const_pointer_cast<Engine::Sprite>(row->GetGiftAvatarSprite()) : nullptr;
+    }
+    [[nodiscard]] Engine::Vector3 GetGiftPosition() const override {
+        auto row = _row.Get();
+        return row ? row->GetGiftPosition() : Engine::Vector3{};
+    }
+    void AppendGiftAppearAnimation(Engine::Anim::Sequence& sequence) override {
+        if (auto row = _row.Get()) row->AppendGiftAppearAnimation(sequence);
+    }
+    void AppendGiftScaleAnimation(Engine::Anim::Sequence& sequence) override {
+        if (auto row = _row.Get()) row->AppendGiftScaleAnimation(sequence);
+    }
+
+private:
+    Engine::Handle<LeaderboardPlayerEntryView> _row;
+};
+
+namespace {
+constexpr float FlyScrollDuration = 1.0f;
+}  // namespace
 
 void TournamentsLeaderboardsScreenView::Init() {
     AbstractWindowView::Init();
@@ -34,6 +67,13 @@ void TournamentsLeaderboardsScreenView::Init() {
     _title = UI::FindPart<Engine::UI::Text>(*this, "Title");
     _tabs = UI::FindRect(*this, "Tabs");
     _pagesRoot = UI::FindRect(*this, "Pages");
+    _prizes = GetGameObject()
+                  .GetComponentInChildren<TournamentsLeaderboardsPrizesContainer>(Engine::IncludeInactive::Yes)
+                  .get();
+    _layout = GetGameObject()
+                  .GetComponentInChildren<LeaderboardsLayoutConfiguratorAvatars>(Engine::IncludeInactive::Yes)
+                  .get();
+    _fly = UI::FindPart<TournamentsFlyGiftAnimation>(*this, "FlyGift");
     if (_pagesRoot != nullptr) _pagesTop = _pagesRoot->OffsetMax();
     if (_tabs != nullptr && _pagesRoot != nullptr) {
         // The band from the pages' top up to the tabs' top.
@@ -47,6 +87,7 @@ void TournamentsLeaderboardsScreenView::Init() {
         if (tab == nullptr) continue;
         _tabButtons[i] = tab->GetGameObject().GetComponent<Engine::UI::Button>().get();
         _tabLabels[i] = UI::FindPart<Engine::UI::Text>(*tab, "Label");
+        _tabBadges[i] = UI::FindRect(*tab, "Badge");
     }
 }
 
@@ -55,6 +96,8 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     _host = &host;
     _tournament = tournament;
     _finish.reset();
+    _prizesSequence.Kill(Engine::Anim::Complete::Yes);
+    _flySequence.Kill(Engine::Anim::Complete::Yes);
     ClearPages();
     _lastTab = -1;
     if (!_tournament) return;
@@ -73,8 +116,16 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
         }
     }
     if (_tabs != nullptr) _tabs->GetGameObject().SetActive(HasSegmentedControls());
+    if (_prizes != nullptr) {
+        auto* texts = &host;
+        _prizes->Init(
+            host.AvatarController(), [texts](const std::string& key) { return texts->Text(key); },
+            host.UseStarIconForPlayerOnLeaderboard());
+        _prizes->OnShow();
+    }
+    UpdateContentLayout();
     // Without tabs the pages start right below the header.
-    if (_pagesRoot != nullptr && _tabs != nullptr) {
+    if (_layout == nullptr && _pagesRoot != nullptr && _tabs != nullptr) {
         const float room = HasSegmentedControls() ? 0 : _tabsRoom;
         _pagesRoot->SetOffsetMax({_pagesTop.x, _pagesTop.y + room});
     }
@@ -103,16 +154,13 @@ PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t
     config.AvatarController = host->AvatarController();
     config.AwardsController = host->AwardsController();
     config.UseStarIcon = host->UseStarIconForPlayerOnLeaderboard();
-    // No fly-in of gifts follows the promotion popup here: gifts show at once.
-    config.GiftsWaitForFlyIn = [] { return false; };
+    // Gifts wait unseen for the fly-in that follows the promotion popup.
+    config.GiftsWaitForFlyIn = [this] { return GiftsWaitForFlyIn(); };
     config.HidePopovers = [list = &page] { list->HidePopovers(); };
     config.PopoverLayer = &page.GetTransform();
     // Popovers draw and catch taps above the whole window.
-    const Engine::UI::Canvas* canvas = nullptr;
-    for (auto* t = &GetTransform(); t != nullptr && canvas == nullptr; t = t->Parent())
-        canvas = t->GetGameObject().GetComponent<Engine::UI::Canvas>().get();
     config.OverrideSorting = true;
-    config.SortingOrder = (canvas != nullptr ? canvas->EffectiveSortingOrder() : 0) + 1;
+    config.SortingOrder = WindowSortingOrder() + 1;
     return config;
 }
 
@@ -161,9 +209,13 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
             _tabLabels[i]->SetColor(i == index ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.2f, 0.2f, 0.22f, 1});
     }
     auto& page = *_pages[static_cast<std::size_t>(index)];
+    const auto& seen = _tournament->Data.Progress().SeenPlayerRanks;
+    const int oldRank = static_cast<std::size_t>(index) < seen.size() ? seen[static_cast<std::size_t>(index)] : -1;
     page.SetData(_tournament->Leaderboards[static_cast<std::size_t>(index)].data, true);
     page.ForceScrollToIndexCentered(page.PlayerPos());
+    SetPrizesData(oldRank, page.PlayerPos());
     _tournament->OnLeaderboardVisited(index);
+    UpdateBadgesForTabs();
     if (raiseOpened) TabOpened.Raise(index);
 }
 
@@ -174,6 +226,139 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
     const int oldPos = page->PlayerPos();
     page->SetData(_tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data, false);
     if (page->PlayerPos() != oldPos) page->ForceScrollToIndexCentered(page->PlayerPos());
+    SetPrizesData(oldPos, page->PlayerPos());
+    UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
+    if (_tabs == nullptr || !_tournament) return;
+    for (int i = 0; i < 2; ++i) {
+        auto* badge = _tabBadges[i];
+        if (badge == nullptr) continue;
+        const bool due = i < static_cast<int>(_pages.size()) && i != _lastTab &&
+                         (_tournament->LeaderboardProgressDiffers(i) ||
+                          CanShowPromotionPopupFor(static_cast<std::size_t>(i), nullptr));
+        if (auto* label = UI::FindPart<Engine::UI::Text>(*badge, "Label")) label->SetText(due ? "!" : "");
+        badge->GetGameObject().SetActive(due);
+    }
+}
+
+std::string TournamentsLeaderboardsScreenView::TabBadge(int index) const {
+    if (index < 0 || index > 1 || _tabBadges[index] == nullptr) return {};
+    if (!_tabBadges[index]->GetGameObject().ActiveSelf()) return {};
+    auto* label = UI::FindPart<Engine::UI::Text>(*_tabBadges[index], "Label");
+    return label != nullptr ? label->GetText() : std::string();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
+    const bool avatars =
+        _host != nullptr && _host->AvatarController() != nullptr && _host->AvatarController()->HasAvatars();
+    if (_layout != nullptr) _layout->ConfigureView(HasSegmentedControls(), avatars);
+    if (_prizes != nullptr) _prizes->ConfigureView();
+}
+
+void TournamentsLeaderboardsScreenView::SetPrizesData(int oldRank, int newRank) {
+    if (_prizes == nullptr || !_tournament || _lastTab < 0) return;
+    const auto& entries = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data;
+    _prizesSequence.Kill(Engine::Anim::Complete::Yes);
+    const int count = TournamentsLeaderboardsPrizesContainer::Count;
+    const bool changed = oldRank >= 0 && newRank >= 0 && oldRank != newRank && (oldRank < count || newRank < count);
+    if (!changed || !CanPlayScrollAnimation()) {
+        _prizes->SetLeaderboard(entries);
+        return;
+    }
+    _prizesSequence = _prizes->CreatePrizesAnimation(entries, newRank < oldRank);
+    _prizesSequence.SetLink(GetGameObject());
+}
+
+bool TournamentsLeaderboardsScreenView::CanPlayScrollAnimation() const {
+    if (_isShowingPromotion && _isShowingPromotion()) return false;
+    return !CanShowPromotionPopup() && !IsFlyAnimationPlaying();
+}
+
+bool TournamentsLeaderboardsScreenView::GiftsWaitForFlyIn() const {
+    const bool promotion = (_isShowingPromotion && _isShowingPromotion()) || CanShowPromotionPopup();
+    return promotion && CanPlayFlyAnimation();
+}
+
+bool TournamentsLeaderboardsScreenView::CanShowPromotionPopupFor(std::size_t board,
+                                                                 std::optional<TournamentsAvatarInfo>* avatar) const {
+    if (_host == nullptr || _host->AvatarController() == nullptr || !_tournament) return false;
+    if (board >= _tournament->Leaderboards.size()) return false;
+    const auto type = _tournament->Leaderboards[board].type;
+    auto offered = _host->AvatarController()->TryGetAvatarForLeaderboard(type);
+    if (!offered) return false;
+    bool shown = true;
+    if (type == LeaderboardType::total_score) shown = _tournament->Data.IsPromotionShownTotal();
+    if (type == LeaderboardType::max_score) shown = _tournament->Data.IsPromotionShownMax();
+    if (shown) return false;
+    if (avatar != nullptr) *avatar = std::move(offered);
+    return true;
+}
+
+bool TournamentsLeaderboardsScreenView::CanShowPromotionPopup(LeaderboardType* type,
+                                                              std::optional<TournamentsAvatarInfo>* avatar) const {
+    if (!_tournament || _lastTab < 0) return false;
+    const auto board = static_cast<std::size_t>(_lastTab);
+    if (!CanShowPromotionPopupFor(board, avatar)) return false;
+    if (type != nullptr) *type = _tournament->Leaderboards[board].type;
+    return true;
+}
+
+bool TournamentsLeaderboardsScreenView::CanPlayFlyAnimation() const {
+    auto* page = OpenPage();
+    if (page == nullptr) return false;
+    const auto rows = page->PrizesElements();
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const LeaderboardPlayerEntryView* row) { return row->HasGiftAvatarSprite(); });
+}
+
+int TournamentsLeaderboardsScreenView::WindowSortingOrder() const {
+    const Engine::UI::Canvas* canvas = nullptr;
+    for (auto* t = &GetTransform(); t != nullptr && canvas == nullptr; t = t->Parent())
+        canvas = t->GetGameObject().GetComponent<Engine::UI::Canvas>().get();
+    return canvas != nullptr ? canvas->EffectiveSortingOrder() : 0;
+}
+
+void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
+    _flySequence.Kill(Engine::Anim::Complete::Yes);
+    _flyRows.clear();
+    auto* page = OpenPage();
+    if (page == nullptr) return;
+    const auto rows = page->PrizesElements();
+    if (_fly == nullptr || !CanPlayFlyAnimation() || rows.empty()) {
+        // Nothing flies: the gifts must not stay unseen.
+        for (auto* row : rows) {
+            if (row->Gift() != nullptr) row->Gift()->SetAlpha(1);
+        }
+        return;
+    }
+    std::vector<IFlyGiftEntry*> entries;
+    for (auto* row : rows) {
+        _flyRows.push_back(std::make_shared<FlyGiftRow>(*row));
+        entries.push_back(_flyRows.back().get());
+    }
+    page->StopScroll();
+    // Above the window and the gift popovers.
+    auto flight = _fly->CreateFlyAnimation(entries, WindowSortingOrder() + 2);
+    int prizePlaces = 0;
+    if (_tournament && _host != nullptr && _host->AvatarController() != nullptr) {
+        const auto type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
+        if (const auto avatar = _host->AvatarController()->GetAvatarInfoForLeaderboard(type))
+            prizePlaces = avatar->MaxPlace;
+    }
+    const Engine::Handle<LeaderboardList> list(*page);
+    flight.AppendCallback([list, prizePlaces] {
+        if (auto live = list.Get())
+            (void)live->CreateScrollTo(live->BottomedOffset(prizePlaces + 1), FlyScrollDuration);
+    });
+    flight.AppendInterval(FlyScrollDuration);
+    flight.OnComplete([list] {
+        if (auto live = list.Get())
+            (void)live->CreateScrollTo(live->CenteredOffset(live->PlayerPos()), FlyScrollDuration);
+    });
+    flight.SetLink(GetGameObject());
+    _flySequence = flight;
 }
 
 void TournamentsLeaderboardsScreenView::FinishTournament(std::function<void()> completion) {
@@ -190,6 +375,10 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
     _finish.reset();
+    _prizesSequence.Kill(Engine::Anim::Complete::Yes);
+    _flySequence.Kill(Engine::Anim::Complete::Yes);
+    _flyRows.clear();
+    if (_prizes != nullptr) _prizes->OnHide();
     for (auto& page : _pages) page->OnHide();
     if (_host != nullptr && _host->AvatarController() != nullptr) _host->AvatarController()->UnloadAllAvatars();
     AbstractWindowView::HideLogic(std::move(onComplete));

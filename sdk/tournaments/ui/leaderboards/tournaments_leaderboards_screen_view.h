@@ -4,18 +4,31 @@
 // (medal places, texts, fonts, avatars, popover sorting), the tabs between
 // two pages, and the back, info and play buttons. The controllers drive it.
 //
+// The prizes podium above the pages shows the open board's first three
+// places and plays its comeback when the player's place changes among them;
+// after the avatars promotion popup the gifts fly onto the rows that win the
+// board's avatar.
+//
 // Parts (by name): "BackButton", "InfoButton", "PlayButton" (optional),
 // "CloseBackground" (optional, the modal's background), "Timer", "Title",
-// "Tabs" with "Tab0" and "Tab1" (each with a "Label"), and "Pages".
+// "Tabs" with "Tab0" and "Tab1" (each with a "Label" and a "Badge" holding
+// its "Label"), and "Pages"; optional:
+// the podium (TournamentsLeaderboardsPrizesContainer), the layout
+// configurator (LeaderboardsLayoutConfiguratorAvatars) and "FlyGift"
+// (TournamentsFlyGiftAnimation).
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
+#include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
@@ -27,10 +40,14 @@ class Text;
 
 namespace Quillfern::Tournaments {
 
+class FlyGiftRow;
 class ILeaderboardsScreenHost;
 class LeaderboardList;
+class LeaderboardsLayoutConfiguratorAvatars;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
+class TournamentsFlyGiftAnimation;
+class TournamentsLeaderboardsPrizesContainer;
 
 class TournamentsLeaderboardsScreenView : public UI::AbstractWindowView {
 public:
@@ -58,6 +75,29 @@ public:
     [[nodiscard]] LeaderboardList* OpenPage() const;
     [[nodiscard]] const std::shared_ptr<TournamentEvent>& CurrentTournament() const { return _tournament; }
 
+    // Whether the avatars promotion popup is the top window now (set by the
+    // controller; none: never).
+    void SetPromotionShowing(std::function<bool()> isShowing) { _isShowingPromotion = std::move(isShowing); }
+    // The open board has a type and an avatar whose promotion was not shown
+    // yet: its type and avatar.
+    [[nodiscard]] bool CanShowPromotionPopup(LeaderboardType* type = nullptr,
+                                             std::optional<TournamentsAvatarInfo>* avatar = nullptr) const;
+    // Every row in sight that wins the gift has its picture.
+    [[nodiscard]] bool CanPlayFlyAnimation() const;
+    // The gifts fly onto the open page's prize rows, the list scrolls to the
+    // end of the prize places and back to the player. When they cannot fly
+    // (pictures still loading) the gifts show at once.
+    void PlayFlyGiftAnimation();
+    [[nodiscard]] bool IsFlyAnimationPlaying() const { return _flySequence.IsPlaying(); }
+    // The podium's place-change animation is under way.
+    [[nodiscard]] bool IsPrizesAnimationPlaying() const { return _prizesSequence.IsPlaying(); }
+    [[nodiscard]] TournamentsLeaderboardsPrizesContainer* GetPrizesContainer() const { return _prizes; }
+    // "!" on every tab but the open one whose board changed since it was
+    // last seen or whose promotion popup can still show; none otherwise.
+    void UpdateBadgesForTabs();
+    // The badge text of tab `index` (empty: hidden).
+    [[nodiscard]] std::string TabBadge(int index) const;
+
     Core::Event<int> TabClicked;
     Core::Event<int> TabOpened;
 
@@ -71,6 +111,14 @@ private:
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
     void RefreshTimer();
     void OpenTab(int index, bool raiseOpened);
+    void UpdateContentLayout();
+    // The podium from the open board: animated when the player's place
+    // changed among its places and no promotion or flight is due.
+    void SetPrizesData(int oldRank, int newRank);
+    [[nodiscard]] bool CanPlayScrollAnimation() const;
+    [[nodiscard]] bool GiftsWaitForFlyIn() const;
+    [[nodiscard]] int WindowSortingOrder() const;
+    [[nodiscard]] bool CanShowPromotionPopupFor(std::size_t board, std::optional<TournamentsAvatarInfo>* avatar) const;
 
     Engine::UI::Button* _back = nullptr;
     Engine::UI::Button* _info = nullptr;
@@ -78,10 +126,19 @@ private:
     Engine::UI::Button* _closeBackground = nullptr;
     Engine::UI::Button* _tabButtons[2] = {nullptr, nullptr};
     Engine::UI::Text* _tabLabels[2] = {nullptr, nullptr};
+    Engine::UI::RectTransform* _tabBadges[2] = {nullptr, nullptr};
     Engine::UI::Text* _timer = nullptr;
     Engine::UI::Text* _title = nullptr;
     Engine::UI::RectTransform* _tabs = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;
+    TournamentsLeaderboardsPrizesContainer* _prizes = nullptr;
+    LeaderboardsLayoutConfiguratorAvatars* _layout = nullptr;
+    TournamentsFlyGiftAnimation* _fly = nullptr;
+    std::function<bool()> _isShowingPromotion;
+    Engine::Anim::Tween _prizesSequence;
+    Engine::Anim::Tween _flySequence;
+    // The fly-in's rows, kept for the sequence's life.
+    std::vector<std::shared_ptr<FlyGiftRow>> _flyRows;
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
     std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;

@@ -1,0 +1,72 @@
+#pragma once
+// TournamentsLeaderboardsPrizesContainer: the prizes podium above a
+// leaderboard: the first three places (gold, silver, bronze) with avatar,
+// name, score, the player's border and the gift box of places that win the
+// board's avatar. The leaderboards screen initialises it once, lays it out
+// with its content, shows and hides it with the screen, refills it from the
+// open board and animates it when the player's place changes among the
+// three.
+//
+// Parts (by name): "Gold", "Silver" and "Bronze" (LeaderboardPrizesElement);
+// a LeaderboardsPrizesLayoutConfigurator on the same object.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "sdk/tournaments/model/leaderboard_records.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Quillfern::Tournaments {
+
+class LeaderboardPrizesElement;
+class LeaderboardsPrizesLayoutConfigurator;
+class TournamentsAvatarController;
+
+class TournamentsLeaderboardsPrizesContainer final : public Engine::Behaviour {
+public:
+    // The text of a key, shaped for display (empty when missing).
+    using TextLookup = std::function<std::string(const std::string&)>;
+    static constexpr int Count = 3;
+
+    TournamentsLeaderboardsPrizesContainer() = default;
+    TournamentsLeaderboardsPrizesContainer(const TournamentsLeaderboardsPrizesContainer& other) : Behaviour(other) {}
+    TournamentsLeaderboardsPrizesContainer& operator=(const TournamentsLeaderboardsPrizesContainer&) = delete;
+
+    // `avatarController` may be null (avatars off).
+    void Init(TournamentsAvatarController* avatarController, TextLookup text, bool useSpecialIcon);
+    void OnShow();
+    void OnHide();
+    void ConfigureView();
+    // Fills the podium from the first entries of a board; places beyond the
+    // entries keep what they showed.
+    void SetLeaderboard(const std::vector<LeaderboardUserData>& entries);
+    // Fades the podium out, refills it from `entries` and brings it back
+    // bronze first, then (with `withFlare`) sweeps the flare over the
+    // player's place when it is one of the three.
+    [[nodiscard]] Engine::Anim::Sequence CreatePrizesAnimation(const std::vector<LeaderboardUserData>& entries,
+                                                               bool withFlare);
+
+    // Place index `place` (0 gold, 1 silver, 2 bronze), or null.
+    [[nodiscard]] LeaderboardPrizesElement* Element(int place);
+
+private:
+    void Bind();
+    [[nodiscard]] bool HasAvatars() const;
+
+    std::array<LeaderboardPrizesElement*, Count> _prizesElements{};
+    LeaderboardsPrizesLayoutConfigurator* _prizesLayoutConfigurator = nullptr;
+    TournamentsAvatarController* _avatarController = nullptr;
+    TextLookup _text;
+    std::shared_ptr<Engine::Sprite> _defaultAvatarSprite;
+    bool _bound = false;
+};
+
+}  // namespace Quillfern::Tournaments
