@@ -17,9 +17,9 @@ class TournamentsBannerHost final : public Quillfern::Tournaments::ITournamentsB
 public:
     // `makeFallback` builds the game's banner view, used when the bundle
     // brings none; it runs once, when a banner first asks (a scene runs).
-    TournamentsBannerHost(const TournamentsUiContext& context,
+    TournamentsBannerHost(std::shared_ptr<const TournamentsUiContext> context,
                           std::function<std::shared_ptr<Engine::GameObject>()> makeFallback)
-        : _context(context), _makeFallback(std::move(makeFallback)) {}
+        : _context(std::move(context)), _makeFallback(std::move(makeFallback)) {}
 
     [[nodiscard]] bool IsEnabled() const override;
     [[nodiscard]] std::shared_ptr<Quillfern::Tournaments::TournamentEvent> CurrentTournament() const override;
@@ -32,11 +32,11 @@ public:
     void OnBannerFocusChanged(bool focus) override;
     [[nodiscard]] std::int64_t ServerTimeStamp() const override;
     [[nodiscard]] std::string FormatTime(std::int64_t seconds) const override;
-    void SoundClick() override { _context.SoundClick(); }
+    void SoundClick() override { _context->SoundClick(); }
     [[nodiscard]] std::string BannerDescKey() const override;
 
 private:
-    const TournamentsUiContext& _context;
+    std::shared_ptr<const TournamentsUiContext> _context;
     std::function<std::shared_ptr<Engine::GameObject>()> _makeFallback;
     mutable std::shared_ptr<Engine::GameObject> _fallbackTemplate;
 };

@@ -10,7 +10,8 @@ namespace Harrowdeck::Adapters::Tournaments {
 
 class TournamentsCalibrationHost final : public Quillfern::Tournaments::ICalibrationScreenHost {
 public:
-    explicit TournamentsCalibrationHost(const TournamentsUiContext& context) : _context(context) {}
+    explicit TournamentsCalibrationHost(std::shared_ptr<const TournamentsUiContext> context)
+        : _context(std::move(context)) {}
 
     Quillfern::Core::Event<>& TournamentUpdated() override;
     [[nodiscard]] std::shared_ptr<Quillfern::Tournaments::TournamentEvent> CurrentTournament() const override;
@@ -18,11 +19,11 @@ public:
     void ShowTutorialPopUp() override;
     void CloseTournamentsScreen() override;
     void PlayLevelRequested(Engine::Rect buttonRect) override;
-    void SoundClick() override { _context.SoundClick(); }
+    void SoundClick() override { _context->SoundClick(); }
     [[nodiscard]] const Quillfern::Tournaments::TournamentsSettings& Settings() const override;
 
 private:
-    const TournamentsUiContext& _context;
+    std::shared_ptr<const TournamentsUiContext> _context;
 };
 
 }  // namespace Harrowdeck::Adapters::Tournaments

@@ -20,31 +20,36 @@ namespace QT = Quillfern::Tournaments;
 TournamentsLeaderboardsHost::~TournamentsLeaderboardsHost() = default;
 
 Quillfern::Core::Event<>& TournamentsLeaderboardsHost::TournamentUpdated() {
-    return _context.Root->TournamentUpdated;
+    return _context->TournamentUpdated();
 }
 
 std::shared_ptr<QT::TournamentEvent> TournamentsLeaderboardsHost::CurrentTournament() const {
-    return _context.Root->CurrentTournament();
+    if (!_context->Live()) return nullptr;
+    return _context->Root->CurrentTournament();
 }
 
 void TournamentsLeaderboardsHost::OnLeaderboardsOpened() {
-    if (const auto& data = _context.Root->Data(); data && data->UiAdapter) data->UiAdapter->OnLeaderboardsOpened();
+    if (!_context->Live()) return;
+    if (const auto& data = _context->Root->Data(); data && data->UiAdapter) data->UiAdapter->OnLeaderboardsOpened();
 }
 
 void TournamentsLeaderboardsHost::OnLeaderboardsClosed() {
+    if (!_context->Live()) return;
     // The screen hides: the next banner or widget tap opens a screen again.
-    _context.Ui->CloseTournamentsScreen();
-    if (const auto& data = _context.Root->Data(); data && data->UiAdapter) data->UiAdapter->OnLeaderboardsClosed();
+    _context->Ui->CloseTournamentsScreen();
+    if (const auto& data = _context->Root->Data(); data && data->UiAdapter) data->UiAdapter->OnLeaderboardsClosed();
 }
 
 void TournamentsLeaderboardsHost::PlayLevelRequested(Engine::Rect buttonRect) {
-    const auto& data = _context.Root->Data();
+    if (!_context->Live()) return;
+    const auto& data = _context->Root->Data();
     if (!data || !data->AppStateSender) return;
     data->AppStateSender->PlayLevelRequested({buttonRect.x, buttonRect.y, buttonRect.width, buttonRect.height});
 }
 
 void TournamentsLeaderboardsHost::RequestTournamentInfo(std::function<void(bool)> done) {
-    auto& module = *_context.Module;
+    if (!_context->Live()) return;
+    auto& module = *_context->Module;
     _done = std::move(done);
     const auto finish = [this](bool ok) {
         _answered.Reset();
@@ -58,44 +63,52 @@ void TournamentsLeaderboardsHost::RequestTournamentInfo(std::function<void(bool)
 }
 
 bool TournamentsLeaderboardsHost::IsTutorialPopUpShown() const {
-    return _context.Ui->IsTutorialPopUpShown();
+    if (!_context->Live()) return false;
+    return _context->Ui->IsTutorialPopUpShown();
 }
 
 void TournamentsLeaderboardsHost::ShowTutorialPopUp() {
-    _context.Ui->ShowTutorialPopUp();
+    if (!_context->Live()) return;
+    _context->Ui->ShowTutorialPopUp();
 }
 
 void TournamentsLeaderboardsHost::ShowUpdateFailPopUp() {
-    (void)_context.Ui->ShowPopUp_Internal(QT::PopUpType::LeaderboardUpdateFail, nullptr);
+    if (!_context->Live()) return;
+    (void)_context->Ui->ShowPopUp_Internal(QT::PopUpType::LeaderboardUpdateFail, nullptr);
 }
 
 std::int64_t TournamentsLeaderboardsHost::Now() const {
-    return _context.Module->ServerTimeStamp();
+    if (!_context->Live()) return 0;
+    return _context->Module->ServerTimeStamp();
 }
 
 std::string TournamentsLeaderboardsHost::FormatTimeLeft(std::int64_t seconds) const {
-    if (!_context.Texts) return {};
-    return _context.Texts->FormatTime(std::chrono::seconds(seconds < 0 ? 0 : seconds));
+    if (!_context->Live()) return {};
+    if (!_context->Texts) return {};
+    return _context->Texts->FormatTime(std::chrono::seconds(seconds < 0 ? 0 : seconds));
 }
 
 std::string TournamentsLeaderboardsHost::FormatNumber(std::int32_t number) const {
+    if (!_context->Live()) return {};
     auto* language = Quillfern::Localization::LocalizationControllerBase::Instance();
     auto* format = language ? language->NumberFormatter() : nullptr;
     return format ? format->FormatNumber(number, "N0") : std::to_string(number);
 }
 
 QT::TournamentsAwardsController* TournamentsLeaderboardsHost::AwardsController() const {
-    return _context.Root->Awards();
+    if (!_context->Live()) return nullptr;
+    return _context->Root->Awards();
 }
 
 bool TournamentsLeaderboardsHost::UseStarIconForPlayerOnLeaderboard() const {
-    const auto& settings = _context.Root->Settings();
+    if (!_context->Live()) return false;
+    const auto& settings = _context->Root->Settings();
     return settings && settings->UseStarIconForPlayerOnLeaderboard();
 }
 
 void TournamentsLeaderboardsHost::ShowPromotionPopup(QT::LeaderboardType type, const QT::TournamentsAvatarInfo& avatar,
                                                      std::function<void()> onClose) {
-    _context.Ui->ShowPromotionPopup(type, avatar, std::move(onClose));
+    _context->Ui->ShowPromotionPopup(type, avatar, std::move(onClose));
 }
 
 }  // namespace Harrowdeck::Adapters::Tournaments

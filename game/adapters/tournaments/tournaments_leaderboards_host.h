@@ -11,7 +11,8 @@ namespace Harrowdeck::Adapters::Tournaments {
 
 class TournamentsLeaderboardsHost final : public Quillfern::Tournaments::ILeaderboardsScreenHost {
 public:
-    explicit TournamentsLeaderboardsHost(const TournamentsUiContext& context) : _context(context) {}
+    explicit TournamentsLeaderboardsHost(std::shared_ptr<const TournamentsUiContext> context)
+        : _context(std::move(context)) {}
     ~TournamentsLeaderboardsHost() override;
 
     Quillfern::Core::Event<>& TournamentUpdated() override;
@@ -19,7 +20,7 @@ public:
     void OnLeaderboardsOpened() override;
     void OnLeaderboardsClosed() override;
     void PlayLevelRequested(Engine::Rect buttonRect) override;
-    void SoundClick() override { _context.SoundClick(); }
+    void SoundClick() override { _context->SoundClick(); }
     // One answer or failure of the back end after the request decides;
     // a request dropped because another is in flight waits for that one's.
     void RequestTournamentInfo(std::function<void(bool)> done) override;
@@ -28,8 +29,8 @@ public:
     void ShowUpdateFailPopUp() override;
     [[nodiscard]] std::int64_t Now() const override;
     [[nodiscard]] std::string FormatTimeLeft(std::int64_t seconds) const override;
-    [[nodiscard]] std::string Text(const std::string& key) const override { return _context.Text(key); }
-    [[nodiscard]] bool IsArabic() const override { return _context.IsArabic(); }
+    [[nodiscard]] std::string Text(const std::string& key) const override { return _context->Text(key); }
+    [[nodiscard]] bool IsArabic() const override { return _context->IsArabic(); }
     [[nodiscard]] std::string FormatNumber(std::int32_t number) const override;
     [[nodiscard]] Quillfern::Tournaments::TournamentsAvatarController* AvatarController() const override {
         return nullptr;
@@ -41,7 +42,7 @@ public:
                             std::function<void()> onClose) override;
 
 private:
-    const TournamentsUiContext& _context;
+    std::shared_ptr<const TournamentsUiContext> _context;
     Quillfern::Core::Subscription _answered;
     Quillfern::Core::Subscription _failed;
     std::function<void(bool)> _done;

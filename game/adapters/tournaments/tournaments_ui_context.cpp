@@ -7,15 +7,23 @@
 namespace Harrowdeck::Adapters::Tournaments {
 
 std::string TournamentsUiContext::Text(const std::string& key) const {
-    return Texts && !key.empty() ? Texts->GetTranslation(key, true) : std::string();
+    return Live() && Texts && !key.empty() ? Texts->GetTranslation(key, true) : std::string();
 }
 
 bool TournamentsUiContext::IsArabic() const {
-    return Texts && Texts->IsArabic();
+    return Live() && Texts && Texts->IsArabic();
+}
+
+Quillfern::Core::Event<>& TournamentsUiContext::TournamentUpdated() const {
+    return Root ? Root->TournamentUpdated : Quiet;
+}
+
+Quillfern::Core::Event<>& TournamentsUiContext::UserChanged() const {
+    return Root ? Root->UserChanged : Quiet;
 }
 
 void TournamentsUiContext::SoundClick() const {
-    if (!Root || !Root->Data() || !Root->Data()->SoundsAdapter) return;
+    if (!Live() || !Root || !Root->Data() || !Root->Data()->SoundsAdapter) return;
     Root->Data()->SoundsAdapter->SoundRequested(Quillfern::Tournaments::TournamnetsSoundPlacement::click);
 }
 

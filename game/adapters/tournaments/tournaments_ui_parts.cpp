@@ -40,17 +40,27 @@ TournamentsUiParts::TournamentsUiParts() = default;
 TournamentsUiParts::~TournamentsUiParts() {
     // The controller's handlers reach the hosts and the module side.
     _ui.reset();
-    _context.Ui = nullptr;
+    _context->Root = nullptr;
+    _context->Ui = nullptr;
+    _context->Module = nullptr;
+    _context->Texts = nullptr;
+    _context->Resources = nullptr;
+    // A window or banner of a scene that closes after the module may still
+    // hold a host: the hosts stay (answering nothing) until the process ends.
+    static std::vector<std::shared_ptr<void>> retired;
+    retired.push_back(std::move(_leaderboardsHost));
+    retired.push_back(std::move(_calibrationHost));
+    retired.push_back(std::move(_bannerHost));
 }
 
 QT::ITournamentsEventResources* TournamentsUiParts::CreateResources(QT::TournamentsController& root) {
-    _context.Root = &root;
+    _context->Root = &root;
     _texts = std::make_unique<QT::TournamentsLocalizationController>();
-    _context.Texts = _texts.get();
+    _context->Texts = _texts.get();
     const auto& data = root.Data();
     const std::string version = data && data->AppVersion ? data->AppVersion() : std::string();
     _resources = std::make_unique<QT::TournamentsResourceLoader>(root.Settings(), data, version, _texts.get());
-    _context.Resources = _resources.get();
+    _context->Resources = _resources.get();
     return _resources.get();
 }
 
@@ -59,13 +69,13 @@ QT::ITournamentsEventUi* TournamentsUiParts::CreateUi(QT::TournamentsController&
     const auto& data = root.Data();
     _module = std::make_unique<QT::TournamentsUiModule>(*root.Events(), *root.Backend(), *root.TimeStamps(),
                                                         *_resources, data->PlayerAvatarController);
-    _context.Module = _module.get();
-    _leaderboardsHost = std::make_unique<TournamentsLeaderboardsHost>(_context);
-    _calibrationHost = std::make_unique<TournamentsCalibrationHost>(_context);
+    _context->Module = _module.get();
+    _leaderboardsHost = std::make_shared<TournamentsLeaderboardsHost>(_context);
+    _calibrationHost = std::make_shared<TournamentsCalibrationHost>(_context);
     _screens = std::make_unique<TournamentsScreens>(*_calibrationHost, *_leaderboardsHost, root.Settings());
     _ui = std::make_unique<QT::TournamentsUiController>(*_module, *_screens, data, root.Settings(), _texts.get());
-    _context.Ui = _ui.get();
-    _bannerHost = std::make_unique<TournamentsBannerHost>(_context, [] {
+    _context->Ui = _ui.get();
+    _bannerHost = std::make_shared<TournamentsBannerHost>(_context, [] {
         return QT::BannerTemplates::BannerView(
             {AppText("tournaments_banner_title"), AppText("tournaments_banner_finished")});
     });

@@ -49,17 +49,18 @@ public:
     void AddWindows(Quillfern::UI::IWindowsManager* windows);
 
     // Null until the root created the windows side.
-    [[nodiscard]] Quillfern::Tournaments::TournamentsUiController* Ui() const { return _context.Ui; }
+    [[nodiscard]] Quillfern::Tournaments::TournamentsUiController* Ui() const { return _context->Ui; }
     [[nodiscard]] Quillfern::Tournaments::ITournamentsBannerHost* BannerHost() const;
 
 private:
-    TournamentsUiContext _context;
+    std::shared_ptr<TournamentsUiContext> _context = std::make_shared<TournamentsUiContext>();
     std::unique_ptr<Quillfern::Tournaments::TournamentsLocalizationController> _texts;
     std::unique_ptr<Quillfern::Tournaments::TournamentsResourceLoader> _resources;
     std::unique_ptr<Quillfern::Tournaments::ITournamentsUiModule> _module;
-    std::unique_ptr<TournamentsLeaderboardsHost> _leaderboardsHost;
-    std::unique_ptr<TournamentsCalibrationHost> _calibrationHost;
-    std::unique_ptr<TournamentsBannerHost> _bannerHost;
+    // Shared: windows that outlive the parts may still hold them.
+    std::shared_ptr<TournamentsLeaderboardsHost> _leaderboardsHost;
+    std::shared_ptr<TournamentsCalibrationHost> _calibrationHost;
+    std::shared_ptr<TournamentsBannerHost> _bannerHost;
     std::unique_ptr<TournamentsScreens> _screens;
     std::unique_ptr<Quillfern::Tournaments::TournamentsUiController> _ui;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _windows;
