@@ -143,6 +143,21 @@ TEST_P(MenuTournamentsBannerApp, TheBannerStandsInTheCarouselAndATapOpensTheTour
     }
     EXPECT_TRUE(Ui()->IsOnTournamentsScreen());
     Shoot("MenuTournamentsScreen-" + shot);
+
+    // Back on the main menu the banner opens the tournament again.
+    MenuSceneContext::Current()->Windows()->BackKey();
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "back did not reach the main menu";
+    EXPECT_FALSE(Ui()->IsOnTournamentsScreen());
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            const auto again = Banner();
+            return again && again->View() && again->View()->GetGameObject().ActiveInHierarchy();
+        },
+        300));
+    pump.StepFor(2.0);
+    TapUi(static_cast<Engine::UI::RectTransform&>(Banner()->View()->GetTransform()));
+    pump.StepFor(1.0);
+    EXPECT_EQ(MenuTop() != nullptr && MenuTop() == top, true) << "the second tap opened no tournament screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuTournamentsBannerApp,
