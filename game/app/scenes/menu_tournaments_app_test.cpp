@@ -130,6 +130,14 @@ TEST_P(MenuTournamentsBannerApp, TheBannerStandsInTheCarouselAndATapOpensTheTour
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->View()->EventId, "tournament-winter-1");
     Shoot("MenuTournamentsBanner-" + shot);
+    // The countdown strip stays inside the card, however narrow the carousel's slot.
+    const auto card = static_cast<Engine::UI::RectTransform&>(banner->View()->GetTransform()).GetWorldCorners();
+    auto* strip = static_cast<Engine::UI::RectTransform*>(
+        Engine::FindDescendant(banner->View()->GetTransform(), "TimerContainer"));
+    ASSERT_NE(strip, nullptr);
+    const auto inner = strip->GetWorldCorners();
+    EXPECT_GE(inner[0].x, card[0].x);
+    EXPECT_LE(inner[2].x, card[2].x);
 
     TapUi(static_cast<Engine::UI::RectTransform&>(banner->View()->GetTransform()));
     pump.StepFor(1.0);
