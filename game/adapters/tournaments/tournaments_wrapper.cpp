@@ -1,6 +1,7 @@
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 
 #include <utility>
+#include <vector>
 
 #include "game/session/harrowdeck_game.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
@@ -26,12 +27,25 @@ void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> control
         std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
         host.Zendesk);
     data->AppVersion = std::move(host.AppVersion);
+    // Every game mode gets the progress card on its win screen.
+    Quillfern::Ui::Widgets::QuillWidgetSetup widgets;
+    widgets.GameModeForProgressWidget = std::vector<int>{};
+    for (int mode = static_cast<int>(Harrowdeck::Core::GameMode::Random);
+         mode <= static_cast<int>(Harrowdeck::Core::GameMode::StoryBook); ++mode) {
+        widgets.GameModeForProgressWidget->push_back(mode);
+    }
+    widgets.Mode = Quillfern::Ui::Widgets::WidgetProviderMode::ForceProgress;
+    widgets.EnableRewardedForWalletWidget = true;
+    data->WidgetSetup = std::move(widgets);
+    auto parts = std::make_shared<TournamentsUiParts>();
+    controller->SetUiParts(parts);
     // The module's own start may throw (the remote config not usable yet):
     // the wrapper then stays uninitialised and follows no game.
     controller->Initialize(std::move(data), std::move(settings));
     _controller = std::move(controller);
     _ui = std::move(ui);
     _sender = std::move(sender);
+    _uiParts = parts;
     _highScoreTotal = std::move(host.HighScoreTotal);
     if (games) {
         _gamesToken = games->SubscribeManagedGameChange(
@@ -55,7 +69,9 @@ void TournamentsWrapper::LevelCompleted(std::int32_t score) {
 }
 
 void TournamentsWrapper::SetWindowsManager(Quillfern::UI::IWindowsManager* manager) {
-    if (_isInited) _ui->SetWindowsManager(manager);
+    if (!_isInited) return;
+    _ui->SetWindowsManager(manager);
+    if (const auto parts = _uiParts.lock()) parts->AddWindows(manager);
 }
 
 void TournamentsWrapper::OnGameChanged(const Session::GamesManager::GamePtr& game) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/adapters/tournaments/tournaments_host_adapters.h"
+#include "game/adapters/tournaments/tournaments_ui_parts.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/core/session_services.h"
 #include "sdk/core/subscription.h"
@@ -92,6 +93,9 @@ public:
     // The app-state sender the module hears games from; null before Init.
     [[nodiscard]] const std::shared_ptr<TournamentsAppStateSender>& AppStateSender() const { return _sender; }
     [[nodiscard]] bool NeedShowPopup() const { return _ui && _ui->NeedShowPopup(); }
+    // The module's bundles and windows as the game built them; null before
+    // Init and once the module root is gone.
+    [[nodiscard]] std::shared_ptr<TournamentsUiParts> UiParts() const { return _uiParts.lock(); }
     void ShowPendingPopUp();
     void LevelCompleted(std::int32_t score) override;
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
@@ -105,6 +109,8 @@ private:
     std::shared_ptr<Quillfern::Tournaments::TournamentsController> _controller;
     std::shared_ptr<TournamentsUiAdapter> _ui;
     std::shared_ptr<TournamentsAppStateSender> _sender;
+    // Owned by the module root.
+    std::weak_ptr<TournamentsUiParts> _uiParts;
     std::function<int()> _highScoreTotal;
     Quillfern::Core::Subscription _gamesToken;
     Quillfern::Core::Subscription _stateToken;

@@ -1,5 +1,6 @@
 // The wrapper over the real module root and the stand-in SDK.
 #include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/adapters/tournaments/tournaments_ui_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,18 @@ TEST_F(TournamentsWrapperTest, AnEnabledModuleGetsTheHostRecord) {
     EXPECT_EQ(data.AppVersion(), "2.0.0");
     // A claim with the game's awards manager gone is dropped.
     data.AwardsManager->ClaimAward({3001, Quillfern::Tournaments::TournamentsAwardType::Event, true, std::nullopt});
+    // Every game mode's win screen gets the progress card.
+    ASSERT_TRUE(data.WidgetSetup.has_value());
+    EXPECT_EQ(data.WidgetSetup->Mode, Quillfern::Ui::Widgets::WidgetProviderMode::ForceProgress);
+    EXPECT_EQ(data.WidgetSetup->GameModeForProgressWidget, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // The game's windows side runs the module's popups; with no tournament nothing shows.
+    const auto parts = wrapper.UiParts();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(parts->Ui(), nullptr);
+    ASSERT_NE(parts->BannerHost(), nullptr);
+    EXPECT_FALSE(root->TryShowPendingPopUp(nullptr));
+    EXPECT_FALSE(root->GetWinScreenWidget(3).has_value());
+    EXPECT_FALSE(root->OpenTournamentsScreenFromDeeplink("tournaments"));
 }
 
 TEST_F(TournamentsWrapperTest, AStartThatFailsLeavesTheWrapperUninitialisedAndALaterOneStartsIt) {

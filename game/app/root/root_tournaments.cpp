@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
@@ -19,8 +20,12 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/main/main_screen_vc.h"
+#include "game/menus/win/endless_mode_win_screen_vc.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/session/app/session_root.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -28,16 +33,66 @@
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/widget/tournaments_widget_template.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
 using Adapters::Tournaments::TournamentsWrapper;
 
+namespace {
+
+// The windows of the loaded scene: the menu's or the game's.
+Quillfern::UI::WindowsManager* SceneWindows() {
+    if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) return menu->Windows();
+    if (auto* game = GameSceneUi::Current()) return game->Windows();
+    return nullptr;
+}
+
+// A pending tournaments popup may open over the main menu and the win
+// screens, in the menu or the game scene, while the rewarded scene is not up.
+bool CanShowTournamentsPopUp() {
+    const auto scene = Engine::SceneManager::GetActiveScene().name;
+    if (scene != HarrowdeckSceneManager::MenuScene && scene != HarrowdeckSceneManager::GameScene) return false;
+    if (Engine::SceneManager::IsSceneLoaded(HarrowdeckSceneManager::RewardedScene)) return false;
+    auto* windows = SceneWindows();
+    auto* top = windows ? dynamic_cast<Quillfern::UI::AbstractWindowViewController*>(windows->GetTop()) : nullptr;
+    if (top == nullptr || !top->IsShown()) return false;
+    return dynamic_cast<Menus::DailyWInScreenVc*>(top) || dynamic_cast<Menus::EndlessModeWinScreenVc*>(top) ||
+           dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(top) ||
+           dynamic_cast<Menus::MainScreenViewController*>(top) || dynamic_cast<Menus::LiveOpsWinScreenVc*>(top) ||
+           dynamic_cast<Menus::EventsCoreWinScreenVc*>(top);
+}
+
+}  // namespace
+
 struct RootTournaments {
+    RootTournaments() {
+        _sceneLoaded = Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene) { FollowScene(); });
+    }
+    ~RootTournaments() { Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded); }
+    RootTournaments(const RootTournaments&) = delete;
+    RootTournaments& operator=(const RootTournaments&) = delete;
+
+    // The module's windows open in the loaded scene's windows; each scene
+    // gets the win screen's progress widget template anew (the last scene's
+    // objects went with it).
+    void FollowScene() const {
+        if (!Wrapper || !Wrapper->IsInited() || !Settings) return;
+        auto* windows = SceneWindows();
+        if (!windows) return;
+        Settings->_progressWidgetTemplate = Quillfern::Tournaments::TournamentsWidgetTemplate::Build({});
+        Wrapper->SetWindowsManager(windows);
+    }
+
     std::shared_ptr<TournamentsWrapper> Wrapper;
+    std::shared_ptr<Quillfern::Tournaments::TournamentsSettings> Settings;
     // The start waits for the remote config; it is tried once.
     bool Waiting = false;
     Quillfern::Core::Subscription ConfigUpdated;
+
+private:
+    Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
 };
 
 namespace {
@@ -88,9 +143,7 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
             live->Manager->StartNewRandom("tournaments_new", Session::DifficultGame::None);
         }
     };
-    // JOIN: the scene and top-window tests of the popup go here with the
-    // tournament windows; until then no tournaments popup opens.
-    host.CanShowPopUp = [] { return false; };
+    host.CanShowPopUp = CanShowTournamentsPopUp;
     return host;
 }
 
@@ -114,9 +167,10 @@ void ProjectContextHarrowdeck::StartTournaments() {
     auto& wrapper = *_tournaments->Wrapper;
     if (!wrapper.AreTournamentEnabled()) return;
     auto& games = *_sessionServices->Session->Manager;
+    _tournaments->Settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
     try {
-        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(),
-                     std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), TournamentsHostSide(), &games);
+        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), _tournaments->Settings,
+                     TournamentsHostSide(), &games);
     } catch (const std::exception& error) {
         // The game plays on without tournaments for this run.
         std::fprintf(stderr, "harrowdeck: tournaments not started: %s\n", error.what());
@@ -124,6 +178,8 @@ void ProjectContextHarrowdeck::StartTournaments() {
     }
     // A high-score run closed by a new run's start counts for the tournament.
     games.Services().Tournaments = &wrapper;
+    // A scene already up gets the module's windows now.
+    _tournaments->FollowScene();
 }
 
 }  // namespace Harrowdeck::App

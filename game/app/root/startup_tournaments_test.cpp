@@ -15,9 +15,11 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/tournaments_service.h"
+#include "devserver/lib/vexa_service.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/root/testing/online_startup_fixture.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
+#include "game/app/root/testing/tournament_bundle.h"
 #include "sdk/core/project_context.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -34,6 +36,8 @@ protected:
     void SetUp() override {
         OnlineStartupFixture::SetUp();
         Testing::UseTestFolderAppPaths(Folder);
+        // The tournament is taken up once its bundle is in.
+        Testing::ServeTournamentBundle(vexa, "tournament_bundle_winter");
     }
     void TearDown() override {
         OnlineStartupFixture::TearDown();
@@ -54,6 +58,7 @@ protected:
         tournament.GamesLeft = 2;
         DevServer::TournamentsServiceInfo info;
         info.Name = "Winter Cup";
+        info.Vexa = "tournament_bundle_winter";
         info.StartTime = now - 24 * 3600;
         info.EndTime = now + 7 * 24 * 3600;
         info.HasTotalScore = true;
@@ -91,6 +96,7 @@ protected:
 
     DevServer::Server server;
     DevServer::TournamentsService tournaments{server};
+    DevServer::VexaService vexa{server};
 };
 
 TEST_F(StartupTournamentsTest, TheModuleStartsOnlyWhenTheRemoteSwitchAndTheNewLoopGroupAllow) {

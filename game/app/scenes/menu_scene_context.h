@@ -73,6 +73,9 @@ class DailyChallengeMenuBanner;
 namespace Harrowdeck::Adapters::LiveOps {
 class LiveOpsMenuBanner;
 }
+namespace Harrowdeck::Adapters::Tournaments {
+class TournamentsMenuBanner;
+}
 namespace Quillfern::DailyChallenge {
 struct DailyChallengeQuillPopupData;
 }
@@ -162,6 +165,11 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     [[nodiscard]] Adapters::DailyChallenge::DailyChallengeMenuBanner* DailyBanner() const { return _dailyBanner.get(); }
     // The live-ops event's banner in the main menu's carousel (null without the live-ops module).
     [[nodiscard]] Adapters::LiveOps::LiveOpsMenuBanner* LiveOpsBanner() const { return _liveOpsBanner.get(); }
+    // The tournaments banner in the main menu's carousel (null while the
+    // tournaments module is not bound).
+    [[nodiscard]] Adapters::Tournaments::TournamentsMenuBanner* TournamentsBanner() const {
+        return _tournamentsBanner.get();
+    }
 
 protected:
     void InitContainer() override;
@@ -172,6 +180,8 @@ private:
     // The modules that show windows in this scene: the awards follow its
     // windows manager, the daily challenge's banner and windows are bound.
     void InitModules();
+    // Binds the tournaments banner for the carousel (menu_scene_tournaments.cpp).
+    void InitTournamentsBanner();
     void AddDailyWindows(Quillfern::UI::UiSceneSettings& settings);
     // The calendar opened first, after a daily game: main menu when it cannot open.
     void OpenDailyFirstWindow(bool resetSelectedMonth);
@@ -223,6 +233,7 @@ private:
     std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> _awards;
     std::shared_ptr<Adapters::DailyChallenge::DailyChallengeMenuBanner> _dailyBanner;
     std::shared_ptr<Adapters::LiveOps::LiveOpsMenuBanner> _liveOpsBanner;
+    std::shared_ptr<Adapters::Tournaments::TournamentsMenuBanner> _tournamentsBanner;
     std::vector<std::shared_ptr<Engine::GameObject>> _dailyTemplates;
     std::unique_ptr<Menus::TabBarButtonClick> _dailyTabClick;
     Quillfern::Core::Subscription _closeDailyUI;

@@ -88,6 +88,7 @@ void MenuSceneContext::InitModules() {
         _liveOpsBanner = std::make_shared<Adapters::LiveOps::LiveOpsMenuBanner>(liveOps);
         Bind<Menus::ILiveOpsBannerView>(_liveOpsBanner);
     }
+    InitTournamentsBanner();
     Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));
     std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
     if (Ctx::ProjectContext::TryGetInstance(sender) && sender)

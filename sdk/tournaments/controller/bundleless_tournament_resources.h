@@ -4,7 +4,7 @@
 // named as the content service would name it (its Vexa id, else the
 // settings' default bundle name) and counts as installed at once, so the
 // tournament is built and runs without art of its own.
-// JOIN: TournamentsResourceLoader replaces this once bundles are fetched.
+// The host's TournamentsResourceLoader takes its place when it gives one.
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,8 @@
 #pragma once
-// PendingTournamentPopUps: the event controller's popup side while the
-// module has no screens. It keeps the last popup asked for and whether a
-// finish popup is waiting; nothing is shown, so TryShowPendingPopUp stays
-// false and the finished tournament waits for its popup.
-// JOIN: TournamentsUiController replaces this once the popups exist.
+// PendingTournamentPopUps: the event controller's popup side. Until the
+// host's windows side is attached it keeps the last popup asked for and
+// whether a finish popup is waiting, showing nothing; once attached it
+// passes every request on.
 
 #include <optional>
 
@@ -13,12 +12,21 @@ namespace Quillfern::Tournaments {
 
 class PendingTournamentPopUps final : public ITournamentsEventUi {
 public:
-    void RequestPopUp(PopUpType type) override { _pending = type; }
-    void ProceedEventFinish(bool /*force*/) override { _pending = PopUpType::EventEnded; }
+    void RequestPopUp(PopUpType type) override {
+        if (_target) return _target->RequestPopUp(type);
+        _pending = type;
+    }
+    void ProceedEventFinish(bool force) override {
+        if (_target) return _target->ProceedEventFinish(force);
+        _pending = PopUpType::EventEnded;
+    }
+    // `target` outlives this object or is detached first.
+    void Attach(ITournamentsEventUi* target) { _target = target; }
 
     [[nodiscard]] const std::optional<PopUpType>& Pending() const { return _pending; }
 
 private:
+    ITournamentsEventUi* _target = nullptr;
     std::optional<PopUpType> _pending;
 };
 

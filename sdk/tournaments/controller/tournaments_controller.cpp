@@ -8,6 +8,7 @@
 #include "sdk/tournaments/backend/app_info_provider.h"
 #include "sdk/tournaments/controller/bundleless_tournament_resources.h"
 #include "sdk/tournaments/controller/pending_tournament_pop_ups.h"
+#include "sdk/tournaments/controller/tournaments_ui_parts.h"
 #include "sdk/tournaments/event/tournaments_event_controller.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/manager/tournaments_backend_controller.h"
@@ -28,6 +29,14 @@ TournamentsController::TournamentsController() {
 
 TournamentsController::~TournamentsController() {
     if (g_instance == this) g_instance = nullptr;
+    // The windows side goes before the controllers it reaches.
+    if (_popUps) _popUps->Attach(nullptr);
+    _uiParts.reset();
+}
+
+void TournamentsController::SetUiParts(std::shared_ptr<ITournamentsUiParts> parts) {
+    if (_isEnabled) return;
+    _uiParts = std::move(parts);
 }
 
 TournamentsController* TournamentsController::Instance() {
@@ -70,8 +79,8 @@ void TournamentsController::SaveCurrentVersion() {
 }
 
 void TournamentsController::CreateControllers() {
-    // The fonts, widgets, UI, deep-link, localization and avatar
-    // controllers join at their places here once the screens exist.
+    // The bundles and windows (UI controller, widgets, localization) are
+    // the host's parts, built in modules above this one.
     _appInfoProvider = std::make_unique<AppInfoProvider>(_settings, _data, _data->AppVersion);
     _statsEventsController = std::make_unique<TournamentsStatsEventsController>();
     _timeStampController = std::make_unique<TimeStampController>();
@@ -82,6 +91,7 @@ void TournamentsController::CreateControllers() {
     _backendController = std::make_unique<TournamentsBackendController>(*_timeStampController, *_appInfoProvider, _data,
                                                                         _persistentData);
     _resources = std::make_unique<BundlelessTournamentResources>(_settings);
+    _hostResources = _uiParts ? _uiParts->CreateResources(*this) : nullptr;
     TournamentEventContext context{_localStorage.get(), _timeStampController.get(), {}, {}, {}, {}, {}};
     context.Updated = [stats = _statsEventsController.get()](TournamentEvent& t) {
         stats->ProceedTournamentUpdated(&t);
@@ -93,9 +103,12 @@ void TournamentsController::CreateControllers() {
         return TournamentsLegacyProgressDataExtractor::Extract(getter, uuid);
     };
     _eventController = std::make_unique<TournamentsEventController>(
-        TournamentsEventController::Services{_backendController.get(), _timeStampController.get(), _resources.get(),
-                                             _popUps.get(), _awardsController.get()},
+        TournamentsEventController::Services{
+            _backendController.get(), _timeStampController.get(),
+            _hostResources ? _hostResources : static_cast<ITournamentsEventResources*>(_resources.get()), _popUps.get(),
+            _awardsController.get()},
         _data, std::move(context));
+    if (_uiParts) _popUps->Attach(_uiParts->CreateUi(*this));
 }
 
 void TournamentsController::InitializeControllers() {
@@ -123,17 +136,20 @@ std::shared_ptr<TournamentEvent> TournamentsController::CurrentTournament() cons
     return _eventController ? _eventController->CurrentTournament() : nullptr;
 }
 
-std::optional<Ui::Widgets::QuillWidgetDataPair> TournamentsController::GetWinScreenWidget(int /*gameMode*/) const {
-    // Without the UI controller no tournament can show.
-    return std::nullopt;
+std::optional<Ui::Widgets::QuillWidgetDataPair> TournamentsController::GetWinScreenWidget(int gameMode) const {
+    // Without the windows side no tournament can show.
+    if (!_isEnabled || !_uiParts) return std::nullopt;
+    return _uiParts->GetWinScreenWidget(gameMode);
 }
 
-bool TournamentsController::TryShowPendingPopUp(std::function<void()> /*onClosed*/) {
-    return false;
+bool TournamentsController::TryShowPendingPopUp(std::function<void()> onClosed) {
+    return _isEnabled && _uiParts && _uiParts->TryShowPendingPopUp(std::move(onClosed));
 }
 
 bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string& /*deeplink*/) {
-    return false;
+    // The deep-link routes ("tournaments", "universal") are the host's; the
+    // module opens the current tournament for them.
+    return _isEnabled && _uiParts && _uiParts->OpenFromDeeplink();
 }
 
 void TournamentsController::IsBannerActive(bool isActive) {

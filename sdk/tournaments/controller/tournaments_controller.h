@@ -31,6 +31,8 @@ class TournamentsBackendController;
 class TournamentsEventController;
 class TournamentsStatsEventsController;
 class BundlelessTournamentResources;
+class ITournamentsEventResources;
+class ITournamentsUiParts;
 class PendingTournamentPopUps;
 
 class TournamentsController {
@@ -52,6 +54,10 @@ public:
     // remote config's not-ready error pass before anything is kept.
     void Initialize(std::shared_ptr<TournamentsInitializationData> initializationData,
                     std::shared_ptr<TournamentsSettings> settings);
+    // The host's bundles and windows, asked for by the next start that
+    // passes the enable check; kept for the root's life. Set before
+    // Initialize; later calls change nothing once the module started.
+    void SetUiParts(std::shared_ptr<ITournamentsUiParts> parts);
 
     // True once Initialize passed the enable check; never cleared.
     [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
@@ -74,6 +80,7 @@ public:
     [[nodiscard]] const std::shared_ptr<TournamentsInitializationData>& Data() const { return _data; }
     [[nodiscard]] const std::shared_ptr<LocalData::LocalStorage>& LocalStorage() const { return _localStorage; }
     [[nodiscard]] const std::shared_ptr<CommonPersistentDataWrapper>& PersistentData() const { return _persistentData; }
+    [[nodiscard]] const std::shared_ptr<TournamentsSettings>& Settings() const { return _settings; }
 
     // The sub-controllers; null until enabled.
     [[nodiscard]] AppInfoProvider* AppInfo() const { return _appInfoProvider.get(); }
@@ -117,6 +124,9 @@ private:
     std::unique_ptr<TournamentsBackendController> _backendController;
     std::unique_ptr<BundlelessTournamentResources> _resources;
     std::unique_ptr<TournamentsEventController> _eventController;
+    // Destroyed first: the windows and the bundle loader use the above.
+    std::shared_ptr<ITournamentsUiParts> _uiParts;
+    ITournamentsEventResources* _hostResources = nullptr;
 };
 
 }  // namespace Quillfern::Tournaments

@@ -18,11 +18,12 @@ std::shared_ptr<Engine::GameObject> BannerView(const BannerTexts& texts) {
     root->AddComponent<Engine::UI::Button>();
 
     auto active = T::Stretched(*root, "ActiveState");
-    auto* title = T::Label(*T::Child(*active, "Title", {0, 1}, {1, 1}, {-32, 32}, {0, -26}), texts.Title, 22, white);
+    auto* title = T::Label(*T::Child(*active, "Title", {0, 1}, {1, 1}, {-24, 32}, {0, -26}), texts.Title, 20, white);
     auto ts = title->Settings();
     ts.bold = true;
     title->SetSettings(ts);
-    auto timer = T::Child(*root, "TimerContainer", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 30}, {0, 0});
+    // As wide as the banner less its margins: a carousel slot may be narrower than the banner's design.
+    auto timer = T::Child(*root, "TimerContainer", {0, 0.5f}, {1, 0.5f}, {-32, 30}, {0, 0});
     T::Paint(*timer, {0, 0, 0, 0.25f});
     T::Label(*T::Stretched(*timer, "Timer"), "", 17, white);
 

@@ -61,7 +61,7 @@ void TournamentsBanner::OnDestroy() {
 }
 
 void TournamentsBanner::UpdateBannerState() {
-    if (_isInitialized && _controller->IsEnabled() && _isBannerAllowed) {
+    if (_isInitialized && _controller != nullptr && _controller->IsEnabled() && _isBannerAllowed) {
         auto tournament = _controller->CurrentTournament();
         if (!tournament) {
             // Hidden with the animation; the view and the tournament's

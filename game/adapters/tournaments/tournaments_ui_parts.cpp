@@ -1,0 +1,125 @@
+#include "game/adapters/tournaments/tournaments_ui_parts.h"
+
+#include <utility>
+
+#include "game/adapters/tournaments/tournaments_banner_host.h"
+#include "game/adapters/tournaments/tournaments_calibration_host.h"
+#include "game/adapters/tournaments/tournaments_leaderboards_host.h"
+#include "game/adapters/tournaments/tournaments_screens.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/integration/tournaments_initialization_data.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/banner/banner_templates.h"
+#include "sdk/tournaments/ui/bundles/tournaments_resource_loader.h"
+#include "sdk/tournaments/ui/calibration/calibration_templates.h"
+#include "sdk/tournaments/ui/finished/finished_templates.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
+#include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
+#include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
+#include "sdk/tournaments/ui/popups/tournaments_ui_module.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::Adapters::Tournaments {
+
+namespace QT = Quillfern::Tournaments;
+
+namespace {
+
+// The app's text of `key` for the templates' own labels.
+std::string AppText(const char* key) {
+    auto* language = Quillfern::Localization::LocalizationControllerBase::Instance();
+    return language ? language->GetValueByKey(key) : std::string();
+}
+
+}  // namespace
+
+TournamentsUiParts::TournamentsUiParts() = default;
+
+TournamentsUiParts::~TournamentsUiParts() {
+    // The controller's handlers reach the hosts and the module side.
+    _ui.reset();
+    _context->Root = nullptr;
+    _context->Ui = nullptr;
+    _context->Module = nullptr;
+    _context->Texts = nullptr;
+    _context->Resources = nullptr;
+    // A window or banner of a scene that closes after the module may still
+    // hold a host: the hosts stay (answering nothing) until the process ends.
+    static std::vector<std::shared_ptr<void>> retired;
+    retired.push_back(std::move(_leaderboardsHost));
+    retired.push_back(std::move(_calibrationHost));
+    retired.push_back(std::move(_bannerHost));
+}
+
+QT::ITournamentsEventResources* TournamentsUiParts::CreateResources(QT::TournamentsController& root) {
+    _context->Root = &root;
+    _texts = std::make_unique<QT::TournamentsLocalizationController>();
+    _context->Texts = _texts.get();
+    const auto& data = root.Data();
+    const std::string version = data && data->AppVersion ? data->AppVersion() : std::string();
+    _resources = std::make_unique<QT::TournamentsResourceLoader>(root.Settings(), data, version, _texts.get());
+    _context->Resources = _resources.get();
+    return _resources.get();
+}
+
+QT::ITournamentsEventUi* TournamentsUiParts::CreateUi(QT::TournamentsController& root) {
+    if (!_resources || !root.Events() || !root.Backend() || !root.TimeStamps()) return nullptr;
+    const auto& data = root.Data();
+    _module = std::make_unique<QT::TournamentsUiModule>(*root.Events(), *root.Backend(), *root.TimeStamps(),
+                                                        *_resources, data->PlayerAvatarController);
+    _context->Module = _module.get();
+    _leaderboardsHost = std::make_shared<TournamentsLeaderboardsHost>(_context);
+    _calibrationHost = std::make_shared<TournamentsCalibrationHost>(_context);
+    _screens = std::make_unique<TournamentsScreens>(*_calibrationHost, *_leaderboardsHost, root.Settings());
+    _ui = std::make_unique<QT::TournamentsUiController>(*_module, *_screens, data, root.Settings(), _texts.get());
+    _context->Ui = _ui.get();
+    _bannerHost = std::make_shared<TournamentsBannerHost>(_context, [] {
+        return QT::BannerTemplates::BannerView(
+            {AppText("tournaments_banner_title"), AppText("tournaments_banner_finished")});
+    });
+    return _ui.get();
+}
+
+std::optional<Quillfern::Ui::Widgets::QuillWidgetDataPair> TournamentsUiParts::GetWinScreenWidget(int gameMode) const {
+    return _ui ? _ui->GetWinScreenWidget(gameMode) : std::nullopt;
+}
+
+bool TournamentsUiParts::TryShowPendingPopUp(std::function<void()> onClosed) {
+    return _ui && _ui->TryShowPendingPopUp(std::move(onClosed));
+}
+
+bool TournamentsUiParts::OpenFromDeeplink() {
+    return _ui && _ui->OpenFromDeeplink();
+}
+
+QT::ITournamentsBannerHost* TournamentsUiParts::BannerHost() const {
+    return _bannerHost.get();
+}
+
+void TournamentsUiParts::AddWindows(Quillfern::UI::IWindowsManager* windows) {
+    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(windows);
+    if (manager == nullptr || manager == _windowsOwner) return;
+    // Each scene builds its own templates: the previous scene's objects
+    // went with it.
+    _windowsOwner = manager;
+    _templates.clear();
+    {
+        _windows = std::make_shared<Quillfern::UI::UiSceneSettings>();
+        const auto add = [this](std::vector<std::shared_ptr<Engine::GameObject>> made) {
+            for (auto& object : made) _templates.push_back(std::move(object));
+        };
+        add(QT::LeaderboardsTemplates::AddLeaderboardsScreens(*_windows, AppText("tournaments_leaderboards_play"),
+                                                              AppText("tournaments_ok")));
+        add(QT::CalibrationTemplates::AddCalibrationWindows(
+            *_windows, {AppText("tournaments_calibration_title"), AppText("tournaments_leaderboards_play")},
+            {AppText("tournaments_calibration_finished_title"), "", AppText("tournaments_ok")}));
+        add(QT::FinishedTemplates::AddFinishedPopUps(
+            *_windows, {AppText("tournaments_next_time_title"), AppText("tournaments_next_time_description"),
+                        AppText("tournaments_ok")}));
+    }
+    manager->AddUiSceneSettings(_windows);
+}
+
+}  // namespace Harrowdeck::Adapters::Tournaments

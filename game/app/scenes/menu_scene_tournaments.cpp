@@ -1,0 +1,21 @@
+// The menu scene's tournaments banner: the carousel's tournaments slot
+// shows the module's banner while the tournaments wrapper is bound.
+
+#include "game/adapters/tournaments/tournaments_menu_banner.h"
+#include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/carousel/banner_sources.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::App {
+
+namespace Ctx = Quillfern::Core;
+
+void MenuSceneContext::InitTournamentsBanner() {
+    std::shared_ptr<Adapters::Tournaments::TournamentsWrapper> wrapper;
+    if (!Ctx::ProjectContext::TryGetInstance(wrapper) || !wrapper) return;
+    _tournamentsBanner = std::make_shared<Adapters::Tournaments::TournamentsMenuBanner>(wrapper);
+    Bind<Menus::ITournamentsBannerView>(_tournamentsBanner);
+}
+
+}  // namespace Harrowdeck::App
