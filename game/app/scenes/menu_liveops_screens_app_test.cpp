@@ -42,6 +42,8 @@ protected:
     void Begin(const std::string& name, LiveOpsEventType kind, const std::string& device) {
         ServeFixture(name);
         UseNewLoopScreen(device);
+        // The window's new size reaches the engine with the next frame: the app starts on the device's screen.
+        pump.Step(Frame);
         ReachTheMenuWithTheEvent();
         Controller()->CommonProgress->CompleteTutorial(kind);
     }
@@ -133,6 +135,8 @@ TEST_P(PostcardScreenApp, TheBannerOpensThePostcardsAndBackLeadsHome) {
     ASSERT_NE(screen, nullptr) << "the banner did not open the postcards";
     pump.StepFor(1.0);
     ASSERT_NE(screen->SelectedLevelView(), nullptr);
+    // The pager's first layout on a sideways tablet takes a few frames to reach the picture.
+    pump.StepFor(3.0);
     Shoot("LiveOpsPostcardScreen-" + device);
     BackHome(*screen);
 }
