@@ -74,21 +74,25 @@ const Quillfern::UI::UiSceneSettingsBase* LiveOpsEventScreenTemplates::Current()
 Quillfern::UI::AbstractWindowViewController* LiveOpsEventScreenTemplates::GetViewController(std::type_index type,
                                                                                             bool isTablet) const {
     const auto* templates = Current();
-    return templates ? templates->GetViewController(type, isTablet) : nullptr;
+    auto* found = templates ? templates->GetViewController(type, isTablet) : nullptr;
+    if (found) _servedKind = _currentKind();
+    return found;
 }
 
 Quillfern::UI::AbstractWindowView* LiveOpsEventScreenTemplates::GetView(
     std::type_index type, bool isTablet, Quillfern::UI::QuillScreenOrientation orientation) const {
     const auto* templates = Current();
-    return templates ? templates->GetView(type, isTablet, orientation) : nullptr;
+    auto* found = templates ? templates->GetView(type, isTablet, orientation) : nullptr;
+    if (found) _servedKind = _currentKind();
+    return found;
 }
 
 void LiveOpsEventScreenTemplates::Follow(const std::shared_ptr<LiveOpsEventScreenTemplates>& self,
                                          Quillfern::UI::WindowsManager& windows) {
-    if (!self) return;
+    if (!self || !self->_servedKind) return;
     const auto kind = self->_currentKind ? self->_currentKind() : std::nullopt;
-    if (kind == self->_followedKind) return;
-    self->_followedKind = kind;
+    if (kind == self->_servedKind) return;
+    self->_servedKind.reset();
     windows.RemoveSceneSettings(self);
     windows.AddUiSceneSettings(self);
 }

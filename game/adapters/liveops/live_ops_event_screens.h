@@ -80,8 +80,8 @@ public:
     [[nodiscard]] Quillfern::UI::AbstractWindowView* GetView(
         std::type_index type, bool isTablet, Quillfern::UI::QuillScreenOrientation orientation) const override;
 
-    // Called when the current event may have changed: when its kind is not the one the screens were
-    // last copied for, `self` is taken out of `windows` (dropping the copied screens) and put back.
+    // Called when the current event may have changed: when screens were copied for another kind than the
+    // current event's, `self` is taken out of `windows` (dropping those copies) and put back.
     static void Follow(const std::shared_ptr<LiveOpsEventScreenTemplates>& self,
                        Quillfern::UI::WindowsManager& windows);
 
@@ -90,7 +90,8 @@ private:
 
     std::function<std::optional<int>()> _currentKind;
     std::map<int, std::shared_ptr<Quillfern::UI::UiSceneSettingsBase>> _templates;
-    std::optional<int> _followedKind;
+    // The kind whose templates the windows manager has copied, until a change of kind drops the copies.
+    mutable std::optional<int> _servedKind;
 };
 
 }  // namespace Harrowdeck::Adapters::LiveOps
