@@ -47,6 +47,13 @@ protected:
         ReachTheMenuWithTheEvent();
         Controller()->CommonProgress->CompleteTutorial(kind);
     }
+    // "<name>.png" of what the app draws. The first picture taken once the canvases are attached to the
+    // frame renderer can still show an earlier layout, so it is taken again a few frames later.
+    void ShootScreen(const std::string& name) {
+        Shoot(name);
+        pump.StepFor(0.1);
+        Shoot(name);
+    }
     // The colour the app draws at a screen point.
     Engine::Color32 Pixel(Engine::Vector2 at) {
         pump.Step(Frame);
@@ -89,7 +96,7 @@ TEST_P(MapScreenApp, TheBannerOpensTheMapWithLevelOneCurrentAndBackLeadsHome) {
     ASSERT_EQ(map->LevelsCount(), 6);
     EXPECT_EQ(map->GetLevel(0)->State(), State::Current);
     for (int i = 1; i < 6; ++i) EXPECT_EQ(map->GetLevel(i)->State(), State::Locked) << i;
-    Shoot("LiveOpsMapScreen-" + device);
+    ShootScreen("LiveOpsMapScreen-" + device);
     // Left of the number on the orange current level, the grey locked disc of level 2.
     EXPECT_TRUE(
         Near(Pixel({Centre(map->GetLevel(0)->RT()).x - 18, Centre(map->GetLevel(0)->RT()).y}), {245, 130, 40, 255}));
@@ -135,9 +142,11 @@ TEST_P(PostcardScreenApp, TheBannerOpensThePostcardsAndBackLeadsHome) {
     ASSERT_NE(screen, nullptr) << "the banner did not open the postcards";
     pump.StepFor(1.0);
     ASSERT_NE(screen->SelectedLevelView(), nullptr);
-    // The pager's first layout on a sideways tablet takes a few frames to reach the picture.
-    pump.StepFor(3.0);
-    Shoot("LiveOpsPostcardScreen-" + device);
+    ShootScreen("LiveOpsPostcardScreen-" + device);
+    // The green play button, drawn near its left edge beside its label.
+    const auto play = Quillfern::UI::FindRect(*screen, "PlayButton")->GetWorldCorners();
+    const auto at = Pixel({play[0].x + 6, (play[0].y + play[1].y) / 2});
+    EXPECT_TRUE(Near(at, {64, 164, 92, 255}, 30)) << int(at.r) << " " << int(at.g) << " " << int(at.b);
     BackHome(*screen);
 }
 
