@@ -18,6 +18,8 @@
 #include "sdk/liveops/ui/map/map_controller.h"
 #include "sdk/liveops/ui/map/map_level.h"
 #include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
+#include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
+#include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Harrowdeck::App {
@@ -123,6 +125,9 @@ TEST_P(MapScreenApp, ATapOnTheCurrentLevelPlaysItAndTheTableLeadsBackToTheMap) {
     // Leaving the table comes back to the event's map.
     BackToMenuFromTheTable();
     EXPECT_NE(WaitForScreen<LiveOpsMapScreenVc>(), nullptr) << "the table did not lead back to the map";
+    // The popups the screen opens are still to be had after the scene loads.
+    EXPECT_NE(LiveOpsWindows()->GetController<::LiveOps::EventRewardPopUpVc>(), nullptr);
+    EXPECT_NE(LiveOpsWindows()->GetController<::LiveOps::LiveOpsEventTutorialPopUpVc>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapScreenApp, ::testing::Values("phone-portrait", "tablet-landscape"),
