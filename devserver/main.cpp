@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 8080;
     std::string fixtures = std::string(HD_SOURCE_DIR) + "/devserver/fixtures";
+    // The live-ops fixtures: liveops/ itself, or one of its event folders ("map", "postcard").
+    std::string liveopsFixture;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--host") {
@@ -30,6 +32,13 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[i + 1]);
         } else if (key == "--fixtures") {
             fixtures = argv[i + 1];
+        } else if (key == "--liveops") {
+            liveopsFixture = argv[i + 1];
+            if (liveopsFixture.empty() || liveopsFixture.find('/') != std::string::npos ||
+                liveopsFixture.find("..") != std::string::npos) {
+                std::fprintf(stderr, "--liveops takes the name of a folder under fixtures/liveops\n");
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "unknown option %s\n", key.c_str());
             return 2;
@@ -75,10 +84,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The live-ops service under "/liveops", its event list and package
-    // files from the fixtures under liveops/.
+    // files from the fixtures under liveops/ (or its folder named by --liveops).
     Harrowdeck::DevServer::LiveOpsService liveops(server);
     std::string liveopsError;
-    if (liveops.LoadFixtures(fixtures + "/liveops", liveopsError) < 0) {
+    const std::string liveopsFolder = fixtures + "/liveops" + (liveopsFixture.empty() ? "" : "/" + liveopsFixture);
+    if (liveops.LoadFixtures(liveopsFolder, liveopsError) < 0) {
         std::fprintf(stderr, "%s\n", liveopsError.c_str());
         return 1;
     }

@@ -13,7 +13,10 @@ TEST(LiveOpsServiceTest, FixturesLoadTheEventsAndPackagesOrNameTheFile) {
     LiveOpsService liveops(server);
     std::string error;
     const std::string source = std::getenv("HD_SOURCE_DIR") ? std::getenv("HD_SOURCE_DIR") : "..";
-    EXPECT_EQ(liveops.LoadFixtures(source + "/devserver/fixtures/liveops", error), 1) << error;
+    for (const char* folder : {"", "/map", "/postcard"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(liveops.LoadFixtures(source + "/devserver/fixtures/liveops" + folder, error), 1) << error;
+    }
 
     const auto dir = std::filesystem::temp_directory_path() / "hd_liveops_fixture_test";
     std::filesystem::create_directories(dir);

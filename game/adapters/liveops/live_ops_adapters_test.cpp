@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_pump.h"
+#include "engine/ui/rect_transform.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
+#include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/testing/memory_save_files.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -22,6 +25,9 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
 #include "sdk/liveops/core/progress/live_ops_event_progress.h"
+#include "sdk/liveops/ui/screens/live_ops_event_screen_base.h"
+#include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Adapters::LiveOps {
 namespace {
@@ -317,6 +323,55 @@ TEST(LiveOpsUiAdapter, TheLoadingScreenStepAndTheStatusBarFollowTheEvent) {
     EXPECT_EQ(bars, (std::vector<StatusBarStyle>{StatusBarStyle::Dark, StatusBarStyle::Dark}))
         << "no current event reads as a map event";
     ui.OpenAlertPopup(::LiveOps::LiveOpsAlertPopupType::SomethingWrong);  // no scene windows: nothing opens
+}
+
+// Two event kinds' screens, as the live-ops windows manager holds them.
+class MapKindScreen : public ::LiveOps::LiveOpsEventScreenBase {
+public:
+    [[nodiscard]] ::LiveOps::LiveOpsLevel* CurrentLevel() const override { return nullptr; }
+};
+class PostcardKindScreen : public ::LiveOps::LiveOpsEventScreenBase {
+public:
+    [[nodiscard]] ::LiveOps::LiveOpsLevel* CurrentLevel() const override { return nullptr; }
+};
+
+TEST(LiveOpsEventScreenTemplates, TheScreensBaseIsTheCurrentKindsScreenAndAChangeOfKindDropsTheOldCopy) {
+    Engine::FramePump pump;
+    std::optional<int> kind = static_cast<int>(::LiveOps::LiveOpsEventType::map);
+    auto templates = std::make_shared<LiveOpsEventScreenTemplates>([&kind] { return kind; });
+    std::vector<std::shared_ptr<Engine::GameObject>> keep;
+    const auto add = [&](::LiveOps::LiveOpsEventType type, auto screen) {
+        auto object = Quillfern::UI::Templates::TemplateRoot("Screen");
+        object->SetActive(false);
+        auto settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
+        settings->phone.ViewControllers.push_back(object->AddComponent<decltype(screen)>());
+        templates->Add(type, settings);
+        keep.push_back(object);
+    };
+    // The postcard's screen comes first: the base must still find the map's for a map event.
+    add(::LiveOps::LiveOpsEventType::postcard, PostcardKindScreen{});
+    add(::LiveOps::LiveOpsEventType::map, MapKindScreen{});
+    auto windowsObject = Engine::UI::RectTransform::Create("LiveOpsWindows");
+    auto windows = windowsObject->AddComponent<Quillfern::UI::WindowsManager>();
+    windows->Initialize({templates}, nullptr, nullptr);
+    using Base = ::LiveOps::LiveOpsEventScreenBase;
+
+    auto* map = windows->GetController<Base>();
+    EXPECT_NE(dynamic_cast<MapKindScreen*>(map), nullptr);
+    // The same event: the copy stays.
+    LiveOpsEventScreenTemplates::Follow(templates, *windows);
+    EXPECT_EQ(windows->GetController<Base>(), map);
+
+    kind = static_cast<int>(::LiveOps::LiveOpsEventType::postcard);
+    LiveOpsEventScreenTemplates::Follow(templates, *windows);
+    EXPECT_NE(dynamic_cast<PostcardKindScreen*>(windows->GetController<Base>()), nullptr);
+
+    // No event, or a kind without a screen: nothing to copy.
+    for (const std::optional<int> none : {std::optional<int>(), std::optional<int>(5)}) {
+        kind = none;
+        LiveOpsEventScreenTemplates::Follow(templates, *windows);
+        EXPECT_EQ(windows->GetController<Base>(), nullptr);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "game/rules/model/rules_services.h"
 #include "sdk/core/exceptions.h"
+#include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
+#include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
 
 namespace Harrowdeck::Adapters::LiveOps {
 
@@ -30,9 +32,9 @@ OpenPlacement OpenPlacementOf(LiveOpsScreenPlacement placement) {
 
 LiveOpsEventScreens LiveOpsEventScreens::Default() {
     LiveOpsEventScreens screens;
-    // One line per event screen the app carries, e.g.
-    //   screens.Register(::LiveOps::LiveOpsEventType::map, OpenerOf<::LiveOps::Map::MapEventScreen>());
-    // A kind without a line opens nothing and is reported.
+    // One line per event screen the app carries; a kind without a line opens nothing and is reported.
+    screens.Register(::LiveOps::LiveOpsEventType::map, OpenerOf<::LiveOps::LiveOpsMapScreenVc>());
+    screens.Register(::LiveOps::LiveOpsEventType::postcard, OpenerOf<::LiveOps::Postcard::PostcardScreenVc>());
     return screens;
 }
 
@@ -55,6 +57,44 @@ bool LiveOpsEventScreens::Open(int eventType, Quillfern::UI::WindowsManager& win
     settings.Placement = OpenPlacementOf(placement);
     settings.OpenPlacement = static_cast<std::int32_t>(placement);
     return screen->second(windows, settings);
+}
+
+void LiveOpsEventScreenTemplates::Add(::LiveOps::LiveOpsEventType kind,
+                                      std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> templates) {
+    _templates[static_cast<int>(kind)] = std::move(templates);
+}
+
+const Quillfern::UI::UiSceneSettingsBase* LiveOpsEventScreenTemplates::Current() const {
+    const auto kind = _currentKind ? _currentKind() : std::nullopt;
+    if (!kind) return nullptr;
+    const auto found = _templates.find(*kind);
+    return found == _templates.end() ? nullptr : found->second.get();
+}
+
+Quillfern::UI::AbstractWindowViewController* LiveOpsEventScreenTemplates::GetViewController(std::type_index type,
+                                                                                            bool isTablet) const {
+    const auto* templates = Current();
+    auto* found = templates ? templates->GetViewController(type, isTablet) : nullptr;
+    if (found) _servedKind = _currentKind();
+    return found;
+}
+
+Quillfern::UI::AbstractWindowView* LiveOpsEventScreenTemplates::GetView(
+    std::type_index type, bool isTablet, Quillfern::UI::QuillScreenOrientation orientation) const {
+    const auto* templates = Current();
+    auto* found = templates ? templates->GetView(type, isTablet, orientation) : nullptr;
+    if (found) _servedKind = _currentKind();
+    return found;
+}
+
+void LiveOpsEventScreenTemplates::Follow(const std::shared_ptr<LiveOpsEventScreenTemplates>& self,
+                                         Quillfern::UI::WindowsManager& windows) {
+    if (!self || !self->_servedKind) return;
+    const auto kind = self->_currentKind ? self->_currentKind() : std::nullopt;
+    if (kind == self->_servedKind) return;
+    self->_servedKind.reset();
+    windows.RemoveSceneSettings(self);
+    windows.AddUiSceneSettings(self);
 }
 
 }  // namespace Harrowdeck::Adapters::LiveOps

@@ -12,12 +12,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "sdk/liveops/core/analytics/live_ops_analytics_types.h"
 #include "sdk/liveops/core/config_data/live_ops_config.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/ui/screens/event_screen_settings.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Core {
@@ -58,6 +61,37 @@ public:
 
 private:
     std::map<int, Opener> _screens;
+};
+
+// The event screens' templates for the live-ops windows manager, of the current event's kind only: a
+// window opened by the screens' common base (as the event banner's tap opens it) is then the screen of
+// the event's kind, whatever other kinds the app carries. A screen copied for one kind stays cached in
+// the windows manager, so a change of kind asks the manager to drop it (Follow).
+class LiveOpsEventScreenTemplates final : public Quillfern::UI::UiSceneSettingsBase {
+public:
+    // `currentKind`: the current event's seasonal type, or none without an event.
+    explicit LiveOpsEventScreenTemplates(std::function<std::optional<int>()> currentKind)
+        : _currentKind(std::move(currentKind)) {}
+
+    void Add(::LiveOps::LiveOpsEventType kind, std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> templates);
+
+    [[nodiscard]] Quillfern::UI::AbstractWindowViewController* GetViewController(std::type_index type,
+                                                                                 bool isTablet) const override;
+    [[nodiscard]] Quillfern::UI::AbstractWindowView* GetView(
+        std::type_index type, bool isTablet, Quillfern::UI::QuillScreenOrientation orientation) const override;
+
+    // Called when the current event may have changed: when screens were copied for another kind than the
+    // current event's, `self` is taken out of `windows` (dropping those copies) and put back.
+    static void Follow(const std::shared_ptr<LiveOpsEventScreenTemplates>& self,
+                       Quillfern::UI::WindowsManager& windows);
+
+private:
+    [[nodiscard]] const Quillfern::UI::UiSceneSettingsBase* Current() const;
+
+    std::function<std::optional<int>()> _currentKind;
+    std::map<int, std::shared_ptr<Quillfern::UI::UiSceneSettingsBase>> _templates;
+    // The kind whose templates the windows manager has copied, until a change of kind drops the copies.
+    mutable std::optional<int> _servedKind;
 };
 
 }  // namespace Harrowdeck::Adapters::LiveOps

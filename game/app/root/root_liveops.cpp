@@ -40,6 +40,11 @@
 #include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
+#include "sdk/liveops/ui/map/live_ops_map_screen_template.h"
+#include "sdk/liveops/ui/map/map_default_look.h"
+#include "sdk/liveops/ui/popups/live_ops_popups.h"
+#include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
+#include "sdk/liveops/ui/postcard/postcard_screen_windows.h"
 #include "sdk/liveops/ui/screens/live_ops_screen_windows.h"
 #include "sdk/liveops/ui/sizing/live_ops_ui_helper.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -47,6 +52,7 @@
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -97,17 +103,34 @@ struct RootLiveOps {
     std::shared_ptr<LO::HarrowdeckLiveOpsUiAdapter> UiAdapter = std::make_shared<LO::HarrowdeckLiveOpsUiAdapter>();
     std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> Sender =
         std::make_shared<LO::HarrowdeckLiveOpsAppStateSender>();
+    // A screen copied for one event kind is dropped when the current event is of another.
+    void FollowEventKind() {
+        _eventChanged = Controller->EventChanged.Subscribe(
+            [this] { LO::LiveOpsEventScreenTemplates::Follow(EventScreenTemplates, *Windows); });
+    }
+
     std::shared_ptr<Engine::GameObject> WindowsObject;
+    // The windows' templates. Templates are made on the shared template shelf, a root of the scene that is
+    // loaded at the time, which goes with that scene; these serve the module's windows for the whole run.
+    std::shared_ptr<Engine::GameObject> TemplatesObject;
+    void KeepTemplates(const std::vector<std::shared_ptr<Engine::GameObject>>& templates) const {
+        for (const auto& object : templates)
+            if (object && !object->IsDestroyed())
+                object->GetTransform().SetParent(&TemplatesObject->GetTransform(), Engine::WorldPositionStays::No);
+    }
     std::shared_ptr<Quillfern::UI::WindowsManager> Windows;
     // The module's popups' templates, kept with the windows that open them.
     LiveOps::LiveOpsPopupsSceneSettings WindowTemplates;
+    LiveOps::LiveOpsPopupsSceneSettings PostcardScreen;
+    LiveOps::LiveOpsMapScreenSceneSettings MapScreen;
+    std::shared_ptr<LO::LiveOpsEventScreenTemplates> EventScreenTemplates;
     Adapters::LiveOps::LiveOpsEventScreens EventScreens = Adapters::LiveOps::LiveOpsEventScreens::Default();
     std::shared_ptr<LO::HarrowdeckLiveOpsProgressCollection> Progress;
     bool Inited = false;
 
 private:
     Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
-    Quillfern::Core::Subscription _gameChanged, _gameState;
+    Quillfern::Core::Subscription _gameChanged, _gameState, _eventChanged;
 };
 
 namespace {
@@ -157,6 +180,12 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     scaler->settings.referenceResolution = {375, 812};  // the menu scene's units
     live.WindowsObject->AddComponent<Engine::UI::GraphicRaycaster>();
     live.Windows = live.WindowsObject->AddComponent<Quillfern::UI::WindowsManager>();
+    // Inactive, of the template shelf's size, beside the windows and kept as long as the root.
+    live.TemplatesObject = Engine::UI::RectTransform::Create("LiveOpsTemplates", &GetGameObject().GetTransform());
+    live.TemplatesObject->SetActive(false);
+    static_cast<Engine::UI::RectTransform&>(live.TemplatesObject->GetTransform())
+        .SetSizeDelta(
+            static_cast<Engine::UI::RectTransform&>(Quillfern::UI::Templates::Shelf().GetTransform()).SizeDelta());
     // The event banners' views come from the events' own templates.
     LiveOps::RegisterLiveOpsBannerComponents(Engine::Assets::ComponentRegistry::Shared());
     LiveOps::RegisterLiveOpsScreenComponents(Engine::Assets::ComponentRegistry::Shared());
@@ -238,10 +267,34 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     live.WatchGames(*session.Manager);
     live.FollowMenuScene();
 
-    live.WindowTemplates = LiveOps::MakeLiveOpsWindowsSceneSettings((_settings.TemplatesDir / "liveops").string());
-    if (!live.WindowTemplates.Error.empty())
-        std::fprintf(stderr, "[root] live-ops windows: %s\n", live.WindowTemplates.Error.c_str());
-    live.Windows->Initialize({live.WindowTemplates.Settings}, nullptr, _localizationListener.get());
+    // The module's popups and the postcard screen from the packaged templates, the map screen and its look
+    // made in code; all of them kept with the windows that copy them.
+    const std::string templates = (_settings.TemplatesDir / "liveops").string();
+    live.WindowTemplates = LiveOps::MakeLiveOpsWindowsSceneSettings(templates);
+    LiveOps::Postcard::RegisterPostcardComponents(Engine::Assets::ComponentRegistry::Shared());
+    LiveOps::AddLiveOpsWindow(
+        templates, LiveOps::Postcard::PostcardScreenTemplate,
+        [](const Engine::GameObject& o) { return o.GetComponent<LiveOps::Postcard::PostcardScreenVc>() != nullptr; },
+        live.PostcardScreen);
+    for (const auto* error : {&live.WindowTemplates.Error, &live.PostcardScreen.Error})
+        if (!error->empty()) std::fprintf(stderr, "[root] live-ops windows: %s\n", error->c_str());
+    const auto mapLook = LiveOps::Map::MakeDefaultMapLook();
+    live.MapScreen = LiveOps::MakeLiveOpsMapScreenSceneSettings(mapLook);
+    for (const auto* objects :
+         {&live.WindowTemplates.Objects, &live.PostcardScreen.Objects, &live.MapScreen.Objects, &mapLook->Objects})
+        live.KeepTemplates(*objects);
+    // The event screens of the current event's kind only.
+    live.EventScreenTemplates =
+        std::make_shared<LO::LiveOpsEventScreenTemplates>([controller = std::weak_ptr(live.Controller)] {
+            const auto live = controller.lock();
+            const auto& event = live ? live->CurrentEvent() : nullptr;
+            return event ? std::optional<int>(event->EventType()) : std::nullopt;
+        });
+    live.EventScreenTemplates->Add(LiveOps::LiveOpsEventType::map, live.MapScreen.Settings);
+    live.EventScreenTemplates->Add(LiveOps::LiveOpsEventType::postcard, live.PostcardScreen.Settings);
+    live.Windows->Initialize({live.WindowTemplates.Settings, live.EventScreenTemplates}, nullptr,
+                             _localizationListener.get());
+    live.FollowEventKind();
     // The current event's screen, by its kind; a kind the app has no screen for is reported.
     live.Controller->EventScreenOpener = [root = std::weak_ptr<RootLiveOps>(_liveOps),
                                           analytics =

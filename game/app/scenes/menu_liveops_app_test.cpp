@@ -2,7 +2,8 @@
 // live-ops service: the event's own banner stands in the carousel on a phone
 // and a sideways tablet, beside the daily challenge's wider card, and a swipe
 // brings whichever card is out of view onto the screen; the event screen is
-// chosen by the event's kind, and a kind the app has no screen for opens
+// chosen by the event's kind (the map event opens the map), and a kind the app
+// has no screen for opens
 // nothing and is reported.
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "sdk/liveops/core/event/live_ops_event.h"
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
 #include "sdk/liveops/ui/banner/live_ops_banner_views.h"
+#include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
 #include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 
@@ -321,9 +323,9 @@ TEST_F(MenuLiveOpsApp, TheEventScreenIsChosenByTheEventsKindAndAKindWithoutOneIs
         ProjectContext::GetInstance<Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter>()->LiveOpsWindowsManager();
     ASSERT_NE(windows, nullptr);
 
-    // The app's own opener: the map event has no screen in the app yet, so nothing opens.
-    EXPECT_FALSE(controller->OpenLiveOpsScreenFromGame());
-    EXPECT_EQ(windows->GetTop(), nullptr);
+    // The app's own opener: the map event opens the map screen.
+    EXPECT_TRUE(controller->OpenLiveOpsScreenFromGame());
+    EXPECT_NE(dynamic_cast<::LiveOps::LiveOpsMapScreenVc*>(windows->GetTop()), nullptr);
 
     struct Opened {
         int kind;
@@ -337,6 +339,7 @@ TEST_F(MenuLiveOpsApp, TheEventScreenIsChosenByTheEventsKindAndAKindWithoutOneIs
         };
     };
     auto screens = LiveOpsEventScreens::Default();
+    screens.Register(LiveOpsEventType::map, recordAs(0));
     screens.Register(LiveOpsEventType::postcard, recordAs(1));
     RecordedReports reports;
     struct Case {
@@ -348,7 +351,8 @@ TEST_F(MenuLiveOpsApp, TheEventScreenIsChosenByTheEventsKindAndAKindWithoutOneIs
     for (const Case c : {Case{1, LiveOpsScreenPlacement::GameScreen, true, OpenPlacement::g_event_gamescreen},
                          Case{1, LiveOpsScreenPlacement::Deeplink, true, OpenPlacement::g_event_deeplink},
                          Case{1, LiveOpsScreenPlacement::RewardPopup, true, OpenPlacement::none},
-                         Case{0, LiveOpsScreenPlacement::Banner, false, OpenPlacement::none},
+                         Case{0, LiveOpsScreenPlacement::Banner, true, OpenPlacement::g_event_banner_active},
+                         Case{2, LiveOpsScreenPlacement::Banner, false, OpenPlacement::none},
                          Case{5, LiveOpsScreenPlacement::WinScreen, false, OpenPlacement::none}}) {
         SCOPED_TRACE(testing::Message() << c.kind << " at " << static_cast<int>(c.placement));
         opened.clear();
