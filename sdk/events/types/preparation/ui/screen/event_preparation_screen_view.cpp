@@ -1,0 +1,225 @@
+#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_view.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/core/extensions/component_ext.h"
+#include "sdk/core/q_time.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/events/core/timers/date_time_ext.h"
+#include "sdk/events/types/preparation/assets/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/event/preparation_event.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
+#include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/ui/common/common_events_localized_rich_text.h"
+#include "sdk/events/ui/common/common_events_themed_lists.h"
+#include "sdk/events/ui/common/common_ui_timer.h"
+#include "sdk/ui/layout/safe_area_base.h"
+#include "sdk/ui/standard/find_part.h"
+
+namespace Quillfern::Event::Preparation {
+
+namespace {
+
+constexpr std::uint32_t TypeId = Constants::Common::TypeId;
+
+void SetActive(Engine::UI::RectTransform* rect, bool active) {
+    if (rect != nullptr) rect->GetGameObject().SetActive(active);
+}
+
+}  // namespace
+
+void EventPreparationScreenView::Init() {
+    AbstractWindowView::Init();
+    _windowCanvas = GetComponent<Engine::UI::Canvas>().get();
+    _field = UI::FindPart<Engine::UI::Image>(*this, "Field");
+    _fieldLeft = UI::FindPart<Engine::UI::Image>(*this, "FieldLeft");
+    _fieldRight = UI::FindPart<Engine::UI::Image>(*this, "FieldRight");
+    _itemsContainer = UI::FindRect(*this, "Items");
+    _title = UI::FindRect(*this, "Title");
+    _titleCompleted = UI::FindRect(*this, "TitleCompleted");
+    _levelsPanel = UI::FindRect(*this, "LevelsPanel");
+    _tutorialHand = UI::FindRect(*this, "TutorialHand");
+    _timer = UI::FindPart<Events::Core::CommonUiTimer>(*this, "Timer");
+    _backButton = UI::FindPart<Engine::UI::Button>(*this, "BackButton");
+    _helpButton = UI::FindPart<ButtonWithThemedSelectionStates>(*this, "HelpButton");
+    _actionButton = UI::FindPart<ButtonWithThemedSelectionStates>(*this, "ActionButton");
+    _actionButtonText = _actionButton != nullptr ? UI::FindPart<Engine::UI::Text>(*_actionButton, "Text") : nullptr;
+    // The countdown's parts: its box and its text.
+    if (_timer != nullptr) {
+        _timer->_root =
+            Engine::Handle<Engine::UI::RectTransform>(static_cast<Engine::UI::RectTransform&>(_timer->GetTransform()));
+        if (auto* label = UI::FindRect(*_timer, "TimerText")) {
+            _timer->_text.Text = label->GetGameObject().GetComponent<Engine::UI::Text>();
+            _timer->_textRt = label;
+        }
+    }
+    const auto lists = GetGameObject().GetComponentsInChildren<Events::Core::CommonEventsThemedColorList>(
+        Engine::IncludeInactive::Yes);
+    _commonEventsThemedColorList = lists.empty() ? nullptr : lists.front().get();
+    _commonEventsLocalizedRichTextList.clear();
+    for (const auto& text : GetGameObject().GetComponentsInChildren<Events::Core::CommonEventsLocalizedRichText>(
+             Engine::IncludeInactive::Yes)) {
+        _commonEventsLocalizedRichTextList.push_back(text.get());
+    }
+}
+
+void EventPreparationScreenView::Configure(Events::Core::SubControllerThemes* themes,
+                                           const EventPreparationScreenSettings& settings,
+                                           const std::vector<std::string>& itemsIds,
+                                           const std::string& actionButtonText, bool isCompleted) {
+    _settings = &settings;
+    _itemsIds = itemsIds;
+    const std::uint32_t eventId = settings.Event != nullptr ? settings.Event->EventId() : 0;
+    SetActive(_title, !isCompleted);
+    SetActive(_titleCompleted, isCompleted);
+    if (_actionButton != nullptr) _actionButton->GetGameObject().SetActive(true);
+    SetActive(_levelsPanel, true);
+    HideTutorialHand();
+
+    for (auto* button : {_helpButton, _actionButton}) {
+        if (button == nullptr) continue;
+        button->ChangeStateWithAnimation = false;
+        button->Initialize(TypeId, eventId, themes);
+    }
+    if (_helpButton != nullptr) _helpButton->GetGameObject().SetActive(true);
+    if (_actionButtonText != nullptr) _actionButtonText->SetText(actionButtonText);
+
+    if (_timer != nullptr) _timer->GetGameObject().SetActive(true);
+    if (settings.IsOverrideSortingOrder) ConfigureCanvasSortingOrder(settings.SortingOrder);
+    if (auto* area = SafeArea()) area->Apply();
+
+    ConfigureField();
+    ConfigureTimer();
+
+    if (_commonEventsThemedColorList != nullptr) {
+        _commonEventsThemedColorList->Initialize(TypeId, eventId);
+        _commonEventsThemedColorList->SetEnabled(true);
+    }
+    for (auto* text : _commonEventsLocalizedRichTextList) text->Initialize(TypeId, eventId);
+}
+
+void EventPreparationScreenView::ConfigureCanvasSortingOrder(int order) {
+    if (_windowCanvas == nullptr) return;
+    _windowCanvas->overrideSorting = order >= 0;
+    if (order >= 0) _windowCanvas->sortingOrder = order;
+}
+
+void EventPreparationScreenView::ConfigureField() {
+    if (_settings == nullptr) return;
+    const auto& field = _settings->FieldSettings;
+    if (_field != nullptr) {
+        _field->SetSprite(field ? field->Background() : nullptr);
+        _field->preserveAspect = true;
+    }
+    const auto& tablet = _settings->FieldTabletSettings;
+    for (auto [image, picture] : {std::pair{_fieldLeft, tablet ? tablet->LeftSide() : nullptr},
+                                  std::pair{_fieldRight, tablet ? tablet->RightSide() : nullptr}}) {
+        if (image == nullptr) continue;
+        image->SetSprite(picture);
+        image->GetGameObject().SetActive(picture != nullptr);
+    }
+    LayoutField();
+}
+
+void EventPreparationScreenView::LayoutField() {
+    // The background covers the field's height; the sides fill what is left either side of it.
+    if (_field == nullptr || !_field->Sprite()) return;
+    auto& rect = static_cast<Engine::UI::RectTransform&>(_field->GetTransform());
+    auto* parent = dynamic_cast<Engine::UI::RectTransform*>(rect.Parent());
+    if (parent == nullptr) return;
+    const auto size = parent->GetRect();
+    const auto picture = _field->Sprite()->GetRect();
+    if (picture.width <= 0 || picture.height <= 0 || size.height <= 0) return;
+    const float width = std::max(size.width, size.height * picture.width / picture.height);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect.SetSizeDelta({width, 0});
+    rect.SetAnchoredPosition({0, 0});
+    const float side = std::max(0.0f, (size.width - size.height * picture.width / picture.height) / 2);
+    for (auto* image : {_fieldLeft, _fieldRight}) {
+        if (image == nullptr) continue;
+        auto& r = static_cast<Engine::UI::RectTransform&>(image->GetTransform());
+        r.SetSizeDelta({side, r.SizeDelta().y});
+    }
+}
+
+void EventPreparationScreenView::ConfigureTimer() {
+    if (_timer == nullptr || _settings == nullptr || _settings->Event == nullptr) return;
+    auto& event = *_settings->Event;
+    const auto finish = Events::Core::DateTimeExt::FromUnixTimestamp(event.EventData().FinishTime());
+    const auto state = event.EventData().State();
+    if (Core::QTime::Now() >= finish ||
+        (state != PreparationEventState::Active && state != PreparationEventState::Completed)) {
+        _timer->StopTimer(true);
+        return;
+    }
+    _timer->Initialize(TypeId, event.EventId(), TimerKeyDays, TimerKeyHours, TimerKeyMinutes, TimerKeySeconds, nullptr);
+    _timer->StartTimer(finish, false);
+}
+
+void EventPreparationScreenView::Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
+                                           std::function<void()> onPlay) {
+    OnUnsubscribe();
+    const auto add = [](Engine::UI::Button* button, std::function<void()> callback) {
+        if (button == nullptr) return;
+        button->onClick.Add([callback = std::move(callback)] {
+            if (callback) callback();
+        });
+    };
+    add(_backButton, std::move(onBack));
+    add(_helpButton, std::move(onInfo));
+    add(_actionButton, std::move(onPlay));
+}
+
+void EventPreparationScreenView::OnUnsubscribe() {
+    for (Engine::UI::Button* button : {_backButton, static_cast<Engine::UI::Button*>(_helpButton),
+                                       static_cast<Engine::UI::Button*>(_actionButton)}) {
+        if (button != nullptr) button->onClick.Clear();
+    }
+}
+
+void EventPreparationScreenView::ShowPlayButtonTutorial() {
+    if (_tutorialHand == nullptr) return;
+    const auto request = ++_handRequest;
+    (void)Extensions::ComponentExt::InvokeAction(
+        *this,
+        [this, request] {
+            if (request == _handRequest) SetActive(_tutorialHand, true);
+        },
+        TutorialHandDelay);
+}
+
+void EventPreparationScreenView::HideTutorialHand() {
+    ++_handRequest;
+    SetActive(_tutorialHand, false);
+}
+
+bool EventPreparationScreenView::IsTutorialHandShown() const {
+    return _tutorialHand != nullptr && _tutorialHand->GetGameObject().ActiveSelf();
+}
+
+Engine::Rect EventPreparationScreenView::ActionButtonRect() const {
+    if (_actionButton == nullptr) return {};
+    const auto c = static_cast<Engine::UI::RectTransform&>(_actionButton->GetTransform()).GetWorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+void EventPreparationScreenView::HideLogic(UI::Callback onComplete) {
+    HideTutorialHand();
+    AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void EventPreparationScreenView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    if (!Core::ScreenUtils::IsTablet() || !GetGameObject().ActiveInHierarchy()) return;
+    (void)Extensions::ComponentExt::DelayFrames(
+        *this, [this] { LayoutField(); }, 1);
+}
+
+}  // namespace Quillfern::Event::Preparation
