@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
 #include "sdk/events/types/preparation/ui/screen/testing/preparation_screen_fixture.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
@@ -52,18 +54,25 @@ TEST_F(EventScreenTest, OpensWithTheFieldTitleCountdownAndPlayButton) {
     EXPECT_FALSE(Shown("TitleCompleted"));
     EXPECT_EQ(ActionText(), language->GetValueByKey("um_holiday_play"));
     EXPECT_TRUE(View()->Timer()->IsRunning());
-    ASSERT_TRUE(View()->Field()->Sprite());
-    EXPECT_EQ(View()->Field()->Sprite()->GetRect().width, 240);
+    auto* center = UI::FindPart<Engine::UI::Image>(*View(), "Center");
+    ASSERT_TRUE(center && center->Sprite());
+    EXPECT_EQ(center->Sprite()->GetRect().width, 240);
     EXPECT_EQ(View()->ItemsIds(), std::vector<std::string>{"tree"});
+    auto* tree = View()->ItemsContainer()->GetItem("tree");
+    ASSERT_NE(tree, nullptr) << "the start item is on the field";
+    EXPECT_TRUE(tree->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Screen()->Strategy()->Animation()->Kind(), EventPreparationScreenAnimationKind::NoNewItems);
 
-    // The field's background shows: snow in the lower part, sky above.
+    // The field's background shows, snow in its lower part, with the tree standing on it (its picture's middle
+    // row, 70 of the background's 320 pixels up).
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);
-    const auto c = static_cast<Engine::UI::RectTransform&>(View()->Field()->GetTransform()).GetWorldCorners();
+    const auto c = center->Rect().GetWorldCorners();
     const float fieldHeight = c[1].y - c[0].y;
-    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {width / 2.0f, c[0].y + fieldHeight * 0.25f},
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {width * 0.2f, c[0].y + fieldHeight * 0.25f},
                              Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {width / 2.0f, c[0].y + fieldHeight * 70 / 320},
+                             Engine::Color{30 / 255.0f, 105 / 255.0f, 56 / 255.0f, 1}, "the tree", 10);
     EXPECT_TRUE(Shot("preparation_event_screen_phone-portrait"));
 
     // The event screen was reported and marked as shown.

@@ -17,6 +17,9 @@
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_field.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
 #include "sdk/events/ui/common/common_events_localized_rich_text.h"
 #include "sdk/events/ui/common/common_events_themed_lists.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
@@ -38,10 +41,14 @@ void SetActive(Engine::UI::RectTransform* rect, bool active) {
 void EventPreparationScreenView::Init() {
     AbstractWindowView::Init();
     _windowCanvas = GetComponent<Engine::UI::Canvas>().get();
-    _field = UI::FindPart<Engine::UI::Image>(*this, "Field");
-    _fieldLeft = UI::FindPart<Engine::UI::Image>(*this, "FieldLeft");
-    _fieldRight = UI::FindPart<Engine::UI::Image>(*this, "FieldRight");
-    _itemsContainer = UI::FindRect(*this, "Items");
+    _field = UI::FindPart<EventPreparationField>(*this, "Field");
+    _itemsContainer = UI::FindPart<EventPreparationItemsContainer>(*this, "Items");
+    // A copied window keeps the template's pointers: the container works on this copy's field and item.
+    if (_itemsContainer != nullptr) {
+        _itemsContainer->_field = _field;
+        if (auto* item = UI::FindPart<EventPreparationItem>(*this, "ItemTemplate"))
+            _itemsContainer->_itemTemplate = item;
+    }
     _title = UI::FindRect(*this, "Title");
     _titleCompleted = UI::FindRect(*this, "TitleCompleted");
     _levelsPanel = UI::FindRect(*this, "LevelsPanel");
@@ -112,40 +119,17 @@ void EventPreparationScreenView::ConfigureCanvasSortingOrder(int order) {
 }
 
 void EventPreparationScreenView::ConfigureField() {
-    if (_settings == nullptr) return;
-    const auto& field = _settings->FieldSettings;
-    if (_field != nullptr) {
-        _field->SetSprite(field ? field->Background() : nullptr);
-        _field->preserveAspect = true;
-    }
+    if (_settings == nullptr || !_settings->FieldSettings) return;
+    const auto& field = *_settings->FieldSettings;
     const auto& tablet = _settings->FieldTabletSettings;
-    for (auto [image, picture] : {std::pair{_fieldLeft, tablet ? tablet->LeftSide() : nullptr},
-                                  std::pair{_fieldRight, tablet ? tablet->RightSide() : nullptr}}) {
-        if (image == nullptr) continue;
-        image->SetSprite(picture);
-        image->GetGameObject().SetActive(picture != nullptr);
+    if (_field != nullptr) {
+        _field->Init(field.Background(), tablet ? tablet->LeftSide() : nullptr, tablet ? tablet->RightSide() : nullptr,
+                     field.LandscapeSize());
     }
-    LayoutField();
-}
-
-void EventPreparationScreenView::LayoutField() {
-    // The background covers the field's height; the sides fill what is left either side of it.
-    if (_field == nullptr || !_field->Sprite()) return;
-    auto& rect = static_cast<Engine::UI::RectTransform&>(_field->GetTransform());
-    auto* parent = dynamic_cast<Engine::UI::RectTransform*>(rect.Parent());
-    if (parent == nullptr) return;
-    const auto size = parent->GetRect();
-    const auto picture = _field->Sprite()->GetRect();
-    if (picture.width <= 0 || picture.height <= 0 || size.height <= 0) return;
-    const float width = std::max(size.width, size.height * picture.width / picture.height);
-    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
-    rect.SetSizeDelta({width, 0});
-    rect.SetAnchoredPosition({0, 0});
-    const float side = std::max(0.0f, (size.width - size.height * picture.width / picture.height) / 2);
-    for (auto* image : {_fieldLeft, _fieldRight}) {
-        if (image == nullptr) continue;
-        auto& r = static_cast<Engine::UI::RectTransform&>(image->GetTransform());
-        r.SetSizeDelta({side, r.SizeDelta().y});
+    if (_itemsContainer != nullptr && field.ItemsSettings()) {
+        const auto& items = field.ItemsSettings()->Items();
+        _itemsContainer->Configure(items ? *items : EventPreparationItemsContainer::ItemsList{}, field.Lighting(),
+                                   _settings->ItemsSpritesSettings, _itemsIds, nullptr);
     }
 }
 
@@ -219,7 +203,12 @@ void EventPreparationScreenView::OnOrientationChanged(UI::QuillScreenOrientation
     AbstractWindowView::OnOrientationChanged(orientation);
     if (!Core::ScreenUtils::IsTablet() || !GetGameObject().ActiveInHierarchy()) return;
     (void)Extensions::ComponentExt::DelayFrames(
-        *this, [this] { LayoutField(); }, 1);
+        *this,
+        [this] {
+            if (_field != nullptr) _field->ConfigureFieldLayout();
+            if (_itemsContainer != nullptr) _itemsContainer->OnOrientationChanged();
+        },
+        1);
 }
 
 }  // namespace Quillfern::Event::Preparation

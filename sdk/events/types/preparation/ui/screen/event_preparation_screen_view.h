@@ -1,12 +1,13 @@
 #pragma once
 // The event screen's view: the field (the scene's background picture, with
-// the tablet side pictures when the settings carry them), the items
-// container, the two titles (playing and completed), the countdown, the
+// the tablet side pictures when the settings carry them) and its decoration
+// items, the two titles (playing and completed), the countdown, the
 // back, help and action buttons and the play-button hint. The controller's
 // strategy drives it.
 //
-// Parts of the window template: "Field" (an Image; "FieldLeft" and
-// "FieldRight" beside it), "Items", "Title", "TitleCompleted", "Timer" (a
+// Parts of the window template: "Field" (an EventPreparationField with its
+// "Center", "LeftSide" and "RightSide" pictures), "Items" (an
+// EventPreparationItemsContainer), "Title", "TitleCompleted", "Timer" (a
 // CommonUiTimer, its text in "TimerText"), "BackButton" (a Button), "HelpButton" and "ActionButton"
 // (ButtonWithThemedSelectionStates, the text in "ActionButton/Text"),
 // "LevelsPanel", "TutorialHand"; the window's Canvas, a
@@ -38,6 +39,8 @@ class SubControllerThemes;
 namespace Quillfern::Event::Preparation {
 
 class ButtonWithThemedSelectionStates;
+class EventPreparationField;
+class EventPreparationItemsContainer;
 
 class EventPreparationScreenView : public UI::AbstractWindowView {
 public:
@@ -74,8 +77,8 @@ public:
     [[nodiscard]] Events::Core::CommonUiTimer* Timer() const { return _timer; }
     [[nodiscard]] ButtonWithThemedSelectionStates* HelpButton() const { return _helpButton; }
     [[nodiscard]] ButtonWithThemedSelectionStates* ActionButton() const { return _actionButton; }
-    [[nodiscard]] Engine::UI::Image* Field() const { return _field; }
-    [[nodiscard]] Engine::UI::RectTransform* ItemsContainer() const { return _itemsContainer; }
+    [[nodiscard]] EventPreparationField* Field() const { return _field; }
+    [[nodiscard]] EventPreparationItemsContainer* ItemsContainer() const { return _itemsContainer; }
     [[nodiscard]] Engine::UI::Canvas* WindowCanvas() const { return _windowCanvas; }
     [[nodiscard]] bool IsTutorialHandShown() const;
     // The ids of the items on the field, as last configured.
@@ -89,15 +92,12 @@ protected:
 
 private:
     void ConfigureField();
-    void LayoutField();
 
     const EventPreparationScreenSettings* _settings = nullptr;
     std::vector<std::string> _itemsIds;
     Engine::UI::Canvas* _windowCanvas = nullptr;
-    Engine::UI::Image* _field = nullptr;
-    Engine::UI::Image* _fieldLeft = nullptr;
-    Engine::UI::Image* _fieldRight = nullptr;
-    Engine::UI::RectTransform* _itemsContainer = nullptr;
+    EventPreparationField* _field = nullptr;
+    EventPreparationItemsContainer* _itemsContainer = nullptr;
     Engine::UI::RectTransform* _title = nullptr;
     Engine::UI::RectTransform* _titleCompleted = nullptr;
     Engine::UI::RectTransform* _levelsPanel = nullptr;

@@ -11,24 +11,12 @@
 #include <vector>
 
 #include "sdk/events/types/preparation/balance/event_balance.h"
+#include "sdk/events/types/preparation/ui/reward_panel/event_preparation_level_data.h"
 
 namespace Quillfern::Event::Preparation {
 
 class PreparationEvent;
 class EventPreparationItemsSettings;
-
-// How a reward-panel entry looks.
-enum class EventPreparationLevelState { Locked, Current, Completed, CompletedLast };
-
-// One entry of the reward panel.
-struct EventPreparationLevelData {
-    int RewardIndex = 0;
-    EventPreparationLevelState State = EventPreparationLevelState::Locked;
-    int LevelsProgress = 0;  // levels of the range already won
-    int LevelsCount = 0;     // levels in the range
-    std::string Text;        // "won/count" on the current entry, else empty
-    float Progress = 0;      // 0..1, the entry's ring
-};
 
 // One reward earned since the screen last showed awards.
 struct EventPreparationAwardedLevelInfo {

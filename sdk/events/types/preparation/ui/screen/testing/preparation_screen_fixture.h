@@ -135,8 +135,8 @@ inline std::string TutorialTemplateJson() {
 
 // The field: the background and the one item the levels package's balance names ("tree").
 inline std::string FieldJson(const std::string& itemId = "tree") {
-    return R"({"_background":"field_background","_landscapeSize":[1200,900],"_items":{"_items":[{"_id":")" + itemId +
-           R"(","_sprite":"item_tree","_position":[560,300],"_sortingIndex":1}]}})";
+    return R"({"_background":"field_background","_landscapeSize":[240,320],"_items":{"_items":[{"_id":")" + itemId +
+           R"(","_sprite":"item_tree","_position":[100,40],"_sortingIndex":1}]}})";
 }
 
 // The Resources package's assets; `skip` leaves one out.
