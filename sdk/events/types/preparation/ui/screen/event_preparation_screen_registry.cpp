@@ -7,6 +7,7 @@
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/ui/banner/event_preparation_banner_registry.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_effects_registry.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field_registry.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
 #include "sdk/ui/templates/window_components.h"
@@ -40,6 +41,7 @@ void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& regi
     if (registry.Find("SafeAreaContent") == nullptr) UI::RegisterWindowComponents(registry);
     RegisterPreparationBannerComponents(registry);
     RegisterPreparationFieldComponents(registry);
+    RegisterPreparationEffectsComponents(registry);
     if (registry.Find("EventPreparationScreenView") == nullptr) {
         UI::RegisterWindowView<EventPreparationScreenView>(registry, "EventPreparationScreenView");
     }

@@ -151,9 +151,11 @@ TEST_F(EventScreenTest, FirstVisitOpensTheTutorialBeforeTheButtonsWork) {
     }
     ASSERT_EQ(TopId(), "ge_screen");
     EXPECT_EQ(game->startScreens, 0);
-    EXPECT_FALSE(View()->IsTutorialHandShown());
-    Frames(2 * 60);
-    EXPECT_TRUE(View()->IsTutorialHandShown()) << "two seconds later";
+    // The hand points at the play button (it fades in two seconds after the tutorial closed).
+    EXPECT_TRUE(View()->IsTutorialHandShown());
+    auto* hand = UI::FindRect(*View()->ActionButton(), "TutorialHand");
+    ASSERT_TRUE(hand) << "the hand moves onto the play button";
+    Frames(static_cast<int>(2.45 * 60));
     EXPECT_TRUE(Shot("preparation_event_screen_hand_phone-portrait"));
     Tap(Part("BackButton"));
     Settle();

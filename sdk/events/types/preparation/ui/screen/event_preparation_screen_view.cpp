@@ -17,6 +17,7 @@
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_tutorial_hand.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
@@ -52,7 +53,7 @@ void EventPreparationScreenView::Init() {
     _title = UI::FindRect(*this, "Title");
     _titleCompleted = UI::FindRect(*this, "TitleCompleted");
     _levelsPanel = UI::FindRect(*this, "LevelsPanel");
-    _tutorialHand = UI::FindRect(*this, "TutorialHand");
+    _tutorialHand = UI::FindPart<EventPreparationTutorialHand>(*this, "TutorialHand");
     _timer = UI::FindPart<Events::Core::CommonUiTimer>(*this, "Timer");
     _backButton = UI::FindPart<Engine::UI::Button>(*this, "BackButton");
     _helpButton = UI::FindPart<ButtonWithThemedSelectionStates>(*this, "HelpButton");
@@ -100,6 +101,10 @@ void EventPreparationScreenView::Configure(Events::Core::SubControllerThemes* th
 
     if (_timer != nullptr) _timer->GetGameObject().SetActive(true);
     if (settings.IsOverrideSortingOrder) ConfigureCanvasSortingOrder(settings.SortingOrder);
+    // The hand draws just above the window.
+    if (_tutorialHand != nullptr && _windowCanvas != nullptr) {
+        _tutorialHand->ConfigureSortingOrder(_windowCanvas->EffectiveSortingOrder());
+    }
     if (auto* area = SafeArea()) area->Apply();
 
     ConfigureField();
@@ -169,23 +174,17 @@ void EventPreparationScreenView::OnUnsubscribe() {
 }
 
 void EventPreparationScreenView::ShowPlayButtonTutorial() {
-    if (_tutorialHand == nullptr) return;
-    const auto request = ++_handRequest;
-    (void)Extensions::ComponentExt::InvokeAction(
-        *this,
-        [this, request] {
-            if (request == _handRequest) SetActive(_tutorialHand, true);
-        },
-        TutorialHandDelay);
+    if (_tutorialHand != nullptr && _actionButton != nullptr) {
+        _tutorialHand->StartAnimation(_actionButton->GetTransform(), TutorialHandDelay);
+    }
 }
 
 void EventPreparationScreenView::HideTutorialHand() {
-    ++_handRequest;
-    SetActive(_tutorialHand, false);
+    if (_tutorialHand != nullptr) _tutorialHand->StopAnimation();
 }
 
 bool EventPreparationScreenView::IsTutorialHandShown() const {
-    return _tutorialHand != nullptr && _tutorialHand->GetGameObject().ActiveSelf();
+    return _tutorialHand != nullptr && _tutorialHand->IsAnimating();
 }
 
 Engine::Rect EventPreparationScreenView::ActionButtonRect() const {

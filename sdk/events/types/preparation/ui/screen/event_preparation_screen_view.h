@@ -10,7 +10,7 @@
 // EventPreparationItemsContainer), "Title", "TitleCompleted", "Timer" (a
 // CommonUiTimer, its text in "TimerText"), "BackButton" (a Button), "HelpButton" and "ActionButton"
 // (ButtonWithThemedSelectionStates, the text in "ActionButton/Text"),
-// "LevelsPanel", "TutorialHand"; the window's Canvas, a
+// "LevelsPanel", "TutorialHand" (an EventPreparationTutorialHand); the window's Canvas, a
 // CommonEventsThemedColorList and the CommonEventsLocalizedRichText texts
 // anywhere below the root. Missing parts are skipped.
 
@@ -41,6 +41,7 @@ namespace Quillfern::Event::Preparation {
 class ButtonWithThemedSelectionStates;
 class EventPreparationField;
 class EventPreparationItemsContainer;
+class EventPreparationTutorialHand;
 
 class EventPreparationScreenView : public UI::AbstractWindowView {
 public:
@@ -101,7 +102,7 @@ private:
     Engine::UI::RectTransform* _title = nullptr;
     Engine::UI::RectTransform* _titleCompleted = nullptr;
     Engine::UI::RectTransform* _levelsPanel = nullptr;
-    Engine::UI::RectTransform* _tutorialHand = nullptr;
+    EventPreparationTutorialHand* _tutorialHand = nullptr;
     Events::Core::CommonUiTimer* _timer = nullptr;
     Engine::UI::Button* _backButton = nullptr;
     ButtonWithThemedSelectionStates* _helpButton = nullptr;
@@ -109,7 +110,6 @@ private:
     Engine::UI::Text* _actionButtonText = nullptr;
     Events::Core::CommonEventsThemedColorList* _commonEventsThemedColorList = nullptr;
     std::vector<Events::Core::CommonEventsLocalizedRichText*> _commonEventsLocalizedRichTextList;
-    std::uint64_t _handRequest = 0;
 };
 
 }  // namespace Quillfern::Event::Preparation
