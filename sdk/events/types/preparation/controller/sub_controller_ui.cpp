@@ -5,6 +5,8 @@
 
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/types/preparation/controller/event_preparation_controller.h"
+#include "sdk/events/types/preparation/controller/preparation_event_feature_win_screen_widgets.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
@@ -25,6 +27,15 @@ void SubControllerUi::Initialize(Events::Core::ISubControllerUi* frameworkUi, Su
     _localization = localization;
     _themes = themes;
     _popupSortingOverride = popupSortingOverride;
+    // The win-screen cards take their templates and promo look from the event's Resources package.
+    if (auto* owner = EventPreparationController::Instance();
+        owner != nullptr && &owner->Ui == this && owner->WinScreenWidgets) {
+        auto& provider = owner->WinScreenWidgets->Provider();
+        provider.WidgetTemplates = [this](const PreparationEvent& event) { return GetWidgetTemplates(event); };
+        provider.PromoWidgetScriptable = [this](const PreparationEvent& event) {
+            return GetPromoWidgetScriptable(event);
+        };
+    }
 }
 
 PreparationEvent* SubControllerUi::Find(std::uint32_t eventId) const {
@@ -52,7 +63,7 @@ bool SubControllerUi::IsFinishOrTutorialPopupOnTop() const {
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
-    if (_processor == nullptr || IsFinishOrTutorialPopupOnTop()) return false;
+    if (_processor == nullptr || IsFinishOrTutorialPopupOnTop() || IsEventScreenOnTop()) return false;
     // Copies: hiding an event takes it out of the processor's list.
     for (const auto& event : std::vector(_processor->Events())) {
         if (!event->IsRemoved() && event->IsAutoFinishedByTime()) event->HideEvent(false);
@@ -95,7 +106,8 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin,
                                  const std::string& placement, std::function<void()> onButtonPressed,
                                  std::function<void()> onPopupClosed) {
     auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
-    if (core == nullptr || IsFinishOrTutorialPopupOnTop()) return false;
+    // The finish-win popup may open over the event screen (the screen opens it itself), the lose form not.
+    if (core == nullptr || IsFinishOrTutorialPopupOnTop() || (!isWin && IsEventScreenOnTop())) return false;
     Events::Core::CommonFinishPopupSettings settings;
     if (isWin) {
         if (const auto award = FindFirstAwardId(event.Config())) FirstAwardId = *award;

@@ -15,26 +15,41 @@
 //   action-sheet colours from the theme of its Resources package; a colour
 //   missing makes the answer none and is reported as a handled exception.
 //
+// - The event screen (OpenEventScreen): the screen's assets from the event's
+//   Resources package (field settings and their pictures, tablet sides on
+//   tablets, item sprite sets when the items carry no pictures, the screen's
+//   view template, texts); a missing one drops the Resources package, a
+//   balance that does not fit the field drops the Levels package. The window
+//   side is the screen module's (SetScreenWindows); without it the screen
+//   does not open.
+// - The win-screen cards' templates and promo look from the Resources
+//   package (the widgets provider's hooks, set by Initialize).
+//
 // Every answer is none or false for an event id that is not live. Main
 // thread only.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sdk/events/core/analytics/analytics_types.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/event/i_event_type_providers.h"
 #include "sdk/events/core/master_config/master_config.h"
 #include "sdk/events/core/network/sub_controller_network.h"
+#include "sdk/events/types/preparation/controller/preparation_event_feature_widgets_data_provider.h"
 #include "sdk/events/types/preparation/controller/sub_controller_sounds.h"
+#include "sdk/events/types/preparation/controller/sub_controller_ui_screen.h"
 #include "sdk/services/themes/theme_values.h"
 
 namespace Quillfern::Events::Core {
 class CommonFinishPopupContent;
+class CommonTutorialSliderPage;
 class SubControllerLocalization;
 class SubControllerThemes;
 }  // namespace Quillfern::Events::Core
@@ -77,9 +92,24 @@ public:
     std::shared_ptr<Events::Core::EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
     std::shared_ptr<Events::Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
-    using IEventTypeProviderUi::OpenEventScreen;
-    // The event screen is not built yet.
-    bool OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) override { return false; }
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
+        return OpenEventScreen(eventId, placement, false);
+    }
+    // True when the screen's window opened; see the class comment for what drops a package.
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
+    // The screen's window side (the screen module's RegisterPreparationScreen); null: no screen.
+    static void SetScreenWindows(std::shared_ptr<IEventPreparationScreenWindows> windows);
+    // The framework's tutorial popup with the event's texts over whatever is open; false when it did not open.
+    bool OpenTutorialPopup(PreparationEvent& event,
+                           const std::vector<std::shared_ptr<Events::Core::CommonTutorialSliderPage>>& pages,
+                           int startIndex, std::function<void()> onPopupClosed);
+    // The progress card's templates from the Resources package (either may be none).
+    [[nodiscard]] EventPreparationWidgetTemplates GetWidgetTemplates(const PreparationEvent& event) const;
+    // The promo card's look from the Resources package; none without it.
+    [[nodiscard]] std::shared_ptr<const EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(
+        const PreparationEvent& event) const;
+    // The window on top is the event screen.
+    [[nodiscard]] bool IsEventScreenOnTop() const;
 
     // (override on, index): the module's override when it has one, else the framework's.
     [[nodiscard]] std::pair<bool, int> GetPopupsOverrideSettings() const;
@@ -121,6 +151,10 @@ public:
 private:
     [[nodiscard]] PreparationEvent* Find(std::uint32_t eventId) const;
     [[nodiscard]] std::string Text(const PreparationEvent& event, const char* key) const;
+    enum class ScreenLoad { Ok, ResourcesFailed, BalanceFailed };
+    // The screen's settings and view from the Resources package, after the balance check.
+    ScreenLoad LoadScreenSettings(PreparationEvent& event, EventPreparationScreenSettings& settings,
+                                  std::shared_ptr<UI::UiSceneSettingsBase>& scene);
     bool OpenFinish(PreparationEvent& event, bool isWin,
                     std::shared_ptr<Events::Core::CommonFinishPopupContent> content, const std::string& placement,
                     std::function<void()> onButtonPressed, std::function<void()> onPopupClosed);
@@ -131,6 +165,8 @@ private:
     Events::Core::SubControllerThemes* _themes = nullptr;
     std::optional<int> _popupSortingOverride;
     const SubControllerSounds* _sounds = nullptr;
+    // The cards' templates, made once per event.
+    mutable std::map<std::uint32_t, EventPreparationWidgetTemplates> _widgetTemplates;
 };
 
 }  // namespace Quillfern::Event::Preparation

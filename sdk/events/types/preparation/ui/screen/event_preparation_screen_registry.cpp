@@ -1,0 +1,71 @@
+#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_registry.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_fields.h"
+#include "engine/core/game_object.h"
+#include "sdk/events/types/preparation/controller/sub_controller_ui.h"
+#include "sdk/events/types/preparation/event/preparation_event.h"
+#include "sdk/events/types/preparation/ui/banner/event_preparation_banner_registry.h"
+#include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_effects_registry.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_field_registry.h"
+#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
+#include "sdk/ui/templates/window_components.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Quillfern::Event::Preparation {
+
+namespace {
+
+// The screen's view template for phones and tablets; the template object goes with the settings.
+class ScreenSceneSettings final : public UI::UiSceneSettings {
+public:
+    explicit ScreenSceneSettings(std::shared_ptr<EventPreparationScreenView> view) : _view(std::move(view)) {
+        phone.Windows.push_back(_view);
+        tablet.Windows.push_back(_view);
+    }
+    ~ScreenSceneSettings() override {
+        if (auto* object = _view->GameObjectOrNull()) Engine::Destroy(*object);
+    }
+    ScreenSceneSettings(const ScreenSceneSettings&) = delete;
+    ScreenSceneSettings& operator=(const ScreenSceneSettings&) = delete;
+
+private:
+    std::shared_ptr<EventPreparationScreenView> _view;
+};
+
+}  // namespace
+
+void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& registry) {
+    if (registry.Find("SafeAreaContent") == nullptr) UI::RegisterWindowComponents(registry);
+    RegisterPreparationBannerComponents(registry);
+    RegisterPreparationFieldComponents(registry);
+    RegisterPreparationEffectsComponents(registry);
+    if (registry.Find("EventPreparationScreenView") == nullptr) {
+        UI::RegisterWindowView<EventPreparationScreenView>(registry, "EventPreparationScreenView");
+    }
+    if (registry.Find("ButtonWithThemedSelectionStates") == nullptr) {
+        Engine::Assets::RegisterType<ButtonWithThemedSelectionStates>(registry, "ButtonWithThemedSelectionStates");
+    }
+}
+
+std::shared_ptr<UI::UiSceneSettingsBase> EventPreparationScreenWindows::LoadSceneSettings(PreparationEvent& event,
+                                                                                          const std::string& path) {
+    auto view =
+        event.Packages().GetObject<EventPreparationScreenView>(PackagesController::PackageType::Resources, path);
+    if (!view) return nullptr;
+    ShelvePackageTemplate(view->GetGameObject());
+    return std::make_shared<ScreenSceneSettings>(std::move(view));
+}
+
+bool EventPreparationScreenWindows::Open(UI::WindowsManager& windows, const EventPreparationScreenSettings& settings) {
+    return windows.Open<EventPreparationScreenController, EventPreparationScreenSettings>(settings, false) != nullptr;
+}
+
+void RegisterPreparationScreen() {
+    RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry::Shared());
+    SubControllerUi::SetScreenWindows(std::make_shared<EventPreparationScreenWindows>());
+}
+
+}  // namespace Quillfern::Event::Preparation
