@@ -240,7 +240,7 @@ Test* BuildTestScene(const TestSceneSettings& settings) {
     auto& editor = TextButtonAt(bar, "OpenEditorButton", "Open editor", 168, 12, 140, 36);
     auto& statusText = Caption(Box(bar, "StatusText", 324, 12, 600, 36), "", 16, EditorColors::Light);
 
-    auto& menuObject = Box(*page, "SelectGameMenu", 640, 12, 332, 600);
+    auto& menuObject = Box(*page, "SelectGameMenu", 640, TopBarHeight + TableMargin, 332, 600);
     menuObject.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Bar);
     Box(menuObject, "List", 16, 16, 300, 520);
     TextButtonAt(menuObject, "CloseButton", "Close", 16, 552, 100, 36);

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/cards_column.h"
@@ -234,7 +235,19 @@ TEST(TestScene, TheMenuListsFolderFilesOnceAndAChoiceReloadsUnderIt) {
     for (const auto& button : test->_selectGameMenu->Buttons()) names.push_back(button->GetObject<std::string>());
     EXPECT_EQ(names, (std::vector<std::string>{"freecell", "klondike", "spider_1suit", "spider_2suits", "spider_4suits",
                                                "myrules"}));
-    test->SelectGame();
+    // The bar's button opens the menu over the table, its close button shuts it.
+    auto canvases = Engine::FindObjectsOfType<Engine::UI::Canvas>();
+    ASSERT_FALSE(canvases.empty());
+    auto* select = Engine::FindPartObject(*canvases.front(), "SelectGameButton");
+    ASSERT_NE(select, nullptr);
+    auto& menu = test->_selectGameMenu->GetGameObject();
+    EXPECT_FALSE(menu.ActiveSelf());
+    screen.Click(*select);
+    EXPECT_TRUE(menu.ActiveSelf()) << "the select-game button did not open the menu";
+    screen.Click(*Engine::FindPartObject(*test->_selectGameMenu, "CloseButton"));
+    EXPECT_FALSE(menu.ActiveSelf());
+    screen.Click(*select);
+    ASSERT_TRUE(menu.ActiveSelf());
     screen.Step(12);
     std::string error;
     EXPECT_TRUE(screen.Shoot("RulesTestScene-desktop", error)) << error;
