@@ -10,7 +10,7 @@ void RegisterRulesScenes(const RulesScenesSettings& settings) {
         (void)BuildGameEditorScene({settings.Games, settings.Folder});
     });
     Engine::SceneManager::RegisterScene(Test::SceneName, [settings] {
-        (void)BuildTestScene({settings.Games, settings.Folder});
+        (void)BuildTestScene({settings.Games, settings.Folder, settings.ArtDir});
     });
 }
 

@@ -11,6 +11,8 @@ struct RulesScenesSettings {
     Tools::DefaultHarrowdeckGames Games;
     // The rule-set folder; the persistent data folder's "GameEditorData" when empty.
     std::filesystem::path Folder;
+    // The packaged card art the test scene's table draws with.
+    std::filesystem::path ArtDir;
 };
 
 void RegisterRulesScenes(const RulesScenesSettings& settings);

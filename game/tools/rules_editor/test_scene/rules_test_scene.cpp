@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/template_parts.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
@@ -22,6 +23,15 @@
 #include "game/tools/rules_editor/test_scene/test_game_type.h"
 
 namespace Harrowdeck::Tools {
+
+namespace {
+
+// The bar over the table, in canvas units (the canvas is not scaled: pixels).
+constexpr float TopBarHeight = 60;
+// Between the bar and the table's top row.
+constexpr float TableMargin = 12;
+
+}  // namespace
 
 void SelectGameMenu::Init(Test* test, const std::vector<std::string>& names) {
     if (_isInit) return;
@@ -89,6 +99,12 @@ void Test::Start() {
     ShowStatus();
 }
 
+void Test::OnDestroy() {
+    _table.reset();
+    _controller.reset();
+    _game.reset();
+}
+
 void Test::PrepareRules() {
     const auto type = GameType();
     auto file = _dataProvider->Read(type);
@@ -114,6 +130,7 @@ void Test::PrepareRules() {
 
 void Test::CreateRandomGame() {
     if (!_setup) return;
+    _table.reset();
     _controller.reset();
     _game = std::make_unique<TestSceneGame>();
     _game->CreateRules(_setup->GameRules);
@@ -127,6 +144,14 @@ void Test::CreateRandomGame() {
     _controller = std::make_unique<Core::CoreGameController>(*_game, nullptr, 0);
     _controller->Init();
     if (_winPopup) _winPopup->SetActive(false);
+    std::string error;
+    _table = RulesTestTable::Make(*_game, *_controller, *_setup, _camera, _artDir, error);
+    if (_table) {
+        _table->Fit(_topPixels);
+        _table->OnMoveFinished([this] { CheckWin(); });
+    } else {
+        _lastError = "no card table: " + error;
+    }
     ShowStatus();
 }
 
@@ -157,52 +182,71 @@ std::optional<Core::Move> Test::FindMove() const {
 
 void Test::PlayMove(Core::Move move) {
     if (!_controller) return;
+    if (_table) {
+        // The table's mover applies the move to the model and flies its cards; the automatic moves follow.
+        auto& mover = _table->Controller().CardsMover();
+        const auto* target = _table->View().ColumnViewOf(move.Target);
+        mover.CreateGameMove(target ? target->Position() : Core::Vector3{}, std::move(move));
+        mover.ApplyMove();
+        return;
+    }
     _controller->ApplyMove(move);
     while (auto next = _controller->GetAutoMove(move)) _controller->ApplyMove(*next);
+    CheckWin();
+}
+
+void Test::CheckWin() {
+    if (!_game) return;
     int home = 0;
     for (const auto* f : _game->Foundations()) home += f->CardsCount();
     if (home == _game->GameRules->GetCardsCount()) GameControllerOnWin();
-    ShowStatus();
 }
 
 void Test::ShowStatus() {
     if (!_statusText) return;
     std::string text = _setupName.empty() ? "No rule set" : _setupName;
-    if (!_lastError.empty()) text += "\n" + _lastError;
-    if (_game) {
-        for (const auto* column : _game->ColumnProvider->GetColumns()) {
-            int open = 0;
-            for (const auto* card : column->Cards()) open += card->IsOpened() ? 1 : 0;
-            text += "\n" + std::string(ColumnTypeName(column->ColumnType())) + " " + std::to_string(column->Id()) +
-                    ": " + std::to_string(column->CardsCount()) + " cards, " + std::to_string(open) + " face up";
-        }
-    } else {
-        text += "\nChoose a game to deal.";
-    }
+    if (!_game) text += ": choose a game to deal";
+    if (!_lastError.empty()) text += " - " + _lastError;
     _statusText->SetText(text);
 }
 
 Test* BuildTestScene(const TestSceneSettings& settings) {
+    RulesTestTable::DefineSortingLayers();
+    auto cameraObject = Engine::GameObject::Create("TableCamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetMain(true);
+    camera->SetBackgroundColor({0.12f, 0.35f, 0.22f, 1});
+
     (void)Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     auto canvas = Engine::UI::RectTransform::Create("TestCanvas");
     canvas->AddComponent<Engine::UI::Canvas>();
     canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-    auto& page = Fill(*canvas, "Page", EditorColors::Page);
-    auto& status = Box(page, "StatusText", 16, 60, 600, 640);
-    auto& statusText = Caption(status, "", 14, EditorColors::Ink);
-    auto settingsText = statusText.Settings();
-    settingsText.vertical = Engine::VerticalAlignment::Top;
-    statusText.SetSettings(settingsText);
-    auto& select = TextButtonAt(page, "SelectGameButton", "Select game", 16, 12, 140, 36);
-    auto& editor = TextButtonAt(page, "OpenEditorButton", "Open editor", 168, 12, 140, 36);
+    // The page itself is see-through: the table shows, and takes the pointer, everywhere below the bar.
+    auto page = Engine::UI::RectTransform::Create("Page", &canvas->GetTransform());
+    auto& pageRect = static_cast<Engine::UI::RectTransform&>(page->GetTransform());
+    pageRect.SetAnchors({0, 0}, {1, 1});
+    pageRect.SetSizeDelta({0, 0});
+    auto barObject = Engine::UI::RectTransform::Create("Bar", &page->GetTransform());
+    auto& barRect = static_cast<Engine::UI::RectTransform&>(barObject->GetTransform());
+    barRect.SetAnchors({0, 1}, {1, 1});
+    barRect.SetPivot({0.5f, 1});
+    barRect.SetSizeDelta({0, TopBarHeight});
+    barRect.SetAnchoredPosition({0, 0});
+    auto& bar = *barObject;
+    bar.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Bar);
+    auto& select = TextButtonAt(bar, "SelectGameButton", "Select game", 16, 12, 140, 36);
+    auto& editor = TextButtonAt(bar, "OpenEditorButton", "Open editor", 168, 12, 140, 36);
+    auto& statusText = Caption(Box(bar, "StatusText", 324, 12, 600, 36), "", 16, EditorColors::Light);
 
-    auto& menuObject = Box(page, "SelectGameMenu", 640, 12, 332, 600);
+    auto& menuObject = Box(*page, "SelectGameMenu", 640, TopBarHeight + TableMargin, 332, 600);
     menuObject.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Bar);
     Box(menuObject, "List", 16, 16, 300, 520);
     TextButtonAt(menuObject, "CloseButton", "Close", 16, 552, 100, 36);
     auto menu = menuObject.AddComponent<SelectGameMenu>();
 
-    auto& win = Box(page, "WinPopup", 340, 300, 300, 100);
+    auto& win = Box(*page, "WinPopup", 340, 300, 300, 100);
     win.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Accent);
     Caption(Box(win, "Text", 0, 0, 300, 100), "You won", 24, EditorColors::Light, true);
     win.SetActive(false);
@@ -211,6 +255,9 @@ Test* BuildTestScene(const TestSceneSettings& settings) {
     auto test = testObject->AddComponent<Test>();
     test->_defaultHarrowdeckGames = settings.Games;
     test->_folder = settings.Folder;
+    test->_artDir = settings.ArtDir;
+    test->_camera = camera;
+    test->_topPixels = TopBarHeight + TableMargin;
     test->_selectGameMenu = menu.get();
     test->_openEditorButton = &editor;
     test->_winPopup = &win;

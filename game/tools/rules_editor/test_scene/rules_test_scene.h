@@ -19,7 +19,11 @@
 #include "game/tools/rules_editor/editor/default_harrowdeck_games.h"
 #include "game/tools/rules_editor/known_controls.h"
 #include "game/tools/rules_editor/rule_set_files.h"
+#include "game/tools/rules_editor/test_scene/rules_test_table.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Engine::UI {
 class Button;
 class Text;
@@ -63,6 +67,11 @@ public:
     Engine::UI::Button* _openEditorButton = nullptr;
     Engine::GameObject* _winPopup = nullptr;
     Engine::UI::Text* _statusText = nullptr;
+    // The table's camera and the card art it draws with.
+    std::shared_ptr<Engine::Camera> _camera;
+    std::filesystem::path _artDir;
+    // The screen pixels kept above the table for the scene's buttons.
+    float _topPixels = 0;
     // The seed of the next deal.
     std::uint64_t _seed = 1;
 
@@ -77,7 +86,8 @@ public:
     // Deals a new game under the prepared rule set.
     void CreateRandomGame();
     void GameControllerOnWin();
-    // Applies a move and the automatic moves after it; a won game shows the win popup.
+    // Applies a move and the automatic moves after it (on the table, its cards fly); a won game shows the
+    // win popup.
     void PlayMove(Core::Move move);
     // The first legal move from a tableau or a free cell onto another pile,
     // else a tap on the stock, if any.
@@ -87,30 +97,39 @@ public:
     [[nodiscard]] const std::string& SetupName() const { return _setupName; }
     [[nodiscard]] TestSceneGame* Game() const { return _game.get(); }
     [[nodiscard]] Core::CoreGameController* Controller() const { return _controller.get(); }
+    // The dealt game's card table, or null (no deal yet, or no card art: see LastError).
+    [[nodiscard]] RulesTestTable* Table() const { return _table.get(); }
     // Why the chosen rule set could not be read, or empty.
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void PrepareRules();
     void ShowStatus();
+    void CheckWin();
 
     std::unique_ptr<RuleSetFiles> _dataProvider;
     std::optional<Core::HarrowdeckGameSetupData> _setup;
     std::string _setupName;
     std::unique_ptr<TestSceneGame> _game;
     std::unique_ptr<Core::CoreGameController> _controller;
+    // Goes before the game and controller it draws.
+    std::unique_ptr<RulesTestTable> _table;
     std::string _lastError;
 };
 
-// The scene's objects, made in code: a canvas with the status text, the
-// select-game and open-editor buttons, the menu and the win popup, and the
-// Test component, which prepares the game when it starts.
+// The scene's objects, made in code: the table's camera, a canvas with a bar
+// holding the rule set's name and the select-game and open-editor buttons,
+// the menu and the win popup, and the Test component, which prepares the game
+// when it starts.
 struct TestSceneSettings {
     Tools::DefaultHarrowdeckGames Games;
     std::filesystem::path Folder;
+    // The packaged card art ("art" of the data folder).
+    std::filesystem::path ArtDir;
 };
 Test* BuildTestScene(const TestSceneSettings& settings);
 

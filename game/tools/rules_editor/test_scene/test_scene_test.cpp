@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/cards_column.h"
@@ -17,7 +21,7 @@ using Testing::Screen;
 struct TestScreen : Screen {
     explicit TestScreen(const std::string& gameType, bool reloaded = true, const std::string& profile = "desktop")
         : Screen(profile, gameType) {
-        RegisterRulesScenes({games, folder.path});
+        RegisterRulesScenes({games, folder.path, HD_ART_DIR});
         Tools::Test::ReloadFlag() = !reloaded;
     }
     ~TestScreen() { Tools::Test::ReloadFlag() = true; }
@@ -27,7 +31,44 @@ struct TestScreen : Screen {
         const auto tests = Engine::FindObjectsOfType<Tools::Test>();
         return tests.empty() ? nullptr : tests.front().get();
     }
+    // Frames enough for the deal's and a move's cards to land.
+    void Settle() { Step(240); }
+    static Engine::Vector2 OnScreen(Tools::Test& test, Core::Vector3 world) {
+        const auto p = test.Table()->Camera().WorldToScreenPoint({world.x, world.y, 0});
+        return {p.x, p.y};
+    }
+    // A mouse drag from one table point to another, frame by frame, as a player's hand moves.
+    void Drag(Tools::Test& test, Core::Vector3 from, Core::Vector3 to) {
+        const auto a = OnScreen(test, from);
+        const auto b = OnScreen(test, to);
+        Inject(Engine::Input::InputEvent::Kind::MouseDown, a);
+        // Half a second: a quicker press and release is a tap.
+        constexpr int Steps = 30;
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            Inject(Engine::Input::InputEvent::Kind::MouseMove, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+        Inject(Engine::Input::InputEvent::Kind::MouseUp, b);
+        Settle();
+    }
 };
+
+// Every card has its view, standing where its pile's view puts the card's place in the model.
+void ExpectTableFollowsModel(const Tools::Test& test) {
+    ASSERT_NE(test.Table(), nullptr) << test.LastError();
+    auto& table = test.Table()->View();
+    for (const auto* pile : test.Game()->ColumnProvider->GetColumns()) {
+        const auto* column = table.ColumnViewOf(pile);
+        ASSERT_NE(column, nullptr) << "pile " << pile->Id();
+        for (const auto* card : pile->Cards()) {
+            const auto* view = table.ViewOf(card);
+            ASSERT_NE(view, nullptr);
+            const auto expected = column->GetCardPosition(*card);
+            EXPECT_NEAR(view->Position().x, expected.x, 1e-3) << "pile " << pile->Id() << " place " << card->Place();
+            EXPECT_NEAR(view->Position().y, expected.y, 1e-3) << "pile " << pile->Id() << " place " << card->Place();
+        }
+    }
+}
 
 TEST(TestScene, TheDefaultRuleSetsDealTheirTableaux) {
     struct Case {
@@ -56,10 +97,120 @@ TEST(TestScene, TheDefaultRuleSetsDealTheirTableaux) {
         EXPECT_EQ(dealt, c.dealt);
         EXPECT_EQ(faceUp, c.faceUp);
         EXPECT_EQ(test->Game()->GameRules->GetCardsCount(), c.cards);
+        // Made in code, these rule sets carry no table layout: the deal is played without a table, and said so.
+        EXPECT_EQ(test->Table(), nullptr);
+        EXPECT_EQ(test->LastError(), "no card table: the rule set has no table layout");
+        EXPECT_NE(test->_statusText->GetText().find(test->LastError()), std::string::npos);
         auto move = test->FindMove();
         ASSERT_TRUE(move);
         test->PlayMove(*move);
         EXPECT_EQ(test->Game()->Moves.empty(), false);
+    }
+}
+
+// No pile that takes `move` has a card or slot that a card dropped at `at` would touch.
+bool NoLegalPileNear(const Tools::Test& test, const Core::Move& move, Core::Vector3 at) {
+    constexpr float Apart = 2 * GameView::CardsMover::CardWidth;
+    for (const auto* pile : test.Game()->ColumnProvider->GetColumns()) {
+        if (!test.Controller()->CanMove(&move, pile)) continue;
+        const auto* view = test.Table()->View().ColumnViewOf(pile);
+        for (int place = 0; place <= pile->CardsCount(); ++place) {
+            const auto p = view->CardPosition(place);
+            if (std::hypot(p.x - at.x, p.y - at.y) < Apart) return false;
+        }
+    }
+    return true;
+}
+
+// The deal is played by hand on the table: a card dragged onto a pile the rules allow goes there, one
+// dropped where they do not flies back, and a click on the stock draws.
+TEST(TestScene, CardsDragAndDropUnderTheRules) {
+    {
+        TestScreen screen("freecell");
+        auto* test = screen.Load();
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(test->Table(), nullptr) << test->LastError();
+        screen.Settle();
+        ExpectTableFollowsModel(*test);
+        auto& table = test->Table()->View();
+
+        // A legal move of a tableau's top card, dragged from the card onto its target pile.
+        auto move = test->FindMove();
+        ASSERT_TRUE(move);
+        const Core::Card* card = move->Source()->TopCard();
+        auto* target = move->Target;
+        const int before = target->CardsCount();
+        screen.Drag(*test, table.ViewOf(card)->Position(), table.ColumnViewOf(target)->CardPosition(before));
+        EXPECT_EQ(card->ParentId(), target->Id()) << "the dropped card did not reach the pile it was legal on";
+        EXPECT_EQ(target->CardsCount(), before + 1);
+        ExpectTableFollowsModel(*test);
+
+        // A card dropped on a pile that refuses it, with no pile that would take it under the card, stays
+        // where it was.
+        Core::Card* other = nullptr;
+        const Core::ICardsColumn* refusing = nullptr;
+        Core::Vector3 drop;
+        for (auto* pile : test->Game()->Tableaux()) {
+            auto* top = pile->TopCard();
+            auto taken = top ? pile->GetMove(top) : std::nullopt;
+            if (!taken) continue;
+            for (auto* candidate : test->Game()->ColumnProvider->GetColumns()) {
+                if (candidate == pile || test->Controller()->CanMove(&*taken, candidate)) continue;
+                const auto at = table.ColumnViewOf(candidate)->CardPosition(candidate->CardsCount());
+                if (NoLegalPileNear(*test, *taken, at)) {
+                    other = top;
+                    refusing = candidate;
+                    drop = at;
+                    break;
+                }
+            }
+            if (other) break;
+        }
+        ASSERT_NE(other, nullptr) << "no refusing pile lies apart from every legal one";
+        const int home = other->ParentId();
+        const std::size_t moves = test->Game()->Moves.size();
+        screen.Drag(*test, table.ViewOf(other)->Position(), drop);
+        EXPECT_EQ(other->ParentId(), home) << "dropped on pile " << refusing->Id();
+        EXPECT_EQ(test->Game()->Moves.size(), moves) << "a refused drop was counted as a move";
+        ExpectTableFollowsModel(*test);
+    }
+    {
+        // The stock: a click draws a card onto the waste.
+        TestScreen screen("klondike");
+        auto* test = screen.Load();
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(test->Table(), nullptr) << test->LastError();
+        screen.Settle();
+        auto* waste = test->Game()->FirstWaste();
+        ASSERT_NE(waste, nullptr);
+        const std::size_t moves = test->Game()->Moves.size();
+        screen.Click(screen.OnScreen(*test, test->Table()->View().ColumnViewOf(waste)->Position()));
+        screen.Settle();
+        EXPECT_EQ(test->Game()->Moves.size(), moves + 1) << "a click on the stock drew nothing";
+        ExpectTableFollowsModel(*test);
+    }
+}
+
+// The table on a desktop and on a tablet held sideways: every pile below the bar and inside the screen.
+TEST(TestScene, TheTableFitsBelowTheBarOnEachScreen) {
+    for (const char* profile : {"desktop", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        TestScreen screen("spider_2suits", true, profile);
+        auto* test = screen.Load();
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(test->Table(), nullptr) << test->LastError();
+        screen.Settle();
+        const float barBottom = static_cast<float>(Engine::Screen::Height()) - 60;
+        for (const auto& view : test->Table()->View().Cards()) {
+            if (!view->Object().ActiveSelf()) continue;
+            const auto p = screen.OnScreen(*test, view->Position());
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, static_cast<float>(Engine::Screen::Width()));
+            EXPECT_LT(p.y, barBottom) << "a card lies under the bar";
+            EXPECT_GE(p.y, 0);
+        }
+        std::string error;
+        EXPECT_TRUE(screen.Shoot(std::string("RulesTestTable-") + profile, error)) << error;
     }
 }
 
@@ -84,7 +235,19 @@ TEST(TestScene, TheMenuListsFolderFilesOnceAndAChoiceReloadsUnderIt) {
     for (const auto& button : test->_selectGameMenu->Buttons()) names.push_back(button->GetObject<std::string>());
     EXPECT_EQ(names, (std::vector<std::string>{"freecell", "klondike", "spider_1suit", "spider_2suits", "spider_4suits",
                                                "myrules"}));
-    test->SelectGame();
+    // The bar's button opens the menu over the table, its close button shuts it.
+    auto canvases = Engine::FindObjectsOfType<Engine::UI::Canvas>();
+    ASSERT_FALSE(canvases.empty());
+    auto* select = Engine::FindPartObject(*canvases.front(), "SelectGameButton");
+    ASSERT_NE(select, nullptr);
+    auto& menu = test->_selectGameMenu->GetGameObject();
+    EXPECT_FALSE(menu.ActiveSelf());
+    screen.Click(*select);
+    EXPECT_TRUE(menu.ActiveSelf()) << "the select-game button did not open the menu";
+    screen.Click(*Engine::FindPartObject(*test->_selectGameMenu, "CloseButton"));
+    EXPECT_FALSE(menu.ActiveSelf());
+    screen.Click(*select);
+    ASSERT_TRUE(menu.ActiveSelf());
     screen.Step(12);
     std::string error;
     EXPECT_TRUE(screen.Shoot("RulesTestScene-desktop", error)) << error;

@@ -19,7 +19,7 @@ namespace Harrowdeck::Tools::Testing {
 struct EditorScreen : Screen {
     explicit EditorScreen(const std::string& profile = "desktop", const std::string& gameType = "klondike")
         : Screen(profile, gameType) {
-        RegisterRulesScenes({games, folder.path});
+        RegisterRulesScenes({games, folder.path, HD_ART_DIR});
         Engine::SceneManager::LoadScene(GameEditorController::SceneName);
         Step(2);
         controller = InstanceHandler::GetHandlerInstance<GameEditorController>();
