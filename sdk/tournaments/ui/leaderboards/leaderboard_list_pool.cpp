@@ -1,0 +1,35 @@
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list_pool.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+
+namespace Quillfern::Tournaments {
+
+LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& parent, float y) {
+    LeaderboardPlayerEntryView* row = nullptr;
+    if (!_pooledViews.empty()) {
+        row = _pooledViews.back();
+        _pooledViews.pop_back();
+        row->EnableItem(true);
+    } else {
+        if (!_factory) return nullptr;
+        auto made = _factory(parent);
+        if (!made) return nullptr;
+        row = made.get();
+        _rows.push_back(std::move(made));
+    }
+    row->Rt()->SetAnchoredPosition({0, y});
+    return row;
+}
+
+void LeaderboardListPool::DespawnItem(LeaderboardPlayerEntryView& row) {
+    row.HidePopover();
+    row.EnableItem(false);
+    // A released row answers to no index until it is spawned again.
+    row.GetGameObject().SetName("PooledRow");
+    row.Position = -1;
+    _pooledViews.push_back(&row);
+}
+
+}  // namespace Quillfern::Tournaments
