@@ -247,6 +247,14 @@ void LeaderboardList::SetAnimating(bool animating) {
     if (_scroll) _scroll->SetEnabled(!animating);
 }
 
+std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardList::CreateCopyOfEntry(int index, bool forWidget) {
+    auto* row = Entry(index);
+    if (row == nullptr) return nullptr;
+    auto copy = _pool.CreateCopy(*row, forWidget);
+    if (copy) SetItemContent(*copy);
+    return copy;
+}
+
 void LeaderboardList::SetEntryEnabledAtIndex(int index, bool enabled) {
     if (auto* row = Entry(index)) row->EnableItem(enabled);
 }

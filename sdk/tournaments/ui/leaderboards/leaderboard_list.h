@@ -76,6 +76,10 @@ public:
     // The same, with the list scrolling along so that `to` ends centred.
     [[nodiscard]] Engine::Anim::Tween AnimateEntryMovement(int from, int to, float seconds);
     [[nodiscard]] bool IsAnimatingEntryReplacement() const { return _animatingEntryReplacement; }
+    // A filled copy of the live row of `index` standing where it is on screen
+    // but outside the scrolled content (see LeaderboardListPool::CreateCopy);
+    // null when that row is not live. The caller destroys it.
+    [[nodiscard]] std::shared_ptr<LeaderboardPlayerEntryView> CreateCopyOfEntry(int index, bool forWidget);
     // Switches the live row of `index` on or off (nothing when not live).
     void SetEntryEnabledAtIndex(int index, bool enabled);
     // Closes every gift popover of the page.

@@ -23,6 +23,21 @@ LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& p
     return row;
 }
 
+std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardListPool::CreateCopy(LeaderboardPlayerEntryView& row,
+                                                                            bool forWidget) {
+    auto* parent = row.GetTransform().Parent();
+    if (!_factory || parent == nullptr) return nullptr;
+    auto copy = _factory(parent->GetGameObject());
+    if (!copy) return nullptr;
+    copy->Position = row.Position;
+    copy->GetGameObject().SetName("RowCopy");
+    copy->Rt()->SetAnchoredPosition(row.Rt()->AnchoredPosition());
+    Engine::Transform* target = parent->Parent();
+    if (forWidget && target != nullptr && target->Parent() != nullptr) target = target->Parent();
+    if (target != nullptr) copy->GetTransform().SetParent(target, Engine::WorldPositionStays::Yes);
+    return copy;
+}
+
 void LeaderboardListPool::DespawnItem(LeaderboardPlayerEntryView& row) {
     row.HidePopover();
     row.EnableItem(false);

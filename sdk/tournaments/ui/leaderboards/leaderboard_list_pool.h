@@ -28,6 +28,11 @@ public:
     LeaderboardPlayerEntryView* SpawnItem(Engine::GameObject& parent, float y);
     // Switches the row off and keeps it for later.
     void DespawnItem(LeaderboardPlayerEntryView& row);
+    // A new row beside `row` (same parent, place and index), then moved, on
+    // the same spot on screen, to the parent's parent (one level higher still
+    // for the widget): it no longer scrolls with the content. The caller owns
+    // it.
+    std::shared_ptr<LeaderboardPlayerEntryView> CreateCopy(LeaderboardPlayerEntryView& row, bool forWidget);
     // Every row made so far, live or pooled.
     [[nodiscard]] std::size_t Created() const { return _rows.size(); }
     [[nodiscard]] std::size_t Pooled() const { return _pooledViews.size(); }

@@ -240,5 +240,30 @@ TEST_F(LeaderboardListTest, ARowMoveWithScrollingEndsWithTheNewPlaceCentred) {
     page.SetAnimating(false);
 }
 
+TEST_F(LeaderboardListTest, ACopyOfARowStaysOnScreenWhileTheListScrolls) {
+    MakeScreen("phone-portrait");
+    OpenFull(Tournament(1, 200, 120, "Player"));
+    auto& page = Page();
+    EXPECT_EQ(page.CreateCopyOfEntry(0, false), nullptr);  // out of sight: no live row
+    auto* row = page.Entry(120);
+    ASSERT_NE(row, nullptr);
+    auto copy = page.CreateCopyOfEntry(120, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().Parent(), page.Content()->Parent());
+    EXPECT_EQ(copy->Position, 120);
+    EXPECT_EQ(copy->Username()->GetText(), row->Username()->GetText());
+    EXPECT_TRUE(copy->IsHighlighted());
+    const auto at = UI::Testing::UiScreen::CentreOf(*row->Rt());
+    auto near = [](Engine::Vector2 a, Engine::Vector2 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.5f; };
+    EXPECT_TRUE(near(UI::Testing::UiScreen::CentreOf(*copy->Rt()), at));
+    for (const auto& [index, live] : page.ItemViews()) EXPECT_NE(live, copy.get());
+    DragList(150);
+    EXPECT_TRUE(near(UI::Testing::UiScreen::CentreOf(*copy->Rt()), at));
+    if (auto* moved = page.Entry(120)) {
+        EXPECT_FALSE(near(UI::Testing::UiScreen::CentreOf(*moved->Rt()), at));
+    }
+    Engine::Destroy(copy->GetGameObject());
+}
+
 }  // namespace
 }  // namespace Quillfern::Tournaments
