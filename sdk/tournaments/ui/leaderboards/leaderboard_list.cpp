@@ -1,9 +1,11 @@
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -35,6 +37,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     _scroll->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
     _scroll->BeginDrag.Add([this] { OnVerticalMove(); });
     _scroll->onValueChanged.Add([this](Engine::Vector2) {
+        UpdateItemsInTheList(false);
         if (_scroll->Dragging()) OnVerticalMove();
     });
     // The rows' part templates, never drawn.
@@ -42,6 +45,11 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     templates->SetActive(false);
     _starTemplate = EntryTemplates::BuildStarIcon(*templates);
     _giftTemplate = GiftTemplate::Build(*templates);
+    _pool = LeaderboardListPool([this](Engine::GameObject& parent) {
+        auto row = EntryTemplates::BuildRow(parent, "Row", _starTemplate, _giftTemplate);
+        row->SetConfig(&_config);
+        return row;
+    });
     auto shadow = T::Child(self, "Shadow", {0, 1}, {1, 1}, {0, 10});
     T::Rect(*shadow).SetPivot({0.5f, 1});
     _shadow = T::Paint(*shadow, {0, 0, 0, 0});
@@ -50,7 +58,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
 
 void LeaderboardList::OnVerticalMove() {
     _scrollTween.Kill();
-    for (auto& row : _rows) row->OnScrollChanged();
+    for (auto& [index, row] : _itemViews) row->OnScrollChanged();
     _timeDelta = 1;
     _isShadowVisible = true;
 }
@@ -75,9 +83,16 @@ void LeaderboardList::Update() {
     if (_shadowAlpha > target) SetShadowAlpha(std::max(target, _shadowAlpha - step));
 }
 
+void LeaderboardList::LateUpdate() {
+    // Moves made outside the scroll rectangle (tweens of the content, a
+    // layout pass) bring their rows in too.
+    if (!_content) return;
+    if (ScrollOffset() != _laidOffset || ViewportHeight() != _laidViewport) UpdateItemsInTheList(false);
+}
+
 void LeaderboardList::SetConfig(PlayerEntryConfig config) {
     _config = std::move(config);
-    for (auto& row : _rows) row->SetConfig(&_config);
+    for (auto& [index, row] : _itemViews) row->SetConfig(&_config);
 }
 
 void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll) {
@@ -87,40 +102,204 @@ void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool
     _playerPos = -1;
     _config.Theme = _colors;
     for (int i = 0; i < Count(); ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        const auto& row = _data[index];
-        if (row.IsPlayer() && _playerPos < 0) _playerPos = i;
-        if (index >= _rows.size()) {
-            auto entry = EntryTemplates::BuildRow(_content->GetGameObject(), "Row" + std::to_string(i), _starTemplate,
-                                                  _giftTemplate);
-            entry->Rt()->SetAnchoredPosition({0, -RowHeight * (static_cast<float>(i) + 0.5f)});
-            entry->SetConfig(&_config);
-            _rows.push_back(entry);
+        if (_data[static_cast<std::size_t>(i)].IsPlayer()) {
+            _playerPos = i;
+            break;
         }
-        auto& entry = *_rows[index];
-        entry.EnableItem(true);
-        entry.Position = i;
-        entry.ConfigureEntryView(i, row, true);
     }
-    for (std::size_t i = _data.size(); i < _rows.size(); ++i) {
-        _rows[i]->HidePopover();
-        _rows[i]->EnableItem(false);
-    }
+    _playerPosFinal = _playerPos;
     _content->SetSizeDelta({0, RowHeight * static_cast<float>(Count())});
     _content->SetAnchoredPosition({0, resetScroll ? 0 : offset});
+    UpdateItemsInTheList(true);
 }
 
 LeaderboardPlayerEntryView* LeaderboardList::Entry(int index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return _rows[static_cast<std::size_t>(index)].get();
+    const auto found = _itemViews.find(index);
+    return found == _itemViews.end() ? nullptr : found->second;
 }
 
 void LeaderboardList::HidePopovers() {
-    for (auto& row : _rows) row->HidePopover();
+    for (auto& [index, row] : _itemViews) row->HidePopover();
 }
 
 void LeaderboardList::OnHide() {
-    for (auto& row : _rows) row->OnHide();
+    for (auto& [index, row] : _itemViews) row->OnHide();
+}
+
+float LeaderboardList::ViewportHeight() const {
+    auto* viewport = _content ? _content->Parent() : nullptr;
+    return viewport ? static_cast<Engine::UI::RectTransform*>(viewport)->GetRect().height : 0;
+}
+
+void LeaderboardList::UpdateItemsInTheList(bool refreshAll) {
+    if (!_content) return;
+    const float view = ViewportHeight();
+    _laidOffset = ScrollOffset();
+    _laidViewport = view;
+    // Before the layout has run: keep what is there.
+    if (view <= 0) return;
+    if (_data.empty()) {
+        ReleaseAll();
+        return;
+    }
+    float y = ScrollOffset();
+    if (_animatingEntryReplacement) {
+        const float moved = RowHeight - _animatedHeight;
+        y += _toIndex >= _fromIndex ? moved : -moved;
+    }
+    const int last = Count() - 1;
+    const int top = std::clamp(static_cast<int>(std::floor((y - Delta) / RowHeight)), 0, last);
+    const int bottom =
+        std::clamp(static_cast<int>(std::floor((std::max(y, 0.0f) + view + Delta) / RowHeight)), top, last);
+    if (_currentTopIndex < 0 || bottom < _currentTopIndex || top > _currentBottomIndex) {
+        ReleaseAll();
+        CreateItems(top, bottom);
+        _currentTopIndex = top;
+        _currentBottomIndex = bottom;
+        UpdateItemsBetweenIndices(top, bottom, true);
+        return;
+    }
+    const int oldTop = _currentTopIndex;
+    const int oldBottom = _currentBottomIndex;
+    if (top > oldTop) ReleaseItems(oldTop, top - 1);
+    if (bottom < oldBottom) ReleaseItems(bottom + 1, oldBottom);
+    // Rows beyond a shortened board.
+    ReleaseItems(last + 1, std::max(last + 1, oldBottom));
+    if (top < oldTop) {
+        CreateItems(top, oldTop - 1);
+        if (!refreshAll) UpdateItemsBetweenIndices(top, oldTop - 1, true);
+    }
+    if (bottom > oldBottom) {
+        CreateItems(oldBottom + 1, bottom);
+        if (!refreshAll) UpdateItemsBetweenIndices(oldBottom + 1, bottom, true);
+    }
+    _currentTopIndex = top;
+    _currentBottomIndex = bottom;
+    if (refreshAll) {
+        UpdateItemsBetweenIndices(top, bottom, true);
+    } else if (_animatingEntryReplacement) {
+        // The data stays; only the sliding rows' places change.
+        UpdateItemsBetweenIndices(top, bottom, false);
+    }
+}
+
+void LeaderboardList::CreateItems(int from, int to) {
+    for (int i = from; i <= to; ++i) {
+        if (_itemViews.contains(i)) continue;
+        auto* row = _pool.SpawnItem(_content->GetGameObject(), -RowHeight * (static_cast<float>(i) + 0.5f));
+        if (row != nullptr) _itemViews[i] = row;
+    }
+}
+
+void LeaderboardList::ReleaseItems(int from, int to) {
+    for (auto it = _itemViews.lower_bound(from); it != _itemViews.end() && it->first <= to;) {
+        _pool.DespawnItem(*it->second);
+        it = _itemViews.erase(it);
+    }
+}
+
+void LeaderboardList::ReleaseAll() {
+    for (auto& [index, row] : _itemViews) _pool.DespawnItem(*row);
+    _itemViews.clear();
+    _currentTopIndex = -1;
+    _currentBottomIndex = -1;
+}
+
+void LeaderboardList::UpdateItemsBetweenIndices(int from, int to, bool fill) {
+    for (auto it = _itemViews.lower_bound(from); it != _itemViews.end() && it->first <= to; ++it) {
+        const int i = it->first;
+        auto& row = *it->second;
+        row.Position = i;
+        row.GetGameObject().SetName("Row" + std::to_string(i));
+        row.Rt()->SetAnchoredPosition({0, -RowHeight * (static_cast<float>(i) + 0.5f) + Shift(i)});
+        if (fill) SetItemContent(row);
+    }
+}
+
+void LeaderboardList::SetItemContent(LeaderboardPlayerEntryView& row) {
+    if (row.Position < 0 || row.Position >= Count()) return;
+    const auto& user = _data[static_cast<std::size_t>(row.Position)];
+    // No divider between the player's row and the row above it.
+    const bool hasDivider = !user.IsPlayer() && user.Pos != _playerPosFinal - 1;
+    row.SetConfig(&_config);
+    row.ConfigureEntryView(row.Position, user, hasDivider);
+}
+
+float LeaderboardList::Shift(int index) const {
+    if (!_animatingEntryReplacement) return 0;
+    const float moved = RowHeight - _animatedHeight;
+    if (_toIndex <= index && index < _fromIndex) return -moved;
+    if (_fromIndex < index && index <= _toIndex) return moved;
+    return 0;
+}
+
+int LeaderboardList::EntriesShiftToCenter() const {
+    return static_cast<int>(std::floor(ViewportHeight() / (2 * RowHeight)));
+}
+
+int LeaderboardList::EntriesAmountInViewport() const {
+    return static_cast<int>(std::floor(ViewportHeight() / RowHeight)) + 1;
+}
+
+void LeaderboardList::SetAnimating(bool animating) {
+    _animating = animating;
+    if (animating && _scroll) _scroll->StopMovement();
+    if (_scroll) _scroll->SetEnabled(!animating);
+}
+
+std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardList::CreateCopyOfEntry(int index, bool forWidget) {
+    auto* row = Entry(index);
+    if (row == nullptr) return nullptr;
+    auto copy = _pool.CreateCopy(*row, forWidget);
+    if (copy) SetItemContent(*copy);
+    return copy;
+}
+
+void LeaderboardList::SetEntryEnabledAtIndex(int index, bool enabled) {
+    if (auto* row = Entry(index)) row->EnableItem(enabled);
+}
+
+Engine::Anim::Tween LeaderboardList::AnimateEntryReplacement(int from, int to, float seconds) {
+    if (!_content || from < 0 || to < 0 || from >= Count() || to >= Count()) return {};
+    _replacementTween.Kill();
+    _fromIndex = from;
+    _toIndex = to;
+    _animatingEntryReplacement = true;
+    _animatedHeight = RowHeight;
+    const Engine::Handle<LeaderboardList> self(*this);
+    _replacementTween =
+        Engine::Anim::Float(RowHeight, 0, seconds,
+                            [self](float height) {
+                                if (auto list = self.Get()) {
+                                    list->_animatedHeight = height;
+                                    list->TryUpdateView();
+                                }
+                            })
+            .SetLink(GetGameObject())
+            .OnKill([self] {
+                // Completed or stopped: the rows go back to their own places.
+                auto list = self.Get();
+                if (list == nullptr || !list->_animatingEntryReplacement) return;
+                list->_animatingEntryReplacement = false;
+                list->_animatedHeight = 0;
+                list->UpdateItemsBetweenIndices(list->_currentTopIndex, list->_currentBottomIndex, false);
+            });
+    return _replacementTween;
+}
+
+Engine::Anim::Tween LeaderboardList::AnimateEntryMovement(int from, int to, float seconds) {
+    if (!_content || from < 0 || to < 0 || from >= Count() || to >= Count()) return {};
+    auto sequence = Engine::Anim::Sequence::Create();
+    sequence.Append(AnimateEntryReplacement(from, to, seconds));
+    auto scroll = CreateScrollTo(CenteredOffset(to), seconds);
+    scroll.SetEase(Engine::Anim::DefaultEase);
+    sequence.Join(scroll);
+    const Engine::Handle<LeaderboardList> self(*this);
+    sequence.OnUpdate([self] {
+        if (auto list = self.Get()) list->TryUpdateView();
+    });
+    sequence.SetLink(GetGameObject());
+    return sequence;
 }
 
 float LeaderboardList::ScrollOffset() const {
@@ -133,23 +312,16 @@ void LeaderboardList::StopScroll() {
     if (_scroll) _scroll->StopMovement();
 }
 
-namespace {
-float ViewportHeight(const Engine::UI::RectTransform& content) {
-    auto* viewport = content.Parent();
-    return viewport ? static_cast<Engine::UI::RectTransform*>(viewport)->GetRect().height : 0;
-}
-}  // namespace
-
 float LeaderboardList::CenteredOffset(int index) const {
     if (!_content) return 0;
-    const float view = ViewportHeight(*_content);
+    const float view = ViewportHeight();
     const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
     return std::clamp(RowHeight * (static_cast<float>(index) + 0.5f) - view / 2, 0.0f, range);
 }
 
 float LeaderboardList::BottomedOffset(int index) const {
     if (!_content) return 0;
-    const float view = ViewportHeight(*_content);
+    const float view = ViewportHeight();
     const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
     return std::clamp(RowHeight * (static_cast<float>(index) + 1) - view, 0.0f, range);
 }
@@ -171,13 +343,11 @@ Engine::Anim::Tween LeaderboardList::CreateScrollTo(float offset, float seconds)
 std::vector<LeaderboardPlayerEntryView*> LeaderboardList::PrizesElements() const {
     std::vector<LeaderboardPlayerEntryView*> rows;
     if (!_content) return rows;
-    const float view = ViewportHeight(*_content);
+    const float view = ViewportHeight();
     const float offset = ScrollOffset();
-    // Rows still being filled (during SetData) are not counted yet.
-    const int live = std::min(Count(), static_cast<int>(_rows.size()));
-    for (int i = 0; i < live; ++i) {
-        auto* row = _rows[static_cast<std::size_t>(i)].get();
-        const float top = RowHeight * static_cast<float>(i) - offset;
+    // The map keeps the rows in index order.
+    for (const auto& [index, row] : _itemViews) {
+        const float top = RowHeight * static_cast<float>(index) - offset;
         if (top + RowHeight <= 0 || top >= view) continue;
         if (row->HasGiftToReceive()) rows.push_back(row);
     }
@@ -188,6 +358,7 @@ void LeaderboardList::ForceScrollToIndexCentered(int index) {
     if (!_content || index < 0) return;
     StopScroll();
     _content->SetAnchoredPosition({0, CenteredOffset(index)});
+    UpdateItemsInTheList(false);
 }
 
 }  // namespace Quillfern::Tournaments

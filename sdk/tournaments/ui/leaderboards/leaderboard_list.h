@@ -1,10 +1,14 @@
 #pragma once
 // LeaderboardList: one leaderboard page's vertical list of rows in a
-// clipped, draggable scroll rectangle. Rows (LeaderboardPlayerEntryView:
-// place badge, avatar, name, gift, star, score) are kept and reused for new
-// data; the player's row is highlighted and can be centred in the viewport.
-// At most one gift popover is open; a drag closes it.
+// clipped, draggable scroll rectangle. It recycles: live rows
+// (LeaderboardPlayerEntryView: place badge, avatar, name, gift, star, score)
+// exist only for the data indices in sight (plus a small margin); a row that
+// scrolls out goes back to the pool and comes back for the next index that
+// scrolls in. The player's row is highlighted and can be centred in the
+// viewport. A row can be moved between two places while the rows in between
+// slide aside. At most one gift popover is open; a drag closes it.
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/ui/entries/entry_templates.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list_pool.h"
 
 namespace Engine::UI {
 class Image;
@@ -30,6 +35,8 @@ using LeaderboardRowColors = PlayerEntryTheme;
 class LeaderboardList final : public Engine::Behaviour {
 public:
     static constexpr float RowHeight = EntryTemplates::RowHeight;
+    // Extra margin above and below the viewport for deciding which rows are live.
+    static constexpr float Delta = 5;
 
     // Builds the viewport, content, scroll rectangle and the row part
     // templates below this object (once).
@@ -42,8 +49,39 @@ public:
     // The row index of the player; -1 when absent.
     [[nodiscard]] int PlayerPos() const { return _playerPos; }
     [[nodiscard]] int Count() const { return static_cast<int>(_data.size()); }
-    // The row showing item `index`, or null.
+    // The player's place once the running animation has ended; the row above
+    // it draws no divider. SetData resets it to PlayerPos.
+    [[nodiscard]] int PlayerPosFinal() const { return _playerPosFinal; }
+    void SetPlayerPosFinal(int index) { _playerPosFinal = index; }
+    // The live row showing item `index`, or null (out of sight or out of range).
     [[nodiscard]] LeaderboardPlayerEntryView* Entry(int index) const;
+    // The live rows by data index.
+    [[nodiscard]] const std::map<int, LeaderboardPlayerEntryView*>& ItemViews() const { return _itemViews; }
+    // Every row object made so far, live or pooled.
+    [[nodiscard]] std::size_t RowObjects() const { return _pool.Created(); }
+    // Re-reads the scroll position and the viewport and brings the live rows
+    // in line with them.
+    void TryUpdateView() { UpdateItemsInTheList(false); }
+    void OnOrientationChanged() { UpdateItemsInTheList(false); }
+    // How many rows lie above the viewport's centre / fit in the viewport.
+    [[nodiscard]] int EntriesShiftToCenter() const;
+    [[nodiscard]] int EntriesAmountInViewport() const;
+    // While set, the list takes no drags (the page animates it).
+    void SetAnimating(bool animating);
+    [[nodiscard]] bool Animating() const { return _animating; }
+    // Row `from` travels to `to` (drawn by the caller) while the rows in
+    // between slide one row aside over `seconds`. An empty tween when an index
+    // is out of range.
+    [[nodiscard]] Engine::Anim::Tween AnimateEntryReplacement(int from, int to, float seconds);
+    // The same, with the list scrolling along so that `to` ends centred.
+    [[nodiscard]] Engine::Anim::Tween AnimateEntryMovement(int from, int to, float seconds);
+    [[nodiscard]] bool IsAnimatingEntryReplacement() const { return _animatingEntryReplacement; }
+    // A filled copy of the live row of `index` standing where it is on screen
+    // but outside the scrolled content (see LeaderboardListPool::CreateCopy);
+    // null when that row is not live. The caller destroys it.
+    [[nodiscard]] std::shared_ptr<LeaderboardPlayerEntryView> CreateCopyOfEntry(int index, bool forWidget);
+    // Switches the live row of `index` on or off (nothing when not live).
+    void SetEntryEnabledAtIndex(int index, bool enabled);
     // Closes every gift popover of the page.
     void HidePopovers();
     // The screen hides: rows let go of their pictures.
@@ -71,10 +109,21 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void OnVerticalMove();
     void SetShadowAlpha(float alpha);
+    [[nodiscard]] float ViewportHeight() const;
+    void UpdateItemsInTheList(bool refreshAll);
+    void CreateItems(int from, int to);
+    void ReleaseItems(int from, int to);
+    void ReleaseAll();
+    // Places the live rows from..to (with the row move's shift) and, with
+    // `fill`, gives them their data.
+    void UpdateItemsBetweenIndices(int from, int to, bool fill);
+    void SetItemContent(LeaderboardPlayerEntryView& row);
+    [[nodiscard]] float Shift(int index) const;
 
     LeaderboardRowColors _colors;
     PlayerEntryConfig _config;
@@ -82,10 +131,22 @@ private:
     std::shared_ptr<Engine::UI::ScrollRect> _scroll;
     std::shared_ptr<Engine::GameObject> _starTemplate;
     std::shared_ptr<Engine::GameObject> _giftTemplate;
-    std::vector<std::shared_ptr<LeaderboardPlayerEntryView>> _rows;
+    LeaderboardListPool _pool;
+    std::map<int, LeaderboardPlayerEntryView*> _itemViews;
+    int _currentTopIndex = -1;
+    int _currentBottomIndex = -1;
+    float _laidOffset = 0;
+    float _laidViewport = -1;
     Engine::Anim::Tween _scrollTween;
+    Engine::Anim::Tween _replacementTween;
+    int _fromIndex = -1;
+    int _toIndex = -1;
+    float _animatedHeight = 0;
+    bool _animatingEntryReplacement = false;
+    bool _animating = false;
     std::vector<LeaderboardUserData> _data;
     int _playerPos = -1;
+    int _playerPosFinal = -1;
     Engine::UI::Image* _shadow = nullptr;
     float _shadowAlpha = 0;
     float _timeDelta = -1;

@@ -57,22 +57,6 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         ASSERT_NE(shot, nullptr);
         const auto safe = Engine::Screen::SafeArea();
 
-        // Medal places: badges in their colours, bold; the third place is
-        // highlighted as the first two are, the fourth only as the player's row.
-        for (int i = 0; i < 6; ++i) {
-            SCOPED_TRACE(i);
-            auto* entry = Entry(i);
-            ASSERT_NE(entry, nullptr);
-            EXPECT_EQ(entry->IsRanked(), i < 3);
-            EXPECT_EQ(entry->IsHighlighted(), i < 4);
-            EXPECT_EQ(entry->Score()->Settings().bold, i < 4);
-            EXPECT_EQ(entry->Username()->Settings().bold, i < 4);
-            EXPECT_EQ(entry->Rank()->RankText()->Settings().bold, i < 4);
-            EXPECT_EQ(entry->Rank()->RankImage()->Enabled(), i < 3);
-            // The first five places win the avatar.
-            EXPECT_EQ(GiftOf(i) != nullptr, i < 5);
-            EXPECT_EQ(entry->HasGiftToReceive(), i < 5);
-        }
         // Avatars: the host's view beside the name, the rivals' pictures loaded.
         auto* avatar = Entry(2)->AvatarView();
         ASSERT_NE(avatar, nullptr);
@@ -97,6 +81,23 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
                   arabic ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left);
         const auto player = UI::Testing::UiScreen::CentreOf(*Entry(3)->Rt());
         UI::Testing::ExpectPixel(*shot, safe, {player.x + 20, player.y}, Testing::PlayerRow, "player row");
+        // Medal places, each row brought into sight (rows are recycled): badges
+        // in their colours, bold; the third place is highlighted as the first
+        // two are, the fourth only as the player's row.
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            auto* entry = Shown(i);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->IsRanked(), i < 3);
+            EXPECT_EQ(entry->IsHighlighted(), i < 4);
+            EXPECT_EQ(entry->Score()->Settings().bold, i < 4);
+            EXPECT_EQ(entry->Username()->Settings().bold, i < 4);
+            EXPECT_EQ(entry->Rank()->RankText()->Settings().bold, i < 4);
+            EXPECT_EQ(entry->Rank()->RankImage()->Enabled(), i < 3);
+            // The first five places win the avatar.
+            EXPECT_EQ(GiftOf(i) != nullptr, i < 5);
+            EXPECT_EQ(entry->HasGiftToReceive(), i < 5);
+        }
         // The list's top, below the podium: the gold badge.
         View().OpenPage()->ForceScrollToIndexCentered(0);
         Screen->Frames(1);
@@ -107,12 +108,13 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
                                  "gold badge");
         // The row gifts know their medals: gold on the first place, none on the fifth.
         EXPECT_EQ(GiftOf(0)->MedalId(), 101u);
+        ASSERT_NE(Shown(4), nullptr);
         EXPECT_EQ(GiftOf(4)->MedalId(), 0u);
 
         // The best-score board has no prize bands: plain numbers, no gifts.
         ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
         Screen->Frames(2);
-        EXPECT_FALSE(Entry(0)->IsRanked());
+        EXPECT_FALSE(Shown(0)->IsRanked());
         EXPECT_FALSE(Entry(0)->Rank()->RankImage()->Enabled());
         EXPECT_EQ(Entry(0)->Rank()->RankText()->GetColor().ToColor32().r, LeaderboardRowColors{}.text.ToColor32().r);
         EXPECT_EQ(GiftOf(0), nullptr);
@@ -128,12 +130,12 @@ TEST_F(LeaderboardRowsTest, WithAvatarsOffRowsCarryNoAvatarOrGift) {
     EXPECT_TRUE(Avatars->calls.empty());
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Entry(i)->AvatarView(), nullptr);
+        EXPECT_EQ(Shown(i)->AvatarView(), nullptr);
         EXPECT_EQ(GiftOf(i), nullptr);
         EXPECT_FLOAT_EQ(static_cast<Engine::UI::RectTransform&>(Entry(i)->Username()->GetTransform()).OffsetMin().x,
                         68);
     }
-    EXPECT_TRUE(Entry(0)->IsRanked());  // medals do not depend on avatars
+    EXPECT_TRUE(Shown(0)->IsRanked());  // medals do not depend on avatars
 }
 
 TEST_F(LeaderboardRowsTest, TappingGiftsOpensOnePopoverAtATime) {
@@ -220,7 +222,8 @@ TEST_F(LeaderboardRowsTest, TheModalWindowsCloseButtonOnlyClosesThePopover) {
 
 TEST_F(LeaderboardRowsTest, AGiftWhoseAvatarFailsKeepsItsLoaderAndRetriesEveryFiveSeconds) {
     MakeRowsScreen("phone-portrait");
-    auto tournament = Tournament(1, 10, 8, "Player");
+    // The player third: the list stays at its top, with the gift rows in sight.
+    auto tournament = Tournament(1, 10, 2, "Player");
     WithPrizes(*tournament);
     OpenFull(tournament);
     const auto loads = [this] { return std::count(Avatars->calls.begin(), Avatars->calls.end(), "load 77"); };
@@ -286,7 +289,7 @@ TEST_F(LeaderboardRowsTest, StarIconsAndCountedScoresKeepTheNameClearOfTheScore)
     Host.starIcon = true;
     Avatars->special = false;
     OpenFull(Tournament(1, 12, 4, "Player"));
-    for (int i = 0; i < 6; ++i) EXPECT_NE(Entry(i)->SpecialIcon(), nullptr) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_NE(Shown(i)->SpecialIcon(), nullptr) << i;
     auto* entry = Entry(5);
     entry->SetScore(900, 12000);
     EXPECT_EQ(entry->Score()->GetText(), "900");

@@ -429,7 +429,8 @@ TEST_F(PodiumTest, AfterThePromotionPopupTheGiftsFlyOntoThePrizeRows) {
     while (View().IsFlyAnimationPlaying() && frames < 300) {
         Screen->Step();
         ++frames;
-        closest = std::min(closest, std::fabs(Bottom(*Entry(6)->Rt()) - Bottom(viewport)));
+        // Row 6 is live once it scrolls into sight.
+        if (auto* row = Entry(6)) closest = std::min(closest, std::fabs(Bottom(*row->Rt()) - Bottom(viewport)));
     }
     EXPECT_LT(closest, 1);
     // ...and back to the player's row.

@@ -119,7 +119,13 @@ protected:
         Screen->Frames(30);
         return GiftOf(index)->Popover();
     }
+    // The live row of `index`; null while it is out of sight (rows are recycled).
     LeaderboardPlayerEntryView* Entry(int index) { return View().OpenPage()->Entry(index); }
+    // Centres row `index` on the open page and gives its live row.
+    LeaderboardPlayerEntryView* Shown(int index) {
+        View().OpenPage()->ForceScrollToIndexCentered(index);
+        return Entry(index);
+    }
     LeaderboardPlayerEntryGift* GiftOf(int index) {
         auto* entry = Entry(index);
         return entry != nullptr && entry->Gift() != nullptr && entry->Gift()->IsActive() ? entry->Gift() : nullptr;

@@ -1,0 +1,50 @@
+#include "sdk/tournaments/ui/leaderboards/leaderboard_list_pool.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+
+namespace Quillfern::Tournaments {
+
+LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& parent, float y) {
+    LeaderboardPlayerEntryView* row = nullptr;
+    if (!_pooledViews.empty()) {
+        row = _pooledViews.back();
+        _pooledViews.pop_back();
+        row->EnableItem(true);
+    } else {
+        if (!_factory) return nullptr;
+        auto made = _factory(parent);
+        if (!made) return nullptr;
+        row = made.get();
+        _rows.push_back(std::move(made));
+    }
+    row->Rt()->SetAnchoredPosition({0, y});
+    return row;
+}
+
+std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardListPool::CreateCopy(LeaderboardPlayerEntryView& row,
+                                                                            bool forWidget) {
+    auto* parent = row.GetTransform().Parent();
+    if (!_factory || parent == nullptr) return nullptr;
+    auto copy = _factory(parent->GetGameObject());
+    if (!copy) return nullptr;
+    copy->Position = row.Position;
+    copy->GetGameObject().SetName("RowCopy");
+    copy->Rt()->SetAnchoredPosition(row.Rt()->AnchoredPosition());
+    Engine::Transform* target = parent->Parent();
+    if (forWidget && target != nullptr && target->Parent() != nullptr) target = target->Parent();
+    if (target != nullptr) copy->GetTransform().SetParent(target, Engine::WorldPositionStays::Yes);
+    return copy;
+}
+
+void LeaderboardListPool::DespawnItem(LeaderboardPlayerEntryView& row) {
+    row.HidePopover();
+    row.EnableItem(false);
+    // A released row answers to no index until it is spawned again.
+    row.GetGameObject().SetName("PooledRow");
+    row.Position = -1;
+    _pooledViews.push_back(&row);
+}
+
+}  // namespace Quillfern::Tournaments
