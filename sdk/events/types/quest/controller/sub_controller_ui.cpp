@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <tuple>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -167,7 +168,12 @@ std::shared_ptr<T> SubControllerUi::ResourceTemplate(const BramblerunEvent& even
     const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
     auto* packages = _controller.PackagesService();
     if (package == nullptr || packages == nullptr || name.empty()) return nullptr;
-    return packages->GetBundleResource<T>(package->PackageType, package->PackageId, event.EventId(), name);
+    auto made = packages->GetBundleResource<T>(package->PackageType, package->PackageId, event.EventId(), name);
+    // A template waits inactive; the windows show copies of it.
+    if constexpr (std::is_base_of_v<Engine::Component, T>) {
+        if (made != nullptr) made->GetGameObject().SetActive(false);
+    }
+    return made;
 }
 
 std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> SubControllerUi::GetRewardPages(
