@@ -107,6 +107,17 @@ std::shared_ptr<Localization::ILocalizationFiles> EventTexts() {
     return made != nullptr ? made->Files : nullptr;
 }
 
+// The event screen's module: notes each opening (placement, the top window then).
+struct RecordingScreens final : IBramblerunEventScreens {
+    std::function<std::string()> top;
+    std::vector<std::string> opened;
+    bool OpenEventScreen(UI::IWindowsManager*, const BramblerunEventScreenSettings& settings) override {
+        opened.push_back(settings.Placement + " over '" + top() + "'");
+        return true;
+    }
+    void CloseEventScreen(UI::IWindowsManager*) override {}
+};
+
 // The game's side: its windows manager.
 struct GameUi final : Core::IEventsAdapterUi {
     UI::IWindowsManager* manager = nullptr;
@@ -298,6 +309,25 @@ TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {
     EXPECT_FALSE(Type->Ui.TryShowPopup(Note("again"))) << "the finish popup shows once per event";
 }
 
+TEST_F(PopupFlowTest, TheWelcomesToEventButtonOpensTheScreenOnceThePopupHasGone) {
+    Run();
+    RecordingScreens screens;
+    screens.top = [this] { return TopId(); };
+    Type->Ui.SetEventScreens(&screens);
+    auto event = Launch(1);
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(Type->Ui.TryShowPopup(Note("done")));
+    Settle();
+    auto* welcome = manager->GetController<BramblerunWelcomePopupVc>();
+    ASSERT_NE(welcome, nullptr);
+    Click(*welcome, "ButtonToEvent");
+    Settle();
+    EXPECT_EQ(screens.opened, (std::vector<std::string>{"g_event_welcome over ''"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    EXPECT_FALSE(Type->Ui.IsOpenFromWinScreen);
+    Type->Ui.SetEventScreens(nullptr);
+}
+
 TEST_F(PopupFlowTest, AfterTheLastLevelTheRewardPopupWithTheAwardPageFirst) {
     Run();
     auto event = Launch(1);
@@ -322,18 +352,47 @@ TEST_F(PopupFlowTest, AfterTheLastLevelTheRewardPopupWithTheAwardPageFirst) {
     EXPECT_EQ(keys, (std::vector<std::string>{"award_more", "coins"})) << "the first template of a type is used";
 }
 
-TEST_F(PopupFlowTest, EarlierStartFirstAndNothingWithoutTheResourcesPackage) {
+TEST_F(PopupFlowTest, TwoFinishedEventsShowTheirPopupsEarlierStartFirstOnePerRequest) {
     Run();
-    auto later = Launch(2, false);
-    Clock.Jump(60);
-    auto first = Launch(1, false);
+    auto earlier = Launch(2, true, 600);
+    Pump.StepFor(60, 1);
+    auto later = Launch(1, true, 600);
+    ASSERT_NE(earlier, nullptr);
     ASSERT_NE(later, nullptr);
-    ASSERT_NE(first, nullptr);
-    ASSERT_LT(later->StartDate(), first->StartDate());
-    // Event 2 started first but cannot open its popup; event 1 cannot either.
+    ASSERT_LT(earlier->StartDate(), later->StartDate());
+    ASSERT_TRUE(Type->Ui.TryShowPopup(nullptr));  // the welcome, once for both
+    Settle();
+    manager->CloseAll();
+    Settle();
+    Pump.StepFor(700, 1);
+    ASSERT_EQ(earlier->GeneralState(), BramblerunGeneralState::Finished);
+    ASSERT_EQ(later->GeneralState(), BramblerunGeneralState::Finished);
+    const auto shown = [](const std::shared_ptr<BramblerunEvent>& e) {
+        return e->MetaData() != nullptr && e->MetaData()->HasFlag(BramblerunEventFlags::FinishPopupShown);
+    };
+    for (const auto& next : {earlier, later}) {
+        SCOPED_TRACE(next->EventId());
+        ASSERT_TRUE(Type->Ui.TryShowPopup(nullptr));
+        Settle();
+        EXPECT_EQ(TopId(), "bramble_run_finish_lose");
+        EXPECT_TRUE(shown(next));
+        if (next == earlier) {
+            EXPECT_FALSE(shown(later)) << "one popup per request";
+        }
+        manager->CloseAll();
+        Settle();
+    }
+    EXPECT_FALSE(Type->Ui.TryShowPopup(nullptr));
+}
+
+TEST_F(PopupFlowTest, NothingOpensWithoutTheResourcesPackage) {
+    Run();
+    auto event = Launch(1, false);
+    ASSERT_NE(event, nullptr);
     EXPECT_FALSE(Type->Ui.TryShowPopup(nullptr));
     EXPECT_EQ(TopId(), "");
-    EXPECT_FALSE((CommonOnDisk().Flags & static_cast<std::uint64_t>(BramblerunCommonFlags::WelcomePopupShown)) != 0);
+    EXPECT_EQ(CommonOnDisk().Flags & static_cast<std::uint64_t>(BramblerunCommonFlags::WelcomePopupShown), 0U)
+        << "a welcome that did not open is still due";
 }
 
 }  // namespace
