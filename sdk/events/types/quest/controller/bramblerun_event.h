@@ -8,6 +8,7 @@
 // up by event id, so it follows the record between the lists).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/vector.h"
@@ -73,6 +74,17 @@ public:
     // asks the levels provider for the next level.
     void RequestStartLevel(const Engine::Rect& playButton);
 
+    // The popups the game's start and win screens ask for; each is given
+    // the callback to run when its popup closes and returns whether it
+    // opened one. The welcome popup shows once per install for an active
+    // event (and never once the event screen was shown); the finish popup
+    // once per event: the reward popup after a complete finish, else the
+    // lose popup. From the win screen only the reward popup, and only for an
+    // event that does not play its own level sequence.
+    bool TryShowWelcomePopupFromStartScreen(std::function<void()> onDone);
+    bool TryShowFinishPopupFromStartScreen(std::function<void()> onDone);
+    bool TryShowFinishPopupFromWinScreen(std::function<void()> onDone);
+
     [[nodiscard]] const Core::MasterConfigEvent& Config() const { return _config; }
     [[nodiscard]] const Core::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsMeta; }
     // The event's meta record in the common data; null once it is in none
@@ -117,6 +129,10 @@ private:
     // Takes the config's duration while no balance has been applied; true
     // when it changed.
     bool TakeDuration(BramblerunEventMetaData& meta);
+    // This event as the processor shares it (null once it left the processor).
+    [[nodiscard]] std::shared_ptr<BramblerunEvent> Self() const;
+    // Finished, launched in this run, its finish popup not yet shown, not terminated.
+    [[nodiscard]] bool IsFinishPopupDue() const;
     void OpenDataProvider();
     std::unique_ptr<Core::CommonEventStartConditions> MakeStartConditions() const;
     std::optional<std::vector<Core::MasterConfigEventAward>> ConfigAwards() const;

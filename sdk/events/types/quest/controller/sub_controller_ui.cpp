@@ -2,13 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
 #include "sdk/events/core/common/themes/common_event_fast_themes_access.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
+#include "sdk/events/types/quest/ui/bramblerun_popup_order.h"
+#include "sdk/events/types/quest/ui/bramblerun_reward_pages.h"
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
+#include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
+#include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -23,6 +33,97 @@ const Core::MasterConfigEventPackage* ConfigPackage(const BramblerunEvent& event
     return nullptr;
 }
 
+// The resources package's records are JSON objects keyed by their field
+// names. A field that is absent keeps its default; one of the wrong kind
+// makes the record unusable.
+std::optional<nlohmann::json> ParseRecord(const std::vector<std::uint8_t>& bytes, std::string_view type,
+                                          std::string& error) {
+    auto root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = fmt::format("{} needs a JSON object", type);
+        return std::nullopt;
+    }
+    return root;
+}
+
+template <typename T>
+bool ReadField(const nlohmann::json& root, const char* key, T& out, std::string& error) {
+    const auto it = root.find(key);
+    if (it == root.end() || it->is_null()) return true;
+    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
+    if (!fits) {
+        error = fmt::format("{} has the wrong kind of value", key);
+        return false;
+    }
+    out = it->get<T>();
+    return true;
+}
+
+// BramblerunEventBundleData as the resources package holds it.
+struct BundleDataAsset {
+    static constexpr std::string_view BundleAssetType = "BramblerunEventBundleData";
+    BramblerunEventBundleData Data;
+
+    static std::shared_ptr<BundleDataAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error) {
+        const auto root = ParseRecord(bytes, BundleAssetType, error);
+        if (!root) return nullptr;
+        auto asset = std::make_shared<BundleDataAsset>();
+        auto& d = asset->Data;
+        const std::pair<const char*, std::string*> texts[] = {
+            {"UiSceneSettingsPath", &d.UiSceneSettingsPath},
+            {"ThemesPath", &d.ThemesPath},
+            {"SoundsPath", &d.SoundsPath},
+            {"TutorialsPath", &d.TutorialsPath},
+            {"RewardsPath", &d.RewardsPath},
+            {"ScreenSettingsPath", &d.ScreenSettingsPath},
+            {"WinScreenWidgetBasePath", &d.WinScreenWidgetBasePath},
+            {"WinScreenWidgetContentPath", &d.WinScreenWidgetContentPath},
+            {"WinScreenPromoWidgetScriptablePath", &d.WinScreenPromoWidgetScriptablePath},
+            {"FinishContentLosePath", &d.FinishContentLosePath},
+            {"WelcomePopupContent", &d.WelcomePopupContent}};
+        for (const auto& [key, value] : texts) {
+            if (!ReadField(*root, key, *value, error)) return nullptr;
+        }
+        if (!ReadField(*root, "UseCustomActionSheet", d.UseCustomActionSheet, error)) return nullptr;
+        return asset;
+    }
+};
+
+// The reward pages record: template names, made into pages by the caller.
+//   {"AwardPageSolo": "..", "AwardPageAdditional": "..",
+//    "CommonRewardPages": [{"RewardType": 2, "RewardPage": ".."}]}
+struct RewardPagesAsset {
+    static constexpr std::string_view BundleAssetType = "BramblerunEventRewardsSliderPagesScriptable";
+    std::string AwardPageSolo, AwardPageAdditional;
+    std::vector<std::pair<Core::EventsRewardType, std::string>> Pages;
+
+    static std::shared_ptr<RewardPagesAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error) {
+        const auto root = ParseRecord(bytes, BundleAssetType, error);
+        if (!root) return nullptr;
+        auto asset = std::make_shared<RewardPagesAsset>();
+        if (!ReadField(*root, "AwardPageSolo", asset->AwardPageSolo, error) ||
+            !ReadField(*root, "AwardPageAdditional", asset->AwardPageAdditional, error)) {
+            return nullptr;
+        }
+        const auto pages = root->find("CommonRewardPages");
+        if (pages == root->end() || pages->is_null()) return asset;
+        if (!pages->is_array()) {
+            error = "CommonRewardPages needs an array";
+            return nullptr;
+        }
+        for (const auto& item : *pages) {
+            if (!item.is_object() || !item.contains("RewardType") || !item["RewardType"].is_number_integer() ||
+                !item.contains("RewardPage") || !item["RewardPage"].is_string()) {
+                error = "a reward page needs an integer RewardType and a RewardPage name";
+                return nullptr;
+            }
+            asset->Pages.emplace_back(static_cast<Core::EventsRewardType>(item["RewardType"].get<int>()),
+                                      item["RewardPage"].get<std::string>());
+        }
+        return asset;
+    }
+};
+
 }  // namespace
 
 SubControllerUi::SubControllerUi(BramblerunController& controller, bool useOpenFade)
@@ -33,6 +134,13 @@ SubControllerUi::~SubControllerUi() = default;
 void SubControllerUi::Initialize(Core::SubControllerUi* ui, Core::SubControllerThemes* themes) {
     _ui = ui;
     _themes = themes;
+    // The win-screen cards take their templates from the event's resources package.
+    if (_controller.WinScreenWidgets) {
+        _controller.WinScreenWidgets->Provider().WidgetTemplates = [this](const BramblerunEvent& event) {
+            auto [base, content] = GetWidgetTemplates(event);
+            return BramblerunWidgetTemplates{std::move(base), std::move(content)};
+        };
+    }
 }
 
 std::shared_ptr<BramblerunEvent> SubControllerUi::Find(std::uint32_t eventId) const {
@@ -49,8 +157,64 @@ std::shared_ptr<BramblerunEventBundleData> SubControllerUi::GetBundle(const Bram
     const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
     auto* packages = _controller.PackagesService();
     if (package == nullptr || packages == nullptr) return nullptr;
-    return packages->GetBundleResource<BramblerunEventBundleData>(package->PackageType, package->PackageId,
-                                                                  event.EventId(), BundlePath::BundleData);
+    auto asset = packages->GetBundleResource<BundleDataAsset>(package->PackageType, package->PackageId, event.EventId(),
+                                                              BundlePath::BundleData);
+    if (asset == nullptr) return nullptr;
+    return {asset, &asset->Data};
+}
+
+template <typename T>
+std::shared_ptr<T> SubControllerUi::ResourceTemplate(const BramblerunEvent& event, const std::string& name) const {
+    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+    auto* packages = _controller.PackagesService();
+    if (package == nullptr || packages == nullptr || name.empty()) return nullptr;
+    auto made = packages->GetBundleResource<T>(package->PackageType, package->PackageId, event.EventId(), name);
+    // A template waits inactive; the windows show copies of it.
+    if constexpr (std::is_base_of_v<Engine::Component, T>) {
+        if (made != nullptr) made->GetGameObject().SetActive(false);
+    }
+    return made;
+}
+
+std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> SubControllerUi::GetRewardPages(
+    const BramblerunEvent& event) const {
+    const auto bundle = GetBundle(event);
+    if (bundle == nullptr) return nullptr;
+    const auto asset = ResourceTemplate<RewardPagesAsset>(event, bundle->RewardsPath);
+    if (asset == nullptr) return nullptr;
+    const auto page = [&](const std::string& name) {
+        return ResourceTemplate<Core::CommonRewardSliderPage>(event, name);
+    };
+    std::vector<BramblerunCommonRewardItem> items;
+    for (const auto& [type, name] : asset->Pages) items.push_back({type, page(name)});
+    return std::make_shared<BramblerunEventRewardsSliderPagesScriptable>(
+        page(asset->AwardPageSolo), page(asset->AwardPageAdditional), std::move(items));
+}
+
+std::shared_ptr<Core::CommonFinishPopupContent> SubControllerUi::GetFinishContentLose(
+    const BramblerunEvent& event) const {
+    const auto bundle = GetBundle(event);
+    return bundle != nullptr ? ResourceTemplate<Core::CommonFinishPopupContent>(event, bundle->FinishContentLosePath)
+                             : nullptr;
+}
+
+std::shared_ptr<BramblerunWelcomePopupContent> SubControllerUi::GetWelcomeContent(const BramblerunEvent& event) const {
+    const auto bundle = GetBundle(event);
+    return bundle != nullptr ? ResourceTemplate<BramblerunWelcomePopupContent>(event, bundle->WelcomePopupContent)
+                             : nullptr;
+}
+
+std::pair<std::shared_ptr<Engine::GameObject>, std::shared_ptr<Engine::GameObject>> SubControllerUi::GetWidgetTemplates(
+    const BramblerunEvent& event) const {
+    const auto bundle = GetBundle(event);
+    if (bundle == nullptr) return {};
+    // A template's object is owned through its root's components.
+    const auto object = [&](const std::string& name) -> std::shared_ptr<Engine::GameObject> {
+        const auto root = ResourceTemplate<Engine::UI::RectTransform>(event, name);
+        if (root == nullptr) return nullptr;
+        return std::static_pointer_cast<Engine::GameObject>(root->GetGameObject().shared_from_this());
+    };
+    return {object(bundle->WinScreenWidgetBasePath), object(bundle->WinScreenWidgetContentPath)};
 }
 
 void SubControllerUi::ReportMissingColors(const BramblerunEvent& event, const std::string& message) const {
@@ -102,12 +266,20 @@ std::shared_ptr<Core::EventActionSheetData> SubControllerUi::GetActionSheetData(
     return colors.Data;
 }
 
-bool SubControllerUi::TryShowPopup(std::function<void()> /*onClosed*/) {
-    return false;
+bool SubControllerUi::TryShowPopup(std::function<void()> onClosed) {
+    const auto events = _controller.Processor.Events();
+    if (events.empty()) return false;
+    return TryShowStartScreenPopup(
+        events, [](BramblerunEvent& e) { return e.StartDate(); },
+        [&](BramblerunEvent& e) { return e.TryShowWelcomePopupFromStartScreen(onClosed); },
+        [&](BramblerunEvent& e) { return e.TryShowFinishPopupFromStartScreen(onClosed); });
 }
 
-bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> /*onClosed*/) {
-    return false;
+bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onClosed) {
+    const auto events = _controller.Processor.Events();
+    if (events.empty()) return false;
+    return TryShowWinScreenPopup(events,
+                                 [&](BramblerunEvent& e) { return e.TryShowFinishPopupFromWinScreen(onClosed); });
 }
 
 bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
@@ -228,6 +400,124 @@ bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& eve
     return opened;
 }
 
+bool SubControllerUi::OpenFinishPopupLose(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                          std::function<void()> onOpen, std::function<void()> onClosed, bool animated) {
+    if (_ui == nullptr || event == nullptr || !event->IsCanShowFullUi()) return false;
+    auto content = GetFinishContentLose(*event);
+    if (content == nullptr) return false;
+    const auto texts = _controller.Localization.GetLoseTranslations(event->EventId());
+    Core::CommonFinishPopupSettings settings;
+    settings.ScreenId = "bramble_run_finish_lose";
+    settings.LocalizedTitle = texts.Title.value_or("");
+    settings.LocalizedText = texts.Text.value_or("");
+    settings.LocalizedButton = texts.Button.value_or("");
+    settings.AddTimerElapsed = true;
+    settings.LocalizedTimer = texts.Timer.value_or("");
+    settings.OnOpen = std::move(onOpen);
+    settings.OnClosed = std::move(onClosed);
+    settings.OnButtonPressed = [this] { SoundClick(); };
+    settings.PopupContentTemplate = std::move(content);
+    settings.AnalyticsEventMeta = event->AnalyticsEventMeta();
+    settings.Segment = event->GetSegment();
+    settings.OpenPlacement = placement;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = PopupSorting();
+    return Core::OpenCommonFinish(*_ui, settings, animated);
+}
+
+bool SubControllerUi::OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated) {
+    if (event == nullptr) return false;
+    return OpenRewardPopup(event, placement, event->Progress().GetRewards(), std::move(onOpen), std::move(onClosed),
+                           animated, 0);
+}
+
+bool SubControllerUi::OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                      const std::optional<std::vector<BramblerunEventBalanceReward>>& rewards,
+                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
+                                      int startPage) {
+    (void)placement;  // the framework's reward popup reports its own default placement
+    if (_ui == nullptr || event == nullptr || !event->IsCanShowFullUi()) return false;
+    const auto awardId = event->Awards().GetAwardId();
+    const auto asset = GetRewardPages(*event);
+    if (asset == nullptr) return false;
+    const auto eventId = event->EventId();
+    auto pages = BuildRewardPages(*asset, rewards, awardId, [this, eventId](const BramblerunEventBalanceReward& r) {
+        return _controller.Localization.GetAmountLocalized(eventId, static_cast<std::int32_t>(r.Amount));
+    });
+    if (pages.Templates.empty()) return false;
+    const auto texts = _controller.Localization.GetRewardPopupTranslations(eventId);
+    Core::CommonRewardPopupSettings settings;
+    settings.ScreenId = "bramble_run_finish_win";
+    settings.LocalizedTitle = texts.Title.value_or("");
+    settings.LocalizedButtonNext = texts.Next.value_or("");
+    settings.LocalizedButtonDone = texts.Done.value_or("");
+    settings.PagesTemplates = std::move(pages.Templates);
+    settings.OnOpen = std::move(onOpen);
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = [this] { SoundClick(); };
+    settings.Translator = PageTranslator(eventId);
+    settings.AnalyticsEventMeta = event->AnalyticsEventMeta();
+    settings.Segment = event->GetSegment();
+    settings.StartIndex = startPage;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = PopupSorting();
+    settings.SpecificPagesObjects = std::move(pages.Objects);
+    return Core::OpenCommonReward(*_ui, settings, animated);
+}
+
+Core::GetSlideTranslation SubControllerUi::PageTranslator(std::uint32_t eventId) {
+    const bool isArabic = _controller.Localization.IsArabic();
+    return [this, eventId, isArabic](const std::string& key) {
+        return std::pair<std::string, bool>{_controller.Localization.GetTranslation(eventId, key, true).value_or(""),
+                                            isArabic};
+    };
+}
+
+bool SubControllerUi::OpenWelcomePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                                       std::function<void()> onOpen, std::function<void()> onToEvent,
+                                       std::function<void()> onContinue, std::function<void()> onClosed,
+                                       bool animated) {
+    auto* windows = dynamic_cast<UI::WindowsManager*>(GetWindowsManager());
+    if (windows == nullptr || event == nullptr) return false;
+    auto content = GetWelcomeContent(*event);
+    if (content == nullptr) return false;
+    if (!animated) _ui->SetOffIsAnimatedOnce();
+    const auto [title, text] = _controller.Localization.GetWelcomePopupTranslations(event->EventId());
+    SetCurrent(*event);
+    BramblerunWelcomePopupSettings settings;
+    settings.ScreenId = BramblerunWelcomePopupVc::DefaultScreenId;
+    settings.Ev = event;
+    settings.LocalizedTitle = title.value_or("");
+    settings.LocalizedText = text.value_or("");
+    settings.OnOpen = std::move(onOpen);
+    settings.OnToEventButtonClick = std::move(onToEvent);
+    settings.OnContinueButtonClick = std::move(onContinue);
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = [this] { SoundClick(); };
+    settings.AnalyticsEventMeta = event->AnalyticsEventMeta();
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = PopupSorting();
+    settings.FinishDateTime =
+        Engine::DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(event->FinishDate()) * 1000);
+    settings.Segment = event->GetSegment();
+    settings.OpenPlacement = placement;
+    settings.BrambleContent = std::move(content);
+    const bool opened =
+        windows->Open<BramblerunWelcomePopupVc, BramblerunWelcomePopupSettings>(settings, true) != nullptr;
+    if (!animated) _ui->ResetIsAnimatedOnce();
+    return opened;
+}
+
+void SubControllerUi::CloseFinishPopup() {
+    if (_ui == nullptr) return;
+    _ui->CloseCommonPopup<Core::CommonFinishPopupVc>(true);
+    _ui->CloseCommonPopup<Core::CommonRewardPopupVc>(true);
+}
+
+void SubControllerUi::CloseWelcomePopup() {
+    if (auto* windows = dynamic_cast<UI::WindowsManager*>(GetWindowsManager())) {
+        windows->Close<BramblerunWelcomePopupVc>(true);
+    }
+}
+
 UI::IWindowsManager* SubControllerUi::GetWindowsManager() const {
     return _ui != nullptr ? _ui->GetWindowsManager() : nullptr;
 }
@@ -263,6 +553,11 @@ std::shared_ptr<Engine::GameObject> SubControllerUi::GetBaseWidgetTemplate() con
 
 std::shared_ptr<Engine::GameObject> SubControllerUi::GetPromoWidgetContentTemplate() const {
     return _ui != nullptr ? _ui->GetPromoWidgetContentTemplate() : nullptr;
+}
+
+std::pair<bool, int> SubControllerUi::PopupSorting() const {
+    const auto [overrideSorting, sortingIndex] = GetOverrideSettings();
+    return {overrideSorting, sortingIndex + 1};
 }
 
 std::pair<bool, int> SubControllerUi::GetOverrideSettings() const {

@@ -21,16 +21,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sdk/events/core/analytics/analytics_types.h"
 #include "sdk/events/core/event/i_event_type_providers.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screens.h"
+#include "sdk/events/types/quest/data/bramblerun_balance_data.h"
 #include "sdk/events/types/quest/ui/bramblerun_bundle_assets.h"
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
+#include "sdk/events/ui/popups/common_slider_pages.h"
 
 namespace Quillfern::Events::Core {
+class CommonFinishPopupContent;
 class SubControllerUi;
 class SubControllerThemes;
 }  // namespace Quillfern::Events::Core
@@ -52,6 +57,7 @@ namespace Quillfern::Events::Bramblerun {
 class BramblerunController;
 class BramblerunEvent;
 class BramblerunEventScreenOpener;
+class BramblerunWelcomePopupContent;
 
 class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
@@ -79,9 +85,10 @@ public:
     std::string GetEventTitle(std::uint32_t eventId) override;
     std::shared_ptr<Core::EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
     std::shared_ptr<Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
-    // At most one quest popup per request; none of the event's popup steps
-    // is built yet, so this answers false.
+    // At most one quest popup per request: the events earliest start first,
+    // each its welcome step and then its finish step.
     bool TryShowPopup(std::function<void()> onClosed) override;
+    // The events in the processor's order, each its win-screen finish step.
     bool TryShowPopupOnWinScreen(std::function<void()> onClosed) override;
     using Core::IEventTypeProviderUi::OpenEventScreen;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
@@ -119,6 +126,37 @@ public:
     bool OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                         std::function<void()> onShown, std::function<void()> onClosed, bool animated);
 
+    // ---- the finish and welcome popups -------------------------------------------------------
+    // Each returns whether it opened; each draws one above the event popups'
+    // sorting index and is false without its asset in the event's resources
+    // package. The framework's common finish popup, with the lose content.
+    bool OpenFinishPopupLose(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                             std::function<void()> onOpen, std::function<void()> onClosed, bool animated);
+    // The framework's common reward popup with the progress's rewards from the first page.
+    bool OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                         std::function<void()> onOpen, std::function<void()> onClosed, bool animated);
+    // The award page first (at most once), then a page per reward whose type
+    // has a template; false when no page is left.
+    bool OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                         const std::optional<std::vector<BramblerunEventBalanceReward>>& rewards,
+                         std::function<void()> onOpen, std::function<void()> onClosed, bool animated, int startPage);
+    // The quest's welcome popup; its caller tests that the event can show its full UI.
+    bool OpenWelcomePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
+                          std::function<void()> onOpen, std::function<void()> onToEvent,
+                          std::function<void()> onContinue, std::function<void()> onClosed, bool animated);
+    void CloseFinishPopup();
+    void CloseWelcomePopup();
+
+    // ---- the resources package's assets ------------------------------------------------------
+    [[nodiscard]] std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> GetRewardPages(
+        const BramblerunEvent& event) const;
+    [[nodiscard]] std::shared_ptr<Core::CommonFinishPopupContent> GetFinishContentLose(
+        const BramblerunEvent& event) const;
+    [[nodiscard]] std::shared_ptr<BramblerunWelcomePopupContent> GetWelcomeContent(const BramblerunEvent& event) const;
+    // The quest's widget card and content templates; both null without the package.
+    [[nodiscard]] std::pair<std::shared_ptr<Engine::GameObject>, std::shared_ptr<Engine::GameObject>>
+    GetWidgetTemplates(const BramblerunEvent& event) const;
+
     // ---- the framework's UI, for the quest's parts ------------------------------------------
     [[nodiscard]] UI::IWindowsManager* GetWindowsManager() const;
     void SetCurrent(const BramblerunEvent& event);
@@ -134,6 +172,8 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::GameObject> GetPromoWidgetContentTemplate() const;
     // (override on, sorting index) of event popups; (false, 0) without the framework's UI.
     [[nodiscard]] std::pair<bool, int> GetOverrideSettings() const;
+    // The same for the quest's popups: one above the event popups.
+    [[nodiscard]] std::pair<bool, int> PopupSorting() const;
     // The framework's themes (null before Initialize or without them).
     [[nodiscard]] Core::SubControllerThemes* Themes() const { return _themes; }
     // The index record of the event's resources package (its Bundle); null
@@ -144,6 +184,10 @@ private:
     [[nodiscard]] std::shared_ptr<BramblerunEvent> Find(std::uint32_t eventId) const;
     BramblerunEventScreenOpener& Opener(const std::shared_ptr<BramblerunEvent>& event);
     void SoundClick() const;
+    [[nodiscard]] Core::GetSlideTranslation PageTranslator(std::uint32_t eventId);
+    // A component template of the event's resources package, by name (null without the package or name).
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> ResourceTemplate(const BramblerunEvent& event, const std::string& name) const;
     [[nodiscard]] BramblerunColorLookup ColorLookup(std::uint32_t eventId) const;
     // Reports missing colours against the event's resources package.
     void ReportMissingColors(const BramblerunEvent& event, const std::string& message) const;

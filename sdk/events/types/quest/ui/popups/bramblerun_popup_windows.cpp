@@ -7,6 +7,7 @@
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 #include "sdk/events/ui/common/common_events_localized_rich_text.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
+#include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/events/ui/popups/popup_template_loading.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -28,6 +29,15 @@ void RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry& regist
     RegisterPopupComponent<BramblerunSceneEventsInvoker>(registry, "BramblerunSceneEventsInvoker");
     RegisterPopupComponent<Core::CommonUiTimer>(registry, "CommonUiTimer");
     RegisterPopupComponent<Localization::UiRichText>(registry, "UiRichText");
+    // The reward popup's pages come as templates of the event's resources package.
+    if (registry.Find("CommonRewardSliderPageCounted") == nullptr) {
+        namespace A = Engine::Assets;
+        auto& e = A::RegisterType<Core::CommonRewardSliderPageCounted>(registry, "CommonRewardSliderPageCounted");
+        A::Field<Core::CommonRewardSliderPageCounted>(
+            e, "key", [](Core::CommonRewardSliderPageCounted& page, const nlohmann::json& j) {
+                return A::ReadString(j, page._localizationKey);
+            });
+    }
     if (registry.Find("CommonEventsLocalizedRichText") == nullptr) {
         namespace A = Engine::Assets;
         auto& e = A::RegisterType<Core::CommonEventsLocalizedRichText>(registry, "CommonEventsLocalizedRichText");
