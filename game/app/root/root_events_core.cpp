@@ -103,10 +103,15 @@ struct RootEventsWindows {
         Quest = BR::MakeBramblerunSceneSettings(quest);
         BR::AddBramblerunPopupWindows(quest, Quest);
         QuestScreen = BR::MakeBramblerunEventScreenSceneSettings(quest);
-        // The templates (inactive) live under the windows' object: they outlive the scene they were read in.
+        // The templates live on an inactive shelf of the root: they outlive the scene they were read in,
+        // and neither draw nor take taps.
+        if (!Shelf) {
+            Shelf = Engine::UI::RectTransform::Create("EventsWindowTemplates", Object->GetTransform().Parent());
+            Shelf->SetActive(false);
+        }
         for (const auto* objects : {&Framework.Objects, &Popups.Objects, &Quest.Objects, &QuestScreen.Objects})
             for (const auto& object : *objects)
-                if (object) object->GetTransform().SetParent(&Object->GetTransform(), Engine::WorldPositionStays::No);
+                if (object) object->GetTransform().SetParent(&Shelf->GetTransform(), Engine::WorldPositionStays::No);
         for (const auto* error : {&Framework.Error, &Popups.Error, &Quest.Error, &QuestScreen.Error})
             if (!error->empty()) std::fprintf(stderr, "harrowdeck: event windows: %s\n", error->c_str());
         Windows->Initialize({Framework.Scene, Popups.Settings, Quest.Settings, QuestScreen.Settings}, nullptr,
@@ -119,7 +124,7 @@ struct RootEventsWindows {
         BR::InstallBramblerunPausePopup(quest.Ui);
     }
 
-    std::shared_ptr<Engine::GameObject> Object;
+    std::shared_ptr<Engine::GameObject> Object, Shelf;
     std::shared_ptr<Quillfern::UI::WindowsManager> Windows;
     std::shared_ptr<EC::ClientEventsBannersController> Banners;
     EC::EventsSceneTemplates Framework;
