@@ -4,11 +4,24 @@
 // packaged settings (data/events) and templates (templates/events) against
 // the services' event service. The game's starts and wins reach its levels
 // adapter through the current game's state changes.
+//
+// The framework's windows (its loading screen, the common popups, the
+// quest's popups and event screen) sit in a windows manager of their own on
+// a canvas above the menu's and the live-ops module's, kept across scenes
+// with the root; the framework's banner host lives on the same object and is
+// bound for the main menu's carousel.
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
@@ -20,6 +33,7 @@
 #include "game/app/root/root_session_services.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/carousel/event_banner_host.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
@@ -27,10 +41,20 @@
 #include "game/session/stages/config_wrapper.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/settings/event_core_settings_scriptable.h"
+#include "sdk/events/core/ui/events_ui_templates.h"
+#include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/ui/banner/bramblerun_event_banner_registry.h"
+#include "sdk/events/types/quest/ui/bramblerun_ui_templates.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
+#include "sdk/events/types/quest/ui/screen/bramblerun_event_screens.h"
+#include "sdk/events/types/quest/ui/widgets/bramblerun_widgets_registry.h"
+#include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/support/quill_zendesk.h"
+#include "sdk/services/localization/localization_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -38,11 +62,83 @@ namespace Harrowdeck::App {
 using Adapters::Events::HarrowdeckBramblerunWrapper;
 using Adapters::Events::HarrowdeckEventPreparationWrapper;
 using Adapters::Events::HarrowdeckEventsCoreWrapper;
+namespace EC = Quillfern::Events::Core;
+namespace BR = Quillfern::Events::Bramblerun;
+
+namespace {
+// Above the menu windows' canvas (20) and the live-ops module's (30).
+constexpr int EventsWindowsSortingOrder = 40;
+}  // namespace
+
+// The framework's windows: their object and manager, and the templates'
+// settings with the template objects they hold.
+struct RootEventsWindows {
+    explicit RootEventsWindows(Engine::Transform& parent) {
+        Object = Engine::UI::RectTransform::Create("EventsWindowsManager", &parent);
+        auto canvas = Object->AddComponent<Engine::UI::Canvas>();
+        canvas->sortingOrder = EventsWindowsSortingOrder;
+        auto scaler = Object->AddComponent<Engine::UI::CanvasScaler>();
+        scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+        scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+        scaler->settings.referenceResolution = {375, 812};  // the menu scene's units
+        Object->AddComponent<Engine::UI::GraphicRaycaster>();
+        Windows = Object->AddComponent<Quillfern::UI::WindowsManager>();
+        Banners = Object->AddComponent<EC::ClientEventsBannersController>();
+        auto& registry = Engine::Assets::ComponentRegistry::Shared();
+        EC::RegisterEventsUiComponents(registry);
+        EC::RegisterCommonPopupComponents(registry);
+        BR::RegisterBramblerunUiComponents(registry);
+        BR::RegisterBramblerunPopupComponents(registry);
+        BR::RegisterBramblerunEventScreenComponents(registry);
+        BR::RegisterBramblerunBannerComponents(registry);
+        BR::RegisterBramblerunWidgetComponents(registry);
+    }
+
+    // Reads the templates of `folder` (the app's templates/events) into the
+    // windows manager; a missing or bad template is reported and left out.
+    void Load(const std::filesystem::path& folder, Quillfern::Core::ILocalizationListener* localization) {
+        Framework = EC::MakeEventsSceneSettings(folder.string());
+        Popups = EC::MakeCommonPopupsSceneSettings(folder.string());
+        const auto quest = (folder / "quest").string();
+        Quest = BR::MakeBramblerunSceneSettings(quest);
+        BR::AddBramblerunPopupWindows(quest, Quest);
+        QuestScreen = BR::MakeBramblerunEventScreenSceneSettings(quest);
+        // The templates live on an inactive shelf of the root: they outlive the scene they were read in,
+        // and neither draw nor take taps.
+        if (!Shelf) {
+            Shelf = Engine::UI::RectTransform::Create("EventsWindowTemplates", Object->GetTransform().Parent());
+            Shelf->SetActive(false);
+        }
+        for (const auto* objects : {&Framework.Objects, &Popups.Objects, &Quest.Objects, &QuestScreen.Objects})
+            for (const auto& object : *objects)
+                if (object) object->GetTransform().SetParent(&Shelf->GetTransform(), Engine::WorldPositionStays::No);
+        for (const auto* error : {&Framework.Error, &Popups.Error, &Quest.Error, &QuestScreen.Error})
+            if (!error->empty()) std::fprintf(stderr, "harrowdeck: event windows: %s\n", error->c_str());
+        Windows->Initialize({Framework.Scene, Popups.Settings, Quest.Settings, QuestScreen.Settings}, nullptr,
+                            localization);
+    }
+
+    // The quest's screen and pause popup open in these windows.
+    void Install(BR::BramblerunController& quest) {
+        quest.Ui.SetEventScreens(&QuestScreens);
+        BR::InstallBramblerunPausePopup(quest.Ui);
+    }
+
+    std::shared_ptr<Engine::GameObject> Object, Shelf;
+    std::shared_ptr<Quillfern::UI::WindowsManager> Windows;
+    std::shared_ptr<EC::ClientEventsBannersController> Banners;
+    EC::EventsSceneTemplates Framework;
+    EC::CommonPopupsSceneSettings Popups;
+    BR::BramblerunSceneSettings Quest, QuestScreen;
+    BR::BramblerunEventScreens QuestScreens;
+};
 
 // The wrapper and its hold on the current game: a started game is reported
 // as a level start, a won one as a completed level.
 struct RootEventsCore {
-    RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games) {
+    RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games, Engine::Transform& root)
+        : Windows(root) {
+        host.Windows = Windows.Windows.get();
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
@@ -75,6 +171,8 @@ struct RootEventsCore {
         });
     }
 
+    // Made first: the wrapper's UI adapter keeps its windows manager.
+    RootEventsWindows Windows;
     std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
     // The event types' wrappers, decided in the same start as the framework.
     std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
@@ -128,7 +226,9 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Games = session.Manager.get();
     host.Scenes = EventsScenes();
     host.Reports = _eventManager.get();
-    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager);
+    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
+    // The carousel's live-event slots are filled by the framework's banner host.
+    Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
@@ -137,11 +237,14 @@ void ProjectContextHarrowdeck::BindEventsCore() {
 void ProjectContextHarrowdeck::InitEventsCore() {
     // The event types' wrappers decide on the remote config, so they start
     // with the framework, just before it, once that config can be read.
-    auto types = [bramble = _eventsCore->Bramble, preparation = _eventsCore->Preparation, ab = _ab,
-                  configWrapper = _configWrapper, app = _appController, config = _config, storage = _localStorage] {
+    _eventsCore->Windows.Load(_settings.TemplatesDir / "events", _localizationListener.get());
+    auto types = [windows = &_eventsCore->Windows, bramble = _eventsCore->Bramble,
+                  preparation = _eventsCore->Preparation, ab = _ab, configWrapper = _configWrapper,
+                  app = _appController, config = _config, storage = _localStorage] {
         const auto group = ab ? ab->NewLoopGroup() : Session::NewLoopGroup::ab_newloop_off;
         bramble->Init(std::make_shared<Quillfern::Events::Bramblerun::BramblerunSettingsScriptable>(), group,
                       *configWrapper, config, storage);
+        if (bramble->BramblerunController()) windows->Install(*bramble->BramblerunController());
         preparation->Init({}, app, config, storage, group, *configWrapper);
     };
     // The packaged settings sit beside the templates folder; a bad file leaves the framework off.

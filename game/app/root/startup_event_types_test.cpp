@@ -26,28 +26,7 @@ using Adapters::Events::HarrowdeckBramblerunWrapper;
 using Adapters::Events::HarrowdeckEventPreparationWrapper;
 using Adapters::Events::HarrowdeckEventsCoreWrapper;
 
-class StartupEventTypesTest : public Testing::EventsServerApp {
-protected:
-    static DevServer::EventServiceEvent QuestEvent(std::uint32_t id) {
-        DevServer::EventServiceEvent event;
-        event.EventType = 106;
-        event.EventId = id;
-        event.UpdatedAtUnix = 1000;
-        event.AnalyticsId = "quest_" + std::to_string(id);
-        event.DurationSec = 3600;
-        event.Awards = {{501, 1}};
-        for (std::uint32_t type : {1u, 2u, 3u, 4u}) {
-            DevServer::EventServicePackage package;
-            package.PackageType = type;
-            package.PackageId = id * 10 + type;
-            package.UpdatedAtUnix = 1000;
-            package.Url = "quest/" + std::to_string(id) + "_" + std::to_string(type);
-            package.Bytes = "package";
-            event.Packages.push_back(package);
-        }
-        return event;
-    }
-};
+class StartupEventTypesTest : public Testing::EventsServerApp {};
 
 TEST_F(StartupEventTypesTest, InTheNewLoopBothTypesAreRegisteredAndAConfiguredQuestEventReachesItsInstance) {
     Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
@@ -16,6 +18,27 @@ namespace Harrowdeck::App::Testing {
 
 class EventsServerApp : public WinApp {
 protected:
+    // A quest event (type 106) running for `durationSec`, with its four packages.
+    static DevServer::EventServiceEvent QuestEvent(std::uint32_t id, std::uint32_t durationSec = 3600) {
+        DevServer::EventServiceEvent event;
+        event.EventType = 106;
+        event.EventId = id;
+        event.UpdatedAtUnix = 1000;
+        event.AnalyticsId = "quest_" + std::to_string(id);
+        event.DurationSec = durationSec;
+        event.Awards = {{501, 1}};
+        for (std::uint32_t type : {1u, 2u, 3u, 4u}) {
+            DevServer::EventServicePackage package;
+            package.PackageType = type;
+            package.PackageId = id * 10 + type;
+            package.UpdatedAtUnix = 1000;
+            package.Url = "quest/" + std::to_string(id) + "_" + std::to_string(type);
+            package.Bytes = "package";
+            event.Packages.push_back(package);
+        }
+        return event;
+    }
+
     void SetUp() override {
         WinApp::SetUp();
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
