@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/tournaments/tournaments_win_screen_source.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/config/config_switches.h"
@@ -110,6 +111,11 @@ void ProjectContextHarrowdeck::BindTournaments() {
         return !live || ConfigSwitches::TournamentsEnabled(*live);
     });
     BindNoted<TournamentsWrapper>("TournamentsWrapper", _tournaments->Wrapper);
+    // The win screens' tournament band and widget; it answers "no tournament"
+    // until the wrapper is started.
+    BindNoted<Menus::ITournamentsWinScreenSource>(
+        "ITournamentsWinScreenSource",
+        std::make_shared<Adapters::Tournaments::TournamentsWinScreenSource>(std::weak_ptr(_tournaments->Wrapper)));
 }
 
 Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHostSide() {
