@@ -14,6 +14,7 @@
 #include "devserver/lib/vexa_service.h"
 #include "engine/core/template_parts.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
@@ -122,6 +123,17 @@ TEST_F(WinTournamentsApp, AWonGameInARunningTournamentShowsTheWidget) {
     EXPECT_TRUE(widget->IsLoadedDataTournament()) << "the widget did not get the tournament's data";
     EXPECT_NE(widget->ActiveFace(), nullptr) << "the widget shows no face";
     Shoot("WinTournaments-daily-phoneportrait");
+
+    // The widget stands on the screen, above the ways on.
+    const auto cornersOf = [](const Engine::GameObject& object) {
+        return static_cast<const Engine::UI::RectTransform&>(object.GetTransform()).GetWorldCorners();
+    };
+    const auto w = cornersOf(widget->GetGameObject());
+    EXPECT_GE(w[0].x, -0.5f) << "the widget runs off the left edge";
+    EXPECT_LE(w[2].x, static_cast<float>(Engine::Screen::Width()) + 0.5f) << "the widget runs off the right edge";
+    auto* buttons = Engine::FindPartObject(window, "Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_GE(w[0].y, cornersOf(*buttons)[2].y) << "the widget covers the buttons below it";
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void WinScreenTournaments::ShowTournamentsWidget(int position) {
     if (_widget) _widget->Show();
     SetWidgetColors();
     _widgetShown = true;
+    // The window subscribes before its show makes the widget: catch up now.
+    if (_windowSubscribed) SubscribeTournamentsWidget();
 }
 
 void WinScreenTournaments::InitTournamentsWidget(int position) {
@@ -67,6 +69,7 @@ void WinScreenTournaments::InitTournamentsWidget(int position) {
 }
 
 void WinScreenTournaments::SubscribeTournamentsWidget() {
+    _windowSubscribed = true;
     if (!Inited() || !_tournamentWidgetExists || _widgetSubscribed) return;
     _widgetSubscribed = true;
     _widget->Subscribe();
@@ -75,6 +78,7 @@ void WinScreenTournaments::SubscribeTournamentsWidget() {
 }
 
 void WinScreenTournaments::UnsubscribeTournamentsWidget() {
+    _windowSubscribed = false;
     if (!Inited() || !_tournamentWidgetExists || !_widgetSubscribed) return;
     _widgetSubscribed = false;
     _widget->Unsubscribe();
@@ -108,11 +112,14 @@ void WinScreenTournaments::CheckTournamentFinished() const {
 
 void AddWinScreenTournamentParts(Engine::GameObject& layer, float width) {
     using namespace WinParts;
-    // A band above the buttons: the feature's widget on the left, see all on the right.
-    auto& band = Rect(layer, WinScreenTournaments::RootName, {0.5f, 0}, {0, 132}, {width, 44});
+    // A band above the buttons, tall enough for the feature's widget (a header
+    // and two score rows, about 135 high), which hangs from the slot's middle:
+    // the slot sits at the band's top, see all at its bottom right, under the widget.
+    constexpr float bandHeight = 176;
+    auto& band = Rect(layer, WinScreenTournaments::RootName, {0.5f, 0}, {0, 96 + bandHeight / 2}, {width, bandHeight});
     auto& back = Fill(band, {0, 0, 0, 0.25f});
-    Rect(band, WinScreenTournaments::SlotName, {0.5f, 0.5f}, {-44, 0}, {width - 104, 40});
-    auto& seeAll = Rect(band, WinScreenTournaments::SeeAllName, {0.5f, 0.5f}, {width / 2 - 46, 0}, {84, 32});
+    Rect(band, WinScreenTournaments::SlotName, {0.5f, 1}, {0, -6}, {width - 16, 12});
+    auto& seeAll = Rect(band, WinScreenTournaments::SeeAllName, {0.5f, 0}, {width / 2 - 50, 18}, {84, 26});
     Fill(seeAll, {1, 1, 1, 0.18f}, true);
     seeAll.AddComponent<Engine::UI::Button>();
     Label(Stretch(seeAll, "Text", 4, 4, 0, 0), 14, {1, 1, 1, 1}, Engine::HorizontalAlignment::Center, false,

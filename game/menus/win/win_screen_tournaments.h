@@ -124,6 +124,8 @@ private:
     bool _widgetShown = false;
     bool _tournamentWidgetExists = false;
     bool _widgetSubscribed = false;
+    // The window is subscribed (the widget may come later, at its show).
+    bool _windowSubscribed = false;
     Quillfern::UI::ButtonLinks _seeAllLinks;
     Quillfern::Core::Subscription _updated;
 };
