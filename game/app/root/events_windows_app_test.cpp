@@ -11,6 +11,7 @@
 
 #include "devserver/lib/event_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
@@ -84,6 +85,17 @@ TEST_P(EventsWindowsApp, TheQuestOpensItsScreenInTheFrameworksOwnWindowsAboveThe
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->GetGameObject().ActiveInHierarchy());
     Shoot("EventsQuestScreen-" + device);
+
+    // The header and the play button stand inside the frame (a template kept on
+    // a shelf of another size came out with both pushed off the screen).
+    for (const char* part : {"Header", "PlayButton"}) {
+        SCOPED_TRACE(part);
+        auto* object = Engine::FindPartObject(*screen, part);
+        ASSERT_NE(object, nullptr);
+        const auto k = static_cast<Engine::UI::RectTransform&>(object->GetTransform()).GetWorldCorners();
+        EXPECT_GE(k[0].y, -0.5f);
+        EXPECT_LE(k[2].y, static_cast<float>(Engine::Screen::Height()) + 0.5f);
+    }
 
     // The screen covers the whole frame, the menu beneath it unseen.
     auto& rect = static_cast<Engine::UI::RectTransform&>(screen->GetTransform());

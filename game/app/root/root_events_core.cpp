@@ -55,6 +55,7 @@
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -108,6 +109,10 @@ struct RootEventsWindows {
         if (!Shelf) {
             Shelf = Engine::UI::RectTransform::Create("EventsWindowTemplates", Object->GetTransform().Parent());
             Shelf->SetActive(false);
+            // Of the template shelf's size, so the templates keep the layout they were made in.
+            static_cast<Engine::UI::RectTransform&>(Shelf->GetTransform())
+                .SetSizeDelta(static_cast<Engine::UI::RectTransform&>(Quillfern::UI::Templates::Shelf().GetTransform())
+                                  .SizeDelta());
         }
         for (const auto* objects : {&Framework.Objects, &Popups.Objects, &Quest.Objects, &QuestScreen.Objects})
             for (const auto& object : *objects)

@@ -146,7 +146,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
          {"bind HarrowdeckDailyChallengesAppStateSender", "bind HarrowdeckDailyChallengesManager",
           "bind DailyLevelProvider"}},
         {"2.1.47", {"bind HarrowdeckAwardsManager"}},
-        {"2.1.48", {"bind TournamentsWrapper"}},
+        {"2.1.48", {"bind TournamentsWrapper", "bind ITournamentsWinScreenSource"}},
         {"2.1.49", {"bind DeeplinkReceiver"}},
         {"2.1.50", {"bind HintCountProvider", "bind UndoCountProvider", "bind JokersCountProvider"}},
         {"2.1.51", {"bind ShopDataContainer"}},
