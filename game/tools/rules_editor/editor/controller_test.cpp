@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/table/input/gameplay_input.h"
 #include "game/tools/rules_editor/editor/file_dialogs.h"
 #include "game/tools/rules_editor/layout/card_position_list.h"
 #include "game/tools/rules_editor/layout/view_tabs.h"
@@ -120,7 +121,8 @@ TEST(EditorController, ADragStaysInsideTheViewAndReachesTheLayoutOnlyWithTheNext
     const auto& views = c.ColumnViews();
     auto* tableau = views[10].get();  // the last tableau, on the right
     const auto start = tableau->GetTransform().Position();
-    const auto at = c._camera->WorldToScreenPoint(start);
+    // The pointer maps through the camera that draws the table.
+    const auto at = c._input->Camera()->WorldToScreenPoint(start);
     screen.Inject(Kind::MouseDown, {at.x, at.y});
     EXPECT_EQ(c.Selected(), tableau);
     screen.Step(20);  // held past a click

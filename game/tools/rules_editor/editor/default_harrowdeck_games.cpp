@@ -38,4 +38,17 @@ std::vector<std::string> DefaultHarrowdeckGames::Names() const {
     return names;
 }
 
+std::vector<Core::GameViewData> DefaultHarrowdeckGames::FamilyLayouts(const Core::GameRules& rules) const {
+    const auto sameShape = [&rules](const Core::GameRules& other) {
+        return other.Foundations.size() == rules.Foundations.size() && other.Tableaux.size() == rules.Tableaux.size() &&
+               other.Wastes.size() == rules.Wastes.size() && other.FreeCells.size() == rules.FreeCells.size();
+    };
+    for (const auto& game : Games) {
+        auto setup = ReadRuleSet(game.Json, game.Name);
+        if (setup.Ok() && !setup.Value().Variants.empty() && sameShape(setup.Value().GameRules))
+            return std::move(setup).Value().Variants;
+    }
+    return {};
+}
+
 }  // namespace Harrowdeck::Tools

@@ -21,6 +21,11 @@ struct DefaultHarrowdeckGames {
     [[nodiscard]] static DefaultHarrowdeckGames Packaged();
     // The names of the games, in list order.
     [[nodiscard]] std::vector<std::string> Names() const;
+    // The table layouts of the family of `rules`: those of the first game with
+    // as many foundations, tableaux, wastes and free cells, whose layouts
+    // therefore place every pile; none when no game has that shape or has
+    // layouts.
+    [[nodiscard]] std::vector<Core::GameViewData> FamilyLayouts(const Core::GameRules& rules) const;
 };
 
 }  // namespace Harrowdeck::Tools

@@ -32,6 +32,7 @@ inline constexpr Engine::Color Ink{0.1f, 0.1f, 0.12f, 1};
 inline constexpr Engine::Color Light{1, 1, 1, 1};
 inline constexpr Engine::Color Accent{0.16f, 0.45f, 0.3f, 1};
 inline constexpr Engine::Color Mark{0.95f, 0.7f, 0.1f, 1};
+inline constexpr Engine::Color TableFrame{1, 1, 1, 0.45f};
 }  // namespace EditorColors
 
 inline constexpr float EditorRowHeight = 34;

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/table/input/gameplay_input.h"
 #include "game/tools/rules_editor/editor/editor_controls.h"
+#include "game/tools/rules_editor/editor/editor_table_frame.h"
 #include "game/tools/rules_editor/editor/file_dialogs.h"
 #include "game/tools/rules_editor/editor/game_editor_controller.h"
 #include "game/tools/rules_editor/editor/game_editor_tabs.h"
@@ -36,10 +37,11 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr float PanelWidth = 620;
+constexpr float PanelWidth = 600;
 constexpr float BarHeight = 48;
-constexpr float ViewPanelWidth = 404;
-constexpr float ViewPanelHeight = 400;
+// The layout pages' heights; they are as wide as the room right of the rule panel.
+constexpr float CameraPageHeight = 96;
+constexpr float CardPlacesPageHeight = 400;
 
 Engine::UI::RectTransform& RectOf(GameObject& o) {
     return static_cast<Engine::UI::RectTransform&>(o.GetTransform());
@@ -67,11 +69,26 @@ Tab& Page(GameObject& pages, const std::string& name, const std::string& title) 
     return *tab;
 }
 
+// The safe area in the window's own terms: insets from its left, bottom, right and top edges.
+struct Insets {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+Insets SafeInsets(Vector2 screen) {
+    const auto safe = Engine::Screen::SafeArea();
+    if (safe.width <= 0 || safe.height <= 0) return {};
+    return {safe.x, safe.y, screen.x - safe.XMax(), screen.y - safe.YMax()};
+}
+
+// The main window: the rule panel down the left of the safe area; right of it the layout tabs' toggles on top,
+// the layout page shown at the bottom, and between them the table, reduced to fit (EditorTableFrame).
 std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
     auto root = WindowRoot("GameEditor", screen);
+    const auto safe = SafeInsets(screen);
     auto& panel = Box(*root, "LeftPanel", 0, 0, PanelWidth, 0);
     RectOf(panel).SetAnchors({0, 0}, {0, 1});
-    RectOf(panel).SetSizeDelta({PanelWidth, 0});
+    RectOf(panel).SetPivot({0, 0});
+    RectOf(panel).SetOffsetMin({safe.left, safe.bottom});
+    RectOf(panel).SetOffsetMax({safe.left + PanelWidth, -safe.top});
     panel.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
 
     auto& bar = Box(panel, "TopBar", 0, 0, PanelWidth, BarHeight);
@@ -105,24 +122,47 @@ std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
     Page<StackFormationTab>(pages, "StackFormationTab", "Formation");
     Page<StackMovementTab>(pages, "StackMovementTab", "Movement");
 
-    // The layout tabs, over the table on the right.
-    auto& view = Box(*root, "ViewTabs", 0, 0, ViewPanelWidth, ViewPanelHeight + EditorRowHeight + 8);
-    RectOf(view).SetAnchors({1, 1}, {1, 1});
-    RectOf(view).SetPivot({1, 1});
-    RectOf(view).SetAnchoredPosition({-8, -8});
+    // The layout tabs, right of the rule panel.
+    constexpr float Gap = EditorTableFrame::Gap;
+    auto& view = Box(*root, "ViewTabs", 0, 0, 0, 0);
+    RectOf(view).SetAnchors({0, 0}, {1, 1});
+    RectOf(view).SetPivot({0, 0});
+    RectOf(view).SetOffsetMin({safe.left + PanelWidth + Gap, safe.bottom + Gap});
+    RectOf(view).SetOffsetMax({-(safe.right + Gap), -(safe.top + Gap)});
     auto viewGroup = view.AddComponent<Engine::UI::ToggleGroup>();
     viewGroup->allowSwitchOff = true;
     KnownToggleButton(view, "CameraTabToggle", "Camera", 0, 0, 120).Toggle()->SetGroup(viewGroup);
     KnownToggleButton(view, "CardPlacesTabToggle", "Card places", 124, 0, 120).Toggle()->SetGroup(viewGroup);
     for (const char* name : {"CameraTab", "CardPlacesTab"}) {
-        auto& page = Box(view, name, 0, EditorRowHeight + 8, ViewPanelWidth, ViewPanelHeight);
+        const bool camera = std::string(name) == "CameraTab";
+        auto& page = Box(view, name, 0, 0, 0, camera ? CameraPageHeight : CardPlacesPageHeight);
+        RectOf(page).SetAnchors({0, 0}, {1, 0});
+        RectOf(page).SetPivot({0.5f, 0});
+        RectOf(page).SetAnchoredPosition({0, 0});
         page.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
-        if (std::string(name) == "CameraTab") {
+        if (camera) {
             page.AddComponent<GameEditorCameraSettings>();
         } else {
             page.AddComponent<CardPlacesGameEditorViewTab>();
         }
     }
+    // The table's frame: a thin line round the layout's visible rectangle, which the pointer passes through.
+    auto frameObject = Engine::UI::RectTransform::Create("TableFrame", &root->GetTransform());
+    constexpr float Line = 2;
+    for (int edge = 0; edge < 4; ++edge) {
+        auto line = Engine::UI::RectTransform::Create("Line", &frameObject->GetTransform());
+        auto& r = RectOf(*line);
+        const bool vertical = edge >= 2;
+        const float at = edge % 2 == 0 ? 0.0f : 1.0f;
+        r.SetAnchors(vertical ? Vector2{at, 0} : Vector2{0, at}, vertical ? Vector2{at, 1} : Vector2{1, at});
+        r.SetPivot({at, at});
+        r.SetSizeDelta(vertical ? Vector2{Line, 0} : Vector2{0, Line});
+        r.SetAnchoredPosition({0, 0});
+        auto image = line->AddComponent<Engine::UI::Image>();
+        image->SetColor(EditorColors::TableFrame);
+        image->raycastTarget = false;
+    }
+    root->AddComponent<EditorTableFrame>();
     root->AddComponent<GameEditorViewController>();
     return root;
 }
@@ -217,12 +257,19 @@ EditorScene BuildGameEditorScene(const EditorSceneSettings& settings) {
     cameraObject->GetTransform().SetPosition({0, 0, -10});
     scene.Camera = cameraObject->AddComponent<Engine::Camera>();
     scene.Camera->SetOrthographicSize(5);
-    scene.Camera->SetMain(true);
-    scene.Camera->SetBackgroundColor({0.12f, 0.35f, 0.22f, 1});
+    // It draws nothing itself: the table is drawn reduced beside the panels by the view camera, which
+    // follows it (EditorTableFrame).
+    scene.Camera->SetEnabled(false);
+    auto viewObject = GameObject::Create("TableViewCamera");
+    viewObject->GetTransform().SetPosition({0, 0, -10});
+    scene.ViewCamera = viewObject->AddComponent<Engine::Camera>();
+    scene.ViewCamera->SetOrthographicSize(5);
+    scene.ViewCamera->SetMain(true);
+    scene.ViewCamera->SetBackgroundColor({0.12f, 0.35f, 0.22f, 1});
 
     auto inputObject = GameObject::Create("GameplayInput");
     auto input = inputObject->AddComponent<Gameplay::GameplayInput>();
-    input->SetCamera(scene.Camera);
+    input->SetCamera(scene.ViewCamera);
     scene.Input = input.get();
 
     (void)GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();

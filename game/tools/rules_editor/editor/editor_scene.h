@@ -1,6 +1,7 @@
 #pragma once
-// The rules editor's scene ("GameEditor"), made in code: the table camera,
-// the table's pointer input, the column view template, a canvas with the
+// The rules editor's scene ("GameEditor"), made in code: the table camera
+// and the camera that draws its view beside the panels, the table's pointer
+// input, the column view template, a canvas with the
 // editor's windows manager and the window templates ("game_editor",
 // "filename_dialog", "open_dialog"), and the controller, which starts the
 // editor once it wakes.
@@ -38,7 +39,10 @@ struct EditorSceneSettings {
 struct EditorScene {
     GameEditorController* Controller = nullptr;
     Quillfern::UI::WindowsManager* Windows = nullptr;
+    // The table camera: where the selected layout puts it; it does not draw.
     std::shared_ptr<Engine::Camera> Camera;
+    // The camera that draws the table beside the panels and that the pointer input maps through.
+    std::shared_ptr<Engine::Camera> ViewCamera;
     Gameplay::GameplayInput* Input = nullptr;
 };
 

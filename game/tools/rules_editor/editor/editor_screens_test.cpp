@@ -49,7 +49,7 @@ TEST(EditorScreens, EveryTabAndDialogIsDrawn) {
             screen.Step(3);
             ASSERT_TRUE(entry.Tab->GetGameObject().ActiveInHierarchy());
             if (auto* camera = dynamic_cast<GameEditorCameraSettings*>(entry.Tab)) {
-                // The camera moved left shows the table beside the rule panel.
+                // The X field moves the layout's camera.
                 screen.Type(*camera->PositionField()->_xField, "-4.5");
                 EXPECT_FLOAT_EQ(screen.controller->SelectedView()->CameraPosition.x, -4.5f);
                 EXPECT_TRUE(screen.controller->IsChanged());

@@ -56,7 +56,9 @@ void KlondikeStacks(Core::GameRules& rules) {
     rules.StackMatrix.Set(ColumnType::Tableau, both);
 }
 
-Quillfern::Core::Result<Setup> Written(const RuleSetFiles& folder, const std::string& name, Setup setup) {
+Quillfern::Core::Result<Setup> Written(const RuleSetFiles& folder, const DefaultHarrowdeckGames& games,
+                                       const std::string& name, Setup setup) {
+    setup.Variants = games.FamilyLayouts(setup.GameRules);
     auto written = folder.Write(name, setup);
     if (!written.Ok()) return Quillfern::Core::Result<Setup>::Fail(written.ErrorMessage());
     return setup;
@@ -126,14 +128,14 @@ Setup FreeCellSetup() {
     return setup;
 }
 
-Quillfern::Core::Result<Setup> KlondikeRules(const RuleSetFiles& folder) {
-    return Written(folder, "klondike", KlondikeSetup());
+Quillfern::Core::Result<Setup> KlondikeRules(const RuleSetFiles& folder, const DefaultHarrowdeckGames& games) {
+    return Written(folder, games, "klondike", KlondikeSetup());
 }
-Quillfern::Core::Result<Setup> SpiderRules(const RuleSetFiles& folder) {
-    return Written(folder, "spider", SpiderSetup());
+Quillfern::Core::Result<Setup> SpiderRules(const RuleSetFiles& folder, const DefaultHarrowdeckGames& games) {
+    return Written(folder, games, "spider", SpiderSetup());
 }
-Quillfern::Core::Result<Setup> FreeCellRules(const RuleSetFiles& folder) {
-    return Written(folder, "freeCell", FreeCellSetup());
+Quillfern::Core::Result<Setup> FreeCellRules(const RuleSetFiles& folder, const DefaultHarrowdeckGames& games) {
+    return Written(folder, games, "freeCell", FreeCellSetup());
 }
 
 }  // namespace Harrowdeck::Tools

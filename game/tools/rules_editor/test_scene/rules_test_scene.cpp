@@ -144,6 +144,8 @@ void Test::CreateRandomGame() {
     _controller = std::make_unique<Core::CoreGameController>(*_game, nullptr, 0);
     _controller->Init();
     if (_winPopup) _winPopup->SetActive(false);
+    // A rule set without a layout of its own is laid out as the built-in rule set of its family.
+    if (_setup->Variants.empty()) _setup->Variants = _defaultHarrowdeckGames.FamilyLayouts(_setup->GameRules);
     std::string error;
     _table = RulesTestTable::Make(*_game, *_controller, *_setup, _camera, _artDir, error);
     if (_table) {

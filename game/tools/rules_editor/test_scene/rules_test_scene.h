@@ -2,8 +2,9 @@
 // The rules test scene ("TestScene"): it plays a deal under the chosen rule
 // set (the preference "Harrowdeck.GameType": a rule-set file of the editor's
 // folder, else the built-in rule set of that name, else the first built-in
-// one), lists the rule sets it knows in a selection menu, remembers the
-// choice and reloads itself to deal under it.
+// one) on the card table, laid out by the rule set's own layout or, when it
+// has none, by the layout of its family among the built-in ones; it lists the rule sets it knows in a selection menu,
+// remembers the choice and reloads itself to deal under it.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_manager.h"
@@ -70,21 +71,35 @@ void ExpectTableFollowsModel(const Tools::Test& test) {
     }
 }
 
-TEST(TestScene, TheDefaultRuleSetsDealTheirTableaux) {
+TEST(TestScene, TheDefaultRuleSetsDealTheirTableauxOnTheLayoutOfTheirFamily) {
     struct Case {
         const char* name;
-        Quillfern::Core::Result<Core::HarrowdeckGameSetupData> (*build)(const RuleSetFiles&);
+        Quillfern::Core::Result<Core::HarrowdeckGameSetupData> (*build)(const RuleSetFiles&,
+                                                                        const DefaultHarrowdeckGames&);
+        const char* family;
         int dealt;
         int faceUp;
         int cards;
     };
-    for (const Case c : {Case{"klondike", KlondikeRules, 28, 7, 52}, Case{"spider", SpiderRules, 54, 10, 104},
-                         Case{"freeCell", FreeCellRules, 52, 52, 52}}) {
+    for (const Case c : {Case{"klondike", KlondikeRules, "klondike", 28, 7, 52},
+                         Case{"spider", SpiderRules, "spider_1suit", 54, 10, 104},
+                         Case{"freeCell", FreeCellRules, "freecell", 52, 52, 52}}) {
         SCOPED_TRACE(c.name);
         TestScreen screen(c.name);
         RuleSetFiles files(screen.folder.path);
-        ASSERT_TRUE(c.build(files).Ok());
-        ASSERT_TRUE(std::filesystem::exists(files.PathOf(c.name)));
+        ASSERT_TRUE(c.build(files, screen.games).Ok());
+        // The file carries the layouts of the built-in rule set of the same piles.
+        auto written = files.Read(c.name);
+        ASSERT_TRUE(written.Ok() && written.Value());
+        const auto& family = *std::find_if(screen.games.Games.begin(), screen.games.Games.end(),
+                                           [&c](const BuiltInRuleSet& g) { return g.Name == c.family; });
+        EXPECT_EQ(written.Value()->ToJson(), [&] {
+            auto expected = *written.Value();
+            expected.Variants = ReadRuleSet(family.Json, family.Name).Value().Variants;
+            return expected.ToJson();
+        }());
+        ASSERT_FALSE(written.Value()->Variants.empty());
+
         auto* test = screen.Load();
         ASSERT_NE(test, nullptr);
         EXPECT_EQ(test->SetupName(), c.name);
@@ -97,14 +112,51 @@ TEST(TestScene, TheDefaultRuleSetsDealTheirTableaux) {
         EXPECT_EQ(dealt, c.dealt);
         EXPECT_EQ(faceUp, c.faceUp);
         EXPECT_EQ(test->Game()->GameRules->GetCardsCount(), c.cards);
-        // Made in code, these rule sets carry no table layout: the deal is played without a table, and said so.
-        EXPECT_EQ(test->Table(), nullptr);
-        EXPECT_EQ(test->LastError(), "no card table: the rule set has no table layout");
-        EXPECT_NE(test->_statusText->GetText().find(test->LastError()), std::string::npos);
+        // Played on the card table, every card where its pile puts it.
+        EXPECT_EQ(test->LastError(), "");
+        screen.Settle();
+        ExpectTableFollowsModel(*test);
         auto move = test->FindMove();
         ASSERT_TRUE(move);
         test->PlayMove(*move);
+        screen.Settle();
         EXPECT_EQ(test->Game()->Moves.empty(), false);
+        ExpectTableFollowsModel(*test);
+    }
+}
+
+// A rule file with no layout of its own plays on its family's layout; one whose piles no built-in rule set
+// has gets no table, and the bar says why.
+TEST(TestScene, ARuleSetWithoutLayoutsTakesItsFamilysOrPlaysWithoutATable) {
+    struct Case {
+        const char* name;
+        int tableaux;
+        bool table;
+    };
+    for (const Case c : {Case{"mine", 7, true}, Case{"odd", 3, false}}) {
+        SCOPED_TRACE(c.name);
+        TestScreen screen(c.name);
+        auto setup = KlondikeSetup();
+        setup.GameRules.Tableaux.resize(static_cast<std::size_t>(c.tableaux));
+        ASSERT_TRUE(setup.Variants.empty());
+        ASSERT_TRUE(RuleSetFiles(screen.folder.path).Write(c.name, setup).Ok());
+        auto* test = screen.Load();
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(test->Game(), nullptr);
+        if (c.table) {
+            ASSERT_NE(test->Table(), nullptr) << test->LastError();
+            screen.Settle();
+            ExpectTableFollowsModel(*test);
+        } else {
+            EXPECT_EQ(test->Table(), nullptr);
+            EXPECT_EQ(test->LastError(), "no card table: the rule set has no table layout");
+            EXPECT_NE(test->_statusText->GetText().find(test->LastError()), std::string::npos);
+            // The deal is still played in the model.
+            auto move = test->FindMove();
+            ASSERT_TRUE(move);
+            test->PlayMove(*move);
+            EXPECT_FALSE(test->Game()->Moves.empty());
+        }
     }
 }
 
@@ -226,7 +278,7 @@ TEST(TestScene, AnUnknownGameFallsBackToTheFirstBuiltInAndTheFirstStartDealsNoth
 TEST(TestScene, TheMenuListsFolderFilesOnceAndAChoiceReloadsUnderIt) {
     TestScreen screen("klondike");
     RuleSetFiles files(screen.folder.path);
-    ASSERT_TRUE(KlondikeRules(files).Ok());  // the name of a built-in rule set
+    ASSERT_TRUE(KlondikeRules(files, screen.games).Ok());  // the name of a built-in rule set
     screen.folder.Write("myrules.JSON", KlondikeSetup().ToJson());
     screen.folder.Write("notes.txt", "x");
     auto* test = screen.Load();

@@ -102,12 +102,20 @@ struct Screen {
         Engine::Input::Current().Inject(key);
         Step();
     }
-    // The frame (cameras and canvases) kept as a screenshot.
-    bool Shoot(const std::string& name, std::string& error) {
+    // The frame as drawn (cameras and canvases); rows from the top.
+    static std::shared_ptr<Engine::Texture> Capture() {
         Engine::FrameRenderer renderer;
         Engine::UI::AttachCanvases(renderer);
         renderer.BuildFrame(Engine::Screen::Width(), Engine::Screen::Height());
-        auto picture = renderer.Capture();
+        return renderer.Capture();
+    }
+    // The colour drawn at a screen point (pixels from the bottom-left).
+    static Engine::Color32 PixelAt(const Engine::Texture& frame, Engine::Vector2 at) {
+        return frame.GetPixel(static_cast<int>(at.x), frame.Height() - 1 - static_cast<int>(at.y));
+    }
+    // The frame (cameras and canvases) kept as a screenshot.
+    bool Shoot(const std::string& name, std::string& error) {
+        auto picture = Capture();
         if (!picture) {
             error = "nothing captured";
             return false;
