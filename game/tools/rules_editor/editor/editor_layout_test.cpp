@@ -1,5 +1,6 @@
-// Where the editor's table is drawn: beside the rule panel, below the layout
-// tabs' toggles and above the layout page shown, inside the safe area, with
+// Where the editor's table is drawn: beside the rule panel (above it on a
+// narrow screen), below the layout tabs' toggles and clear of the layout page
+// shown, inside the safe area, with
 // the layout's whole visible rectangle in its frame. Checked on the drawn
 // frame (the pixel under each column is the column's own sign) and by
 // presses on the columns.
@@ -46,7 +47,8 @@ bool SameColour(Engine::Color32 a, Engine::Color32 b) {
 }
 
 TEST(EditorLayout, EveryColumnIsDrawnBesideThePanelsInsideTheSafeArea) {
-    for (const std::string profile : {"desktop", "tablet-landscape", "phone-landscape"}) {
+    for (const std::string profile :
+         {"desktop", "tablet-landscape", "phone-landscape", "tablet-portrait", "phone-portrait"}) {
         for (const std::string page : {"", "CameraTab", "CardPlacesTab"}) {
             SCOPED_TRACE(profile + " " + page);
             EditorScreen screen(profile);

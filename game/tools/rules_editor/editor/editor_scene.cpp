@@ -1,5 +1,7 @@
 #include "game/tools/rules_editor/editor/editor_scene.h"
 
+#include <algorithm>
+
 #include "engine/core/template_parts.h"
 #include "engine/core/transform.h"
 #include "engine/platform/screen.h"
@@ -38,7 +40,13 @@ using Engine::Vector2;
 namespace {
 
 constexpr float PanelWidth = 600;
+// The rule panel's height when it sits under the table (a screen too narrow for both side by side).
+constexpr float StackedPanelHeight = 520;
+// The narrowest table worth showing beside the rule panel.
+constexpr float MinTableWidth = 320;
 constexpr float BarHeight = 48;
+// Where the rule pages start below the panel's top, under its button bar and tab bar.
+constexpr float PagesTop = BarHeight + EditorRowHeight + 12;
 // The layout pages' heights; they are as wide as the room right of the rule panel.
 constexpr float CameraPageHeight = 96;
 constexpr float CardPlacesPageHeight = 400;
@@ -62,8 +70,8 @@ KnownToggle& KnownToggleButton(GameObject& parent, const std::string& name, cons
 }
 
 template <typename Tab>
-Tab& Page(GameObject& pages, const std::string& name, const std::string& title) {
-    auto& page = Box(pages, name, 0, 0, PanelWidth, 560);
+Tab& Page(GameObject& pages, const std::string& name, const std::string& title, float width) {
+    auto& page = Box(pages, name, 0, 0, width, 560);
     auto tab = page.AddComponent<Tab>();
     tab->Title = title;
     return *tab;
@@ -79,33 +87,45 @@ Insets SafeInsets(Vector2 screen) {
     return {safe.x, safe.y, screen.x - safe.XMax(), screen.y - safe.YMax()};
 }
 
-// The main window: the rule panel down the left of the safe area; right of it the layout tabs' toggles on top,
-// the layout page shown at the bottom, and between them the table, reduced to fit (EditorTableFrame).
+// The main window: the rule panel down the left of the safe area (on a screen too narrow for it and a table
+// beside it, along the bottom, the layout page shown lying over its pages); beside it (above it) the layout
+// tabs' toggles first, the layout page shown next to the panel, and between them the table, reduced to fit
+// (EditorTableFrame).
 std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
+    constexpr float Gap = EditorTableFrame::Gap;
     auto root = WindowRoot("GameEditor", screen);
     const auto safe = SafeInsets(screen);
-    auto& panel = Box(*root, "LeftPanel", 0, 0, PanelWidth, 0);
-    RectOf(panel).SetAnchors({0, 0}, {0, 1});
+    const float safeWidth = screen.x - safe.left - safe.right;
+    const bool beside = safeWidth >= PanelWidth + MinTableWidth + 2 * Gap;
+    const float width = beside ? PanelWidth : std::min(PanelWidth, safeWidth);
+    auto& panel = Box(*root, "LeftPanel", 0, 0, width, 0);
     RectOf(panel).SetPivot({0, 0});
-    RectOf(panel).SetOffsetMin({safe.left, safe.bottom});
-    RectOf(panel).SetOffsetMax({safe.left + PanelWidth, -safe.top});
+    if (beside) {
+        RectOf(panel).SetAnchors({0, 0}, {0, 1});
+        RectOf(panel).SetOffsetMin({safe.left, safe.bottom});
+        RectOf(panel).SetOffsetMax({safe.left + width, -safe.top});
+    } else {
+        RectOf(panel).SetAnchors({0, 0}, {0, 0});
+        RectOf(panel).SetOffsetMin({safe.left, safe.bottom});
+        RectOf(panel).SetOffsetMax({safe.left + width, safe.bottom + StackedPanelHeight});
+    }
     panel.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
 
-    auto& bar = Box(panel, "TopBar", 0, 0, PanelWidth, BarHeight);
+    auto& bar = Box(panel, "TopBar", 0, 0, width, BarHeight);
     bar.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Bar);
     TextButtonAt(bar, "NewButton", "New", 8, 8, 80, 32);
     TextButtonAt(bar, "OpenButton", "Open", 96, 8, 80, 32);
     TextButtonAt(bar, "SaveButton", "Save", 184, 8, 80, 32);
     TextButtonAt(bar, "SaveAndPlayButton", "Save and play", 272, 8, 120, 32);
-    Caption(Box(bar, "StatusText", 404, 0, 208, BarHeight), "", 16, EditorColors::Light);
+    Caption(Box(bar, "StatusText", 404, 0, width - 412, BarHeight), "", 16, EditorColors::Light);
 
-    auto& tabsObject = Box(panel, "EditorTabs", 0, BarHeight, PanelWidth, 640);
+    auto& tabsObject = Box(panel, "EditorTabs", 0, BarHeight, width, 640);
     tabsObject.AddComponent<GameEditorTabs>();
-    auto& tabBar = Box(tabsObject, "TabBar", 4, 6, PanelWidth - 8, EditorRowHeight);
+    auto& tabBar = Box(tabsObject, "TabBar", 4, 6, width - 8, EditorRowHeight);
     auto group = tabBar.AddComponent<Engine::UI::ToggleGroup>();
     group->allowSwitchOff = true;
     constexpr int TabCount = 6;
-    constexpr float TabWidth = (PanelWidth - 8) / TabCount - 4;
+    const float TabWidth = (width - 8) / TabCount - 4;
     for (int i = 0; i < TabCount; ++i) {
         auto& toggle = KnownToggleButton(tabBar, "TabToggle", "", static_cast<float>(i) * (TabWidth + 4), 0, TabWidth);
         toggle.Toggle()->SetGroup(group);
@@ -114,20 +134,20 @@ std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
         mark.SetActive(false);
         if (i == 0) toggle.Toggle()->SetIsOnWithoutNotify(true);
     }
-    auto& pages = Box(tabsObject, "Pages", 0, EditorRowHeight + 12, PanelWidth, 560);
-    Page<ColumnsTab>(pages, "ColumnsTab", "Columns");
-    Page<DeckSettingsTab>(pages, "DeckTab", "Deck");
-    Page<SingleCardMatrixTab>(pages, "SingleCardMatrixTab", "Single card");
-    Page<StackMatrixTab>(pages, "StackMatrixTab", "Stack");
-    Page<StackFormationTab>(pages, "StackFormationTab", "Formation");
-    Page<StackMovementTab>(pages, "StackMovementTab", "Movement");
+    auto& pages = Box(tabsObject, "Pages", 0, PagesTop - BarHeight, width, 560);
+    Page<ColumnsTab>(pages, "ColumnsTab", "Columns", width);
+    Page<DeckSettingsTab>(pages, "DeckTab", "Deck", width);
+    Page<SingleCardMatrixTab>(pages, "SingleCardMatrixTab", "Single card", width);
+    Page<StackMatrixTab>(pages, "StackMatrixTab", "Stack", width);
+    Page<StackFormationTab>(pages, "StackFormationTab", "Formation", width);
+    Page<StackMovementTab>(pages, "StackMovementTab", "Movement", width);
 
-    // The layout tabs, right of the rule panel.
-    constexpr float Gap = EditorTableFrame::Gap;
+    // The layout tabs, beside (above) the rule panel.
     auto& view = Box(*root, "ViewTabs", 0, 0, 0, 0);
     RectOf(view).SetAnchors({0, 0}, {1, 1});
     RectOf(view).SetPivot({0, 0});
-    RectOf(view).SetOffsetMin({safe.left + PanelWidth + Gap, safe.bottom + Gap});
+    RectOf(view).SetOffsetMin(beside ? Vector2{safe.left + width + Gap, safe.bottom + Gap}
+                                     : Vector2{safe.left + Gap, safe.bottom + StackedPanelHeight + Gap});
     RectOf(view).SetOffsetMax({-(safe.right + Gap), -(safe.top + Gap)});
     auto viewGroup = view.AddComponent<Engine::UI::ToggleGroup>();
     viewGroup->allowSwitchOff = true;
@@ -136,9 +156,18 @@ std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
     for (const char* name : {"CameraTab", "CardPlacesTab"}) {
         const bool camera = std::string(name) == "CameraTab";
         auto& page = Box(view, name, 0, 0, 0, camera ? CameraPageHeight : CardPlacesPageHeight);
-        RectOf(page).SetAnchors({0, 0}, {1, 0});
-        RectOf(page).SetPivot({0.5f, 0});
-        RectOf(page).SetAnchoredPosition({0, 0});
+        if (beside) {
+            RectOf(page).SetAnchors({0, 0}, {1, 0});
+            RectOf(page).SetPivot({0.5f, 0});
+            RectOf(page).SetAnchoredPosition({0, 0});
+        } else {
+            // Under the table the page lies over the rule panel's pages, below its two bars, so the table
+            // keeps its room.
+            RectOf(page).SetAnchors({0, 0}, {0, 0});
+            RectOf(page).SetPivot({0, 0});
+            RectOf(page).SetSizeDelta({width, StackedPanelHeight - PagesTop});
+            RectOf(page).SetAnchoredPosition({-Gap, -(StackedPanelHeight + Gap)});
+        }
         page.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Page);
         if (camera) {
             page.AddComponent<GameEditorCameraSettings>();

@@ -1,5 +1,6 @@
 #include "game/tools/rules_editor/tabs/column_tabs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/template_parts.h"
@@ -172,16 +173,20 @@ void ColumnsTab::OnInit() {
     _controller = InstanceHandler::GetHandlerInstance<GameEditorController>();
     if (_controller) _controller->SelectedChanged.Add([this](GameEditorColumnView* view) { OnSelectedChanged(view); });
     auto& self = GetGameObject();
-    auto& bar = Box(self, "CreateButtons", 12, 10, 560, EditorRowHeight);
+    // One button per column type, in one row across the page.
+    const float pageWidth = static_cast<Engine::UI::RectTransform&>(self.GetTransform()).SizeDelta().x;
+    const float step =
+        std::min(110.0f, (pageWidth - 24 + 6) / static_cast<float>(Core::HarrowdeckConst::Columns.size()));
+    auto& bar = Box(self, "CreateButtons", 12, 10, pageWidth - 24, EditorRowHeight);
     auto& deleteButton =
         TextButtonAt(self, "DeleteSelected", "Delete selected", 12, 10 + EditorRowHeight + 6, 140, EditorRowHeight - 4);
     deleteButton.onClick.Add([this] {
         if (_controller) _controller->RemoveSelected();
     });
     // The template sleeps on a hidden shelf, so its copies carry no handlers.
-    auto& shelf = Box(self, "Shelf", 0, 0, 104, EditorRowHeight);
+    auto& shelf = Box(self, "Shelf", 0, 0, step - 6, EditorRowHeight);
     shelf.SetActive(false);
-    auto& createTemplate = TextButtonAt(shelf, "CreateButton", "", 0, 0, 104, EditorRowHeight - 4);
+    auto& createTemplate = TextButtonAt(shelf, "CreateButton", "", 0, 0, step - 6, EditorRowHeight - 4);
     auto known = createTemplate.GetGameObject().AddComponent<KnownButton>();
     _pool = std::make_unique<Quillfern::Pool::ComponentPool<KnownButton>>(known, &bar.GetTransform(), false);
     float x = 0;
@@ -192,7 +197,7 @@ void ColumnsTab::OnInit() {
         label->SetText(ColumnTypeName(type));
         button->GetGameObject().SetName(ColumnTypeName(type));
         static_cast<Engine::UI::RectTransform&>(button->GetTransform()).SetAnchoredPosition({x, 0});
-        x += 110;
+        x += step;
         button->OnClick.Add([this](KnownButton* b) { OnCreate(b); });
         _buttons.push_back(button);
     }
