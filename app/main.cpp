@@ -26,6 +26,7 @@
 #include "engine/render/window_driver.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
+#include "game/app/scenes/development_scenes.h"
 #include "nativesdk/native_sdk.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -162,7 +163,20 @@ int main(int argc, char** argv) {
         relay->AddComponent<NativeFocusRelay>(nativeSdk);
         Engine::DontDestroyOnLoad(*relay);
         const ContainersShutdown shutdown;
-        Harrowdeck::App::StartApplication(RootSettingsOf(options));
+        if (options.startScene) {
+            // A development scene in place of the start-up: no root, no menus.
+            if (!Harrowdeck::App::StartInDevelopmentScene(
+                    {*options.startScene,
+                     std::filesystem::path(Engine::AppPaths::AppDataPath()) / "rules",
+                     ArtDir(),
+                     {}},
+                    error)) {
+                std::fprintf(stderr, "harrowdeck: %s\n", error.c_str());
+                return 2;
+            }
+        } else {
+            Harrowdeck::App::StartApplication(RootSettingsOf(options));
+        }
         Engine::FrameLoop(world).Run(options.frames);
         if (!options.screenshot.empty()) {
             const auto shot = driver.Frames().Capture();

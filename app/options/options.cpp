@@ -61,6 +61,16 @@ bool ApplyServices(std::string_view value, Options& options, std::string& why) {
     return true;
 }
 
+// One of the two development scenes, which the app's start-up never loads.
+bool ApplyStartScene(std::string_view value, Options& options, std::string& why) {
+    if (value != "GameEditor" && value != "TestScene") {
+        why = "\"" + std::string(value) + "\" is not a development scene (GameEditor or TestScene)";
+        return false;
+    }
+    options.startScene = std::string(value);
+    return true;
+}
+
 // One row per option; the usage text lists them in this order.
 constexpr OptionRow Table[] = {
     {"--frames", "N", "run N frames, then quit", ApplyFrames},
@@ -74,6 +84,9 @@ constexpr OptionRow Table[] = {
     {"--language", "CODE", "start in this language instead of the device's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)",
      ApplyLanguage},
     {"--services", "URL", "the back-end services' base address (default: the local stand-in server)", ApplyServices},
+    {"--start-scene", "SCENE",
+     "start in a development scene instead of the game: GameEditor (rules editor) or TestScene (rules test)",
+     ApplyStartScene},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Options {
     std::string screenshot;               // written at the end of the run when set
     std::optional<std::string> language;  // none: the device languages
     std::optional<std::string> services;  // none: the server settings' address
+    // "GameEditor" or "TestScene": start in that development scene instead of the start-up.
+    std::optional<std::string> startScene;
 };
 
 // The largest --frames value (about two days at 60 frames a second).

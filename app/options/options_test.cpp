@@ -49,6 +49,11 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
         {"services of another scheme", {"--services", "ftp://host"}, "--services: "},
         {"services without a host", {"--services", "http://"}, "--services: "},
         {"services with a query", {"--services", "http://host/?a=1"}, "--services: "},
+        {"the rules editor", {"--start-scene", "GameEditor"}, nullptr},
+        {"the rules test scene", {"--start-scene", "TestScene"}, nullptr},
+        {"a scene of the game",
+         {"--start-scene", "MenuScene"},
+         "--start-scene: \"MenuScene\" is not a development scene (GameEditor or TestScene)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +79,9 @@ TEST(OptionsTest, ValuesAreStoredAndBadOnesRefusedNamingTheOption) {
     EXPECT_FALSE(options.services);
     ASSERT_FALSE(Parse({"--services", "http://127.0.0.1:9"}, options));
     EXPECT_EQ(options.services, "http://127.0.0.1:9");
+    EXPECT_FALSE(options.startScene);
+    ASSERT_FALSE(Parse({"--start-scene", "GameEditor"}, options));
+    EXPECT_EQ(options.startScene, "GameEditor");
     for (const auto& row : OptionTable()) EXPECT_NE(UsageText().find(row.name), std::string::npos);
 }
 
@@ -122,6 +130,20 @@ TEST_F(AppRunTest, WithNoServicesReachableTheGameRunsItsFramesAndQuits) {
     EXPECT_EQ(run.status, 0) << run.errors;
 }
 
+// Started in a development scene, the executable runs that scene instead of the game: the rules editor makes
+// its rule-set folder in the data folder, and the last frame is written.
+TEST_F(AppRunTest, ADevelopmentSceneRunsInPlaceOfTheGame) {
+    for (const char* scene : {"GameEditor", "TestScene"}) {
+        SCOPED_TRACE(scene);
+        const auto shot = _folder / (std::string(scene) + ".png");
+        const auto run = RunGame(std::string("--frames 30 --device tablet-landscape --start-scene ") + scene +
+                                 " --screenshot " + shot.string() + " --data-dir " + _folder.string());
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(std::filesystem::exists(shot));
+        EXPECT_TRUE(std::filesystem::is_directory(_folder / "GameEditorData"));
+    }
+}
+
 TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
     struct Case {
         const char* name;
@@ -136,6 +158,7 @@ TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
         {"frames past the range", "--frames 99999999999999999999", 2, "--frames: "},
         {"unknown option", "--frame 3", 2, "unknown option \"--frame\""},
         {"services of another scheme", "--services ftp://127.0.0.1", 2, "--services: "},
+        {"a scene that is not a development scene", "--start-scene GameScene", 2, "--start-scene: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
