@@ -231,6 +231,32 @@ TEST_F(ScreenAnimationsTest, AWonEventsLastRewardHidesThePanelThenOffersTheFinis
     EXPECT_TRUE(Live(Id)->EventData().NeedSkipFinishPopup());
 }
 
+// A won event whose rewards were all shown: the panel stays away and the finish popup opens once the screen takes
+// input, only the first time.
+TEST_F(ScreenAnimationsTest, TheCompletedScreenHidesThePanelAndOffersTheFinishPopupOnce) {
+    Begin("phone-portrait", "en", Resources(), LevelsPackage());
+    CommonData()->SetTutorialPopUpShown(true);
+    auto* event = Live(Id);
+    event->SetCurrentLevel(3, 0);
+    event->SetLastAwardedLevel(3);
+    event->EventData().SetWin(true);
+    event->SetState(PreparationEventState::Finished);
+    Frames(2);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first opening" : "second opening");
+        ASSERT_TRUE(Type->Ui.OpenEventScreen(Id, "banner", false));
+        Frames(1);
+        ASSERT_EQ(Animation()->Kind(), Kind::Completed);
+        EXPECT_FALSE(Panel().GetGameObject().ActiveSelf());
+        EXPECT_EQ(TopId(), "ge_screen") << "nothing covers the screen before it takes input";
+        Settle();
+        EXPECT_EQ(TopId() != "ge_screen", first);
+        EXPECT_TRUE(event->EventData().NeedSkipFinishPopup());
+        manager->CloseAll();
+        Settle();
+    }
+}
+
 // Nothing new: the panel starts one entry early without gift boxes and no taps; the start animation scrolls to
 // the current reward, fills its ring and pops its box. Stopping it part way puts everything back.
 class ScreenStartAnimationTest : public ScreenAnimationsTest, public ::testing::WithParamInterface<bool> {};
