@@ -4,6 +4,7 @@
 // component's part fields at the parts of its own copy.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -101,5 +102,53 @@ inline void RebindPart(const Component& owner, GameObject*& part) {
     RebindPart(owner, t);
     part = t ? &t->GetGameObject() : nullptr;
 }
+
+// Where a part field of a component lies below the component's own object,
+// taken in the copy constructor from the original, so that the copy can take
+// the part at the same place below its own object. This works wherever the
+// template sits (RebindPart needs the template to be a root of its own,
+// which a template kept below a shelf object is not). A part that is not the
+// original's object or below it is left as it is.
+class RelativePart {
+public:
+    RelativePart() = default;
+    template <typename T>
+    RelativePart(const Component& original, const T* part) {
+        if (!part) return;
+        const Transform& root = original.GetTransform();
+        std::vector<std::string> path;
+        for (const Transform* at = &part->GetTransform(); at; at = at->Parent()) {
+            if (at == &root) {
+                _path.assign(path.rbegin(), path.rend());
+                _below = true;
+                return;
+            }
+            path.push_back(at->GetGameObject().Name());
+        }
+    }
+
+    // Points `part` at the copy's part; nothing for a part that was not below the original.
+    template <typename T>
+    void Resolve(const Component& copy, T*& part) const {
+        if (!_below) return;
+        const Transform* at = &copy.GetTransform();
+        for (const auto& name : _path) {
+            at = at->Find(name);
+            if (!at) {
+                part = nullptr;
+                return;
+            }
+        }
+        if constexpr (std::is_base_of_v<Transform, T>) {
+            part = const_cast<T*>(dynamic_cast<const T*>(at));
+        } else {
+            part = at->GetGameObject().template GetComponent<T>().get();
+        }
+    }
+
+private:
+    bool _below = false;
+    std::vector<std::string> _path;
+};
 
 }  // namespace Engine

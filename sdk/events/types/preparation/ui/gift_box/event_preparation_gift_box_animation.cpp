@@ -65,6 +65,18 @@ void EventPreparationGiftBoxAnimation::Reset(Engine::Transform& giftBox) {
 
 Engine::Anim::Sequence EventPreparationGiftBoxAnimation::GetSequence(Engine::UI::RectTransform& target,
                                                                      Engine::Anim::ParticleSystem* particles) {
+    auto system = particles ? Engine::Handle<Engine::Anim::ParticleSystem>(*particles)
+                            : Engine::Handle<Engine::Anim::ParticleSystem>();
+    return GetSequence(target, [system](Engine::Vector3 at) {
+        auto s = system.Get();
+        if (!s) return;
+        s->GetTransform().SetPosition(at);
+        s->Play();
+    });
+}
+
+Engine::Anim::Sequence EventPreparationGiftBoxAnimation::GetSequence(Engine::UI::RectTransform& target,
+                                                                     std::function<void(Engine::Vector3)> burst) {
     FindParts();
     auto sequence = Engine::Anim::Sequence::Create();
     if (_rectTransform == nullptr) return sequence;
@@ -99,16 +111,10 @@ Engine::Anim::Sequence EventPreparationGiftBoxAnimation::GetSequence(Engine::UI:
     // The burst: particles, rise and fade while the box keeps swelling.
     sequence.Append(up(0.77f, 4)).Join(scale({2.34f, 2.28f, 2.5f}, 4));
     Engine::Handle<Engine::UI::RectTransform> boxHandle(box);
-    std::function<void()> burst = [boxHandle, particles = particles
-                                                              ? Engine::Handle<Engine::Anim::ParticleSystem>(*particles)
-                                                              : Engine::Handle<Engine::Anim::ParticleSystem>()] {
-        auto system = particles.Get();
+    sequence.AppendCallback([boxHandle, burst = std::move(burst)] {
         auto at = boxHandle.Get();
-        if (!system || !at) return;
-        system->GetTransform().SetPosition(at->Position());
-        system->Play();
-    };
-    sequence.AppendCallback(std::move(burst));
+        if (at && burst) burst(at->Position());
+    });
     sequence.Append(up(0.32f, 10));
     for (auto* graphic : _graphics) sequence.Join(Tweens::Fade(*graphic, 0, K(10)));
     sequence.Insert(K(81), scale({2.74f, 2.71f, 2.6f}, 2));

@@ -12,10 +12,12 @@
 // relative to the anchored position's y, in multiples of the box's height
 // when the sequence is built. Main thread only.
 
+#include <functional>
 #include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
 
 namespace Engine {
 class Transform;
@@ -55,6 +57,10 @@ public:
     // null) is placed at the box's world position and played at keyframe 70.
     [[nodiscard]] Engine::Anim::Sequence GetSequence(Engine::UI::RectTransform& target,
                                                      Engine::Anim::ParticleSystem* particles);
+    // The same burst; at keyframe 70 `burst` (may be empty) gets the box's
+    // world position, for effects of another kind than a single system.
+    [[nodiscard]] Engine::Anim::Sequence GetSequence(Engine::UI::RectTransform& target,
+                                                     std::function<void(Engine::Vector3)> burst);
 
 private:
     void FindParts();

@@ -7,9 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_tweens.h"
 #include "sdk/events/types/preparation/ui/field/preparation_animation_constants.h"
 #include "sdk/events/types/preparation/ui/reward_panel/event_preparation_level_item.h"
 
@@ -17,6 +20,39 @@ namespace Quillfern::Event::Preparation {
 
 namespace C = AnimationConstants;
 using Engine::Anim::Tween;
+
+EventPreparationLevelsPanel::EventPreparationLevelsPanel(const EventPreparationLevelsPanel& other)
+    : Engine::Behaviour(other),
+      CanvasGroup(other.CanvasGroup),
+      ScrollRect(other.ScrollRect),
+      _template(other._template),
+      _viewportTransform(other._viewportTransform),
+      _contentTransform(other._contentTransform),
+      _strip(other._strip),
+      _partPaths{{other, other.CanvasGroup},        {other, other.ScrollRect},        {other, other._template},
+                 {other, other._viewportTransform}, {other, other._contentTransform}, {other, other._strip}} {}
+
+void EventPreparationLevelsPanel::Awake() {
+    const auto rebind = [this](const Engine::RelativePart& path, auto*& part) {
+        path.Resolve(*this, part);
+        Engine::RebindPart(*this, part);
+    };
+    rebind(_partPaths.canvasGroup, CanvasGroup);
+    rebind(_partPaths.scrollRect, ScrollRect);
+    rebind(_partPaths.itemTemplate, _template);
+    rebind(_partPaths.viewport, _viewportTransform);
+    rebind(_partPaths.content, _contentTransform);
+    rebind(_partPaths.strip, _strip);
+    // A copied scroll view still moves the template's content.
+    if (ScrollRect && _contentTransform) {
+        ScrollRect->content =
+            std::static_pointer_cast<Engine::UI::RectTransform>(_contentTransform->shared_from_this());
+    }
+    if (ScrollRect && _viewportTransform) {
+        ScrollRect->viewport =
+            std::static_pointer_cast<Engine::UI::RectTransform>(_viewportTransform->shared_from_this());
+    }
+}
 
 void EventPreparationLevelsPanel::EnsureCreated() {
     // The parts come from the template; until they are set there is
@@ -214,6 +250,23 @@ void EventPreparationLevelsPanel::RunStartAnimation(int index, std::function<voi
         if (onComplete) onComplete();
     });
     _tween = s;
+}
+
+void EventPreparationLevelsPanel::RunHideAnimation() {
+    StopAnimations();
+    if (!CanvasGroup) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    Engine::Handle<EventPreparationLevelsPanel> self(*this);
+    _tween = Engine::UI::Tweens::Fade(*CanvasGroup, 0, C::UpdateLevelItemDuration)
+                 .SetLink(GetGameObject())
+                 .OnComplete([self] {
+                     auto panel = self.Get();
+                     if (!panel) return;
+                     panel->GetGameObject().SetActive(false);
+                     panel->CanvasGroup->alpha = 1;
+                 });
 }
 
 void EventPreparationLevelsPanel::StopAnimations() {

@@ -8,7 +8,9 @@
 // requests: scroll to an entry, fill its ring and pop its gift box.
 //
 // Entries are placed at (offset + width x index, 0), so the template is
-// anchored and pivoted at its left edge. Main thread only.
+// anchored and pivoted at its left edge. The panel measures its widths and
+// listens to the scroll view on first use (Configure), so a template that
+// is never shown starts nothing. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/vector.h"
 #include "sdk/events/types/preparation/ui/reward_panel/event_preparation_level_data.h"
 
@@ -44,7 +47,10 @@ public:
     Engine::UI::RectTransform* _strip = nullptr;
 
     EventPreparationLevelsPanel() = default;
-    EventPreparationLevelsPanel(const EventPreparationLevelsPanel&) = delete;
+    // A copy made with its window keeps the template's part fields and
+    // points them at its own parts on Awake; the entries, the data and the
+    // running tween stay with the original.
+    EventPreparationLevelsPanel(const EventPreparationLevelsPanel& other);
     EventPreparationLevelsPanel& operator=(const EventPreparationLevelsPanel&) = delete;
 
     // Stops the animations and shows `levelsData` (null: none); with
@@ -70,6 +76,9 @@ public:
     // shown or already centred.
     void RunScrollToAnimation(int index, float duration);
     void ForceScrollToIndex(int index);
+    // Fades the panel out (its canvas group, 0.4 s) and then puts it away,
+    // its alpha back at 1 for a later showing; at once without a canvas group.
+    void RunHideAnimation();
     void SetGiftScale(Engine::Vector3 scale);
     // Lays the row out anew for a new viewport width, without animation.
     void OnOrientationChanged();
@@ -89,7 +98,7 @@ public:
     [[nodiscard]] std::size_t CreatedItemsCount() const { return _items.size() + _pooledItems.size(); }
 
 protected:
-    void Awake() override { EnsureCreated(); }
+    void Awake() override;
 
 private:
     void EnsureCreated();
@@ -98,6 +107,10 @@ private:
     void PlaceItem(EventPreparationLevelItem& item, int index) const;
     [[nodiscard]] Engine::Anim::Tween ScrollTween(float target, float duration);
 
+    // Where the parts of the original lay below it (for a copy's Awake).
+    struct PartPaths {
+        Engine::RelativePart canvasGroup, scrollRect, itemTemplate, viewport, content, strip;
+    } _partPaths;
     std::map<int, std::shared_ptr<EventPreparationLevelItem>> _items;
     std::vector<std::shared_ptr<EventPreparationLevelItem>> _pooledItems;
     std::uint32_t _eventId = 0;

@@ -11,7 +11,13 @@ namespace Quillfern::Event::Preparation {
 
 void RadialProgressBar::FindParts() {
     if (!_background) _background = Engine::FindPart<Engine::UI::Image>(*this, "Background");
-    if (!_loadingBar) _loadingBar = Engine::FindPart<Engine::UI::Image>(*this, "LoadingBar");
+    if (!_loadingBar) {
+        _loadingBar = Engine::FindPart<Engine::UI::Image>(*this, "LoadingBar");
+        // The bar is a filled picture whatever the template made it (templates keep the fill's method and origin).
+        if (_loadingBar && _loadingBar->ImageType() != Engine::UI::Image::Type::Filled) {
+            _loadingBar->SetType(Engine::UI::Image::Type::Filled);
+        }
+    }
     if (!_dotStatic) _dotStatic = Engine::FindDescendant(GetTransform(), "DotStatic");
     if (!_dotDynamic) _dotDynamic = Engine::FindDescendant(GetTransform(), "DotDynamic");
 }

@@ -20,7 +20,8 @@ public:
     static constexpr float _VisualProgressLimit = 0.975f;
 
     // Parts; when null they are found below the ring by the names
-    // "Background", "LoadingBar", "DotStatic" and "DotDynamic". Each dot is
+    // "Background", "LoadingBar" (made a filled picture when it is not),
+    // "DotStatic" and "DotDynamic". Each dot is
     // a pivot at the ring's centre with the dot drawn at the ring's top.
     Engine::UI::Image* _background = nullptr;
     Engine::UI::Image* _loadingBar = nullptr;

@@ -9,7 +9,10 @@
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_effects_registry.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field_registry.h"
+#include "sdk/events/types/preparation/ui/reward_panel/event_preparation_reward_panel_registry.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animations_registry.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
+#include "sdk/events/ui/common/common_events_gift_box.h"
 #include "sdk/ui/templates/window_components.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -42,6 +45,12 @@ void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& regi
     RegisterPreparationBannerComponents(registry);
     RegisterPreparationFieldComponents(registry);
     RegisterPreparationEffectsComponents(registry);
+    RegisterPreparationRewardPanelComponents(registry);
+    RegisterPreparationScreenAnimationsComponents(registry);
+    // The reward entries' gift box, at rest (its wobble needs a box part, which the screen's entries leave out).
+    if (registry.Find("CommonEventsGiftBox") == nullptr) {
+        Engine::Assets::RegisterType<Events::Core::CommonEventsGiftBox>(registry, "CommonEventsGiftBox");
+    }
     if (registry.Find("EventPreparationScreenView") == nullptr) {
         UI::RegisterWindowView<EventPreparationScreenView>(registry, "EventPreparationScreenView");
     }

@@ -10,6 +10,11 @@
 #include "sdk/events/types/preparation/data/events_data_controller.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_field.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animation_completed.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animation_new_items.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animation_new_items_old.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animation_no_new_items.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_empty_transition.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_view.h"
@@ -54,6 +59,26 @@ EventPreparationScreenStrategyBase::~EventPreparationScreenStrategyBase() = defa
 
 EventPreparationScreenView* EventPreparationScreenStrategyBase::LiveView() const {
     return ScreenController.LiveView();
+}
+
+EventPreparationScreenParts EventPreparationScreenStrategyBase::AnimationParts(EventPreparationScreenView& view) {
+    EventPreparationScreenParts parts;
+    parts.Owner = &view;
+    parts.LevelsPanel = view.LevelsPanel();
+    parts.ItemsContainer = view.ItemsContainer();
+    parts.ParticleSystems = view.ParticleSystemsContainer();
+    parts.Field =
+        view.Field() != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(&view.Field()->GetTransform()) : nullptr;
+    parts.HelpButton = view.HelpButton();
+    parts.ActionButton = view.ActionButton();
+    parts.SelectedItemMaterial = view.SelectedItemMaterial();
+    parts.Sounds = SoundsController;
+    std::weak_ptr<bool> alive = _alive;
+    parts.OnItemClick = [this, alive](EventPreparationLevelItem& item) {
+        if (!alive.expired()) OnLevelsPanelItemClick(item);
+    };
+    parts.TryOpenFinishWinPopup = [this, alive] { return !alive.expired() && TryOpenFinishWinPopup(); };
+    return parts;
 }
 
 void EventPreparationScreenStrategyBase::PlayClick() const {
@@ -148,14 +173,20 @@ void EventPreparationScreenStrategyDefault::SetAnimation(bool isNewAnimations) {
     auto* view = LiveView();
     if (view == nullptr) return;
     auto awarded = EventPreparationScreenHelper::GetNewAwardedLevelsInfo(Event);
-    using Kind = EventPreparationScreenAnimationKind;
-    Kind kind;
+    auto parts = AnimationParts(*view);
     if (awarded.empty()) {
-        kind = IsCompletedState() ? Kind::Completed : Kind::NoNewItems;
+        if (IsCompletedState()) {
+            _animation = std::make_unique<EventPreparationScreenAnimationCompleted>(std::move(parts), Event);
+        } else {
+            _animation = std::make_unique<EventPreparationScreenAnimationNoNewItems>(std::move(parts), Event);
+        }
+    } else if (isNewAnimations) {
+        _animation =
+            std::make_unique<EventPreparationScreenAnimationNewItems>(std::move(parts), Event, std::move(awarded));
     } else {
-        kind = isNewAnimations ? Kind::NewItems : Kind::NewItemsOld;
+        _animation =
+            std::make_unique<EventPreparationScreenAnimationNewItemsOld>(std::move(parts), Event, std::move(awarded));
     }
-    _animation = std::make_unique<EventPreparationScreenAnimationBase>(kind, *view, std::move(awarded));
 }
 
 void EventPreparationScreenStrategyDefault::OnSubscribe() {

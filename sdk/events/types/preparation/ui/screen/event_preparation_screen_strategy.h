@@ -25,7 +25,7 @@
 #include "sdk/core/subscription.h"
 #include "sdk/events/types/preparation/controller/sub_controller_ui_screen.h"
 #include "sdk/events/types/preparation/records/preparation_event_state.h"
-#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_animation.h"
+#include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animation_base.h"
 
 namespace Quillfern::UI {
 class IWindowsManager;
@@ -38,6 +38,7 @@ class SubControllerThemes;
 namespace Quillfern::Event::Preparation {
 
 class EventPreparationController;
+class EventPreparationLevelItem;
 class EventPreparationScreenController;
 class EventPreparationScreenView;
 class EventsDataController;
@@ -64,6 +65,8 @@ public:
     virtual void OnHide() {}
     virtual void OnSubscribe() {}
     virtual void OnUnsubscribe() {}
+    // A tap on a reward panel entry; nothing by default.
+    virtual void OnLevelsPanelItemClick(EventPreparationLevelItem& /*item*/) {}
     virtual void OnBackButton();
 
     [[nodiscard]] std::string ScreenId() const { return ScreenName; }
@@ -82,6 +85,8 @@ public:
 protected:
     // The view while it exists.
     [[nodiscard]] EventPreparationScreenView* LiveView() const;
+    // What the opening animations work on: the view's parts, the sounds, the entry taps and the finish popup.
+    [[nodiscard]] EventPreparationScreenParts AnimationParts(EventPreparationScreenView& view);
     void PlayClick() const;
 
     EventPreparationScreenController& ScreenController;

@@ -17,10 +17,12 @@
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_particle_systems_container.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_tutorial_hand.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
+#include "sdk/events/types/preparation/ui/reward_panel/event_preparation_levels_panel.h"
 #include "sdk/events/ui/common/common_events_localized_rich_text.h"
 #include "sdk/events/ui/common/common_events_themed_lists.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
@@ -52,7 +54,10 @@ void EventPreparationScreenView::Init() {
     }
     _title = UI::FindRect(*this, "Title");
     _titleCompleted = UI::FindRect(*this, "TitleCompleted");
-    _levelsPanel = UI::FindRect(*this, "LevelsPanel");
+    _levelsPanel = UI::FindPart<EventPreparationLevelsPanel>(*this, "LevelsPanel");
+    _particleSystemsContainer = UI::FindPart<EventPreparationParticleSystemsContainer>(*this, "ParticleSystems");
+    // The window draws without a camera of its own: the effects keep their design size.
+    if (_particleSystemsContainer != nullptr) _particleSystemsContainer->Init(nullptr);
     _tutorialHand = UI::FindPart<EventPreparationTutorialHand>(*this, "TutorialHand");
     _timer = UI::FindPart<Events::Core::CommonUiTimer>(*this, "Timer");
     _backButton = UI::FindPart<Engine::UI::Button>(*this, "BackButton");
@@ -88,7 +93,7 @@ void EventPreparationScreenView::Configure(Events::Core::SubControllerThemes* th
     SetActive(_title, !isCompleted);
     SetActive(_titleCompleted, isCompleted);
     if (_actionButton != nullptr) _actionButton->GetGameObject().SetActive(true);
-    SetActive(_levelsPanel, true);
+    if (_levelsPanel != nullptr) _levelsPanel->GetGameObject().SetActive(true);
     HideTutorialHand();
 
     for (auto* button : {_helpButton, _actionButton}) {
@@ -134,7 +139,7 @@ void EventPreparationScreenView::ConfigureField() {
     if (_itemsContainer != nullptr && field.ItemsSettings()) {
         const auto& items = field.ItemsSettings()->Items();
         _itemsContainer->Configure(items ? *items : EventPreparationItemsContainer::ItemsList{}, field.Lighting(),
-                                   _settings->ItemsSpritesSettings, _itemsIds, nullptr);
+                                   _settings->ItemsSpritesSettings, _itemsIds, _particleSystemsContainer);
     }
 }
 
@@ -194,6 +199,7 @@ Engine::Rect EventPreparationScreenView::ActionButtonRect() const {
 }
 
 void EventPreparationScreenView::HideLogic(UI::Callback onComplete) {
+    if (_levelsPanel != nullptr) _levelsPanel->StopAnimations();
     HideTutorialHand();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
@@ -204,6 +210,7 @@ void EventPreparationScreenView::OnOrientationChanged(UI::QuillScreenOrientation
     (void)Extensions::ComponentExt::DelayFrames(
         *this,
         [this] {
+            if (_levelsPanel != nullptr) _levelsPanel->OnOrientationChanged();
             if (_field != nullptr) _field->ConfigureFieldLayout();
             if (_itemsContainer != nullptr) _itemsContainer->OnOrientationChanged();
         },

@@ -10,7 +10,8 @@
 // EventPreparationItemsContainer), "Title", "TitleCompleted", "Timer" (a
 // CommonUiTimer, its text in "TimerText"), "BackButton" (a Button), "HelpButton" and "ActionButton"
 // (ButtonWithThemedSelectionStates, the text in "ActionButton/Text"),
-// "LevelsPanel", "TutorialHand" (an EventPreparationTutorialHand); the window's Canvas, a
+// "LevelsPanel" (an EventPreparationLevelsPanel), "TutorialHand" (an EventPreparationTutorialHand),
+// "ParticleSystems" (an EventPreparationParticleSystemsContainer); the window's Canvas, a
 // CommonEventsThemedColorList and the CommonEventsLocalizedRichText texts
 // anywhere below the root. Missing parts are skipped.
 
@@ -20,6 +21,7 @@
 
 #include "engine/core/vector.h"
 #include "sdk/events/types/preparation/controller/sub_controller_ui_screen.h"
+#include "sdk/events/types/preparation/ui/field/event_preparation_material.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
 namespace Engine::UI {
@@ -41,6 +43,8 @@ namespace Quillfern::Event::Preparation {
 class ButtonWithThemedSelectionStates;
 class EventPreparationField;
 class EventPreparationItemsContainer;
+class EventPreparationLevelsPanel;
+class EventPreparationParticleSystemsContainer;
 class EventPreparationTutorialHand;
 
 class EventPreparationScreenView : public UI::AbstractWindowView {
@@ -80,6 +84,12 @@ public:
     [[nodiscard]] ButtonWithThemedSelectionStates* ActionButton() const { return _actionButton; }
     [[nodiscard]] EventPreparationField* Field() const { return _field; }
     [[nodiscard]] EventPreparationItemsContainer* ItemsContainer() const { return _itemsContainer; }
+    [[nodiscard]] EventPreparationLevelsPanel* LevelsPanel() const { return _levelsPanel; }
+    [[nodiscard]] EventPreparationParticleSystemsContainer* ParticleSystemsContainer() const {
+        return _particleSystemsContainer;
+    }
+    // The material the reveal gives to the items' show and replace tweens.
+    [[nodiscard]] const MaterialPtr& SelectedItemMaterial() const { return _selectedItemMaterial; }
     [[nodiscard]] Engine::UI::Canvas* WindowCanvas() const { return _windowCanvas; }
     [[nodiscard]] bool IsTutorialHandShown() const;
     // The ids of the items on the field, as last configured.
@@ -101,7 +111,9 @@ private:
     EventPreparationItemsContainer* _itemsContainer = nullptr;
     Engine::UI::RectTransform* _title = nullptr;
     Engine::UI::RectTransform* _titleCompleted = nullptr;
-    Engine::UI::RectTransform* _levelsPanel = nullptr;
+    EventPreparationLevelsPanel* _levelsPanel = nullptr;
+    EventPreparationParticleSystemsContainer* _particleSystemsContainer = nullptr;
+    MaterialPtr _selectedItemMaterial = std::make_shared<Material>();
     EventPreparationTutorialHand* _tutorialHand = nullptr;
     Events::Core::CommonUiTimer* _timer = nullptr;
     Engine::UI::Button* _backButton = nullptr;

@@ -139,8 +139,10 @@ inline std::string FieldJson(const std::string& itemId = "tree") {
            R"(","_sprite":"item_tree","_position":[100,40],"_sortingIndex":1}]}})";
 }
 
-// The Resources package's assets; `skip` leaves one out.
-inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(), const std::string& skip = "") {
+// The Resources package's assets; `skip` leaves one out, `extra` adds pictures, `isNewAnimations` picks the reveal's
+// look.
+inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(), const std::string& skip = "",
+                                       bool isNewAnimations = true, ResourcesBundle extra = {}) {
     const std::string templates = std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation/";
     const nlohmann::json data = {{"UiSceneSettingsPath", "PreparationScreen"},
                                  {"TutorialsPath", "PreparationTutorial"},
@@ -153,7 +155,7 @@ inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(
                                  {"WinScreenWidgetBasePath", "PreparationWidgetCard"},
                                  {"WinScreenWidgetContentPath", "PreparationWidgetContent"},
                                  {"WinScreenPromoWidgetScriptablePath", "PreparationPromoWidget"},
-                                 {"IsNewAnimations", true}};
+                                 {"IsNewAnimations", isNewAnimations}};
     ResourcesBundle all = {
         {{"EventPreparationData", "EventPreparationData"}, BytesOf(data.dump())},
         {{"PreparationScreen", "Template"}, BytesOf(FileText(templates + "PreparationScreen.json"))},
@@ -177,6 +179,7 @@ inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(
         {{"side_right", "Bytes"}, ScenePng(60, 320, {40, 70, 140, 255}, {200, 210, 220, 255})},
         {{"item_tree", "Bytes"}, ScenePng(40, 60, {40, 140, 70, 255}, {120, 80, 50, 255})},
     };
+    for (auto& asset : extra) all.push_back(std::move(asset));
     ResourcesBundle kept;
     for (auto& asset : all) {
         if (asset.first.Name != skip) kept.push_back(std::move(asset));
@@ -208,12 +211,14 @@ protected:
         Quillfern::Core::ScreenUtils::Reset();
     }
 
-    // The event served with `resources` as its Resources package, playing, on a screen of `profile`.
+    // The event served with `resources` as its Resources package (and `levels` as its Levels package when given),
+    // playing, on a screen of `profile`.
     void Begin(const char* profile = "phone-portrait", const std::string& code = "en",
-               const ResourcesBundle& resources = ResourcesAssets()) {
+               const ResourcesBundle& resources = ResourcesAssets(), const std::string& levels = "") {
         language = Localization::Testing::PackagedLanguage(code);
         Screen(profile);
         auto event = Configured(Id, 3 * 86400);
+        if (!levels.empty()) event.Packages[2].Bytes = levels;
         const auto bytes = Bundles::EventAssetBundle::Build(resources);
         event.Packages[1].Bytes = std::string(bytes.begin(), bytes.end());
         Service.SetEvents({event});
