@@ -22,6 +22,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::Tournaments {
@@ -29,37 +30,7 @@ namespace {
 
 namespace T = UI::Templates;
 
-// Answers loads when the test says so, each with a fresh sprite, and counts
-// the sprites handed over and not yet given back.
-class QueuedSpriteSource final : public ILazySpriteSource {
-public:
-    void LoadSprite(const std::string& name, std::function<void(LazySprite)> done) override {
-        pending.emplace_back(name, std::move(done));
-    }
-    void UnloadSprite(const std::string& name) override { --held[name]; }
-
-    // Answers the oldest load; `fails` answers it with nothing.
-    LazySprite Deliver(bool fails = false) {
-        auto [name, done] = std::move(pending.front());
-        pending.erase(pending.begin());
-        LazySprite sprite;
-        if (!fails) {
-            auto texture = Engine::Texture::Create(2, 2);
-            sprite = Engine::Sprite::FromTexture(texture, 100, name);
-            ++held[name];
-        }
-        done(sprite);
-        return sprite;
-    }
-    int Held() const {
-        int n = 0;
-        for (const auto& [name, count] : held) n += count;
-        return n;
-    }
-
-    std::vector<std::pair<std::string, std::function<void(LazySprite)>>> pending;
-    std::map<std::string, int> held;
-};
+using Testing::QueuedSpriteSource;
 
 class LazyImageSettersTest : public ::testing::Test {
 protected:
