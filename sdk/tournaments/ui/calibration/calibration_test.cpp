@@ -10,11 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
-#include "sdk/persistence/stores/json_provider.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/themes/theme_manager.h"
-#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
@@ -353,20 +350,8 @@ TEST_F(CalibrationScreenTest, LazyImagesShowWithTheScreenAndGoWhenItHides) {
 // buttons.
 TEST_F(CalibrationScreenTest, AThemeChangeRepaintsTheOpenScreen) {
     MakeScreen("phone-portrait");
-    std::string error;
-    const auto theme = [](const char* name, const char* background, const char* main) {
-        return std::string(R"({"ThemeName":")") + name +
-               R"(","CommonColors":{},"Settings":[{"Kind":"Strings","Name":"Tournaments","Colors":{"tn_window_bg":")" +
-               background + R"(","tn_main":")" + main + R"("}}]})";
-    };
-    auto catalog = Themes::ThemesCatalogLoader::Parse(R"({"DefaultThemeIndex":0,"Themes":[)" +
-                                                          theme("Light", "#F5F5F7FF", "#2E7D32FF") + "," +
-                                                          theme("Dark", "#000000FF", "#0A84FFFF") + "]}",
-                                                      error);
-    ASSERT_NE(catalog, nullptr) << error;
-    Screen->theme.manager->Init(
-        std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()), catalog);
-    Screen->theme.manager->SetTheme(0);
+    UseTournamentThemes({{{"tn_window_bg", "#F5F5F7FF"}, {"tn_main", "#2E7D32FF"}},
+                         {{"tn_window_bg", "#000000FF"}, {"tn_main", "#0A84FFFF"}}});
     OpenScreen(Tournament(2));
     const auto safe = Engine::Screen::SafeArea();
     const auto play = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "PlayButton")) + Engine::Vector2{-90, 0};

@@ -12,11 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "sdk/persistence/stores/json_provider.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/themes/theme_manager.h"
-#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
+#include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
 #include "sdk/tournaments/ui/finished/finished_templates.h"
 #include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/tournaments/ui/finished/tournaments_award_page_view.h"
@@ -548,25 +547,34 @@ TEST_F(FinishedPopupsTest, GiftsFlyOntoTheirPlacesAndLandTogether) {
     Engine::Destroy(*host);
 }
 
+// The avatar page's frame images show only while the page has its art.
+TEST_F(FinishedPopupsTest, TheAvatarPagesFrameImagesFollowItsArt) {
+    MakeScreen("phone-portrait");
+    auto source = std::make_shared<Testing::QueuedSpriteSource>();
+    auto page = FinishedTemplates::AvatarPage("loading");
+    auto* frame = UI::FindObject(*page->GetComponent<TournamentsAwardPageAvatarView>(), "Frame");
+    frame->AddComponent<LazyImageSetterController>()->_lazyImages = {{{"frame.png", source}, "."}};
+    auto& view = *page->GetComponent<TournamentsAwardPageAvatarView>();
+    auto* image = frame->GetComponent<Engine::UI::Image>().get();
+
+    auto texture = Engine::Texture::Create(2, 2);
+    view.SetImageSprite(Engine::Sprite::FromTexture(texture));
+    ASSERT_EQ(source->pending.size(), 1u);
+    EXPECT_EQ(image->Sprite(), source->Deliver());
+    view.SetImageSprite(nullptr);
+    EXPECT_FALSE(frame->ActiveSelf());
+    EXPECT_EQ(image->Sprite(), nullptr);
+    EXPECT_EQ(source->Held(), 0);
+    Engine::DestroyImmediate(*page);
+}
+
 // A theme change with the popup open repaints the card, its texts, the
 // button and the dots in the new theme's colours; a key the theme lacks
 // keeps the template's colour.
 TEST_F(FinishedPopupsTest, AThemeChangeRepaintsTheOpenPopup) {
     MakeScreen("phone-portrait");
-    const auto theme = [](const char* name, const char* card, const char* main) {
-        return std::string(R"({"ThemeName":")") + name +
-               R"(","CommonColors":{},"Settings":[{"Kind":"Strings","Name":"Tournaments","Colors":{"tn_popup_bg":")" +
-               card + R"(","tn_main":")" + main + R"(","tn_title":")" + main + R"("}}]})";
-    };
-    std::string error;
-    auto catalog = Themes::ThemesCatalogLoader::Parse(R"({"DefaultThemeIndex":0,"Themes":[)" +
-                                                          theme("Light", "#FFFFFFFF", "#2E7D32FF") + "," +
-                                                          theme("Dark", "#1C1C1EFF", "#FF9500FF") + "]}",
-                                                      error);
-    ASSERT_NE(catalog, nullptr) << error;
-    Screen->theme.manager->Init(
-        std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()), catalog);
-    Screen->theme.manager->SetTheme(0);
+    UseTournamentThemes({{{"tn_popup_bg", "#FFFFFFFF"}, {"tn_main", "#2E7D32FF"}, {"tn_title", "#2E7D32FF"}},
+                         {{"tn_popup_bg", "#1C1C1EFF"}, {"tn_main", "#FF9500FF"}, {"tn_title", "#FF9500FF"}}});
 
     auto* popup = OpenMedals(2, Tournament());
     ASSERT_NE(popup, nullptr);
