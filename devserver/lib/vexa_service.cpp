@@ -1,5 +1,11 @@
 #include "devserver/lib/vexa_service.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
 #include "devserver/lib/record_encoder.h"
 
 namespace Harrowdeck::DevServer {
@@ -51,6 +57,61 @@ void VexaService::RemoveResource(const std::string& id) {
 
 void VexaService::SetCdnFile(int cdn, const std::string& url, std::string bytes) {
     _server.SetFile("/cdn" + std::to_string(cdn) + "/" + url, std::move(bytes));
+}
+
+namespace {
+
+bool ReadWhole(const std::filesystem::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A plain relative name below the folder: no root, no "..".
+bool StaysInside(const std::filesystem::path& name) {
+    if (name.empty() || name.is_absolute() || name.has_root_name()) return false;
+    for (const auto& part : name) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int VexaService::LoadFixtures(const std::string& file, std::string& error) {
+    const std::filesystem::path index(file);
+    std::string text;
+    if (!ReadWhole(index, text)) {
+        error = file + ": cannot be read";
+        return -1;
+    }
+    std::vector<std::pair<std::string, VexaResource>> loaded;
+    try {
+        const auto root = nlohmann::json::parse(text);
+        for (const auto& entry : root.at("resources")) {
+            const auto id = entry.at("id").get<std::string>();
+            const std::filesystem::path name(entry.at("file").get<std::string>());
+            if (id.empty() || !StaysInside(name)) {
+                error = file + ": resource \"" + id + "\" names no file inside the fixture folder";
+                return -1;
+            }
+            VexaResource resource;
+            if (!ReadWhole(index.parent_path() / name, resource.Bytes)) {
+                error = file + ": " + name.string() + " cannot be read";
+                return -1;
+            }
+            resource.Etag = entry.at("etag").get<std::string>();
+            resource.Url = entry.at("url").get<std::string>();
+            resource.ExpirationTime = entry.value("expiration", 3600);
+            loaded.emplace_back(id, std::move(resource));
+        }
+    } catch (const std::exception& e) {
+        error = file + ": " + e.what();
+        return -1;
+    }
+    for (auto& [id, resource] : loaded) SetResource(id, std::move(resource));
+    return static_cast<int>(loaded.size());
 }
 
 std::vector<std::vector<std::pair<std::string, std::string>>> VexaService::ContentRequests() const {

@@ -44,6 +44,11 @@ public:
     void RemoveResource(const std::string& id);
     // Replaces the file of one CDN (1-based) only.
     void SetCdnFile(int cdn, const std::string& url, std::string bytes);
+    // Registers the resources a fixture file lists ({"resources": [{"id",
+    // "file", "etag", "url", "expiration"}]}); each "file" is read from the
+    // fixture file's folder and must stay inside it. Gives the count, or -1
+    // with `error` set (nothing is registered then).
+    int LoadFixtures(const std::string& file, std::string& error);
 
     // The id -> tag lists of the "content" requests received so far.
     [[nodiscard]] std::vector<std::vector<std::pair<std::string, std::string>>> ContentRequests() const;

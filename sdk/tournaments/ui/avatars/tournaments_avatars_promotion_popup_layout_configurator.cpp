@@ -1,22 +1,13 @@
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup_layout_configurator.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/tournaments/ui/localization/popup_card_layout.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
-
-namespace {
-int LinesOf(Engine::UI::Text* label) {
-    if (label == nullptr) return 0;
-    const auto* layout = label->Layout();
-    return layout != nullptr ? static_cast<int>(layout->LineCount()) : 0;
-}
-}  // namespace
 
 TournamentsAvatarsPromotionPopupLayoutConfigurator::TournamentsAvatarsPromotionPopupLayoutConfigurator(
     const TournamentsAvatarsPromotionPopupLayoutConfigurator& other)
@@ -40,8 +31,7 @@ void TournamentsAvatarsPromotionPopupLayoutConfigurator::Bind() {
 }
 
 float TournamentsAvatarsPromotionPopupLayoutConfigurator::ContentWidth(float rootWidth) const {
-    const float available = rootWidth - 2 * paddingLeftRight;
-    return preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
+    return PopupCardLayout::FitWidth(rootWidth, preferredWidth, minWidth, paddingLeftRight);
 }
 
 void TournamentsAvatarsPromotionPopupLayoutConfigurator::UpdateLayout() {
@@ -70,10 +60,8 @@ void TournamentsAvatarsPromotionPopupLayoutConfigurator::ConfigureTexts() {
 }
 
 void TournamentsAvatarsPromotionPopupLayoutConfigurator::ConfigureHeight() {
-    const int description = LinesOf(_descriptionText);
-    const int title = LinesOf(_titleText);
-    _shift = description >= 2 ? oneLineHeight * static_cast<float>(description - 1) : 0;
-    const float titleExtra = title >= 2 ? oneLineHeight * static_cast<float>(title - 1) : 0;
+    _shift = PopupCardLayout::ExtraLinesHeight(_descriptionText, oneLineHeight);
+    const float titleExtra = PopupCardLayout::ExtraLinesHeight(_titleText, oneLineHeight);
     _height = baseHeight + _shift + titleExtra;
     if (_contentRt != nullptr) _contentRt->SetSizeDelta({_contentRt->SizeDelta().x, _height});
     if (_mainContentRt != nullptr) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "engine/core/frame_pump.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "hd_source_dir.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/resources_provider.h"
@@ -20,6 +24,7 @@
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/bundles/testing/stand_in_tournament_bundle.h"
 #include "sdk/tournaments/ui/bundles/tournaments_ab_resource_manager.h"
 #include "sdk/tournaments/ui/bundles/tournaments_bundle_data.h"
 #include "sdk/tournaments/ui/bundles/tournaments_bundle_data_controller.h"
@@ -327,6 +332,28 @@ TEST_F(TournamentBundlesTest, ADownloadedBundleIsKeptThenLoadedValidatedAndInsta
     EXPECT_EQ(Loader->VexaResources().CachedResources(), std::vector<std::string>{"bundle_spring"})
         << "the download stays cached";
     EXPECT_TRUE(Resources->IsResourceCached("bundle_spring"));
+}
+
+// The stand-in server's fixture bundle is the builder's, and the loader
+// takes it as it is served.
+TEST_F(TournamentBundlesTest, TheStandInServersFixtureBundleIsTheBuildersAndLoads) {
+    const auto built = Testing::StandInTournamentBundle();
+    ASSERT_FALSE(built.empty());
+    const auto file =
+        std::filesystem::path(HD_SOURCE_DIR) / "devserver/fixtures/tournaments/tournament_winter_cup.bundle";
+    if (std::getenv("HD_WRITE_FIXTURES") != nullptr) std::ofstream(file, std::ios::binary) << built;
+    std::ifstream in(file, std::ios::binary);
+    const std::string served((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(served, built) << file << " is out of date: run this test with HD_WRITE_FIXTURES=1";
+
+    Publish("tournament_winter_cup", served);
+    MakeLoader();
+    ASSERT_EQ(Download(Answer("tournament_winter_cup", "Winter Cup")), "tournament_winter_cup");
+    ASSERT_TRUE(Load("Winter Cup"));
+    auto data = Loader->CurrentBundleData();
+    ASSERT_TRUE(data && data->PromoWidgetAsset);
+    EXPECT_TRUE(Loader->LoadPromoWidgetSprite(false));
+    EXPECT_EQ(Count(TakeEvents(), "tournaments_content_error"), 0);
 }
 
 TEST_F(TournamentBundlesTest, WithoutAContentIdTheDefaultBundleIsFetched) {

@@ -7,6 +7,7 @@
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_finished_pop_up_vc.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_particle_state_setter.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+#include "sdk/tournaments/ui/themes/tournaments_theme_keys.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -36,6 +37,7 @@ std::shared_ptr<Engine::GameObject> CalibrationScreen(const ScreenTexts& texts, 
     root->AddComponent<Engine::UI::Canvas>();
     root->AddComponent<Engine::UI::GraphicRaycaster>();
     T::Paint(*root, {0.96f, 0.96f, 0.97f, 1});
+    ThemedColorTournaments::AddTo(*root, TournamentsThemeColorsKey::tn_window_bg);
     auto safe = T::Stretched(*root, "Safe");
     safe->AddComponent<UI::SafeAreaContent>();
     auto body = T::Stretched(*safe, "Body");
@@ -48,7 +50,9 @@ std::shared_ptr<Engine::GameObject> CalibrationScreen(const ScreenTexts& texts, 
     T::Paint(*header, {1, 1, 1, 1});
     HeaderButton(*header, "BackButton", 0, 32, "<");
     HeaderButton(*header, "HelpButton", 1, -32, "?");
-    auto* title = T::Label(*T::Child(*header, "Title", {0, 1}, {1, 1}, {-128, 30}, {0, -24}), texts.Title, 19, Ink);
+    auto titlePart = T::Child(*header, "Title", {0, 1}, {1, 1}, {-128, 30}, {0, -24});
+    auto* title = T::Label(*titlePart, texts.Title, 19, Ink);
+    ThemedColorTournaments::AddTo(*titlePart, TournamentsThemeColorsKey::tn_title);
     auto ts = title->Settings();
     ts.bold = true;
     title->SetSettings(ts);
@@ -60,6 +64,7 @@ std::shared_ptr<Engine::GameObject> CalibrationScreen(const ScreenTexts& texts, 
         T::Paint(*T::Centered(*particles, "Spark" + std::to_string(i), {14, 14}, sparks[i]), Spark);
     auto emblem = T::Centered(*body, "Emblem", {120, 120}, {0, 90});
     T::Paint(*emblem, Accent);
+    ThemedColorTournaments::AddTo(*emblem, TournamentsThemeColorsKey::tn_main);
     T::Label(*T::Stretched(*emblem, "Label"), "?", 56, {1, 1, 1, 1});
 
     auto description = T::Child(*body, "Description", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 90}, {0, -60});
@@ -70,6 +75,7 @@ std::shared_ptr<Engine::GameObject> CalibrationScreen(const ScreenTexts& texts, 
 
     auto play = T::Child(*body, "PlayButton", {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 48});
     T::Paint(*play, Accent);
+    ThemedColorTournaments::AddTo(*play, TournamentsThemeColorsKey::tn_main);
     play->AddComponent<Engine::UI::Button>();
     auto* label = T::Label(*T::Stretched(*play, "Label"), texts.Play, 18, {1, 1, 1, 1});
     auto ls = label->Settings();

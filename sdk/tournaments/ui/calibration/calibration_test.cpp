@@ -7,11 +7,15 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
+#include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
 #include "sdk/tournaments/ui/calibration/calibration_templates.h"
 #include "sdk/tournaments/ui/calibration/calibration_text.h"
 #include "sdk/tournaments/ui/calibration/i_calibration_screen_host.h"
@@ -316,6 +320,54 @@ TEST_F(CalibrationScreenTest, TheCalibrationFinishedPopupShowsThePointsAndCloses
         EXPECT_EQ(Host.calls, (Strings{"click"}));
         EXPECT_EQ(Analytics(), (Strings{"screen tr_event_calibration", "ok tr_event_calibration"}));
     }
+}
+
+// The screen's lazy images show while it shows: each is set when its sprite
+// arrives and emptied, its sprite given back, when the screen hides.
+TEST_F(CalibrationScreenTest, LazyImagesShowWithTheScreenAndGoWhenItHides) {
+    MakeScreen("phone-portrait");
+    auto source = std::make_shared<Testing::QueuedSpriteSource>();
+    for (const auto& made : Templates) {
+        if (made->Name() != "TournamentsCalibration") continue;
+        made->AddComponent<LazyImageSetterController>()->_lazyImages = {{{"emblem.png", source}, "Emblem"}};
+    }
+    auto* controller = OpenScreen(Tournament(2));
+    ASSERT_TRUE(controller->IsShown());
+    ASSERT_EQ(source->pending.size(), 1u);
+    auto* emblem = UI::FindPart<Engine::UI::Image>(View(), "Emblem");
+    EXPECT_EQ(emblem->Sprite(), nullptr);
+    const auto sprite = source->Deliver();
+    EXPECT_EQ(emblem->Sprite(), sprite);
+
+    Screen->manager->Back();
+    Screen->Frames(30);
+    EXPECT_FALSE(controller->IsShown());
+    EXPECT_EQ(emblem->Sprite(), nullptr);
+    EXPECT_EQ(source->Held(), 0);
+}
+
+// A theme change with the screen open repaints its background, title and
+// buttons.
+TEST_F(CalibrationScreenTest, AThemeChangeRepaintsTheOpenScreen) {
+    MakeScreen("phone-portrait");
+    UseTournamentThemes({{{"tn_window_bg", "#F5F5F7FF"}, {"tn_main", "#2E7D32FF"}},
+                         {{"tn_window_bg", "#000000FF"}, {"tn_main", "#0A84FFFF"}}});
+    OpenScreen(Tournament(2));
+    const auto safe = Engine::Screen::SafeArea();
+    const auto play = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "PlayButton")) + Engine::Vector2{-90, 0};
+    const auto background =
+        UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "PlayButton")) + Engine::Vector2{0, 60};
+    auto before = Shot("tournaments-calibration-theme-light-phone-portrait");
+    ASSERT_NE(before, nullptr);
+    UI::Testing::ExpectPixel(*before, safe, play, {0.18f, 0.49f, 0.2f, 1}, "the light button", 6);
+    UI::Testing::ExpectPixel(*before, safe, background, {0.96f, 0.96f, 0.97f, 1}, "the light background", 6);
+
+    Screen->theme.manager->SetTheme(1);
+    Screen->Frames(1);
+    auto after = Shot("tournaments-calibration-theme-dark-phone-portrait");
+    ASSERT_NE(after, nullptr);
+    UI::Testing::ExpectPixel(*after, safe, play, {0.04f, 0.52f, 1, 1}, "the dark button", 6);
+    UI::Testing::ExpectPixel(*after, safe, background, {0, 0, 0, 1}, "the dark background", 6);
 }
 
 }  // namespace

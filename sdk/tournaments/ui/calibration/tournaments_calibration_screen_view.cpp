@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/tournaments/ui/calibration/i_calibration_screen_host.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_particle_state_setter.h"
 #include "sdk/ui/standard/find_part.h"
@@ -22,6 +23,7 @@ void TournamentsCalibrationScreenView::Init() {
     _description = UI::FindPart<Engine::UI::Text>(*this, "Description");
     _particleStateSetter = GetComponent<TournamentsCalibrationScreenParticleStateSetter>().get();
     if (_particleStateSetter != nullptr) _particleStateSetter->Initialize();
+    _lazySetters = GetGameObject().GetComponentsInChildren<LazyImageSetterController>(Engine::IncludeInactive::Yes);
 }
 
 void TournamentsCalibrationScreenView::ShowLogic(UI::Callback onComplete) {
@@ -30,11 +32,13 @@ void TournamentsCalibrationScreenView::ShowLogic(UI::Callback onComplete) {
         _windowCanvas->overrideSorting = order >= 0;
         if (order >= 0) _windowCanvas->sortingOrder = order;
     }
+    for (const auto& setter : _lazySetters) setter->Show();
     AbstractWindowView::ShowLogic(std::move(onComplete));
 }
 
 void TournamentsCalibrationScreenView::HideLogic(UI::Callback onComplete) {
     AbstractWindowView::HideLogic(std::move(onComplete));
+    for (const auto& setter : _lazySetters) setter->Hide();
     if (_host != nullptr) _host->CloseTournamentsScreen();
 }
 

@@ -5,9 +5,12 @@
 // tournaments screen has closed. The controller drives it.
 //
 // Parts: "BackButton", "HelpButton", "PlayButton" (optional), "Description"
-// (a label, optional); a particle state setter on the root (optional).
+// (a label, optional); a particle state setter on the root (optional). The
+// lazy image setters below it show their images while the screen shows.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/vector.h"
 #include "sdk/ui/windows/abstract_window_view.h"
@@ -22,6 +25,7 @@ class Text;
 namespace Quillfern::Tournaments {
 
 class ICalibrationScreenHost;
+class LazyImageSetterController;
 class TournamentsCalibrationScreenParticleStateSetter;
 
 class TournamentsCalibrationScreenView : public UI::AbstractWindowView {
@@ -53,6 +57,7 @@ protected:
     Engine::UI::RectTransform* _actionBtnRect = nullptr;
     Engine::UI::Text* _description = nullptr;
     TournamentsCalibrationScreenParticleStateSetter* _particleStateSetter = nullptr;
+    std::vector<std::shared_ptr<LazyImageSetterController>> _lazySetters;
     ICalibrationScreenHost* _host = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "sdk/tournaments/ui/finished/tournaments_finished_layout_configurator.h"
 #include "sdk/tournaments/ui/finished/tournaments_finished_with_awards.h"
 #include "sdk/tournaments/ui/finished/tournaments_next_time_pop_up_vc.h"
+#include "sdk/tournaments/ui/themes/tournaments_theme_keys.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
@@ -33,8 +34,11 @@ std::shared_ptr<Engine::GameObject> Root(const std::string& name) {
     return root;
 }
 
+using Key = TournamentsThemeColorsKey;
+
 Engine::UI::Text* Wrapped(Engine::GameObject& o, const std::string& text, float size, Engine::Color color, bool bold) {
     auto* label = T::Label(o, text, size, color);
+    ThemedColorTournaments::AddTo(o, bold ? Key::tn_title : Key::tn_description);
     auto s = label->Settings();
     s.wrap = true;
     s.bold = bold;
@@ -55,11 +59,13 @@ std::shared_ptr<Engine::GameObject> OneButtonCard(const std::string& name, const
     auto root = Root(name);
     auto content = T::Centered(*root, "Content", {311, 260});
     T::Paint(*content, {1, 1, 1, 1});
+    ThemedColorTournaments::AddTo(*content, Key::tn_popup_bg);
     Wrapped(*T::Child(*content, "Title", {0, 1}, {1, 1}, {-40, 56}, {0, -48}), texts.Title, 22, Ink, true);
     Wrapped(*T::Child(*content, "Description", {0, 1}, {1, 1}, {-40, 80}, {0, -122}), texts.Description, 16, Soft,
             false);
     auto button = T::Child(*content, "ActionButton", {0.5f, 0}, {0.5f, 0}, {220, 50}, {0, 46});
     T::Paint(*button, Accent);
+    ThemedColorTournaments::AddTo(*button, Key::tn_main);
     button->AddComponent<Engine::UI::Button>();
     BoldLabel(*button, "Label", texts.Button);
     return root;
@@ -78,6 +84,7 @@ namespace {
 Engine::GameObject& AwardsCard(Engine::GameObject& root, float height) {
     auto content = T::Centered(root, "Content", {327, height});
     T::Paint(*content, {1, 1, 1, 1});
+    ThemedColorTournaments::AddTo(*content, Key::tn_popup_bg);
     auto title = T::Child(*content, "Title", {0, 1}, {1, 1}, {-40, 30}, {0, -16});
     T::Rect(*title).SetPivot({0.5f, 1});
     auto* titleText = Wrapped(*title, "", 22, Ink, true);
@@ -112,8 +119,12 @@ Engine::GameObject& AwardsCard(Engine::GameObject& root, float height) {
     dotsGroup->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
     dotsGroup->childControlWidth = dotsGroup->childForceExpandWidth = false;
     dotsGroup->childControlHeight = dotsGroup->childForceExpandHeight = false;
-    T::Paint(*T::Centered(*dots, "ActiveDot", {10, 10}), Accent);
-    T::Paint(*T::Centered(*dots, "Dot", {10, 10}), {0.78f, 0.78f, 0.8f, 1});
+    auto active = T::Centered(*dots, "ActiveDot", {10, 10});
+    T::Paint(*active, Accent);
+    ThemedColorTournaments::AddTo(*active, Key::tn_pagination_on);
+    auto inactive = T::Centered(*dots, "Dot", {10, 10});
+    T::Paint(*inactive, {0.78f, 0.78f, 0.8f, 1});
+    ThemedColorTournaments::AddTo(*inactive, Key::tn_pagination_off);
 
     auto buttons = T::Child(*content, "ButtonsContainer", {0, 0}, {1, 0}, {0, 70}, {0, 0});
     T::Rect(*buttons).SetPivot({0.5f, 0});
@@ -123,6 +134,7 @@ Engine::GameObject& AwardsCard(Engine::GameObject& root, float height) {
 Engine::GameObject& MainButton(Engine::GameObject& parent, const char* name, Engine::Vector2 anchor, float y) {
     auto button = T::Child(parent, name, anchor, anchor, {220, 50}, {0, y});
     T::Paint(*button, Accent);
+    ThemedColorTournaments::AddTo(*button, Key::tn_main);
     button->AddComponent<Engine::UI::Button>();
     return *button;
 }

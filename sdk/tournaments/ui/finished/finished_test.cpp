@@ -12,7 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
+#include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
 #include "sdk/tournaments/ui/finished/finished_templates.h"
 #include "sdk/tournaments/ui/finished/testing/tournaments_screen_fixture.h"
 #include "sdk/tournaments/ui/finished/tournaments_award_page_view.h"
@@ -542,6 +545,59 @@ TEST_F(FinishedPopupsTest, GiftsFlyOntoTheirPlacesAndLandTogether) {
     Screen->Frames(3);
     EXPECT_EQ(fly->ItemCount(), 0u) << "the items go with the last callback";
     Engine::Destroy(*host);
+}
+
+// The avatar page's frame images show only while the page has its art.
+TEST_F(FinishedPopupsTest, TheAvatarPagesFrameImagesFollowItsArt) {
+    MakeScreen("phone-portrait");
+    auto source = std::make_shared<Testing::QueuedSpriteSource>();
+    auto page = FinishedTemplates::AvatarPage("loading");
+    auto* frame = UI::FindObject(*page->GetComponent<TournamentsAwardPageAvatarView>(), "Frame");
+    frame->AddComponent<LazyImageSetterController>()->_lazyImages = {{{"frame.png", source}, "."}};
+    auto& view = *page->GetComponent<TournamentsAwardPageAvatarView>();
+    auto* image = frame->GetComponent<Engine::UI::Image>().get();
+
+    auto texture = Engine::Texture::Create(2, 2);
+    view.SetImageSprite(Engine::Sprite::FromTexture(texture));
+    ASSERT_EQ(source->pending.size(), 1u);
+    EXPECT_EQ(image->Sprite(), source->Deliver());
+    view.SetImageSprite(nullptr);
+    EXPECT_FALSE(frame->ActiveSelf());
+    EXPECT_EQ(image->Sprite(), nullptr);
+    EXPECT_EQ(source->Held(), 0);
+    Engine::DestroyImmediate(*page);
+}
+
+// A theme change with the popup open repaints the card, its texts, the
+// button and the dots in the new theme's colours; a key the theme lacks
+// keeps the template's colour.
+TEST_F(FinishedPopupsTest, AThemeChangeRepaintsTheOpenPopup) {
+    MakeScreen("phone-portrait");
+    UseTournamentThemes({{{"tn_popup_bg", "#FFFFFFFF"}, {"tn_main", "#2E7D32FF"}, {"tn_title", "#2E7D32FF"}},
+                         {{"tn_popup_bg", "#1C1C1EFF"}, {"tn_main", "#FF9500FF"}, {"tn_title", "#FF9500FF"}}});
+
+    auto* popup = OpenMedals(2, Tournament());
+    ASSERT_NE(popup, nullptr);
+    const auto card = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "Content"));
+    const auto cardCorner = card + Engine::Vector2{-150, 0};  // beside the pages, inside the card
+    const auto button =
+        UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ActiveButton")) + Engine::Vector2{-95, 0};
+    const auto safe = Engine::Screen::SafeArea();
+    auto before = Shot("tournaments-medals-theme-light-phone-portrait");
+    ASSERT_NE(before, nullptr);
+    UI::Testing::ExpectPixel(*before, safe, cardCorner, {1, 1, 1, 1}, "the light card", 6);
+    UI::Testing::ExpectPixel(*before, safe, button, {0.18f, 0.49f, 0.2f, 1}, "the light button", 6);
+
+    Screen->theme.manager->SetTheme(1);
+    Screen->Frames(1);
+    auto after = Shot("tournaments-medals-theme-dark-phone-portrait");
+    ASSERT_NE(after, nullptr);
+    UI::Testing::ExpectPixel(*after, safe, cardCorner, {0.11f, 0.11f, 0.118f, 1}, "the dark card", 6);
+    UI::Testing::ExpectPixel(*after, safe, button, {1, 0.584f, 0, 1}, "the dark button", 6);
+    EXPECT_NEAR(UI::FindPart<Engine::UI::Text>(*popup, "Title")->GetColor().g, 0.584f, 0.001f) << "the dark title";
+    // No "tn_description" in either theme: the template's colour stays.
+    EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*popup, "Description")->GetColor(),
+              (Engine::Color{0.36f, 0.36f, 0.4f, 1}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
@@ -33,7 +34,15 @@ void TournamentsAwardPageMedalView::SetAwardState(bool enabled) {
 }
 
 void TournamentsAwardPageAvatarView::OnAvatarSet(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (auto* frame = UI::FindObject(*this, "Frame")) frame->SetActive(sprite != nullptr);
+    if (auto* frame = UI::FindObject(*this, "Frame")) {
+        frame->SetActive(sprite != nullptr);
+        if (auto setter = frame->GetComponent<LazyImageSetterController>()) {
+            if (sprite != nullptr)
+                setter->Show();
+            else
+                setter->Hide();
+        }
+    }
 }
 
 void TournamentsAwardPageAvatarView::SetAwardState(bool enabled) {

@@ -64,7 +64,8 @@ protected:
 };
 
 // Parts besides the base's: "AvatarContent" (shown with the art) and
-// "Frame" (hidden while there is no sprite).
+// "Frame" (hidden while there is no sprite; a lazy image setter on it shows
+// its images only while there is one).
 class TournamentsAwardPageAvatarView final : public TournamentsAwardPageBaseView {
 public:
     [[nodiscard]] bool IsAvatar() const override { return true; }

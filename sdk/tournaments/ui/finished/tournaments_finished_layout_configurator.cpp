@@ -1,12 +1,10 @@
 #include "sdk/tournaments/ui/finished/tournaments_finished_layout_configurator.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
-#include "engine/text/text_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/tournaments/ui/localization/popup_card_layout.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
 
@@ -38,12 +36,6 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::Bind() {
     _titleText = UI::FindPart<Engine::UI::Text>(*this, "Title");
 }
 
-int TournamentsFinishedWithAwardsLayoutConfigurator::Lines(Engine::UI::Text* text) {
-    if (text == nullptr) return 0;
-    const auto* layout = text->Layout();  // the mesh at once, so the count is current
-    return layout != nullptr ? static_cast<int>(layout->LineCount()) : 0;
-}
-
 void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(
     const std::map<int, TournamentsAwardPageBaseView*>& pageViews, int currentIndex) {
     if (pageViews.count(currentIndex) == 0) return;
@@ -51,8 +43,8 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(
     const bool hasPaginator = pageViews.size() > 1;
     const bool isArabic = _localization != nullptr && _localization->IsArabic();
     if (_content != nullptr && _root != nullptr) {
-        const float room = _root->GetRect().width - 2 * _paddingLeftRight;
-        const float width = _preferredWidth <= room ? _preferredWidth : std::max(room, _minWidth);
+        const float width =
+            PopupCardLayout::FitWidth(_root->GetRect().width, _preferredWidth, _minWidth, _paddingLeftRight);
         _content->SetSizeDelta({width, _content->SizeDelta().y});
     }
     if (isArabic && _titleText != nullptr) UI::FixArabicLines(_titleText);
@@ -65,10 +57,8 @@ void TournamentsFinishedWithAwardsLayoutConfigurator::UpdateLayout(
             {_description->AnchoredPosition().x, GetDescriptionOffset(hasPaginator) + buttons});
     }
     float height = GetContentHeight(hasPaginator);
-    const int descriptionLines = Lines(_descriptionText);
-    if (descriptionLines >= 2) height += _additionalHeightForEveryLine * static_cast<float>(descriptionLines - 1);
-    const int titleLines = Lines(_titleText);
-    const float extra = titleLines >= 2 ? _additionalHeightForEveryLine * static_cast<float>(titleLines - 1) : 0;
+    height += PopupCardLayout::ExtraLinesHeight(_descriptionText, _additionalHeightForEveryLine);
+    const float extra = PopupCardLayout::ExtraLinesHeight(_titleText, _additionalHeightForEveryLine);
     if (_scrollView != nullptr) {
         // The pages keep their height: their top moves down by the title's extra lines.
         _scrollView->SetAnchoredPosition({_scrollView->AnchoredPosition().x, -(_scrollViewDefaultOffsetTop + extra)});

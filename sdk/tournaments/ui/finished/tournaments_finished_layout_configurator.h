@@ -77,7 +77,6 @@ protected:
 
 private:
     void CopyNumbers(const TournamentsFinishedWithAwardsLayoutConfigurator& other);
-    [[nodiscard]] static int Lines(Engine::UI::Text* text);
 };
 
 class TournamentsFinishedWithMedalsLayoutConfigurator final : public TournamentsFinishedWithAwardsLayoutConfigurator {

@@ -9,12 +9,11 @@ namespace Quillfern::Tournaments {
 
 using C = Constants;
 
-void LeaderboardsLayoutConfiguratorAvatars::Bind() {
-    if (_bound) return;
-    _bound = true;
+void LeaderboardsLayoutConfiguratorAvatars::BindBands() {
+    if (_bandsBound) return;
+    _bandsBound = true;
     _topRt = UI::FindRect(*this, "Top");
     _bottomRt = UI::FindRect(*this, "Bottom");
-    _leaderboards = UI::FindRect(*this, "Pages");
 }
 
 float LeaderboardsLayoutConfiguratorAvatars::TopHeight(bool hasSegmentedControls, bool avatarsEnabled) {
@@ -28,6 +27,7 @@ float LeaderboardsLayoutConfiguratorAvatars::TopHeight(bool hasSegmentedControls
 
 void LeaderboardsLayoutConfiguratorAvatars::ConfigureView(bool hasSegmentedControls, bool avatarsEnabled) {
     Bind();
+    BindBands();
     const float h = TopHeight(hasSegmentedControls, avatarsEnabled);
     if (_bottomRt != nullptr) {
         _bottomRt->SetAnchors({0, 0}, {1, 1});
@@ -48,6 +48,8 @@ void LeaderboardsLayoutConfiguratorAvatars::ConfigureView(bool hasSegmentedContr
                                                       : C::AvatarsLeaderboardContentOffsetTabletPortrait;
         _leaderboards->SetOffsetMax({_leaderboards->OffsetMax().x, -offset});
     }
+    if (hasSegmentedControls) EnsureSegmentedControls();
+    if (_button != nullptr) ConfigureButton();
 }
 
 }  // namespace Quillfern::Tournaments

@@ -4,35 +4,32 @@
 // part (the pages and the play button) below it. The band's height follows
 // the device (phone, tablet landscape or portrait), less the tabs' room
 // without tabs and a little more with avatars off; the pages' upper edge
-// sits a device-dependent distance below the band.
+// sits a device-dependent distance below the band. The tab control is made
+// as the base makes it but not placed; the play button is placed by the base.
 //
-// Parts (by name, below its object): "Top", "Bottom" and "Pages".
+// Parts (by name, below its object): "Top", "Bottom", and the base's parts.
 
-#include "engine/core/behaviour.h"
-
-namespace Engine::UI {
-class RectTransform;
-}
+#include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 
 namespace Quillfern::Tournaments {
 
-class LeaderboardsLayoutConfiguratorAvatars final : public Engine::Behaviour {
+class LeaderboardsLayoutConfiguratorAvatars final : public LeaderboardsLayoutConfigurator {
 public:
     LeaderboardsLayoutConfiguratorAvatars() = default;
-    LeaderboardsLayoutConfiguratorAvatars(const LeaderboardsLayoutConfiguratorAvatars& other) : Behaviour(other) {}
+    LeaderboardsLayoutConfiguratorAvatars(const LeaderboardsLayoutConfiguratorAvatars& other)
+        : LeaderboardsLayoutConfigurator(other) {}
     LeaderboardsLayoutConfiguratorAvatars& operator=(const LeaderboardsLayoutConfiguratorAvatars&) = delete;
 
-    void ConfigureView(bool hasSegmentedControls, bool avatarsEnabled);
+    void ConfigureView(bool hasSegmentedControls, bool avatarsEnabled) override;
     // The top band's height for the current device.
     [[nodiscard]] static float TopHeight(bool hasSegmentedControls, bool avatarsEnabled);
 
 private:
-    void Bind();
+    void BindBands();
 
     Engine::UI::RectTransform* _topRt = nullptr;
     Engine::UI::RectTransform* _bottomRt = nullptr;
-    Engine::UI::RectTransform* _leaderboards = nullptr;
-    bool _bound = false;
+    bool _bandsBound = false;
 };
 
 }  // namespace Quillfern::Tournaments

@@ -124,7 +124,7 @@ TEST_F(LeaderboardsScreenTest, ButtonsTabsAndTheBackKey) {
     ASSERT_TRUE(Screen->ClickOn(View(), "InfoButton"));
     Screen->Frames(2);
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"play tr_screen_best_tab", "info tr_screen_best_tab"}));
-    EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "click", "play 240x50", "click", "tutorial"}));
+    EXPECT_EQ(Host.calls, (std::vector<std::string>{"click", "click", "play 295x50", "click", "tutorial"}));
 
     Host.calls.clear();
     Screen->BackKey();

@@ -13,6 +13,10 @@
 #include "sdk/services/themes/theme_settings.h"
 #include "sdk/services/themes/themed_component.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Quillfern::Tournaments {
 
 enum class TournamentsThemeSpritesKey : std::int32_t { tn_popup_bg = 0 };
@@ -73,11 +77,26 @@ public:
         : ThemeSettingBase(Name, std::move(colors), std::move(sprites)) {}
 };
 
-// The themed colour of the module's templates.
+// The themed colour of the module's templates: paints the UI graphic on its
+// object with its key's colour when it becomes active and after every theme
+// change while active; a key the theme lacks leaves the graphic's colour.
 class ThemedColorTournaments : public Themes::ThemedColorCommon {
 public:
+    ThemedColorTournaments() = default;
+    // A template copy takes the key and the alpha rule, and finds its own
+    // object's graphic.
+    ThemedColorTournaments(const ThemedColorTournaments& other) : ThemedColorCommon() {
+        SetKey(other.Key());
+        SetUseAlpha(other.UseAlpha());
+    }
+    ThemedColorTournaments& operator=(const ThemedColorTournaments&) = delete;
+
     // The names of every TournamentsThemeColorsKey, in value order.
     std::vector<std::string> GetOptions() override;
+    // Without a graphic given, the UI graphic on its own object.
+    void SelectItem() override;
+    // Puts a themed colour of `key` on `object` (a template part with a graphic).
+    static void AddTo(Engine::GameObject& object, TournamentsThemeColorsKey key, bool useAlpha = true);
 };
 
 }  // namespace Quillfern::Tournaments

@@ -2,9 +2,10 @@
 // Test fixture of the tournament windows: the host fixture with its
 // analytics, the packaged texts in one language, a test screen of a device
 // profile, a tournament from the sample answer, screenshots and the screen
-// events in short form. The including test defines HD_BUILD_DIR and
+// events in short form, and theme catalogues for theme changes. The including test defines HD_BUILD_DIR and
 // depends on localization_files.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "sdk/persistence/stores/json_provider.h"
+#include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -74,6 +78,24 @@ protected:
             EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*image, name, path)) << path;
         }
         return image;
+    }
+    // Gives the screen's theme manager one theme per entry, each with the
+    // "Tournaments" colours given (key -> "#RRGGBBAA"), and selects the first.
+    void UseTournamentThemes(const std::vector<std::map<std::string, std::string>>& themes) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < themes.size(); ++i) {
+            list.push_back({{"ThemeName", "Theme" + std::to_string(i)},
+                            {"CommonColors", nlohmann::json::object()},
+                            {"Settings", {{{"Kind", "Strings"}, {"Name", "Tournaments"}, {"Colors", themes[i]}}}}});
+        }
+        std::string error;
+        auto catalog = Themes::ThemesCatalogLoader::Parse(
+            nlohmann::json{{"DefaultThemeIndex", 0}, {"Themes", list}}.dump(), error);
+        ASSERT_NE(catalog, nullptr) << error;
+        Screen->theme.manager->Init(
+            std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()),
+            catalog);
+        Screen->theme.manager->SetTheme(0);
     }
     // "screen <type>[ <number>]" and "<action> <type>" of the screen events
     // since the last call (a stepped type carries its step).
