@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/time.h"
@@ -19,7 +21,9 @@
 #include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_view.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
@@ -111,8 +115,14 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             auto list = page->AddComponent<LeaderboardList>();
             list->Build({});
             list->SetConfig(MakeEntryConfig(i, *list));
+            auto view = page->AddComponent<LeaderboardView>();
+            // Particles only on screens without a prize row.
+            view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), _prizes == nullptr,
+                       [this] { return CanPlayScrollAnimation(); });
+            view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
             page->SetActive(false);
             _pages.push_back(list);
+            _views.push_back(view.get());
         }
     }
     if (_tabs != nullptr) _tabs->GetGameObject().SetActive(HasSegmentedControls());
@@ -208,12 +218,14 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
         if (_tabLabels[i] != nullptr)
             _tabLabels[i]->SetColor(i == index ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.2f, 0.2f, 0.22f, 1});
     }
-    auto& page = *_pages[static_cast<std::size_t>(index)];
-    const auto& seen = _tournament->Data.Progress().SeenPlayerRanks;
-    const int oldRank = static_cast<std::size_t>(index) < seen.size() ? seen[static_cast<std::size_t>(index)] : -1;
-    page.SetData(_tournament->Leaderboards[static_cast<std::size_t>(index)].data, true);
-    page.ForceScrollToIndexCentered(page.PlayerPos());
-    SetPrizesData(oldRank, page.PlayerPos());
+    _updatePending = false;
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        if (static_cast<int>(i) != index) _views[i]->HideLeaderboard();
+    }
+    const LeaderboardsOpenData open(*_tournament, index);
+    _views[static_cast<std::size_t>(index)]->ShowLeaderboard(
+        open, _tournament->Leaderboards[static_cast<std::size_t>(index)].data);
+    SetPrizesData(open.OldRank, _pages[static_cast<std::size_t>(index)]->PlayerPosFinal());
     _tournament->OnLeaderboardVisited(index);
     UpdateBadgesForTabs();
     if (raiseOpened) TabOpened.Raise(index);
@@ -221,13 +233,37 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
 
 void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
     if (!_tournament || _lastTab < 0 || _lastTab >= static_cast<int>(_tournament->Leaderboards.size())) return;
-    auto* page = OpenPage();
-    if (page == nullptr) return;
-    const int oldPos = page->PlayerPos();
-    page->SetData(_tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data, false);
-    if (page->PlayerPos() != oldPos) page->ForceScrollToIndexCentered(page->PlayerPos());
-    SetPrizesData(oldPos, page->PlayerPos());
+    if (OpenPage() == nullptr) return;
     UpdateBadgesForTabs();
+    // While the open page animates, the update waits for it to end.
+    _updatePending = true;
+    if (!AnyPageAnimating()) UpdateLeaderboard();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateLeaderboard() {
+    _updatePending = false;
+    auto* page = OpenPage();
+    auto* view = OpenLeaderboardView();
+    if (page == nullptr || view == nullptr || !_tournament ||
+        _lastTab >= static_cast<int>(_tournament->Leaderboards.size()))
+        return;
+    const auto& rows = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data;
+    const int oldPos = page->PlayerPos();
+    int newPos = -1;
+    for (std::size_t i = 0; i < rows.size() && newPos < 0; ++i) {
+        if (rows[i].IsPlayer()) newPos = static_cast<int>(i);
+    }
+    view->OnLeaderboardUpdated(oldPos, newPos, rows);
+    SetPrizesData(oldPos, page->PlayerPosFinal());
+    _tournament->OnLeaderboardVisited(_lastTab);
+    UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::OnParticlesRequired(Engine::Vector3 at) {
+    auto* particles = UI::FindPart<Engine::Anim::ParticleSystem>(*this, "Particles");
+    if (particles == nullptr) return;
+    particles->GetTransform().SetPosition(at);
+    particles->Play();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
@@ -364,8 +400,22 @@ void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
 void TournamentsLeaderboardsScreenView::FinishTournament(std::function<void()> completion) {
     Unsubscribe();
     OnUnsubscribe();
-    if (auto* page = OpenPage()) page->ForceScrollToIndexCentered(page->PlayerPos());
-    _finish = Extensions::ComponentExt::DelayFrames(*this, std::move(completion), 1);
+    _updatePending = false;
+    // A running place change ends first; the player is then centred.
+    _finishPending = [this, completion = std::move(completion)]() mutable {
+        if (auto* page = OpenPage()) page->ForceScrollToIndexCentered(page->PlayerPos());
+        _finish = Extensions::ComponentExt::DelayFrames(*this, std::move(completion), 1);
+    };
+    if (!AnyPageAnimating()) std::exchange(_finishPending, nullptr)();
+}
+
+LeaderboardView* TournamentsLeaderboardsScreenView::OpenLeaderboardView() const {
+    if (_lastTab < 0 || _lastTab >= static_cast<int>(_views.size())) return nullptr;
+    return _views[static_cast<std::size_t>(_lastTab)];
+}
+
+bool TournamentsLeaderboardsScreenView::AnyPageAnimating() const {
+    return std::any_of(_views.begin(), _views.end(), [](const LeaderboardView* view) { return view->Animating(); });
 }
 
 LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
@@ -375,11 +425,13 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
     _finish.reset();
+    _updatePending = false;
+    _finishPending = nullptr;
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
     _flySequence.Kill(Engine::Anim::Complete::Yes);
     _flyRows.clear();
     if (_prizes != nullptr) _prizes->OnHide();
-    for (auto& page : _pages) page->OnHide();
+    for (auto* view : _views) view->HideLeaderboard();
     if (_host != nullptr && _host->AvatarController() != nullptr) _host->AvatarController()->UnloadAllAvatars();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
@@ -392,9 +444,18 @@ void TournamentsLeaderboardsScreenView::ClearPages() {
         Engine::Destroy(object);
     }
     _pages.clear();
+    _views.clear();
+    _updatePending = false;
 }
 
 void TournamentsLeaderboardsScreenView::Update() {
+    if (!AnyPageAnimating()) {
+        if (_finishPending) {
+            std::exchange(_finishPending, nullptr)();
+        } else if (_updatePending) {
+            UpdateLeaderboard();
+        }
+    }
     if (!_tournament || _timer == nullptr) return;
     _timerLeft -= Engine::Time::UnscaledDeltaTime();
     if (_timerLeft <= 0) RefreshTimer();

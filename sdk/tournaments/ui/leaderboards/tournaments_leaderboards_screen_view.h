@@ -43,6 +43,7 @@ namespace Quillfern::Tournaments {
 class FlyGiftRow;
 class ILeaderboardsScreenHost;
 class LeaderboardList;
+class LeaderboardView;
 class LeaderboardsLayoutConfiguratorAvatars;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
@@ -73,6 +74,12 @@ public:
     [[nodiscard]] int LastTab() const { return _lastTab; }
     [[nodiscard]] bool HasSegmentedControls() const { return _pages.size() > 1; }
     [[nodiscard]] LeaderboardList* OpenPage() const;
+    // The open page's behaviour (place change, scroll to the player).
+    [[nodiscard]] LeaderboardView* OpenLeaderboardView() const;
+    // Any page's list animates by itself (updates and the finish wait).
+    [[nodiscard]] bool AnyPageAnimating() const;
+    // The modal variant counts the player's score up in a place change.
+    [[nodiscard]] virtual bool IsModal() const { return false; }
     [[nodiscard]] const std::shared_ptr<TournamentEvent>& CurrentTournament() const { return _tournament; }
 
     // Whether the avatars promotion popup is the top window now (set by the
@@ -108,6 +115,8 @@ protected:
 
 private:
     void ClearPages();
+    void UpdateLeaderboard();
+    void OnParticlesRequired(Engine::Vector3 at);
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
     void RefreshTimer();
     void OpenTab(int index, bool raiseOpened);
@@ -140,6 +149,10 @@ private:
     // The fly-in's rows, kept for the sequence's life.
     std::vector<std::shared_ptr<FlyGiftRow>> _flyRows;
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
+    std::vector<LeaderboardView*> _views;
+    // An update or the finish waiting for the open page's animation to end.
+    bool _updatePending = false;
+    std::function<void()> _finishPending;
     std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
@@ -151,6 +164,10 @@ private:
 };
 
 // The modal variant: the same parts with a background close button.
-class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {};
+class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
+public:
+    using TournamentsLeaderboardsScreenView::TournamentsLeaderboardsScreenView;
+    [[nodiscard]] bool IsModal() const override { return true; }
+};
 
 }  // namespace Quillfern::Tournaments

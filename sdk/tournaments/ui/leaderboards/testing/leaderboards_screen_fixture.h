@@ -163,6 +163,15 @@ protected:
         Host.current = t;
         return t;
     }
+    // Moves the player's row on board `board` from index `from` to `to`, as a
+    // new answer from the service would.
+    static void MovePlayer(TournamentEvent& tournament, int from, int to, std::size_t board = 0) {
+        auto& rows = tournament.Leaderboards[board].data;
+        auto player = rows[static_cast<std::size_t>(from)];
+        rows.erase(rows.begin() + from);
+        rows.insert(rows.begin() + to, player);
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
+    }
     TournamentsLeaderboardsScreenController* OpenFull(std::shared_ptr<TournamentEvent> tournament,
                                                       bool sendRequest = false) {
         TournamentUISettings settings;
