@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+#include "sdk/tournaments/ui/leaderboards/inner_scroll_rect.h"
 #include "sdk/tournaments/ui/prizes/gift_template.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -30,7 +31,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     auto content = T::Child(*viewport, "Content", {0, 1}, {1, 1}, {0, 0});
     T::Rect(*content).SetPivot({0.5f, 1});
     _content = content->GetComponent<Engine::UI::RectTransform>();
-    _scroll = viewport->AddComponent<Engine::UI::ScrollRect>();
+    _scroll = viewport->AddComponent<InnerScrollRect>();
     _scroll->content = _content;
     _scroll->horizontal = false;
     _scroll->vertical = true;
@@ -54,6 +55,11 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     T::Rect(*shadow).SetPivot({0.5f, 1});
     _shadow = T::Paint(*shadow, {0, 0, 0, 0});
     shadow->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+}
+
+void LeaderboardList::InitOuterScroll(Engine::UI::ScrollRect& pageScroll) {
+    if (!_scroll) Build(_colors);
+    static_cast<InnerScrollRect&>(*_scroll).InitOuterScroll(pageScroll);
 }
 
 void LeaderboardList::OnVerticalMove() {

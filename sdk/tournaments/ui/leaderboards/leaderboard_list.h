@@ -44,6 +44,8 @@ public:
     // Builds the viewport, content, scroll rectangle and the row part
     // templates below this object (once).
     void Build(LeaderboardRowColors colors);
+    // Hands drags that start sideways to the page scroll around the list.
+    void InitOuterScroll(Engine::UI::ScrollRect& pageScroll);
     // The rows' shared settings; rows shown later use them.
     void SetConfig(PlayerEntryConfig config);
     [[nodiscard]] const PlayerEntryConfig& Config() const { return _config; }

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
@@ -25,6 +26,7 @@
 #include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
+#include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
 #include "sdk/ui/standard/find_part.h"
@@ -78,7 +80,26 @@ void TournamentsLeaderboardsScreenView::Init() {
                   .GetComponentInChildren<LeaderboardsLayoutConfiguratorAvatars>(Engine::IncludeInactive::Yes)
                   .get();
     _fly = UI::FindPart<TournamentsFlyGiftAnimation>(*this, "FlyGift");
-    if (_pagesRoot != nullptr) _pagesTop = _pagesRoot->OffsetMax();
+    if (_pagesRoot != nullptr) {
+        _pagesTop = _pagesRoot->OffsetMax();
+        // The pages stand side by side in a horizontal page scroll, page k
+        // one page width right of the first; the snap turns whole pages.
+        auto content = T::Stretched(_pagesRoot->GetGameObject(), "PagesContent");
+        _pagesContent = content->GetComponent<Engine::UI::RectTransform>().get();
+        auto scroll = _pagesRoot->GetGameObject().AddComponent<Engine::UI::ScrollRect>();
+        scroll->content = content->GetComponent<Engine::UI::RectTransform>();
+        scroll->horizontal = false;
+        scroll->vertical = false;
+        scroll->inertia = false;
+        scroll->movementType = Engine::UI::ScrollRect::MovementType::Unrestricted;
+        scroll->BeginDrag.Add([this] { ShowPages(true); });
+        _pageScroll = scroll.get();
+        auto snap = _pagesRoot->GetGameObject().AddComponent<ScrollSnap>();
+        snap->Init(*scroll, *_pagesRoot);
+        snap->OnPageSwiped = [this](int page) { TryOpenTab(page, true); };
+        snap->OnSettled.Add([this] { ShowPages(false); });
+        _snap = snap.get();
+    }
     if (_tabs != nullptr && _pagesRoot != nullptr) {
         // The band from the pages' top up to the tabs' top.
         const auto tabs = _tabs->GetWorldCorners();
@@ -108,13 +129,20 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     if (_title != nullptr) _title->SetText(_tournament->Name);
     _timerLeft = 0;
     RefreshTimer();
-    if (_pagesRoot != nullptr) {
+    if (_pagesContent != nullptr) {
         const auto count = std::min<std::size_t>(_tournament->Leaderboards.size(), 2);
+        const bool swipe = host.UseSwipeForLeaderboards() && count > 1;
+        _pageScroll->horizontal = swipe;
+        _snap->Configure(static_cast<int>(count));
         for (std::size_t i = 0; i < count; ++i) {
-            auto page = T::Stretched(_pagesRoot->GetGameObject(), "Page" + std::to_string(i));
+            const auto at = static_cast<float>(i);
+            auto page =
+                T::Child(_pagesContent->GetGameObject(), "Page" + std::to_string(i), {at, 0}, {at + 1, 1}, {0, 0});
             auto list = page->AddComponent<LeaderboardList>();
             list->Build({});
             list->SetConfig(MakeEntryConfig(i, *list));
+            // Sideways drags on the list turn the page.
+            if (swipe) list->InitOuterScroll(*_pageScroll);
             auto view = page->AddComponent<LeaderboardView>();
             // Particles only on screens without a prize row.
             view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), _prizes == nullptr,
@@ -144,7 +172,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             _tabLabels[i]->SetText(host.Text("tournaments_leaderboards_tab_" + std::to_string(i)));
     }
     // The first page opens quietly: the controller's subscribe step follows.
-    OpenTab(0, false);
+    OpenTab(0, false, true, false);
 }
 
 PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t board, LeaderboardList& page) {
@@ -201,16 +229,34 @@ void TournamentsLeaderboardsScreenView::OnUnsubscribe() {
     }
 }
 
-bool TournamentsLeaderboardsScreenView::TryOpenTab(int index) {
+bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyMoved) {
     if (index == _lastTab || index < 0 || index >= static_cast<int>(_pages.size())) return false;
-    OpenTab(index, true);
+    OpenTab(index, true, !alreadyMoved, true);
     return true;
 }
 
-void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
+void TournamentsLeaderboardsScreenView::ShowPages(bool all) {
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        auto& page = *_pages[i];
+        auto& object = page.GetGameObject();
+        const bool on = all || static_cast<int>(i) == _lastTab;
+        if (object.ActiveSelf() != on) object.SetActive(on);
+        // A page swiped into sight before it was ever opened shows its board,
+        // centred on the player, until it opens.
+        if (on && static_cast<int>(i) != _lastTab && page.Count() == 0 && _tournament &&
+            i < _tournament->Leaderboards.size()) {
+            page.SetData(_tournament->Leaderboards[i].data, true);
+            page.ForceScrollToIndexCentered(page.PlayerPos());
+        }
+    }
+}
+
+void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened, bool movePages, bool animate) {
     if (index < 0 || index >= static_cast<int>(_pages.size()) || !_tournament) return;
     _lastTab = index;
-    for (std::size_t i = 0; i < _pages.size(); ++i) _pages[i]->GetGameObject().SetActive(static_cast<int>(i) == index);
+    // Both pages show while they slide; the snap switches the other off once they stand.
+    ShowPages(animate || (_snap != nullptr && _snap->IsMoving()));
+    if (_snap != nullptr && movePages) _snap->ChangePage(index, animate);
     for (int i = 0; i < 2; ++i) {
         if (_tabButtons[i] == nullptr) continue;
         if (auto image = _tabButtons[i]->GetGameObject().GetComponent<Engine::UI::Image>())
@@ -449,6 +495,11 @@ void TournamentsLeaderboardsScreenView::ClearPages() {
 }
 
 void TournamentsLeaderboardsScreenView::Update() {
+    // A new page width (layout, rotation): the pages stand at the open one at once.
+    if (_snap != nullptr && _snap->Width() != _pagesWidth) {
+        _pagesWidth = _snap->Width();
+        _snap->OnOrientationChanged();
+    }
     if (!AnyPageAnimating()) {
         if (_finishPending) {
             std::exchange(_finishPending, nullptr)();

@@ -35,6 +35,7 @@
 namespace Engine::UI {
 class Button;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace Engine::UI
 
@@ -44,6 +45,7 @@ class FlyGiftRow;
 class ILeaderboardsScreenHost;
 class LeaderboardList;
 class LeaderboardView;
+class ScrollSnap;
 class LeaderboardsLayoutConfiguratorAvatars;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
@@ -69,7 +71,10 @@ public:
     // `completion` once the list has come to rest (after one frame).
     void FinishTournament(std::function<void()> completion);
     // Opens page `index`; false when it is already open or out of range.
-    bool TryOpenTab(int index);
+    // `alreadyMoved`: a swipe has moved the pages there.
+    bool TryOpenTab(int index, bool alreadyMoved = false);
+    // The snap of the horizontal page scroll.
+    [[nodiscard]] ScrollSnap* PageSnap() const { return _snap; }
 
     [[nodiscard]] int LastTab() const { return _lastTab; }
     [[nodiscard]] bool HasSegmentedControls() const { return _pages.size() > 1; }
@@ -119,7 +124,9 @@ private:
     void OnParticlesRequired(Engine::Vector3 at);
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
     void RefreshTimer();
-    void OpenTab(int index, bool raiseOpened);
+    void OpenTab(int index, bool raiseOpened, bool movePages, bool animate);
+    // Only the open page stays on while the pages stand still.
+    void ShowPages(bool all);
     void UpdateContentLayout();
     // The podium from the open board: animated when the player's place
     // changed among its places and no promotion or flight is due.
@@ -140,6 +147,10 @@ private:
     Engine::UI::Text* _title = nullptr;
     Engine::UI::RectTransform* _tabs = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;
+    Engine::UI::RectTransform* _pagesContent = nullptr;
+    Engine::UI::ScrollRect* _pageScroll = nullptr;
+    ScrollSnap* _snap = nullptr;
+    float _pagesWidth = -1;
     TournamentsLeaderboardsPrizesContainer* _prizes = nullptr;
     LeaderboardsLayoutConfiguratorAvatars* _layout = nullptr;
     TournamentsFlyGiftAnimation* _fly = nullptr;

@@ -73,6 +73,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAvatarController* AvatarController() const override { return avatars; }
     TournamentsAwardsController* AwardsController() const override { return awards; }
     bool UseStarIconForPlayerOnLeaderboard() const override { return starIcon; }
+    bool UseSwipeForLeaderboards() const override { return swipe; }
     // As the UI controller does: marks the board's promotion shown, then opens.
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
                             std::function<void()> onClose) override {
@@ -87,6 +88,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAvatarController* avatars = nullptr;
     TournamentsAwardsController* awards = nullptr;
     bool starIcon = false;
+    bool swipe = false;
     // Where ShowPromotionPopup opens the popup (none: only recorded).
     ITournamentsScreens* screens = nullptr;
     UI::WindowsManager* windows = nullptr;
