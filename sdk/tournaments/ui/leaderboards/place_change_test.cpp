@@ -246,6 +246,22 @@ TEST_F(PlaceChangeTest, LeavingMidWayPutsEveryRowBackAndUpdatesWaitForTheEnd) {
     }
 }
 
+TEST_F(PlaceChangeTest, TheFinishWaitsForTheChangeToEndBeforeItsCompletion) {
+    MakeScreen("phone-portrait");
+    OpenFull(Moved(9, 2));
+    Screen->Frames(30);
+    ASSERT_NE(Board().Copy(), nullptr);
+    bool done = false;
+    ASSERT_TRUE(Screens.TryProceedTournamentFinished(*Screen->manager, [&] { done = true; }));
+    Screen->Frames(10);
+    EXPECT_FALSE(done);
+    EXPECT_NE(Board().Copy(), nullptr);
+    PlayOut(Board());
+    Screen->Frames(3);
+    EXPECT_TRUE(done);
+    ExpectSettledAt(2);
+}
+
 TEST_F(PlaceChangeTest, AnUpdateWithANewPlacePlaysTheChangeWithoutCountUpAndTheSamePlaceKeepsTheScroll) {
     MakeScreen("phone-portrait");
     auto tournament = Tournament(1, Rows, 20, "Player");
