@@ -8,11 +8,14 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view_rank.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_view.h"
+#include "sdk/tournaments/ui/leaderboards/testing/avatars_screen_fixture.h"
 #include "sdk/tournaments/ui/leaderboards/testing/leaderboards_screen_fixture.h"
+#include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
 
@@ -23,6 +26,11 @@ using Testing::PlayerRow;
 constexpr float H = LeaderboardList::RowHeight;
 constexpr int Rows = 40;
 
+// The place number a row shows.
+std::string Place(LeaderboardPlayerEntryView& row) {
+    return row.Rank()->RankText()->GetText();
+}
+
 class PlaceChangeTest : public Testing::LeaderboardsScreenFixture {
 protected:
     LeaderboardList& Page() { return *View().OpenPage(); }
@@ -32,7 +40,6 @@ protected:
     }
     static float RestY(int index) { return -H * (static_cast<float>(index) + 0.5f); }
     static float Y(LeaderboardPlayerEntryView& row) { return row.Rt()->AnchoredPosition().y; }
-    static std::string Place(LeaderboardPlayerEntryView& row) { return row.Rank()->RankText()->GetText(); }
     std::string You() { return Language->GetValueByKey("tournaments_leaderboards_you_pointer"); }
     // The player at `now` on a board last seen with the player at `seen`.
     std::shared_ptr<TournamentEvent> Moved(int seen, int now, std::int32_t seenScore = -1) {
@@ -346,6 +353,63 @@ TEST_F(PlaceChangeTest, ThePlaceChangeOnATabletInLandscape) {
     PlayOut(board);
     Screen->Frames(2);
     ExpectSettledAt(2);
+}
+
+class PlaceSwapTest : public Testing::AvatarsScreenFixture {};
+
+TEST_F(PlaceSwapTest, ASwapWithTheRowAboveTradesMedalAndGiftLooksWhileTheCopyIsLifted) {
+    struct Case {
+        int seen;
+        int now;
+        bool giftChange;  // the new place wins the board's avatar the old one did not
+    };
+    // Medals on the first three places, the avatar on the first five: a climb
+    // onto bronze, and one onto the last place that wins the avatar.
+    for (const Case c : {Case{3, 2, false}, Case{5, 4, true}}) {
+        SCOPED_TRACE(std::to_string(c.seen) + " -> " + std::to_string(c.now));
+        MakeRowsScreen("phone-portrait");
+        auto tournament = Tournament(1, Rows, c.now, "Player");
+        WithPrizes(*tournament);
+        tournament->Data.SetFlag(Constants::IsPromotionShownTotal);
+        tournament->Data.Progress().SeenPlayerRanks = {c.seen};
+        OpenFull(tournament);
+        AnswerLoads();
+        auto& page = *View().OpenPage();
+        auto& board = *View().OpenLeaderboardView();
+        auto* copy = board.Copy();
+        ASSERT_NE(copy, nullptr);
+        auto* passed = page.Entry(c.now);
+        ASSERT_NE(passed, nullptr);
+        EXPECT_EQ(copy->HasGiftToReceive(), !c.giftChange);
+        EXPECT_TRUE(passed->HasGiftToReceive());
+        // Half-way through the lift both badges cross-fade to the other's place.
+        int frames = 0;
+        while (copy->GetTransform().LocalScale().x < 1.01f && frames++ < 60 * 3) Screen->Step();
+        EXPECT_EQ(copy->Rank()->RankTextAnimated()->GetText(), std::to_string(c.now + 1));
+        EXPECT_EQ(passed->Rank()->RankTextAnimated()->GetText(), std::to_string(c.seen + 1));
+        EXPECT_GT(copy->Rank()->AnimatedAlpha(), 0);
+        EXPECT_LT(copy->Rank()->StaticAlpha(), 1);
+        EXPECT_GT(passed->Rank()->AnimatedAlpha(), 0);
+        EXPECT_LT(passed->Rank()->StaticAlpha(), 1);
+        // The copy shows the gift its new place wins (a new one fading in).
+        ASSERT_NE(copy->Gift(), nullptr);
+        EXPECT_TRUE(copy->Gift()->IsActive());
+        // Not renumbered before the lift ends.
+        EXPECT_EQ(passed->Rank()->RankText()->GetText(), std::to_string(c.now + 1));
+        while (board.PositionChangeAnimation().IsActive() && frames++ < 60 * 6) Screen->Step();
+        Screen->Frames(2);
+        // Settled: the player's row wins what its new place wins, the passed row lost it.
+        auto* player = page.Entry(c.now);
+        auto* below = page.Entry(c.seen);
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(below, nullptr);
+        EXPECT_EQ(player->Username()->GetText(), Language->GetValueByKey("tournaments_leaderboards_you_pointer"));
+        EXPECT_EQ(player->IsRanked(), c.now < 3);
+        EXPECT_EQ(below->IsRanked(), c.seen < 3);
+        EXPECT_EQ(player->HasGiftToReceive(), c.now < 5);
+        EXPECT_EQ(below->HasGiftToReceive(), c.seen < 5);
+        EXPECT_EQ(Place(*below), std::to_string(c.seen + 1));
+    }
 }
 
 }  // namespace
