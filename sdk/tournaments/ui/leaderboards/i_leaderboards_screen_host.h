@@ -55,6 +55,9 @@ public:
     [[nodiscard]] virtual TournamentsAvatarController* AvatarController() const = 0;
     [[nodiscard]] virtual TournamentsAwardsController* AwardsController() const = 0;
     [[nodiscard]] virtual bool UseStarIconForPlayerOnLeaderboard() const = 0;
+    // Pages change by swiping as well as by the tabs (the settings' swipe
+    // switch); off unless the host turns it on.
+    [[nodiscard]] virtual bool UseSwipeForLeaderboards() const { return false; }
     // Marks the promotion of `type`'s board as shown for the tournament and
     // opens the avatars promotion popup; `onClose` after it closed.
     virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,

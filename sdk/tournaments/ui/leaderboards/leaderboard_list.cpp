@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+#include "sdk/tournaments/ui/leaderboards/inner_scroll_rect.h"
 #include "sdk/tournaments/ui/prizes/gift_template.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -30,7 +31,7 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     auto content = T::Child(*viewport, "Content", {0, 1}, {1, 1}, {0, 0});
     T::Rect(*content).SetPivot({0.5f, 1});
     _content = content->GetComponent<Engine::UI::RectTransform>();
-    _scroll = viewport->AddComponent<Engine::UI::ScrollRect>();
+    _scroll = viewport->AddComponent<InnerScrollRect>();
     _scroll->content = _content;
     _scroll->horizontal = false;
     _scroll->vertical = true;
@@ -54,6 +55,11 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
     T::Rect(*shadow).SetPivot({0.5f, 1});
     _shadow = T::Paint(*shadow, {0, 0, 0, 0});
     shadow->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+}
+
+void LeaderboardList::InitOuterScroll(Engine::UI::ScrollRect& pageScroll) {
+    if (!_scroll) Build(_colors);
+    static_cast<InnerScrollRect&>(*_scroll).InitOuterScroll(pageScroll);
 }
 
 void LeaderboardList::OnVerticalMove() {
@@ -95,7 +101,8 @@ void LeaderboardList::SetConfig(PlayerEntryConfig config) {
     for (auto& [index, row] : _itemViews) row->SetConfig(&_config);
 }
 
-void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll) {
+void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll,
+                              std::optional<int> playerPosFinal) {
     if (!_content) Build(_colors);
     const float offset = ScrollOffset();
     _data = rows;
@@ -107,9 +114,14 @@ void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool
             break;
         }
     }
-    _playerPosFinal = _playerPos;
-    _content->SetSizeDelta({0, RowHeight * static_cast<float>(Count())});
+    _playerPosFinal = playerPosFinal.value_or(_playerPos);
     _content->SetAnchoredPosition({0, resetScroll ? 0 : offset});
+    OnDataUpdated();
+}
+
+void LeaderboardList::OnDataUpdated() {
+    if (!_content) return;
+    _content->SetSizeDelta({0, std::max(RowHeight * static_cast<float>(Count()) + BottomMargin, 1.0f)});
     UpdateItemsInTheList(true);
 }
 
@@ -222,7 +234,9 @@ void LeaderboardList::SetItemContent(LeaderboardPlayerEntryView& row) {
     // No divider between the player's row and the row above it.
     const bool hasDivider = !user.IsPlayer() && user.Pos != _playerPosFinal - 1;
     row.SetConfig(&_config);
-    row.ConfigureEntryView(row.Position, user, hasDivider);
+    // The place shown is the user's own: a place change renumbers rows
+    // before they move.
+    row.ConfigureEntryView(user.Pos, user, hasDivider);
 }
 
 float LeaderboardList::Shift(int index) const {
@@ -324,6 +338,15 @@ float LeaderboardList::BottomedOffset(int index) const {
     const float view = ViewportHeight();
     const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
     return std::clamp(RowHeight * (static_cast<float>(index) + 1) - view, 0.0f, range);
+}
+
+float LeaderboardList::GetAnchoredPositionForIndexCentered(int index) const {
+    const int clamped = std::clamp(index, 0, std::max(0, Count() - 1));
+    return CenteredOffset(clamped) - RowHeight * (static_cast<float>(clamped) + 0.5f);
+}
+
+float LeaderboardList::ViewportYOfIndex(int index) const {
+    return ScrollOffset() - RowHeight * (static_cast<float>(index) + 0.5f);
 }
 
 Engine::Anim::Tween LeaderboardList::CreateScrollTo(float offset, float seconds) {

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -37,20 +38,33 @@ public:
     static constexpr float RowHeight = EntryTemplates::RowHeight;
     // Extra margin above and below the viewport for deciding which rows are live.
     static constexpr float Delta = 5;
+    // Room left under the last row.
+    static constexpr float BottomMargin = 8;
 
     // Builds the viewport, content, scroll rectangle and the row part
     // templates below this object (once).
     void Build(LeaderboardRowColors colors);
+    // Hands drags that start sideways to the page scroll around the list.
+    void InitOuterScroll(Engine::UI::ScrollRect& pageScroll);
     // The rows' shared settings; rows shown later use them.
     void SetConfig(PlayerEntryConfig config);
     [[nodiscard]] const PlayerEntryConfig& Config() const { return _config; }
     // Shows `rows` in their order; `resetScroll` puts the list at its top.
-    void SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll);
+    // `playerPosFinal` (default: where the player's row stands) is the
+    // player's place once a running animation has ended.
+    void SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll,
+                 std::optional<int> playerPosFinal = std::nullopt);
     // The row index of the player; -1 when absent.
     [[nodiscard]] int PlayerPos() const { return _playerPos; }
+    void SetPlayerPos(int index) { _playerPos = index; }
     [[nodiscard]] int Count() const { return static_cast<int>(_data.size()); }
+    // The shown users; after changing them (order or shown places), call
+    // OnDataUpdated.
+    [[nodiscard]] std::vector<LeaderboardUserData>& Data() { return _data; }
+    // Resizes the content to the data and refills every live row.
+    void OnDataUpdated();
     // The player's place once the running animation has ended; the row above
-    // it draws no divider. SetData resets it to PlayerPos.
+    // it draws no divider.
     [[nodiscard]] int PlayerPosFinal() const { return _playerPosFinal; }
     void SetPlayerPosFinal(int index) { _playerPosFinal = index; }
     // The live row showing item `index`, or null (out of sight or out of range).
@@ -93,6 +107,11 @@ public:
     // the viewport or put its lower edge on the viewport's.
     [[nodiscard]] float CenteredOffset(int index) const;
     [[nodiscard]] float BottomedOffset(int index) const;
+    // The y of row `index`'s centre in the viewport (0 at its top, down is
+    // negative) once the list is centred on it.
+    [[nodiscard]] float GetAnchoredPositionForIndexCentered(int index) const;
+    // The y of row `index`'s centre in the viewport now.
+    [[nodiscard]] float ViewportYOfIndex(int index) const;
     // A tween of the content to `offset` over `seconds` (the caller plays or
     // appends it); a drag stops it.
     [[nodiscard]] Engine::Anim::Tween CreateScrollTo(float offset, float seconds);

@@ -101,7 +101,8 @@ TEST_F(LeaderboardListTest, ScrollingA200RowBoardReusesAHandfulOfRowsEachShowing
         }
     }
     EXPECT_TRUE(probed);
-    EXPECT_NEAR(page.ScrollOffset(), bottom, 1);
+    // The last row stands clear of the viewport's lower edge.
+    EXPECT_NEAR(page.ScrollOffset(), bottom + LeaderboardList::BottomMargin, 1);
     ASSERT_NE(page.Entry(199), nullptr);
     EXPECT_EQ(page.Entry(0), nullptr);
     EXPECT_LE(page.RowObjects(), handful);

@@ -99,7 +99,8 @@ TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
     EXPECT_NEAR(page->ScrollOffset(), 0, 0.01);  // clamped at the top
     DragList(20000);
     auto* viewport = static_cast<Engine::UI::RectTransform*>(page->Content()->Parent());
-    EXPECT_NEAR(page->ScrollOffset(), 60 * LeaderboardList::RowHeight - viewport->GetRect().height, 1);
+    EXPECT_NEAR(page->ScrollOffset(),
+                60 * LeaderboardList::RowHeight + LeaderboardList::BottomMargin - viewport->GetRect().height, 1);
     EXPECT_FALSE(View().HasSegmentedControls());
     EXPECT_FALSE(UI::FindRect(View(), "Tabs")->GetGameObject().ActiveSelf());
 }
@@ -184,14 +185,15 @@ TEST_F(LeaderboardsScreenTest, UpdatesRefreshTheOpenPageAndAGoneTournamentCloses
     auto tournament = Tournament(1, 40, 30, "Player");
     auto* controller = OpenFull(tournament);
     Analytics();
-    // The player climbs to place 3: the page is rebuilt and centred there.
+    // The player climbs to place 3: the page is rebuilt and, once the place
+    // change has played out, centred there.
     auto& rows = tournament->Leaderboards[0].data;
     auto player = rows[30];
     rows.erase(rows.begin() + 30);
     rows.insert(rows.begin() + 2, player);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
     Host.updated.Raise();
-    Screen->Frames(2);
+    Screen->Frames(60 * 3);
     EXPECT_EQ(View().OpenPage()->PlayerPos(), 2);
     EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*Row(2), "Name")->GetText(),
               Language->GetValueByKey("tournaments_leaderboards_you_pointer"));

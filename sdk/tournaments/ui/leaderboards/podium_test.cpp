@@ -49,14 +49,6 @@ protected:
     Engine::UI::RectTransform& Viewport() {
         return *static_cast<Engine::UI::RectTransform*>(View().OpenPage()->Content()->Parent());
     }
-    // Moves the player on board `board` from place `from` to place `to`.
-    static void MovePlayer(TournamentEvent& tournament, int from, int to, std::size_t board = 0) {
-        auto& rows = tournament.Leaderboards[board].data;
-        auto player = rows[static_cast<std::size_t>(from)];
-        rows.erase(rows.begin() + from);
-        rows.insert(rows.begin() + to, player);
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
-    }
     static LeaderboardUserData User(const std::string& name, bool player, std::int32_t score, std::uint32_t avatar,
                                     int pos) {
         TournamentsResponseTournamentLeaderboardData row;

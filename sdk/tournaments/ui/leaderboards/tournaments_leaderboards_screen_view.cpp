@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
@@ -19,8 +22,11 @@
 #include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboard_view.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
+#include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
 #include "sdk/ui/standard/find_part.h"
@@ -74,7 +80,26 @@ void TournamentsLeaderboardsScreenView::Init() {
                   .GetComponentInChildren<LeaderboardsLayoutConfiguratorAvatars>(Engine::IncludeInactive::Yes)
                   .get();
     _fly = UI::FindPart<TournamentsFlyGiftAnimation>(*this, "FlyGift");
-    if (_pagesRoot != nullptr) _pagesTop = _pagesRoot->OffsetMax();
+    if (_pagesRoot != nullptr) {
+        _pagesTop = _pagesRoot->OffsetMax();
+        // The pages stand side by side in a horizontal page scroll, page k
+        // one page width right of the first; the snap turns whole pages.
+        auto content = T::Stretched(_pagesRoot->GetGameObject(), "PagesContent");
+        _pagesContent = content->GetComponent<Engine::UI::RectTransform>().get();
+        auto scroll = _pagesRoot->GetGameObject().AddComponent<Engine::UI::ScrollRect>();
+        scroll->content = content->GetComponent<Engine::UI::RectTransform>();
+        scroll->horizontal = false;
+        scroll->vertical = false;
+        scroll->inertia = false;
+        scroll->movementType = Engine::UI::ScrollRect::MovementType::Unrestricted;
+        scroll->BeginDrag.Add([this] { ShowPages(true); });
+        _pageScroll = scroll.get();
+        auto snap = _pagesRoot->GetGameObject().AddComponent<ScrollSnap>();
+        snap->Init(*scroll, *_pagesRoot);
+        snap->OnPageSwiped = [this](int page) { TryOpenTab(page, true); };
+        snap->OnSettled.Add([this] { ShowPages(false); });
+        _snap = snap.get();
+    }
     if (_tabs != nullptr && _pagesRoot != nullptr) {
         // The band from the pages' top up to the tabs' top.
         const auto tabs = _tabs->GetWorldCorners();
@@ -104,15 +129,28 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     if (_title != nullptr) _title->SetText(_tournament->Name);
     _timerLeft = 0;
     RefreshTimer();
-    if (_pagesRoot != nullptr) {
+    if (_pagesContent != nullptr) {
         const auto count = std::min<std::size_t>(_tournament->Leaderboards.size(), 2);
+        const bool swipe = host.UseSwipeForLeaderboards() && count > 1;
+        _pageScroll->horizontal = swipe;
+        _snap->Configure(static_cast<int>(count));
         for (std::size_t i = 0; i < count; ++i) {
-            auto page = T::Stretched(_pagesRoot->GetGameObject(), "Page" + std::to_string(i));
+            const auto at = static_cast<float>(i);
+            auto page =
+                T::Child(_pagesContent->GetGameObject(), "Page" + std::to_string(i), {at, 0}, {at + 1, 1}, {0, 0});
             auto list = page->AddComponent<LeaderboardList>();
             list->Build({});
             list->SetConfig(MakeEntryConfig(i, *list));
+            // Sideways drags on the list turn the page.
+            if (swipe) list->InitOuterScroll(*_pageScroll);
+            auto view = page->AddComponent<LeaderboardView>();
+            // Particles only on screens without a prize row.
+            view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), _prizes == nullptr,
+                       [this] { return CanPlayScrollAnimation(); });
+            view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
             page->SetActive(false);
             _pages.push_back(list);
+            _views.push_back(view.get());
         }
     }
     if (_tabs != nullptr) _tabs->GetGameObject().SetActive(HasSegmentedControls());
@@ -134,7 +172,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             _tabLabels[i]->SetText(host.Text("tournaments_leaderboards_tab_" + std::to_string(i)));
     }
     // The first page opens quietly: the controller's subscribe step follows.
-    OpenTab(0, false);
+    OpenTab(0, false, true, false);
 }
 
 PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t board, LeaderboardList& page) {
@@ -191,16 +229,34 @@ void TournamentsLeaderboardsScreenView::OnUnsubscribe() {
     }
 }
 
-bool TournamentsLeaderboardsScreenView::TryOpenTab(int index) {
+bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyMoved) {
     if (index == _lastTab || index < 0 || index >= static_cast<int>(_pages.size())) return false;
-    OpenTab(index, true);
+    OpenTab(index, true, !alreadyMoved, true);
     return true;
 }
 
-void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
+void TournamentsLeaderboardsScreenView::ShowPages(bool all) {
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        auto& page = *_pages[i];
+        auto& object = page.GetGameObject();
+        const bool on = all || static_cast<int>(i) == _lastTab;
+        if (object.ActiveSelf() != on) object.SetActive(on);
+        // A page swiped into sight before it was ever opened shows its board,
+        // centred on the player, until it opens.
+        if (on && static_cast<int>(i) != _lastTab && page.Count() == 0 && _tournament &&
+            i < _tournament->Leaderboards.size()) {
+            page.SetData(_tournament->Leaderboards[i].data, true);
+            page.ForceScrollToIndexCentered(page.PlayerPos());
+        }
+    }
+}
+
+void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened, bool movePages, bool animate) {
     if (index < 0 || index >= static_cast<int>(_pages.size()) || !_tournament) return;
     _lastTab = index;
-    for (std::size_t i = 0; i < _pages.size(); ++i) _pages[i]->GetGameObject().SetActive(static_cast<int>(i) == index);
+    // Both pages show while they slide; the snap switches the other off once they stand.
+    ShowPages(animate || (_snap != nullptr && _snap->IsMoving()));
+    if (_snap != nullptr && movePages) _snap->ChangePage(index, animate);
     for (int i = 0; i < 2; ++i) {
         if (_tabButtons[i] == nullptr) continue;
         if (auto image = _tabButtons[i]->GetGameObject().GetComponent<Engine::UI::Image>())
@@ -208,12 +264,14 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
         if (_tabLabels[i] != nullptr)
             _tabLabels[i]->SetColor(i == index ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.2f, 0.2f, 0.22f, 1});
     }
-    auto& page = *_pages[static_cast<std::size_t>(index)];
-    const auto& seen = _tournament->Data.Progress().SeenPlayerRanks;
-    const int oldRank = static_cast<std::size_t>(index) < seen.size() ? seen[static_cast<std::size_t>(index)] : -1;
-    page.SetData(_tournament->Leaderboards[static_cast<std::size_t>(index)].data, true);
-    page.ForceScrollToIndexCentered(page.PlayerPos());
-    SetPrizesData(oldRank, page.PlayerPos());
+    _updatePending = false;
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        if (static_cast<int>(i) != index) _views[i]->HideLeaderboard();
+    }
+    const LeaderboardsOpenData open(*_tournament, index);
+    _views[static_cast<std::size_t>(index)]->ShowLeaderboard(
+        open, _tournament->Leaderboards[static_cast<std::size_t>(index)].data);
+    SetPrizesData(open.OldRank, _pages[static_cast<std::size_t>(index)]->PlayerPosFinal());
     _tournament->OnLeaderboardVisited(index);
     UpdateBadgesForTabs();
     if (raiseOpened) TabOpened.Raise(index);
@@ -221,13 +279,37 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened) {
 
 void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
     if (!_tournament || _lastTab < 0 || _lastTab >= static_cast<int>(_tournament->Leaderboards.size())) return;
-    auto* page = OpenPage();
-    if (page == nullptr) return;
-    const int oldPos = page->PlayerPos();
-    page->SetData(_tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data, false);
-    if (page->PlayerPos() != oldPos) page->ForceScrollToIndexCentered(page->PlayerPos());
-    SetPrizesData(oldPos, page->PlayerPos());
+    if (OpenPage() == nullptr) return;
     UpdateBadgesForTabs();
+    // While the open page animates, the update waits for it to end.
+    _updatePending = true;
+    if (!AnyPageAnimating()) UpdateLeaderboard();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateLeaderboard() {
+    _updatePending = false;
+    auto* page = OpenPage();
+    auto* view = OpenLeaderboardView();
+    if (page == nullptr || view == nullptr || !_tournament ||
+        _lastTab >= static_cast<int>(_tournament->Leaderboards.size()))
+        return;
+    const auto& rows = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].data;
+    const int oldPos = page->PlayerPos();
+    int newPos = -1;
+    for (std::size_t i = 0; i < rows.size() && newPos < 0; ++i) {
+        if (rows[i].IsPlayer()) newPos = static_cast<int>(i);
+    }
+    view->OnLeaderboardUpdated(oldPos, newPos, rows);
+    SetPrizesData(oldPos, page->PlayerPosFinal());
+    _tournament->OnLeaderboardVisited(_lastTab);
+    UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::OnParticlesRequired(Engine::Vector3 at) {
+    auto* particles = UI::FindPart<Engine::Anim::ParticleSystem>(*this, "Particles");
+    if (particles == nullptr) return;
+    particles->GetTransform().SetPosition(at);
+    particles->Play();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
@@ -364,8 +446,22 @@ void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
 void TournamentsLeaderboardsScreenView::FinishTournament(std::function<void()> completion) {
     Unsubscribe();
     OnUnsubscribe();
-    if (auto* page = OpenPage()) page->ForceScrollToIndexCentered(page->PlayerPos());
-    _finish = Extensions::ComponentExt::DelayFrames(*this, std::move(completion), 1);
+    _updatePending = false;
+    // A running place change ends first; the player is then centred.
+    _finishPending = [this, completion = std::move(completion)]() mutable {
+        if (auto* page = OpenPage()) page->ForceScrollToIndexCentered(page->PlayerPos());
+        _finish = Extensions::ComponentExt::DelayFrames(*this, std::move(completion), 1);
+    };
+    if (!AnyPageAnimating()) std::exchange(_finishPending, nullptr)();
+}
+
+LeaderboardView* TournamentsLeaderboardsScreenView::OpenLeaderboardView() const {
+    if (_lastTab < 0 || _lastTab >= static_cast<int>(_views.size())) return nullptr;
+    return _views[static_cast<std::size_t>(_lastTab)];
+}
+
+bool TournamentsLeaderboardsScreenView::AnyPageAnimating() const {
+    return std::any_of(_views.begin(), _views.end(), [](const LeaderboardView* view) { return view->Animating(); });
 }
 
 LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
@@ -375,11 +471,13 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
     _finish.reset();
+    _updatePending = false;
+    _finishPending = nullptr;
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
     _flySequence.Kill(Engine::Anim::Complete::Yes);
     _flyRows.clear();
     if (_prizes != nullptr) _prizes->OnHide();
-    for (auto& page : _pages) page->OnHide();
+    for (auto* view : _views) view->HideLeaderboard();
     if (_host != nullptr && _host->AvatarController() != nullptr) _host->AvatarController()->UnloadAllAvatars();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
@@ -392,9 +490,23 @@ void TournamentsLeaderboardsScreenView::ClearPages() {
         Engine::Destroy(object);
     }
     _pages.clear();
+    _views.clear();
+    _updatePending = false;
 }
 
 void TournamentsLeaderboardsScreenView::Update() {
+    // A new page width (layout, rotation): the pages stand at the open one at once.
+    if (_snap != nullptr && _snap->Width() != _pagesWidth) {
+        _pagesWidth = _snap->Width();
+        _snap->OnOrientationChanged();
+    }
+    if (!AnyPageAnimating()) {
+        if (_finishPending) {
+            std::exchange(_finishPending, nullptr)();
+        } else if (_updatePending) {
+            UpdateLeaderboard();
+        }
+    }
     if (!_tournament || _timer == nullptr) return;
     _timerLeft -= Engine::Time::UnscaledDeltaTime();
     if (_timerLeft <= 0) RefreshTimer();

@@ -35,6 +35,7 @@
 namespace Engine::UI {
 class Button;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace Engine::UI
 
@@ -43,6 +44,8 @@ namespace Quillfern::Tournaments {
 class FlyGiftRow;
 class ILeaderboardsScreenHost;
 class LeaderboardList;
+class LeaderboardView;
+class ScrollSnap;
 class LeaderboardsLayoutConfiguratorAvatars;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
@@ -68,11 +71,20 @@ public:
     // `completion` once the list has come to rest (after one frame).
     void FinishTournament(std::function<void()> completion);
     // Opens page `index`; false when it is already open or out of range.
-    bool TryOpenTab(int index);
+    // `alreadyMoved`: a swipe has moved the pages there.
+    bool TryOpenTab(int index, bool alreadyMoved = false);
+    // The snap of the horizontal page scroll.
+    [[nodiscard]] ScrollSnap* PageSnap() const { return _snap; }
 
     [[nodiscard]] int LastTab() const { return _lastTab; }
     [[nodiscard]] bool HasSegmentedControls() const { return _pages.size() > 1; }
     [[nodiscard]] LeaderboardList* OpenPage() const;
+    // The open page's behaviour (place change, scroll to the player).
+    [[nodiscard]] LeaderboardView* OpenLeaderboardView() const;
+    // Any page's list animates by itself (updates and the finish wait).
+    [[nodiscard]] bool AnyPageAnimating() const;
+    // The modal variant counts the player's score up in a place change.
+    [[nodiscard]] virtual bool IsModal() const { return false; }
     [[nodiscard]] const std::shared_ptr<TournamentEvent>& CurrentTournament() const { return _tournament; }
 
     // Whether the avatars promotion popup is the top window now (set by the
@@ -108,9 +120,13 @@ protected:
 
 private:
     void ClearPages();
+    void UpdateLeaderboard();
+    void OnParticlesRequired(Engine::Vector3 at);
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
     void RefreshTimer();
-    void OpenTab(int index, bool raiseOpened);
+    void OpenTab(int index, bool raiseOpened, bool movePages, bool animate);
+    // Only the open page stays on while the pages stand still.
+    void ShowPages(bool all);
     void UpdateContentLayout();
     // The podium from the open board: animated when the player's place
     // changed among its places and no promotion or flight is due.
@@ -131,6 +147,10 @@ private:
     Engine::UI::Text* _title = nullptr;
     Engine::UI::RectTransform* _tabs = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;
+    Engine::UI::RectTransform* _pagesContent = nullptr;
+    Engine::UI::ScrollRect* _pageScroll = nullptr;
+    ScrollSnap* _snap = nullptr;
+    float _pagesWidth = -1;
     TournamentsLeaderboardsPrizesContainer* _prizes = nullptr;
     LeaderboardsLayoutConfiguratorAvatars* _layout = nullptr;
     TournamentsFlyGiftAnimation* _fly = nullptr;
@@ -140,6 +160,10 @@ private:
     // The fly-in's rows, kept for the sequence's life.
     std::vector<std::shared_ptr<FlyGiftRow>> _flyRows;
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
+    std::vector<LeaderboardView*> _views;
+    // An update or the finish waiting for the open page's animation to end.
+    bool _updatePending = false;
+    std::function<void()> _finishPending;
     std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
@@ -151,6 +175,10 @@ private:
 };
 
 // The modal variant: the same parts with a background close button.
-class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {};
+class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
+public:
+    using TournamentsLeaderboardsScreenView::TournamentsLeaderboardsScreenView;
+    [[nodiscard]] bool IsModal() const override { return true; }
+};
 
 }  // namespace Quillfern::Tournaments

@@ -73,6 +73,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAvatarController* AvatarController() const override { return avatars; }
     TournamentsAwardsController* AwardsController() const override { return awards; }
     bool UseStarIconForPlayerOnLeaderboard() const override { return starIcon; }
+    bool UseSwipeForLeaderboards() const override { return swipe; }
     // As the UI controller does: marks the board's promotion shown, then opens.
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
                             std::function<void()> onClose) override {
@@ -87,6 +88,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAvatarController* avatars = nullptr;
     TournamentsAwardsController* awards = nullptr;
     bool starIcon = false;
+    bool swipe = false;
     // Where ShowPromotionPopup opens the popup (none: only recorded).
     ITournamentsScreens* screens = nullptr;
     UI::WindowsManager* windows = nullptr;
@@ -162,6 +164,15 @@ protected:
         }
         Host.current = t;
         return t;
+    }
+    // Moves the player's row on board `board` from index `from` to `to`, as a
+    // new answer from the service would.
+    static void MovePlayer(TournamentEvent& tournament, int from, int to, std::size_t board = 0) {
+        auto& rows = tournament.Leaderboards[board].data;
+        auto player = rows[static_cast<std::size_t>(from)];
+        rows.erase(rows.begin() + from);
+        rows.insert(rows.begin() + to, player);
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
     }
     TournamentsLeaderboardsScreenController* OpenFull(std::shared_ptr<TournamentEvent> tournament,
                                                       bool sendRequest = false) {

@@ -1,0 +1,93 @@
+#pragma once
+// LeaderboardView: the behaviour of one leaderboard page over its
+// LeaderboardList (on the same object). It keeps the player's row in sight:
+// the page opens centred on it, and when the player's place changed since
+// the page was last seen the place change plays: the player's row is lifted
+// out as a copy laid over the list, its score counts up (modal screen only),
+// the rows it passes are renumbered and slide aside while the copy travels
+// to the new place, the copy settles and the row takes its place again.
+// After a climb the page asks for particles at the copy's position.
+//
+// While the page animates the list takes no drags; hiding the page
+// completes a running place change at once.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
+#include "engine/core/vector.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
+#include "sdk/tournaments/model/leaderboard_records.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
+
+namespace Quillfern::Tournaments {
+
+class LeaderboardList;
+class LeaderboardPlayerEntryView;
+
+class LeaderboardView final : public Engine::Behaviour {
+public:
+    // The scale the lifted row grows to, and the step times in seconds.
+    static constexpr float LiftedScale = 1.02f;
+    static constexpr float PauseSeconds = 0.3f;
+    static constexpr float ScaleUpSeconds = 0.4f;
+    static constexpr float ScaleDownSeconds = 0.3f;
+    static constexpr float MoveOneSeconds = 0.6f;
+    static constexpr float MoveManySeconds = 1.0f;
+    static constexpr float ScorePointSeconds = 0.25f;
+    static constexpr float ScoreMaxSeconds = 2.0f;
+
+    // `canAnimate` tells whether a place change may play now (none: always).
+    void Init(LeaderboardList& list, LeaderboardType type, bool animateScore, bool needParticles,
+              std::function<bool()> canAnimate);
+    // The page becomes the open one: shows `rows`, centred on the player,
+    // playing the place change of `open` when it may.
+    void ShowLeaderboard(const LeaderboardsOpenData& open, const std::vector<LeaderboardUserData>& rows);
+    // A new copy of the board while the page is open; the scroll stays
+    // unless the player's place changed.
+    void OnLeaderboardUpdated(int oldRank, int newRank, const std::vector<LeaderboardUserData>& rows);
+    // The page stops being the open one: a running place change completes.
+    void HideLeaderboard();
+    // Centres the player's row, through the place change of `open` when its
+    // ranks differ.
+    void ScrollToPlayer(const LeaderboardsOpenData& open);
+
+    [[nodiscard]] bool Animating() const;
+    // The running place change (empty when none).
+    [[nodiscard]] const Engine::Anim::Tween& PositionChangeAnimation() const { return _positionChangeAnimation; }
+    // The lifted copy of the player's row while a place change runs.
+    [[nodiscard]] LeaderboardPlayerEntryView* Copy() const { return _copy.get(); }
+
+    // After a climb, with particles wanted: the copy's world position.
+    Engine::CallbackList<Engine::Vector3> OnParticles;
+    Engine::CallbackList<> OnAnimatingStateChanged;
+
+private:
+    void FillLeaderboardData(const std::vector<LeaderboardUserData>& rows, bool resetScroll, bool revert, int oldRank,
+                             int newRank);
+    void PlayVisit(const LeaderboardsOpenData& open);
+    void PlayRankChangeAnimation(const LeaderboardsOpenData& open, std::shared_ptr<LeaderboardPlayerEntryView> copy);
+    void AppendViewsFadeAnimation(const LeaderboardsOpenData& open, LeaderboardPlayerEntryView& copy,
+                                  Engine::Anim::Sequence& sequence);
+    void RevertLeaderboardChange(int oldRank, int newRank);
+    void OnAnimationCompleted(const LeaderboardsOpenData& open);
+    void ForceScrollToRank(int rank);
+    void SetScrollAnimating(bool animating);
+    [[nodiscard]] bool CanPlayScrollAnimation() const { return !_canAnimate || _canAnimate(); }
+
+    LeaderboardList* _list = nullptr;
+    LeaderboardType _leaderboardType = LeaderboardType::None;
+    bool _animateScore = false;
+    bool _needPlayParticlesAnimation = false;
+    std::function<bool()> _canAnimate;
+    // The player's record stands at its old place in the list's data.
+    bool _reverted = false;
+    std::shared_ptr<LeaderboardPlayerEntryView> _copy;
+    Engine::Anim::Tween _positionChangeAnimation;
+};
+
+}  // namespace Quillfern::Tournaments
