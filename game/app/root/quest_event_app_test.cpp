@@ -210,6 +210,8 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
         900))
         << "the play button dealt no quest game";
     pump.StepFor(1.0);
+    // The table is on the screen, the quest's screen gone from the framework's windows above it.
+    EXPECT_EQ(dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()), nullptr);
     ShootTwice("QuestGame-" + device);
 
     // Leaving the table comes back to the quest's screen.

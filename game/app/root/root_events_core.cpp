@@ -159,6 +159,9 @@ struct RootEventsCore {
             if (!game) return;
             _gameState = game->SubscribeGameStateChanged(
                 [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
+                    // The table takes the screen: an event's screen opened from the menu goes (the
+                    // framework's windows outlive the scenes).
+                    if (state == Core::GameState::Start && Windows.Windows) Windows.Windows->CloseAll();
                     auto* levels = Wrapper->AdapterLevels();
                     auto live = weak.lock();
                     if (!levels || !live) return;
