@@ -38,6 +38,7 @@
 #include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/ports/quest_event_winrates.h"
 #include "game/session/stages/config_wrapper.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/settings/event_core_settings_scriptable.h"
@@ -65,6 +66,12 @@ using Adapters::Events::HarrowdeckEventPreparationWrapper;
 using Adapters::Events::HarrowdeckEventsCoreWrapper;
 namespace EC = Quillfern::Events::Core;
 namespace BR = Quillfern::Events::Bramblerun;
+
+// root_events_quest.cpp: the quest games' win rates for the deal sources,
+// and the carousel asked again once the framework has started.
+std::shared_ptr<Session::IQuestEventWinrates> MakeQuestEventWinrates(
+    std::shared_ptr<HarrowdeckBramblerunWrapper> bramble);
+void RefreshMenuEventBanners();
 
 namespace {
 // Above the menu windows' canvas (20) and the live-ops module's (30).
@@ -152,6 +159,9 @@ struct RootEventsCore {
             if (!game) return;
             _gameState = game->SubscribeGameStateChanged(
                 [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
+                    // The table takes the screen: an event's screen opened from the menu goes (the
+                    // framework's windows outlive the scenes).
+                    if (state == Core::GameState::Start && Windows.Windows) Windows.Windows->CloseAll();
                     auto* levels = Wrapper->AdapterLevels();
                     auto live = weak.lock();
                     if (!levels || !live) return;
@@ -237,6 +247,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
+    Bind<Session::IQuestEventWinrates>(MakeQuestEventWinrates(_eventsCore->Bramble));
 }
 
 void ProjectContextHarrowdeck::InitEventsCore() {
@@ -275,6 +286,7 @@ void ProjectContextHarrowdeck::InitEventsCore() {
          types = std::move(types)] {
             types();
             wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
+            RefreshMenuEventBanners();
         };
     const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();
     _eventsCore->WhenConfigUsable(*_config, std::move(start));

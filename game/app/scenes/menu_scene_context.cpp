@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/dailychallenge/daily_menu_windows.h"
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
@@ -159,7 +160,6 @@ void MenuSceneContext::TryShowCrossPromo() {
 
 void MenuSceneContext::OpenFirstWindow() {
     if (!_windows) return;
-    // The events' screens are not in the app yet: their types open the main menu.
     if (_firstWindow == ScreenType::Settings) {
         _firstWindow = ScreenType::Main;
         if (_windows->IsTablet()) {
@@ -180,6 +180,23 @@ void MenuSceneContext::OpenFirstWindow() {
     // reset after a random deal's win screen).
     if (first == ScreenType::DailyGame || first == ScreenType::DailyRandomWinScreen) {
         OpenDailyFirstWindow(first == ScreenType::DailyRandomWinScreen);
+        return;
+    }
+    // An event's game goes back to the event's screen, 3 frames later; without it the main menu opens.
+    if (first == ScreenType::PreparationEvent || first == ScreenType::Bramble || first == ScreenType::StoryBook) {
+        // This visit handles no launch cross-promotion.
+        _launchStep = false;
+        StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
+            for (int frame = 0; frame < 3; ++frame) co_await Engine::Wait::NextFrame();
+            if (self->_disposed || !self->_windows) co_return;
+            auto events = Ctx::ProjectContext::GetInstance<Adapters::Events::HarrowdeckEventsCoreWrapper>();
+            if (!events || !events->OpenEventScreen(self->CurrentUIPlacement())) {
+                Menus::MainScreenViewController::OpenIn(*self->_windows, self->_templates);
+                co_return;
+            }
+            self->FadeOut();
+            HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
+        }(this));
         return;
     }
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);

@@ -156,6 +156,10 @@ void EventsBannersAdapter::Init(BannersController& carousel) {
     _carousel = &carousel;
     _host = Quillfern::Core::ProjectContext::GetInstance<IEventsBannersHost>();
     if (!_host) return;
+    InitHost();
+}
+
+void EventsBannersAdapter::InitHost() {
     _host->Initialize([this](std::uint32_t type, std::uint32_t id, std::uint32_t date) {
         return BannerHolderProvider(type, id, date);
     });
@@ -163,19 +167,34 @@ void EventsBannersAdapter::Init(BannersController& carousel) {
 }
 
 void EventsBannersAdapter::Subscribe() {
+    _subscribed = true;
     if (_host) _host->OnSubscribe();
 }
 
 void EventsBannersAdapter::Unsubscribe() {
+    _subscribed = false;
     if (_host) _host->OnUnsubscribe();
 }
 
 void EventsBannersAdapter::Show() {
+    _shown = true;
     if (_host) _host->OnShow();
 }
 
 void EventsBannersAdapter::Hide() {
+    _shown = false;
     if (_host) _host->OnHide();
+}
+
+void EventsBannersAdapter::Refresh() {
+    if (!_host || !_carousel) return;
+    // The host takes the framework's root as it is now; a host that is
+    // shown already ignores the repeated show and subscription.
+    _bannerShown.Reset();
+    InitHost();
+    if (!_shown) return;
+    _host->OnShow();
+    if (_subscribed) _host->OnSubscribe();
 }
 
 IBannerHolder* EventsBannersAdapter::BannerHolderProvider(std::uint32_t eventType, std::uint32_t eventId,

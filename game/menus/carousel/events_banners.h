@@ -107,16 +107,22 @@ public:
     void Unsubscribe();
     void Show();
     void Hide();
+    // Asks the host again as the window stands (shown, subscribed): the
+    // framework that was not up at the window's show has started since.
+    void Refresh();
     // The slot for an event: made under the strip's content, dated and added to the carousel.
     IBannerHolder* BannerHolderProvider(std::uint32_t eventType, std::uint32_t eventId, std::uint32_t startDate);
     [[nodiscard]] const std::vector<std::shared_ptr<Engine::GameObject>>& Holders() const { return _holders; }
     [[nodiscard]] bool HasHost() const { return _host != nullptr; }
 
 private:
+    void InitHost();
+
     std::shared_ptr<IEventsBannersHost> _host;
     BannersController* _carousel = nullptr;
     std::vector<std::shared_ptr<Engine::GameObject>> _holders;
     Quillfern::Core::Subscription _bannerShown;
+    bool _shown = false, _subscribed = false;
 };
 
 }  // namespace Harrowdeck::Menus

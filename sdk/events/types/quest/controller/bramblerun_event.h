@@ -113,6 +113,7 @@ public:
     [[nodiscard]] BramblerunEventNextTryTimer& NextTryTimer() { return *_nextTryTimer; }
     [[nodiscard]] BramblerunAwardsController& Awards() { return *_awards; }
     [[nodiscard]] BramblerunEventPackagesRegistrar& PackagesRegistrar() { return _registrar; }
+    [[nodiscard]] const BramblerunEventPackagesRegistrar& PackagesRegistrar() const { return _registrar; }
     [[nodiscard]] BramblerunEventStateController& StateController() { return *_state; }
     [[nodiscard]] Core::CommonEventStartConditions& StartConditions() { return *_startConditions; }
     [[nodiscard]] BramblerunEventFinishConditions& FinishConditions() { return _finishConditions; }

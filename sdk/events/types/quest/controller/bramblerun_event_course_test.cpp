@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_fields.h"
+#include "sdk/events/ui/banner/event_banner_base.h"
+
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/progress/bramblerun_progress_utils.h"
@@ -225,6 +231,59 @@ void OnDevice(Core::SubControllers::SubControllerPackages& packages, const Core:
         packages.Caching().AddToRegistry(package, Core::AnalyticsEventMeta{"quest_1", 1, "bramble-run", "1.8.0"}));
 }
 
+// A banner view of the banner package: any event banner will do here.
+class CourseBanner final : public Core::EventBannerBase {
+public:
+    [[nodiscard]] std::string BannerType() const override { return "course"; }
+
+protected:
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+};
+
+Bytes ToBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The banner package: its index, the view and the banner's texts.
+Bytes BannerPackage() {
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    if (registry.Find("CourseBanner") == nullptr) Engine::Assets::RegisterType<CourseBanner>(registry, "CourseBanner");
+    const std::string data = R"({"BannerPhonePath":"Banner","LocalizationsPath":"Texts","ThemesPath":"Themes"})";
+    const std::string view = R"({"root":{"name":"Banner","components":[{"type":"CourseBanner"}]}})";
+    const std::string texts =
+        R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+    return Core::EventAssetBundle::Build(
+        {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(data)},
+         {{"Banner", "Template"}, ToBytes(view)},
+         {{"Texts", "LocalizationFiles"}, ToBytes(texts)}});
+}
+
+// The resources package: its index and the eleven assets it names.
+Bytes ResourcesPackage() {
+    const char* names[] = {"Scene", "Themes",  "Sounds", "Tutorial", "Rewards", "Screen",
+                           "Card",  "Content", "Promo",  "Lose",     "Welcome"};
+    const char* fields[] = {"UiSceneSettingsPath",
+                            "ThemesPath",
+                            "SoundsPath",
+                            "TutorialsPath",
+                            "RewardsPath",
+                            "ScreenSettingsPath",
+                            "WinScreenWidgetBasePath",
+                            "WinScreenWidgetContentPath",
+                            "WinScreenPromoWidgetScriptablePath",
+                            "FinishContentLosePath",
+                            "WelcomePopupContent"};
+    nlohmann::json index;
+    std::vector<std::pair<Core::EventAssetBundle::Asset, Bytes>> assets;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        index[fields[i]] = names[i];
+        assets.push_back({{names[i], "Record"}, ToBytes("{}")});
+    }
+    assets.push_back({{"BramblerunEventBundleData.asset", "BramblerunEventBundleData"}, ToBytes(index.dump())});
+    return Core::EventAssetBundle::Build(assets);
+}
+
 // The four packages of Quest(1) as downloaded.
 void PutPackages(Core::SubControllers::SubControllerPackages& packages, const MasterConfigEvent& quest) {
     QFR::QfrPackageWriter levels;
@@ -234,15 +293,15 @@ void PutPackages(Core::SubControllers::SubControllerPackages& packages, const Ma
                        BramblerunEventSequenceDataGeneratedContainer::SerializeContainer(Sequence()));
     const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
         {"Key":"um_bramble_title","Value":"Bramble Run"}]}}]})";
-    OnDevice(packages, (*quest.Packages)[0], Bytes{1});
-    OnDevice(packages, (*quest.Packages)[1], Bytes{1});
+    OnDevice(packages, (*quest.Packages)[0], BannerPackage());
+    OnDevice(packages, (*quest.Packages)[1], ResourcesPackage());
     OnDevice(packages, (*quest.Packages)[2],
              Core::EventAssetBundle::Build({{{"BramblerunLocalizationFiles_Full.asset", "LocalizationFiles"},
                                              Bytes(texts.begin(), texts.end())}}));
     OnDevice(packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
 }
 
-TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValidatorsOnceTheStartConditionsAreMet) {
+TEST_F(BramblerunEventCourseTest, DownloadedPackagesPassTheirValidatorsOnceTheStartConditionsAreMetAndLaunchIt) {
     Restart(true);
     auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
     ASSERT_NE(packages, nullptr);
@@ -262,16 +321,12 @@ TEST_F(BramblerunEventCourseTest, DownloadedLevelsAndTextsPackagesPassTheirValid
     EXPECT_EQ(event->Progress().LevelsTotal(), 3U);
     EXPECT_EQ(event->Progress().PlayersTotal(), 21U);
     EXPECT_TRUE(event->MetaData()->HasFlag(BramblerunEventFlags::BalanceApplied));
-    // The banner and resources packages have no validator: not launched.
-    EXPECT_FALSE(event->IsCanShowFullUi());
-    const auto waits = Sent({"lo_state"}, "message");
-    ASSERT_FALSE(waits.empty());
-    EXPECT_EQ(waits.back(), "lo_state conditions_passed,all_downloaded,levels_valid,loc_valid");
-
-    // What those two validators would hand on launches it.
-    event->PackagesRegistrar().RegisterBanner();
-    event->PackagesRegistrar().RegisterResources();
+    EXPECT_TRUE(event->PackagesRegistrar().IsRegisteredBanner());
+    EXPECT_TRUE(event->PackagesRegistrar().IsRegisteredResources());
+    // The banner's view comes from its package.
+    EXPECT_NE(Type->Banner.GetBanner(*event), nullptr);
     EXPECT_TRUE(event->IsCanShowFullUi());
+    EXPECT_EQ(Notices, (std::vector<std::string>{"launched 1", "show banner 1"}));
 }
 
 TEST_F(BramblerunEventCourseTest, AShownEventWhoseFinishDatePassedWhileClosedLaunchesAgainFinishedForItsPopup) {

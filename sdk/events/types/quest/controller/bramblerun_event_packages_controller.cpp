@@ -2,6 +2,8 @@
 
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_event.h"
+#include "sdk/events/types/quest/controller/bramblerun_validator_banner.h"
+#include "sdk/events/types/quest/controller/bramblerun_validator_resources.h"
 #include "sdk/events/types/quest/packages/bramblerun_validator_levels.h"
 #include "sdk/events/types/quest/packages/bramblerun_validator_localization.h"
 
@@ -58,6 +60,20 @@ BramblerunEventPackagesController::Validators BramblerunEventPackagesController:
         _validators.push_back(validator);
         validators.emplace(type, std::move(validator));
     };
+    if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Banner)) {
+        add(Core::EventPackageType::Banner, std::make_shared<BramblerunValidatorBanner>(
+                                                *package, packages, source,
+                                                [this](const BramblerunEventBannerData&,
+                                                       const std::shared_ptr<Localization::ILocalizationFiles>& files) {
+                                                    _registrar.RegisterBanner(files);
+                                                }));
+    }
+    if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Resources)) {
+        add(Core::EventPackageType::Resources,
+            std::make_shared<BramblerunValidatorResources>(
+                *package, packages, source,
+                [this](const BramblerunEventBundleData&) { _registrar.RegisterResources(); }));
+    }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Localization)) {
         add(Core::EventPackageType::Localization,
             std::make_shared<BramblerunValidatorLocalization>(

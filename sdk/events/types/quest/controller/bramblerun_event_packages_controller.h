@@ -4,9 +4,8 @@
 // passes to the event's registrar; a package that fails validation is
 // downloaded again. Every downloaded package sends the wait state.
 //
-// The levels and localization packages have their validators; the banner
-// and resources packages have none yet (their contents are the event
-// screen's and banner's), so they are downloaded but not registered.
+// Each of the four packages has its validator (banner and resources here,
+// levels and localization in packages/).
 
 #include <memory>
 #include <vector>

@@ -12,7 +12,8 @@ void BramblerunEventPackagesRegistrar::Initialize(std::function<void()> setBanne
     _unregisterAll = std::move(unregisterAll);
 }
 
-void BramblerunEventPackagesRegistrar::RegisterBanner() {
+void BramblerunEventPackagesRegistrar::RegisterBanner(const std::shared_ptr<Localization::ILocalizationFiles>& files) {
+    if (_texts != nullptr && files != nullptr) _texts->AddEventLocalizationBanner(_eventId, files);
     Run(_setBanner);
     _banner = true;
     Run(_tryLaunch);

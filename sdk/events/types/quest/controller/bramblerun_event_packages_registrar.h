@@ -27,7 +27,8 @@ public:
     void Initialize(std::function<void()> setBanner, std::function<void()> setBundle, SetBalanceCallback setBalance,
                     std::function<void()> tryLaunch, std::function<void()> unregisterAll);
 
-    void RegisterBanner();
+    // The banner's texts (may be null) go to the type's localization.
+    void RegisterBanner(const std::shared_ptr<Localization::ILocalizationFiles>& files = nullptr);
     void RegisterResources();
     // The event's full texts go to the type's localization.
     void RegisterLocalization(const std::shared_ptr<Localization::ILocalizationFiles>& files = nullptr);

@@ -1,8 +1,11 @@
 #include "sdk/events/types/quest/controller/bramblerun_providers.h"
 
+#include "engine/core/game_object.h"
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/controller/bramblerun_package_records.h"
+#include "sdk/events/ui/banner/event_banner_base.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -21,14 +24,44 @@ std::vector<Core::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {
         if (!event->IsCanShowBanner() || meta == nullptr || meta->HasFlag(BramblerunEventFlags::BannerDisappearShown)) {
             continue;
         }
-        banners.push_back({Constants::Common::EventTypeId, event->EventId(), nullptr, event->StartDate()});
+        banners.push_back({Constants::Common::EventTypeId, event->EventId(), GetBanner(*event), event->StartDate()});
     }
     return banners;
 }
 
 void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
                                             const std::shared_ptr<Core::EventBannerBase>& banner) {
-    _show.Raise(Constants::Common::EventTypeId, eventId, startDate, banner);
+    auto view = banner;
+    if (view == nullptr) {
+        const auto event = _controller.Processor.GetEvent(eventId);
+        if (event != nullptr) view = GetBanner(*event);
+    }
+    _show.Raise(Constants::Common::EventTypeId, eventId, startDate, view);
+}
+
+std::shared_ptr<Core::EventBannerBase> SubControllerBanner::GetBanner(const BramblerunEvent& event) {
+    // The launch asks for the banner just before the event may show its full UI.
+    if (!event.PackagesRegistrar().IsRegisteredBanner()) return nullptr;
+    if (auto found = _views.find(event.EventId()); found != _views.end()) {
+        if (found->second != nullptr && !found->second->IsDestroyed()) return found->second;
+        _views.erase(found);
+    }
+    const auto* meta = event.MetaData();
+    auto* packages = _controller.PackagesService();
+    if (meta == nullptr || packages == nullptr || !meta->PackagesData || !meta->PackagesData->Current) return nullptr;
+    for (const auto& package : *meta->PackagesData->Current) {
+        if (package.PackageType != static_cast<std::uint32_t>(Core::EventPackageType::Banner)) continue;
+        const auto data = packages->GetBundleResource<BannerDataAsset>(package.PackageType, package.PackageId,
+                                                                       event.EventId(), BundlePath::BannerData);
+        if (data == nullptr || GetBannerPath(data->Data).empty()) return nullptr;
+        auto view = packages->GetBundleResource<Core::EventBannerBase>(package.PackageType, package.PackageId,
+                                                                       event.EventId(), GetBannerPath(data->Data));
+        if (view == nullptr) return nullptr;
+        view->GetGameObject().SetActive(false);
+        _views[event.EventId()] = view;
+        return view;
+    }
+    return nullptr;
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {

@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,12 +34,19 @@ public:
     // has not been shown, in the processor's order.
     std::vector<Core::BannerRequestMeta> GetVisibleBanners() override;
 
+    // Without a view given, with the event's own banner view.
     void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
                            const std::shared_ptr<Core::EventBannerBase>& banner = nullptr);
     void RequestHideBanner(std::uint32_t eventId);
+    // The event's banner view from its banner package (the device's view of
+    // the package's index record), an inactive template the host copies;
+    // null before its banner package has registered.
+    std::shared_ptr<Core::EventBannerBase> GetBanner(const BramblerunEvent& event);
 
 private:
     BramblerunController& _controller;
+    // Read once per event; read again when the scene it was read in has gone.
+    std::map<std::uint32_t, std::shared_ptr<Core::EventBannerBase>> _views;
     Core::BannerShowRequestDelegate _show;
     Core::BannerHideRequestDelegate _hide;
 };

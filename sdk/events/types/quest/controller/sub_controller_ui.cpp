@@ -13,6 +13,7 @@
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
+#include "sdk/events/types/quest/controller/bramblerun_package_records.h"
 #include "sdk/events/types/quest/ui/bramblerun_popup_order.h"
 #include "sdk/events/types/quest/ui/bramblerun_reward_pages.h"
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
@@ -33,62 +34,6 @@ const Core::MasterConfigEventPackage* ConfigPackage(const BramblerunEvent& event
     return nullptr;
 }
 
-// The resources package's records are JSON objects keyed by their field
-// names. A field that is absent keeps its default; one of the wrong kind
-// makes the record unusable.
-std::optional<nlohmann::json> ParseRecord(const std::vector<std::uint8_t>& bytes, std::string_view type,
-                                          std::string& error) {
-    auto root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = fmt::format("{} needs a JSON object", type);
-        return std::nullopt;
-    }
-    return root;
-}
-
-template <typename T>
-bool ReadField(const nlohmann::json& root, const char* key, T& out, std::string& error) {
-    const auto it = root.find(key);
-    if (it == root.end() || it->is_null()) return true;
-    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
-    if (!fits) {
-        error = fmt::format("{} has the wrong kind of value", key);
-        return false;
-    }
-    out = it->get<T>();
-    return true;
-}
-
-// BramblerunEventBundleData as the resources package holds it.
-struct BundleDataAsset {
-    static constexpr std::string_view BundleAssetType = "BramblerunEventBundleData";
-    BramblerunEventBundleData Data;
-
-    static std::shared_ptr<BundleDataAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error) {
-        const auto root = ParseRecord(bytes, BundleAssetType, error);
-        if (!root) return nullptr;
-        auto asset = std::make_shared<BundleDataAsset>();
-        auto& d = asset->Data;
-        const std::pair<const char*, std::string*> texts[] = {
-            {"UiSceneSettingsPath", &d.UiSceneSettingsPath},
-            {"ThemesPath", &d.ThemesPath},
-            {"SoundsPath", &d.SoundsPath},
-            {"TutorialsPath", &d.TutorialsPath},
-            {"RewardsPath", &d.RewardsPath},
-            {"ScreenSettingsPath", &d.ScreenSettingsPath},
-            {"WinScreenWidgetBasePath", &d.WinScreenWidgetBasePath},
-            {"WinScreenWidgetContentPath", &d.WinScreenWidgetContentPath},
-            {"WinScreenPromoWidgetScriptablePath", &d.WinScreenPromoWidgetScriptablePath},
-            {"FinishContentLosePath", &d.FinishContentLosePath},
-            {"WelcomePopupContent", &d.WelcomePopupContent}};
-        for (const auto& [key, value] : texts) {
-            if (!ReadField(*root, key, *value, error)) return nullptr;
-        }
-        if (!ReadField(*root, "UseCustomActionSheet", d.UseCustomActionSheet, error)) return nullptr;
-        return asset;
-    }
-};
-
 // The reward pages record: template names, made into pages by the caller.
 //   {"AwardPageSolo": "..", "AwardPageAdditional": "..",
 //    "CommonRewardPages": [{"RewardType": 2, "RewardPage": ".."}]}
@@ -98,11 +43,11 @@ struct RewardPagesAsset {
     std::vector<std::pair<Core::EventsRewardType, std::string>> Pages;
 
     static std::shared_ptr<RewardPagesAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error) {
-        const auto root = ParseRecord(bytes, BundleAssetType, error);
+        const auto root = ParsePackageRecord(bytes, BundleAssetType, error);
         if (!root) return nullptr;
         auto asset = std::make_shared<RewardPagesAsset>();
-        if (!ReadField(*root, "AwardPageSolo", asset->AwardPageSolo, error) ||
-            !ReadField(*root, "AwardPageAdditional", asset->AwardPageAdditional, error)) {
+        if (!ReadRecordField(*root, "AwardPageSolo", asset->AwardPageSolo, error) ||
+            !ReadRecordField(*root, "AwardPageAdditional", asset->AwardPageAdditional, error)) {
             return nullptr;
         }
         const auto pages = root->find("CommonRewardPages");

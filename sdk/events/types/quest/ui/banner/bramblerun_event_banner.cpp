@@ -26,6 +26,8 @@ void StretchOverParent(Engine::UI::RectTransform& rect) {
 }  // namespace
 
 void BramblerunEventBanner::Configure(Core::IBannerHolder* holder, std::uint32_t eventId) {
+    // A copy of the package's template, which waits inactive.
+    GetGameObject().SetActive(true);
     if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&GetGameObject().GetTransform()))
         StretchOverParent(*rect);
     EventBannerBase::Configure(holder, eventId);

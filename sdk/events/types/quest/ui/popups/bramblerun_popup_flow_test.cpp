@@ -66,8 +66,13 @@ std::string Page(const char* name, const char* key) {
 // The resources package: its index record, the reward pages record and the
 // templates they name.
 Bytes ResourcesBundle() {
+    // Every name the index holds is in the package, as its validation asks; the records the
+    // popups do not read are empty.
     const std::string bundle = R"({"RewardsPath":"RewardPages","FinishContentLosePath":"FinishLose",
-        "WelcomePopupContent":"WelcomeContent","WinScreenWidgetBasePath":"","WinScreenWidgetContentPath":""})";
+        "WelcomePopupContent":"WelcomeContent","WinScreenWidgetBasePath":"WidgetCard",
+        "WinScreenWidgetContentPath":"WidgetContent","UiSceneSettingsPath":"Scene","ThemesPath":"Themes",
+        "SoundsPath":"Sounds","TutorialsPath":"Tutorial","ScreenSettingsPath":"Screen",
+        "WinScreenPromoWidgetScriptablePath":"Promo"})";
     const std::string pages = R"({"AwardPageSolo":"AwardSolo","AwardPageAdditional":"AwardMore",
         "CommonRewardPages":[{"RewardType":2,"RewardPage":"CoinsPage"},{"RewardType":2,"RewardPage":"AwardSolo"}]})";
     const std::string lose = R"({"root":{"name":"FinishLose","rect":{"anchorMin":[0,0],"anchorMax":[1,1],
@@ -87,6 +92,14 @@ Bytes ResourcesBundle() {
         {{"AwardSolo", "Template"}, ToBytes(Page("AwardSolo", "award_solo"))},
         {{"AwardMore", "Template"}, ToBytes(Page("AwardMore", "award_more"))},
         {{"CoinsPage", "Template"}, ToBytes(Page("CoinsPage", "coins"))},
+        {{"WidgetCard", "Template"}, ToBytes(R"({"root":{"name":"WidgetCard"}})")},
+        {{"WidgetContent", "Template"}, ToBytes(R"({"root":{"name":"WidgetContent"}})")},
+        {{"Scene", "Record"}, ToBytes("{}")},
+        {{"Themes", "Record"}, ToBytes("{}")},
+        {{"Sounds", "Record"}, ToBytes("{}")},
+        {{"Tutorial", "Record"}, ToBytes("{}")},
+        {{"Screen", "Record"}, ToBytes("{}")},
+        {{"Promo", "Record"}, ToBytes("{}")},
     });
 }
 

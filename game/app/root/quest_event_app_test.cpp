@@ -1,0 +1,238 @@
+// The quest event in the running app over the stand-in server's default
+// events fixture (its banner, resources, texts and levels packages): on a
+// cold start the main menu's carousel shows the quest's card once the
+// framework is up, a tap on it opens the quest's screen with its progress,
+// its play button deals a quest game, and leaving the table comes back to
+// the quest's screen, whose back button leads to the main menu. On a phone
+// and on a sideways tablet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "devserver/lib/event_service.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/testing/events_server_app.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/carousel/events_banners.h"
+#include "game/session/harrowdeck_game.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/ui/banner/bramblerun_event_banner.h"
+#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
+#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_vc.h"
+#include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Quillfern::Core::ProjectContext;
+namespace BR = Quillfern::Events::Bramblerun;
+
+// The fixture's quest: event 1, five levels, thirty rivals.
+constexpr std::uint32_t QuestId = 1;
+
+Engine::Vector2 Centre(const Engine::UI::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+class QuestEventApp : public Testing::EventsServerApp, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The default events fixture served, the app started cold at its main menu.
+    void StartWithTheFixture(const std::string& device) {
+        std::string error;
+        ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events", error), 1) << error;
+        UseNewLoopScreen(device);
+        pump.Step(Frame);
+        StartAtMenuPastTheTutorial();
+        auto bramble = ProjectContext::GetInstance<Adapters::Events::HarrowdeckBramblerunWrapper>();
+        ASSERT_NE(bramble, nullptr);
+        ASSERT_TRUE(RunUntilAnswered([&] { return (quest = bramble->BramblerunController()) != nullptr; }))
+            << "the quest type is off";
+        ASSERT_TRUE(RunUntilAnswered([&] {
+            const auto event = quest->Processor.GetEvent(QuestId);
+            return event && event->IsCanShowFullUi();
+        })) << "the served quest did not launch with its four packages: "
+            << Registered();
+    }
+
+    // What of the quest's packages registered, for failure messages.
+    [[nodiscard]] std::string Registered() const {
+        const auto event = quest->Processor.GetEvent(QuestId);
+        if (!event) return "no event";
+        auto& r = event->PackagesRegistrar();
+        return "banner " + std::to_string(r.IsRegisteredBanner()) + ", resources " +
+               std::to_string(r.IsRegisteredResources()) + ", texts " + std::to_string(r.IsRegisteredLocalization()) +
+               ", levels " + std::to_string(r.IsRegisteredLevels()) + ", state " +
+               std::to_string(static_cast<int>(event->GeneralState()));
+    }
+
+    // What the framework's banner host holds, for failure messages.
+    [[nodiscard]] std::string HostState() const {
+        auto* host = dynamic_cast<Quillfern::Events::Core::ClientEventsBannersController*>(
+            ProjectContext::GetInstance<Menus::IEventsBannersHost>().get());
+        if (!host) return "no host";
+        const auto event = quest->Processor.GetEvent(QuestId);
+        return std::string(host->IsShown() ? "shown" : "hidden") + ", " + std::to_string(host->Banners().size()) +
+               " banners, the quest's view " + (event && quest->Banner.GetBanner(*event) ? "read" : "missing");
+    }
+
+    // The quest's card in the carousel, once shown.
+    BR::BramblerunEventBanner* QuestCard() const {
+        auto* menu = MenuSceneContext::Current();
+        if (!menu || !menu->Windows()) return nullptr;
+        for (const auto& adapter :
+             menu->Windows()->GetGameObject().GetComponentsInChildren<Menus::EventsBannersAdapter>(
+                 Engine::IncludeInactive::Yes))
+            for (const auto& holder : adapter->Holders())
+                if (holder && !holder->IsDestroyed())
+                    if (auto banner = holder->GetComponentInChildren<BR::BramblerunEventBanner>();
+                        banner && banner->GetGameObject().ActiveInHierarchy())
+                        return banner.get();
+        return nullptr;
+    }
+
+    [[nodiscard]] Quillfern::UI::WindowsManager* EventsWindows() const {
+        return dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager());
+    }
+    BR::BramblerunEventScreenVc* WaitForQuestScreen() {
+        BR::BramblerunEventScreenVc* screen = nullptr;
+        pump.StepUntil(
+            [&] {
+                screen =
+                    EventsWindows() ? dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()) : nullptr;
+                return screen && screen->IsShown() && screen->IsSubscribed();
+            },
+            600);
+        return screen && screen->IsShown() && screen->IsSubscribed() ? screen : nullptr;
+    }
+    Engine::Color32 Pixel(Engine::Vector2 at) {
+        pump.Step(Frame);
+        const auto frame = driver->Frames().Capture();
+        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    }
+    void ShootTwice(const std::string& name) {
+        Shoot(name);
+        pump.StepFor(0.1);
+        Shoot(name);
+    }
+    static bool InsideTheScreen(const Engine::UI::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        return c[0].x >= -0.5f && c[2].x <= static_cast<float>(Engine::Screen::Width()) + 0.5f;
+    }
+    // A slow swipe to the left along the strip that holds `rect`, then the strip's settling.
+    void SwipeLeftOver(const Engine::UI::RectTransform& rect) {
+        const float y = Centre(rect).y;
+        const float width = static_cast<float>(Engine::Screen::Width());
+        const auto send = [&](Engine::WindowEvent::Kind kind, float x) {
+            Engine::WindowEvent e{kind};
+            e.x = x;
+            e.y = y;
+            window.Inject(e);
+            pump.Step(Frame);
+        };
+        send(Engine::WindowEvent::Kind::PointerDown, width * 0.8f);
+        for (int i = 1; i <= 20; ++i) send(Engine::WindowEvent::Kind::PointerMove, width * (0.8f - 0.6f * i / 20));
+        send(Engine::WindowEvent::Kind::PointerUp, width * 0.2f);
+        pump.StepFor(2.0);
+    }
+    static void ExpectInsideSafeArea(const Engine::UI::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        EXPECT_GE(c[0].x, safe.x - 0.5f);
+        EXPECT_GE(c[0].y, safe.y - 0.5f);
+        EXPECT_LE(c[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
+    }
+
+    std::shared_ptr<BR::BramblerunController> quest;
+};
+
+TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTableLeadsBack) {
+    const std::string device = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFixture(device));
+
+    // The menu that showed before the framework started gets the card without being loaded again.
+    ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600))
+        << "no quest card in the carousel: " << HostState();
+    pump.StepFor(4.0);  // the strip's show animations
+    auto* card = QuestCard();
+    ASSERT_NE(card, nullptr);
+    auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());
+    // Where the strip holds more than the screen shows, the player swipes the card in.
+    for (int swipe = 0; swipe < 3 && !InsideTheScreen(cardRect); ++swipe) SwipeLeftOver(cardRect);
+    ExpectInsideSafeArea(cardRect);
+    ShootTwice("QuestCard-" + device);
+    // The card's yellow play label is drawn where the card stands.
+    auto* label = Engine::FindPartObject(*card, "PlayButton");
+    ASSERT_NE(label, nullptr);
+    const auto onLabel = Pixel(Centre(static_cast<Engine::UI::RectTransform&>(label->GetTransform())));
+    EXPECT_GT(onLabel.r, 200);
+    EXPECT_GT(onLabel.g, 150);
+    EXPECT_LT(onLabel.b, 120);
+    auto* cardButton = Engine::FindPartObject(*card, "Button");
+    ASSERT_NE(cardButton, nullptr);
+    TapUi(static_cast<Engine::UI::RectTransform&>(cardButton->GetTransform()));
+    auto* screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "a tap on the card did not open the quest's screen";
+    pump.StepFor(1.0);
+    ShootTwice("QuestScreenFromCard-" + device);
+    auto* panel = screen->ProgressPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->LevelText(), nullptr);
+    ASSERT_NE(panel->PlayersText(), nullptr);
+    // No level won yet: none of the five levels, all thirty rivals and the player still in.
+    EXPECT_EQ(panel->LevelText()->GetText(), "0/5");
+    EXPECT_EQ(panel->PlayersText()->GetText(), "31/31");
+
+    auto* play = Engine::FindPartObject(*screen, "PlayButton");
+    ASSERT_NE(play, nullptr);
+    ExpectInsideSafeArea(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
+    TapUi(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::Bramble;
+        },
+        900))
+        << "the play button dealt no quest game";
+    pump.StepFor(1.0);
+    // The table is on the screen, the quest's screen gone from the framework's windows above it.
+    EXPECT_EQ(dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()), nullptr);
+    ShootTwice("QuestGame-" + device);
+
+    // Leaving the table comes back to the quest's screen.
+    ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(std::nullopt, "game_screen");
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() != nullptr; }, 600))
+        << "the menu did not come back";
+    screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "leaving the table did not come back to the quest's screen";
+    pump.StepFor(1.0);
+    ShootTwice("QuestScreenAfterGame-" + device);
+
+    // Its back button leads to the main menu.
+    auto* back = Engine::FindPartObject(*screen, "BackButton");
+    ASSERT_NE(back, nullptr);
+    ExpectInsideSafeArea(static_cast<Engine::UI::RectTransform&>(back->GetTransform()));
+    TapUi(static_cast<Engine::UI::RectTransform&>(back->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr && MainMenu()->IsShown(); }, 600))
+        << "back did not lead to the main menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));
+
+}  // namespace
+}  // namespace Harrowdeck::App

@@ -1,0 +1,34 @@
+#pragma once
+// BramblerunValidatorResources: the resources package of a quest event. It
+// reads the package's index record ("Has no BundleData"), requires each of
+// its eleven asset names ("Has no <field>" at the first empty one) and that
+// every named asset is in the package ("<name> is not exist"; "
+// TryCheckBundleResourcesExists return false" when the package cannot be
+// read). A passing package hands its index record on.
+
+#include <functional>
+
+#include "sdk/events/types/quest/packages/bramblerun_validator_base.h"
+#include "sdk/events/types/quest/ui/bramblerun_bundle_assets.h"
+
+namespace Quillfern::Events::Bramblerun {
+
+class BramblerunValidatorResources final : public BramblerunValidatorBase {
+public:
+    using ValidDelegate = std::function<void(const BramblerunEventBundleData&)>;
+
+    BramblerunValidatorResources(Core::MasterConfigEventPackage package,
+                                 Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
+                                 ValidDelegate onValid)
+        : BramblerunValidatorBase(std::move(package), packages, std::move(meta)), _onValid(std::move(onValid)) {}
+
+    void Validate() override;
+    void Terminate() override { _onValid = nullptr; }
+
+private:
+    void Invalid(const std::string& message);
+
+    ValidDelegate _onValid;
+};
+
+}  // namespace Quillfern::Events::Bramblerun
