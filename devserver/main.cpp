@@ -1,5 +1,5 @@
 // devserver: the local stand-in of the back-end services.
-//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR]
+//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR] [--events NAME] [--liveops NAME]
 // Prints "listening on URL" once ready and serves until killed.
 
 #include <pthread.h>
@@ -18,10 +18,21 @@
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
 
+namespace {
+
+// A fixture folder's name as an option gives it: one folder, never a path out of its parent.
+bool IsFolderName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 8080;
     std::string fixtures = std::string(HD_SOURCE_DIR) + "/devserver/fixtures";
+    // The live-event fixtures: events/ itself, or one of its event folders ("preparation").
+    std::string eventsFixture;
     // The live-ops fixtures: liveops/ itself, or one of its event folders ("map", "postcard").
     std::string liveopsFixture;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -32,10 +43,15 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[i + 1]);
         } else if (key == "--fixtures") {
             fixtures = argv[i + 1];
+        } else if (key == "--events") {
+            eventsFixture = argv[i + 1];
+            if (!IsFolderName(eventsFixture)) {
+                std::fprintf(stderr, "--events takes the name of a folder under fixtures/events\n");
+                return 2;
+            }
         } else if (key == "--liveops") {
             liveopsFixture = argv[i + 1];
-            if (liveopsFixture.empty() || liveopsFixture.find('/') != std::string::npos ||
-                liveopsFixture.find("..") != std::string::npos) {
+            if (!IsFolderName(liveopsFixture)) {
                 std::fprintf(stderr, "--liveops takes the name of a folder under fixtures/liveops\n");
                 return 2;
             }
@@ -65,10 +81,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The live-event service under "/events", its events and package files
-    // from the fixtures under events/.
+    // from the fixtures under events/ (or its folder named by --events).
     Harrowdeck::DevServer::EventService events(server);
     std::string eventsError;
-    const int configured = events.LoadFixtures(fixtures + "/events", eventsError);
+    const std::string eventsFolder = fixtures + "/events" + (eventsFixture.empty() ? "" : "/" + eventsFixture);
+    const int configured = events.LoadFixtures(eventsFolder, eventsError);
     if (configured < 0) {
         std::fprintf(stderr, "%s\n", eventsError.c_str());
         return 1;

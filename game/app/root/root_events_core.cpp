@@ -6,7 +6,8 @@
 // adapter through the current game's state changes.
 //
 // The framework's windows (its loading screen, the common popups, the
-// quest's popups and event screen) sit in a windows manager of their own on
+// quest's popups and event screen, the preparation event's screen made from
+// its Resources package) sit in a windows manager of their own on
 // a canvas above the menu's and the live-ops module's, kept across scenes
 // with the root; the framework's banner host lives on the same object and is
 // bound for the main menu's carousel.
@@ -17,6 +18,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -29,6 +31,7 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_events_preparation.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -40,9 +43,11 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/quest_event_winrates.h"
 #include "game/session/stages/config_wrapper.h"
+#include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/settings/event_core_settings_scriptable.h"
 #include "sdk/events/core/ui/events_ui_templates.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/ui/banner/bramblerun_event_banner_registry.h"
 #include "sdk/events/types/quest/ui/bramblerun_ui_templates.h"
@@ -100,7 +105,15 @@ struct RootEventsWindows {
         BR::RegisterBramblerunEventScreenComponents(registry);
         BR::RegisterBramblerunBannerComponents(registry);
         BR::RegisterBramblerunWidgetComponents(registry);
+        RegisterPreparationEventWindows(registry);
+        // The windows stand above the menu: a level started from one of them leaves them behind.
+        _sceneLoaded = Engine::SceneManager::SceneLoaded().Add([this](const Engine::Scene& scene) {
+            if (scene.name != HarrowdeckSceneManager::MenuScene && Windows->IsInitialized()) Windows->CloseAll();
+        });
     }
+    ~RootEventsWindows() { Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded); }
+    RootEventsWindows(const RootEventsWindows&) = delete;
+    RootEventsWindows& operator=(const RootEventsWindows&) = delete;
 
     // Reads the templates of `folder` (the app's templates/events) into the
     // windows manager; a missing or bad template is reported and left out.
@@ -130,6 +143,17 @@ struct RootEventsWindows {
                             localization);
     }
 
+    // Once the framework runs, its UI's scene settings answer in these windows too: the event
+    // types' screens made from their packages (the preparation event's) are registered there.
+    void UseFrameworkScene() {
+        auto* framework = EC::EventsController::Instance();
+        auto* ui = framework != nullptr ? dynamic_cast<EC::SubControllerUi*>(framework->Ui()) : nullptr;
+        if (ui == nullptr || ui->SceneSettings() == nullptr || ui->SceneSettings() == Framework.Scene.get()) return;
+        // Not owned: the framework keeps it as long as it runs.
+        Windows->AddUiSceneSettings(
+            std::shared_ptr<Quillfern::UI::UiSceneSettingsBase>(std::shared_ptr<void>{}, ui->SceneSettings()));
+    }
+
     // The quest's screen and pause popup open in these windows.
     void Install(BR::BramblerunController& quest) {
         quest.Ui.SetEventScreens(&QuestScreens);
@@ -143,6 +167,9 @@ struct RootEventsWindows {
     EC::CommonPopupsSceneSettings Popups;
     BR::BramblerunSceneSettings Quest, QuestScreen;
     BR::BramblerunEventScreens QuestScreens;
+
+private:
+    Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
 };
 
 // The wrapper and its hold on the current game: a started game is reported
@@ -151,6 +178,12 @@ struct RootEventsCore {
     RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games, Engine::Transform& root)
         : Windows(root) {
         host.Windows = Windows.Windows.get();
+        // The start screen is the menu's: the framework's windows above it go first.
+        host.Scenes.OpenStartScreen = [windows = Engine::Handle<Quillfern::UI::WindowsManager>(*Windows.Windows),
+                                       open = std::move(host.Scenes.OpenStartScreen)] {
+            if (auto live = windows.Get(); live && live->IsInitialized()) live->CloseAll();
+            if (open) open();
+        };
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
@@ -283,9 +316,10 @@ void ProjectContextHarrowdeck::InitEventsCore() {
          manager = awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
          tutorial =
              std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices, &_sessionServices->Session->Tutorial),
-         types = std::move(types)] {
+         types = std::move(types), windows = &_eventsCore->Windows] {
             types();
             wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
+            windows->UseFrameworkScene();
             RefreshMenuEventBanners();
         };
     const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();

@@ -30,11 +30,22 @@ void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
     _hide(Constants::Common::TypeId, eventId);
 }
 
-// The banner view comes with the banner package's assets, which this type does
-// not load yet: an event that may show its banner still has no view to give.
+namespace {
+std::shared_ptr<IEventPreparationBannerViews>& BannerViews() {
+    static std::shared_ptr<IEventPreparationBannerViews> views;
+    return views;
+}
+}  // namespace
+
+void SubControllerBanner::SetBannerViews(std::shared_ptr<IEventPreparationBannerViews> views) {
+    BannerViews() = std::move(views);
+}
+
+// Without the views side plugged in, an event that may show its banner has no view to give.
 std::shared_ptr<Events::Core::EventBannerBase> SubControllerBanner::GetBanner(PreparationEvent* event) const {
     if (event == nullptr || FindEvent(event->EventId()) != event || !event->CanShowBanner()) return nullptr;
-    return nullptr;
+    const auto views = BannerViews();
+    return views ? views->GetBanner(*event, Controller().Localization()) : nullptr;
 }
 
 std::vector<Events::Core::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {

@@ -13,6 +13,7 @@
 
 #include "sdk/events/core/event/i_event_sub_controllers.h"
 #include "sdk/events/core/event/i_event_type_providers.h"
+#include "sdk/events/types/preparation/controller/sub_controller_banner_views.h"
 #include "sdk/events/types/preparation/controller/sub_controller_ui.h"
 
 namespace Quillfern::Event::Preparation {
@@ -46,8 +47,11 @@ public:
 
     void RequestShowBanner(PreparationEvent* event);
     void RequestHideBanner(std::uint32_t eventId);
-    // None unless the event may show its banner now and its banner view can be built.
+    // None unless the event may show its banner now and the plugged-in views
+    // side makes its banner view (none plugged in: none).
     [[nodiscard]] std::shared_ptr<Events::Core::EventBannerBase> GetBanner(PreparationEvent* event) const;
+    // Plugs in the side that makes the events' banner views (null: none); for all providers.
+    static void SetBannerViews(std::shared_ptr<IEventPreparationBannerViews> views);
     void OnShowBanner(const PreparationEvent& event);
     void OnHideBanner(const PreparationEvent& event);
     [[nodiscard]] const std::vector<std::uint32_t>& ShownBannersIds() const { return _shownBannersIds; }

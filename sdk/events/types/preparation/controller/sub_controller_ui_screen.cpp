@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
@@ -155,7 +156,18 @@ void ShelvePackageTemplate(Engine::GameObject& object) {
     auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&object.GetTransform());
     const auto anchored = rect != nullptr ? rect->AnchoredPosition() : Engine::Vector2{};
     object.GetTransform().SetParent(&UI::Templates::Shelf().GetTransform(), Engine::WorldPositionStays::No);
-    if (rect != nullptr) rect->SetAnchoredPosition(anchored);
+    if (rect == nullptr) return;
+    if (object.GetComponent<Engine::UI::Canvas>()) {
+        // A window's own canvas was fitted to the screen's pixels while it stood at the scene root; as a
+        // window it fills its parent again, whatever the units of the canvas it opens in.
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        rect->SetLocalScale({1, 1, 1});
+        return;
+    }
+    rect->SetAnchoredPosition(anchored);
 }
 
 void SubControllerUi::SetScreenWindows(std::shared_ptr<IEventPreparationScreenWindows> windows) {

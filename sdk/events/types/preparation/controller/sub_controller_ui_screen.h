@@ -48,7 +48,9 @@ struct EventPreparationScreenSettings {
 };
 
 // A template made from a package asset (at the scene root): kept inactive on
-// the template shelf, laid out as its rect says.
+// the template shelf, laid out as its rect says; a window template (its root
+// carries a canvas, which the scene root fitted to the screen) fills its
+// parent again.
 void ShelvePackageTemplate(Engine::GameObject& object);
 
 // The screen's window side.

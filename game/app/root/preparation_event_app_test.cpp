@@ -1,0 +1,215 @@
+// The preparation event in the running app, served by the stand-in server
+// from its fixture folder (devserver/fixtures/events/preparation): its banner
+// stands in the main menu's carousel, a tap on it opens the event screen in
+// the framework's windows with the field and its tree drawn inside the safe
+// area, the screen's play button starts the event's level and its back button
+// returns to the main menu; on a phone and a sideways tablet.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
+#include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/testing/events_server_app.h"
+#include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/carousel/event_banner_host.h"
+#include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
+#include "sdk/events/core/controller/events_controller.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/types/preparation/controller/event_preparation_controller.h"
+#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
+#include "sdk/events/types/preparation/ui/screen/event_preparation_screen_view.h"
+#include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/events/ui/popups/common_slider_popups.h"
+#include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/testing/pixel_probe.h"
+#include "sdk/ui/windows/windows_manager.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+using Quillfern::Core::ProjectContext;
+namespace Prep = Quillfern::Event::Preparation;
+namespace EC = Quillfern::Events::Core;
+
+// The fixture's event.
+constexpr std::uint32_t EventId = 21;
+
+class PreparationEventApp : public Testing::EventsServerApp, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The app at its main menu, the fixture's event playing with all its packages and its banner in the carousel.
+    void ReachTheMenuWithTheBanner() {
+        std::string error;
+        ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation", error), 1)
+            << error;
+        UseNewLoopScreen(GetParam());
+        pump.Step(Frame);
+        StartAtMenuPastTheTutorial();
+        auto core = ProjectContext::GetInstance<Adapters::Events::HarrowdeckEventsCoreWrapper>();
+        ASSERT_NE(core, nullptr);
+        ASSERT_TRUE(RunUntilAnswered([&] { return core->IsInitialized(); })) << "the framework did not start";
+        auto wrapper = ProjectContext::GetInstance<Adapters::Events::HarrowdeckEventPreparationWrapper>();
+        ASSERT_NE(wrapper, nullptr);
+        type = wrapper->EventPreparationController();
+        ASSERT_NE(type, nullptr) << "the preparation type is off";
+        ASSERT_TRUE(RunUntilAnswered([&] {
+            const auto* event = type->Processor.GetEvent(EventId);
+            return event != nullptr && event->State() == Prep::PreparationEventState::Active &&
+                   event->Packages().IsAllPackagesLoaded() && event->IsBalancePrepared();
+        })) << "the served event did not start with all its packages";
+        // The menu comes again so that its carousel meets the playing event.
+        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+        ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() && MainMenu() != nullptr; }, 600))
+            << "the main menu did not come back";
+        // The carousel's show animations and its scroll to the event's banner.
+        ASSERT_TRUE(pump.StepUntil([this] { return Banner() != nullptr; }, 600)) << "no preparation banner in the menu";
+        pump.StepFor(4.0);
+    }
+
+    [[nodiscard]] static EC::EventBannerBase* Banner() {
+        auto host = ProjectContext::GetInstance<Menus::IEventsBannersHost>();
+        auto* client = dynamic_cast<EC::ClientEventsBannersController*>(host.get());
+        if (client == nullptr) return nullptr;
+        const auto found = client->Banners().find({101, EventId});
+        if (found == client->Banners().end() || !found->second) return nullptr;
+        return found->second->GetGameObject().ActiveInHierarchy() ? found->second.get() : nullptr;
+    }
+    [[nodiscard]] static Quillfern::UI::WindowsManager* EventsWindows() {
+        auto* framework = EC::EventsController::Instance();
+        auto* ui = framework ? dynamic_cast<EC::SubControllerUi*>(framework->Ui()) : nullptr;
+        return ui ? dynamic_cast<Quillfern::UI::WindowsManager*>(ui->GetWindowsManager()) : nullptr;
+    }
+    [[nodiscard]] static Prep::EventPreparationScreenController* Screen() {
+        auto* windows = EventsWindows();
+        return windows ? dynamic_cast<Prep::EventPreparationScreenController*>(windows->GetTop()) : nullptr;
+    }
+    // The colour the app draws at a screen point.
+    Engine::Color32 Pixel(Engine::Vector2 at) {
+        const auto frame = driver->Frames().Capture();
+        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    }
+    // Taps the banner and goes through the first visit's tutorial: the event screen on top, taking taps.
+    void OpenTheScreenFromTheBanner() {
+        auto* banner = Banner();
+        ASSERT_NE(banner, nullptr);
+        auto* button = Quillfern::UI::FindRect(*banner, "Button");
+        ASSERT_NE(button, nullptr);
+        TapUi(*button);
+        ASSERT_TRUE(pump.StepUntil([] { return Screen() != nullptr || TopIs<EC::CommonTutorialPopupVc>(); }, 300))
+            << "the banner's tap opened no event screen";
+        pump.StepFor(1.0);
+        // The first visit's tutorial over the screen: next, then done.
+        for (int page = 0; page < 2 && TopIs<EC::CommonTutorialPopupVc>(); ++page) {
+            auto* tutorial = dynamic_cast<EC::CommonTutorialPopupVc*>(EventsWindows()->GetTop());
+            auto* next = Quillfern::UI::FindRect(*tutorial, "Button");
+            ASSERT_NE(next, nullptr);
+            TapUi(*next);
+            pump.StepFor(1.0);
+        }
+        ASSERT_NE(Screen(), nullptr) << "the tutorial did not lead to the event screen";
+        ASSERT_TRUE(pump.StepUntil([] { return Screen()->IsShown() && Screen()->IsSubscribed(); }, 300));
+        pump.StepFor(1.0);
+    }
+    template <typename Window>
+    [[nodiscard]] static bool TopIs() {
+        auto* windows = EventsWindows();
+        return windows != nullptr && dynamic_cast<Window*>(windows->GetTop()) != nullptr;
+    }
+
+    std::shared_ptr<Prep::EventPreparationController> type;
+};
+
+TEST_P(PreparationEventApp, TheBannerOpensTheScreenWithTheFieldAndItsTreeInsideTheSafeArea) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    const std::string device = GetParam();
+    // The banner is drawn on the menu: its own blue at its middle, inside the safe area.
+    auto& bannerRect = static_cast<Engine::UI::RectTransform&>(Banner()->GetTransform());
+    Shoot("PreparationBanner-" + device);
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto b = bannerRect.GetWorldCorners();
+    EXPECT_GE(b[0].x, safe.x - 0.5f);
+    EXPECT_LE(b[2].x, safe.x + safe.width + 0.5f);
+    EXPECT_GE(b[0].y, safe.y - 0.5f);
+    EXPECT_LE(b[2].y, safe.y + safe.height + 0.5f);
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    auto* screen = Screen();
+    auto* view = screen->LiveView();
+    ASSERT_NE(view, nullptr);
+    Shoot("PreparationScreen-" + device);
+    pump.StepFor(0.1);
+    Shoot("PreparationScreen-" + device);
+
+    // The field: its picture's snow in the lower part and the tree standing on it, both inside the safe area.
+    auto* center = Quillfern::UI::FindPart<Engine::UI::Image>(*view, "Center");
+    ASSERT_TRUE(center && center->Sprite());
+    EXPECT_EQ(view->ItemsIds(), std::vector<std::string>{"tree"}) << "the tree is not on the field";
+    const auto c = center->Rect().GetWorldCorners();
+    const float fieldHeight = c[1].y - c[0].y;
+    const auto frame = driver->Frames().Capture();
+    ASSERT_NE(frame, nullptr);
+    // The snow near the left edge of the field's part on the screen, under the reward panel; the tree's upper
+    // part (a quarter down its picture) above the panel, at the field's middle.
+    const float left = std::max(c[0].x, 0.0f);
+    const float right = std::min(c[2].x, static_cast<float>(Engine::Screen::Width()));
+    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
+                                        Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
+    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
+                                        Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+    // The buttons stand inside the safe area.
+    for (const char* part : {"BackButton", "ActionButton"}) {
+        SCOPED_TRACE(part);
+        auto* rect = Quillfern::UI::FindRect(*view, part);
+        ASSERT_NE(rect, nullptr);
+        const auto k = rect->GetWorldCorners();
+        EXPECT_GE(k[0].x, safe.x - 0.5f);
+        EXPECT_LE(k[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_GE(k[0].y, safe.y - 0.5f);
+        EXPECT_LE(k[2].y, safe.y + safe.height + 0.5f);
+    }
+}
+
+TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
+    // The game scene opens with a game of the event's mode.
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::PreparationEvent;
+        },
+        600))
+        << "the play button started no game of the event";
+    pump.StepFor(1.0);
+    EXPECT_EQ(EventsWindows()->GetTop(), nullptr) << "the event's windows stayed over the table";
+    Shoot(std::string("PreparationLevel-") + GetParam());
+}
+
+TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    auto* screen = Screen();
+    TapUi(*Quillfern::UI::FindRect(*screen->LiveView(), "BackButton"));
+    ASSERT_TRUE(pump.StepUntil([] { return Screen() == nullptr && MainMenu() != nullptr; }, 300))
+        << "back did not lead to the main menu";
+    pump.StepFor(1.0);
+    // The menu is what shows again: the banner takes taps once more.
+    EXPECT_NE(Banner(), nullptr);
+    Shoot(std::string("PreparationBackToMenu-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PreparationEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));
+
+}  // namespace
+}  // namespace Harrowdeck::App
