@@ -1,10 +1,12 @@
 // The core plugin's screen queries and orientation listener, the activity,
 // and the java.lang and android.os pieces reached through raw calls.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/android/java_object.h"
 #include "engine/android/native_registry.h"
+#include "engine/platform/screen.h"
 #include "nativesdk/internal/java_lang.h"
 #include "nativesdk/native_sdk.h"
 
@@ -104,12 +106,21 @@ std::shared_ptr<StandInObject> MakeMainThread() {
     return thread;
 }
 
+// The status bar of the screen the desktop build plays, as a phone reports it: the top inset of the
+// screen's safe area (a notch included; none in landscape, where the notch is at the side).
+std::int32_t PlayedStatusBarHeight() {
+    const float top = static_cast<float>(Engine::Screen::Height()) - Engine::Screen::SafeArea().YMax();
+    return static_cast<std::int32_t>(std::lround(std::max(0.0f, top)));
+}
+
 }  // namespace
 
 void AddCoreClasses(ClassList& classes) {
     auto core = std::make_shared<StandInClass>(NativeSdk::CoreUtilsClass);
     core->On("GetStatusBarHeight",
-             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().StatusBarHeight); })
+             [](NativeSdk& sdk, const JavaArgs&) {
+                 return JavaValue(sdk.Settings().StatusBarHeight.value_or(PlayedStatusBarHeight()));
+             })
         .On("GetKeyboardHeight",
             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().KeyboardHeight); })
         .On("PointsToPixels", [](NativeSdk& sdk, const JavaArgs& args) {

@@ -8,6 +8,8 @@
 
 #include "engine/android/android_java_class.h"
 #include "engine/android/android_jni.h"
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
 
 namespace NativeSdk {
 namespace {
@@ -87,6 +89,33 @@ TEST_F(NativeSdkTest, CorePluginAnswersScreenQueriesAndOrientationOnTheNativeThr
 
     EXPECT_TRUE(Engine::Android::CurrentActivity().Call<bool>("moveTaskToBack", true));
     EXPECT_EQ(sdk->Recorder().CallsTo("android.app.Activity", "moveTaskToBack").size(), 1u);
+}
+
+// Without a status bar of its own the stand-in reports the played screen's: its top inset (a notch
+// included), following the device profile and a turn of the phone.
+TEST_F(NativeSdkTest, CorePluginReportsThePlayedScreensStatusBarUnlessTheSettingsGiveOne) {
+    const Engine::DeviceProfile saved = Engine::Screen::Profile();
+    auto sdk = Install(NativeSettings{});
+    AndroidJavaClass core(NativeSdk::CoreUtilsClass);
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+    EXPECT_EQ(core.CallStatic<std::int32_t>("GetStatusBarHeight"), 44);
+    Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(core.CallStatic<std::int32_t>("GetStatusBarHeight"), 0) << "the notch is at the side";
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("tablet-portrait"));
+    EXPECT_EQ(core.CallStatic<std::int32_t>("GetStatusBarHeight"), 0);
+    Engine::Screen::SetProfile(saved);
+}
+
+TEST(NativeSettingsTest, AStatusBarHeightIsReadWhenGivenAndRefusedWhenItIsNoNumber) {
+    auto given = NativeSettings::FromJson(R"({"status_bar_height": 30})");
+    ASSERT_TRUE(given.Ok()) << given.ErrorMessage();
+    EXPECT_EQ(given.Value().StatusBarHeight.value_or(-1), 30);
+    for (const char* none : {"{}", R"({"status_bar_height": null})"}) {
+        auto read = NativeSettings::FromJson(none);
+        ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+        EXPECT_FALSE(read.Value().StatusBarHeight.has_value()) << none;
+    }
+    EXPECT_FALSE(NativeSettings::FromJson(R"({"status_bar_height": "tall"})").Ok());
 }
 
 TEST_F(NativeSdkTest, InitCallsAreAnsweredByTheirMessagesInOrder) {

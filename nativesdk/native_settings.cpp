@@ -43,12 +43,13 @@ void Read(const nlohmann::json& json, const std::string& key, T& out) {
     }
 }
 
-void Read(const nlohmann::json& json, const std::string& key, std::optional<std::string>& out) {
-    std::string text;
+template <typename T>
+void Read(const nlohmann::json& json, const std::string& key, std::optional<T>& out) {
+    T value{};
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return;
-    Read(json, key, text);
-    out = std::move(text);
+    Read(json, key, value);
+    out = std::move(value);
 }
 
 // A member kept as text: a string as it stands, any other value as JSON.

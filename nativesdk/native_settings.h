@@ -61,7 +61,8 @@ struct NativeSettings {
     // The activity's "vibrator" service reports a vibrator.
     bool HasVibrator = true;
     // Core plugin.
-    std::int32_t StatusBarHeight = 0;
+    // None: the status bar of the screen the desktop build plays (its safe area's top inset).
+    std::optional<std::int32_t> StatusBarHeight;
     std::int32_t KeyboardHeight = 0;
     float PointsToPixelsScale = 1.0f;
     // Support desk.

@@ -17,6 +17,7 @@
 #include "game/screen/next_stage_view.h"
 #include "game/screen/screen_colors.h"
 #include "game/screen/screen_label.h"
+#include "game/screen/screen_text_direction.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/table/widgets/new_hint_message.h"
@@ -211,7 +212,10 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     auto& back = Box(controls, BackButton, {0, 1}, {22, -l.StatsHeight / 2}, {36, 36});
     Paint(back, {0, 0, 0, 0});
     back.AddComponent<Engine::UI::Button>();
-    Write(Fill(back, "Arrow"), "\u2190", l.FontSize * 1.6f, ScreenColors::Label);
+    // The arrow points the way back: the other way when the screen is mirrored.
+    auto& arrow = Fill(back, "Arrow");
+    Write(arrow, "\u2190", l.FontSize * 1.6f, ScreenColors::Label);
+    arrow.AddComponent<MirroredSign>()->MirroredText = "\u2192";
     // Settings (a gear) and customization (a card suit) at the panel's right end.
     const std::pair<const char*, const char*> corner[] = {{SettingsButton, "\u2699"}, {CustomizeButton, "\u2660"}};
     for (std::size_t i = 0; i < 2; ++i) {

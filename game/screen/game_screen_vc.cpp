@@ -252,7 +252,14 @@ void GameScreenVc::ApplyLabels() {
     ForEachLabel(GetTransform(), [this](ScreenLabel& label, Engine::UI::Text& text) { text.SetText(Text(label.key)); });
 }
 
+void GameScreenVc::ApplyLocalization(const std::string& languageCode) {
+    AbstractWindowViewController::ApplyLocalization(languageCode);
+    _textDirection.Capture(GetGameObject());
+    _textDirection.Apply(_localization && _localization->IsArabic());
+}
+
 void GameScreenVc::LateUpdate() {
+    _textDirection.Keep(GetGameObject());
     if (!_safe) return;
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());

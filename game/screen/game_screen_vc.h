@@ -23,6 +23,7 @@
 #include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
+#include "game/screen/screen_text_direction.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -167,7 +168,10 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnDestroyed() override;
-    // Keeps the content inside the screen's safe area.
+    // The window base mirrors the whole screen in a right-to-left language; its texts undo that on
+    // themselves so that they still read the right way.
+    void ApplyLocalization(const std::string& languageCode) override;
+    // Keeps the content inside the screen's safe area and the texts in their direction.
     void LateUpdate() override;
 
 private:
@@ -185,6 +189,7 @@ private:
     std::unique_ptr<IGameScreenStats> _stats;
     std::unique_ptr<IGameScreenBottomButtons> _bottomButtons;
     CameraAnchorsContainer _anchors;
+    ScreenTextDirection _textDirection;
     Engine::UI::RectTransform* _statsRoot = nullptr;
     Engine::UI::RectTransform* _bottomRoot = nullptr;
     Engine::UI::RectTransform* _safe = nullptr;

@@ -36,6 +36,7 @@
 #include "game/shop/ads/banner_switches.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/i_localization_listener.h"
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
@@ -123,11 +124,13 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     _coinShop->AddTemplates(*_settings);
     AddMenuWindows(scene);
     // The app's device type decides phone or tablet templates and popups; the navigation stack runs over this
-    // manager. The app's localization listener is not given: it mirrors windows for right-to-left languages,
-    // and the game screen's panel and bottom bar are not laid out for that yet.
+    // manager. The app's localization listener mirrors the scene's windows for right-to-left languages and
+    // follows a language change while they are shown.
     std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType;
     Ctx::ProjectContext::TryGetInstance(deviceType);
-    _windows->Initialize({_settings}, deviceType, nullptr, std::make_unique<Quillfern::UI::NavigationStack>(*_windows));
+    Ctx::ProjectContext::TryGetInstance(_localization);
+    _windows->Initialize({_settings}, deviceType, _localization.get(),
+                         std::make_unique<Quillfern::UI::NavigationStack>(*_windows));
 
     GameScreen::GameScreenServices s;
     s.Game = scene.Game();

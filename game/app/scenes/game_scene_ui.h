@@ -13,6 +13,9 @@
 #include "game/screen/game_screen_services.h"
 #include "sdk/core/subscription.h"
 
+namespace Quillfern::Core {
+class ILocalizationListener;
+}
 namespace Quillfern::UI {
 class IWindowController;
 class WindowsManager;
@@ -82,6 +85,8 @@ private:
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _settings;
     std::shared_ptr<Engine::GameObject> _phoneTemplate, _tabletTemplate;
+    // The app's language for the windows (none without a localization module): kept for as long as they are.
+    std::shared_ptr<Quillfern::Core::ILocalizationListener> _localization;
     // The app's booster stocks, or this scene's own on the player profile when the app binds none.
     std::shared_ptr<Boosters::HintCountProvider> _hintCount;
     std::shared_ptr<Boosters::UndoCountProvider> _undoCount;

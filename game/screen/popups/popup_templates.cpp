@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
+#include "game/menus/settings/menu_label.h"
 #include "game/screen/boosters/play_with_joker_button.h"
 #include "game/screen/boosters/screen_parts.h"
 #include "game/screen/popups/game_screen_popups.h"
@@ -56,6 +57,15 @@ Engine::UI::Text* Body(Engine::GameObject& panel, float y, const std::string& te
     return label;
 }
 
+// A popup mirrors itself in a right-to-left language, as the menus' windows do: its texts undo that on
+// themselves with the menus' label component and read from the right.
+void ReadInTheWindowsDirection(Engine::GameObject& root) {
+    for (const auto& text : root.GetComponentsInChildren<Engine::UI::Text>(Engine::IncludeInactive::Yes)) {
+        if (!text->GetGameObject().GetComponent<Menus::MenuLabel>())
+            text->GetGameObject().AddComponent<Menus::MenuLabel>();
+    }
+}
+
 }  // namespace
 
 PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, const TextFn& text) {
@@ -105,6 +115,7 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
         Parts::TextButton("NewGameButton", *made.Panel, {0, -179}, {240, 46}, t("game_newgame"), Palette::Grey);
         out.Objects.push_back(made.Root);
     }
+    for (const auto& root : out.Objects) ReadInTheWindowsDirection(*root);
     return out;
 }
 
