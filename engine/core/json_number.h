@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,54 @@ std::optional<T> JsonNumberAs(const nlohmann::json& value) {
     } else {
         if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
         return static_cast<T>(d);
+    }
+}
+
+// Reads a JSON value into a field the way value.get_to(field) does, except
+// that a number that does not fit an arithmetic or enum field (or an element
+// of a list of them) throws nlohmann's out_of_range error instead of being
+// cast: readers that treat the library's errors as a damaged record then
+// refuse it.
+template <typename T>
+void JsonGetTo(const nlohmann::json& value, T& field);
+
+namespace Detail {
+template <typename T>
+constexpr bool IsCheckedNumber = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+template <typename T>
+struct IsNumberList : std::false_type {};
+template <typename U, typename A>
+struct IsNumberList<std::vector<U, A>> : std::bool_constant<IsCheckedNumber<U>> {};
+}  // namespace Detail
+
+template <typename T>
+void JsonGetTo(const nlohmann::json& value, T& field) {
+    if constexpr (Detail::IsCheckedNumber<T>) {
+        if (!value.is_number()) {
+            value.get_to(field);  // the library's type error
+            return;
+        }
+        using Number =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        const std::optional<Number> number = JsonNumberAs<Number>(value);
+        if (!number) throw nlohmann::json::out_of_range::create(406, "number does not fit its field", &value);
+        field = static_cast<T>(*number);
+    } else if constexpr (Detail::IsNumberList<T>::value) {
+        if (!value.is_array()) {
+            value.get_to(field);  // the library's type error
+            return;
+        }
+        T items;
+        items.reserve(value.size());
+        for (const auto& item : value) {
+            typename T::value_type element{};
+            JsonGetTo(item, element);
+            items.push_back(element);
+        }
+        field = std::move(items);
+    } else {
+        value.get_to(field);
     }
 }
 

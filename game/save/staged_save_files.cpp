@@ -44,7 +44,12 @@ json DecodeJournal(const std::vector<std::uint8_t>& bytes) {
     };
     json result;
     Reader reader(result);
-    if (!json::sax_parse(bytes, &reader, json::input_format_t::cbor, true) || reader.is_errored()) {
+    try {
+        if (!json::sax_parse(bytes, &reader, json::input_format_t::cbor, true) || reader.is_errored()) {
+            return json(json::value_t::discarded);
+        }
+    } catch (const json::exception&) {
+        // A container whose stated size no JSON value can hold.
         return json(json::value_t::discarded);
     }
     return result;

@@ -89,6 +89,8 @@ TEST_F(StagedSaveFilesTest, ADamagedJournalIsReportedAndDropped) {
         {"garbage", {0xFF, 0x01}},
         {"cut", cut},
         {"deep", Bytes(200000, 0x81)},  // an array holding an array ... 200000 deep
+        // A map that says it holds 2^64 - 1 pairs: no JSON object can.
+        {"huge size", {0xBB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x61, 0x6B, 0x01}},
         {"outside the folder", journal("/elsewhere/a")},
         {"up out of the folder", journal("/save/../a")},
         {"a sub-folder", journal("/save/sub/a")},

@@ -42,7 +42,13 @@ foreach(entry ${targets})
   endif()
   file(GLOB made ${OUT}/${name}/*)
   if(NOT made)
-    message(FATAL_ERROR "fuzz target ${name} has no seeds")
+    # A target whose format has no writer in the seed maker and no seed texts
+    # starts from one empty input, with JSON's words and the target's tokens
+    # for its dictionary.
+    message(STATUS "fuzz target ${name} has no seeds: it starts from an empty input")
+    file(WRITE ${OUT}/${name}/empty "")
+    set(made ${OUT}/${name}/empty)
+    set(is_json TRUE)
   endif()
   set(dict "")
   if(EXISTS ${OUT}/${name}.tokens)

@@ -14,6 +14,7 @@
 
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/serializer/generated_container.h"
+#include "sdk/persistence/serializer/null_ref_stack_trace.h"
 #include "sdk/persistence/serializer/serialization_facade.h"
 #include "sdk/persistence/serializer/testing/fan_out_container.h"
 
@@ -200,6 +201,21 @@ TEST_F(GeneratedClassGenerations, LenientWriterWritesADefaultRecordAndReportsItT
         EXPECT_EQ(event["reason"], "serialize_error");
         EXPECT_FALSE(event["message"].get<std::string>().empty());  // the call stack
     }
+}
+
+// A damaged answer can hold thousands of absent records; each is reported,
+// but symbolising a call stack for every one of them took seconds.
+TEST(GeneratedClassNullReports, OnlyTheFirstReportsOfATypeCarryTheCallStack) {
+    constexpr std::string_view type = "OnlyUsedByThisTest";
+    for (int i = 0; i < MaxNullRefStackTraces + 5; ++i) {
+        const std::string trace = NullRefStackTrace(type);
+        if (i < MaxNullRefStackTraces) {
+            EXPECT_NE(trace.rfind("(call stack left out", 0), 0u) << i;
+        } else {
+            EXPECT_EQ(trace, "(call stack left out after 32 reports of this type)") << i;
+        }
+    }
+    EXPECT_NE(NullRefStackTrace("AnotherType").rfind("(call stack left out", 0), 0u);
 }
 
 TEST_F(GeneratedClassGenerations, RootIdsMarkerAndWrongMarker) {

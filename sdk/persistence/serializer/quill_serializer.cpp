@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "sdk/persistence/serializer/null_ref_stack_trace.h"
 #include "sdk/persistence/serializer/serializer_analytics.h"
 
 namespace Quillfern::Serializer {
@@ -343,7 +349,24 @@ void QuillSerializer::SkipCustomTypeItemV2(ReadBuffer b, int32_t& p, uint8_t cla
 void QuillSerializer::LogNullRef(std::string_view typeShortName) {
     Analytics::SendGameHandledException(fmt::format("[QuillSerializer] NullRef type: {0}", typeShortName),
                                         Analytics::GameHandledException::serialize_error, std::nullopt,
-                                        Analytics::CurrentStackTrace());
+                                        NullRefStackTrace(typeShortName));
+}
+
+std::string NullRefStackTrace(std::string_view typeShortName) {
+    static std::mutex mutex;
+    static std::map<std::string, int, std::less<>> traced;
+    {
+        const std::lock_guard lock(mutex);
+        auto it = traced.find(typeShortName);
+        if (it == traced.end()) {
+            it = traced.emplace(std::string(typeShortName), 0).first;
+        }
+        if (it->second >= MaxNullRefStackTraces) {
+            return fmt::format("(call stack left out after {0} reports of this type)", MaxNullRefStackTraces);
+        }
+        ++it->second;
+    }
+    return Analytics::CurrentStackTrace();
 }
 
 void QuillSerializer::LogException(const std::exception& exception) {

@@ -1,6 +1,7 @@
 // The JSON form of the package settings assets.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
 #include "sdk/liveops/resources/package_readers/live_ops_bundle_data.h"
 
 namespace LiveOps {
@@ -22,7 +23,7 @@ std::optional<json> ReadObject(const std::vector<std::uint8_t>& bytes, std::stri
 template <typename T>
 void Read(const json& object, const char* name, T& value) {
     const auto found = object.find(name);
-    if (found != object.end() && !found->is_null()) found->get_to(value);
+    if (found != object.end() && !found->is_null()) Engine::JsonGetTo(*found, value);
 }
 
 std::optional<std::vector<LiveOpsThemeData>> ReadThemes(const json& object) {
@@ -43,7 +44,9 @@ void ReadColor(const json& object, const char* name, Engine::Color& color) {
     if (found == object.end() || found->is_null()) return;
     const auto& channels = found->get_ref<const json::array_t&>();
     if (channels.size() != 4) throw std::invalid_argument(std::string(name) + " is not [r, g, b, a]");
-    color = {channels[0].get<float>(), channels[1].get<float>(), channels[2].get<float>(), channels[3].get<float>()};
+    float c[4];
+    for (int i = 0; i < 4; ++i) Engine::JsonGetTo(channels[i], c[i]);
+    color = {c[0], c[1], c[2], c[3]};
 }
 
 // Runs the reader over the object; a wrong-typed field gives no asset.

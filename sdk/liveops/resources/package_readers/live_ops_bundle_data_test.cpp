@@ -59,6 +59,9 @@ TEST(LiveOpsBundleDataTest, DamagedSettingsTextsGiveNoAssetWithAReason) {
             texts.push_back(damaged);
         }
     }
+    // Numbers no field can hold.
+    texts.push_back(R"({"_qualityAwards":[{"Quality":184467440737095516162,"Sprite":"gold"}]})");
+    texts.push_back(R"({"EventTopColor":[1e300,0,0,1]})");
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
         const std::vector<std::uint8_t> bytes(text.begin(), text.end());

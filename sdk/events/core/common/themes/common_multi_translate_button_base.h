@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] Engine::UI::Button* Button() {
         if (!_button && GameObjectOrNull())
-            _button = GetGameObject().GetComponentInChildren<Engine::UI::Button>().get();
+            _button = GetGameObject().template GetComponentInChildren<Engine::UI::Button>().get();
         return _button;
     }
     [[nodiscard]] T State() const { return _state; }
@@ -57,7 +57,8 @@ public:
 
 private:
     Engine::UI::Text* Label() {
-        if (!_text && GameObjectOrNull()) _text = GetGameObject().GetComponentInChildren<Engine::UI::Text>().get();
+        if (!_text && GameObjectOrNull())
+            _text = GetGameObject().template GetComponentInChildren<Engine::UI::Text>().get();
         return _text;
     }
 
