@@ -20,9 +20,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
@@ -34,6 +31,7 @@
 #include "game/app/root/root_events_preparation.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/event_banner_host.h"
@@ -87,14 +85,7 @@ constexpr int EventsWindowsSortingOrder = 40;
 // settings with the template objects they hold.
 struct RootEventsWindows {
     explicit RootEventsWindows(Engine::Transform& parent) {
-        Object = Engine::UI::RectTransform::Create("EventsWindowsManager", &parent);
-        auto canvas = Object->AddComponent<Engine::UI::Canvas>();
-        canvas->sortingOrder = EventsWindowsSortingOrder;
-        auto scaler = Object->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
-        scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
-        scaler->settings.referenceResolution = {375, 812};  // the menu scene's units
-        Object->AddComponent<Engine::UI::GraphicRaycaster>();
+        Object = MakeRootWindowsCanvas("EventsWindowsManager", parent, EventsWindowsSortingOrder);
         Windows = Object->AddComponent<Quillfern::UI::WindowsManager>();
         Banners = Object->AddComponent<EC::ClientEventsBannersController>();
         auto& registry = Engine::Assets::ComponentRegistry::Shared();

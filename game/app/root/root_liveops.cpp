@@ -16,9 +16,6 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
@@ -30,6 +27,7 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/sheets/action_sheet_live_ops.h"
@@ -171,14 +169,8 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     settings.SetAppVersion(_settings.AppVersion);
     live.Controller = std::make_shared<LiveOps::LiveOpsController>(std::move(settings));
     // The module's own windows, on a canvas above the menu's, kept across scenes with the root.
-    live.WindowsObject = Engine::UI::RectTransform::Create("LiveOpsWindowsManager", &GetGameObject().GetTransform());
-    auto canvas = live.WindowsObject->AddComponent<Engine::UI::Canvas>();
-    canvas->sortingOrder = LiveOpsWindowsSortingOrder;
-    auto scaler = live.WindowsObject->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
-    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
-    scaler->settings.referenceResolution = {375, 812};  // the menu scene's units
-    live.WindowsObject->AddComponent<Engine::UI::GraphicRaycaster>();
+    live.WindowsObject =
+        MakeRootWindowsCanvas("LiveOpsWindowsManager", GetGameObject().GetTransform(), LiveOpsWindowsSortingOrder);
     live.Windows = live.WindowsObject->AddComponent<Quillfern::UI::WindowsManager>();
     // Inactive, of the template shelf's size, beside the windows and kept as long as the root.
     live.TemplatesObject = Engine::UI::RectTransform::Create("LiveOpsTemplates", &GetGameObject().GetTransform());

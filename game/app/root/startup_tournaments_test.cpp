@@ -20,6 +20,7 @@
 #include "game/app/root/testing/online_startup_fixture.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/root/testing/tournament_bundle.h"
+#include "game/app/root/testing/winter_cup.h"
 #include "sdk/core/project_context.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -37,7 +38,7 @@ protected:
         OnlineStartupFixture::SetUp();
         Testing::UseTestFolderAppPaths(Folder);
         // The tournament is taken up once its bundle is in.
-        Testing::ServeTournamentBundle(vexa, "tournament_bundle_winter");
+        Testing::ServeTournamentBundle(vexa, Testing::WinterCupBundle);
     }
     void TearDown() override {
         OnlineStartupFixture::TearDown();
@@ -50,24 +51,8 @@ protected:
         const auto& steps = ProjectContextHarrowdeck::Instance()->Steps();
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     }
-    // A tournament that began yesterday and runs for a week, with the player in it.
-    static DevServer::TournamentsServiceTournament Running() {
-        const std::int64_t now = std::time(nullptr);
-        DevServer::TournamentsServiceTournament tournament;
-        tournament.Uuid = "tournament-running-1";
-        tournament.GamesLeft = 2;
-        DevServer::TournamentsServiceInfo info;
-        info.Name = "Winter Cup";
-        info.Vexa = "tournament_bundle_winter";
-        info.StartTime = now - 24 * 3600;
-        info.EndTime = now + 7 * 24 * 3600;
-        info.HasTotalScore = true;
-        info.HasMaxScore = true;
-        info.Trophies = {{3001, "total_score", "gold", 1}};
-        tournament.Info = info;
-        tournament.Scores = {{"Marten", false, 900, now - 3600, 2400, now - 3600, 3}, {"You", true}};
-        return tournament;
-    }
+    // The Winter Cup, with the player in it.
+    static DevServer::TournamentsServiceTournament Running() { return Testing::WinterCup("tournament-running-1", 2); }
     // Every game score the service has received so far.
     std::vector<std::int32_t> ReceivedScores() const {
         std::vector<std::int32_t> scores;

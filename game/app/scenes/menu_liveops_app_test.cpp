@@ -12,15 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "devserver/lib/dev_server.h"
-#include "devserver/lib/liveops_service.h"
-#include "engine/net/network_reachability.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
-#include "game/app/root/testing/test_folder_app_paths.h"
-#include "game/app/scenes/testing/table_app.h"
+#include "game/app/scenes/testing/live_ops_app.h"
 #include "game/menus/carousel/banner_kinds.h"
 #include "game/menus/carousel/banners_controller.h"
 #include "game/menus/carousel/banners_scroll.h"
@@ -83,21 +79,12 @@ public:
     std::vector<std::string> Sent;
 };
 
-class MenuLiveOpsApp : public Testing::TableApp {
+class MenuLiveOpsApp : public Testing::LiveOpsApp {
 protected:
     void SetUp() override {
-        TableApp::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        // The module keeps its packages under the platform's folders: here, the test's folder.
-        Testing::UseTestFolderAppPaths(Folder);
+        LiveOpsApp::SetUp();
         ServeEvent();
-        ASSERT_TRUE(server.Start());
-        ServicesUrl = server.BaseUrl();
-    }
-    void TearDown() override {
-        TableApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        Testing::UseDefaultAppPaths();
+        StartServing();
     }
     static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
         ::LiveOps::LiveOpsConfigResource resource;
@@ -138,64 +125,11 @@ protected:
                 R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})"));
         liveops.SetPackageFile("packs/l", Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
     }
-    static std::shared_ptr<::LiveOps::LiveOpsController> Controller() {
-        return ProjectContext::GetInstance<::LiveOps::LiveOpsController>();
-    }
-    // The main menu once the event has started with every package in.
-    void ReachTheMenuWithTheEvent() {
-        StartAtMenuPastTheTutorial();
-        ASSERT_NE(MainMenu(), nullptr);
-        ASSERT_TRUE(RunUntilAnswered([] {
-            const auto controller = Controller();
-            const auto& event = controller ? controller->CurrentEvent() : nullptr;
-            return event && event->State() == ::LiveOps::LiveOpsEventState::Started && event->CanShowFullUi();
-        })) <<
-            [] {
-                const auto controller = Controller();
-                if (!controller) return std::string("no live-ops module");
-                const auto& event = controller->CurrentEvent();
-                std::string seen =
-                    event ? "event state " + std::to_string(static_cast<int>(event->State())) : std::string("no event");
-                seen += " init " + std::to_string(static_cast<int>(controller->Initialization()));
-                if (event && event->PackagesValidation) {
-                    const auto& v = *event->PackagesValidation;
-                    seen += " downloaded " + std::to_string(v.IsPackageDownloadedResources) +
-                            std::to_string(v.IsPackageDownloadedLocalization) +
-                            std::to_string(v.IsPackageDownloadedLevels) + " valid " +
-                            std::to_string(v.IsPackageValidBanner) + std::to_string(v.IsPackageValidResources) +
-                            std::to_string(v.IsPackageValidLocalization) + std::to_string(v.IsPackageValidLevels);
-                }
-                return seen;
-            }();
-        // The menu comes again so that its carousel meets the running event.
-        BackToMenuScene();
-    }
     // The main menu with the event's banner shown in its carousel, the strip settled.
     void ReachTheMenuWithTheEventsBanner() {
         ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEvent());
-        ASSERT_TRUE(pump.StepUntil(
-            [] {
-                const auto banner = Banner();
-                return banner && banner->IsBannerActive() && banner->BannerView() &&
-                       banner->BannerView()->GetGameObject().ActiveInHierarchy();
-            },
-            300))
-            << "no live-ops banner on the main menu";
-        // The strip's show animations and its scroll to the priority banner.
-        pump.StepFor(4.0);
+        WaitForTheBanner();
     }
-    void BackToMenuScene() {
-        HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
-        ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
-        pump.StepFor(1.0);
-    }
-    static std::shared_ptr<::LiveOps::LiveOpsBanner> Banner() {
-        auto* menu = MenuSceneContext::Current();
-        return menu && menu->LiveOpsBanner() ? menu->LiveOpsBanner()->Banner() : nullptr;
-    }
-
-    DevServer::Server server;
-    DevServer::LiveOpsService liveops{server};
 };
 
 class MenuLiveOpsBannerApp : public MenuLiveOpsApp, public ::testing::WithParamInterface<const char*> {};

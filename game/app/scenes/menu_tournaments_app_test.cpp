@@ -7,21 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "devserver/lib/dev_server.h"
-#include "devserver/lib/tournaments_service.h"
-#include "devserver/lib/vexa_service.h"
-#include "engine/net/network_reachability.h"
 #include "game/adapters/tournaments/tournaments_menu_banner.h"
-#include "game/adapters/tournaments/tournaments_wrapper.h"
-#include "game/app/root/testing/test_folder_app_paths.h"
-#include "game/app/root/testing/tournament_bundle.h"
-#include "game/app/scenes/testing/table_app.h"
+#include "game/app/scenes/testing/tournaments_app.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/banner/tournaments_banner.h"
@@ -32,53 +23,10 @@
 namespace Harrowdeck::App {
 namespace {
 
-using Adapters::Tournaments::TournamentsWrapper;
-using Quillfern::Core::ProjectContext;
 namespace QT = Quillfern::Tournaments;
 
-constexpr const char* BundleId = "tournament_winter";
-
-class MenuTournamentsApp : public Testing::TableApp {
+class MenuTournamentsApp : public Testing::TournamentsApp {
 protected:
-    void SetUp() override {
-        TableApp::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        // The module keeps its files under the platform's folders: here, the test's folder.
-        Testing::UseTestFolderAppPaths(Folder);
-        Testing::ServeTournamentBundle(vexa, BundleId);
-    }
-    void TearDown() override {
-        TableApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        Testing::UseDefaultAppPaths();
-    }
-    // A tournament that began yesterday and runs for a week, its art in the bundle.
-    void Serve(std::int32_t gamesLeft) {
-        const std::int64_t now = std::time(nullptr);
-        DevServer::TournamentsServiceTournament tournament;
-        tournament.Uuid = "tournament-winter-1";
-        tournament.GamesLeft = gamesLeft;
-        DevServer::TournamentsServiceInfo info;
-        info.Name = "Winter Cup";
-        info.Vexa = BundleId;
-        info.StartTime = now - 24 * 3600;
-        info.EndTime = now + 7 * 24 * 3600;
-        info.HasTotalScore = true;
-        info.HasMaxScore = true;
-        info.Trophies = {{3001, "total_score", "gold", 1}};
-        tournament.Info = info;
-        tournament.Scores = {{"Marten", false, 900, now - 3600, 2400, now - 3600, 3},
-                             {"You", true, 300, now, 700, now}};
-        tournaments.SetTournament(tournament);
-        ASSERT_TRUE(server.Start());
-        ServicesUrl = server.BaseUrl();
-    }
-    static std::shared_ptr<TournamentsWrapper> Wrapper() { return ProjectContext::GetInstance<TournamentsWrapper>(); }
-    static QT::TournamentsUiController* Ui() {
-        const auto wrapper = Wrapper();
-        const auto parts = wrapper ? wrapper->UiParts() : nullptr;
-        return parts ? parts->Ui() : nullptr;
-    }
     static std::shared_ptr<QT::TournamentsBanner> Banner() {
         auto* menu = MenuSceneContext::Current();
         return menu && menu->TournamentsBanner() ? menu->TournamentsBanner()->Banner() : nullptr;
@@ -89,12 +37,7 @@ protected:
     }
     // The main menu once the tournament and its bundle are in, its banner on screen.
     void ReachTheMenuWithTheTournament() {
-        StartAtMenuPastTheTutorial();
-        ASSERT_NE(MainMenu(), nullptr);
-        ASSERT_TRUE(RunUntilAnswered([] {
-            const auto wrapper = Wrapper();
-            return wrapper && wrapper->HasActiveAndVisibleTournament() && Ui() && Ui()->CanShowUi();
-        })) << "no tournament with its bundle";
+        ASSERT_NO_FATAL_FAILURE(TournamentsApp::ReachTheMenuWithTheTournament());
         // The menu comes again so that its carousel meets the running tournament.
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
         ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
@@ -109,10 +52,6 @@ protected:
         // The strip's show animations and its scroll.
         pump.StepFor(4.0);
     }
-
-    DevServer::Server server;
-    DevServer::TournamentsService tournaments{server};
-    DevServer::VexaService vexa{server};
 };
 
 // A device and whether the player still has calibration games.

@@ -5,86 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <ctime>
 #include <string>
 
-#include "devserver/lib/dev_server.h"
-#include "devserver/lib/tournaments_service.h"
-#include "devserver/lib/vexa_service.h"
 #include "engine/core/template_parts.h"
-#include "engine/net/network_reachability.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "game/adapters/tournaments/tournaments_wrapper.h"
-#include "game/app/root/testing/test_folder_app_paths.h"
-#include "game/app/root/testing/tournament_bundle.h"
-#include "game/app/scenes/testing/win_app.h"
+#include "game/app/scenes/testing/tournaments_app.h"
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/session/core/games_manager.h"
 #include "sdk/core/project_context.h"
-#include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
 #include "sdk/tournaments/ui/widget/tournaments_widget_controller.h"
 
 namespace Harrowdeck::App {
 namespace {
 
-using Adapters::Tournaments::TournamentsWrapper;
 using Menus::WinScreenTournaments;
 using Quillfern::Core::ProjectContext;
 namespace QT = Quillfern::Tournaments;
 
-constexpr const char* BundleId = "tournament_winter";
-
-class WinTournamentsApp : public Testing::WinApp {
+class WinTournamentsApp : public Testing::TournamentsApp {
 protected:
-    void SetUp() override {
-        WinApp::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        Testing::UseTestFolderAppPaths(Folder);
-        Testing::ServeTournamentBundle(vexa, BundleId);
-    }
-    void TearDown() override {
-        WinApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-        Testing::UseDefaultAppPaths();
-    }
-    // A ranked player in a tournament that began yesterday and runs for a week.
-    void Serve() {
-        const std::int64_t now = std::time(nullptr);
-        DevServer::TournamentsServiceTournament tournament;
-        tournament.Uuid = "tournament-winter-1";
-        tournament.GamesLeft = 0;
-        DevServer::TournamentsServiceInfo info;
-        info.Name = "Winter Cup";
-        info.Vexa = BundleId;
-        info.StartTime = now - 24 * 3600;
-        info.EndTime = now + 7 * 24 * 3600;
-        info.HasTotalScore = true;
-        info.HasMaxScore = true;
-        info.Trophies = {{3001, "total_score", "gold", 1}};
-        tournament.Info = info;
-        tournament.Scores = {{"Marten", false, 900, now - 3600, 2400, now - 3600, 3},
-                             {"You", true, 300, now, 700, now}};
-        tournaments.SetTournament(tournament);
-        ASSERT_TRUE(server.Start());
-        ServicesUrl = server.BaseUrl();
-    }
-    static std::shared_ptr<TournamentsWrapper> Wrapper() { return ProjectContext::GetInstance<TournamentsWrapper>(); }
-    static QT::TournamentsUiController* Ui() {
-        const auto wrapper = Wrapper();
-        const auto parts = wrapper ? wrapper->UiParts() : nullptr;
-        return parts ? parts->Ui() : nullptr;
-    }
-    // The menu once the tournament and its bundle are in.
-    void ReachTheMenuWithTheTournament() {
-        StartAtMenuPastTheTutorial();
-        ASSERT_NE(MainMenu(), nullptr);
-        ASSERT_TRUE(RunUntilAnswered([] {
-            const auto wrapper = Wrapper();
-            return wrapper && wrapper->HasActiveAndVisibleTournament() && Ui() && Ui()->CanShowUi();
-        })) << "no tournament with its bundle";
-    }
     // Wins a daily game; its win screen once its entrance and popups are over.
     Menus::WinScreenVcBase& WinADailyGame() {
         auto games = ProjectContext::GetInstance<Session::GamesManager>();
@@ -99,10 +39,6 @@ protected:
         pump.StepFor(4);
         return window;
     }
-
-    DevServer::Server server;
-    DevServer::TournamentsService tournaments{server};
-    DevServer::VexaService vexa{server};
 };
 
 TEST_F(WinTournamentsApp, AWonGameInARunningTournamentShowsTheWidget) {

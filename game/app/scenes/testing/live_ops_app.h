@@ -1,8 +1,9 @@
 #pragma once
 // App tests of a live-ops event: the running app against the stand-in
 // server's live-ops service loaded from one of its fixture folders
-// (devserver/fixtures/liveops/<name>), the platform's folders in the test's
-// folder, and the main menu reached once the event has started.
+// (devserver/fixtures/liveops/<name>), or with events a test sets on
+// `liveops` itself before `StartServing`, the platform's folders in the
+// test's folder, and the main menu reached once the event has started.
 //
 //   class MyTest : public Testing::LiveOpsApp {};
 //   TEST_F(MyTest, X) { ServeFixture("map"); UseNewLoopScreen("phone-portrait"); ReachTheMenuWithTheEvent(); }
@@ -49,6 +50,10 @@ protected:
         std::string error;
         ASSERT_GT(liveops.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/liveops/" + name, error), 0)
             << error;
+        StartServing();
+    }
+    // Starts the server on the events `liveops` holds and points the app at it.
+    void StartServing() {
         ASSERT_TRUE(server.Start());
         ServicesUrl = server.BaseUrl();
     }
@@ -101,8 +106,8 @@ protected:
         auto* menu = MenuSceneContext::Current();
         return menu && menu->LiveOpsBanner() ? menu->LiveOpsBanner()->Banner() : nullptr;
     }
-    // Waits for the event's banner in the carousel and taps its play button.
-    void TapTheBanner() {
+    // Waits for the event's banner in the carousel, the strip settled.
+    void WaitForTheBanner() {
         ASSERT_TRUE(pump.StepUntil(
             [] {
                 const auto banner = Banner();
@@ -113,6 +118,10 @@ protected:
             << "no live-ops banner on the main menu";
         // The strip's show animations and its scroll to the priority banner.
         pump.StepFor(4.0);
+    }
+    // Waits for the event's banner in the carousel and taps its play button.
+    void TapTheBanner() {
+        ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
         auto* button = Engine::FindDescendant(Banner()->BannerView()->GetTransform(), "Button");
         ASSERT_NE(button, nullptr);
         TapUi(static_cast<Engine::UI::RectTransform&>(*button));
