@@ -5,6 +5,7 @@
 
 #include "sdk/services/localization/culture_number_formatter.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/tournaments/backend/app_info_provider.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/integration/i_tournaments_app_state_sender.h"
 #include "sdk/tournaments/integration/i_tournaments_ui_adapter.h"
@@ -104,6 +105,12 @@ bool TournamentsLeaderboardsHost::UseStarIconForPlayerOnLeaderboard() const {
     if (!_context->Live()) return false;
     const auto& settings = _context->Root->Settings();
     return settings && settings->UseStarIconForPlayerOnLeaderboard();
+}
+
+bool TournamentsLeaderboardsHost::UseSwipeForLeaderboards() const {
+    if (!_context->Live()) return false;
+    const auto* info = _context->Root->AppInfo();
+    return info && info->UseSwipeForLeaderboards();
 }
 
 void TournamentsLeaderboardsHost::ShowPromotionPopup(QT::LeaderboardType type, const QT::TournamentsAvatarInfo& avatar,

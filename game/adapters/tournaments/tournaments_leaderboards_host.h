@@ -37,6 +37,8 @@ public:
     }
     [[nodiscard]] Quillfern::Tournaments::TournamentsAwardsController* AwardsController() const override;
     [[nodiscard]] bool UseStarIconForPlayerOnLeaderboard() const override;
+    // The module's swipe setting, as the root's app info read it.
+    [[nodiscard]] bool UseSwipeForLeaderboards() const override;
     void ShowPromotionPopup(Quillfern::Tournaments::LeaderboardType type,
                             const Quillfern::Tournaments::TournamentsAvatarInfo& avatar,
                             std::function<void()> onClose) override;

@@ -98,6 +98,10 @@ QT::ITournamentsBannerHost* TournamentsUiParts::BannerHost() const {
     return _bannerHost.get();
 }
 
+QT::ILeaderboardsScreenHost* TournamentsUiParts::LeaderboardsHost() const {
+    return _leaderboardsHost.get();
+}
+
 void TournamentsUiParts::AddWindows(Quillfern::UI::IWindowsManager* windows) {
     auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(windows);
     if (manager == nullptr || manager == _windowsOwner) return;

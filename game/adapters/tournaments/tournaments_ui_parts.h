@@ -15,8 +15,9 @@ namespace Engine {
 class GameObject;
 }
 namespace Quillfern::Tournaments {
+class ILeaderboardsScreenHost;
 class ITournamentsBannerHost;
-}
+}  // namespace Quillfern::Tournaments
 namespace Quillfern::UI {
 class IWindowsManager;
 class UiSceneSettings;
@@ -51,6 +52,7 @@ public:
     // Null until the root created the windows side.
     [[nodiscard]] Quillfern::Tournaments::TournamentsUiController* Ui() const { return _context->Ui; }
     [[nodiscard]] Quillfern::Tournaments::ITournamentsBannerHost* BannerHost() const;
+    [[nodiscard]] Quillfern::Tournaments::ILeaderboardsScreenHost* LeaderboardsHost() const;
 
 private:
     std::shared_ptr<TournamentsUiContext> _context = std::make_shared<TournamentsUiContext>();

@@ -12,6 +12,7 @@
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 
 namespace Harrowdeck::Adapters::Tournaments {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(TournamentsWrapperTest, AnEnabledModuleGetsTheHostRecord) {
     EXPECT_FALSE(root->TryShowPendingPopUp(nullptr));
     EXPECT_FALSE(root->GetWinScreenWidget(3).has_value());
     EXPECT_FALSE(root->OpenTournamentsScreenFromDeeplink("tournaments"));
+}
+
+TEST_F(TournamentsWrapperTest, TheLeaderboardsHostPassesTheSettingsSwipeFlag) {
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}, {"tournaments_enabled", 1}});
+    for (const bool swipe : {false, true}) {
+        SCOPED_TRACE(swipe ? "swipe on" : "swipe off");
+        TournamentsWrapper wrapper({});
+        auto settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
+        settings->SetUseSwipeForLeaderboards(swipe);
+        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), settings, Host(), nullptr);
+        const auto parts = wrapper.UiParts();
+        ASSERT_NE(parts, nullptr);
+        ASSERT_NE(parts->LeaderboardsHost(), nullptr);
+        EXPECT_EQ(parts->LeaderboardsHost()->UseSwipeForLeaderboards(), swipe);
+    }
 }
 
 TEST_F(TournamentsWrapperTest, AStartThatFailsLeavesTheWrapperUninitialisedAndALaterOneStartsIt) {

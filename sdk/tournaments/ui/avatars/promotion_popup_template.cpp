@@ -18,6 +18,7 @@ namespace T = UI::Templates;
 namespace {
 
 const Engine::Color Ink{0.12f, 0.12f, 0.14f, 1};
+const Engine::Color Soft{0.36f, 0.36f, 0.4f, 1};
 const Engine::Color Accent{0.18f, 0.49f, 0.2f, 1};
 
 Engine::UI::Text* TextPart(Engine::GameObject& parent, const std::string& name, float y, float height, float size,
@@ -63,7 +64,7 @@ std::shared_ptr<Engine::GameObject> Build(const std::string& okText) {
     ThemedColorTournaments::AddTo(*loader, TournamentsThemeColorsKey::tn_loader_color);
     auto container = T::Child(*main, "AvatarContainer", {0.5f, 1}, {0.5f, 1}, {AvatarSize, AvatarSize}, {0, -120});
     T::Paint(*T::Stretched(*container, "AvatarImage"), {1, 1, 1, 1})->raycastTarget = false;
-    TextPart(*main, "Description", -196, 20, 16, false, Engine::VerticalAlignment::Top);
+    TextPart(*main, "Description", -196, 20, 16, false, Engine::VerticalAlignment::Top, Soft);
     auto timer = T::Child(*main, "Timer", {0.5f, 0}, {0.5f, 0}, {120, 22}, {0, 21});
     auto* timerText = T::Label(*timer, "", 15, {0.4f, 0.4f, 0.44f, 1});
     timerText->raycastTarget = false;

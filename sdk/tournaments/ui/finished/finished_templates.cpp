@@ -131,10 +131,12 @@ Engine::GameObject& AwardsCard(Engine::GameObject& root, float height) {
     return *buttons;
 }
 
-Engine::GameObject& MainButton(Engine::GameObject& parent, const char* name, Engine::Vector2 anchor, float y) {
+// A main button takes the theme's main colour; a second one keeps its own.
+Engine::GameObject& MainButton(Engine::GameObject& parent, const char* name, Engine::Vector2 anchor, float y,
+                               bool themed = true) {
     auto button = T::Child(parent, name, anchor, anchor, {220, 50}, {0, y});
     T::Paint(*button, Accent);
-    ThemedColorTournaments::AddTo(*button, Key::tn_main);
+    if (themed) ThemedColorTournaments::AddTo(*button, Key::tn_main);
     button->AddComponent<Engine::UI::Button>();
     return *button;
 }
@@ -156,7 +158,7 @@ std::shared_ptr<Engine::GameObject> AvatarsPopUp() {
     auto root = Root("TournamentsFinishedWithAvatars");
     auto& buttons = AwardsCard(*root, 482);
     BoldLabel(MainButton(buttons, "ApplyButton", {0.5f, 1}, -27), "ApplyText", "");
-    auto& later = MainButton(buttons, "AdditionalButton", {0.5f, 0}, 27);
+    auto& later = MainButton(buttons, "AdditionalButton", {0.5f, 0}, 27, false);
     later.GetComponent<Engine::UI::Image>()->SetColor({0.86f, 0.87f, 0.89f, 1});
     T::Label(*T::Stretched(later, "LaterText"), "", 18, Ink);
     later.SetActive(false);  // the layout shows it

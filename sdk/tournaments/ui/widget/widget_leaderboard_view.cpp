@@ -11,6 +11,7 @@
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/progress/event_progress.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -172,18 +173,6 @@ void WidgetLeaderboardView::TryPlayAnimation() {
         SetAnimating(false);
     });
     _positionChangeAnimation = sequence;
-}
-
-void WidgetLeaderboardView::ApplyNewPosForModifiedEntries(std::vector<LeaderboardUserData>& entries, int oldRank,
-                                                          int newRank) {
-    const int count = static_cast<int>(entries.size());
-    if (oldRank < 0 || newRank < 0 || oldRank >= count || newRank >= count) return;
-    entries[static_cast<std::size_t>(oldRank)].Pos = newRank;
-    if (newRank < oldRank) {
-        for (int i = newRank; i < oldRank; ++i) entries[static_cast<std::size_t>(i)].Pos = i + 1;
-    } else {
-        for (int i = oldRank + 1; i <= newRank; ++i) entries[static_cast<std::size_t>(i)].Pos = i - 1;
-    }
 }
 
 void WidgetLeaderboardView::RevertLeaderboardChange(int oldRank, int newRank) {

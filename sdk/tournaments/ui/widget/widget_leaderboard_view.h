@@ -75,7 +75,6 @@ private:
     void FillLeaderboardData(bool resetScroll, int oldRank, int newRank, bool isForce, bool centre = true);
     void ForceScrollToRank(int rank);
     void RevertLeaderboardChange(int oldRank, int newRank);
-    static void ApplyNewPosForModifiedEntries(std::vector<LeaderboardUserData>& entries, int oldRank, int newRank);
     void ShowData(bool resetScroll);
     void CentreOn(int index);
     [[nodiscard]] std::shared_ptr<Engine::GameObject> CreateCopyOfEntry(int index);
