@@ -1,7 +1,8 @@
 // The menu scene in the whole app: a tablet that comes back to the settings
 // from the table keeps the overlay opaque while the main menu builds itself
 // under it, then shows the Me hub over the main menu; a return from the
-// background reports the screen on top; the launch's cross-promotion.
+// background reports the screen on top; the launch's cross-promotion; closing
+// the app closes the menu's windows while the native side is still there.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,23 @@ TEST_F(MenuSceneAppTest, AReturnFromThePauseReportsTheScreenOnTopAsShownFromTheB
     pump.GetWorld().NotifyPause(false);
     pump.Step(Frame);
     EXPECT_EQ(fromBackground(), 1);
+}
+
+// The fixture's close-down leaves the scene before the native SDK goes: the
+// menu's windows close and report the screen change to the native side,
+// which answers (no "not installed" failure in their OnDestroy).
+TEST_F(MenuSceneAppTest, LeavingTheMenuClosesItsWindowsWhileTheNativeSdkIsStillInstalled) {
+    StartAtMenuPastTheTutorial();
+    ASSERT_NE(MainMenu(), nullptr);
+    Sdk->Recorder().ClearCalls();
+    ::testing::internal::CaptureStderr();
+    LeaveRunningScene();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MainMenu(), nullptr);
+    EXPECT_EQ(errors.find("not installed"), std::string::npos) << errors;
+    bool reported = false;
+    for (const auto& call : Sdk->Recorder().Calls()) reported = reported || call.Method == "SetAppScreen";
+    EXPECT_TRUE(reported) << "the closing windows told the native side";
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request, const IQ
         qaid = app->Qaid().value_or("");
         version = app->AppVersion();
     }
+    // A module that names itself (its own agent or ids) keeps its header.
+    if (request.RequestHeaders().Find("user-agent") != nullptr) return;
     request.SetRequestHeader("user-agent", qaid + "/" + version);
 }
 
@@ -49,6 +51,7 @@ void QNetworkHeaders::AssignIdsHeaders(::Engine::HttpRequest& request, const IQN
         {"X-QUILL-QUID", app != nullptr ? app->Quid().value_or("") : ""},
     };
     for (const auto& [key, value] : ids) {
+        if (request.RequestHeaders().Find(key) != nullptr) continue;
         if (!request.SetRequestHeader(key, value)) {
             analytics.InvalidHeaderAuto(request, key, value);
         }

@@ -1,7 +1,9 @@
 #pragma once
 // The header step run before every attempt: the caller's headers (refusals
 // reported and judged by the model's strategy), then the user agent, the two
-// id headers and the keep-alive headers.
+// id headers and the keep-alive headers. The user agent and the id headers
+// fill in what the caller left out: a module that sends its own (the daily
+// challenge's numeric app id, say) keeps it, names compared without case.
 
 #include "engine/net/http_client.h"
 #include "sdk/net/queue/qnetwork_analytics.h"

@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<QNetwork> _queue;
 };
 
-TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBody) {
+TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBodyKeepingTheCallersOwnIds) {
     _server.SetFile("/a", "payload", {{"X-Reply", "1"}});
     Outcome outcome;
     auto model = Model("/a", outcome);
@@ -76,14 +76,24 @@ TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBody) {
     EXPECT_EQ(result.ResponseHeaders.at("X-Reply"), "1");
     ASSERT_NE(result.DownloadHandler, nullptr);
     EXPECT_EQ(std::string(result.DownloadHandler->Data().begin(), result.DownloadHandler->Data().end()), "payload");
+    // The caller's own id and agent headers stay; the queue fills in the rest.
     const auto request = _server.Requests().at(0);
-    EXPECT_EQ(request.Header("user-agent"), "qaid-1/1.2.3");
-    EXPECT_EQ(request.Header("X-QUILL-QAID"), "qaid-1");
+    EXPECT_EQ(request.Header("user-agent"), "caller-agent");
+    EXPECT_EQ(request.Header("X-QUILL-QAID"), "from-caller");
     EXPECT_EQ(request.Header("X-QUILL-QUID"), "quid-1");
     EXPECT_EQ(request.Header("connection"), "keep-alive");
     EXPECT_EQ(request.Header("keep-alive"), "timeout=600, max=1000");
     EXPECT_FALSE(request.Header("Content-Type").has_value());
     EXPECT_TRUE(outcome.attempts.empty());
+
+    // A request without them gets the app's.
+    Outcome plain;
+    _queue->Get(Model("/a", plain));
+    ASSERT_TRUE(Pump(plain));
+    const auto second = _server.Requests().at(1);
+    EXPECT_EQ(second.Header("user-agent"), "qaid-1/1.2.3");
+    EXPECT_EQ(second.Header("X-QUILL-QAID"), "qaid-1");
+    EXPECT_EQ(second.Header("X-QUILL-QUID"), "quid-1");
 }
 
 TEST_F(QNetworkTest, NotModifiedAndRedirectsAreSuccesses) {

@@ -23,6 +23,9 @@ struct CacheController::Shared {
     Clock clock;
     std::mutex cachingLock;
     std::set<std::string> caching;
+    // Per id, how many times it was invalidated: a write queued before the
+    // last invalidation is dropped, so an invalidated resource stays gone.
+    std::map<std::string, std::uint64_t> invalidations;
 };
 
 namespace {
@@ -382,10 +385,19 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
         return;
     }
     auto shared = _shared;
-    _queue.Enqueue([this, shared, id, path, bytes = std::move(bytes), meta, done] {
+    std::uint64_t invalidations = 0;
+    {
+        std::lock_guard lock(shared->cachingLock);
+        invalidations = shared->invalidations[id];
+    }
+    _queue.Enqueue([this, shared, id, path, bytes = std::move(bytes), meta, done, invalidations] {
         bool result = false;
         {
             std::lock_guard lock(shared->cachingLock);
+            if (shared->invalidations[id] != invalidations) {
+                _helper.Enqueue([done] { done(false); });
+                return;
+            }
             shared->caching.insert(id);
             std::error_code ec;
             ResourceState state = fs::exists(path, ec) ? ResourceState::updated : ResourceState::downloaded;
@@ -439,8 +451,13 @@ void CacheController::ClearCachedResource(const std::string& id) {
     }
     const std::string path = _shared->folder + id;
     std::error_code ec;
-    fs::remove(MetaPath(path), ec);
-    fs::remove(path, ec);
+    {
+        // Waits for a write of the id that is running; drops those still queued.
+        std::lock_guard lock(_shared->cachingLock);
+        ++_shared->invalidations[id];
+        fs::remove(MetaPath(path), ec);
+        fs::remove(path, ec);
+    }
     if (ec) {
         _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, id, ec.message());
     }

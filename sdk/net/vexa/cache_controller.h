@@ -71,6 +71,9 @@ public:
     void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
                        std::function<void(bool)> onCached);
     void UpdateResourceExpirationSeconds(const std::string& id, int seconds);
+    // Deletes the resource and its meta; a write of it still queued then is
+    // dropped (its callback answers false) and one running is waited for, so
+    // the resource stays gone until it is cached again.
     void ClearCachedResource(const std::string& id);
 
     // For tests and shutdown: blocks until every background job (sweep,

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/vexa_facade.h"
@@ -104,6 +106,44 @@ TEST_F(CacheControllerTest, WrittenResourcesReadBackWithTheirMeta) {
     Settle();
     EXPECT_EQ(Events("state"),
               (std::vector<std::string>{"vexa_resource_state:downloaded", "vexa_resource_state:updated"}));
+}
+
+// An invalidation right after a download, with the download's write still
+// queued behind other cache work: the write must not bring the file back.
+TEST_F(CacheControllerTest, AnInvalidatedResourceStaysGoneWhenItsQueuedWriteRunsLater) {
+    _cache.reset();
+    // The next cache's first job (the expiry sweep) reads the clock on the
+    // worker and waits there until released, so the writes queue behind it.
+    const auto mainThread = std::this_thread::get_id();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    _cache = std::make_unique<CacheController>(_folder, _analytics, _helper, [mainThread, released] {
+        if (std::this_thread::get_id() != mainThread) released.wait();
+        return Now;
+    });
+    std::optional<bool> first, second;
+    Cache().CacheResource("packs/quest", B("old"), {"v1", 3600, FormatInvariantUtc(Now), 0},
+                          [&](bool ok) { first = ok; });
+    Cache().ClearCachedResource("packs/quest");
+    Cache().CacheResource("packs/later", B("kept"), {"v1", 3600, FormatInvariantUtc(Now), 0},
+                          [&](bool ok) { second = ok; });
+    release.set_value();
+    Settle();
+    EXPECT_EQ(first, false);
+    EXPECT_FALSE(Cache().IsResourceCached("packs/quest"));
+    EXPECT_FALSE(fs::exists(_folder + "packs/quest.qfm"));
+    EXPECT_EQ(second, true) << "other resources are written as before";
+
+    // Cached again after the invalidation: written; invalidated once written: deleted.
+    std::optional<bool> again;
+    Cache().CacheResource("packs/quest", B("new"), {"v2", 3600, FormatInvariantUtc(Now), 0},
+                          [&](bool ok) { again = ok; });
+    Settle();
+    EXPECT_EQ(again, true);
+    EXPECT_TRUE(Cache().IsResourceCached("packs/quest"));
+    Cache().ClearCachedResource("packs/quest");
+    EXPECT_FALSE(Cache().IsResourceCached("packs/quest"));
+    EXPECT_FALSE(fs::exists(_folder + "packs/quest.qfm"));
 }
 
 TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {

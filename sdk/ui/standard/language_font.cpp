@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "engine/ui/text.h"
@@ -92,6 +93,32 @@ void ApplyLanguageFonts(Engine::GameObject& root) {
         if (text->GetGameObject().GetComponent<L10n::LocalizedRichTextComponent>()) continue;
         text->SetFont(chain);
     }
+}
+
+void LanguageFonts::OnEnable() {
+    if (auto* fonts = L10n::RichTextFontsControllerBase::Instance()) {
+        Engine::Handle<LanguageFonts> self(*this);
+        _fontsToken = fonts->FontsUpdated().Subscribe([self] {
+            if (auto root = self.Get()) root->_pending = true;
+        });
+    }
+    Apply();
+    _pending = true;
+}
+
+void LanguageFonts::OnDisable() {
+    _fontsToken.Reset();
+    _pending = false;
+}
+
+void LanguageFonts::LateUpdate() {
+    if (!_pending) return;
+    _pending = false;
+    Apply();
+}
+
+void LanguageFonts::Apply() {
+    ApplyLanguageFonts(GetGameObject());
 }
 
 }  // namespace Quillfern::UI

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "sdk/core/subscription.h"
 #include "sdk/services/localization/fonts/project_font_style.h"
 
 namespace Engine {
@@ -41,12 +42,27 @@ std::shared_ptr<const Engine::Font> LanguageFontChain();
 void ApplyLanguageFonts(Engine::GameObject& root);
 
 // Put on a screen's or window's root: its texts take the current language's
-// fonts when it is enabled and, while it is enabled, follow a language change
-// and cover texts added later, from the next frame's late update on.
+// fonts when it is enabled (once more at the end of that frame, for parts its
+// screen fills in then) and, while it is enabled, again when the language's
+// fonts change. In between it does no work: a text given a font of its own
+// keeps it until the next change.
 class LanguageFonts : public Engine::Behaviour {
+public:
+    LanguageFonts() = default;
+    // A copy subscribes for itself when it is enabled.
+    LanguageFonts(const LanguageFonts& other) : Engine::Behaviour(other) {}
+    LanguageFonts& operator=(const LanguageFonts&) = delete;
+
 protected:
-    void OnEnable() override { ApplyLanguageFonts(GetGameObject()); }
-    void LateUpdate() override { ApplyLanguageFonts(GetGameObject()); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    void Apply();
+
+    Quillfern::Core::Subscription _fontsToken;
+    bool _pending = false;
 };
 
 }  // namespace Quillfern::UI

@@ -33,6 +33,7 @@ Engine::Anim::Tween MoveTo(Engine::UI::RectTransform* rect, Engine::Vector2 end,
     return Engine::Anim::To<Engine::Vector2>([rect] { return rect->AnchoredPosition(); },
                                              [rect](Engine::Vector2 v) { rect->SetAnchoredPosition(v); }, end, duration)
         .SetTarget(*rect)
+        .SetLink(*rect)  // a window destroyed mid-swipe takes its move with it
         .SetEase(Engine::Anim::Ease::OutQuart);
 }
 }  // namespace

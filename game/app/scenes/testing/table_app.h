@@ -74,6 +74,9 @@ protected:
         Engine::Input::ConnectWindow(*driver, pump.GetWorld());
     }
     void TearDown() override {
+        // The running scene goes first, while the native SDK is still installed: its windows
+        // manager closes its windows on the way out and tells the native side which screen shows.
+        LeaveRunningScene();
         Quillfern::Core::ProjectContext::ResetStatic();
         if (auto* root = ProjectContextHarrowdeck::Instance()) Engine::Destroy(root->GetGameObject());
         pump.Step();
@@ -81,6 +84,14 @@ protected:
         Quillfern::Core::MainThreadDispatcher::Clear();
         NativeSdkFixture::TearDown();
         Quillfern::Native::WrapperContext::Reset();
+    }
+
+    // Swaps the running scene for an empty one and lets its objects go.
+    void LeaveRunningScene() {
+        if (!HarrowdeckSceneManager::IsSceneRegistered(ClosedScene))
+            Engine::SceneManager::RegisterScene(ClosedScene, [] {});
+        Engine::SceneManager::LoadScene(ClosedScene);
+        pump.Step(Frame);
     }
 
     static void UseProfile(const std::string& name) { Engine::Screen::SetProfile(*Engine::FindDeviceProfile(name)); }
@@ -207,10 +218,7 @@ protected:
     // Closes the app as a player would (the running scene is left, the root and the SDK go),
     // then starts it again over the same data folder and waits for its table.
     void RestartApp() {
-        if (!HarrowdeckSceneManager::IsSceneRegistered(ClosedScene))
-            Engine::SceneManager::RegisterScene(ClosedScene, [] {});
-        Engine::SceneManager::LoadScene(ClosedScene);
-        pump.Step(Frame);
+        LeaveRunningScene();
         if (Sdk) Sdk->WaitIdle();
         Quillfern::Core::ProjectContext::ResetStatic();
         if (auto* root = ProjectContextHarrowdeck::Instance()) Engine::Destroy(root->GetGameObject());

@@ -90,6 +90,25 @@ TEST_F(DailyChallengeCalendarWindowTest, TapsPageTheMonthsPickADayAndStartIt) {
     EXPECT_EQ(Root->LastRequestedLevelDate, DateTime(2024, 3, 5));
 }
 
+// A tablet in landscape: a month with a later one beside it shows only its
+// own page; the window's background reaches both edges at the cup's height.
+TEST_F(DailyChallengeCalendarWindowTest, OnATabletInLandscapeOnlyTheCurrentPageShows) {
+    OpenScreen("tablet-landscape");
+    auto& window = Open();
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*UI::FindRect(window, "PrevArrow")));
+    Screen->Frames(20);
+    ASSERT_EQ(window.GetCurrentMonth()->Data()->MonthDate, DateTime(2024, 2, 1));
+    Shot("DailyChallengeCalendar-tablet-landscape-february");
+    const auto* cup = UI::FindRect(*window.GetCurrentMonth(), "Cup");
+    ASSERT_NE(cup, nullptr);
+    const int y = LastShot->Height() - 1 - static_cast<int>(UI::Testing::UiScreen::CentreOf(*cup).y);
+    const auto left = LastShot->GetPixel(3, y);
+    const auto right = LastShot->GetPixel(LastShot->Width() - 4, y);
+    EXPECT_NEAR(right.r, left.r, 6) << "the right edge shows the background, not the next page";
+    EXPECT_NEAR(right.g, left.g, 6);
+    EXPECT_NEAR(right.b, left.b, 6);
+}
+
 TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksTheHostForTheNoInternetPopup) {
     Settings->SetUseCustomQfr(false);
     Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);

@@ -51,7 +51,8 @@ TEST_F(DailyChallengeResultScreensTest, TheWinScreenShowsTheFullStarTheDateAndTh
         SCOPED_TRACE(device);
         OpenScreen(device);
         auto& window = Open<DailyChallengeWinScreen>(MakeSettings(1.0F), 100);
-        EXPECT_EQ(window.Description()->GetText(), Language->GetValueByKey("dc_complete_no_reward"));
+        // The deal's date (March 12) in the sentence.
+        EXPECT_EQ(window.Description()->GetText(), "Challenge of March 12 complete!");
         EXPECT_EQ(UI::FindPart<Engine::UI::Text>(window, "CalendarLabel")->GetText(),
                   Language->GetValueByKey("main_screen_continue"));
         Shot(std::string("DailyChallengeWinScreen-") + device);
@@ -76,7 +77,7 @@ TEST_F(DailyChallengeResultScreensTest, TheLoseScreenFillsTheStarToTheProgressAn
         SCOPED_TRACE(device);
         OpenScreen(device);
         auto& window = Open<DailyChallengeLoseScreen>(MakeSettings<DailyChallengeLoseScreenSettings>(0.25F), 100);
-        EXPECT_EQ(window.Title()->GetText(), Language->GetValueByKey("dc_losescreen_title"));
+        EXPECT_EQ(window.Title()->GetText(), "Out of moves at 25%");
         Shot(std::string("DailyChallengeLoseScreen-") + device);
         const auto safe = Engine::Screen::SafeArea();
         UI::Testing::ExpectPixel(*LastShot, safe, StarPoint(window, -30), ThemedParts::Color("banner_star_unlocked"),
@@ -287,12 +288,12 @@ TEST_F(DailyChallengeResultScreensArabicTest, TheTextsAreShapedForRightToLeft) {
         SCOPED_TRACE(device);
         OpenScreen(device);
         auto& win = Open<DailyChallengeWinScreen>(MakeSettings(1.0F), 100);
-        EXPECT_EQ(win.Description()->GetText(), shaped(Language->GetValueByKey("dc_complete_no_reward")));
+        EXPECT_EQ(win.Description()->GetText(), shaped("اكتمل تحدي 12 مارس!"));
         Shot(std::string("DailyChallengeWinScreen-") + device + "-arabic");
         Screen->manager->CloseAll();
         Screen->Frames(2);
         auto& lose = Open<DailyChallengeLoseScreen>(MakeSettings<DailyChallengeLoseScreenSettings>(0.5F), 100);
-        EXPECT_EQ(lose.Title()->GetText(), shaped(Language->GetValueByKey("dc_losescreen_title")));
+        EXPECT_EQ(lose.Title()->GetText(), shaped("نفدت النقلات عند 50%"));
         EXPECT_EQ(UI::FindPart<Engine::UI::Text>(lose, "RestartLabel")->GetText(),
                   shaped(Language->GetValueByKey("game_screen_button_restart")));
         Shot(std::string("DailyChallengeLoseScreen-") + device + "-arabic");

@@ -1,11 +1,69 @@
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/core/q_time.h"
+#include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/controller/bramblerun_event.h"
+#include "sdk/events/types/quest/data/bramblerun_constants.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/standard/arabic_text.h"
+#include "sdk/ui/widgets/time_left.h"
 
 namespace Quillfern::Events::Bramblerun {
+
+namespace {
+
+std::string ReplaceFirstPlaceholder(std::string mask, const std::string& value) {
+    const auto at = mask.find("{0}");
+    if (at != std::string::npos) mask.replace(at, 3, value);
+    return mask;
+}
+
+}  // namespace
+
+BramblerunFinishPopupContent::~BramblerunFinishPopupContent() = default;
+
+float BramblerunFinishPopupContent::ShowAndGetHeight() {
+    _timerLine = nullptr;
+    _timerLinePending = true;
+    return _height;
+}
+
+void BramblerunFinishPopupContent::LateUpdate() {
+    if (_timerLine == nullptr && (!_timerLinePending || !BindTimerLine())) return;
+    UpdateTimerLine();
+}
+
+bool BramblerunFinishPopupContent::BindTimerLine() {
+    auto popup = GetGameObject().GetComponentInParent<Core::CommonFinishPopupVc>();
+    if (!popup || !popup->Timer()) return false;
+    _timerLinePending = false;
+    auto* title = Engine::FindPart<Engine::UI::Text>(*popup->Timer(), "Title");
+    auto* controller = BramblerunController::Instance();
+    auto event = controller != nullptr ? controller->Processor.GetEvent(EventId) : nullptr;
+    if (title == nullptr || event == nullptr || title->GetText().find("{0}") == std::string::npos) return false;
+    _timerMask = title->GetText();
+    _nextTryEnd = event->NextTryTimer().GetNextTryTimeoutFinishDate();
+    _formatter = std::make_unique<Core::TimerFormatter>();
+    _formatter->Initialize(Constants::Common::EventTypeId, EventId, "um_bramble_timer_d", "um_bramble_timer_h",
+                           "um_bramble_timer_m", "um_bramble_timer_s");
+    _timerLine = popup->Timer().get();
+    return true;
+}
+
+void BramblerunFinishPopupContent::UpdateTimerLine() {
+    const auto left =
+        std::max(Ui::Widgets::Between(Quillfern::Core::QTime::Now(), _nextTryEnd), Ui::Widgets::TimeLeft::zero());
+    std::string countdown;
+    if (_formatter->Format(left, countdown) || countdown.empty()) return;  // the same text as shown
+    _timerLine->SetText(ReplaceFirstPlaceholder(_timerMask, countdown));
+}
 
 void BramblerunRewardedPopupContent::ConfigureUi() {
     if (!_lurkerSprite && _lurkerSpriteLoader) _lurkerSprite = _lurkerSpriteLoader();

@@ -1,7 +1,8 @@
 #pragma once
 // The quest's views inside two popups of other modules:
 // - BramblerunFinishPopupContent: the block of the framework's common finish
-//   popup, of a fixed height;
+//   popup, of a fixed height, that fills the popup's timer line with the
+//   countdown to the next try;
 // - BramblerunRewardedPopupContent: the block of the rewarded offer popup
 //   after a lost level: the lurker's picture (loaded when first shown) and
 //   the description by key from the app's texts; in Arabic shaped, its
@@ -9,11 +10,15 @@
 //   preferred height plus _additionalHeight.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/date_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/ads/popup/rewarded_contents.h"
+#include "sdk/events/core/localization/timer_formatter.h"
+#include "sdk/events/ui/popups/common_finish_popup_vc.h"
 #include "sdk/events/ui/popups/common_popup_contents.h"
 #include "sdk/services/localization/components/localized_components.h"
 
@@ -23,7 +28,31 @@ class BramblerunFinishPopupContent : public Core::CommonFinishPopupContent {
 public:
     float _height = 156;
 
-    float ShowAndGetHeight() override { return _height; }
+    BramblerunFinishPopupContent() = default;
+    // A copy keeps the height, not the countdown.
+    BramblerunFinishPopupContent(const BramblerunFinishPopupContent& other)
+        : Core::CommonFinishPopupContent(other), _height(other._height) {}
+    BramblerunFinishPopupContent& operator=(const BramblerunFinishPopupContent&) = delete;
+    ~BramblerunFinishPopupContent() override;
+
+    // Answers _height. The popup's timer line, made after its content, is
+    // filled at the end of the frame: its "{0}" becomes the countdown to the
+    // end of the event's wait before the next try (zero once it is over,
+    // counted down once a second in the event's unit texts).
+    float ShowAndGetHeight() override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    bool BindTimerLine();
+    void UpdateTimerLine();
+
+    bool _timerLinePending = false;
+    Core::CommonFinishPopupTimer* _timerLine = nullptr;
+    std::string _timerMask;
+    Engine::DateTime _nextTryEnd;
+    std::unique_ptr<Core::TimerFormatter> _formatter;
 };
 
 class BramblerunRewardedPopupContent : public Ads::RewardedPopupContentBase {

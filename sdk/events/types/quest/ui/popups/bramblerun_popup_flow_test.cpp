@@ -305,6 +305,11 @@ TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {
     auto* title = UI::FindPart<Engine::UI::Text>(*lose, "Title");
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->GetText(), "");
+    // The timer line carries the countdown in place of its "{0}" (nothing left to wait here).
+    ASSERT_NE(lose->Timer(), nullptr);
+    const auto line = UI::FindPart<Engine::UI::Text>(*lose->Timer(), "Title")->GetText();
+    EXPECT_EQ(line.find("{0}"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Next try in ", 0), 0U) << line;
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);
     std::string error;

@@ -3,7 +3,8 @@
 // a step to show, its buttons by injected taps, the step's animation on the
 // engine clock (the group's jump, the runners eliminated, the finish chest,
 // the return after a loss, the pre-win self-close), the first tutorial, the
-// countdown, and screenshots on a phone, a tablet and in Arabic.
+// countdown, screenshots on a phone, a tablet and in Arabic, and the debug
+// overlay a development tool puts in the screen's reserved rect.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
+#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_debug.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screens.h"
 #include "sdk/events/ui/common/common_events_localized_rich_text.h"
@@ -498,6 +500,62 @@ TEST_F(EventScreenTest, OnPhoneAndTabletInEnglishAndArabic) {
         TearDown();
         SetUp();
     }
+}
+
+// The overlay in the screen's own rect: the event id and five buttons in a
+// column at the top left; each of the four calls its action only while
+// subscribed, "X" dims the column and brings it back.
+TEST_F(EventScreenTest, TheDebugOverlayInTheReservedRectCallsItsActionsAndDimsItself) {
+    Launch();
+    MakeWindows();
+    OpenFromBanner();
+    ASSERT_NE(Screen()->DebugRoot(), nullptr);
+    std::vector<std::string> calls;
+    BramblerunEventScreenDebugActions actions;
+    actions.GoNext = [&] { calls.push_back("next"); };
+    actions.GoAllLevels = [&] { calls.push_back("all"); };
+    actions.GoAllLevelsMinusOne = [&] { calls.push_back("all-1"); };
+    actions.GoLose = [&] { calls.push_back("lose"); };
+    BramblerunEventScreenDebug overlay(Screen()->DebugRoot(), event, actions);
+    ASSERT_EQ(overlay.Buttons().size(), 5U);
+    EXPECT_EQ(PartText("eventID"), std::to_string(Id));
+    Frames(2);
+
+    auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_event_screen_debug_phone-portrait", error))
+        << error;
+    const auto safe = Engine::Screen::SafeArea();
+    const auto root = Screen()->DebugRoot()->GetWorldCorners();
+    const auto first = static_cast<Engine::UI::RectTransform&>(overlay.Buttons()[0]->GetTransform()).GetWorldCorners();
+    const auto last = static_cast<Engine::UI::RectTransform&>(overlay.Buttons()[4]->GetTransform()).GetWorldCorners();
+    EXPECT_LT(first[0].y, root[1].y - 25) << "below the id label";
+    EXPECT_LT(last[1].y, first[0].y) << "the buttons stack downwards";
+    EXPECT_GE(last[0].y, root[0].y) << "the column fits its rect";
+    UI::Testing::ExpectPixel(*shot, safe, {first[0].x + 2, first[0].y + 2}, {0.345f, 0.337f, 0.839f, 1},
+                             "the first button", 8);
+
+    Tap("go +1");
+    EXPECT_TRUE(calls.empty()) << "not subscribed yet";
+    overlay.Subscribe();
+    for (const char* button : {"go +1", "go all", "go all-1", "go lose"}) Tap(button);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next", "all", "all-1", "lose"}));
+    Tap("X");
+    EXPECT_FLOAT_EQ(overlay.Group()->alpha, BramblerunEventScreenDebug::DimmedAlpha);
+    Tap("X");
+    EXPECT_FLOAT_EQ(overlay.Group()->alpha, 1);
+    overlay.Unsubscribe();
+    Tap("go lose");
+    EXPECT_EQ(calls.size(), 4U);
+}
+
+TEST(BramblerunEventScreenDebugTest, WithoutARootNothingIsBuiltAndSubscribingDoesNothing) {
+    BramblerunEventScreenDebug overlay(nullptr, nullptr, {});
+    EXPECT_TRUE(overlay.Buttons().empty());
+    EXPECT_EQ(overlay.Layout(), nullptr);
+    overlay.Subscribe();
+    overlay.Unsubscribe();
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void BramblerunEventScreenVc::OnInit() {
     _progressPanel = Engine::FindPart<BramblerunEventScreenProgressPanel>(*this, "ProgressPanel");
     _scroll = Engine::FindPart<BramblerunEventScreenScrollContent>(*this, "Scroll");
     _fader = Engine::FindPart<BramblerunEventScreenFader>(*this, "Fader");
+    if (auto* debug = Engine::FindPartObject(*this, "DebugRoot"))
+        _debugRoot = dynamic_cast<Engine::UI::RectTransform*>(&debug->GetTransform());
     if (auto* templates = Engine::FindPartObject(*this, "Templates")) templates->SetActive(false);
 }
 

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] Engine::UI::Button* PlayButton() const { return _playButton; }
     [[nodiscard]] Engine::UI::Button* InfoButton() const { return _infoButton; }
     [[nodiscard]] Engine::UI::Button* BackButton() const { return _backButton; }
+    // The rect kept for the debug overlay (null without one in the template).
+    [[nodiscard]] Engine::UI::RectTransform* DebugRoot() const { return _debugRoot; }
     [[nodiscard]] bool IsWaitingForTutorial() const { return _isWaitTutorial; }
     [[nodiscard]] bool IsAnimating() const;
 
@@ -131,6 +133,7 @@ private:
     BramblerunEventScreenProgressPanel* _progressPanel = nullptr;
     BramblerunEventScreenScrollContent* _scroll = nullptr;
     BramblerunEventScreenFader* _fader = nullptr;
+    Engine::UI::RectTransform* _debugRoot = nullptr;
     UI::ButtonLinks _links;
 };
 
