@@ -93,8 +93,8 @@ TEST(LiveOpsRecordsTest, EveryRecordReadsBackAsWrittenAndEveryCutShortTextFails)
     EXPECT_THROW(nlohmann::json::parse(R"({"State":"Won"})").get<LiveOpsEventProgress>(), nlohmann::json::type_error);
     EXPECT_THROW(nlohmann::json::parse(R"({"Levels":[7]})").get<MapProgress>(), nlohmann::json::type_error);
     // Numbers no field can hold are refused, not cast.
-    for (const char* text : {R"({"CurrentEventId":1e20})", R"({"InstallDateLong":2.02e24})",
-                             R"({"FinishedTutorials":[1,1e202]})"}) {
+    for (const char* text :
+         {R"({"CurrentEventId":1e20})", R"({"InstallDateLong":2.02e24})", R"({"FinishedTutorials":[1,1e202]})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(nlohmann::json::parse(text).get<LiveOpsCommonProgress>(), nlohmann::json::out_of_range);
     }
