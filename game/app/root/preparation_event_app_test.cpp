@@ -133,6 +133,7 @@ TEST_P(PreparationEventApp, TheBannerOpensTheScreenWithTheFieldAndItsTreeInsideT
     const std::string device = GetParam();
     // The banner is drawn on the menu: its own blue at its middle, inside the safe area.
     auto& bannerRect = static_cast<Engine::UI::RectTransform&>(Banner()->GetTransform());
+    SwipeIntoView(bannerRect);
     Shoot("PreparationBanner-" + device);
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
     const auto b = bannerRect.GetWorldCorners();

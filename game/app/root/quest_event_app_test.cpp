@@ -128,26 +128,6 @@ protected:
         pump.StepFor(0.1);
         Shoot(name);
     }
-    static bool InsideTheScreen(const Engine::UI::RectTransform& rect) {
-        const auto c = rect.GetWorldCorners();
-        return c[0].x >= -0.5f && c[2].x <= static_cast<float>(Engine::Screen::Width()) + 0.5f;
-    }
-    // A slow swipe to the left along the strip that holds `rect`, then the strip's settling.
-    void SwipeLeftOver(const Engine::UI::RectTransform& rect) {
-        const float y = Centre(rect).y;
-        const float width = static_cast<float>(Engine::Screen::Width());
-        const auto send = [&](Engine::WindowEvent::Kind kind, float x) {
-            Engine::WindowEvent e{kind};
-            e.x = x;
-            e.y = y;
-            window.Inject(e);
-            pump.Step(Frame);
-        };
-        send(Engine::WindowEvent::Kind::PointerDown, width * 0.8f);
-        for (int i = 1; i <= 20; ++i) send(Engine::WindowEvent::Kind::PointerMove, width * (0.8f - 0.6f * i / 20));
-        send(Engine::WindowEvent::Kind::PointerUp, width * 0.2f);
-        pump.StepFor(2.0);
-    }
     static void ExpectInsideSafeArea(const Engine::UI::RectTransform& rect) {
         const auto c = rect.GetWorldCorners();
         const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
@@ -172,7 +152,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(card, nullptr);
     auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());
     // Where the strip holds more than the screen shows, the player swipes the card in.
-    for (int swipe = 0; swipe < 3 && !InsideTheScreen(cardRect); ++swipe) SwipeLeftOver(cardRect);
+    SwipeIntoView(cardRect);
     ExpectInsideSafeArea(cardRect);
     ShootTwice("QuestCard-" + device);
     // The card's yellow play label is drawn where the card stands.
