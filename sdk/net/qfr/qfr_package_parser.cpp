@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/net/qfr/qfr_paths.h"
+
 namespace Quillfern::QFR {
 
 namespace {
@@ -203,25 +205,6 @@ int QFRPackageParser::CategoryCount(std::uint32_t hashName) const {
     }
     return -1;
 }
-
-namespace {
-
-// The target of a content-list path under `root`, or nothing when it would leave it.
-std::optional<std::filesystem::path> ContainedPath(const std::filesystem::path& root, const std::string& relative) {
-    if (relative.find('\0') != std::string::npos) return std::nullopt;
-    std::filesystem::path rel(relative);
-    rel = rel.relative_path();  // "/a/b" in the content list is relative to the root
-    for (const auto& part : rel) {
-        if (part == "..") return std::nullopt;
-    }
-    auto full = (root / rel).lexically_normal();
-    auto base = root.lexically_normal();
-    auto [rootEnd, fullIt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-    if (rootEnd != base.end() && !rootEnd->empty()) return std::nullopt;
-    return full;
-}
-
-}  // namespace
 
 bool QFRPackageParser::UnpackByContentFile(const std::string& destination) {
     namespace fs = std::filesystem;

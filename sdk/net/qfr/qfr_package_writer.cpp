@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <limits>
 
 namespace Quillfern::QFR {
 
@@ -48,6 +49,10 @@ Core::Result<std::vector<std::uint8_t>> QfrPackageWriter::Build(QFRDataType type
     std::vector<std::uint8_t> data;
     std::vector<QFRResourceHeader> headers;
     for (const auto& r : _resources) {
+        if (data.size() > std::numeric_limits<std::uint32_t>::max() ||
+            r.bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+            return Core::Result<std::vector<std::uint8_t>>::Fail("package data exceeds the format's 32-bit offsets");
+        }
         QFRResourceHeader h;
         h.hash_name = r.hash;
         h.offset = static_cast<std::uint32_t>(data.size());
