@@ -1,11 +1,14 @@
 #pragma once
-// The text type and enumerations of an in-app consent screen. This system
-// draws no consent screens (the native consent module draws its own); the
+// The text type, enumerations and interface of an in-app consent screen.
+// This system draws no consent screens (the native consent module draws its
+// own) and so has no implementation of IQuillConsentUiImplementation; the
 // types are kept for callers that show consent texts.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "sdk/core/event.h"
 
 namespace Quillfern::Native {
 
@@ -66,6 +69,22 @@ struct QuillTextWithLinks {
     [[nodiscard]] std::string Message() const;
     // Each link's target, in order.
     [[nodiscard]] std::vector<std::string> Urls() const;
+};
+
+// What an in-app consent screen offers the consent module: it is told which
+// page to show or close, reports what the player did on a page, and gives the
+// page texts.
+class IQuillConsentUiImplementation {
+public:
+    virtual ~IQuillConsentUiImplementation() = default;
+    virtual Core::Event<ConsentPageId>& ShowPage() = 0;
+    virtual Core::Event<>& ClosePage() = 0;
+    virtual void ConsentPageEvent(ConsentPageId page, ConsentAction action, const std::string& url,
+                                  const std::string& toggleState) = 0;
+    [[nodiscard]] virtual std::string GetTranslation(ConsentKey key) = 0;
+    [[nodiscard]] virtual QuillTextWithLinks GetTextWithLinks(ConsentKey key) = 0;
+    [[nodiscard]] virtual bool IsPreferencesPersonalized() = 0;
+    virtual void ScreenClosed(ConsentPageId page) = 0;
 };
 
 }  // namespace Quillfern::Native

@@ -5,18 +5,11 @@
 #include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/bridge/android_invoker.h"
 #include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/native/config/data_updaters.h"
 #include "sdk/native/config/json_conversion.h"
 #include "sdk/native/config/quill_initialization_exception.h"
 
 namespace Quillfern::Native {
-
-void AnDataUpdaterAndroid::OnInitialize() {
-    _listener = QuillDispatcher::MakeListener([this](const std::string& message, const std::string& data) {
-        if (message == "QABTestUpdated") OnDataReceived(data);
-    });
-    QuillDispatcher::RegisterListener(_listener);
-    AndroidInvoker::CallStatic(AndroidModule::Ab, "AbTestInit", QuillAbController::Tag);
-}
 
 std::shared_ptr<QuillAbController> QuillAbController::Create() {
     std::shared_ptr<QuillAbController> controller(new QuillAbController());
@@ -29,7 +22,7 @@ bool QuillAbController::IsInitialized() const {
 }
 
 void QuillAbController::OnInitialize() {
-    _updater = std::make_unique<AnDataUpdaterAndroid>();
+    _updater = AbDataUpdaterFactory::GetImplementation();
     _updater->Initialize([this](const std::string& data) { OnAbTestsUpdated(data); });
 }
 

@@ -16,15 +16,6 @@
 
 namespace Quillfern::Native {
 
-// The A/B feed: listens for "QABTestUpdated", then calls "AbTestInit".
-class AnDataUpdaterAndroid final : public DataUpdater {
-protected:
-    void OnInitialize() override;
-
-private:
-    QuillMessageListenerPtr _listener;
-};
-
 class QuillAbController : public Core::QInitializeBase, public IQuillAbController {
     QF_TYPE(QuillAbController, Core::QInitializeBase, IQuillAbController);
     static constexpr const char* Tag = "[ab]";

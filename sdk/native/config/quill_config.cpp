@@ -4,30 +4,10 @@
 #include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/bridge/android_invoker.h"
 #include "sdk/native/bridge/wrapper_context.h"
+#include "sdk/native/config/data_updaters.h"
 #include "sdk/native/config/quill_initialization_exception.h"
 
 namespace Quillfern::Native {
-
-void ConfigDataUpdaterAndroid::OnInitialize() {
-    _listener = QuillDispatcher::MakeListener(
-        [this](const std::string& message, const std::string& data) { OnNativeCallback(message, data); });
-    QuillDispatcher::RegisterListener(_listener);
-    AndroidInvoker::CallStatic(AndroidModule::Config, "ConfigInit", QuillConfig::Tag);
-}
-
-void ConfigDataUpdaterAndroid::OnNativeCallback(const std::string& message, const std::string& data) {
-    if (message != "QConfigReceived") return;
-    // The envelope {"config":"<config text>"}; an unreadable one leaves the
-    // current config as it is.
-    const auto envelope = nlohmann::json::parse(data, nullptr, false);
-    if (envelope.is_discarded() || !envelope.is_object()) {
-        QuillFernAnalytics::WrappersException(QuillConfig::Tag, HandledExceptionReason::parse_error, "QConfigReceived",
-                                              "config envelope is not a JSON object");
-        return;
-    }
-    auto it = envelope.find("config");
-    OnDataReceived(it != envelope.end() && it->is_string() ? it->get<std::string>() : std::string());
-}
 
 std::shared_ptr<QuillConfig> QuillConfig::Create(std::string appVersion) {
     std::shared_ptr<QuillConfig> config(new QuillConfig(std::move(appVersion)));
@@ -44,7 +24,7 @@ std::shared_ptr<QuillConfig> QuillConfig::Create(std::string appVersion) {
 
 QuillConfig::QuillConfig(std::string appVersion)
     : _appVersion(std::move(appVersion)),
-      _updater(std::make_unique<ConfigDataUpdaterAndroid>()),
+      _updater(ConfigDataUpdaterFactory::GetImplementation()),
       _timeout(std::make_shared<ConfigTimeoutHandler>()) {}
 
 void QuillConfig::OnInitialize() {

@@ -21,17 +21,6 @@
 
 namespace Quillfern::Native {
 
-// The config feed: listens for "QConfigReceived" and unwraps its "config"
-// text, then calls "ConfigInit".
-class ConfigDataUpdaterAndroid final : public DataUpdater {
-protected:
-    void OnInitialize() override;
-    virtual void OnNativeCallback(const std::string& message, const std::string& data);
-
-private:
-    QuillMessageListenerPtr _listener;
-};
-
 class QuillConfig : public Core::QInitializeBase, public IConfigController {
     QF_TYPE(QuillConfig, Core::QInitializeBase, IConfigController);
     static constexpr const char* Tag = "[config]";
