@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/date_time.h"
+#include "sdk/net/vexa/cache_migration.h"
 #include "sdk/net/vexa/vexa_facade.h"
 #include "sdk/persistence/crypto/crc_calculator.h"
 
@@ -28,70 +26,16 @@ struct CacheController::Shared {
     std::map<std::string, std::uint64_t> invalidations;
 };
 
+using CacheFiles::EndsWith;
+using CacheFiles::LastComponent;
+using CacheFiles::Log;
+using CacheFiles::ReadFile;
+using CacheFiles::WriteFileAtomically;
+
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-void Log(const std::string& line) {
-#ifndef HD_RELEASE
-    std::cerr << "[vexa] " << line << '\n';
-#else
-    (void)line;
-#endif
-}
-
-std::optional<Bytes> ReadFile(const std::string& path, std::uintmax_t limit = CachePaths::MaxResourceBytes) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > limit) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// Writes to path + ".tmp" and renames, so a crash never leaves half a file
-// under the real name. Throws on failure.
-void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("cannot open '" + temp + "' for writing");
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignore;
-            fs::remove(temp, ignore);
-            throw std::runtime_error("cannot write '" + temp + "'");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("cannot rename to '" + path + "'");
-    }
-}
-
 std::string MetaPath(const std::string& path) {
-    return path + CachePaths::QuillfernMetaFormat;
-}
-
-std::string LastComponent(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return CachePaths::GetMetaPath(path);
 }
 
 }  // namespace
@@ -196,7 +140,7 @@ std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const
         fs::remove(meta, ec);
         return std::nullopt;
     }
-    const auto bytes = ReadFile(meta, 1u << 20);
+    const auto bytes = ReadFile(meta, CachePaths::MaxRecordBytes);
     if (!bytes || bytes->empty()) {
         return std::nullopt;
     }
@@ -220,7 +164,7 @@ bool CacheController::GetCoordsContent(Bytes& bytes) const {
     if (!fs::exists(path, ec)) {
         return false;
     }
-    auto read = ReadFile(path, 1u << 20);
+    auto read = ReadFile(path, CachePaths::MaxRecordBytes);
     if (!read) {
         _analytics.SendGameHandledExceptionMainTread(GameHandledException::no_file, path, "cannot read the coord file");
         return false;
@@ -505,79 +449,7 @@ void CacheController::ClearUnusedFiles() {
 }
 
 void CacheController::Migrate() {
-    const std::string& folder = _shared->folder;
-    const std::string tag = folder + CachePaths::MigrationFlagName + CachePaths::QuillfernMetaFormat;
-    std::error_code ec;
-    if (fs::exists(tag, ec)) {
-        return;
-    }
-    auto report = [this](const std::string& object, const std::string& message) {
-        Log(message);
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::migration_exeption, object, message);
-    };
-    if (fs::is_directory(folder, ec)) {
-        std::vector<std::string> metas;
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (it->is_regular_file() && EndsWith(it->path().string(), CachePaths::QuillfernMetaFormat)) {
-                metas.push_back(it->path().string());
-            }
-        }
-        for (const auto& path : metas) {
-            std::string id = LastComponent(path);
-            id.resize(id.size() - 4);
-            const auto bytes = ReadFile(path, 1u << 20);
-            const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-            const auto json = nlohmann::json::parse(text, nullptr, false);
-            if (text.empty() || json.is_discarded() || !json.is_object()) {
-                report(id, "Incorrect meta: " + path + ". Meta: " + text);
-                fs::remove(path, ec);
-                continue;
-            }
-            try {
-                CachedResourceMeta old;
-                if (json.contains("ETag") && json["ETag"].is_string()) old.ETag = json["ETag"].get<std::string>();
-                if (json.contains("ExpirationSeconds") && json["ExpirationSeconds"].is_number_integer())
-                    old.ExpirationSeconds = json["ExpirationSeconds"].get<std::int32_t>();
-                if (json.contains("LastAccessTimeUtc") && json["LastAccessTimeUtc"].is_string())
-                    old.LastAccessTimeUtc = json["LastAccessTimeUtc"].get<std::string>();
-                auto binary = VEXAFacade::TrySerialize(old.ToMetaV2());
-                if (!binary.Ok()) throw std::runtime_error(binary.ErrorMessage());
-                WriteFileAtomically(path, binary.Value());
-            } catch (const std::exception& error) {
-                report(id, error.what());
-            }
-        }
-    } else {
-        fs::create_directories(folder, ec);
-    }
-    const std::string coord = folder + CachePaths::CoordCacheFileName;
-    if (fs::exists(coord, ec)) {
-        const auto bytes = ReadFile(coord, 1u << 20);
-        const auto json =
-            bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
-        if (json.is_object()) {
-            try {
-                CoordContentResponseModel old;
-                if (json.contains("cdn") && json["cdn"].is_array()) {
-                    old.cdn = std::vector<std::string>{};
-                    for (const auto& c : json["cdn"]) {
-                        if (c.is_string()) old.cdn->push_back(c.get<std::string>());
-                    }
-                }
-                auto binary = VEXAFacade::TrySerialize(old.ToV2());
-                if (!binary.Ok()) throw std::runtime_error(binary.ErrorMessage());
-                WriteFileAtomically(coord, binary.Value());
-            } catch (const std::exception& error) {
-                report(coord, error.what());
-            }
-        }
-    }
-    try {
-        WriteFileAtomically(tag, {});
-    } catch (const std::exception& error) {
-        report(CachePaths::MigrationFlagName, error.what());
-    }
+    Migration(_shared->folder, _analytics).MigrateToBinary();
 }
 
 }  // namespace Quillfern::VEXA

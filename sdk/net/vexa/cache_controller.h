@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/serial_queue.h"
+#include "sdk/net/vexa/cache_files.h"
 #include "sdk/net/vexa/vexa_analytics.h"
 #include "sdk/net/vexa/vexa_records.h"
 #include "sdk/net/vexa/vexa_request_helper.h"
@@ -25,15 +26,6 @@
 namespace Quillfern::VEXA {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct CachePaths {
-    static constexpr const char* CachedFolderPath = "/vexa_cache/";
-    static constexpr const char* QuillfernMetaFormat = ".qfm";
-    static constexpr const char* CoordCacheFileName = "coord";
-    static constexpr const char* MigrationFlagName = "migrated_to_binary";
-    // Largest resource file the cache reads back.
-    static constexpr std::uintmax_t MaxResourceBytes = 256u * 1024u * 1024u;
-};
 
 // "MM/dd/yyyy HH:mm:ss" of a UTC time (seconds since 1970), and back.
 [[nodiscard]] std::string FormatInvariantUtc(std::int64_t unixSeconds);

@@ -251,6 +251,8 @@ TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
     Write("font", B("f"));
     Write("font.qfm", B(R"({"ETag":"e1","ExpirationSeconds":60,"LastAccessTimeUtc":"06/15/2024 13:45:30"})"));
     Write("empty.qfm", B(""));
+    Write("fonts/ar", B("a"));
+    Write("fonts/ar.qfm", B(R"({"ETag":"e2"})"));
     Write("coord", B(R"({"cdn":["http://127.0.0.1:1/a","http://127.0.0.1:1/b"]})"));
     Cache();
     const auto meta = Cache().GetCachedResourceMeta("font");
@@ -259,6 +261,9 @@ TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
     EXPECT_EQ(meta->ExpirationSeconds, 60);
     EXPECT_EQ(meta->Crc, 0u);
     EXPECT_FALSE(fs::exists(_folder + "empty.qfm"));
+    const auto nested = Cache().GetCachedResourceMeta("fonts/ar");
+    ASSERT_TRUE(nested) << "metas in sub-folders are migrated too";
+    EXPECT_EQ(nested->ETag, "e2");
     Bytes coord;
     ASSERT_TRUE(Cache().GetCoordsContent(coord));
     EXPECT_EQ(VEXAFacade::TryDeserialize<CoordContentResponseModelV2>(coord).Value().Cdns->size(), 2u);
@@ -267,6 +272,7 @@ TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
     ASSERT_EQ(_sender.events.size(), 1u);
     EXPECT_EQ(_sender.events[0].Get("reason"), "migration_exeption");
     EXPECT_EQ(_sender.events[0].Get("message").rfind("Incorrect meta: ", 0), 0u);
+    EXPECT_EQ(_sender.events[0].Get("object"), "empty") << "the id of the meta";
 
     _cache.reset();
     Write("later.qfm", B(R"({"ETag":"x"})"));

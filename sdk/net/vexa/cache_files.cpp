@@ -1,0 +1,97 @@
+#include "sdk/net/vexa/cache_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace Quillfern::VEXA {
+
+namespace fs = std::filesystem;
+
+std::string CachePaths::GetMetaPath(const std::string& path) {
+    return path + QuillfernMetaFormat;
+}
+
+std::string CachePaths::GetResourceIdByMetaPath(const std::string& metaPath) {
+    std::string id = CacheFiles::LastComponent(metaPath);
+    if (CacheFiles::EndsWith(id, QuillfernMetaFormat))
+        id.resize(id.size() - std::char_traits<char>::length(QuillfernMetaFormat));
+    return id;
+}
+
+namespace CacheFiles {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string LastComponent(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void Log(const std::string& line) {
+#ifndef HD_RELEASE
+    std::cerr << "[vexa] " << line << '\n';
+#else
+    (void)line;
+#endif
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::uintmax_t limit) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > limit) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw std::runtime_error("cannot open '" + temp + "' for writing");
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ignore;
+            fs::remove(temp, ignore);
+            throw std::runtime_error("cannot write '" + temp + "'");
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw std::runtime_error("cannot rename to '" + path + "'");
+    }
+}
+
+}  // namespace CacheFiles
+
+bool CacheActions::DoSafely(const std::function<void()>& action, Analytics& analytics, GameHandledException reason,
+                            const std::string& object) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        CacheFiles::Log(error.what());
+        analytics.SendGameHandledExceptionMainTread(reason, object, error.what());
+        return false;
+    }
+}
+
+}  // namespace Quillfern::VEXA
