@@ -141,7 +141,16 @@ std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const
         return std::nullopt;
     }
     const auto bytes = ReadFile(meta, CachePaths::MaxRecordBytes);
-    if (!bytes || bytes->empty()) {
+    if (!bytes) {
+        // Unreadable (or far larger than any meta record): drop it, so that the
+        // next answer of the service writes a fresh one.
+        const std::string problem = "cannot read the meta file '" + meta + "'";
+        Log(problem);
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::parse_error, id, problem);
+        fs::remove(meta, ec);
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
         return std::nullopt;
     }
     auto record = VEXAFacade::TryDeserialize<CachedResourceMetaV2>(*bytes);

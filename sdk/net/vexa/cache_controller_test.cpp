@@ -182,6 +182,20 @@ TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {
     Write("orphan.qfm", VEXAFacade::TrySerialize(CachedResourceMetaV2{}).Value());
     EXPECT_FALSE(Cache().GetCachedResourceMeta("orphan"));
     EXPECT_FALSE(fs::exists(_folder + "orphan.qfm")) << "a meta without its resource is deleted";
+
+    _sender.events.clear();
+    Write("garbled.qfm", B("not a record"));
+    Write("huge.qfm", Bytes(CachePaths::MaxRecordBytes + 1, 1));
+    Write("garbled", B("g"));
+    Write("huge", B("h"));
+    EXPECT_FALSE(Cache().GetCachedResourceMeta("garbled"));
+    EXPECT_TRUE(fs::exists(_folder + "garbled.qfm")) << "a meta that reads but does not decode stays";
+    EXPECT_FALSE(Cache().GetCachedResourceMeta("huge"));
+    EXPECT_FALSE(fs::exists(_folder + "huge.qfm")) << "a meta that cannot be read is deleted";
+    Settle();
+    ASSERT_EQ(_sender.events.size(), 1u);
+    EXPECT_EQ(_sender.events[0].Get("reason"), "parse_error");
+    EXPECT_EQ(_sender.events[0].Get("object"), "huge");
 }
 
 TEST_F(CacheControllerTest, IdsThatLeaveTheFolderOrClashAreRefused) {
