@@ -130,6 +130,47 @@ TEST_F(ScreenLayoutTest, TheParticleHolderTakesTheDevicesPlaceAndScaleThroughARo
     }
 }
 
+// Without the prize row a climb plays the effect over the player's row; a
+// fall plays nothing.
+TEST_F(ScreenLayoutTest, WithoutAPrizeRowAClimbPlaysTheParticlesOverThePlayersRow) {
+    struct Case {
+        int seen, now;
+        bool plays;
+    };
+    const Case cases[] = {{9, 2, true}, {2, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seen) + " -> " + std::to_string(c.now));
+        MakeRowsScreen("phone-portrait");
+        for (const auto& made : Templates) {
+            auto podium =
+                made->GetComponentInChildren<TournamentsLeaderboardsPrizesContainer>(Engine::IncludeInactive::Yes);
+            if (!podium) continue;
+            auto& object = podium->GetGameObject();
+            object.GetTransform().SetParent(nullptr);
+            Engine::Destroy(object);
+        }
+        Screen->Frames(1);
+        // No avatars: no promotion popup holds the place change back.
+        Avatars->special = false;
+        auto tournament = Tournament(1, 40, c.now, "Player");
+        tournament->Data.Progress().SeenPlayerRanks = {c.seen};
+        OpenFull(tournament);
+        ASSERT_EQ(View().GetPrizesContainer(), nullptr);
+        EXPECT_TRUE(View().NeedPlayParticlesAnimation());
+        ASSERT_NE(View().Particles(), nullptr);
+        EXPECT_FALSE(View().Particles()->IsPlaying());
+        for (int frames = 0; View().AnyPageAnimating() && frames < 60 * 8; ++frames) Screen->Step();
+        ASSERT_FALSE(View().AnyPageAnimating());
+        EXPECT_EQ(View().Particles()->IsPlaying(), c.plays);
+        if (c.plays) {
+            auto* row = Row(c.now);
+            ASSERT_NE(row, nullptr);
+            const float holder = View().Particles()->GetTransform().Parent()->Position().y;
+            EXPECT_NEAR(holder, row->GetTransform().Position().y, LeaderboardList::RowHeight / 2);
+        }
+    }
+}
+
 TEST_F(ScreenLayoutTest, ParticleScaleAndGravityFollowTheReferenceScale) {
     MakeRowsScreen("phone-portrait");
     auto* controller = OpenFull(Tournament(1, 20, 4, "Player"));
