@@ -1,7 +1,7 @@
 // The leaderboards screen's layout parts on each device: the tab control the
 // layout configurator makes (titles, selection, reset when the screen hides,
 // injected clicks on the screenshots), the particle holder's place and scale
-// through a rotation, the modal card's device-specific size, the relayout of
+// through a rotation, the tab control's theme colours, the modal card's device-specific size, the relayout of
 // tabs and pages after a rotation, and the podium's lazy images.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,9 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/persistence/stores/json_provider.h"
+#include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
 #include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
@@ -95,6 +98,43 @@ TEST_F(ScreenLayoutTest, TheTabControlShowsBothBoardsSelectsByClickAndResetsWhen
         ASSERT_NE(View().PageSnap(), nullptr);
         EXPECT_EQ(View().PageSnap()->CurrentPage(), 0);
     }
+}
+
+// The track and the plate follow the module's theme keys while the screen
+// is open.
+TEST_F(ScreenLayoutTest, AThemeChangeRepaintsTheTabControl) {
+    MakeRowsScreen("phone-portrait");
+    const char* themes = R"({"DefaultThemeIndex": 0, "Themes": [
+        {"ThemeName": "Light", "CommonColors": {}, "Settings": [{"Kind": "Strings", "Name": "Tournaments",
+            "Colors": {"tn_segmented_controls_avatars_bg": "#D9DBE0FF",
+                       "tn_segmented_controls_select_avatars_background": "#2E7D33FF"}}]},
+        {"ThemeName": "Dark", "CommonColors": {}, "Settings": [{"Kind": "Strings", "Name": "Tournaments",
+            "Colors": {"tn_segmented_controls_avatars_bg": "#3A3A3CFF",
+                       "tn_segmented_controls_select_avatars_background": "#0A84FFFF"}}]}]})";
+    std::string error;
+    auto catalog = Themes::ThemesCatalogLoader::Parse(themes, error);
+    ASSERT_NE(catalog, nullptr) << error;
+    Screen->theme.manager->Init(
+        std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()), catalog);
+    Screen->theme.manager->SetTheme(0);
+    OpenFull(Tournament(2, 30, 5, "Player"));
+    ASSERT_NE(Tab(1), nullptr);
+    const auto safe = Engine::Screen::SafeArea();
+    const Engine::Vector2 aside{-RectOf(*Tab(0)).GetRect().width / 2 + 6, 0};
+    const auto left = UI::Testing::UiScreen::CentreOf(RectOf(*Tab(0))) + aside;
+    const auto right = UI::Testing::UiScreen::CentreOf(RectOf(*Tab(1))) + aside;
+    {
+        auto shot = Shot("tournaments-leaderboards-tabs-theme-light-phone-portrait");
+        ASSERT_NE(shot, nullptr);
+        UI::Testing::ExpectPixel(*shot, safe, left, Plate, "light plate");
+        UI::Testing::ExpectPixel(*shot, safe, right, Track, "light track");
+    }
+    Screen->theme.manager->SetTheme(1);
+    Screen->Frames(2);
+    auto shot = Shot("tournaments-leaderboards-tabs-theme-dark-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    UI::Testing::ExpectPixel(*shot, safe, left, {0.04f, 0.52f, 1, 1}, "dark plate");
+    UI::Testing::ExpectPixel(*shot, safe, right, {0.227f, 0.227f, 0.235f, 1}, "dark track");
 }
 
 TEST_F(ScreenLayoutTest, TheParticleHolderTakesTheDevicesPlaceAndScaleThroughARotation) {

@@ -1,6 +1,8 @@
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "sdk/services/key_text.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/ui/avatars/promotion_popup_template.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
@@ -20,6 +24,7 @@
 #include "sdk/tournaments/ui/prizes/gift_template.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift_popover.h"
 #include "sdk/tournaments/ui/prizes/podium_template.h"
+#include "sdk/tournaments/ui/themes/tournaments_theme_keys.h"
 #include "sdk/ui/elements/segmented_controls_v2.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -38,6 +43,7 @@ constexpr float PlayHeight = 76;
 const Engine::Color Accent{0.18f, 0.49f, 0.2f, 1};
 const Engine::Color Ink{0.12f, 0.12f, 0.14f, 1};
 const Engine::Color TabBadgeColor{0.86f, 0.22f, 0.28f, 1};
+const Engine::Color TabTrackColor{0.85f, 0.86f, 0.88f, 1};
 
 void HeaderButton(Engine::GameObject& header, const char* name, float anchorX, float x, const char* text) {
     auto button = T::Child(header, name, {anchorX, 1}, {anchorX, 1}, {56, 44}, {x, -36});
@@ -88,13 +94,18 @@ void Particles(Engine::GameObject& body) {
 }
 
 // The tab control: a grey track with a green plate under the open tab,
-// the titles and a red "!" badge per tab. It fills its parent.
+// the titles and a red "!" badge per tab. It fills its parent. Its colours
+// come from the module's theme keys; a key the theme lacks keeps the look
+// below.
 std::shared_ptr<UI::SegmentedControlsV2> Tabs(Engine::Transform& parent) {
+    using Key = TournamentsThemeColorsKey;
     auto root = T::Stretched(parent.GetGameObject(), "Tabs");
-    T::Paint(*root, {0.85f, 0.86f, 0.88f, 1});
+    T::Paint(*root, TabTrackColor);
+    ThemedColorTournaments::AddTo(*root, Key::tn_segmented_controls_avatars_bg);
     auto plate = T::Child(*root, "Plate", {0, 0}, {0, 1}, {0, 0});
     T::Rect(*plate).SetPivot({0, 0.5f});
     T::Paint(*plate, Accent)->raycastTarget = false;
+    ThemedColorTournaments::AddTo(*plate, Key::tn_segmented_controls_select_avatars_background);
     auto separators = T::Stretched(*root, "Separators");
     auto items = T::Stretched(*root, "Items");
     auto tabs = root->AddComponent<UI::SegmentedControlsV2>();
@@ -103,12 +114,25 @@ std::shared_ptr<UI::SegmentedControlsV2> Tabs(Engine::Transform& parent) {
     tabs->_separatorParent = &T::Rect(*separators);
     tabs->_itemParent = &T::Rect(*items);
     auto& colors = tabs->_colorSetup;
-    colors.NeedUpdateColors = false;
-    colors.SeparatorColor = {0.7f, 0.71f, 0.74f, 1};
-    colors.TextSelectedColor = {1, 1, 1, 1};
-    colors.TextDeselectedColor = {0.2f, 0.2f, 0.22f, 1};
-    colors.BadgeColor = TabBadgeColor;
-    colors.BadgeTextColor = {1, 1, 1, 1};
+    colors.UseDefaultKeys = false;
+    const std::pair<std::string*, std::pair<Key, Engine::Color>> keys[] = {
+        {&colors.SeparatorKey, {Key::tn_segmented_controls_separator, {0.7f, 0.71f, 0.74f, 1}}},
+        {&colors.TextSelectedKey, {Key::tn_segmented_controls_select_avatars_text, {1, 1, 1, 1}}},
+        {&colors.TextDeselectedKey, {Key::tn_segmented_controls_deselect_avatars_text, {0.2f, 0.2f, 0.22f, 1}}},
+        {&colors.BadgeKey, {Key::tn_segmented_controls_counter_bg, TabBadgeColor}},
+        {&colors.BadgeTextKey, {Key::tn_segmented_controls_counter_text, {1, 1, 1, 1}}},
+    };
+    auto fallback = std::make_shared<std::map<std::string, Engine::Color>>();
+    for (const auto& [slot, entry] : keys) {
+        *slot = Services::KeyText(entry.first);
+        (*fallback)[*slot] = entry.second;
+    }
+    tabs->_theme = [fallback](const std::string& key) {
+        Themes::Color c;
+        if (Themes::ThemeManager::GetColorStatic(key, c)) return Engine::Color{c.r, c.g, c.b, c.a};
+        const auto known = fallback->find(key);
+        return known != fallback->end() ? known->second : Engine::Color{1, 1, 1, 1};
+    };
     return tabs;
 }
 
