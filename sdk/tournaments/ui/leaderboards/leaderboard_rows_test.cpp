@@ -112,7 +112,7 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         EXPECT_EQ(GiftOf(4)->MedalId(), 0u);
 
         // The best-score board has no prize bands: plain numbers, no gifts.
-        ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+        ASSERT_TRUE(ClickTab(1));
         Screen->Frames(2);
         EXPECT_FALSE(Shown(0)->IsRanked());
         EXPECT_FALSE(Entry(0)->Rank()->RankImage()->Enabled());

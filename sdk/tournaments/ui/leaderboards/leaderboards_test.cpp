@@ -59,8 +59,11 @@ TEST_F(LeaderboardsScreenTest, AFilledBoardOpensCentredOnThePlayerOnEachDevice) 
         EXPECT_EQ(view.LastTab(), 0);
         EXPECT_EQ(UI::FindPart<Engine::UI::Text>(view, "Title")->GetText(), "Winter Cup");
         EXPECT_EQ(UI::FindPart<Engine::UI::Text>(view, "Timer")->GetText(), "5h 7m");
-        EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*UI::FindRect(view, "Tab1"), "Label")->GetText(),
-                  Language->GetValueByKey("tournaments_leaderboards_tab_1"));
+        ASSERT_NE(Tab(1), nullptr);
+        EXPECT_EQ(Tab(0)->Settings().Text, Language->GetValueByKey("tournaments_leaderboards_tab_0"));
+        EXPECT_EQ(Tab(1)->Settings().Text, Language->GetValueByKey("tournaments_leaderboards_tab_1"));
+        EXPECT_TRUE(Tab(0)->IsSelected());
+        EXPECT_FALSE(Tab(1)->IsSelected());
         auto shot = Shot(c.shot);
         ASSERT_NE(shot, nullptr);
         // The player's row sits in the middle of the list, its neighbours plain.
@@ -102,7 +105,10 @@ TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
     EXPECT_NEAR(page->ScrollOffset(),
                 60 * LeaderboardList::RowHeight + LeaderboardList::BottomMargin - viewport->GetRect().height, 1);
     EXPECT_FALSE(View().HasSegmentedControls());
-    EXPECT_FALSE(UI::FindRect(View(), "Tabs")->GetGameObject().ActiveSelf());
+    // One board: no tab control is in sight.
+    auto* tabs = View().SegmentedControls();
+    EXPECT_TRUE(tabs == nullptr || !tabs->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(ClickTab(0));
 }
 
 TEST_F(LeaderboardsScreenTest, ButtonsTabsAndTheBackKey) {
@@ -111,13 +117,15 @@ TEST_F(LeaderboardsScreenTest, ButtonsTabsAndTheBackKey) {
     Analytics();
     Host.calls.clear();
 
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    ASSERT_TRUE(ClickTab(1));
     Screen->Frames(2);
     EXPECT_EQ(View().LastTab(), 1);
+    EXPECT_TRUE(Tab(1)->IsSelected());
+    EXPECT_FALSE(Tab(0)->IsSelected());
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"screen tr_screen_best_tab"}));
     // The best-score board shows its own scores.
     EXPECT_EQ(UI::FindPart<Engine::UI::Text>(*Row(5), "Score")->GetText(), "875");
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));  // already open: nothing
+    ASSERT_TRUE(ClickTab(1));  // already open: nothing
     Screen->Frames(2);
     EXPECT_TRUE(Analytics().empty());
 

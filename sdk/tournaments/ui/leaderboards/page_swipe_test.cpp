@@ -98,7 +98,7 @@ TEST_F(PageSwipeTest, TabsSlideThePagesAndAnInterruptedSlideReturnsToTheCurrentP
     const float width = Snap().Width();
     ASSERT_GT(width, 100);
     // A tab click slides to the page in 0.33 s, both pages showing meanwhile.
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    ASSERT_TRUE(ClickTab(1));
     Screen->Frames(8);
     EXPECT_LT(PagesX(), -1);
     EXPECT_GT(PagesX(), -width + 1);
@@ -113,7 +113,7 @@ TEST_F(PageSwipeTest, TabsSlideThePagesAndAnInterruptedSlideReturnsToTheCurrentP
     EXPECT_FLOAT_EQ(PagesX(), -width);
     // A drag that stops the slide back and ends where it started: back to
     // the page the tab opened.
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab0"));
+    ASSERT_TRUE(ClickTab(0));
     Screen->Frames(6);
     ASSERT_LT(PagesX(), -1);
     Drag(-60, 0, true);

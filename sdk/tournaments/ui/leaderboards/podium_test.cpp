@@ -134,7 +134,7 @@ TEST_F(PodiumTest, TheFirstThreePlacesStandAboveTheListOnEachDevice) {
         UI::Testing::ExpectPixel(*shot, safe, {gift.x - 6, gift.y - 6}, {0.86f, 0.22f, 0.28f, 1}, "bronze gift box");
 
         // The best-score board: refilled from its own rows, no avatar to win.
-        ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+        ASSERT_TRUE(ClickTab(1));
         Screen->Frames(2);
         EXPECT_EQ(Place(0).Score()->GetText(), std::to_string(tournament->Leaderboards[1].data[0].Score()));
         for (int k = 0; k < 3; ++k) EXPECT_FALSE(Place(k).GiftBox()->ActiveSelf()) << k;

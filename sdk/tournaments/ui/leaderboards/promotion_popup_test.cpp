@@ -211,14 +211,14 @@ TEST_F(PromotionPopupTest, OpensOncePerBoardAndTournamentAfterTheTutorial) {
     Screen->Frames(30);
     EXPECT_FALSE(Popup()->IsShown());
     // The other board's tab shows it for that board; going back and forth does not again.
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    ASSERT_TRUE(ClickTab(1));
     Screen->Frames(30);
     EXPECT_EQ(promotions(), (std::vector<std::string>{"promotion total_score", "promotion max_score"}));
     Screen->BackKey();
     Screen->Frames(30);
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab0"));
+    ASSERT_TRUE(ClickTab(0));
     Screen->Frames(10);
-    ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+    ASSERT_TRUE(ClickTab(1));
     Screen->Frames(10);
     EXPECT_EQ(promotions().size(), 2u);
     EXPECT_TRUE(tournament->Data.IsPromotionShownTotal());

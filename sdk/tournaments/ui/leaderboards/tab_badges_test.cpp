@@ -48,18 +48,20 @@ TEST_F(TabBadgesTest, TheOtherTabShowsABadgeUntilItsBoardIsSeen) {
         const bool badge = c.standingsChanged || c.promotionDue;
         EXPECT_EQ(View().TabBadge(0), "");
         EXPECT_EQ(View().TabBadge(1), badge ? "!" : "");
-        auto* mark = UI::FindRect(*UI::FindRect(View(), "Tab1"), "Badge");
-        ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->GetGameObject().ActiveInHierarchy(), badge);
-        if (badge && !c.promotionDue) {
+        ASSERT_NE(Tab(1), nullptr);
+        auto* mark = Tab(1)->Badge();
+        EXPECT_EQ(mark != nullptr && mark->GetGameObject().ActiveInHierarchy(), badge);
+        if (badge && !c.promotionDue && mark != nullptr) {
             auto shot = Shot("tournaments-leaderboards-tab-badge-phone-portrait");
             ASSERT_NE(shot, nullptr);
-            UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(),
-                                     UI::Testing::UiScreen::CentreOf(*mark) + Engine::Vector2{-6, 0},
-                                     {0.86f, 0.22f, 0.28f, 1}, "badge");
+            UI::Testing::ExpectPixel(
+                *shot, Engine::Screen::SafeArea(),
+                UI::Testing::UiScreen::CentreOf(static_cast<Engine::UI::RectTransform&>(mark->GetTransform())) +
+                    Engine::Vector2{-6, 0},
+                {0.86f, 0.22f, 0.28f, 1}, "badge");
         }
         // Opening the tab clears its badge; the tab left shows none (seen).
-        ASSERT_TRUE(Screen->ClickOn(View(), "Tab1"));
+        ASSERT_TRUE(ClickTab(1));
         Screen->Frames(3);
         EXPECT_EQ(View().TabBadge(1), "");
         EXPECT_EQ(View().TabBadge(0), "");

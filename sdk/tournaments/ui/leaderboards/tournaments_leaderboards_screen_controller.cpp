@@ -37,6 +37,8 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::Later(std::function<voi
 template <typename TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimation, UI::Callback onComplete) {
     if (_host != nullptr) _host->OnLeaderboardsOpened();
+    // The screen's layout components follow this manager's orientation.
+    if (auto* view = this->View()) view->SetWindowsManager(this->_manager);
     if (!IsSettingsValid() || _host == nullptr) {
         _settings = {};
         UI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));

@@ -42,6 +42,14 @@ public:
     [[nodiscard]] bool IsSettingsValid() const;
     [[nodiscard]] TournamentsAnalytics::PopupType LeaderboardsType() const { return _leaderboardsType; }
     [[nodiscard]] ActionAfterRequest Action() const { return _action; }
+    // For the host: the particle effect's uniform scale and gravity against
+    // a reference scale.
+    void SetParticleScale(float referenceScale) {
+        if (auto* view = this->View()) view->SetParticleScale(referenceScale);
+    }
+    void SetParticleGravityModifierMultiplier(float referenceScale) {
+        if (auto* view = this->View()) view->SetParticleGravityModifierMultiplier(referenceScale);
+    }
 
 protected:
     void OnSubscribe() override;

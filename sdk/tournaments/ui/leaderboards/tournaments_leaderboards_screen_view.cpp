@@ -23,12 +23,15 @@
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_view.h"
-#include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
+#include "sdk/ui/elements/segmented_controls_v2.h"
+#include "sdk/ui/elements/segmented_controls_v2_item.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -61,6 +64,12 @@ private:
 
 namespace {
 constexpr float FlyScrollDuration = 1.0f;
+
+// A delayed step that must not run any more.
+void StopDelayed(std::optional<Engine::RoutineHandle>& routine) {
+    if (routine) routine->Stop();
+    routine.reset();
+}
 }  // namespace
 
 void TournamentsLeaderboardsScreenView::Init() {
@@ -71,17 +80,15 @@ void TournamentsLeaderboardsScreenView::Init() {
     _closeBackground = UI::FindPart<Engine::UI::Button>(*this, "CloseBackground");
     _timer = UI::FindPart<Engine::UI::Text>(*this, "Timer");
     _title = UI::FindPart<Engine::UI::Text>(*this, "Title");
-    _tabs = UI::FindRect(*this, "Tabs");
     _pagesRoot = UI::FindRect(*this, "Pages");
     _prizes = GetGameObject()
                   .GetComponentInChildren<TournamentsLeaderboardsPrizesContainer>(Engine::IncludeInactive::Yes)
                   .get();
-    _layout = GetGameObject()
-                  .GetComponentInChildren<LeaderboardsLayoutConfiguratorAvatars>(Engine::IncludeInactive::Yes)
-                  .get();
+    _layout =
+        GetGameObject().GetComponentInChildren<LeaderboardsLayoutConfigurator>(Engine::IncludeInactive::Yes).get();
     _fly = UI::FindPart<TournamentsFlyGiftAnimation>(*this, "FlyGift");
+    _particles = UI::FindPart<Engine::Anim::ParticleSystem>(*this, "Particles");
     if (_pagesRoot != nullptr) {
-        _pagesTop = _pagesRoot->OffsetMax();
         // The pages stand side by side in a horizontal page scroll, page k
         // one page width right of the first; the snap turns whole pages.
         auto content = T::Stretched(_pagesRoot->GetGameObject(), "PagesContent");
@@ -100,27 +107,13 @@ void TournamentsLeaderboardsScreenView::Init() {
         snap->OnSettled.Add([this] { ShowPages(false); });
         _snap = snap.get();
     }
-    if (_tabs != nullptr && _pagesRoot != nullptr) {
-        // The band from the pages' top up to the tabs' top.
-        const auto tabs = _tabs->GetWorldCorners();
-        const auto pages = _pagesRoot->GetWorldCorners();
-        const float scale = _pagesRoot->LossyScale().y != 0 ? _pagesRoot->LossyScale().y : 1;
-        _tabsRoom = std::max(0.0f, (tabs[2].y - pages[2].y) / scale);
-    }
-    for (int i = 0; i < 2; ++i) {
-        auto* tab = UI::FindRect(*this, "Tab" + std::to_string(i));
-        if (tab == nullptr) continue;
-        _tabButtons[i] = tab->GetGameObject().GetComponent<Engine::UI::Button>().get();
-        _tabLabels[i] = UI::FindPart<Engine::UI::Text>(*tab, "Label");
-        _tabBadges[i] = UI::FindRect(*tab, "Badge");
-    }
 }
 
 void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<TournamentEvent>& tournament,
                                                       ILeaderboardsScreenHost& host) {
     _host = &host;
     _tournament = tournament;
-    _finish.reset();
+    StopDelayed(_finish);
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
     _flySequence.Kill(Engine::Anim::Complete::Yes);
     ClearPages();
@@ -145,7 +138,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             if (swipe) list->InitOuterScroll(*_pageScroll);
             auto view = page->AddComponent<LeaderboardView>();
             // Particles only on screens without a prize row.
-            view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), _prizes == nullptr,
+            view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), NeedPlayParticlesAnimation(),
                        [this] { return CanPlayScrollAnimation(); });
             view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
             page->SetActive(false);
@@ -153,7 +146,6 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             _views.push_back(view.get());
         }
     }
-    if (_tabs != nullptr) _tabs->GetGameObject().SetActive(HasSegmentedControls());
     if (_prizes != nullptr) {
         auto* texts = &host;
         _prizes->Init(
@@ -161,16 +153,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
             host.UseStarIconForPlayerOnLeaderboard());
         _prizes->OnShow();
     }
-    UpdateContentLayout();
-    // Without tabs the pages start right below the header.
-    if (_layout == nullptr && _pagesRoot != nullptr && _tabs != nullptr) {
-        const float room = HasSegmentedControls() ? 0 : _tabsRoom;
-        _pagesRoot->SetOffsetMax({_pagesTop.x, _pagesTop.y + room});
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (_tabLabels[i] != nullptr)
-            _tabLabels[i]->SetText(host.Text("tournaments_leaderboards_tab_" + std::to_string(i)));
-    }
+    ConfigureSegmentedControlsView();
     // The first page opens quietly: the controller's subscribe step follows.
     OpenTab(0, false, true, false);
 }
@@ -215,22 +198,47 @@ void TournamentsLeaderboardsScreenView::SubscribeButtons(std::function<void()> o
             onPlay(Engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
         });
     }
-    for (int i = 0; i < 2; ++i) {
-        if (_tabButtons[i] == nullptr) continue;
-        _tabButtons[i]->onClick.Add([this, i] {
-            if (TryOpenTab(i)) TabClicked.Raise(i);
-        });
-    }
+    if (auto* tabs = SegmentedControls()) tabs->Subscribe();
 }
 
 void TournamentsLeaderboardsScreenView::OnUnsubscribe() {
-    for (auto* button : {_back, _info, _play, _closeBackground, _tabButtons[0], _tabButtons[1]}) {
+    for (auto* button : {_back, _info, _play, _closeBackground}) {
         if (button != nullptr) button->onClick.Clear();
     }
+    if (auto* tabs = SegmentedControls()) tabs->Unsubscribe();
+}
+
+UI::SegmentedControlsV2* TournamentsLeaderboardsScreenView::SegmentedControls() const {
+    return _layout != nullptr ? _layout->SegmentedControls().get() : nullptr;
+}
+
+void TournamentsLeaderboardsScreenView::ConfigureSegmentedControlsView() {
+    UpdateContentLayout();
+    auto* tabs = SegmentedControls();
+    if (tabs != nullptr) tabs->GetGameObject().SetActive(HasSegmentedControls());
+    if (!HasSegmentedControls() || tabs == nullptr || _host == nullptr) return;
+    std::vector<std::string> titles;
+    for (std::size_t i = 0; i < _pages.size(); ++i)
+        titles.push_back(_host->Text("tournaments_leaderboards_tab_" + std::to_string(i)));
+    tabs->Init(UI::SegmentedControlsSetupV2(
+        titles, [this](std::int32_t index) { OnTabClicked(index); }, 0, true));
+    tabs->SelectControl(0, false);
+    UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::OnTabClicked(int index) {
+    if (TryOpenTab(index)) TabClicked.Raise(index);
+}
+
+void TournamentsLeaderboardsScreenView::ResetTabs() {
+    if (!HasSegmentedControls()) return;
+    if (auto* tabs = SegmentedControls()) tabs->SelectControl(0, false);
+    if (_snap != nullptr) _snap->ChangePage(0, false);
 }
 
 bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyMoved) {
     if (index == _lastTab || index < 0 || index >= static_cast<int>(_pages.size())) return false;
+    if (auto* tabs = SegmentedControls()) tabs->SelectControl(index, true);
     OpenTab(index, true, !alreadyMoved, true);
     return true;
 }
@@ -257,13 +265,6 @@ void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened, boo
     // Both pages show while they slide; the snap switches the other off once they stand.
     ShowPages(animate || (_snap != nullptr && _snap->IsMoving()));
     if (_snap != nullptr && movePages) _snap->ChangePage(index, animate);
-    for (int i = 0; i < 2; ++i) {
-        if (_tabButtons[i] == nullptr) continue;
-        if (auto image = _tabButtons[i]->GetGameObject().GetComponent<Engine::UI::Image>())
-            image->SetColor(i == index ? Engine::Color{0.18f, 0.49f, 0.2f, 1} : Engine::Color{0.85f, 0.86f, 0.88f, 1});
-        if (_tabLabels[i] != nullptr)
-            _tabLabels[i]->SetColor(i == index ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.2f, 0.2f, 0.22f, 1});
-    }
     _updatePending = false;
     for (std::size_t i = 0; i < _views.size(); ++i) {
         if (static_cast<int>(i) != index) _views[i]->HideLeaderboard();
@@ -306,30 +307,73 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboard() {
 }
 
 void TournamentsLeaderboardsScreenView::OnParticlesRequired(Engine::Vector3 at) {
-    auto* particles = UI::FindPart<Engine::Anim::ParticleSystem>(*this, "Particles");
-    if (particles == nullptr) return;
-    particles->GetTransform().SetPosition(at);
-    particles->Play();
+    if (_particles == nullptr) return;
+    // The holder follows the climbing row; the effect keeps its device offset in it.
+    auto* holder = _particles->GetTransform().Parent();
+    if (holder == nullptr) holder = &_particles->GetTransform();
+    const auto was = holder->Position();
+    holder->SetPosition({was.x, at.y, was.z});
+    _particles->Play();
+}
+
+void TournamentsLeaderboardsScreenView::SetParticleScale(float referenceScale) {
+    if (_particles == nullptr || referenceScale == 0) return;
+    auto& t = _particles->GetTransform();
+    const float s = t.LossyScale().x * t.LocalScale().x / referenceScale;
+    t.SetLocalScale({s, s, s});
+}
+
+void TournamentsLeaderboardsScreenView::SetParticleGravityModifierMultiplier(float referenceScale) {
+    if (_particles == nullptr || referenceScale == 0) return;
+    const auto& t = _particles->GetTransform();
+    _particles->gravityModifier = t.LossyScale().x * t.LocalScale().x / referenceScale;
+}
+
+void TournamentsLeaderboardsScreenView::SetWindowsManager(UI::IWindowsManager* manager) {
+    for (const auto& layout :
+         GetGameObject().GetComponentsInChildren<TournamentsParticlesLayoutComponent>(Engine::IncludeInactive::Yes))
+        layout->SetWindowsManager(manager);
+}
+
+void TournamentsLeaderboardsScreenView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    UpdateLeaderboardsLayout();
+}
+
+void TournamentsLeaderboardsScreenView::UpdateLeaderboardsLayout() {
+    UpdateContentLayout();
+    if (auto* tabs = SegmentedControls(); tabs != nullptr && HasSegmentedControls()) tabs->OnRotate();
+    if (_pages.empty()) return;
+    _orientationRefit = Extensions::ComponentExt::DelayFrames(
+        *this,
+        [this] {
+            for (auto& page : _pages) page->OnOrientationChanged();
+            if (_snap != nullptr) {
+                _pagesWidth = _snap->Width();
+                _snap->OnOrientationChanged();
+            }
+        },
+        1);
 }
 
 void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
-    if (_tabs == nullptr || !_tournament) return;
-    for (int i = 0; i < 2; ++i) {
-        auto* badge = _tabBadges[i];
-        if (badge == nullptr) continue;
-        const bool due = i < static_cast<int>(_pages.size()) && i != _lastTab &&
-                         (_tournament->LeaderboardProgressDiffers(i) ||
-                          CanShowPromotionPopupFor(static_cast<std::size_t>(i), nullptr));
-        if (auto* label = UI::FindPart<Engine::UI::Text>(*badge, "Label")) label->SetText(due ? "!" : "");
-        badge->GetGameObject().SetActive(due);
+    auto* tabs = SegmentedControls();
+    if (tabs == nullptr || !HasSegmentedControls() || !_tournament) return;
+    for (int i = 0; i < static_cast<int>(_pages.size()); ++i) {
+        const bool due = i != _lastTab && (_tournament->LeaderboardProgressDiffers(i) ||
+                                           CanShowPromotionPopupFor(static_cast<std::size_t>(i), nullptr));
+        tabs->SetControlBadge(i, due ? std::optional<std::string>("!") : std::nullopt, false);
     }
 }
 
 std::string TournamentsLeaderboardsScreenView::TabBadge(int index) const {
-    if (index < 0 || index > 1 || _tabBadges[index] == nullptr) return {};
-    if (!_tabBadges[index]->GetGameObject().ActiveSelf()) return {};
-    auto* label = UI::FindPart<Engine::UI::Text>(*_tabBadges[index], "Label");
-    return label != nullptr ? label->GetText() : std::string();
+    auto* tabs = SegmentedControls();
+    if (tabs == nullptr || tabs->Items() == nullptr || index < 0) return {};
+    const auto& items = tabs->Items()->Active();
+    if (index >= static_cast<int>(items.size())) return {};
+    const auto* badge = items[static_cast<std::size_t>(index)]->Badge();
+    if (badge == nullptr || !badge->GetGameObject().ActiveSelf() || badge->_text == nullptr) return {};
+    return badge->_text->GetText();
 }
 
 void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
@@ -470,7 +514,9 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 }
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
-    _finish.reset();
+    StopDelayed(_finish);
+    StopDelayed(_orientationRefit);
+    ResetTabs();
     _updatePending = false;
     _finishPending = nullptr;
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);

@@ -10,11 +10,10 @@
 // board's avatar.
 //
 // Parts (by name): "BackButton", "InfoButton", "PlayButton" (optional),
-// "CloseBackground" (optional, the modal's background), "Timer", "Title",
-// "Tabs" with "Tab0" and "Tab1" (each with a "Label" and a "Badge" holding
-// its "Label"), and "Pages"; optional:
-// the podium (TournamentsLeaderboardsPrizesContainer), the layout
-// configurator (LeaderboardsLayoutConfiguratorAvatars) and "FlyGift"
+// "CloseBackground" (optional, the modal's background), "Timer", "Title"
+// and "Pages"; optional: the layout configurator (a
+// LeaderboardsLayoutConfigurator, which makes the tab control), the podium
+// (TournamentsLeaderboardsPrizesContainer) and "FlyGift"
 // (TournamentsFlyGiftAnimation).
 
 #include <functional>
@@ -32,12 +31,20 @@
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
+namespace Engine::Anim {
+class ParticleSystem;
+}
 namespace Engine::UI {
 class Button;
 class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace Engine::UI
+
+namespace Quillfern::UI {
+class IWindowsManager;
+class SegmentedControlsV2;
+}  // namespace Quillfern::UI
 
 namespace Quillfern::Tournaments {
 
@@ -46,7 +53,7 @@ class ILeaderboardsScreenHost;
 class LeaderboardList;
 class LeaderboardView;
 class ScrollSnap;
-class LeaderboardsLayoutConfiguratorAvatars;
+class LeaderboardsLayoutConfigurator;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
 class TournamentsFlyGiftAnimation;
@@ -109,6 +116,24 @@ public:
     void UpdateBadgesForTabs();
     // The badge text of tab `index` (empty: hidden).
     [[nodiscard]] std::string TabBadge(int index) const;
+    // The layout configurator's tab control, or null (one board, no
+    // template).
+    [[nodiscard]] UI::SegmentedControlsV2* SegmentedControls() const;
+
+    // The windows manager the screen's layout components follow (the
+    // controller's, given before each show).
+    void SetWindowsManager(UI::IWindowsManager* manager);
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
+    // Lays tabs, pages, button and podium out again and, a frame later,
+    // refits the pages to the new width. The modal screen keeps its layout.
+    virtual void UpdateLeaderboardsLayout();
+    // Climbs play the particle effect only on screens without a prize row.
+    [[nodiscard]] virtual bool NeedPlayParticlesAnimation() const { return _prizes == nullptr; }
+    // The particle effect, or null.
+    [[nodiscard]] Engine::Anim::ParticleSystem* Particles() const { return _particles; }
+    // Uniform particle scale and gravity against a reference scale.
+    void SetParticleScale(float referenceScale);
+    void SetParticleGravityModifierMultiplier(float referenceScale);
 
     Core::Event<int> TabClicked;
     Core::Event<int> TabOpened;
@@ -120,6 +145,11 @@ protected:
 
 private:
     void ClearPages();
+    void ConfigureSegmentedControlsView();
+    // A click on tab `index` of the tab control.
+    void OnTabClicked(int index);
+    // With tabs, the first tab and page, without animation.
+    void ResetTabs();
     void UpdateLeaderboard();
     void OnParticlesRequired(Engine::Vector3 at);
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
@@ -140,19 +170,16 @@ private:
     Engine::UI::Button* _info = nullptr;
     Engine::UI::Button* _play = nullptr;
     Engine::UI::Button* _closeBackground = nullptr;
-    Engine::UI::Button* _tabButtons[2] = {nullptr, nullptr};
-    Engine::UI::Text* _tabLabels[2] = {nullptr, nullptr};
-    Engine::UI::RectTransform* _tabBadges[2] = {nullptr, nullptr};
+    Engine::Anim::ParticleSystem* _particles = nullptr;
     Engine::UI::Text* _timer = nullptr;
     Engine::UI::Text* _title = nullptr;
-    Engine::UI::RectTransform* _tabs = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;
     Engine::UI::RectTransform* _pagesContent = nullptr;
     Engine::UI::ScrollRect* _pageScroll = nullptr;
     ScrollSnap* _snap = nullptr;
     float _pagesWidth = -1;
     TournamentsLeaderboardsPrizesContainer* _prizes = nullptr;
-    LeaderboardsLayoutConfiguratorAvatars* _layout = nullptr;
+    LeaderboardsLayoutConfigurator* _layout = nullptr;
     TournamentsFlyGiftAnimation* _fly = nullptr;
     std::function<bool()> _isShowingPromotion;
     Engine::Anim::Tween _prizesSequence;
@@ -167,11 +194,10 @@ private:
     std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
-    Engine::Vector2 _pagesTop{};
-    float _tabsRoom = 0;
     int _lastTab = -1;
     float _timerLeft = 0;
     std::optional<Engine::RoutineHandle> _finish;
+    std::optional<Engine::RoutineHandle> _orientationRefit;
 };
 
 // The modal variant: the same parts with a background close button.
@@ -179,6 +205,8 @@ class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboa
 public:
     using TournamentsLeaderboardsScreenView::TournamentsLeaderboardsScreenView;
     [[nodiscard]] bool IsModal() const override { return true; }
+    // The modal screen keeps the layout and page sizes of its opening.
+    void UpdateLeaderboardsLayout() override {}
 };
 
 }  // namespace Quillfern::Tournaments

@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
+#include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/tournaments/ui/localization/tournaments_text_utils.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_prizes_element.h"
 #include "sdk/tournaments/ui/prizes/leaderboards_prizes_layout_configurator.h"
@@ -23,6 +24,8 @@ void TournamentsLeaderboardsPrizesContainer::Bind() {
     for (int i = 0; i < Count; ++i)
         _prizesElements[static_cast<std::size_t>(i)] = UI::FindPart<LeaderboardPrizesElement>(*this, names[i]);
     _prizesLayoutConfigurator = GetGameObject().GetComponent<LeaderboardsPrizesLayoutConfigurator>().get();
+    _lazyImageSetterAvatars = GetGameObject().GetComponent<LazyImageSetterControllerStated>().get();
+    _lazyImageSetter = GetGameObject().GetComponent<LazyImageSetterController>().get();
 }
 
 LeaderboardPrizesElement* TournamentsLeaderboardsPrizesContainer::Element(int place) {
@@ -48,6 +51,8 @@ void TournamentsLeaderboardsPrizesContainer::Init(TournamentsAvatarController* a
 
 void TournamentsLeaderboardsPrizesContainer::OnShow() {
     Bind();
+    if (_lazyImageSetterAvatars != nullptr) _lazyImageSetterAvatars->Show(HasAvatars());
+    if (_lazyImageSetter != nullptr) _lazyImageSetter->Show();
     for (auto* element : _prizesElements) {
         if (element != nullptr) element->OnShow();
     }
@@ -55,6 +60,8 @@ void TournamentsLeaderboardsPrizesContainer::OnShow() {
 
 void TournamentsLeaderboardsPrizesContainer::OnHide() {
     Bind();
+    if (_lazyImageSetterAvatars != nullptr) _lazyImageSetterAvatars->Hide();
+    if (_lazyImageSetter != nullptr) _lazyImageSetter->Hide();
     for (auto* element : _prizesElements) {
         if (element == nullptr) continue;
         // A load still under way must not fill the hidden podium.

@@ -8,7 +8,11 @@
 // three.
 //
 // Parts (by name): "Gold", "Silver" and "Bronze" (LeaderboardPrizesElement);
-// a LeaderboardsPrizesLayoutConfigurator on the same object.
+// a LeaderboardsPrizesLayoutConfigurator on the same object, and there,
+// optional, the decorative images' lazy setters: a
+// LazyImageSetterControllerStated (a sprite for avatars on and one for
+// avatars off) and a LazyImageSetterController. They show with the podium
+// and give their sprites back when it hides.
 
 #include <array>
 #include <functional>
@@ -26,6 +30,8 @@ class Sprite;
 
 namespace Quillfern::Tournaments {
 
+class LazyImageSetterController;
+class LazyImageSetterControllerStated;
 class LeaderboardPrizesElement;
 class LeaderboardsPrizesLayoutConfigurator;
 class TournamentsAvatarController;
@@ -63,6 +69,8 @@ private:
 
     std::array<LeaderboardPrizesElement*, Count> _prizesElements{};
     LeaderboardsPrizesLayoutConfigurator* _prizesLayoutConfigurator = nullptr;
+    LazyImageSetterControllerStated* _lazyImageSetterAvatars = nullptr;
+    LazyImageSetterController* _lazyImageSetter = nullptr;
     TournamentsAvatarController* _avatarController = nullptr;
     TextLookup _text;
     std::shared_ptr<Engine::Sprite> _defaultAvatarSprite;

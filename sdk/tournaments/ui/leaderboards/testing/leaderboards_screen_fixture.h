@@ -26,6 +26,8 @@
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screens.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
+#include "sdk/ui/elements/segmented_controls_v2.h"
+#include "sdk/ui/elements/segmented_controls_v2_item.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
@@ -186,6 +188,21 @@ protected:
     }
     TournamentsLeaderboardsScreenView& View() {
         return *Screen->manager->GetController<TournamentsLeaderboardsScreenController>()->View();
+    }
+    // Segment `index` of the screen's tab control, or null.
+    UI::SegmentedControlsV2Item* Tab(int index) {
+        auto* tabs = View().SegmentedControls();
+        if (tabs == nullptr || tabs->Items() == nullptr) return nullptr;
+        const auto& items = tabs->Items()->Active();
+        return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].get()
+                                                                    : nullptr;
+    }
+    // Clicks the middle of tab `index`; false when it is not in sight.
+    bool ClickTab(int index) {
+        auto* tab = Tab(index);
+        if (tab == nullptr || !tab->GetGameObject().ActiveInHierarchy()) return false;
+        Screen->Click(UI::Testing::UiScreen::CentreOf(static_cast<Engine::UI::RectTransform&>(tab->GetTransform())));
+        return true;
     }
     // Row `index` of the open page, or null.
     Engine::UI::RectTransform* Row(int index) {
