@@ -545,6 +545,8 @@ TEST_F(RatePromptTest, EveryWindowIsDrawnInPlace) {
                 };
                 const Engine::Color32 green{46, 125, 74, 255}, red{163, 59, 41, 255}, closeBrown{77, 51, 38, 255};
                 if (window == 1) {
+                    probe("Cancel", red);
+                    probe("Input", Engine::Color32{255, 255, 255, 255});
                     EXPECT_EQ(view.GetTransform().LocalScale().x, shotCase.arabic ? -1 : 1);
                     continue;
                 }
