@@ -1,10 +1,12 @@
 // The feedback window: a typed message, sent to the support desk as a ticket.
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/template_parts.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
@@ -69,30 +71,91 @@ void FeedbackWindowView::Init() {
     }
     Scaler = scaler.get();
     Scaler->ConfigureWidth(dynamic_cast<Engine::UI::RectTransform*>(&GetTransform()));
+    _keyboardLayout.Start(SafeAreaWithoutKeyboard());
 }
 
 void FeedbackWindowView::ShowLogic(UI::Callback onComplete) {
     AbstractWindowView::ShowLogic(std::move(onComplete));
+    // A view made before its root had a size takes the start-up area now.
+    if (!_keyboardLayout.Started()) _keyboardLayout.Start(SafeAreaWithoutKeyboard());
     if (auto* title = Engine::FindPart<RateUsLocalizedText>(*this, "Title")) title->Refresh();
-    ResetLayout();
+    ResetLayout(false);
 }
 
-void FeedbackWindowView::ResetLayout() {
+Engine::Rect FeedbackWindowView::SafeAreaWithoutKeyboard() const {
+    auto* root = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
+    return root ? Core::ScreenUtils::ScaledSafeAreaWithoutKeyboard(root->GetRect()) : Engine::Rect{};
+}
+
+void FeedbackWindowView::SetContentHeight(const Engine::Rect& area) {
+    if (!Scaler) return;
+    auto* title = Scaler->Title ? Scaler->Title->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+    Scaler->ConfigureHeight(area.height, title ? title->PreferredHeight() : 0);
+}
+
+// `target`: the height of the popup's centre above the root's bottom.
+void FeedbackWindowView::SetContentY(float target, bool animate) {
+    _move.Kill();
+    auto* root = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
+    auto* popup = Scaler ? Scaler->Popup : nullptr;
+    if (!root || !popup) return;
+    const float anchored = target - root->Size().y * popup->AnchorMin().y;
+    if (!animate) {
+        popup->SetAnchoredPosition({popup->AnchoredPosition().x, anchored});
+        return;
+    }
+    Engine::Handle<Engine::UI::RectTransform> handle(*popup);
+    const auto* curve = Constants::FeedbackPopupMoveCurve;
+    _move = Engine::Anim::To<float>(
+                [handle] {
+                    auto rect = handle.Get();
+                    return rect ? rect->AnchoredPosition().y : 0.0f;
+                },
+                [handle](float y) {
+                    if (auto rect = handle.Get()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                },
+                anchored, Constants::FeedbackPopupMoveDuration)
+                .SetEase(Engine::Anim::CubicBezier{curve[0], curve[1], curve[2], curve[3]})
+                .SetUpdate(Engine::Anim::UpdateTime::Unscaled);
+}
+
+void FeedbackWindowView::ResetLayout(bool animate) {
     auto* root = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
     if (!root || !Scaler) return;
-    _rootSize = root->Size();
     Scaler->ConfigureWidth(root);
-    auto* title = Scaler->Title ? Scaler->Title->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
-    Scaler->ConfigureHeight(_rootSize.y, title ? title->PreferredHeight() : 0);
-    // The popup's centre at half the root's height.
-    if (Scaler->Popup) Scaler->Popup->SetAnchoredPosition({Scaler->Popup->AnchoredPosition().x, 0});
+    SetContentHeight(Engine::Rect{0, 0, root->Size().x, root->Size().y});
+    SetContentY(root->Size().y / 2, animate);
 }
 
 void FeedbackWindowView::LateUpdate() {
-    auto* root = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
-    if (!root || !Scaler) return;
-    const auto size = root->Size();
-    if (RateUsWidthChanged(_rootSize.x, size.x) || RateUsWidthChanged(_rootSize.y, size.y)) ResetLayout();
+    if (!Scaler) return;
+    if (!_host.SetContentY) {
+        _host.SetContentHeight = [this](const Engine::Rect& area) { SetContentHeight(area); };
+        _host.ContentHeight = [this] { return Scaler && Scaler->Popup ? Scaler->Popup->Size().y : 0.0f; };
+        _host.SetContentY = [this](float target, bool animate) { SetContentY(target, animate); };
+        _host.ResetLayout = [this](bool animate) { ResetLayout(animate); };
+    }
+    _keyboardLayout.Frame(KeyboardVisible && KeyboardVisible(), Core::ScreenUtils::IsTablet(),
+                          SafeAreaWithoutKeyboard(), _host);
+}
+
+void FeedbackWindowView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    _focused = false;  // the keyboard closes with the selection
+    _keyboardLayout.OrientationChanged();
+    _move.Kill();
+    ResetLayout(false);
+}
+
+void FeedbackWindowView::OnUnload() {
+    _keyboardLayout.Stop();
+    _move.Kill();
+}
+
+void FeedbackWindowView::OnDestroyed() {
+    _keyboardLayout.Stop();
+    _move.Kill();
+    AbstractWindowView::OnDestroyed();
 }
 
 void FeedbackWindowView::Subscribe(std::function<void()> onSend, std::function<void()> onCancel,

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "sdk/core/subscription.h"
 #include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/rateus/feedback_keyboard_layout.h"
 #include "sdk/ui/rateus/feedback_window_scaler.h"
 #include "sdk/ui/rateus/rate_us_filtered_layout.h"
 #include "sdk/ui/rateus/rate_us_window_settings.h"
@@ -186,7 +188,10 @@ public:
     // sizes the popup's width for the screen.
     void Init() override;
     // Sizes the popup for the root's height and centres it.
-    void ResetLayout();
+    void ResetLayout(bool animate = false);
+    // Whether the on-screen keyboard shows; none: never (the desktop build has no on-screen keyboard).
+    std::function<bool()> KeyboardVisible;
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
     void Subscribe(std::function<void()> onSend, std::function<void()> onCancel, std::function<void()> onClose);
     [[nodiscard]] const std::string& Text() const { return _text; }
     void ClearText();
@@ -198,12 +203,19 @@ protected:
     void LateUpdate() override;
     void OnUnsubscribe() override;
     void ShowLogic(UI::Callback onComplete) override;
+    void OnUnload() override;
+    void OnDestroyed() override;
 
 private:
     void Refresh();
+    [[nodiscard]] Engine::Rect SafeAreaWithoutKeyboard() const;
+    void SetContentHeight(const Engine::Rect& area);
+    void SetContentY(float target, bool animate);
     ButtonLinks _links;
     std::string _text;
-    Engine::Vector2 _rootSize;
+    FeedbackKeyboardLayout _keyboardLayout;
+    FeedbackKeyboardLayout::Host _host;
+    Engine::Anim::Tween _move;
     bool _focused = false;
     bool _listening = false;
 };
