@@ -4,6 +4,8 @@
 #include "engine/core/template_parts.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -11,6 +13,7 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
 #include "sdk/ui/rateus/rate_us_localized_text.h"
+#include "sdk/ui/rateus/rate_us_theme_keys.h"
 #include "sdk/ui/rateus/rate_us_windows.h"
 #include "sdk/ui/windows/i_windows_manager.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -57,6 +60,11 @@ void FeedbackWindowView::Init() {
     Input = Engine::FindPart<Engine::UI::Button>(*this, "Input");
     Message = Input ? Engine::FindPart<Engine::UI::Text>(*Input, "Message") : nullptr;
     Placeholder = Input ? Engine::FindPart<Engine::UI::Text>(*Input, "Placeholder") : nullptr;
+    Caret = Message ? Engine::FindPart<Engine::UI::Image>(*Message, "Caret") : nullptr;
+    if (Caret) {
+        Caret->SetColor(RateThemeColor(RateThemeColorsKey::RateFeedbackInputFieldCaretColor, Caret->GetColor()));
+        Caret->GetGameObject().SetActive(false);
+    }
     SendBlocker = Engine::FindPartObject(*this, "SendBlocker");
     auto scaler = GetComponent<FeedbackWindowScaler>();
     if (!scaler) {
@@ -165,7 +173,10 @@ void FeedbackWindowView::Subscribe(std::function<void()> onSend, std::function<v
     _links.Add(Send, std::move(onSend));
     _links.Add(Cancel, std::move(onCancel));
     _links.Add(Close, std::move(onClose));
-    _links.Add(Input, [this] { _focused = true; });
+    _links.Add(Input, [this] {
+        _focused = true;
+        Refresh();
+    });
     _listening = true;
     Refresh();
 }
@@ -174,6 +185,7 @@ void FeedbackWindowView::OnUnsubscribe() {
     _links.Clear();
     _listening = false;
     _focused = false;
+    if (Caret) Caret->GetGameObject().SetActive(false);
 }
 
 void FeedbackWindowView::ClearText() {
@@ -234,6 +246,14 @@ void FeedbackWindowView::Refresh() {
     if (SendBlocker) SendBlocker->SetActive(_text.empty());
     if (Message) Message->SetText(_text);
     if (Placeholder) Placeholder->GetGameObject().SetActive(_text.empty());
+    if (Caret && Message) {
+        Caret->GetGameObject().SetActive(_focused);
+        const auto place = Message->CaretAt(Engine::UI::Utf8Length(_text));
+        if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&Caret->GetTransform())) {
+            rect->SetAnchoredPosition({place.x, -place.top});
+            rect->SetSizeDelta({2, place.height});
+        }
+    }
 }
 
 void FeedbackWindowController::Open(const FeedbackWindowSettings& settings) {

@@ -181,6 +181,7 @@ public:
     Engine::UI::Button* Input = nullptr;        // the text area; a tap focuses it
     Engine::UI::Text* Message = nullptr;        // shows the typed text, when present
     Engine::UI::Text* Placeholder = nullptr;    // shown while the text is empty, when present
+    Engine::UI::Image* Caret = nullptr;         // "Caret" inside "Message": at the text's end while focused
     Engine::GameObject* SendBlocker = nullptr;  // over the send button while the text is empty, when present
     FeedbackWindowScaler* Scaler = nullptr;     // its own, or one added over "Content", "Title", "Input", "Buttons"
 

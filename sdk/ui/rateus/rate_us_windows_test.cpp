@@ -399,7 +399,10 @@ TEST_F(RatePromptTest, TheFeedbackTextIsSentAsOneLineThenThanks) {
     Tap(feedback, "Send");  // a disabled send does nothing
     EXPECT_EQ(TopId(), "rate_us_feedback");
 
+    ASSERT_NE(feedback.Caret, nullptr);
+    EXPECT_FALSE(feedback.Caret->GetGameObject().ActiveSelf());
     Tap(feedback, "Input");  // focus the text
+    EXPECT_TRUE(feedback.Caret->GetGameObject().ActiveSelf());
     Type("a");
     Engine::Input::InputEvent enter;
     enter.kind = Engine::Input::InputEvent::Kind::KeyDown;
@@ -409,6 +412,10 @@ TEST_F(RatePromptTest, TheFeedbackTextIsSentAsOneLineThenThanks) {
     Type("b\u0628\u0e01");  // the Arabic and Thai letters are refused
     EXPECT_EQ(feedback.Text(), "a\nb");
     EXPECT_EQ(feedback.Message->GetText(), "a\nb");
+    // The caret follows the text onto its second line.
+    const auto caret = static_cast<Engine::UI::RectTransform&>(feedback.Caret->GetTransform()).AnchoredPosition();
+    EXPECT_GT(caret.x, 0);
+    EXPECT_LT(caret.y, -1);
     EXPECT_FALSE(feedback.Placeholder->GetGameObject().ActiveSelf());
     EXPECT_TRUE(feedback.Send->Interactable());
     Tap(feedback, "Send");
