@@ -32,7 +32,6 @@ namespace Harrowdeck::App {
 
 namespace RateUs = Quillfern::RateUs;
 using A = RateUs::RateUsAnalytics;
-using Mode = RateUs::RateUsConfig::RateUsMode;
 
 namespace {
 
@@ -73,22 +72,44 @@ bool NativeRateUsProviderAndroid::OpenAppInPlayStore() {
 
 // ---- prompt ---------------------------------------------------------------------
 
+// The prompt's windows open on the windows manager the player sees, given the prompt's templates first.
+class RatePrompt::WindowsAdapter final : public RateUs::IRateUsUiAdapter {
+public:
+    explicit WindowsAdapter(RatePrompt& prompt) : _prompt(prompt) {}
+    Quillfern::UI::WindowsManager* WindowsManager() override { return _prompt.CurrentWindows(); }
+
+private:
+    RatePrompt& _prompt;
+};
+
 RatePrompt::RatePrompt(Setup setup)
-    : _setup(std::move(setup)), _native(std::make_shared<NativeRateUsProviderAndroid>(_setup.Utils)) {}
+    : _setup(std::move(setup)), _native(std::make_shared<NativeRateUsProviderAndroid>(_setup.Utils)) {
+    _record = RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory);
+    _controller =
+        std::make_unique<RateUs::RateUsController>(_setup.Defaults, std::make_shared<WindowsAdapter>(*this),
+                                                   _setup.Data, _setup.RemoteConfig, _native, _setup.Support, _record);
+}
 
 RatePrompt::~RatePrompt() = default;
 
 void RatePrompt::Initialize() {
-    if (_logic) return;
-    auto record = RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory);
-    _logic = std::make_shared<RateUs::RateUsLogicController>(_setup.Data, _setup.RemoteConfig, _native, _setup.Defaults,
-                                                             record);
+    if (_controller->IsInitialized()) return;
+    _controller->Initialize();
+    _controller->SetStarSprites(LoadStarSprites());
     // The record is read at start, so that a damaged one is reported with the other stores.
-    (void)record->Data();
+    (void)_record->Data();
+}
+
+bool RatePrompt::IsInitialized() const {
+    return _controller->IsInitialized();
+}
+
+RateUs::RateUsLogicController* RatePrompt::Logic() const {
+    return _controller->Controller();
 }
 
 void RatePrompt::RegisterSuccess() {
-    if (_logic) _logic->RegisterEvent(RateUs::RateEventType::Success);
+    if (auto* logic = Logic()) logic->RegisterEvent(RateUs::RateEventType::Success);
 }
 
 bool RatePrompt::ShowRateDialog(const std::string& placement) {
@@ -96,105 +117,13 @@ bool RatePrompt::ShowRateDialog(const std::string& placement) {
 }
 
 bool RatePrompt::ShowRateDialog(Placement placement) {
-    if (!_logic) return false;
-    const auto response = _logic->NeedShowRateUs();
-    if (response.Result) {
-        ShowRateUs(response.Config, placement, A::Reason::planned);
-    } else {
-        SendFailedEvent(response.Config, placement);
-    }
-    _logic->ClearCachedResponse();
-    return response.Result;
+    return _controller->ShowRateDialog(placement);
 }
 
-void RatePrompt::ShowRateUs(const Config& config, Placement placement, A::Reason reason) {
-    if (reason == A::Reason::planned) _logic->RegisterEvent(RateUs::RateEventType::ShowingRateUs);
-    A::SendDisplayEvent(_logic->SuccessCounter(), RateType(config.Mode), placement, reason);
-    const auto index = _logic->ActualImpressionIndex();
-    switch (config.Mode) {
-        case Mode::Native:
-            ShowStoreReview();
-            break;
-        case Mode::CustomRate:
-            // The plain yes/no window is not among the packaged windows: the filtered one asks instead.
-        case Mode::FilteredRate:
-            OpenFilteredRateWindow(placement, config.NoButtonMode);
-            break;
-        case Mode::FilteredRateForFirstPlacement:
-            if (index == 1) {
-                OpenFilteredRateWindow(placement, config.NoButtonMode);
-            } else {
-                ShowStoreReview();
-            }
-            break;
-        case Mode::FilteredRateFromSecondPlacement:
-            if (index >= 2) {
-                OpenFilteredRateWindow(placement, config.NoButtonMode);
-            } else {
-                ShowStoreReview();
-            }
-            break;
-    }
-}
-
-A::Type RatePrompt::RateType(Mode mode) const {
-    const auto index = _logic->ActualImpressionIndex();
-    switch (mode) {
-        case Mode::CustomRate:
-            return A::Type::custom;
-        case Mode::FilteredRate:
-            return A::Type::filtred;
-        case Mode::FilteredRateForFirstPlacement:
-            return index == 0 ? A::Type::filtred : A::Type::standart;
-        case Mode::FilteredRateFromSecondPlacement:
-            return index >= 1 ? A::Type::filtred : A::Type::standart;
-        default:
-            return A::Type::standart;
-    }
-}
-
-void RatePrompt::SendFailedEvent(const Config& config, Placement placement) {
-    auto reasons = _logic->LastFailedReasons();
-    if (reasons.empty()) reasons.push_back(A::RateFailedReason::no_internet);
-    A::SendFailedEvent(_logic->SuccessCounter(), RateType(config.Mode), placement, reasons);
-}
-
-void RatePrompt::ShowStoreReview() {
-    _native->ShowRateDialog(RateUs::RateUsController::ReviewDelayMs);
-}
-
-void RatePrompt::OpenFilteredRateWindow(Placement placement, Config::RateUsNoButtonMode noButtonMode) {
+Quillfern::UI::WindowsManager* RatePrompt::CurrentWindows() {
     auto* windows = _setup.Windows ? _setup.Windows() : nullptr;
-    if (!windows) {
-        Quillfern::Core::QDebug::LogWarning("[rate us] no windows manager to open the rate window on");
-        return;
-    }
-    auto& controller = ControllerOn(*windows);
-    // The prompt's windows speak the app's language, and mirror with it.
-    RateUs::RateUsLocalization localization;
-    localization.Controller = Quillfern::Localization::LocalizationControllerBase::Instance();
-    std::shared_ptr<Quillfern::Core::ILocalizationListener> listener;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(listener)) localization.Listener = listener.get();
-    controller.SetLocalization(localization);
-    controller.SetStarSprites(StarSprites());
-    RateUs::RateUsWindowSettings settings;
-    settings.Placement = placement;
-    settings.Localization = controller.Localization();
-    settings.Controller = &controller;
-    settings.SortingOrder = _setup.Defaults.CustomSortingOrder;
-    settings.NoButtonMode = noButtonMode;
-    settings.Stars = controller.StarSprites();
-    windows->Open<RateUs::RateUsFilteredWindowController, RateUs::RateUsWindowSettings>(settings, true);
-}
-
-RateUs::RateUsController& RatePrompt::ControllerOn(Quillfern::UI::WindowsManager& windows) {
-    // Windows managers come and go with their scenes: the answers' controller follows the one asked.
-    if (!_controller || _controllerWindows.lock().get() != &windows) {
-        _controller = std::make_unique<RateUs::RateUsController>(*_logic, *_native, windows, _setup.Support.get());
-        _controllerWindows = windows.weak_from_this();
-    }
-    windows.AddUiSceneSettings(Templates());
-    return *_controller;
+    if (windows) windows->AddUiSceneSettings(Templates());
+    return windows;
 }
 
 const std::shared_ptr<Quillfern::UI::UiSceneSettings>& RatePrompt::Templates() {
@@ -207,7 +136,7 @@ const std::shared_ptr<Quillfern::UI::UiSceneSettings>& RatePrompt::Templates() {
     (void)registered;
     _templates = std::make_shared<Quillfern::UI::UiSceneSettings>();
     const Engine::Assets::TemplateStore store(_setup.TemplatesDir.string());
-    for (const char* name : {"RateUsFiltered", "RateUsFeedback", "RateUsThanks"}) {
+    for (const char* name : {"RateUs", "RateUsFiltered", "RateUsFeedback", "RateUsThanks"}) {
         auto made = store.InstantiateForScreen(name, _setup.TemplatesParent);
         if (!made.object) {
             Quillfern::Core::QDebug::LogError("[rate us] " + made.error);
@@ -221,24 +150,23 @@ const std::shared_ptr<Quillfern::UI::UiSceneSettings>& RatePrompt::Templates() {
     return _templates;
 }
 
-const RateUs::RateUsStarSprites& RatePrompt::StarSprites() {
-    if (_stars) return *_stars;
-    _stars.emplace();
-    if (_setup.ArtDir.empty()) return *_stars;
+RateUs::RateUsStarSprites RatePrompt::LoadStarSprites() const {
+    RateUs::RateUsStarSprites stars;
+    if (_setup.ArtDir.empty()) return stars;
     const auto base = (_setup.ArtDir / "ui" / "ui").string();
     std::string error;
     auto atlas = Engine::SpriteAtlas::Load(base + ".png", base + ".json", error);
     if (!atlas) {
         Quillfern::Core::QDebug::LogError("[rate us] the stars' pictures cannot be read: " + error);
-        return *_stars;
+        return stars;
     }
-    _stars->Filled = atlas->GetSprite("rate_star");
-    _stars->Empty = atlas->GetSprite("rate_star_empty");
-    if (!_stars->Filled || !_stars->Empty) {
+    stars.Filled = atlas->GetSprite("rate_star");
+    stars.Empty = atlas->GetSprite("rate_star_empty");
+    if (!stars.Filled || !stars.Empty) {
         Quillfern::Core::QDebug::LogError("[rate us] " + base + ".json lacks \"rate_star\" or \"rate_star_empty\"");
-        _stars.emplace();
+        return {};
     }
-    return *_stars;
+    return stars;
 }
 
 // ---- the root's steps -------------------------------------------------------------

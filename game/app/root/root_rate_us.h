@@ -12,12 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/menus/win/win_screen_rate_us.h"
 #include "sdk/native/rateus/i_native_rate_us_provider.h"
 #include "sdk/native/rateus/rate_us_analytics.h"
 #include "sdk/native/rateus/rate_us_config.h"
-#include "sdk/ui/rateus/rate_us_windows.h"
+#include "sdk/ui/rateus/rate_us_window_settings.h"
 
 namespace Engine {
 class GameObject;
@@ -36,6 +37,7 @@ class IQuillUtils;
 class IQuillZendesk;
 }  // namespace Quillfern::Native
 namespace Quillfern::RateUs {
+class IRateUsDataStore;
 class RateUsController;
 class RateUsLogicController;
 }  // namespace Quillfern::RateUs
@@ -84,7 +86,7 @@ class RatePrompt final : public Menus::IRatePrompt {
         std::shared_ptr<Quillfern::LocalData::LocalStorage> Storage;
         // The folder of the modules' own records (the app's data folder's "save/ops"); empty: the platform's.
         std::string OpsSaveDirectory;
-        // The packaged window templates ("RateUsFiltered", "RateUsFeedback", "RateUsThanks").
+        // The packaged window templates ("RateUs", "RateUsFiltered", "RateUsFeedback", "RateUsThanks").
         std::filesystem::path TemplatesDir;
         // The packaged art (the stars' pictures in "ui/ui"); empty: plain stars.
         std::filesystem::path ArtDir;
@@ -100,10 +102,11 @@ class RatePrompt final : public Menus::IRatePrompt {
 
     // Makes the decision state over the saved record; once.
     void Initialize();
-    [[nodiscard]] bool IsInitialized() const { return _logic != nullptr; }
+    [[nodiscard]] bool IsInitialized() const;
     [[nodiscard]] const Config& Defaults() const { return _setup.Defaults; }
     // The decision state, null before Initialize.
-    [[nodiscard]] Quillfern::RateUs::RateUsLogicController* Logic() const { return _logic.get(); }
+    [[nodiscard]] Quillfern::RateUs::RateUsLogicController* Logic() const;
+    [[nodiscard]] Quillfern::RateUs::RateUsController& Controller() const { return *_controller; }
 
     void RegisterSuccess() override;
     // "core", "dc" or "liveops" (any other text counts as "core").
@@ -112,25 +115,19 @@ class RatePrompt final : public Menus::IRatePrompt {
     bool ShowRateDialog(Placement placement);
 
 private:
-    void ShowRateUs(const Config& config, Placement placement, Quillfern::RateUs::RateUsAnalytics::Reason reason);
-    [[nodiscard]] Quillfern::RateUs::RateUsAnalytics::Type RateType(Config::RateUsMode mode) const;
-    void SendFailedEvent(const Config& config, Placement placement);
-    void OpenFilteredRateWindow(Placement placement, Config::RateUsNoButtonMode noButtonMode);
-    void ShowStoreReview();
-    // The window answers' controller on `windows`, which then has the prompt's templates.
-    Quillfern::RateUs::RateUsController& ControllerOn(Quillfern::UI::WindowsManager& windows);
+    class WindowsAdapter;
+    // The windows manager to open on now, which then has the prompt's templates; null: none.
+    Quillfern::UI::WindowsManager* CurrentWindows();
     const std::shared_ptr<Quillfern::UI::UiSceneSettings>& Templates();
     // The stars' pictures, loaded once (none when the art cannot be read).
-    const Quillfern::RateUs::RateUsStarSprites& StarSprites();
+    Quillfern::RateUs::RateUsStarSprites LoadStarSprites() const;
 
     Setup _setup;
     std::shared_ptr<NativeRateUsProviderAndroid> _native;
-    std::shared_ptr<Quillfern::RateUs::RateUsLogicController> _logic;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _templates;
     std::vector<std::shared_ptr<Engine::GameObject>> _templateObjects;
+    std::shared_ptr<Quillfern::RateUs::IRateUsDataStore> _record;
     std::unique_ptr<Quillfern::RateUs::RateUsController> _controller;
-    std::weak_ptr<Engine::Object> _controllerWindows;
-    std::optional<Quillfern::RateUs::RateUsStarSprites> _stars;
 };
 
 }  // namespace Harrowdeck::App

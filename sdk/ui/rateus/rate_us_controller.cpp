@@ -1,77 +1,169 @@
 #include "sdk/ui/rateus/rate_us_controller.h"
 
-#include <algorithm>
+#include "sdk/core/project_context.h"
+#include "sdk/core/q_debug.h"
+#include "sdk/ui/rateus/rate_us_windows.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::RateUs {
 
 using A = RateUsAnalytics;
+using Mode = RateUsConfig::RateUsMode;
 
-bool RateUsController::ShowFiltered(A::Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode) {
-    if (!_logic.NeedShowRateUs().Result) return false;
-    RateUsWindowSettings settings;
-    settings.Placement = placement;
-    settings.Localization = _localization;
-    settings.Controller = this;
-    settings.NoButtonMode = noButtonMode;
-    settings.Stars = _stars;
-    if (!_windows.Open<RateUsFilteredWindowController, RateUsWindowSettings>(settings, true)) return false;
-    _logic.RegisterEvent(RateEventType::ShowingRateUs);
-    A::SendDisplayEvent(_logic.SuccessCounter(), A::Type::filtred, placement, A::ReasonType());
-    return true;
+UI::WindowsManager* RateUsUIAdapterSimple::WindowsManager() {
+    std::shared_ptr<UI::WindowsManager> windows;
+    return Core::ProjectContext::TryGetInstance(windows) ? windows.get() : nullptr;
 }
 
-void RateUsController::OpenFeedbackWindow() {
-    FeedbackWindowSettings settings;
-    settings.Localization = _localization;
-    settings.Controller = this;
-    if (_windows.Open<FeedbackWindowController, FeedbackWindowSettings>(settings, true))
-        A::SendFeedbackDisplayEvent(_logic.SuccessCounter());
+RateUsController::RateUsController(RateUsConfig defaultConfig, std::shared_ptr<IRateUsUiAdapter> ui,
+                                   std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                                   std::shared_ptr<Native::IConfigController> config,
+                                   std::shared_ptr<Interfaces::INativeRateUsProvider> native,
+                                   std::shared_ptr<Native::IQuillZendesk> zendesk,
+                                   std::shared_ptr<IRateUsDataStore> record,
+                                   RateUsLocalizationFacade::AppController appLocalization)
+    : _defaultConfig(std::move(defaultConfig)),
+      _ui(std::move(ui)),
+      _dataProvider(std::move(dataProvider)),
+      _config(std::move(config)),
+      _native(std::move(native)),
+      _zendesk(std::move(zendesk)),
+      _record(std::move(record)),
+      _localization(std::move(appLocalization)) {}
+
+void RateUsController::Initialize() {
+    if (_logic) return;
+    _logic = std::make_shared<RateUsLogicController>(_dataProvider, _config, _native, _defaultConfig, _record);
 }
 
-void RateUsController::RateHigh(A::Placement placement) {
-    A::SendActionEvent(_logic.SuccessCounter(), A::Type::filtred, placement, A::PopupAction::stars5, std::nullopt);
-    _logic.SetAsRated();
-    _native.ShowRateDialog(ReviewDelayMs);
-    _windows.Back();
+const std::vector<A::RateFailedReason>& RateUsController::LastFailedReasons() const {
+    static const std::vector<A::RateFailedReason> none;
+    return _logic ? _logic->LastFailedReasons() : none;
 }
 
-void RateUsController::RateLow(A::Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode) {
-    A::SendActionEvent(_logic.SuccessCounter(), A::Type::filtred, placement, A::PopupAction::stars1,
-                       std::string("feedback"));
-    _windows.Back();
-    switch (noButtonMode) {
-        case RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup:
-            OpenFeedbackWindow();
+bool RateUsController::ShowRateDialog(Placement placement) {
+    if (!_logic) return false;
+    const auto response = _logic->NeedShowRateUs();
+    if (response.Result) {
+        ShowRateUs(response.Config, placement, A::Reason::planned);
+    } else {
+        SendFailedEvent(response.Config, placement);
+    }
+    _logic->ClearCachedResponse();
+    return response.Result;
+}
+
+bool RateUsController::ShowRateDialogForced(Placement placement) {
+    if (!_logic) return false;
+    const auto config = _logic->GetConfigFromNative(_defaultConfig);
+    const bool available = _logic->CanShowRateUs(config);
+    if (available) ShowRateUs(config, placement, A::Reason::extended);
+    _logic->ClearCachedResponse();
+    return available;
+}
+
+void RateUsController::MigrateFromCustomRate(const RateUsMigrationData& data) {
+    if (_logic) _logic->MigrateFromCustomRate(&data);
+}
+
+void RateUsController::ShowRateUs(const RateUsConfig& config, Placement placement, A::Reason reason) {
+    if (reason == A::Reason::planned) _logic->RegisterEvent(RateEventType::ShowingRateUs);
+    A::SendDisplayEvent(_logic->SuccessCounter(), GetRateType(config.Mode), placement, reason);
+    const auto index = _logic->ActualImpressionIndex();
+    switch (config.Mode) {
+        case Mode::Native:
+            _native->ShowRateDialog(ShowRateDelayMs);
             break;
-        case RateUsConfig::RateUsNoButtonMode::OpenZendesk:
-            if (_support) _support->StartNewRequestWithAdditionalKeys(0, {{FeedbackFieldId, "true"}});
+        case Mode::CustomRate:
+            OpenRateWindow(placement);
             break;
-        case RateUsConfig::RateUsNoButtonMode::Default:
+        case Mode::FilteredRate:
+            OpenFilteredRateWindow(placement, config.NoButtonMode);
+            break;
+        case Mode::FilteredRateForFirstPlacement:
+            if (index == 1) {
+                OpenFilteredRateWindow(placement, config.NoButtonMode);
+            } else {
+                _native->ShowRateDialog(ShowRateDelayMs);
+            }
+            break;
+        case Mode::FilteredRateFromSecondPlacement:
+            if (index >= 2) {
+                OpenFilteredRateWindow(placement, config.NoButtonMode);
+            } else {
+                _native->ShowRateDialog(ShowRateDelayMs);
+            }
+            break;
+        default:
+            // An unknown mode from remote config shows nothing; the showing is still counted and reported.
             break;
     }
 }
 
-void RateUsController::CloseFiltered(A::Placement placement) {
-    A::SendActionEvent(_logic.SuccessCounter(), A::Type::filtred, placement, A::PopupAction::close, std::nullopt);
-    _windows.Back();
+A::Type RateUsController::GetRateType(Mode mode) const {
+    const auto index = _logic->ActualImpressionIndex();
+    switch (mode) {
+        case Mode::CustomRate:
+            return A::Type::custom;
+        case Mode::FilteredRate:
+            return A::Type::filtred;
+        case Mode::FilteredRateForFirstPlacement:
+            return index == 0 ? A::Type::filtred : A::Type::standart;
+        case Mode::FilteredRateFromSecondPlacement:
+            return index >= 1 ? A::Type::filtred : A::Type::standart;
+        default:
+            return A::Type::standart;
+    }
 }
 
-void RateUsController::SendFeedback(std::string text) {
-    if (text.empty()) return;
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    A::SendFeedbackActionEvent(_logic.SuccessCounter(), A::PopupAction::send);
-    if (_support) _support->SendTicketWithoutUI(0, text, {{FeedbackFieldId, "true"}});
-    _windows.Back();
-    _windows.Open<ThanksWindowController, ThanksWindowSettings>(ThanksWindowSettings{_localization}, true);
+void RateUsController::SendFailedEvent(const RateUsConfig& config, Placement placement) {
+    auto reasons = _logic->LastFailedReasons();
+    if (reasons.empty()) reasons.push_back(A::RateFailedReason::no_internet);
+    A::SendFailedEvent(_logic->SuccessCounter(), GetRateType(config.Mode), placement, reasons);
 }
 
-void RateUsController::CancelFeedback() {
-    A::SendFeedbackActionEvent(_logic.SuccessCounter(), A::PopupAction::cancel);
-    _windows.Back();
+UI::WindowsManager* RateUsController::Windows() const {
+    auto* windows = _ui ? _ui->WindowsManager() : nullptr;
+    if (!windows) Core::QDebug::LogWarning("[rate us] no windows manager to open the prompt's window on");
+    return windows;
 }
 
-void RateUsController::CloseThanks() {
-    _windows.Back();
+void RateUsController::OpenRateWindow(Placement placement) {
+    _localization.SelectLocalizationController();
+    auto* windows = Windows();
+    if (!windows) return;
+    RateUsWindowSettings settings;
+    settings.Placement = placement;
+    settings.LocalizationFacade = &_localization;
+    settings.Controller = this;
+    settings.SortingOrder = _defaultConfig.CustomSortingOrder;
+    settings.NoButtonMode = RateUsConfig::RateUsNoButtonMode::Default;
+    windows->Open<RateUsWindowController, RateUsWindowSettings>(settings, true);
+}
+
+void RateUsController::OpenFilteredRateWindow(Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode) {
+    _localization.SelectLocalizationController();
+    auto* windows = Windows();
+    if (!windows) return;
+    RateUsWindowSettings settings;
+    settings.Placement = placement;
+    settings.LocalizationFacade = &_localization;
+    settings.Controller = this;
+    settings.SortingOrder = _defaultConfig.CustomSortingOrder;
+    settings.NoButtonMode = noButtonMode;
+    settings.Stars = _stars;
+    windows->Open<RateUsFilteredWindowController, RateUsWindowSettings>(settings, true);
+}
+
+void RateUsController::OpenFeedbackWindow() {
+    _localization.SelectLocalizationController();
+    auto* windows = Windows();
+    if (!windows) return;
+    FeedbackWindowSettings settings;
+    settings.LocalizationFacade = &_localization;
+    settings.Controller = this;
+    settings.SortingOrder = _defaultConfig.CustomSortingOrder;
+    windows->Open<FeedbackWindowController, FeedbackWindowSettings>(settings, true);
 }
 
 }  // namespace Quillfern::RateUs

@@ -64,9 +64,9 @@ void RateUsLocalizedText::Refresh() {
     UI::ApplyMirroredLabelDirection(*text, controller && controller->IsArabic(), _alignment, _scaleX);
 }
 
-void RateUsLocalizedText::Localize(Engine::GameObject& root, const RateUsLocalization& localization) {
+void RateUsLocalizedText::Localize(Engine::GameObject& root, Localization::ILocalizationController* controller) {
     for (const auto& text : root.GetComponentsInChildren<RateUsLocalizedText>(Engine::IncludeInactive::Yes))
-        text->SetController(localization.Controller);
+        text->SetController(controller);
 }
 
 }  // namespace Quillfern::RateUs

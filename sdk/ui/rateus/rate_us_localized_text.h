@@ -12,7 +12,6 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/text/text_layout.h"
-#include "sdk/core/i_localization_listener.h"
 #include "sdk/core/subscription.h"
 
 namespace Quillfern::Localization {
@@ -20,14 +19,6 @@ class ILocalizationController;
 }
 
 namespace Quillfern::RateUs {
-
-// The localization a rate window opens with: the controller its texts come
-// from and the listener its mirroring follows. Null parts: the app's
-// controller, and the windows manager's listener.
-struct RateUsLocalization {
-    Localization::ILocalizationController* Controller = nullptr;
-    Core::ILocalizationListener* Listener = nullptr;
-};
 
 class RateUsLocalizedText : public Engine::Behaviour {
 public:
@@ -46,8 +37,8 @@ public:
     // Re-reads the key's text and the direction.
     void Refresh();
 
-    // Gives every text under `root` the localization `localization` names.
-    static void Localize(Engine::GameObject& root, const RateUsLocalization& localization);
+    // Gives every text under `root` the controller `controller` (null: the app's).
+    static void Localize(Engine::GameObject& root, Localization::ILocalizationController* controller);
 
 protected:
     void Awake() override;

@@ -2,12 +2,14 @@
 
 #include "engine/assets/template_fields.h"
 #include "sdk/ui/rateus/rate_us_localized_text.h"
+#include "sdk/ui/rateus/rate_us_theme_keys.h"
 #include "sdk/ui/rateus/rate_us_windows.h"
 #include "sdk/ui/templates/window_components.h"
 
 namespace Quillfern::RateUs {
 
 void RegisterRateUsComponents(Engine::Assets::ComponentRegistry& registry) {
+    UI::RegisterWindowView<RateUsWindowView>(registry, "RateUsWindowView");
     UI::RegisterWindowView<RateUsFilteredWindowView>(registry, "RateUsFilteredWindowView");
     UI::RegisterWindowView<FeedbackWindowView>(registry, "FeedbackWindowView");
     UI::RegisterWindowView<ThanksWindowView>(registry, "ThanksWindowView");
@@ -15,6 +17,7 @@ void RegisterRateUsComponents(Engine::Assets::ComponentRegistry& registry) {
     Engine::Assets::Field<RateUsLocalizedText>(text, "key", [](RateUsLocalizedText& t, const nlohmann::json& j) {
         return Engine::Assets::ReadString(j, t.Key);
     });
+    RegisterRateUsThemedColor(registry);
 }
 
 }  // namespace Quillfern::RateUs

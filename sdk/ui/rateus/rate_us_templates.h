@@ -1,8 +1,9 @@
 #pragma once
 // The rate prompt's window views under the names its screen templates use
-// ("RateUsFilteredWindowView", "FeedbackWindowView", "ThanksWindowView";
-// templates "RateUsFiltered", "RateUsFeedback", "RateUsThanks"), and its
-// localized texts ("RateUsLocalizedText" with the field "key").
+// ("RateUsWindowView", "RateUsFilteredWindowView", "FeedbackWindowView",
+// "ThanksWindowView"; templates "RateUs", "RateUsFiltered", "RateUsFeedback",
+// "RateUsThanks"), its localized texts ("RateUsLocalizedText" with the field
+// "key") and its themed colours ("ThemedColorRateUs").
 
 #include "engine/assets/component_registry.h"
 

@@ -1,82 +1,146 @@
 #pragma once
-// The rate prompt's windows: the star window (five stars; five is the high
-// answer, fewer the low answer), the feedback window (a text and send /
-// cancel) and the thanks window. Each is a plain controller over its view
-// and takes its settings through IOpen: its localization (the texts'
-// controller and the listener its right-to-left mirroring follows) and, for
-// the star window, the stars' pictures.
+// The rate prompt's windows, each a plain controller over its view taking its
+// settings through IOpen:
+// - the rate window ("rate_us"): a yes/no question; yes opens the store page;
+// - the star window ("rate_us_filtered"): a row of stars and two answers,
+//   the high one asking for the store's review, the low one leading by the
+//   config's no-button mode to nothing, the support desk or the feedback window;
+// - the feedback window ("rate_us_feedback"), whose text goes to the support
+//   desk and ends in the thanks window.
+// Every window's texts and right-to-left mirroring follow the localization
+// facade's current controller; the back key leaves each window open.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/core/callback_list.h"
-#include "engine/ui/image.h"
-#include "sdk/native/rateus/rate_us_analytics.h"
-#include "sdk/native/rateus/rate_us_config.h"
+#include "engine/anim/tween.h"
+#include "sdk/core/subscription.h"
 #include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/ui/elements/button_links.h"
-#include "sdk/ui/rateus/rate_us_localized_text.h"
+#include "sdk/ui/rateus/feedback_keyboard_layout.h"
+#include "sdk/ui/rateus/feedback_window_scaler.h"
+#include "sdk/ui/rateus/rate_us_filtered_layout.h"
+#include "sdk/ui/rateus/rate_us_window_settings.h"
 #include "sdk/ui/windows/abstract_window_controller.h"
 
 namespace Engine::UI {
 class Button;
+class Canvas;
+class RectTransform;
 class Text;
 }  // namespace Engine::UI
+
+namespace Quillfern::Localization {
+class ILocalizationController;
+}
 
 namespace Quillfern::RateUs {
 
 class RateUsController;
-
-// A star's two pictures, tinted by the window; without them a star is its plain colour.
-struct RateUsStarSprites {
-    Engine::UI::SpritePtr Filled;
-    Engine::UI::SpritePtr Empty;
-};
-
-struct RateUsWindowSettings {
-    RateUsAnalytics::Placement Placement = RateUsAnalytics::Placement::core;
-    RateUsLocalization Localization;
-    RateUsController* Controller = nullptr;
-    std::int32_t SortingOrder = 0;
-    RateUsConfig::RateUsNoButtonMode NoButtonMode = RateUsConfig::RateUsNoButtonMode::Default;
-    RateUsStarSprites Stars;
-};
-
-struct FeedbackWindowSettings {
-    RateUsLocalization Localization;
-    RateUsController* Controller = nullptr;
-    std::int32_t SortingOrder = 0;
-};
-
-struct ThanksWindowSettings {
-    RateUsLocalization Localization;
-};
-
+class RateUsLocalizedText;
 using UI::ButtonLinks;
+
+// The click sound of every answer.
+void PlayRateUsClick();
+// When `order` is not 0 the view's canvas (when it has one) draws above the inherited order with `order`.
+void SetRateUsSortingOrder(UI::AbstractWindowView& view, std::int32_t order);
+
+// ---- rate window -----------------------------------------------------------------
+
+class RateUsWindowView : public UI::AbstractWindowView {
+public:
+    using AbstractWindowView::Subscribe;
+    Engine::UI::Button* Yes = nullptr;
+    Engine::UI::Button* No = nullptr;
+    // Title, description and the two labels ("Title", "Description", "Yes/Label", "No/Label").
+    std::array<RateUsLocalizedText*, 4> Texts{};
+
+    // Finds "Yes", "No" and the texts.
+    void Init() override;
+    void Subscribe(std::function<void()> onYes, std::function<void()> onNo);
+    void SetLocalization(Localization::ILocalizationController* controller);
+    // The no button's pressed colour from the theme (image_button_no_pressed); its other colours are kept.
+    void ApplyTheme();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUnsubscribe() override { _links.Clear(); }
+
+private:
+    ButtonLinks _links;
+    Core::Subscription _themeChanged;
+};
+
+class RateUsWindowController : public UI::AbstractWindowController<RateUsWindowView>,
+                               public UI::IOpen<RateUsWindowSettings> {
+public:
+    [[nodiscard]] std::string ScreenId() const override { return Constants::RateUsWindowScreenId; }
+    void Open(const RateUsWindowSettings& settings) override;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    void OnYes();
+    void OnNo();
+    RateUsWindowSettings _settings;
+};
+
+// ---- star (filtered) window -----------------------------------------------------
 
 class RateUsFilteredWindowView : public UI::AbstractWindowView {
 public:
     using AbstractWindowView::Subscribe;
-    std::array<Engine::UI::Button*, 5> Stars{};
-    std::array<Engine::UI::Image*, 5> StarImages{};
-    Engine::UI::Button* Close = nullptr;
-    Engine::UI::Button* Background = nullptr;
+    using Layout = RateUsFilteredWindowLayout;
+    Layout layout;
 
-    // Finds its parts by name: "Star1".."Star5", "Close", "Background".
+    Engine::UI::RectTransform* Root = nullptr;
+    Engine::UI::RectTransform* Content = nullptr;
+    Engine::UI::RectTransform* StarsRow = nullptr;
+    Engine::UI::RectTransform* Button1Rect = nullptr;  // the low answer, on the reading direction's start
+    Engine::UI::RectTransform* Button2Rect = nullptr;  // the high answer
+    std::vector<Engine::UI::RectTransform*> StarRects;
+    std::vector<Engine::UI::Button*> Stars;
+    std::vector<Engine::UI::Image*> StarImages;
+    RateUsLocalizedText* Title = nullptr;
+    RateUsLocalizedText* Description1 = nullptr;
+    RateUsLocalizedText* Description2 = nullptr;
+    RateUsLocalizedText* Button1 = nullptr;
+    RateUsLocalizedText* Button2 = nullptr;
+    Engine::UI::Button* ButtonYes = nullptr;
+    Engine::UI::Button* ButtonNo = nullptr;
+    Engine::UI::Button* Close = nullptr;
+    Engine::UI::Button* Background = nullptr;  // optional
+    // Set by the controller: gives the texts the current localization.
+    std::function<void()> UpdateLocalization;
+
+    // Finds its parts by name: "Content", "Stars" with "Star1".., "Title", "Subtitle", "Description2",
+    // "ButtonNo" with "Button1", "ButtonYes" with "Button2", "Close" and "Background".
     void Init() override;
-    // `onStars` gets the number of stars tapped (1-5).
-    void Subscribe(std::function<void(int)> onStars, std::function<void()> onClose);
+    // `onStars` gets the number of stars tapped (1 to the number of stars).
+    void Subscribe(std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onClose,
+                   std::function<void(int)> onStars);
     // Fills the first `count` stars.
     void ShowStars(int count);
     void SetStarSprites(RateUsStarSprites sprites) { _sprites = std::move(sprites); }
+    // Sizes and places the content, the stars and the answer buttons for the root's width.
+    void UpdateLayout();
+    [[nodiscard]] const RateUsFilteredLayoutResult& LastLayout() const { return _last; }
 
 protected:
+    void LateUpdate() override;
     void OnUnsubscribe() override { _links.Clear(); }
 
 private:
     ButtonLinks _links;
     RateUsStarSprites _sprites;
+    RateUsFilteredLayoutResult _last;
+    float _rootWidth = 0;
 };
 
 class RateUsFilteredWindowController : public UI::AbstractWindowController<RateUsFilteredWindowView>,
@@ -87,7 +151,9 @@ public:
 
 protected:
     void OnSubscribe() override;
+    void OnInit() override;
     void OnUnsubscribe() override;
+    void OnShow(bool playAnimation, UI::Callback onComplete) override;
 
 private:
     void OnHighRating();
@@ -96,31 +162,61 @@ private:
     RateUsWindowSettings _settings;
 };
 
-// The feedback text field: takes typed text while the window takes input.
+// ---- feedback window -----------------------------------------------------------
+
+// Whether the feedback text refuses a typed character (Arabic and Thai letters, whose shaping the field cannot
+// show while typing).
+[[nodiscard]] bool IsRefusedFeedbackCharacter(char32_t c);
+// The text typed into the feedback field less its refused characters.
+[[nodiscard]] std::string WithoutRefusedFeedbackCharacters(const std::string& typed);
+// The ticket's description: every newline becomes one space.
+[[nodiscard]] std::string FeedbackDescription(std::string text);
+
 class FeedbackWindowView : public UI::AbstractWindowView {
 public:
     using AbstractWindowView::Subscribe;
     Engine::UI::Button* Send = nullptr;
     Engine::UI::Button* Cancel = nullptr;
     Engine::UI::Button* Close = nullptr;
-    Engine::UI::Button* Input = nullptr;  // the text area; a tap focuses it
-    Engine::UI::Text* Message = nullptr;  // shows the typed text, when present
+    Engine::UI::Button* Input = nullptr;        // the text area; a tap focuses it
+    Engine::UI::Text* Message = nullptr;        // shows the typed text, when present
+    Engine::UI::Text* Placeholder = nullptr;    // shown while the text is empty, when present
+    Engine::UI::Image* Caret = nullptr;         // "Caret" inside "Message": at the text's end while focused
+    Engine::GameObject* SendBlocker = nullptr;  // over the send button while the text is empty, when present
+    FeedbackWindowScaler* Scaler = nullptr;     // its own, or one added over "Content", "Title", "Input", "Buttons"
 
-    // Finds "Send", "Cancel", "Close" and "Input" among its children, and
-    // "Message" inside "Input".
+    // Finds "Send", "Cancel", "Close" and "Input", and "Message", "Placeholder" inside "Input", and "SendBlocker";
+    // sizes the popup's width for the screen.
     void Init() override;
-    void Subscribe(std::function<void()> onSend, std::function<void()> onCancel);
+    // Sizes the popup for the root's height and centres it.
+    void ResetLayout(bool animate = false);
+    // Whether the on-screen keyboard shows; none: never (the desktop build has no on-screen keyboard).
+    std::function<bool()> KeyboardVisible;
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
+    void Subscribe(std::function<void()> onSend, std::function<void()> onCancel, std::function<void()> onClose);
     [[nodiscard]] const std::string& Text() const { return _text; }
     void ClearText();
+    // The placeholder's text ("rate_us_feedback_placeholder"; none in Thai) and direction.
+    void SetLocalization(Localization::ILocalizationController* controller);
 
 protected:
     void Update() override;
+    void LateUpdate() override;
     void OnUnsubscribe() override;
+    void ShowLogic(UI::Callback onComplete) override;
+    void OnUnload() override;
+    void OnDestroyed() override;
 
 private:
     void Refresh();
+    [[nodiscard]] Engine::Rect SafeAreaWithoutKeyboard() const;
+    void SetContentHeight(const Engine::Rect& area);
+    void SetContentY(float target, bool animate);
     ButtonLinks _links;
     std::string _text;
+    FeedbackKeyboardLayout _keyboardLayout;
+    FeedbackKeyboardLayout::Host _host;
+    Engine::Anim::Tween _move;
     bool _focused = false;
     bool _listening = false;
 };
@@ -136,8 +232,12 @@ protected:
     void OnUnsubscribe() override;
 
 private:
+    void OnSend();
+    void OnCancel();
     FeedbackWindowSettings _settings;
 };
+
+// ---- thanks window ---------------------------------------------------------------
 
 class ThanksWindowView : public UI::AbstractWindowView {
 public:
@@ -161,7 +261,6 @@ public:
 
 protected:
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
 
 private:
     ThanksWindowSettings _settings;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/assets/screen_template.h"
+#include "engine/core/template_parts.h"
+#include "engine/input/input.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame_renderer.h"
@@ -20,13 +22,19 @@
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/rateus/rate_us_data.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/services/themes/theme_manager.h"
+#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
 #include "sdk/ui/rateus/rate_us_templates.h"
+#include "sdk/ui/rateus/rate_us_windows.h"
 #include "sdk/ui/templates/window_components.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::RateUs {
 namespace {
@@ -54,10 +62,48 @@ private:
 
 struct Device final : Interfaces::INativeRateUsProvider {
     std::vector<std::int32_t> reviewDialogs;
+    int storePages = 0;
     Interfaces::TimeSpan GetLastAnrDateTime() override { return Interfaces::TimeSpan{0}; }
     Interfaces::TimeSpan GetLastCrashDateTime() override { return Interfaces::TimeSpan{0}; }
     void ShowRateDialog(std::int32_t delayMs) override { reviewDialogs.push_back(delayMs); }
-    bool OpenAppInPlayStore() override { return true; }
+    bool OpenAppInPlayStore() override {
+        ++storePages;
+        return true;
+    }
+};
+
+// The support desk's requests and tickets as the prompt sends them.
+struct Desk final : Native::IQuillZendesk {
+    std::vector<Native::ZendeskFields> requests;
+    std::vector<std::pair<std::string, Native::ZendeskFields>> tickets;
+    Core::InitializedEvent initialized;
+    Core::Event<std::int32_t> count;
+    Core::Event<> closed;
+    bool IsInitialized() const override { return true; }
+    Core::InitializedEvent& Initialized() override { return initialized; }
+    void Initialize() override {}
+    std::int32_t MessagesCount() const override { return 0; }
+    Core::Event<std::int32_t>& UpdateMessagesCount() override { return count; }
+    Core::Event<>& ZendeskClosed() override { return closed; }
+    void ShowUserTickets(std::int32_t) override {}
+    void ShowHelpCenter(std::int32_t) override {}
+    void SetCustomParameter(const std::string&, const std::string&) override {}
+    void RequestUnreadMessagesCount() override {}
+    void StartNewRequest(std::int32_t) override {}
+    void StartNewRequestWithAdditionalKeys(std::int32_t theme, const Native::ZendeskFields& extra) override {
+        EXPECT_EQ(theme, 0);
+        requests.push_back(extra);
+    }
+    void SendTicketWithoutUI(std::int32_t theme, const std::optional<std::string>& description,
+                             const Native::ZendeskFields& extra) override {
+        EXPECT_EQ(theme, 0);
+        tickets.emplace_back(description.value_or(""), extra);
+    }
+};
+
+struct FixedWindows final : IRateUsUiAdapter {
+    UI::WindowsManager* windows = nullptr;
+    UI::WindowsManager* WindowsManager() override { return windows; }
 };
 
 // A prompt that may show, on a 400 x 300 screen whose windows manager has
@@ -66,8 +112,9 @@ class RatePromptTest : public Native::Testing::NativeSdkFixture {
 protected:
     void SetUp() override {
         NativeSdkFixture::SetUp();
+        texts = Localization::Testing::PackagedLanguage("en");
         Native::WrapperContext::Reset();
-        screen = std::make_unique<UiFixture>(400, 300);
+        screen = std::make_unique<UiFixture>(400, 720);
         Engine::PreferenceStore::UseFile((Folder / "prefs.json").string());
         Engine::PreferenceStore().DeleteAll();
         Settings.Config = {{"config_app_version", "1.0.0"},
@@ -81,23 +128,45 @@ protected:
         Quillfern::Core::MainThreadDispatcher::DrainQueue();  // the config is announced there
         Defaults.Impressions = {1};
         Defaults.Interval = 1;
-        Logic = std::make_unique<RateUsLogicController>(Prefs, Config, DevicePtr, Defaults,
-                                                        std::make_shared<MemoryStore>());
-        Logic->HasInternet = [] { return true; };
-        Logic->RegisterEvent(RateEventType::Success);
 
         auto root = UiFixture::MakeRect("Windows", *screen->canvasObject, {0, 0}, {0, 0});
         UiFixture::RectOf(*root).SetAnchors({0, 0}, {1, 1});
         manager = root->AddComponent<UI::WindowsManager>();
-        settings->phone.Windows = {MakeStars(), MakeFeedback(), MakeThanks()};
+        settings->phone.Windows = {MakeRate(), MakeStars(), MakeFeedback(), MakeThanks()};
         manager->Initialize({settings}, nullptr, nullptr);
-        controller = std::make_unique<RateUsController>(*Logic, *DevicePtr, *manager);
+        Windows->windows = manager.get();
     }
+    // The prompt in `mode`, initialized, one win counted: the first planned prompt shows.
+    void Make(RateUsConfig::RateUsMode mode,
+              RateUsConfig::RateUsNoButtonMode noButton = RateUsConfig::RateUsNoButtonMode::Default) {
+        Defaults.Mode = mode;
+        Defaults.NoButtonMode = noButton;
+        controller = std::make_unique<RateUsController>(Defaults, Windows, Prefs, Config, DevicePtr, Support,
+                                                        std::make_shared<MemoryStore>());
+        controller->Initialize();
+        Logic = controller->Controller();
+        Logic->HasInternet = [] { return true; };
+        Logic->RegisterEvent(RateEventType::Success);
+    }
+    // The screen position of a window part's centre.
+    Engine::Vector2 At(UI::AbstractWindowView& view, const std::string& part) {
+        auto* found = Engine::FindDescendant(view.GetTransform(), part);
+        EXPECT_NE(found, nullptr) << part;
+        if (!found) return {};
+        const auto c = static_cast<Engine::UI::RectTransform&>(*found).GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void Tap(UI::AbstractWindowView& view, const std::string& part) {
+        screen->Click(At(view, part));
+        screen->Step();
+    }
+    [[nodiscard]] std::string TopId() const { return manager->GetTop() ? manager->GetTop()->ScreenId() : ""; }
+    RateUsFilteredWindowView& Stars() { return *manager->GetController<RateUsFilteredWindowController>()->View(); }
     void TearDown() override {
         manager->Unload();
         controller.reset();
+        Logic = nullptr;
         screen.reset();
-        Logic.reset();
         Config.reset();
         NativeSdkFixture::TearDown();
         Native::WrapperContext::Reset();
@@ -120,14 +189,10 @@ protected:
         templates.push_back(made.object);
         return made.object->GetComponent<V>();
     }
+    std::shared_ptr<UI::AbstractWindowView> MakeRate() { return Template<RateUsWindowView>("RateUs"); }
     std::shared_ptr<UI::AbstractWindowView> MakeStars() { return Template<RateUsFilteredWindowView>("RateUsFiltered"); }
     std::shared_ptr<UI::AbstractWindowView> MakeFeedback() { return Template<FeedbackWindowView>("RateUsFeedback"); }
     std::shared_ptr<UI::AbstractWindowView> MakeThanks() { return Template<ThanksWindowView>("RateUsThanks"); }
-    static constexpr Engine::Vector2 CloseAt{140, 100};
-    static constexpr Engine::Color CloseColor{0.3f, 0.2f, 0.15f, 1};
-    static Engine::Vector2 StarAt(int i) { return {-120.0f + 60.0f * static_cast<float>(i), 0}; }
-    // Screen position of a point given in the centred canvas coordinates.
-    static Engine::Vector2 OnScreen(Engine::Vector2 centred) { return {200 + centred.x, 150 + centred.y}; }
     void Type(const std::string& text) {
         Engine::Input::InputEvent e;
         e.kind = Engine::Input::InputEvent::Kind::Text;
@@ -135,10 +200,10 @@ protected:
         Engine::Input::Current().Inject(e);
         screen->Step();
     }
+    // The prompt's events since the last call.
     std::vector<Event> ActionEvents() {
-        Sdk->WaitIdle();
         std::vector<Event> out;
-        for (auto& e : Events())
+        for (auto& e : TakeEvents())
             if (e.first.rfind("rate_us", 0) == 0) out.push_back(e);
         return out;
     }
@@ -148,7 +213,11 @@ protected:
         std::make_shared<DataManagement::PlayerPrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>());
     std::shared_ptr<Device> DevicePtr = std::make_shared<Device>();
     std::shared_ptr<Native::QuillConfig> Config;
-    std::unique_ptr<RateUsLogicController> Logic;
+    std::unique_ptr<Localization::LocalizationController> texts;
+    std::vector<std::unique_ptr<Localization::LocalizationController>> earlierTexts;
+    std::shared_ptr<Desk> Support = std::make_shared<Desk>();
+    std::shared_ptr<FixedWindows> Windows = std::make_shared<FixedWindows>();
+    RateUsLogicController* Logic = nullptr;
     std::unique_ptr<UiFixture> screen;
     std::shared_ptr<UI::UiSceneSettings> settings = std::make_shared<UI::UiSceneSettings>();
     std::vector<std::shared_ptr<Engine::GameObject>> templates;
@@ -156,13 +225,120 @@ protected:
     std::unique_ptr<RateUsController> controller;
 };
 
-TEST_F(RatePromptTest, FiveStarsRateTheAppAndAskForTheStoreReview) {
-    ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core,
-                                         RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup));
+using Mode = RateUsConfig::RateUsMode;
+using NoButton = RateUsConfig::RateUsNoButtonMode;
+
+TEST_F(RatePromptTest, BeforeInitializeNoPromptShowsAndNothingIsSent) {
+    controller = std::make_unique<RateUsController>(Defaults, Windows, Prefs, Config, DevicePtr, Support,
+                                                    std::make_shared<MemoryStore>());
+    EXPECT_FALSE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    EXPECT_FALSE(controller->ShowRateDialogForced(RateUsAnalytics::Placement::core));
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_TRUE(ActionEvents().empty());
+}
+
+// What each mode shows at the first planned showing and the type its display event reports.
+TEST_F(RatePromptTest, EachModeShowsItsPromptAtTheFirstPlannedShowing) {
+    struct Case {
+        int mode;
+        const char* window;  // "" for none
+        std::size_t reviews;
+        const char* type;
+    };
+    const Case cases[] = {
+        {0, "", 1, "standart"},
+        {1, "rate_us", 0, "custom"},
+        {2, "rate_us_filtered", 0, "filtred"},
+        // The showing moves the impression index from 0 to 1 before the window is chosen, after the type.
+        {3, "rate_us_filtered", 0, "standart"},
+        {4, "", 1, "filtred"},
+        {5, "", 0, "standart"},  // an unknown mode shows nothing, yet counts as shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        DevicePtr->reviewDialogs.clear();
+        Make(static_cast<Mode>(c.mode));
+        EXPECT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+        screen->Step();
+        EXPECT_EQ(TopId(), c.window);
+        EXPECT_EQ(DevicePtr->reviewDialogs.size(), c.reviews);
+        if (c.reviews) {
+            EXPECT_EQ(DevicePtr->reviewDialogs[0], 500);
+        }
+        EXPECT_EQ(Logic->ActualImpressionIndex(), 1);
+        const auto events = ActionEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, "rate_us_display");
+        EXPECT_NE(events[0].second.find(std::string("\"type\":\"") + c.type + "\""), std::string::npos)
+            << events[0].second;
+        manager->CloseAll();
+        screen->Step();
+    }
+}
+
+TEST_F(RatePromptTest, FromTheSecondPlacementTheStarWindowComesAtTheSecondShowing) {
+    Defaults.Impressions = {1, 2};
+    Make(Mode::FilteredRateFromSecondPlacement);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    EXPECT_EQ(DevicePtr->reviewDialogs.size(), 1u);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    Logic->RegisterEvent(RateEventType::Success);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
     screen->Step();
-    EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_filtered");
-    screen->Click(OnScreen(StarAt(4)));
+    EXPECT_EQ(TopId(), "rate_us_filtered");
+}
+
+TEST_F(RatePromptTest, AForcedShowingRegistersNothingAndARefusalReportsNoInternet) {
+    Make(Mode::FilteredRateForFirstPlacement);
+    ASSERT_TRUE(controller->ShowRateDialogForced(RateUsAnalytics::Placement::dc));
+    EXPECT_EQ(Logic->ActualImpressionIndex(), 0);
+    EXPECT_EQ(DevicePtr->reviewDialogs, (std::vector<std::int32_t>{500}));
+    auto events = ActionEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].second.find("\"reason\":\"extended\""), std::string::npos) << events[0].second;
+
+    // All conditions hold but the win count is below the next impression: the refusal's reason is no_internet.
+    Defaults.Impressions = {5};
+    Make(Mode::FilteredRate);
+    EXPECT_FALSE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    events = ActionEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, "rate_us_failed");
+    EXPECT_NE(events[0].second.find("[no_internet]"), std::string::npos) << events[0].second;
+}
+
+TEST_F(RatePromptTest, TheRateWindowsYesOpensTheStorePageAndNoOnlyCloses) {
+    Make(Mode::CustomRate);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
     screen->Step();
+    auto& view = *manager->GetController<RateUsWindowController>()->View();
+    Tap(view, "No");
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_EQ(DevicePtr->storePages, 0);
+    EXPECT_FALSE(Logic->AlreadyRated());
+
+    Logic->RegisterEvent(RateEventType::Success);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::liveops));
+    screen->Step();
+    Tap(view, "Yes");
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_EQ(DevicePtr->storePages, 1);
+    EXPECT_TRUE(Logic->AlreadyRated());
+    std::vector<std::string> actions;
+    for (const auto& e : ActionEvents())
+        if (e.first == "rate_us_action") actions.push_back(e.second);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_NE(actions[0].find(R"("type":"custom","action":"no","placement":"core")"), std::string::npos) << actions[0];
+    EXPECT_NE(actions[1].find(R"("type":"custom","action":"yes","placement":"liveops")"), std::string::npos)
+        << actions[1];
+}
+
+TEST_F(RatePromptTest, TheHighAnswerRatesTheAppAndAsksForTheStoreReview) {
+    Make(Mode::FilteredRate, NoButton::OpenFeedbackPopup);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    screen->Step();
+    EXPECT_EQ(TopId(), "rate_us_filtered");
+    Tap(Stars(), "ButtonYes");
     EXPECT_EQ(manager->GetTop(), nullptr);
     EXPECT_TRUE(Logic->AlreadyRated());
     EXPECT_EQ(DevicePtr->reviewDialogs, (std::vector<std::int32_t>{500}));
@@ -175,116 +351,230 @@ TEST_F(RatePromptTest, FiveStarsRateTheAppAndAskForTheStoreReview) {
     EXPECT_EQ(ActionEvents(), expected);
 }
 
-TEST_F(RatePromptTest, TwoStarsOpenTheFeedbackWindowWhoseTextIsSentThenThanks) {
-    ASSERT_TRUE(
-        controller->ShowFiltered(RateUsAnalytics::Placement::dc, RateUsConfig::RateUsNoButtonMode::OpenFeedbackPopup));
-    screen->Step();
-    screen->Click(OnScreen(StarAt(1)));
-    screen->Step();
-    ASSERT_NE(manager->GetTop(), nullptr);
-    EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_feedback");
-    auto* feedback = manager->GetController<FeedbackWindowController>()->View();
-    EXPECT_FALSE(feedback->Send->Interactable());  // nothing typed yet
-    screen->Click(OnScreen({80, -90}));            // a disabled send does nothing
-    EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_feedback");
-
-    screen->Click(OnScreen({0, 40}));  // focus the text
-    Type("Too hard");
-    EXPECT_EQ(feedback->Text(), "Too hard");
-    ASSERT_NE(feedback->Message, nullptr);
-    EXPECT_EQ(feedback->Message->GetText(), "Too hard");  // shown in the text area
-    EXPECT_TRUE(feedback->Send->Interactable());
-    screen->Click(OnScreen({80, -90}));
-    screen->Step();
-    ASSERT_NE(manager->GetTop(), nullptr);
-    EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_thanks");
-    screen->Click(OnScreen({0, -90}));
-    screen->Step();
-    EXPECT_EQ(manager->GetTop(), nullptr);
-    EXPECT_FALSE(Logic->AlreadyRated());
-
-    const std::vector<Event> expected = {
-        {"rate_us_display",
-         R"({"game_number_complete":"1","type":"filtred","placement":"dc","module_ver":"1.11.4","reason":"planned"})"},
-        {"rate_us_action",
-         R"({"game_number_complete":"1","type":"filtred","action":"1-4 stars","placement":"dc","module_ver":"1.11.4","scenario":"feedback"})"},
-        {"rate_us_display",
-         R"({"game_number_complete":"1","type":"feedback","placement":"filter","module_ver":"1.11.4","reason":"planned"})"},
-        {"rate_us_action",
-         R"({"game_number_complete":"1","type":"feedback","action":"send","placement":"filter","module_ver":"1.11.4","scenario":"feedback"})"},
+// The low answer (its button, or fewer than all stars) closes the window and then, by the no-button mode,
+// does nothing more, starts a support-desk request or opens the feedback window; its event always carries
+// the scenario "feedback".
+TEST_F(RatePromptTest, TheLowAnswerFollowsTheNoButtonMode) {
+    struct Case {
+        NoButton mode;
+        const char* tap;
+        const char* then;
+        std::size_t requests;
     };
-    EXPECT_EQ(ActionEvents(), expected);
+    const Case cases[] = {{NoButton::Default, "ButtonNo", "", 0},
+                          {NoButton::OpenZendesk, "Star2", "", 1},
+                          {NoButton::OpenFeedbackPopup, "ButtonNo", "rate_us_feedback", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Support->requests.clear();
+        Make(Mode::FilteredRate, c.mode);
+        ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+        screen->Step();
+        Tap(Stars(), c.tap);
+        EXPECT_EQ(TopId(), c.then);
+        EXPECT_FALSE(Logic->AlreadyRated());
+        ASSERT_EQ(Support->requests.size(), c.requests);
+        if (c.requests) {
+            EXPECT_EQ(Support->requests[0], (Native::ZendeskFields{{"99261390763831", "true"}}));
+        }
+        const auto events = ActionEvents();
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_NE(events[1].second.find(R"("action":"1-4 stars")"), std::string::npos) << events[1].second;
+        EXPECT_NE(events[1].second.find(R"("scenario":"feedback")"), std::string::npos) << events[1].second;
+        manager->CloseAll();
+        screen->Step();
+    }
 }
 
-TEST_F(RatePromptTest, TheBackKeyLeavesThePromptOpen) {
-    ASSERT_TRUE(controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
+TEST_F(RatePromptTest, TheFeedbackTextIsSentAsOneLineThenThanks) {
+    Make(Mode::FilteredRate, NoButton::OpenFeedbackPopup);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::dc));
     screen->Step();
-    manager->BackKey();
+    Tap(Stars(), "ButtonNo");
+    ASSERT_EQ(TopId(), "rate_us_feedback");
+    auto& feedback = *manager->GetController<FeedbackWindowController>()->View();
+    EXPECT_FALSE(feedback.Send->Interactable());  // nothing typed yet
+    ASSERT_NE(feedback.Placeholder, nullptr);
+    EXPECT_EQ(feedback.Placeholder->GetText(), "Tell us what went wrong…");
+    Tap(feedback, "Send");  // a disabled send does nothing
+    EXPECT_EQ(TopId(), "rate_us_feedback");
+
+    ASSERT_NE(feedback.Caret, nullptr);
+    EXPECT_FALSE(feedback.Caret->GetGameObject().ActiveSelf());
+    Tap(feedback, "Input");  // focus the text
+    EXPECT_TRUE(feedback.Caret->GetGameObject().ActiveSelf());
+    Type("a");
+    Engine::Input::InputEvent enter;
+    enter.kind = Engine::Input::InputEvent::Kind::KeyDown;
+    enter.key = Engine::Input::KeyCode::Return;
+    Engine::Input::Current().Inject(enter);
     screen->Step();
-    ASSERT_NE(manager->GetTop(), nullptr);
-    EXPECT_EQ(manager->GetTop()->ScreenId(), "rate_us_filtered");
+    Type("b\u0628\u0e01");  // the Arabic and Thai letters are refused
+    EXPECT_EQ(feedback.Text(), "a\nb");
+    EXPECT_EQ(feedback.Message->GetText(), "a\nb");
+    // The caret follows the text onto its second line.
+    const auto caret = static_cast<Engine::UI::RectTransform&>(feedback.Caret->GetTransform()).AnchoredPosition();
+    EXPECT_GT(caret.x, 0);
+    EXPECT_LT(caret.y, -1);
+    EXPECT_FALSE(feedback.Placeholder->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(feedback.Send->Interactable());
+    Tap(feedback, "Send");
+    ASSERT_EQ(Support->tickets.size(), 1u);
+    EXPECT_EQ(Support->tickets[0].first, "a b");
+    EXPECT_EQ(Support->tickets[0].second, (Native::ZendeskFields{{"99261390763831", "true"}}));
+    EXPECT_EQ(TopId(), "rate_us_thanks");
+    Tap(*manager->GetController<ThanksWindowController>()->View(), "Ok");
+    EXPECT_EQ(manager->GetTop(), nullptr);
+
+    const auto events = ActionEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(
+        events[2].second,
+        R"({"game_number_complete":"1","type":"feedback","placement":"filter","module_ver":"1.11.4","reason":"planned"})");
+    EXPECT_EQ(
+        events[3].second,
+        R"({"game_number_complete":"1","type":"feedback","action":"send","placement":"filter","module_ver":"1.11.4","scenario":"feedback"})");
 }
 
-// The star window drawn offscreen on a phone held upright and a tablet held
-// sideways: each star and the close button are where they belong, in their
-// colours, and inside the screen's safe area.
-TEST_F(RatePromptTest, TheStarWindowIsDrawnInPlaceOnPhoneAndTablet) {
+TEST_F(RatePromptTest, TheFeedbackWindowsCloseButtonReportsCancel) {
+    Make(Mode::FilteredRate, NoButton::OpenFeedbackPopup);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    screen->Step();
+    Tap(Stars(), "ButtonNo");
+    Tap(*manager->GetController<FeedbackWindowController>()->View(), "Close");
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    const auto events = ActionEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_NE(events[3].second.find(R"("action":"cancel")"), std::string::npos) << events[3].second;
+    EXPECT_TRUE(Support->tickets.empty());
+}
+
+TEST_F(RatePromptTest, TheBackKeyLeavesEveryPromptWindowOpen) {
+    for (auto mode : {Mode::CustomRate, Mode::FilteredRate}) {
+        Make(mode, NoButton::OpenFeedbackPopup);
+        ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+        screen->Step();
+        const auto id = TopId();
+        manager->BackKey();
+        screen->Step();
+        EXPECT_EQ(TopId(), id);
+        if (mode == Mode::FilteredRate) {
+            Tap(Stars(), "ButtonNo");
+            manager->BackKey();
+            screen->Step();
+            EXPECT_EQ(TopId(), "rate_us_feedback");
+        }
+        manager->CloseAll();
+        screen->Step();
+    }
+}
+
+TEST_F(RatePromptTest, TheThemeGivesTheRateWindowsNoButtonItsPressedColour) {
+    Make(Mode::CustomRate);
+    ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+    screen->Step();
+    auto& view = *manager->GetController<RateUsWindowController>()->View();
+    const auto before = view.No->Colors();
+    std::string error;
+    auto catalog =
+        Themes::ThemesCatalogLoader::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/themes/catalog.json", error);
+    ASSERT_TRUE(error.empty()) << error;
+    Themes::ThemeManager themes;
+    themes.Init(Prefs, catalog);
+    view.ApplyTheme();
+    const auto after = view.No->Colors();
+    EXPECT_NEAR(after.pressedColor.r, 0x7A / 255.0f, 0.01);
+    EXPECT_NEAR(after.pressedColor.g, 0x2C / 255.0f, 0.01);
+    EXPECT_EQ(after.normalColor, before.normalColor);
+}
+
+// Every prompt window drawn offscreen on a phone held upright, a tablet held sideways and in Arabic: the
+// parts sit inside the safe area in their colours, and the star window's row is laid out for the width.
+TEST_F(RatePromptTest, EveryWindowIsDrawnInPlace) {
     auto scaler = screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
     scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
     scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
     auto util = screen->canvasObject->AddComponent<UI::CanvasScalerUtil>();
-    Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
-    for (const char* name : {"phone-portrait", "tablet-landscape"}) {
+    struct Shot {
+        const char* profile;
+        bool arabic;
+    };
+    for (const auto& shotCase :
+         {Shot{"phone-portrait", false}, Shot{"tablet-landscape", false}, Shot{"phone-portrait", true}}) {
+        const std::string name = std::string(shotCase.profile) + (shotCase.arabic ? "-ar" : "");
         SCOPED_TRACE(name);
-        const auto* profile = Engine::FindDeviceProfile(name);
-        Engine::Screen::SetProfile(*profile);
+        Engine::Screen::SetProfile(*Engine::FindDeviceProfile(shotCase.profile));
         Core::ScreenUtils::Reset();
         Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
         util->ApplyDefaultReferenceResolution();
-        ASSERT_TRUE(
-            controller->ShowFiltered(RateUsAnalytics::Placement::core, RateUsConfig::RateUsNoButtonMode::Default));
-        screen->Step();
-        screen->Step();
-
-        const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
-        auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
-        ASSERT_TRUE(shot);
-        std::string error;
-        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("RateUsStars-") + name, error)) << error;
-
-        auto* view = manager->GetController<RateUsFilteredWindowController>()->GetView();
-        auto centre = [&](const std::string& part) {
-            const auto corners =
-                static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find(part)).GetWorldCorners();
-            return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        };
-        const auto safe = Engine::Screen::SafeArea();
-        auto probe = [&](Engine::Vector2 at) {
-            EXPECT_TRUE(safe.Contains(at)) << "outside the safe area at " << at.x << "," << at.y;
-            return shot->GetPixel(static_cast<int>(at.x), h - 1 - static_cast<int>(at.y));
-        };
-        const Engine::Color32 starOff{140, 133, 122, 255};
-        for (int i = 1; i <= 5; ++i) {
-            const auto c = probe(centre("Star" + std::to_string(i)));
-            EXPECT_NEAR(c.r, starOff.r, 2);
-            EXPECT_NEAR(c.g, starOff.g, 2);
-            EXPECT_NEAR(c.b, starOff.b, 2);
+        // The windows keep the earlier shots' controllers until they open again: those stay alive.
+        earlierTexts.push_back(std::move(texts));
+        texts = Localization::Testing::PackagedLanguage(shotCase.arabic ? "ar" : "en");
+        for (auto mode : {Mode::CustomRate, Mode::FilteredRate}) {
+            Make(mode, NoButton::OpenFeedbackPopup);
+            ASSERT_TRUE(controller->ShowRateDialog(RateUsAnalytics::Placement::core));
+            screen->Step();
+            if (mode == Mode::FilteredRate) {
+                screen->Step();
+                const auto& layout = Stars().LastLayout();
+                EXPECT_EQ(layout.StarSize, layout.ContentWidth < 312 ? 44 : 50);
+            }
+            const bool feedback = mode == Mode::FilteredRate;
+            for (int window = 0; window < (feedback ? 2 : 1); ++window) {
+                if (window == 1) {
+                    Tap(Stars(), "ButtonNo");
+                    screen->Step();
+                }
+                const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
+                auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
+                ASSERT_TRUE(shot);
+                const std::string file = std::string("RateUs-") + TopId() + "-" + name;
+                std::string error;
+                ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, file, error)) << error;
+                auto& view = *dynamic_cast<UI::AbstractWindowView*>(
+                    manager->GetView(window == 1                ? std::type_index(typeid(FeedbackWindowView))
+                                     : mode == Mode::CustomRate ? std::type_index(typeid(RateUsWindowView))
+                                                                : std::type_index(typeid(RateUsFilteredWindowView))));
+                const auto safe = Engine::Screen::SafeArea();
+                // A part's colour just inside its left end, clear of its label.
+                auto probe = [&](const std::string& part, Engine::Color32 expected) {
+                    SCOPED_TRACE(part);
+                    auto* found = Engine::FindDescendant(view.GetTransform(), part);
+                    ASSERT_NE(found, nullptr);
+                    const auto corners = static_cast<Engine::UI::RectTransform&>(*found).GetWorldCorners();
+                    const Engine::Vector2 at{std::min(corners[0].x, corners[2].x) + 6,
+                                             (corners[0].y + corners[2].y) / 2};
+                    EXPECT_TRUE(safe.Contains(at)) << "outside the safe area at " << at.x << "," << at.y;
+                    const auto c = shot->GetPixel(static_cast<int>(at.x), h - 1 - static_cast<int>(at.y));
+                    EXPECT_NEAR(c.r, expected.r, 3);
+                    EXPECT_NEAR(c.g, expected.g, 3);
+                    EXPECT_NEAR(c.b, expected.b, 3);
+                };
+                const Engine::Color32 green{46, 125, 74, 255}, red{163, 59, 41, 255}, closeBrown{77, 51, 38, 255};
+                if (window == 1) {
+                    probe("Cancel", red);
+                    probe("Input", Engine::Color32{255, 255, 255, 255});
+                    EXPECT_EQ(view.GetTransform().LocalScale().x, shotCase.arabic ? -1 : 1);
+                    continue;
+                }
+                if (mode == Mode::CustomRate) {
+                    probe("Yes", green);
+                    probe("No", red);
+                } else {
+                    auto* close = Engine::FindDescendant(view.GetTransform(), "Close");
+                    auto corners = static_cast<Engine::UI::RectTransform&>(*close).GetWorldCorners();
+                    const Engine::Vector2 plate{std::min(corners[0].x, corners[2].x) + 3, corners[0].y + 3};
+                    const auto c = shot->GetPixel(static_cast<int>(plate.x), h - 1 - static_cast<int>(plate.y));
+                    EXPECT_NEAR(c.r, closeBrown.r, 3);
+                    // The answers: the low one at the reading direction's start.
+                    const auto no = At(view, "ButtonNo"), yes = At(view, "ButtonYes");
+                    EXPECT_EQ(no.x < yes.x, !shotCase.arabic);
+                }
+                EXPECT_EQ(view.GetTransform().LocalScale().x, shotCase.arabic ? -1 : 1);
+            }
+            manager->CloseAll();
+            screen->Step();
         }
-        // The close button's plate, beside its "X".
-        const float scale = screen->canvas->ScaleFactor();
-        const auto close = probe(centre("Close") + Engine::Vector2{-17 * scale, -17 * scale});
-        EXPECT_NEAR(close.r, 77, 2);
-        EXPECT_NEAR(close.g, 51, 2);
-        // Between the stars: the panel.
-        const auto gap = probe((centre("Star1") + centre("Star2")) * 0.5f);
-        EXPECT_NEAR(gap.r, 242, 2);
-        EXPECT_NEAR(gap.b, 214, 2);
-        // The stars are as wide on screen as the canvas scale makes them.
-        const auto corners =
-            static_cast<Engine::UI::RectTransform&>(*view->GetTransform().Find("Star1")).GetWorldCorners();
-        EXPECT_NEAR(corners[2].x - corners[0].x, 44 * screen->canvas->ScaleFactor(), 0.5);
-        manager->CloseAll();
-        screen->Step();
     }
     Core::ScreenUtils::Reset();
 }
