@@ -97,6 +97,22 @@ std::optional<Amount> ParseAmount(std::string_view v) {
     return a;
 }
 
+// "#AA": two hex digits.
+std::optional<unsigned> ParseAlpha(std::string_view v) {
+    v = Unquote(v);
+    if (v.size() != 3 || v[0] != '#') return std::nullopt;
+    unsigned a = 0;
+    for (const char c : v.substr(1)) {
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
+        if (d < 0) return std::nullopt;
+        a = a * 16 + static_cast<unsigned>(d);
+    }
+    return a;
+}
+
 }  // namespace
 
 ParsedText ParseRichText(std::string_view utf8, const TextStyle& base, bool richText) {
@@ -106,8 +122,12 @@ ParsedText ParseRichText(std::string_view utf8, const TextStyle& base, bool rich
     std::vector<TextStyle> stack;  // one entry per open tag
     std::vector<std::string> openTags;
     TextStyle current = base;
+    // The last <alpha=#AA> tag's alpha: it scales the colour's own and outlives the colour tags.
+    unsigned alpha = 255;
     auto styleIndex = [&]() -> std::uint16_t {
-        if (!(out.styles.back() == current)) out.styles.push_back(current);
+        TextStyle shown = current;
+        shown.color.a = static_cast<std::uint8_t>((shown.color.a * alpha + 127) / 255);
+        if (!(out.styles.back() == shown)) out.styles.push_back(shown);
         return static_cast<std::uint16_t>(out.styles.size() - 1);
     };
     auto emit = [&](char32_t c) {
@@ -153,7 +173,13 @@ ParsedText ParseRichText(std::string_view utf8, const TextStyle& base, bool rich
                 const std::string name = tag.substr(0, tag.find_first_of("= "));
                 const std::string value = eq == std::string::npos ? "" : tag.substr(eq + 1);
                 TextStyle next = current;
-                if (name == "b" && tag == "b") {
+                if (name == "alpha") {
+                    if (auto a = ParseAlpha(value)) {
+                        alpha = *a;
+                        i = close;
+                        continue;
+                    }
+                } else if (name == "b" && tag == "b") {
                     next.bold = true;
                     handled = true;
                 } else if (name == "i" && tag == "i") {

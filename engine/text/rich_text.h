@@ -2,6 +2,9 @@
 // Rich-text tags: turns tagged UTF-8 into plain code points with a style per
 // character. Tags (each closed by its </name>, nesting like a stack):
 //   <color=#RRGGBB> <color=#RRGGBBAA> <color=red>   text colour
+//   <alpha=#AA>     the alpha of what follows, up to the next alpha tag (no
+//                   closing tag; it scales the colour's own alpha, colour
+//                   tags inside keep it)
 //   <size=N> <size=N%> <size=+N> <size=-N>          font size in pixels
 //   <b> <i>                                         bold, italic
 //   <line-height=N> <line-height=N%> <line-height=Nem>   line advance
@@ -42,7 +45,8 @@ struct ParsedText {
     std::vector<std::string> spriteNames;  // per SpriteCodePoint, in text order
 };
 
-// Parses `utf8` starting from `base`. With `richText` off every character is
+// Parses `utf8` starting from `base`. The styles' colours carry the alpha tags'
+// fade. With `richText` off every character is
 // literal.
 [[nodiscard]] ParsedText ParseRichText(std::string_view utf8, const TextStyle& base, bool richText = true);
 // UTF-8 to code points (invalid bytes become U+FFFD).

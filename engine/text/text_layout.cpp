@@ -32,6 +32,11 @@ struct Run {
     std::vector<ShapedGlyph> glyphs;  // visual order within the run
 };
 
+// Styles that give the same glyphs and advances.
+bool ShapesAlike(const TextStyle& a, const TextStyle& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.monospace == b.monospace;
+}
+
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0;
 }
@@ -181,8 +186,11 @@ struct LayoutBuilder {
             if (t[i] == U'\n') continue;
             const bool sprite = t[i] == SpriteCodePoint;
             if (!sprite && !InheritsFont(t[i])) family = font.FamilyFor(t[i]);
+            // Characters whose styles differ only in what shaping does not see (colour, alpha, link,
+            // line height) are shaped as one run: Arabic letters join and ligate across such tags.
             const bool join = !runs.empty() && !sprite && !runs.back().sprite && runs.back().end == i &&
-                              runs.back().family == family && runs.back().style == parsed.styleOf[i] &&
+                              runs.back().family == family &&
+                              ShapesAlike(parsed.styles[runs.back().style], StyleAt(i)) &&
                               runs.back().level == levels[i];
             if (join) {
                 ++runs.back().end;

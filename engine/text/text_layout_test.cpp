@@ -214,6 +214,59 @@ TEST_F(TextFixture, RichTextTagsChangeStyleAndAreNotDrawn) {
     EXPECT_EQ(ParseRichText("a<b", base).text, U"a<b");
 }
 
+TEST_F(TextFixture, TheAlphaTagFadesWhatFollowsWithoutClosingTheColour) {
+    TextStyle base;
+    base.color = {10, 20, 30, 200};
+    const ParsedText p = ParseRichText("a<alpha=#7F>b<color=#FF0000>c</color>d<alpha=#FF>e<alpha=#GG>f", base);
+    EXPECT_EQ(p.text, U"abcde<alpha=#GG>f") << "a bad alpha value stays literal";
+    auto color = [&](std::size_t i) { return p.styles[p.styleOf[i]].color; };
+    struct Case {
+        std::size_t at;
+        Color32 color;
+    };
+    // The tag's alpha scales the colour's own; a colour tag inside keeps the fade.
+    for (const Case& c : {Case{0, {10, 20, 30, 200}}, Case{1, {10, 20, 30, 100}}, Case{2, {255, 0, 0, 127}},
+                          Case{3, {10, 20, 30, 100}}, Case{4, {10, 20, 30, 200}}}) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(color(c.at), c.color);
+    }
+}
+
+TEST_F(TextFixture, ArabicLettersJoinAcrossARichTextTag) {
+    // Each tagged text draws the same glyphs as the plain text of the same styles.
+    struct Case {
+        const char* tagged;
+        const char* first;   // the first letter's style over the whole word
+        const char* second;  // the second letter's
+    };
+    const Case cases[] = {
+        {"<color=#FF0000>ب</color>ب", "بب", "بب"},
+        {"ب<color=#00FF00>ب</color>", "بب", "بب"},
+        {"<size=40>ب</size>ب", "<size=40>بب</size>", "بب"},
+        {"<b>ب</b>ب", "<b>بب</b>", "بب"},
+        {"ل<alpha=#80>ا", "لا", "لا"},
+    };
+    auto glyphOf = [](const TextLayout& layout, std::size_t charIndex) {
+        for (const auto& g : layout.Glyphs())
+            if (g.charIndex == charIndex) return g.glyph;
+        return std::uint32_t{0};
+    };
+    TextSettings s = Size(32);
+    s.richText = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tagged);
+        const TextLayout tagged = TextLayout::Build(*font, c.tagged, s);
+        const TextLayout first = TextLayout::Build(*font, c.first, s);
+        const TextLayout second = TextLayout::Build(*font, c.second, s);
+        ASSERT_EQ(tagged.PlainText().size(), 2U);
+        EXPECT_EQ(glyphOf(tagged, 0), glyphOf(first, 0));
+        EXPECT_EQ(glyphOf(tagged, 1), glyphOf(second, 1));
+        const std::uint32_t isolated =
+            font->FaceOf(font->FamilyFor(tagged.PlainText()[0]), false, false).face->GlyphOf(tagged.PlainText()[0]);
+        EXPECT_NE(glyphOf(tagged, 0), isolated) << "the first letter takes its joining form";
+    }
+}
+
 TEST_F(TextFixture, MonospaceAndLinksInLayout) {
     const TextLayout l = TextLayout::Build(*font, "<mspace=0.7em>1118</mspace> <link=\"x\">go</link>", Size(20));
     EXPECT_NEAR(l.Glyphs()[1].x - l.Glyphs()[0].x, 14, 0.01);

@@ -492,6 +492,43 @@ TEST(CarouselLiveEvents, TheHostGetsASlotPerEventInTheStripOrderOfItsType) {
     EXPECT_EQ(screen.events->unsubscribes, 1);
 }
 
+TEST(CarouselLiveEvents, AShownSlotChecksItsFocusASecondAfterItIsUp) {
+    // The carousel tells a slot it is shown before the show brings it up; the wait for the
+    // focus check used to be started on the slot then, and was refused ("routine not started").
+    for (const bool animated : {false, true}) {
+        SCOPED_TRACE(animated);
+        CarouselScreen screen;
+        screen.daily = std::make_shared<DailyView>();
+        screen.events = std::make_shared<EventsHost>();
+        EventsBannerHolder::ShownEvents().clear();
+        std::vector<std::string> errors;
+        screen.pump.GetWorld().SetErrorHandler([&](std::exception_ptr e, std::string_view) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                errors.emplace_back(x.what());
+            }
+        });
+        screen.Build(0);
+        screen.Open();
+        screen.Settle();
+        auto* holder = dynamic_cast<EventsBannerHolder*>(screen.events->provider(106, 3, 0));
+        ASSERT_NE(holder, nullptr);
+        std::vector<bool> changes;
+        auto token = holder->OnFocusChanged().Subscribe([&](bool f) { changes.push_back(f); });
+
+        holder->DoAnimationShow(animated, nullptr);
+        screen.Frames(30);
+        EXPECT_TRUE(changes.empty()) << "not before the second is up";
+        screen.Settle();
+        screen.Frames(60);
+        ASSERT_TRUE(holder->IsActive());
+        ASSERT_TRUE(holder->IsFocus()) << "the slot stands in the view";
+        EXPECT_EQ(changes, std::vector<bool>{true});
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+}
+
 TEST(CarouselLiveEvents, ASlotIsFocusedWhileNinetyPercentOfItIsInView) {
     CarouselScreen screen;
     screen.daily = std::make_shared<DailyView>();
@@ -517,6 +554,11 @@ TEST(CarouselLiveEvents, ASlotIsFocusedWhileNinetyPercentOfItIsInView) {
         const float dx = (viewport[2].x - share * width) - c[0].x;
         content->SetAnchoredPosition(content->AnchoredPosition() + Engine::Vector2{dx / scale, 0});
     };
+    // The check a second after the show has run by now: start from a slot out of the view.
+    screen.Frames(70);
+    place(0.0f);
+    holder->CheckFocus();
+    changes.clear();
     struct Case {
         float share;
         bool focused;

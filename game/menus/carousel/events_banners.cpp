@@ -117,11 +117,27 @@ void EventsBannerHolder::DoAnimationHide(std::function<void()> done) {
 void EventsBannerHolder::OnShown() {
     if (auto it = ShownEvents().find(_eventId); it != ShownEvents().end()) it->second = true;
     _pendingCheck.Stop();
+    // The carousel tells a slot it is shown before its show animation brings the slot up: a
+    // routine cannot run on it yet, so the wait starts when the slot is up.
+    _focusCheckDue = !IsActiveAndEnabled();
+    if (!_focusCheckDue) StartFocusCheck();
+}
+
+void EventsBannerHolder::OnEnable() {
+    if (!_focusCheckDue) return;
+    _focusCheckDue = false;
+    StartFocusCheck();
+}
+
+void EventsBannerHolder::StartFocusCheck() {
     _pendingCheck = Utils::Deferred::DoInSeconds(
         CheckFocusDelay, [this] { CheckFocus(); }, Engine::Handle<Engine::Behaviour>(*this));
 }
 
 void EventsBannerHolder::OnHidden() {
+    // The check after the show is for a slot that is up.
+    _pendingCheck.Stop();
+    _focusCheckDue = false;
     if (!_isFocusLast) return;
     _isFocusLast = false;
     _onFocusChanged.Raise(false);
@@ -141,6 +157,7 @@ void EventsBannerHolder::DoDestroy() {
 
 void EventsBannerHolder::DisposeInternal() {
     _pendingCheck.Stop();
+    _focusCheckDue = false;
     SetScroller(nullptr);
     _onFocusChanged.Clear();
 }

@@ -79,9 +79,13 @@ public:
     std::function<void(EventsBannerHolder&)> OnDestroyed;
 
 protected:
+    void OnEnable() override;
     void DisposeInternal() override;
 
 private:
+    // The focus check CheckFocusDelay seconds after the show.
+    void StartFocusCheck();
+
     BannersScroll* _scroller = nullptr;
     Engine::CallbackList<Engine::Vector2>::Token _scrollToken = 0;
     Quillfern::Core::Event<bool> _onFocusChanged;
@@ -90,6 +94,8 @@ private:
     bool _isFocusLast = false;
     bool _isFirstShow = false;
     bool _destroyed = false;
+    // Shown while the slot was not up yet: the focus check waits for it.
+    bool _focusCheckDue = false;
 };
 
 class EventsBannersAdapter : public Engine::Behaviour {

@@ -86,13 +86,24 @@ std::shared_ptr<const Engine::Font> LanguageFontChain() {
     return chain;
 }
 
-void ApplyLanguageFonts(Engine::GameObject& root) {
+namespace {
+
+enum class Texts { All, WithoutFont };
+
+void ApplyChain(Engine::GameObject& root, Texts which) {
     const auto chain = LanguageFontChain();
     if (!chain) return;
     for (const auto& text : root.GetComponentsInChildren<Engine::UI::Text>(Engine::IncludeInactive::Yes)) {
+        if (which == Texts::WithoutFont && text->font) continue;
         if (text->GetGameObject().GetComponent<L10n::LocalizedRichTextComponent>()) continue;
         text->SetFont(chain);
     }
+}
+
+}  // namespace
+
+void ApplyLanguageFonts(Engine::GameObject& root) {
+    ApplyChain(root, Texts::All);
 }
 
 void LanguageFonts::OnEnable() {
@@ -112,7 +123,11 @@ void LanguageFonts::OnDisable() {
 }
 
 void LanguageFonts::LateUpdate() {
-    if (!_pending) return;
+    if (!_pending) {
+        // Texts added since the last pass that have no font of their own yet.
+        ApplyChain(GetGameObject(), Texts::WithoutFont);
+        return;
+    }
     _pending = false;
     Apply();
 }

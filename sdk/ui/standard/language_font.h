@@ -44,8 +44,10 @@ void ApplyLanguageFonts(Engine::GameObject& root);
 // Put on a screen's or window's root: its texts take the current language's
 // fonts when it is enabled (once more at the end of that frame, for parts its
 // screen fills in then) and, while it is enabled, again when the language's
-// fonts change. In between it does no work: a text given a font of its own
-// keeps it until the next change.
+// fonts change. In between, at the end of each frame, only texts still on the
+// engine's default chain (no font set, as a text added to the shown screen
+// is) take the language's fonts: a text given a font of its own keeps it
+// until the next change.
 class LanguageFonts : public Engine::Behaviour {
 public:
     LanguageFonts() = default;

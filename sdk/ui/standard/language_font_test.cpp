@@ -106,5 +106,20 @@ TEST_F(LanguageFontsTest, PartsAddedInTheFrameOfTheFirstShowAreCovered) {
     EXPECT_EQ(FileOf(*late), "NotoSans-Regular.ttf");
 }
 
+TEST_F(LanguageFontsTest, ATextAddedToTheShownScreenTakesTheLanguagesFontsThatFrame) {
+    fonts.File = "NotoSansArabic-Regular.ttf";
+    root->AddComponent<LanguageFonts>();
+    screen.Step();
+    screen.Step();
+    GiveOwnFont();
+
+    // A row the screen adds frames after it was shown, with no font of its own.
+    auto late = UiFixture::MakeRect("Row", *root, {0, 30}, {200, 20})->AddComponent<Engine::UI::Text>();
+    late->SetText("row");
+    screen.Step();
+    EXPECT_EQ(FileOf(*late), "NotoSansArabic-Regular.ttf");
+    EXPECT_EQ(label->font, own) << "a font of the text's own stays";
+}
+
 }  // namespace
 }  // namespace Quillfern::UI

@@ -1,7 +1,13 @@
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_template.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -19,6 +25,27 @@ using ThemedParts::Disc;
 using ThemedParts::Themed;
 using ThemedParts::Tint;
 
+// A white disc with a soft edge: the ring's fill is a slice of it (a filled
+// square would show its corners outside the ring).
+Engine::UI::SpritePtr FillDisc() {
+    static Engine::UI::SpritePtr sprite;
+    if (sprite) return sprite;
+    constexpr int Size = 128;
+    auto texture = Engine::Texture::Create(Size, Size, "dc_banner_ring_fill");
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+            // One pixel of soft edge.
+            const float edge = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * Size / 2 + 0.5f, 0.0f, 1.0f);
+            texture->SetPixel(x, y, Engine::Color32{255, 255, 255, static_cast<std::uint8_t>(edge * 255)});
+        }
+    }
+    texture->MarkChanged();
+    sprite = Engine::Sprite::FromTexture(texture, 100, "dc_banner_ring_fill");
+    return sprite;
+}
+
 std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engine::HorizontalAlignment h) {
     return T::Label(o, "", size, {1, 1, 1, 1}, h)->GetComponent<Engine::UI::Text>();
 }
@@ -26,35 +53,37 @@ std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engi
 }  // namespace
 
 std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine::GameObject& parent) {
-    auto root = T::Centered(parent, "DailyChallengeBanner", {BannerPhoneWidth, BannerHeight});
+    auto root = T::Centered(parent, "DailyChallengeBanner", {BannerPhoneWidth, BannerPhoneHeight});
     root->SetActive(false);
     // The whole card is the button; its hit area stays when the content hides.
     T::Paint(*root, {1, 1, 1, 0});
     auto button = root->AddComponent<Engine::UI::Button>();
     auto sizes = std::make_shared<SerializedLayoutElementSettings>();
-    for (auto [value, width] : {std::pair{&sizes->_phoneValue, BannerPhoneWidth},
-                                std::pair{&sizes->_tabletPortraitValue, BannerTabletPortraitWidth},
-                                std::pair{&sizes->_tabletLandscapeValue, BannerTabletLandscapeWidth}}) {
+    for (auto [value, width, height] :
+         {std::tuple{&sizes->_phoneValue, BannerPhoneWidth, BannerPhoneHeight},
+          std::tuple{&sizes->_tabletPortraitValue, BannerTabletPortraitWidth, BannerTabletHeight},
+          std::tuple{&sizes->_tabletLandscapeValue, BannerTabletLandscapeWidth, BannerTabletHeight}}) {
         value->preferredWidth = width;
-        value->preferredHeight = BannerHeight;
+        value->preferredHeight = height;
     }
     root->AddComponent<Engine::UI::LayoutElement>();
     auto layout = root->AddComponent<SerializedLayoutElementComponent>();
     layout->Value = sizes;
-    // Outside a layout group the card takes its width for the device at once.
-    T::Rect(*root).SetSizeDelta({sizes->Value().preferredWidth, BannerHeight});
+    // Outside a layout group the card takes its size for the device at once.
+    T::Rect(*root).SetSizeDelta({sizes->Value().preferredWidth, sizes->Value().preferredHeight});
 
     auto content = T::Stretched(*root, "Content");
     Themed(*T::Stretched(*content, "Back"), "dc_banner_gradient_bottom", "dc_banner_gradient_top");
     auto completed = T::Child(*content, "CompletedBackground", {0, 0}, {1, 1}, {-8, -8});
     Themed(*completed, "banner_back", "banner_back");
 
-    // The ring around the star, on the left.
-    auto ringRoot = T::Child(*content, "ProgressRoot", {0, 0.5f}, {0, 0.5f}, {64, 64}, {48, 0});
+    // The ring around the star, at the top.
+    auto ringRoot = T::Child(*content, "ProgressRoot", {0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -50});
     auto ringBack = T::Stretched(*ringRoot, "RingBack");
     Disc(*ringBack, "banner_content_progress_bar_back");
     auto ringFillObject = T::Stretched(*ringRoot, "RingFill");
     auto ringFill = Themed(*ringFillObject, "banner_content_progress_bar", "banner_content_progress_bar");
+    ringFill->SetSprite(FillDisc());
     ringFill->SetType(Engine::UI::Image::Type::Filled);
     ringFill->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
     ringFill->fillOrigin = 2;
@@ -63,23 +92,25 @@ std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine
     Disc(*cap, "banner_content_progress_bar");
     Disc(*T::Centered(*ringRoot, "RingHole", {50, 50}), "dc_banner_gradient_top");
     auto starObject = T::Centered(*content, "Star", {26, 26}, {0, 0});
-    T::Rect(*starObject).SetAnchors({0, 0.5f}, {0, 0.5f});
-    T::Rect(*starObject).SetAnchoredPosition({48, 0});
+    T::Rect(*starObject).SetAnchors({0.5f, 1}, {0.5f, 1});
+    T::Rect(*starObject).SetAnchoredPosition({0, -50});
     starObject->GetTransform().SetLocalEulerAngles({0, 0, 45});
     auto star = T::Paint(*starObject, {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
 
-    // Today's date and the title line, right of the ring.
-    auto dateObject = T::Child(*content, "Date", {0, 0.5f}, {1, 1}, {-112, -8}, {36, -4});
-    auto dateText = TextIn(*dateObject, 22, Engine::HorizontalAlignment::Left);
+    // Today's date, below the ring.
+    auto dateObject = T::Child(*content, "Date", {0, 1}, {1, 1}, {-16, 30}, {0, -104});
+    auto dateText = TextIn(*dateObject, 22, Engine::HorizontalAlignment::Center);
     auto settings = dateText->Settings();
     settings.bold = true;
+    // A long date shrinks to the card's width.
+    settings.autoSize = true;
+    settings.maxSize = 22;
+    settings.minSize = 12;
     dateText->SetSettings(settings);
     Tint(*dateObject, "banner_title_text");
 
-    // The button, its text and its width set by the controller.
-    auto buttonObject = T::Child(*content, "PlayButton", {0, 0}, {0, 0}, {72, 36}, {0, 22});
-    T::Rect(*buttonObject).SetPivot({0, 0.5f});
-    T::Rect(*buttonObject).SetAnchoredPosition({96, 26});
+    // The button at the bottom, its text and its width set by the controller.
+    auto buttonObject = T::Child(*content, "PlayButton", {0.5f, 0}, {0.5f, 0}, {72, 36}, {0, 30});
     auto buttonImage = Themed(*buttonObject, "banner_play_button", "banner_play_button");
     auto buttonTextObject = T::Centered(*buttonObject, "Label", {52, 28});
     auto buttonText = TextIn(*buttonTextObject, 18, Engine::HorizontalAlignment::Center);

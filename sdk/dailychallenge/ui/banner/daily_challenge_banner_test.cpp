@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,27 @@ Engine::Color Theme(const char* key) {
     Themes::Color c;
     EXPECT_TRUE(Themes::ThemeManager::GetColorStatic(key, c)) << key;
     return {c.r, c.g, c.b, c.a};
+}
+
+// The card is the carousel's slot on this device (the cards of one carousel
+// share the slot), and the caption's ink lies inside its text box, which lies
+// inside the button.
+void ExpectCardOfTheSlotAndCaptionInsideTheButton(DailyChallengeBannerController& banner) {
+    const auto size = static_cast<Engine::UI::RectTransform&>(banner.GetGameObject().GetTransform()).GetRect();
+    const bool tablet = Engine::Screen::IsTablet();
+    EXPECT_FLOAT_EQ(size.width, tablet ? 280.0f : 165.0f);
+    EXPECT_FLOAT_EQ(size.height, tablet ? 209.0f : 190.0f);
+    auto& label = static_cast<Engine::UI::RectTransform&>(banner._buttonText->GetGameObject().GetTransform());
+    const auto l = label.GetWorldCorners();
+    const auto b = banner.ButtonRect()->GetWorldCorners();
+    EXPECT_GE(l[0].x, b[0].x - 0.5f) << "the caption's box starts inside the button";
+    EXPECT_LE(l[2].x, b[2].x + 0.5f) << "the caption's box ends inside the button";
+    const auto* layout = banner._buttonText->Layout();
+    ASSERT_NE(layout, nullptr);
+    const float pixels = banner._buttonText->PixelScale();
+    const auto ink = layout->InkBox();
+    EXPECT_GE(ink.x / pixels, -0.5f) << banner._buttonText->GetText();
+    EXPECT_LE((ink.x + ink.width) / pixels, label.GetRect().width + 0.5f) << banner._buttonText->GetText();
 }
 
 class DailyChallengeBannerTest : public Testing::DailyChallengeFolderTest {
@@ -153,6 +175,7 @@ TEST_F(DailyChallengeBannerTest, TheThreeStatesAreDrawnOnPhoneAndTablet) {
             if (state.ring) {
                 EXPECT_FLOAT_EQ(Banner->_progressImage->FillAmount(), state.progress);
             }
+            ExpectCardOfTheSlotAndCaptionInsideTheButton(*Banner);
 
             const int w = Engine::Screen::Width(), h = Engine::Screen::Height();
             auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
@@ -171,6 +194,18 @@ TEST_F(DailyChallengeBannerTest, TheThreeStatesAreDrawnOnPhoneAndTablet) {
                                          Theme("dc_banner_gradient_top") * Engine::Color{0.9f, 0.9f, 0.9f, 1}, "", 40);
             } else {
                 UI::Testing::ExpectPixel(*shot, safe, card, Theme("banner_back"), "the completed background");
+            }
+            if (state.ring) {
+                // The ring's fill (its right half) is round: the corner of its square shows the card.
+                const auto r = static_cast<const Engine::UI::RectTransform&>(
+                                   Banner->_progressImage->GetGameObject().GetTransform())
+                                   .GetWorldCorners();
+                const Engine::Vector2 corner{r[2].x - (r[2].x - r[0].x) * 0.06f, r[2].y - (r[2].y - r[0].y) * 0.06f};
+                const auto got = shot->GetPixel(static_cast<int>(corner.x), h - 1 - static_cast<int>(corner.y));
+                const auto fill = Theme("banner_content_progress_bar").ToColor32();
+                EXPECT_FALSE(std::abs(got.r - fill.r) < 24 && std::abs(got.g - fill.g) < 24 &&
+                             std::abs(got.b - fill.b) < 24)
+                    << "the ring's fill at the corner of its square";
             }
             UI::Testing::ExpectPixel(*shot, safe, Centre(Banner->_imageStar->GetGameObject()),
                                      state.ring ? Engine::Color{1, 1, 1, 1} : Theme("banner_star_unlocked"), "the star",
@@ -303,6 +338,7 @@ TEST_F(DailyChallengeBannerArabicTest, TheTextsAreShapedForRightToLeft) {
     date.replace(date.find("{0}"), 3, "15");
     EXPECT_EQ(Banner->_dateText->GetText(), shaped(date));
     for (int i = 0; i < 6; ++i) Ui->Step();
+    ExpectCardOfTheSlotAndCaptionInsideTheButton(*Banner);
     auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_TRUE(shot);
     std::string error;

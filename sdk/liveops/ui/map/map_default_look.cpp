@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "sdk/liveops/ui/widgets/live_ops_ring_look.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace LiveOps::Map {
@@ -22,47 +23,30 @@ using Engine::UI::SpritePtr;
 constexpr float LevelSize = 64;
 constexpr float PlaceHeight = 120;
 
-// A shape of `size` pixels in `color`, with soft edges, as a sprite.
-template <typename Inside>
-SpritePtr Shape(int size, const std::string& name, Inside inside, Color32 color = {255, 255, 255, 255}) {
-    auto texture = Engine::Texture::Create(size, size, name);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            // Four samples per pixel soften the edge.
-            int hits = 0;
-            for (float dy : {0.25f, 0.75f})
-                for (float dx : {0.25f, 0.75f})
-                    hits += inside((static_cast<float>(x) + dx) / static_cast<float>(size) * 2 - 1,
-                                   (static_cast<float>(y) + dy) / static_cast<float>(size) * 2 - 1);
-            texture->SetPixel(x, y, Color32{color.r, color.g, color.b, static_cast<std::uint8_t>(hits * color.a / 4)});
-        }
-    }
-    texture->MarkChanged();
-    return Engine::Sprite::FromTexture(texture, 100, name);
-}
-
 SpritePtr Disc() {
-    return Shape(64, "map_disc", [](float x, float y) { return x * x + y * y <= 1; });
+    return ShapeSprite(64, "map_disc", [](float x, float y) { return x * x + y * y <= 1; });
 }
+// The ring's band: from this share of its radius to the edge.
+const float RingInnerShare = std::sqrt(0.72f);
 SpritePtr Ring() {
-    return Shape(64, "map_ring", [](float x, float y) {
+    return ShapeSprite(64, "map_ring", [](float x, float y) {
         const float r = x * x + y * y;
-        return r <= 1 && r >= 0.72f;
+        return r <= 1 && r >= RingInnerShare * RingInnerShare;
     });
 }
 // A fir tree: a triangle over a short trunk (y grows downwards).
 SpritePtr Tree() {
-    return Shape(64, "map_tree",
-                 [](float x, float y) {
-                     const bool crown = y > -0.95f && y < 0.55f && std::fabs(x) < (y + 0.95f) * 0.55f;
-                     const bool trunk = y >= 0.55f && y < 0.95f && std::fabs(x) < 0.12f;
-                     return crown || trunk;
-                 },
-                 {40, 120, 60, 255});
+    return ShapeSprite(64, "map_tree",
+                       [](float x, float y) {
+                           const bool crown = y > -0.95f && y < 0.55f && std::fabs(x) < (y + 0.95f) * 0.55f;
+                           const bool trunk = y >= 0.55f && y < 0.95f && std::fabs(x) < 0.12f;
+                           return crown || trunk;
+                       },
+                       {40, 120, 60, 255});
 }
 // A round bush of three lobes.
 SpritePtr Bush(Color32 color) {
-    return Shape(
+    return ShapeSprite(
         64, "map_bush",
         [](float x, float y) {
             auto in = [&](float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
@@ -72,17 +56,18 @@ SpritePtr Bush(Color32 color) {
 }
 // A five-pointed star for the medals.
 SpritePtr Star() {
-    return Shape(64, "map_star",
-                 [](float x, float y) {
-                     constexpr float Pi = 3.14159265f;
-                     const float angle = std::atan2(x, -y) + Pi;
-                     const float sector = std::fmod(angle, 2 * Pi / 5) - Pi / 5;  // -36..36 degrees around a point
-                     const float r = std::sqrt(x * x + y * y);
-                     // Linear between the tips (radius 0.98) and the notches (0.42).
-                     const float edge = 0.42f + (0.98f - 0.42f) * (1 - std::fabs(sector) / (Pi / 5));
-                     return r <= edge;
-                 },
-                 {250, 200, 40, 255});
+    return ShapeSprite(64, "map_star",
+                       [](float x, float y) {
+                           constexpr float Pi = 3.14159265f;
+                           const float angle = std::atan2(x, -y) + Pi;
+                           const float sector =
+                               std::fmod(angle, 2 * Pi / 5) - Pi / 5;  // -36..36 degrees around a point
+                           const float r = std::sqrt(x * x + y * y);
+                           // Linear between the tips (radius 0.98) and the notches (0.42).
+                           const float edge = 0.42f + (0.98f - 0.42f) * (1 - std::fabs(sector) / (Pi / 5));
+                           return r <= edge;
+                       },
+                       {250, 200, 40, 255});
 }
 
 Engine::UI::Image* SpriteImage(Engine::GameObject& o, const SpritePtr& sprite, Color color) {
@@ -194,6 +179,8 @@ std::shared_ptr<LiveOpsRadialProgressBar> ProgressRing(MapVisualSettings& s, con
     auto progress = root->AddComponent<LiveOpsRadialProgressBar>();
     progress->_background = backImage;
     progress->_loadingBar = barImage;
+    // Round ends on the ring's band.
+    ApplyRoundRingLook(*progress, RingInnerShare, RingInnerShare);
     s.Objects.push_back(root);
     return progress;
 }

@@ -13,12 +13,17 @@
 #include "sdk/liveops/core/event/live_ops_stage_based_event.h"
 #include "sdk/liveops/core/progress/live_ops_stage_based_progress.h"
 #include "sdk/liveops/ui/widgets/live_ops_radial_progress_bar.h"
+#include "sdk/liveops/ui/widgets/live_ops_ring_look.h"
 
 namespace LiveOps::Postcard {
 
 namespace A = Engine::Anim;
 
 namespace {
+// The ring's bands as shares of their radius: the fill (inset 4 of 36) from 24 to 32, the track from 24 to 36.
+constexpr float RingFillInnerShare = 0.75f;
+constexpr float RingTrackInnerShare = 24.0f / 36;
+
 // The part of `copy` that sits where `part` sits below an object named as
 // `original` (template fields keep pointing into the first made template,
 // whatever copy of a copy holds them); null when the copy lacks it.
@@ -116,6 +121,8 @@ void PostcardLevelView::Initialize(LiveOpsLevel* level, PostcardStageView* paren
                     RebindRing(*_progressBarTemplate, *ring);
                     ring->GetTransform().SetLocalScale({1, 1, 1});
                     if (ring->_loadingBar) ring->_loadingBar->SetType(Engine::UI::Image::Type::Filled);
+                    // The template's ring brings no art: rings with round ends, the fill's band on the track's.
+                    ApplyRoundRingLook(*ring, RingFillInnerShare, RingTrackInnerShare);
                     ring->Setup();
                     ring->SetProgress(level->Progress);
                     _progressBar = ring.get();

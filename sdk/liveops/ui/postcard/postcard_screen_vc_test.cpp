@@ -106,6 +106,29 @@ TEST_F(PostcardScreenTest, EachStageIsACardAndThePlayableCardOffersItsFirstUnsol
     auto* icon = static_cast<Engine::UI::RectTransform*>(&Cell(*screen, "C")->Icon()->GetTransform());
     Quillfern::UI::Testing::ExpectPixel(*shot, safe, Centre(*icon), {0x3F / 255.f, 0x8F / 255.f, 0x5A / 255.f, 1},
                                         "the level's icon in its difficulty colour", 8);
+
+    // The half-done cell's ring: a round band (no square corners) whose fill, from the bottom to
+    // the top, has round ends that reach a little past its start and its end on both sides.
+    const Engine::Color fill{0x8A / 255.f, 0x4B / 255.f, 0, 1};
+    const auto& fillRect = static_cast<const Engine::UI::RectTransform&>(ring->_loadingBar->GetTransform());
+    const auto k = fillRect.GetWorldCorners();
+    const Engine::Vector2 c = Centre(fillRect);
+    const float unit = (k[2].x - k[0].x) / 64;  // the fill is 64 units across
+    auto isFill = [&](Engine::Vector2 at) {
+        const auto got = shot->GetPixel(static_cast<int>(at.x), shot->Height() - 1 - static_cast<int>(at.y));
+        const auto want = fill.ToColor32();
+        return std::abs(got.r - want.r) <= 12 && std::abs(got.g - want.g) <= 12 && std::abs(got.b - want.b) <= 12;
+    };
+    for (const auto& corner : {k[0], k[1], k[2], k[3]}) {
+        const Engine::Vector2 at{corner.x + (c.x - corner.x) * 0.1f, corner.y + (c.y - corner.y) * 0.1f};
+        EXPECT_FALSE(isFill(at)) << "a corner of the fill's square at " << at.x << "," << at.y;
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(isFill({c.x + side * 2.5f * unit, c.y + 28 * unit})) << "the round end at the top";
+        EXPECT_TRUE(isFill({c.x + side * 2.5f * unit, c.y - 28 * unit})) << "the round start at the bottom";
+    }
+    EXPECT_FALSE(isFill({c.x, c.y + 20 * unit})) << "the ring is open inside its band (around the icon)";
 }
 
 TEST_F(PostcardScreenTest, CellsAreSizedFromTheCardWidthForASquareGrid) {

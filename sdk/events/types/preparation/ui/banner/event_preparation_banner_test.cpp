@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_screenshot.h"
@@ -100,7 +101,11 @@ protected:
         canvas->AddComponent<Engine::UI::Canvas>();
         canvas->AddComponent<Engine::UI::GraphicRaycaster>();
         T::Paint(*T::Stretched(*canvas, "StartScreen"), {0.93f, 0.9f, 0.84f, 1});
-        auto slot = T::Centered(*canvas, "Slot", {340, 130}, {0, 120});
+        // The carousel's slot on this device.
+        const Engine::Vector2 slotSize =
+            Engine::Screen::IsTablet() ? Engine::Vector2{280, 209} : Engine::Vector2{165, 190};
+        auto slot = T::Centered(*canvas, "Slot", slotSize, {0, 120});
+        slotRect = &T::Rect(*slot);
         holder = std::make_unique<RecordingHolder>(&T::Rect(*slot));
         Engine::Assets::TemplateStore store(std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation");
         auto made = store.InstantiateForScreen("PreparationBanner", &slot->GetTransform());
@@ -110,6 +115,24 @@ protected:
         banner->Show([this] { ++shown; });
         banner->Subscribe();
         Frames(3);
+    }
+    // Every part the banner draws lies inside its slot, and the start screen shows around it.
+    void ExpectInsideTheSlot(const Engine::Texture& shot) const {
+        const auto s = slotRect->GetWorldCorners();
+        for (const auto& graphic : banner->GetGameObject().GetComponentsInChildren<Engine::UI::Graphic>()) {
+            SCOPED_TRACE(graphic->GetGameObject().Name());
+            const auto c = static_cast<const Engine::UI::RectTransform&>(graphic->GetTransform()).GetWorldCorners();
+            EXPECT_GE(c[0].x, s[0].x - 0.5f);
+            EXPECT_GE(c[0].y, s[0].y - 0.5f);
+            EXPECT_LE(c[2].x, s[2].x + 0.5f);
+            EXPECT_LE(c[2].y, s[2].y + 0.5f);
+        }
+        const Engine::Color screen{0.93f, 0.9f, 0.84f, 1};
+        const float midY = (s[0].y + s[2].y) / 2, midX = (s[0].x + s[2].x) / 2;
+        for (const Engine::Vector2 at : {Engine::Vector2{s[0].x - 3, midY}, Engine::Vector2{s[2].x + 3, midY},
+                                         Engine::Vector2{midX, s[0].y - 3}, Engine::Vector2{midX, s[2].y + 3}})
+            UI::Testing::ExpectPixel(shot, Engine::Screen::SafeArea(), at, screen, "the start screen around the slot",
+                                     4);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Pump.Step(1.0 / 60);
@@ -132,6 +155,7 @@ protected:
     std::unique_ptr<Localization::LocalizationController> language;
     std::shared_ptr<Engine::GameObject> canvas, eventSystem;
     std::unique_ptr<RecordingHolder> holder;
+    Engine::UI::RectTransform* slotRect = nullptr;
     std::shared_ptr<EventPreparationBanner> banner;
     int shown = 0;
 };
@@ -196,6 +220,7 @@ void BannerTest::ShootBanners(const std::string& code, const std::vector<const c
         // Inside the play button's lower left corner, clear of its label.
         UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {corners[0].x + 4, corners[0].y + 4},
                                  {0xE0 / 255.0f, 0xA9 / 255.0f, 0x3B / 255.0f, 1}, "the play button", 6);
+        ExpectInsideTheSlot(*shot);
         std::string error;
         EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(
             *shot, "preparation_banner_" + std::string(profile) + (code == "en" ? "" : "_ar"), error))
@@ -208,7 +233,7 @@ TEST_F(BannerTest, TheBannerOnPhoneAndTablet) {
 }
 
 TEST_F(BannerTest, TheBannerInArabic) {
-    ShootBanners("ar", {"phone-portrait"});
+    ShootBanners("ar", {"phone-portrait", "tablet-landscape"});
 }
 
 }  // namespace

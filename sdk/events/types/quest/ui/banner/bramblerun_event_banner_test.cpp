@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_screenshot.h"
@@ -123,7 +124,11 @@ protected:
         canvas->AddComponent<Engine::UI::Canvas>();
         canvas->AddComponent<Engine::UI::GraphicRaycaster>();
         T::Paint(*T::Stretched(*canvas, "StartScreen"), {0.93f, 0.9f, 0.84f, 1});
-        auto slot = T::Centered(*canvas, "Slot", {340, 130}, {0, 120});
+        // The carousel's slot on this device.
+        const Engine::Vector2 slotSize =
+            Engine::Screen::IsTablet() ? Engine::Vector2{280, 209} : Engine::Vector2{165, 190};
+        auto slot = T::Centered(*canvas, "Slot", slotSize, {0, 120});
+        slotRect = &T::Rect(*slot);
         holder = std::make_unique<RecordingHolder>(&T::Rect(*slot));
         Engine::Assets::TemplateStore store(std::string(HD_SOURCE_DIR) + "/data/templates/events/quest");
         auto made = store.InstantiateForScreen("BramblerunBanner", &slot->GetTransform());
@@ -146,6 +151,24 @@ protected:
             text->EventsLocalization = &*texts;
             text->ManualUpdateLocalization();
         }
+    }
+    // Every part the banner draws lies inside its slot, and the start screen shows around it.
+    void ExpectInsideTheSlot(const Engine::Texture& shot) const {
+        const auto s = slotRect->GetWorldCorners();
+        for (const auto& graphic : banner->GetGameObject().GetComponentsInChildren<Engine::UI::Graphic>()) {
+            SCOPED_TRACE(graphic->GetGameObject().Name());
+            const auto c = static_cast<const Engine::UI::RectTransform&>(graphic->GetTransform()).GetWorldCorners();
+            EXPECT_GE(c[0].x, s[0].x - 0.5f);
+            EXPECT_GE(c[0].y, s[0].y - 0.5f);
+            EXPECT_LE(c[2].x, s[2].x + 0.5f);
+            EXPECT_LE(c[2].y, s[2].y + 0.5f);
+        }
+        const Engine::Color screen{0.93f, 0.9f, 0.84f, 1};
+        const float midY = (s[0].y + s[2].y) / 2, midX = (s[0].x + s[2].x) / 2;
+        for (const Engine::Vector2 at : {Engine::Vector2{s[0].x - 3, midY}, Engine::Vector2{s[2].x + 3, midY},
+                                         Engine::Vector2{midX, s[0].y - 3}, Engine::Vector2{midX, s[2].y + 3}})
+            UI::Testing::ExpectPixel(shot, Engine::Screen::SafeArea(), at, screen, "the start screen around the slot",
+                                     4);
     }
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Pump.Step(dt);
@@ -179,6 +202,7 @@ protected:
     std::shared_ptr<BramblerunEvent> event;
     std::shared_ptr<Engine::GameObject> canvas, eventSystem;
     std::unique_ptr<RecordingHolder> holder;
+    Engine::UI::RectTransform* slotRect = nullptr;
     std::shared_ptr<BramblerunEventBanner> banner;
     RecordingScreens screens;
     std::vector<std::string> pausePlacements;
@@ -300,7 +324,8 @@ TEST_F(BannerTest, OnPhoneAndTabletInEnglishAndArabic) {
     for (const auto& c : {Case{"en", "phone-portrait", false, "bramblerun_banner_phone-portrait"},
                           Case{"en", "tablet-landscape", false, "bramblerun_banner_tablet-landscape"},
                           Case{"en", "phone-portrait", true, "bramblerun_banner_pause_phone-portrait"},
-                          Case{"ar", "phone-portrait", false, "bramblerun_banner_phone-portrait_ar"}}) {
+                          Case{"ar", "phone-portrait", false, "bramblerun_banner_phone-portrait_ar"},
+                          Case{"ar", "tablet-landscape", false, "bramblerun_banner_tablet-landscape_ar"}}) {
         SCOPED_TRACE(c.shot);
         Launch(c.language);
         if (c.pause) LoseALevel();
@@ -320,6 +345,7 @@ TEST_F(BannerTest, OnPhoneAndTabletInEnglishAndArabic) {
                                      {0xF2 / 255.0f, 0xC1 / 255.0f, 0x4E / 255.0f, 1}, "the play button", 6);
             EXPECT_GE(corners[2].x - corners[0].x, 72.0f);
         }
+        ExpectInsideTheSlot(*shot);
         std::string error;
         EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, c.shot, error)) << error;
         TearDown();

@@ -9,6 +9,7 @@
 #include "sdk/core/q_time.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event.h"
+#include "sdk/events/types/quest/data/bramblerun_common_data.h"
 #include "sdk/events/types/quest/data/bramblerun_constants.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -48,21 +49,40 @@ bool BramblerunFinishPopupContent::BindTimerLine() {
     auto* controller = BramblerunController::Instance();
     auto event = controller != nullptr ? controller->Processor.GetEvent(EventId) : nullptr;
     if (title == nullptr || event == nullptr || title->GetText().find("{0}") == std::string::npos) return false;
+    _timerLine = popup->Timer().get();
+    // An event that is over has no next try: a countdown would only read zero.
+    if (BramblerunGeneralStateExt::IsFinished(event->GeneralState()) || !event->NextTryTimer().IsInNextTryTimeout()) {
+        ShowTimeOver();
+        return false;
+    }
     _timerMask = title->GetText();
     _nextTryEnd = event->NextTryTimer().GetNextTryTimeoutFinishDate();
     _formatter = std::make_unique<Core::TimerFormatter>();
     _formatter->Initialize(Constants::Common::EventTypeId, EventId, "um_bramble_timer_d", "um_bramble_timer_h",
                            "um_bramble_timer_m", "um_bramble_timer_s");
-    _timerLine = popup->Timer().get();
     return true;
 }
 
 void BramblerunFinishPopupContent::UpdateTimerLine() {
-    const auto left =
-        std::max(Ui::Widgets::Between(Quillfern::Core::QTime::Now(), _nextTryEnd), Ui::Widgets::TimeLeft::zero());
+    const auto left = Ui::Widgets::Between(Quillfern::Core::QTime::Now(), _nextTryEnd);
+    if (left <= Ui::Widgets::TimeLeft::zero()) {
+        ShowTimeOver();
+        return;
+    }
     std::string countdown;
     if (_formatter->Format(left, countdown) || countdown.empty()) return;  // the same text as shown
     _timerLine->SetText(ReplaceFirstPlaceholder(_timerMask, countdown));
+}
+
+void BramblerunFinishPopupContent::ShowTimeOver() {
+    auto* line = _timerLine;
+    _timerLine = nullptr;
+    _formatter.reset();
+    auto* localization = Localization::LocalizationControllerBase::Instance();
+    auto* controller = BramblerunController::Instance();
+    if (line == nullptr || localization == nullptr) return;
+    const auto text = localization->GetValueByKey(TimeOverKey);
+    line->SetText(controller != nullptr ? controller->Localization.FixArabicIfNeeded(text) : text);
 }
 
 void BramblerunRewardedPopupContent::ConfigureUi() {

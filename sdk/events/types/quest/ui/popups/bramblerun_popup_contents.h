@@ -2,7 +2,7 @@
 // The quest's views inside two popups of other modules:
 // - BramblerunFinishPopupContent: the block of the framework's common finish
 //   popup, of a fixed height, that fills the popup's timer line with the
-//   countdown to the next try;
+//   countdown to the next try, or says the time is over when there is none;
 // - BramblerunRewardedPopupContent: the block of the rewarded offer popup
 //   after a lost level: the lurker's picture (loaded when first shown) and
 //   the description by key from the app's texts; in Arabic shaped, its
@@ -35,10 +35,15 @@ public:
     BramblerunFinishPopupContent& operator=(const BramblerunFinishPopupContent&) = delete;
     ~BramblerunFinishPopupContent() override;
 
+    // The general text of the timer line once there is no next try to wait for.
+    static constexpr const char* TimeOverKey = "um_events_time_over";
+
     // Answers _height. The popup's timer line, made after its content, is
-    // filled at the end of the frame: its "{0}" becomes the countdown to the
-    // end of the event's wait before the next try (zero once it is over,
-    // counted down once a second in the event's unit texts).
+    // filled at the end of the frame. While the event runs and its wait
+    // before the next try is on, the line's "{0}" becomes the countdown to
+    // the end of that wait (once a second, in the event's unit texts). For
+    // a finished event, or once the wait is over, the whole line reads
+    // TimeOverKey's text instead of a zero countdown.
     float ShowAndGetHeight() override;
 
 protected:
@@ -47,6 +52,7 @@ protected:
 private:
     bool BindTimerLine();
     void UpdateTimerLine();
+    void ShowTimeOver();
 
     bool _timerLinePending = false;
     Core::CommonFinishPopupTimer* _timerLine = nullptr;

@@ -29,11 +29,13 @@
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
 #include "sdk/events/ui/popups/common_finish_popup_vc.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/services/localization/event_localization_files.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -305,11 +307,16 @@ TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {
     auto* title = UI::FindPart<Engine::UI::Text>(*lose, "Title");
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->GetText(), "");
-    // The timer line carries the countdown in place of its "{0}" (nothing left to wait here).
+    // The event is over: no next try to count down to, the timer line says the time is over
+    // (it used to read "Next try in 0m 00s").
     ASSERT_NE(lose->Timer(), nullptr);
     const auto line = UI::FindPart<Engine::UI::Text>(*lose->Timer(), "Title")->GetText();
+    auto* texts = Localization::LocalizationControllerBase::Instance();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(line, texts->GetValueByKey(BramblerunFinishPopupContent::TimeOverKey));
+    EXPECT_FALSE(line.empty());
     EXPECT_EQ(line.find("{0}"), std::string::npos) << line;
-    EXPECT_EQ(line.rfind("Next try in ", 0), 0U) << line;
+    EXPECT_EQ(line.find("Next try"), std::string::npos) << line;
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);
     std::string error;
