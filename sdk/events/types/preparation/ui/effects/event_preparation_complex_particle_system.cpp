@@ -19,7 +19,28 @@ float Length(Engine::Vector3 v) {
 
 }  // namespace
 
+EventPreparationComplexParticleSystem::EventPreparationComplexParticleSystem(
+    const EventPreparationComplexParticleSystem& other)
+    : Engine::Behaviour(other),
+      _particleSystems(other._particleSystems),
+      _shaderName(other._shaderName),
+      _originalCameraSize(other._originalCameraSize),
+      _rateOverDistance(other._rateOverDistance) {
+    for (const auto* ps : other._particleSystems) _systemPaths.emplace_back(other, ps);
+}
+
+void EventPreparationComplexParticleSystem::ResolveCopiedParts() {
+    if (_systemPaths.empty()) return;
+    for (std::size_t i = 0; i < _systemPaths.size() && i < _particleSystems.size(); ++i)
+        _systemPaths[i].Resolve(*this, _particleSystems[i]);
+    _systemPaths.clear();
+    // A system the copy does not have is left out.
+    std::erase(_particleSystems, nullptr);
+}
+
 const std::vector<Engine::Anim::ParticleSystem*>& EventPreparationComplexParticleSystem::ParticleSystems() {
+    // An inactive copy has not woken yet.
+    ResolveCopiedParts();
     if (_particleSystems.empty()) {
         for (auto& ps :
              GetGameObject().GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes))
