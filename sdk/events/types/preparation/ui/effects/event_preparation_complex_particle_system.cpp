@@ -120,9 +120,11 @@ void EventPreparationComplexParticleSystem::LateUpdate() {
     if (_baseRateOverTime.size() != systems.size()) {
         _baseRateOverTime.clear();
         _lastPositions.clear();
+        _wasPlaying.clear();
         for (auto* ps : systems) {
             _baseRateOverTime.push_back(ps->rateOverTime);
             _lastPositions.push_back(ps->GetTransform().Position());
+            _wasPlaying.push_back(ps->IsPlaying());
         }
         return;
     }
@@ -132,7 +134,12 @@ void EventPreparationComplexParticleSystem::LateUpdate() {
         const float moved = Length(
             {position.x - _lastPositions[i].x, position.y - _lastPositions[i].y, position.z - _lastPositions[i].z});
         _lastPositions[i] = position;
-        const float perDistance = i < _rateOverDistance.size() ? _rateOverDistance[i] : 0;
+        // Only travel while playing counts: a trail placed at its start as
+        // it is played has not travelled the jump there.
+        const bool playing = systems[i]->IsPlaying();
+        const bool travelled = playing && _wasPlaying[i];
+        _wasPlaying[i] = playing;
+        const float perDistance = travelled && i < _rateOverDistance.size() ? _rateOverDistance[i] : 0;
         systems[i]->rateOverTime = _baseRateOverTime[i] + (dt > 0 ? perDistance * moved / dt : 0);
     }
 }

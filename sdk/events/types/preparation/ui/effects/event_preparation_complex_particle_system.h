@@ -89,6 +89,7 @@ private:
     std::shared_ptr<const Engine::Sprite> _shapeSprite;
     std::vector<float> _baseRateOverTime;
     std::vector<Engine::Vector3> _lastPositions;
+    std::vector<bool> _wasPlaying;
 };
 
 }  // namespace Quillfern::Event::Preparation

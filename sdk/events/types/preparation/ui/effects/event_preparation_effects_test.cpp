@@ -94,6 +94,15 @@ TEST(EventPreparationComplexParticleSystemTest, ATrailEmitsByTheDistanceItTravel
         ui.Step();
     }
     EXPECT_NEAR(static_cast<float>(ps->Particles().size()), 236, 12);
+
+    // Played again and placed far off at once (as the reveal starts a trail on the field): the jump is no travel.
+    ps->Stop(ParticleSystem::StopBehavior::StopEmittingAndClear);
+    ui.Step();
+    ps->Play();
+    effect->GetTransform().SetLocalPosition({500, 0, 0});
+    ui.Step();
+    ui.Step();
+    EXPECT_TRUE(ps->Particles().empty());
 }
 
 class EffectsScreen : public UiFixture {
