@@ -31,7 +31,11 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       sizeOverLifetime(other.sizeOverLifetime),
       useUnscaledTime(other.useUnscaledTime),
       sprite(other.sprite),
-      _random(other._random) {}
+      _random(other._random) {
+    // The copy is drawn by whatever holds it now: a canvas above it claims it
+    // again, and outside any canvas the cameras draw it.
+    SetDrawingCanvas(nullptr);
+}
 
 void ParticleSystem::Play() {
     if (_paused) {
@@ -106,9 +110,13 @@ void ParticleSystem::Simulate(float dt) {
             if ((b.time > _time || (b.time == 0 && _time == 0)) && b.time <= _time + step) Emit(b.count);
         }
         _emitDebt += rateOverTime * step;
-        const int whole = static_cast<int>(std::floor(_emitDebt));
-        _emitDebt -= static_cast<float>(whole);
-        Emit(whole);
+        if (!std::isfinite(_emitDebt) || _emitDebt < 0) _emitDebt = 0;
+        // What does not fit under maxParticles is dropped, not owed for later
+        // (and a huge rate never reaches the int conversion).
+        const float due = std::floor(_emitDebt);
+        _emitDebt -= due;
+        const float room = static_cast<float>(std::max(0, maxParticles - static_cast<int>(_particles.size())));
+        Emit(static_cast<int>(std::min(due, room)));
         _time += step;
         remaining -= step;
         if (duration > 0 && _time >= duration) {

@@ -113,6 +113,42 @@ TEST_F(ParticleSystemTest, PauseStopAndPlayOnAwake) {
     EXPECT_TRUE(autoPlay->IsPlaying());
 }
 
+// A rate beyond what maxParticles holds fills the system and drops the rest, instead of overflowing the count
+// it emits (which emitted nothing) or owing the excess for later frames.
+TEST_F(ParticleSystemTest, AHugeRateFillsUpToMaxParticles) {
+    ps->maxParticles = 50;
+    ps->startLifetime = 0.05f;
+    ps->rateOverTime = 1e12f;
+    ps->Play();
+    ps->Simulate(0.02f);
+    EXPECT_EQ(ps->Particles().size(), 50U);
+    ps->Simulate(0.04f);  // the first ones die; the gap fills again
+    EXPECT_EQ(ps->Particles().size(), 50U);
+    ps->rateOverTime = 0;
+    ps->Simulate(0.1f);
+    EXPECT_TRUE(ps->Particles().empty()) << "nothing was owed from the huge rate";
+}
+
+// A copy of a system that a UI canvas draws is drawn by the cameras when no canvas holds the copy.
+TEST_F(ParticleSystemTest, ACopyOutsideTheCanvasIsDrawnByTheCameras) {
+    Screen::SetSize(100, 100);
+    ps->bursts = {{0, 3}};
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = 5;
+    const int canvas = 0;
+    ps->SetDrawingCanvas(&canvas);
+    auto copy = Instantiate(*ps);
+    copy->Play();
+    copy->Simulate(0.01f);
+    ASSERT_EQ(copy->Particles().size(), 3U);
+    auto cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>();
+    FrameRenderer renderer;
+    EXPECT_EQ(renderer.BuildFrame(100, 100).Items().size(), 1U) << "the copy's burst is drawn";
+    DestroyImmediate(*cam);
+    Screen::SetProfile(*FindDeviceProfile("phone-portrait"));
+}
+
 TEST(AnimationTest, ClipsPlayOnceOrLoopOnScaledTime) {
     FramePump pump;
     auto o = GameObject::Create("Button");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
@@ -122,6 +123,8 @@ TEST_F(ScreenTemplateTest, UnknownComponentsFieldsAndValuesAreRefusedByName) {
          R"(Template "Probe" at W: Image.color: a colour "#RRGGBB" or "#RRGGBBAA" is expected)"},
         {R"({"root": {"name": "W", "components": [{"type": "Button", "targetGraphic": "Nope"}]}})",
          R"(Template "Probe" at W: Button.targetGraphic: no graphic at "Nope")"},
+        {R"({"root": {"name": "W", "components": [{"type": "ParticleSystem", "maxParticles": 1e9}]}})",
+         R"(Template "Probe" at W: ParticleSystem.maxParticles: a whole number from 0 to 20000 is expected)"},
         {R"({"root": )", R"(Template "Probe": the file is not valid JSON)"},
     };
     for (const auto& c : cases) {
@@ -134,6 +137,28 @@ TEST_F(ScreenTemplateTest, UnknownComponentsFieldsAndValuesAreRefusedByName) {
     }
     auto missing = store.Instantiate("NoSuchWindow", DeviceKind::Phone, false);
     EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+// A burst set in a window template waits, in the template and in a window made from it, until it is played.
+TEST_F(ScreenTemplateTest, AParticleSystemKeepsItsSettingsAndWaitsToBePlayed) {
+    auto made = Make(R"({"root": {"name": "W", "children": [{"name": "Burst", "components": [{"type": "ParticleSystem",
+        "playOnAwake": false, "loop": false, "duration": 0.5, "rateOverTime": 0, "bursts": [{"time": 0, "count": 16}],
+        "startColor": "#FFD040FF", "simulationSpace": "World"}]}]}})");
+    ASSERT_TRUE(made.object) << made.error;
+    auto original = made.object->GetComponentInChildren<Anim::ParticleSystem>();
+    ASSERT_TRUE(original);
+    EXPECT_FALSE(original->IsPlaying());
+    EXPECT_EQ(original->simulationSpace, Anim::ParticleSystem::Space::World);
+    auto window = Instantiate(*made.object, &canvasObject->GetTransform());
+    auto copy = window->GetComponentInChildren<Anim::ParticleSystem>();
+    ASSERT_TRUE(copy);
+    pump.Step(0.1);
+    EXPECT_TRUE(copy->Particles().empty());
+    copy->Play();
+    pump.Step(0.1);
+    EXPECT_EQ(copy->Particles().size(), 16U);
+    EXPECT_EQ(copy->startColor.ToColor32(), (Color32{0xFF, 0xD0, 0x40, 0xFF}));
+    EXPECT_TRUE(original->Particles().empty());
 }
 
 TEST_F(ScreenTemplateTest, VariantLookupPrefersOwnDeviceAndOrientation) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/particle_system_template.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_fields.h"
 #include "engine/core/game_object.h"
@@ -190,6 +191,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
             static_cast<UI::Button&>(c).targetGraphic = g;
             return std::nullopt;
         };
+    }
+    {
+        auto& e = Type<Anim::ParticleSystem>(r, Anim::ParticleSystemTypeName);
+        for (const auto& field : Anim::ParticleSystemFields()) Add<Anim::ParticleSystem>(e, field.name, field.read);
     }
     {
         auto& e = Type<UI::ScrollRect>(r, "ScrollRect");

@@ -19,7 +19,28 @@ float Length(Engine::Vector3 v) {
 
 }  // namespace
 
+EventPreparationComplexParticleSystem::EventPreparationComplexParticleSystem(
+    const EventPreparationComplexParticleSystem& other)
+    : Engine::Behaviour(other),
+      _particleSystems(other._particleSystems),
+      _shaderName(other._shaderName),
+      _originalCameraSize(other._originalCameraSize),
+      _rateOverDistance(other._rateOverDistance) {
+    for (const auto* ps : other._particleSystems) _systemPaths.emplace_back(other, ps);
+}
+
+void EventPreparationComplexParticleSystem::ResolveCopiedParts() {
+    if (_systemPaths.empty()) return;
+    for (std::size_t i = 0; i < _systemPaths.size() && i < _particleSystems.size(); ++i)
+        _systemPaths[i].Resolve(*this, _particleSystems[i]);
+    _systemPaths.clear();
+    // A system the copy does not have is left out.
+    std::erase(_particleSystems, nullptr);
+}
+
 const std::vector<Engine::Anim::ParticleSystem*>& EventPreparationComplexParticleSystem::ParticleSystems() {
+    // An inactive copy has not woken yet.
+    ResolveCopiedParts();
     if (_particleSystems.empty()) {
         for (auto& ps :
              GetGameObject().GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes))
@@ -99,9 +120,11 @@ void EventPreparationComplexParticleSystem::LateUpdate() {
     if (_baseRateOverTime.size() != systems.size()) {
         _baseRateOverTime.clear();
         _lastPositions.clear();
+        _wasPlaying.clear();
         for (auto* ps : systems) {
             _baseRateOverTime.push_back(ps->rateOverTime);
             _lastPositions.push_back(ps->GetTransform().Position());
+            _wasPlaying.push_back(ps->IsPlaying());
         }
         return;
     }
@@ -111,7 +134,12 @@ void EventPreparationComplexParticleSystem::LateUpdate() {
         const float moved = Length(
             {position.x - _lastPositions[i].x, position.y - _lastPositions[i].y, position.z - _lastPositions[i].z});
         _lastPositions[i] = position;
-        const float perDistance = i < _rateOverDistance.size() ? _rateOverDistance[i] : 0;
+        // Only travel while playing counts: a trail placed at its start as
+        // it is played has not travelled the jump there.
+        const bool playing = systems[i]->IsPlaying();
+        const bool travelled = playing && _wasPlaying[i];
+        _wasPlaying[i] = playing;
+        const float perDistance = travelled && i < _rateOverDistance.size() ? _rateOverDistance[i] : 0;
         systems[i]->rateOverTime = _baseRateOverTime[i] + (dt > 0 ? perDistance * moved / dt : 0);
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/template_parts.h"
 #include "engine/core/vector.h"
 
 namespace Engine {
@@ -41,14 +42,14 @@ public:
     std::vector<float> _rateOverDistance;
 
     EventPreparationComplexParticleSystem() = default;
-    // A copy finds its own systems.
-    EventPreparationComplexParticleSystem(const EventPreparationComplexParticleSystem& other)
-        : Engine::Behaviour(other),
-          _shaderName(other._shaderName),
-          _originalCameraSize(other._originalCameraSize),
-          _rateOverDistance(other._rateOverDistance) {}
+    // A copy (of the effect, or of a window holding it) takes the systems at
+    // the same places below its own object; with none set in the template it
+    // finds its own.
+    EventPreparationComplexParticleSystem(const EventPreparationComplexParticleSystem& other);
     EventPreparationComplexParticleSystem& operator=(const EventPreparationComplexParticleSystem&) = delete;
 
+    // The systems set in the template, or else every system on the effect's
+    // object and below it (inactive ones too), looked up on first use.
     [[nodiscard]] const std::vector<Engine::Anim::ParticleSystem*>& ParticleSystems();
     // The renderer of each system; the lowest sorting order is kept from
     // the first call on.
@@ -74,15 +75,21 @@ public:
     void SetSortingLayer(int layerId);
 
 protected:
+    void Awake() override { ResolveCopiedParts(); }
     void LateUpdate() override;
 
 private:
+    void ResolveCopiedParts();
+
+    // Where the original's systems lay below it, until a copy resolves them.
+    std::vector<Engine::RelativePart> _systemPaths;
     std::vector<Engine::Renderer2D*> _renderers;
     bool _renderersFound = false;
     int _minSortingOrder = 0;
     std::shared_ptr<const Engine::Sprite> _shapeSprite;
     std::vector<float> _baseRateOverTime;
     std::vector<Engine::Vector3> _lastPositions;
+    std::vector<bool> _wasPlaying;
 };
 
 }  // namespace Quillfern::Event::Preparation

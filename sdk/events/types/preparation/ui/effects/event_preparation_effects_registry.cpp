@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/particle_system.h"
 #include "engine/assets/template_fields.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -52,6 +53,21 @@ void RegisterPreparationEffectsComponents(A::ComponentRegistry& registry) {
         e._rateOverDistance = std::move(rates);
         return std::nullopt;
     });
+    effect.referenceFields.push_back("_particleSystems");
+    effect.fields["_particleSystems"] = [](Engine::Component& c, const nlohmann::json& j,
+                                           const A::ObjectLookup& find) -> A::FieldError {
+        if (!j.is_array()) return "a list of paths is expected";
+        std::vector<Engine::Anim::ParticleSystem*> systems;
+        for (const auto& path : j) {
+            if (!path.is_string()) return "a list of paths is expected";
+            auto* object = find(path.get<std::string>());
+            auto* system = object ? A::FindAt<Engine::Anim::ParticleSystem>(*object) : nullptr;
+            if (system == nullptr) return "no particle system at \"" + path.get<std::string>() + "\"";
+            systems.push_back(system);
+        }
+        static_cast<Effect&>(c)._particleSystems = std::move(systems);
+        return std::nullopt;
+    };
     auto& container = A::RegisterType<Container>(registry, "EventPreparationParticleSystemsContainer");
     EffectRef(container, "_giftBoxParticleSystem", &Container::_giftBoxParticleSystem);
     EffectRef(container, "_newGiftBoxParticleSystem", &Container::_newGiftBoxParticleSystem);

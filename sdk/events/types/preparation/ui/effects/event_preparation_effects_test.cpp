@@ -11,6 +11,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
@@ -92,6 +94,15 @@ TEST(EventPreparationComplexParticleSystemTest, ATrailEmitsByTheDistanceItTravel
         ui.Step();
     }
     EXPECT_NEAR(static_cast<float>(ps->Particles().size()), 236, 12);
+
+    // Played again and placed far off at once (as the reveal starts a trail on the field): the jump is no travel.
+    ps->Stop(ParticleSystem::StopBehavior::StopEmittingAndClear);
+    ui.Step();
+    ps->Play();
+    effect->GetTransform().SetLocalPosition({500, 0, 0});
+    ui.Step();
+    ui.Step();
+    EXPECT_TRUE(ps->Particles().empty());
 }
 
 class EffectsScreen : public UiFixture {
@@ -393,6 +404,16 @@ TEST(EventPreparationTooltipScreenshotTest, ATooltipNearTheLeftEdge) {
 namespace Quillfern::Event::Preparation {
 namespace {
 
+// The "Effects" node: the container with its seven effects, the nodes `effects` (their JSON, comma-separated).
+std::string ContainerNode(const std::string& effects) {
+    return R"({"name": "Effects", "components": [{"type": "EventPreparationParticleSystemsContainer",
+        "_giftBoxParticleSystem": "Effects/Gift", "_newGiftBoxParticleSystem": "Effects/NewGift",
+        "_itemParticleSystem": "Effects/Item", "_newItemParticleSystem": "Effects/NewItem",
+        "_trailParticleSystem": "Effects/Trail", "_lightingParticleSystem": "Effects/Lighting",
+        "_newLightingParticleSystem": "Effects/NewLighting"}], "children": [)" +
+           effects + "]}";
+}
+
 TEST(EventPreparationEffectsRegistryTest, EffectsAndTheTooltipFromATemplate) {
     auto& registry = Engine::Assets::ComponentRegistry::Shared();
     RegisterPreparationEffectsComponents(registry);
@@ -403,13 +424,7 @@ TEST(EventPreparationEffectsRegistryTest, EffectsAndTheTooltipFromATemplate) {
         effects += std::string(effects.empty() ? "" : ",") + R"({"name": ")" + name +
                    R"(", "components": [{"type": "EventPreparationComplexParticleSystem", "_originalCameraSize": 4,
                        "_rateOverDistance": [3, 1.5], "_shaderName": "Particles/Glow"}]})";
-    const std::string text = R"({"root": {"name": "Screen", "children": [
-      {"name": "Effects", "components": [{"type": "EventPreparationParticleSystemsContainer",
-        "_giftBoxParticleSystem": "Effects/Gift", "_newGiftBoxParticleSystem": "Effects/NewGift",
-        "_itemParticleSystem": "Effects/Item", "_newItemParticleSystem": "Effects/NewItem",
-        "_trailParticleSystem": "Effects/Trail", "_lightingParticleSystem": "Effects/Lighting",
-        "_newLightingParticleSystem": "Effects/NewLighting"}], "children": [)" +
-                             effects + R"(]},
+    const std::string text = R"({"root": {"name": "Screen", "children": [)" + ContainerNode(effects) + R"(,
       {"name": "Hand", "components": [{"type": "Image"}, {"type": "EventPreparationTutorialHand"}]},
       {"name": "Tooltip", "components": [{"type": "CanvasGroup"}, {"type": "EventPreparationTooltip",
         "_parentRectTransform": "Tooltip", "_rectTransform": "Tooltip/Anchor",
@@ -433,6 +448,67 @@ TEST(EventPreparationEffectsRegistryTest, EffectsAndTheTooltipFromATemplate) {
     ASSERT_TRUE(tooltip && tooltip->_text && tooltip->_contentRectTransform);
     EXPECT_FLOAT_EQ(tooltip->_maxWidth, 200);
     EXPECT_FLOAT_EQ(tooltip->_positionOffset.y, 10);
+}
+
+// A window made from a template kept on a shelf: its container and effects work on the window's own systems, so
+// an effect played in the window leaves the template as it was.
+TEST(EventPreparationParticleSystemsContainerTest, AWindowCopyPlaysItsOwnEffects) {
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    RegisterPreparationEffectsComponents(registry);
+    UiFixture ui;
+    // Every effect has two systems; the gift effect names only "Sparks" as its own.
+    std::string effects;
+    for (const char* name : {"Gift", "NewGift", "Item", "NewItem", "Trail", "Lighting", "NewLighting"}) {
+        const std::string n = name;
+        const std::string systems = n == "Gift" ? R"(["Effects/Gift/Sparks"])" : "[]";
+        effects += std::string(effects.empty() ? "" : ",") + R"({"name": ")" + n +
+                   R"(", "components": [{"type": "EventPreparationComplexParticleSystem", "_particleSystems": )" +
+                   systems + R"(}], "children": [
+          {"name": "Sparks", "components": [{"type": "ParticleSystem", "playOnAwake": false, "loop": false, "duration": 0.3,
+            "rateOverTime": 0, "bursts": [{"time": 0, "count": 12}], "startLifetime": 0.5}]},
+          {"name": "Glow", "components": [{"type": "ParticleSystem", "playOnAwake": false, "rateOverTime": 5}]}]})";
+    }
+    const std::string text = R"({"root": {"name": "Screen", "children": [)" + ContainerNode(effects) + "]}}";
+    Engine::Assets::TemplateStore store(".", registry);
+    auto shelf = Engine::UI::RectTransform::Create("Shelf");
+    auto made = store.InstantiateFromText("effects", text, Engine::DeviceKind::Phone, false, &shelf->GetTransform());
+    ASSERT_TRUE(made.object) << made.error;
+    made.object->SetActive(false);
+    auto original =
+        made.object->GetComponentInChildren<EventPreparationParticleSystemsContainer>(Engine::IncludeInactive::Yes);
+    ASSERT_TRUE(original);
+    ASSERT_EQ(original->_giftBoxParticleSystem->ParticleSystems().size(), 1U);
+
+    auto window = Engine::Instantiate(*made.object, &ui.canvasObject->GetTransform());
+    window->SetActive(true);
+    auto copy = window->GetComponentInChildren<EventPreparationParticleSystemsContainer>();
+    ASSERT_TRUE(copy);
+    copy->Init(nullptr);
+    const auto& windowTop = Engine::TopOf(window->GetTransform());
+    for (auto* effect : {copy->GetOldGiftBoxParticleSystem(), copy->GetNewGiftBoxParticleSystem(),
+                         copy->GetOldLightingParticleSystems(), copy->GetNewLightingParticleSystems()}) {
+        ASSERT_NE(effect, nullptr);
+        SCOPED_TRACE(effect->Name());
+        EXPECT_EQ(&Engine::TopOf(effect->GetTransform()), &windowTop);
+        ASSERT_EQ(effect->ParticleSystems().size(), effect == copy->_giftBoxParticleSystem ? 1U : 2U);
+        for (auto* ps : effect->ParticleSystems())
+            EXPECT_EQ(&ps->GetTransform().Parent()->GetGameObject(), &effect->GetGameObject());
+    }
+    EXPECT_EQ(copy->_giftBoxParticleSystem->ParticleSystems()[0]->Name(), "Sparks");
+    auto trails = copy->GetTrailsParticleSystems(2);
+    ASSERT_EQ(trails.size(), 2U);
+    EXPECT_EQ(trails[1]->GetTransform().Parent(), &copy->GetTransform()) << "trail copies are made in the window";
+
+    copy->GetOldGiftBoxParticleSystem()->Play();
+    ui.Step();
+    EXPECT_EQ(copy->_giftBoxParticleSystem->ParticleSystems()[0]->Particles().size(), 12U);
+    for (const auto& ps : made.object->GetComponentsInChildren<ParticleSystem>(Engine::IncludeInactive::Yes)) {
+        EXPECT_FALSE(ps->IsPlaying()) << ps->Name();
+        EXPECT_TRUE(ps->Particles().empty()) << ps->Name();
+    }
+    // The one-shot burst ends, and its particles die.
+    for (int i = 0; i < 70; ++i) ui.Step();
+    EXPECT_FALSE(copy->_giftBoxParticleSystem->ParticleSystems()[0]->IsAlive());
 }
 
 }  // namespace

@@ -17,11 +17,40 @@ constexpr float ItemEmissionPerArea = 0.0005f;
 
 }  // namespace
 
+EventPreparationParticleSystemsContainer::EventPreparationParticleSystemsContainer(
+    const EventPreparationParticleSystemsContainer& other)
+    : Engine::Behaviour(other),
+      _giftBoxParticleSystem(other._giftBoxParticleSystem),
+      _newGiftBoxParticleSystem(other._newGiftBoxParticleSystem),
+      _itemParticleSystem(other._itemParticleSystem),
+      _newItemParticleSystem(other._newItemParticleSystem),
+      _trailParticleSystem(other._trailParticleSystem),
+      _lightingParticleSystem(other._lightingParticleSystem),
+      _newLightingParticleSystem(other._newLightingParticleSystem) {
+    auto& paths = _effectPaths.emplace();
+    for (std::size_t i = 0; i < EffectsCount; ++i) paths[i] = Engine::RelativePart(other, *EffectFields()[i]);
+}
+
+std::array<EventPreparationComplexParticleSystem**, EventPreparationParticleSystemsContainer::EffectsCount>
+EventPreparationParticleSystemsContainer::EffectFields() {
+    return {&_giftBoxParticleSystem, &_newGiftBoxParticleSystem, &_itemParticleSystem,       &_newItemParticleSystem,
+            &_trailParticleSystem,   &_lightingParticleSystem,   &_newLightingParticleSystem};
+}
+
+void EventPreparationParticleSystemsContainer::ResolveCopiedParts() {
+    if (!_effectPaths) return;
+    const auto fields = EffectFields();
+    for (std::size_t i = 0; i < EffectsCount; ++i) (*_effectPaths)[i].Resolve(*this, *fields[i]);
+    _effectPaths.reset();
+}
+
 float EventPreparationParticleSystemsContainer::CameraSize() const {
     return _camera ? _camera->OrthographicSize() : 0;
 }
 
 void EventPreparationParticleSystemsContainer::Init(const Engine::Camera* camera) {
+    // A copy that has not woken yet still points at the template's effects.
+    ResolveCopiedParts();
     _camera = camera;
     _itemsParticleSystems.clear();
     _newItemsParticleSystems.clear();

@@ -5,10 +5,13 @@
 // items and shaped after the items' pictures; pools are reused by index, so
 // repeated reveals make no new effects. Main thread only.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/template_parts.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_complex_particle_system.h"
 
 namespace Engine {
@@ -31,7 +34,10 @@ public:
     EventPreparationComplexParticleSystem* _newLightingParticleSystem = nullptr;
 
     EventPreparationParticleSystemsContainer() = default;
-    EventPreparationParticleSystemsContainer(const EventPreparationParticleSystemsContainer&) = delete;
+    // A copy (a window made from the screen's template) takes the effects at
+    // the same places below its own object. Its pools start empty, like its
+    // camera, until Init.
+    EventPreparationParticleSystemsContainer(const EventPreparationParticleSystemsContainer& other);
     EventPreparationParticleSystemsContainer& operator=(const EventPreparationParticleSystemsContainer&) = delete;
 
     // Keeps the camera (null: effects at their design size) and starts the
@@ -56,8 +62,16 @@ public:
 
     [[nodiscard]] float CameraSize() const;
 
+protected:
+    void Awake() override { ResolveCopiedParts(); }
+
 private:
     using Pool = std::vector<EventPreparationComplexParticleSystem*>;
+    static constexpr std::size_t EffectsCount = 7;
+    // The seven effect fields, in declaration order.
+    [[nodiscard]] std::array<EventPreparationComplexParticleSystem**, EffectsCount> EffectFields();
+    void ResolveCopiedParts();
+
     EventPreparationComplexParticleSystem* Scaled(EventPreparationComplexParticleSystem* effect) const;
     EventPreparationComplexParticleSystem* Copy(const EventPreparationComplexParticleSystem& original,
                                                 Engine::Transform& parent);
@@ -72,6 +86,8 @@ private:
     Pool _trailsParticleSystems;
     // The copies this container made (the pools point into them).
     std::vector<std::shared_ptr<EventPreparationComplexParticleSystem>> _copies;
+    // Where the original's effects lay below it, until a copy resolves them.
+    std::optional<std::array<Engine::RelativePart, EffectsCount>> _effectPaths;
 };
 
 }  // namespace Quillfern::Event::Preparation

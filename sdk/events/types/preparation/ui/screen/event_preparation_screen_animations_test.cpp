@@ -1,18 +1,25 @@
 // The event screen's opening animations over a live event from the stand-in
 // server, on the engine clock: the reveal of new rewards (new and old look),
-// its records and its stop part way, the won event's last reward, the start
-// animation of a running event and the appear fade, with pixel probes.
+// its records and its stop part way, its particle effects (the gift box's
+// burst, the items' sparks, the old look's trails), the won event's last
+// reward, the start animation of a running event and the appear fade, with
+// pixel probes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/particle_system.h"
+#include "engine/core/template_parts.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_complex_particle_system.h"
+#include "sdk/events/types/preparation/ui/effects/event_preparation_particle_systems_container.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_item.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_items_container.h"
 #include "sdk/events/types/preparation/ui/gift_box/event_preparation_gift_box_animation.h"
@@ -188,6 +195,94 @@ TEST_P(ScreenRevealLookTest, EndsWithTheFieldTheRecordsSay) {
     EXPECT_FALSE(ItemShown("tree"));
     EXPECT_NEAR(Item("snowman")->Image()->GetColor().a, 1, 0.01f);
     EXPECT_TRUE(Interactable());
+}
+
+// Particles alive in the systems of `effect`, and whether any of them still emits.
+std::size_t ParticlesOf(EventPreparationComplexParticleSystem& effect) {
+    std::size_t count = 0;
+    for (auto* ps : effect.ParticleSystems()) count += ps->Particles().size();
+    return count;
+}
+bool Emitting(EventPreparationComplexParticleSystem& effect) {
+    for (auto* ps : effect.ParticleSystems()) {
+        if (ps->IsPlaying()) return true;
+    }
+    return false;
+}
+int Brightness(const Engine::Texture& shot, Engine::Vector3 at) {
+    const auto c = shot.GetPixel(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
+    return c.r + c.g + c.b;
+}
+
+// The gift box bursts from the window's own effect as it opens, once, and the burst ends.
+TEST_P(ScreenRevealLookTest, TheGiftBoxBurstsAsItOpensAndTheBurstEnds) {
+    const bool isNew = GetParam();
+    OpenAt(3, false, isNew);
+    auto* container = View()->ParticleSystemsContainer();
+    ASSERT_NE(container, nullptr) << "the window template carries the effects";
+    auto* burst = isNew ? container->_newGiftBoxParticleSystem : container->_giftBoxParticleSystem;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(&Engine::TopOf(burst->GetTransform()), &Engine::TopOf(View()->GetTransform()))
+        << "the window plays its own copy of the effect";
+    const float opening =
+        EventPreparationScreenAnimationReveal::IntervalSeconds +
+        EventPreparationGiftBoxAnimation::ParticlesKeyframe / EventPreparationGiftBoxAnimation::KeyframesPerSecond;
+    Frames(static_cast<int>((opening - 0.1f) * 60));
+    EXPECT_EQ(ParticlesOf(*burst), 0U) << "nothing before the box opens";
+    Frames(12);
+    EXPECT_TRUE(Emitting(*burst));
+    EXPECT_GT(ParticlesOf(*burst), 30U) << "the burst";
+    Frames(6);
+    const auto at = burst->GetTransform().Position();
+    auto midBurst = Engine::UI::Testing::CaptureCanvases(width, height);
+    ASSERT_TRUE(midBurst);
+    if (isNew) {
+        EXPECT_TRUE(Shot("preparation_event_screen_gift_burst_phone-portrait"));
+    }
+    Frames(static_cast<int>(1.3f * 60));
+    EXPECT_FALSE(Emitting(*burst));
+    EXPECT_EQ(ParticlesOf(*burst), 0U) << "the burst is over before the next reward's box opens";
+    auto after = Engine::UI::Testing::CaptureCanvases(width, height);
+    ASSERT_TRUE(after);
+    EXPECT_GT(Brightness(*midBurst, at), Brightness(*after, at) + 150) << "the burst lights up where the box opened";
+}
+
+// Each shown item gets its effect on itself once it starts to show (the old look flies a trail to it first), and
+// every effect of the window has ended soon after the reveal.
+TEST_P(ScreenRevealLookTest, ItemEffectsBurstOnTheirItemsAndEveryEffectEnds) {
+    const bool isNew = GetParam();
+    OpenAt(2, false, isNew);
+    auto* container = View()->ParticleSystemsContainer();
+    ASSERT_NE(container, nullptr);
+    auto* star = Item("star");
+    ASSERT_NE(star, nullptr);
+    float t = 0, firstOnStar = -1;
+    std::size_t mostInTrail = 0;
+    while (Reveal()->Animation().IsActive() && t < 10) {
+        Frames(1);
+        t += 1.0f / 60;
+        for (const auto& effect :
+             star->GetGameObject().GetComponentsInChildren<EventPreparationComplexParticleSystem>()) {
+            if (firstOnStar < 0 && ParticlesOf(*effect) > 0) firstOnStar = t;
+        }
+        if (container->_trailParticleSystem != nullptr)
+            mostInTrail = std::max(mostInTrail, ParticlesOf(*container->_trailParticleSystem));
+    }
+    EXPECT_TRUE(ItemShown("star"));
+    EXPECT_GT(firstOnStar, EventPreparationScreenAnimationReveal::IntervalSeconds +
+                               EventPreparationGiftBoxAnimation::LengthKeyframes /
+                                   EventPreparationGiftBoxAnimation::KeyframesPerSecond)
+        << "the star's sparks come after the gift box's burst";
+    if (isNew) {
+        EXPECT_EQ(mostInTrail, 0U) << "the new look has no trails";
+    } else {
+        EXPECT_GT(mostInTrail, 10U) << "the trail emits as it flies to the star";
+    }
+    Frames(90);
+    for (const auto& ps :
+         View()->GetGameObject().GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes)) {
+        EXPECT_FALSE(ps->IsAlive()) << ps->GetTransform().Parent()->GetGameObject().Name() << "/" << ps->Name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreenRevealLookTest, ::testing::Values(true, false),
