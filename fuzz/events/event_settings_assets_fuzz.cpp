@@ -1,5 +1,5 @@
-// Reads arbitrary bytes as an event package's theme provider and sound
-// settings, as they come out of a downloaded package's asset bundle, and uses
+// Reads arbitrary bytes as an event package's theme provider, sound
+// settings and scene settings, as they come out of a downloaded package's asset bundle, and uses
 // what was read. Any crash, sanitizer report or hang is a fault, and so is an
 // asset that is neither made nor refused with a reason.
 
@@ -11,6 +11,7 @@
 
 #include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
 #include "sdk/events/core/common/themes/event_themes_provider_asset.h"
+#include "sdk/events/core/ui/event_scene_settings_asset.h"
 
 using namespace Quillfern::Events::Core;
 
@@ -35,6 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     error.clear();
     if (const auto sounds = EventSoundSettingsAsset::FromBundleBytes(bytes, error)) {
         if (!sounds->Settings) std::abort();
+    } else if (error.empty()) {
+        std::abort();
+    }
+    error.clear();
+    if (const auto scene = EventSceneSettingsAsset::FromBundleBytes(bytes, error)) {
+        for (const auto& name : scene->Phone) {
+            if (name.empty()) std::abort();
+        }
+        for (const auto& name : scene->Tablet) {
+            if (name.empty()) std::abort();
+        }
     } else if (error.empty()) {
         std::abort();
     }
