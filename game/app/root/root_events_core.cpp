@@ -41,6 +41,7 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/quest_event_winrates.h"
 #include "game/session/stages/config_wrapper.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
 #include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/network/event_core_settings_network.h"
 #include "sdk/events/core/settings/event_core_settings_scriptable.h"
@@ -59,6 +60,7 @@
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/services/sound/sound_settings_loader.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -275,6 +277,9 @@ void ProjectContextHarrowdeck::BindEventsCore() {
 }
 
 void ProjectContextHarrowdeck::InitEventsCore() {
+    // The sounds of the events' packages name the app's own clips.
+    Quillfern::Events::Core::EventSoundSettingsAsset::SetClipFinder(
+        Quillfern::SoundEngine::SoundSettingsLoader::WavFolder(_settings.SoundsDir));
     // The event types' wrappers decide on the remote config, so they start
     // with the framework, just before it, once that config can be read.
     _eventsCore->Windows.Load(_settings.TemplatesDir / "events", _localizationListener.get());

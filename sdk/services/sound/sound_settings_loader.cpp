@@ -1,13 +1,25 @@
 #include "sdk/services/sound/sound_settings_loader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 namespace Quillfern::SoundEngine {
 namespace {
+
+// The member as T when present; a number that T cannot hold is refused as a damaged file.
+template <typename T>
+T Number(const nlohmann::json& object, const char* name, T fallback) {
+    const auto found = object.find(name);
+    if (found == object.end()) return fallback;
+    Engine::JsonGetTo(*found, fallback);
+    return fallback;
+}
 
 std::vector<AudioClipModel> Clips(const nlohmann::json& list, const SoundSettingsLoader::ClipFinder& findClip,
                                   std::vector<std::string>& missing) {
@@ -20,9 +32,9 @@ std::vector<AudioClipModel> Clips(const nlohmann::json& list, const SoundSetting
             missing.push_back(name);
             continue;
         }
-        model.MinPitch = c.value("MinPitch", 1.0f);
-        model.MaxPitch = c.value("MaxPitch", 1.0f);
-        model.VolumeFactor = c.value("VolumeFactor", 1.0f);
+        model.MinPitch = Number(c, "MinPitch", 1.0f);
+        model.MaxPitch = Number(c, "MaxPitch", 1.0f);
+        model.VolumeFactor = Number(c, "VolumeFactor", 1.0f);
         clips.push_back(std::move(model));
     }
     return clips;
@@ -44,7 +56,7 @@ std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Parse(const 
         for (const auto& s : json.value("Sounds", nlohmann::json::array())) {
             SoundModel model;
             model.Id = s.at("Id").get<std::string>();
-            model.MaxCountSameTime = s.value("MaxCountSameTime", 0.0f);
+            model.MaxCountSameTime = Number(s, "MaxCountSameTime", 0.0f);
             model.AudioClipModels = Clips(s.at("Clips"), findClip, missing);
             sounds.push_back(std::move(model));
         }
@@ -57,7 +69,7 @@ std::shared_ptr<SoundEngineSettingsScriptable> SoundSettingsLoader::Parse(const 
             playlist.AudioClipModels = Clips(p.at("Clips"), findClip, missing);
             playlists.push_back(std::move(playlist));
         }
-        const int priority = json.value("Priority", 127);
+        const auto priority = Number<std::int64_t>(json, "Priority", 127);
         if (priority < 0 || priority > 255) {
             error = "Priority outside 0..255";
             return nullptr;

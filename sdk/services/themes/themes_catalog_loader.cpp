@@ -111,6 +111,27 @@ std::shared_ptr<ThemesCatalog> ThemesCatalogLoader::Parse(const std::string& tex
     }
 }
 
+std::shared_ptr<ThemeStringKeysSetting> ThemesCatalogLoader::ParseStringKeysSetting(std::string settingName,
+                                                                                    const std::string& text,
+                                                                                    std::string& error) {
+    try {
+        const auto s = Json::parse(text);
+        if (!s.is_object()) {
+            error = "a setting is not an object";
+            return nullptr;
+        }
+        auto colors = s.contains("Colors") ? Colors(s["Colors"]) : std::vector<ThemeDataColor>{};
+        auto sprites = s.contains("Sprites") ? Sprites(s["Sprites"]) : std::vector<ThemeDataSprite>{};
+        auto states = s.contains("States") ? States(s["States"]) : std::vector<ThemeDataBool>{};
+        error.clear();
+        return std::make_shared<ThemeStringKeysSetting>(std::move(settingName), std::move(colors), std::move(sprites),
+                                                        std::move(states));
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
 std::shared_ptr<ThemesCatalog> ThemesCatalogLoader::Load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -23,6 +23,11 @@ struct ThemesCatalogLoader {
     // A file that cannot be read or parsed gives an empty catalogue (every lookup misses); `error` says why.
     static std::shared_ptr<ThemesCatalog> Load(const std::filesystem::path& file, std::string& error);
     static bool ParseColor(const std::string& text, Color& color);
+    // One free-keyed setting named `settingName` from the JSON text of an object
+    // {"Colors":{..},"Sprites":{..},"States":{..}} (each member optional, as in a
+    // catalogue's "Strings" setting); null with `error` naming what is wrong.
+    static std::shared_ptr<ThemeStringKeysSetting> ParseStringKeysSetting(std::string settingName,
+                                                                          const std::string& json, std::string& error);
 };
 
 }  // namespace Quillfern::Themes

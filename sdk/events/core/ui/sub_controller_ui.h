@@ -63,6 +63,8 @@ public:
     void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) {
         _scene.RemoveSettingsEvent(eventType, eventId);
     }
+    // The per-event scene settings as the window manager asks them.
+    [[nodiscard]] const EventsUiSceneSettingsProcessor& SceneSettingsProcessor() const { return _scene; }
 
     // The common popups' one rule: a popup of window type TVc opened with its
     // settings record; not animated clears the animated flag for exactly

@@ -16,7 +16,7 @@ BramblerunEvent::BramblerunEvent(Core::MasterConfigEvent config, std::uint32_t e
     : _config(std::move(config)),
       _eventId(eventId),
       _controller(controller),
-      _registrar(eventId, &controller.Localization) {
+      _registrar(eventId, &controller.Localization, &controller.Ui, &controller.Sounds) {
     if (const auto* meta = MetaData()) _analyticsMeta = BramblerunAnalytics::AnalyticsMeta(*meta);
 }
 

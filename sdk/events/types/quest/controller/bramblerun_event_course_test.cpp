@@ -12,7 +12,11 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_fields.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/ui/banner/event_banner_base.h"
+#include "sdk/services/sound/playback_controller.h"
 
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
@@ -253,11 +257,20 @@ Bytes BannerPackage() {
     const std::string view = R"({"root":{"name":"Banner","components":[{"type":"CourseBanner"}]}})";
     const std::string texts =
         R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+    const std::string themes =
+        R"({"Themes":[{"Key":"Light","IsDefault":true,"Colors":{"bramble_banner_top":"#2E7D4F"}}]})";
     return Core::EventAssetBundle::Build(
         {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(data)},
          {{"Banner", "Template"}, ToBytes(view)},
-         {{"Texts", "LocalizationFiles"}, ToBytes(texts)}});
+         {{"Texts", "LocalizationFiles"}, ToBytes(texts)},
+         {{"Themes", "ThemesProvider"}, ToBytes(themes)}});
 }
+
+// A window the resources package's scene settings bring.
+class CourseWindow final : public UI::AbstractWindowViewController {
+public:
+    [[nodiscard]] std::string ScreenId() const override { return "course_window"; }
+};
 
 // The resources package: its index and the eleven assets it names.
 Bytes ResourcesPackage() {
@@ -276,10 +289,25 @@ Bytes ResourcesPackage() {
                             "WelcomePopupContent"};
     nlohmann::json index;
     std::vector<std::pair<Core::EventAssetBundle::Asset, Bytes>> assets;
+    auto& registry = Engine::Assets::ComponentRegistry::Shared();
+    if (registry.Find("CourseWindow") == nullptr) Engine::Assets::RegisterType<CourseWindow>(registry, "CourseWindow");
+    // The scene settings, themes and sounds are read; the others are only looked for.
+    const std::map<std::string, std::pair<const char*, std::string>> typed = {
+        {"Scene", {"SceneSettings", R"({"Phone":["Window"],"Tablet":["Window"]})"}},
+        {"Themes",
+         {"ThemesProvider", R"({"Themes":[{"Key":"Light","IsDefault":true,"Colors":{"win_top":"#C04010"}}]})"}},
+        {"Sounds", {"SoundSettings", R"({"Sounds":[{"Id":"click","Clips":[{"Clip":"button_click"}]}]})"}}};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         index[fields[i]] = names[i];
-        assets.push_back({{names[i], "Record"}, ToBytes("{}")});
+        const auto kind = typed.find(names[i]);
+        if (kind != typed.end()) {
+            assets.push_back({{names[i], kind->second.first}, ToBytes(kind->second.second)});
+        } else {
+            assets.push_back({{names[i], "Record"}, ToBytes("{}")});
+        }
     }
+    assets.push_back({{"Window", "Template"},
+                      ToBytes(R"({"root":{"name":"Window","rect":{},"components":[{"type":"CourseWindow"}]}})")});
     assets.push_back({{"BramblerunEventBundleData.asset", "BramblerunEventBundleData"}, ToBytes(index.dump())});
     return Core::EventAssetBundle::Build(assets);
 }
@@ -299,6 +327,57 @@ void PutPackages(Core::SubControllers::SubControllerPackages& packages, const Ma
              Core::EventAssetBundle::Build({{{"BramblerunLocalizationFiles_Full.asset", "LocalizationFiles"},
                                              Bytes(texts.begin(), texts.end())}}));
     OnDevice(packages, (*quest.Packages)[3], levels.Build(QFR::QFRDataType::TYPE_UNCOMPRESSED).Value());
+}
+
+// What the banner and resources packages give serves the event (banner themes on part 0, the event's own
+// themes, its marked sounds, its window templates) until the registrar takes it back.
+TEST_F(BramblerunEventCourseTest, ThePackagesThemesSoundsAndSceneSettingsServeTheEventUntilItUnregisters) {
+    Core::EventSoundSettingsAsset::SetClipFinder([](const std::string& name) {
+        return std::make_shared<SoundEngine::AudioClip>(SoundEngine::AudioClip{name, 0.5, ""});
+    });
+    ExtraSubControllers = [](Core::EventsSubControllers& sub) {
+        sub.Ui = std::make_unique<Core::SubControllerUi>();
+        sub.Themes = std::make_unique<Core::SubControllerThemes>();
+    };
+    Restart(true);
+    auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
+    ASSERT_NE(packages, nullptr);
+    const auto quest = Quest(1, 3600);
+    PutPackages(*packages, quest);
+    Feed.ReceiveBytes(Body({quest}));
+    const auto event = Type->Processor.GetEvent(1);
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(event->PackagesRegistrar().IsAllRegistered());
+    auto* themes = Type->Ui.Themes();
+    auto* ui = dynamic_cast<Core::SubControllerUi*>(Controller->Ui());
+    ASSERT_NE(themes, nullptr);
+    ASSERT_NE(ui, nullptr);
+    ui->SetCurrent(106, 1);
+
+    struct Served {
+        bool bannerTop, winTop, window, click;
+        bool operator==(const Served&) const = default;
+    };
+    const auto served = [&] {
+        Themes::Color color;
+        const bool bannerTop = themes->GetColor(106, 1, 0, "bramble_banner_top", color, false, false);
+        const bool winTop = themes->GetColor(106, 1, "win_top", color, false, false);
+        const bool window = ui->SceneSettingsProcessor().GetViewController(typeid(CourseWindow), false) != nullptr;
+        const auto id = SubControllerSounds::EventSoundId(1, "click");
+        const int before = SoundEngine::PlaybackController::GetPlayingSounds(id);
+        SoundEngine::PlaybackController::PlaySound(id);
+        const bool click = SoundEngine::PlaybackController::GetPlayingSounds(id) > before;
+        return Served{bannerTop, winTop, window, click};
+    };
+    EXPECT_EQ(served(), (Served{true, true, true, true}));
+    Themes::Color top;
+    ASSERT_TRUE(themes->GetColor(106, 1, 0, "bramble_banner_top", top, false, false));
+    EXPECT_EQ(top, (Themes::Color{0x2E / 255.0f, 0x7D / 255.0f, 0x4F / 255.0f, 1}));
+
+    event->PackagesRegistrar().UnregisterAll();
+    EXPECT_EQ(served(), (Served{false, false, false, false}));
+    Core::EventSoundSettingsAsset::SetClipFinder(nullptr);
+    SoundEngine::PlaybackController::Shutdown();
 }
 
 TEST_F(BramblerunEventCourseTest, DownloadedPackagesPassTheirValidatorsOnceTheStartConditionsAreMetAndLaunchIt) {

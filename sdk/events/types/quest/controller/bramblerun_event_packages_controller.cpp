@@ -61,18 +61,23 @@ BramblerunEventPackagesController::Validators BramblerunEventPackagesController:
         validators.emplace(type, std::move(validator));
     };
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Banner)) {
-        add(Core::EventPackageType::Banner, std::make_shared<BramblerunValidatorBanner>(
-                                                *package, packages, source,
-                                                [this](const BramblerunEventBannerData&,
-                                                       const std::shared_ptr<Localization::ILocalizationFiles>& files) {
-                                                    _registrar.RegisterBanner(files);
-                                                }));
+        add(Core::EventPackageType::Banner,
+            std::make_shared<BramblerunValidatorBanner>(
+                *package, packages, source,
+                [this](const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>& files,
+                       const std::shared_ptr<Core::IEventThemesProvider>& themes) {
+                    _registrar.RegisterBanner(files, themes);
+                }));
     }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Resources)) {
         add(Core::EventPackageType::Resources,
             std::make_shared<BramblerunValidatorResources>(
                 *package, packages, source,
-                [this](const BramblerunEventBundleData&) { _registrar.RegisterResources(); }));
+                [this](const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
+                       const std::shared_ptr<Core::IEventThemesProvider>& themes,
+                       const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds) {
+                    _registrar.RegisterResources(scene, themes, sounds);
+                }));
     }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Localization)) {
         add(Core::EventPackageType::Localization,

@@ -27,6 +27,8 @@
 #include "sdk/events/types/quest/controller/bramblerun_validator_resources.h"
 #include "sdk/events/ui/banner/event_banner_base.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
+#include "sdk/services/sound/sound_models.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Quillfern::Events::Bramblerun {
 namespace {
@@ -52,6 +54,9 @@ protected:
 const std::string Texts =
     R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
 const std::string View = R"({"root":{"name":"Banner","components":[{"type":"PackagedBanner"}]}})";
+const std::string Themes = R"({"Themes":[{"Key":"Light","IsDefault":true,"Colors":{"bramble_banner_top":"#2E7D4F"}}]})";
+const std::string Sounds = R"({"Sounds":[{"Id":"click","Clips":[]}]})";
+const std::string Scene = R"({"Phone":[],"Tablet":[]})";
 
 std::string BannerData(const std::string& phone, const std::string& texts = "Texts") {
     return nlohmann::json{{"BannerPhonePath", phone}, {"LocalizationsPath", texts}, {"ThemesPath", "Themes"}}.dump();
@@ -72,11 +77,23 @@ nlohmann::json BundleData() {
             {"WelcomePopupContent", "Welcome"}};
 }
 
-Assets ResourcesAssets(const nlohmann::json& bundle, const std::string& leaveOut = "") {
+// The scene settings, themes and sounds are their own asset kinds (`replace` swaps one's bytes);
+// the assets the validator only looks for are empty records.
+Assets ResourcesAssets(const nlohmann::json& bundle, const std::string& leaveOut = "",
+                       const std::map<std::string, std::string>& replace = {}) {
     Assets assets{{{"BramblerunEventBundleData.asset", "BramblerunEventBundleData"}, ToBytes(bundle.dump())}};
+    const std::map<std::string, std::pair<const char*, std::string>> typed = {{"Scene", {"SceneSettings", Scene}},
+                                                                              {"Themes", {"ThemesProvider", Themes}},
+                                                                              {"Sounds", {"SoundSettings", Sounds}}};
     const auto names = BundleData();
-    for (const auto& [field, name] : names.items()) {
-        if (name != leaveOut) assets.push_back({{name.get<std::string>(), "Record"}, ToBytes("{}")});
+    for (const auto& [field, value] : names.items()) {
+        const auto name = value.get<std::string>();
+        if (name == leaveOut) continue;
+        const auto kind = typed.find(name);
+        std::string type = kind != typed.end() ? kind->second.first : "Record";
+        std::string bytes = kind != typed.end() ? kind->second.second : "{}";
+        if (const auto swapped = replace.find(name); swapped != replace.end()) bytes = swapped->second;
+        assets.push_back({{name, type}, ToBytes(bytes)});
     }
     return assets;
 }
@@ -130,8 +147,10 @@ protected:
         bool handed = false;
         BramblerunValidatorBanner validator(
             {1, 12, 1000, 100, "pkg/12", 0}, *Packages, [this] { return &Meta; },
-            [&](const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>& texts) {
-                handed = texts != nullptr;
+            [&](const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>& texts,
+                const std::shared_ptr<Core::IEventThemesProvider>& themes) {
+                handed = texts != nullptr && themes != nullptr;
+                HandedThemes = themes;
             });
         return Run(validator, handed);
     }
@@ -139,14 +158,30 @@ protected:
         bool handed = false;
         BramblerunValidatorResources validator(
             {2, 12, 1000, 100, "pkg/12", 0}, *Packages, [this] { return &Meta; },
-            [&](const BramblerunEventBundleData&) { handed = true; });
+            [&](const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
+                const std::shared_ptr<Core::IEventThemesProvider>& themes,
+                const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds) {
+                handed = scene != nullptr && themes != nullptr && sounds != nullptr;
+                HandedThemes = themes;
+                HandedSounds = sounds;
+            });
         return Run(validator, handed);
     }
 
     Engine::FramePump Pump;  // the world the package's views are made in
     std::unique_ptr<Core::SubControllers::SubControllerPackages> Packages;
     BramblerunEventMetaData Meta;
+    std::shared_ptr<Core::IEventThemesProvider> HandedThemes;
+    std::shared_ptr<SoundEngine::ISoundEngineSettings> HandedSounds;
 };
+
+// The top colour a handed theme gives the app's default theme.
+std::string TopColour(Core::IEventThemesProvider& themes) {
+    themes.SetTheme("");
+    Themes::Color color;
+    if (!themes.GetColor("bramble_banner_top", color)) return "none";
+    return std::to_string(static_cast<int>(color.g * 255 + 0.5f));
+}
 
 TEST_F(PackageValidatorsTest, TheBannerPackageNeedsItsIndexAViewThatMakesABannerAndItsTexts) {
     struct Case {
@@ -158,7 +193,8 @@ TEST_F(PackageValidatorsTest, TheBannerPackageNeedsItsIndexAViewThatMakesABanner
         {"complete",
          {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(BannerData("Banner"))},
           {{"Banner", "Template"}, ToBytes(View)},
-          {{"Texts", "LocalizationFiles"}, ToBytes(Texts)}},
+          {{"Texts", "LocalizationFiles"}, ToBytes(Texts)},
+          {{"Themes", "ThemesProvider"}, ToBytes(Themes)}},
          "valid"},
         {"no index", {{{"Banner", "Template"}, ToBytes(View)}}, "Has no BannerData"},
         {"an index of the wrong kind",
@@ -180,11 +216,27 @@ TEST_F(PackageValidatorsTest, TheBannerPackageNeedsItsIndexAViewThatMakesABanner
          {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(BannerData("Banner"))},
           {{"Banner", "Template"}, ToBytes(View)}},
          "Has no Localization"},
+        {"no themes",
+         {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(BannerData("Banner"))},
+          {{"Banner", "Template"}, ToBytes(View)},
+          {{"Texts", "LocalizationFiles"}, ToBytes(Texts)},
+          {{"Themes", "Record"}, ToBytes("{}")}},
+         "Has no Themes"},
+        {"damaged themes",
+         {{{"BramblerunEventBannerData.asset", "BramblerunEventBannerData"}, ToBytes(BannerData("Banner"))},
+          {{"Banner", "Template"}, ToBytes(View)},
+          {{"Texts", "LocalizationFiles"}, ToBytes(Texts)},
+          {{"Themes", "ThemesProvider"}, ToBytes(R"({"Themes":[{"Key":"Light","Colors":{"k":"green"}}]})")}},
+         "Has no Themes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        HandedThemes.reset();
         Package(1, Core::EventAssetBundle::Build(c.assets));
         EXPECT_EQ(ValidateBanner(), c.result);
+        if (HandedThemes) {
+            EXPECT_EQ(TopColour(*HandedThemes), "125");
+        }
     }
 }
 
@@ -201,11 +253,25 @@ TEST_F(PackageValidatorsTest, TheResourcesPackageNeedsEveryAssetItsIndexNames) {
         {"no index", {{{"Scene", "Record"}, ToBytes("{}")}}, "Has no BundleData"},
         {"a name left empty", ResourcesAssets(noWelcome), "Has no WelcomePopupContent"},
         {"a named asset missing", ResourcesAssets(BundleData(), "Card"), "Card is not exist"},
+        {"damaged scene settings", ResourcesAssets(BundleData(), "", {{"Scene", R"({"Phone":"x"})"}}),
+         "Has no SceneSettings"},
+        {"scene settings naming a template not in the package",
+         ResourcesAssets(BundleData(), "", {{"Scene", R"({"Phone":["Nowhere"]})"}}), "Has no SceneSettings"},
+        {"damaged themes", ResourcesAssets(BundleData(), "", {{"Themes", "[]"}}), "Has no Themes"},
+        {"damaged sounds", ResourcesAssets(BundleData(), "", {{"Sounds", R"({"Priority":900})"}}), "Has no Sounds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        HandedThemes.reset();
+        HandedSounds.reset();
         Package(2, Core::EventAssetBundle::Build(c.assets));
         EXPECT_EQ(ValidateResources(), c.result);
+        if (HandedThemes) {
+            EXPECT_EQ(TopColour(*HandedThemes), "125");
+        }
+        if (HandedSounds) {
+            EXPECT_EQ(HandedSounds->SoundsModels().at(0).Id, "click");
+        }
     }
 }
 
@@ -217,7 +283,7 @@ TEST_F(PackageValidatorsTest, TheStandInServersQuestPackagesPass) {
     // The banner's view is the quest's banner component, which this module does not register.
     Package(1, read("106_1_banner.bin"));
     std::map<std::string, bool> names{
-        {"BramblerunEventBannerData.asset", false}, {"Banner", false}, {"BannerTexts", false}};
+        {"BramblerunEventBannerData.asset", false}, {"Banner", false}, {"BannerTexts", false}, {"BannerThemes", false}};
     ASSERT_TRUE(Packages->TryCheckBundleResourcesExists(1, 12, 7, names));
     for (const auto& [name, found] : names) EXPECT_TRUE(found) << name;
     Package(2, read("106_1_resources.bin"));

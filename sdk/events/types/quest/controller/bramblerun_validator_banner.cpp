@@ -1,6 +1,7 @@
 #include "sdk/events/types/quest/controller/bramblerun_validator_banner.h"
 
 #include "engine/core/game_object.h"
+#include "sdk/events/core/common/themes/event_themes_provider_asset.h"
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_package_records.h"
 #include "sdk/events/ui/banner/event_banner_base.h"
@@ -33,8 +34,13 @@ void BramblerunValidatorBanner::Validate() {
     if (data->Data.LocalizationsPath.empty() || texts == nullptr || texts->Files == nullptr) {
         return Invalid("Has no Localization");
     }
+    const auto themes = data->Data.ThemesPath.empty()
+                            ? nullptr
+                            : Packages().GetBundleResource<Core::EventThemesProviderAsset>(
+                                  package.PackageType, package.PackageId, eventId, data->Data.ThemesPath);
+    if (themes == nullptr) return Invalid("Has no Themes");
     SetValid();
-    if (_onValid) _onValid(data->Data, texts->Files);
+    if (_onValid) _onValid(data->Data, texts->Files, themes->Provider);
 }
 
 }  // namespace Quillfern::Events::Bramblerun

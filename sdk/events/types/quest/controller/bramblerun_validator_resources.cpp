@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/rect_transform.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
+#include "sdk/events/core/common/themes/event_themes_provider_asset.h"
+#include "sdk/events/core/ui/event_scene_settings_asset.h"
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_package_records.h"
 
@@ -46,8 +50,36 @@ void BramblerunValidatorResources::Validate() {
     for (const auto* name : order) {
         if (!exists[*name]) return Invalid(*name + " is not exist");
     }
+    const auto sceneAsset = Packages().GetBundleResource<Core::EventSceneSettingsAsset>(
+        package.PackageType, package.PackageId, eventId, d.UiSceneSettingsPath);
+    std::shared_ptr<UI::UiSceneSettingsBase> scene;
+    if (sceneAsset != nullptr) {
+        std::string error;
+        scene = sceneAsset->MakeSettings(
+            [&](const std::string& name) -> std::shared_ptr<Engine::GameObject> {
+                const auto rect = Packages().GetBundleResource<Engine::UI::RectTransform>(
+                    package.PackageType, package.PackageId, eventId, name);
+                return rect != nullptr
+                           ? std::static_pointer_cast<Engine::GameObject>(rect->GetGameObject().shared_from_this())
+                           : nullptr;
+            },
+            error);
+        if (scene == nullptr) {
+            if (meta != nullptr) {
+                BramblerunAnalytics::PackageException(*meta, package, d.UiSceneSettingsPath + ": " + error,
+                                                      Core::ExceptionReason::invalid_value);
+            }
+        }
+    }
+    if (scene == nullptr) return Invalid("Has no SceneSettings");
+    const auto themes = Packages().GetBundleResource<Core::EventThemesProviderAsset>(
+        package.PackageType, package.PackageId, eventId, d.ThemesPath);
+    if (themes == nullptr) return Invalid("Has no Themes");
+    const auto sounds = Packages().GetBundleResource<Core::EventSoundSettingsAsset>(
+        package.PackageType, package.PackageId, eventId, d.SoundsPath);
+    if (sounds == nullptr) return Invalid("Has no Sounds");
     SetValid();
-    if (_onValid) _onValid(d);
+    if (_onValid) _onValid(d, scene, themes->Provider, sounds->Settings);
 }
 
 }  // namespace Quillfern::Events::Bramblerun

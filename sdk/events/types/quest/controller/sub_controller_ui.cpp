@@ -76,6 +76,16 @@ SubControllerUi::SubControllerUi(BramblerunController& controller, bool useOpenF
 
 SubControllerUi::~SubControllerUi() = default;
 
+void SubControllerUi::AddSceneSettings(std::uint32_t eventId, std::shared_ptr<UI::UiSceneSettingsBase> settings) {
+    if (_ui != nullptr && settings != nullptr) {
+        _ui->AddSceneSettingsEvent(Constants::Common::EventTypeId, eventId, std::move(settings));
+    }
+}
+
+void SubControllerUi::RemoveSceneSettings(std::uint32_t eventId) {
+    if (_ui != nullptr) _ui->RemoveSceneSettingsEvent(Constants::Common::EventTypeId, eventId);
+}
+
 void SubControllerUi::Initialize(Core::SubControllerUi* ui, Core::SubControllerThemes* themes) {
     _ui = ui;
     _themes = themes;

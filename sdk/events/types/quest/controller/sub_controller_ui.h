@@ -42,7 +42,8 @@ class SubControllerThemes;
 
 namespace Quillfern::UI {
 class IWindowsManager;
-}
+class UiSceneSettingsBase;
+}  // namespace Quillfern::UI
 
 namespace Engine {
 class GameObject;
@@ -176,6 +177,10 @@ public:
     [[nodiscard]] std::pair<bool, int> PopupSorting() const;
     // The framework's themes (null before Initialize or without them).
     [[nodiscard]] Core::SubControllerThemes* Themes() const { return _themes; }
+    // The event's scene settings (its resources package's window templates)
+    // in the framework's UI for (106, event id); nothing without the framework's UI.
+    void AddSceneSettings(std::uint32_t eventId, std::shared_ptr<UI::UiSceneSettingsBase> settings);
+    void RemoveSceneSettings(std::uint32_t eventId);
     // The index record of the event's resources package (its Bundle); null
     // without the package or the record.
     [[nodiscard]] std::shared_ptr<BramblerunEventBundleData> GetBundle(const BramblerunEvent& event) const;

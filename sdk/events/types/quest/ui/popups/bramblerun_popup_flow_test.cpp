@@ -68,8 +68,8 @@ std::string Page(const char* name, const char* key) {
 // The resources package: its index record, the reward pages record and the
 // templates they name.
 Bytes ResourcesBundle() {
-    // Every name the index holds is in the package, as its validation asks; the records the
-    // popups do not read are empty.
+    // Every name the index holds is in the package, as its validation asks; the scene settings,
+    // themes and sounds it reads are empty of their kind, the records the popups do not read empty.
     const std::string bundle = R"({"RewardsPath":"RewardPages","FinishContentLosePath":"FinishLose",
         "WelcomePopupContent":"WelcomeContent","WinScreenWidgetBasePath":"WidgetCard",
         "WinScreenWidgetContentPath":"WidgetContent","UiSceneSettingsPath":"Scene","ThemesPath":"Themes",
@@ -96,9 +96,9 @@ Bytes ResourcesBundle() {
         {{"CoinsPage", "Template"}, ToBytes(Page("CoinsPage", "coins"))},
         {{"WidgetCard", "Template"}, ToBytes(R"({"root":{"name":"WidgetCard"}})")},
         {{"WidgetContent", "Template"}, ToBytes(R"({"root":{"name":"WidgetContent"}})")},
-        {{"Scene", "Record"}, ToBytes("{}")},
-        {{"Themes", "Record"}, ToBytes("{}")},
-        {{"Sounds", "Record"}, ToBytes("{}")},
+        {{"Scene", "SceneSettings"}, ToBytes("{}")},
+        {{"Themes", "ThemesProvider"}, ToBytes(R"({"Themes":[{"Key":"Light","IsDefault":true}]})")},
+        {{"Sounds", "SoundSettings"}, ToBytes("{}")},
         {{"Tutorial", "Record"}, ToBytes("{}")},
         {{"Screen", "Record"}, ToBytes("{}")},
         {{"Promo", "Record"}, ToBytes("{}")},
