@@ -90,19 +90,7 @@ protected:
     }
 
     // The quest's card in the carousel, once shown.
-    BR::BramblerunEventBanner* QuestCard() const {
-        auto* menu = MenuSceneContext::Current();
-        if (!menu || !menu->Windows()) return nullptr;
-        for (const auto& adapter :
-             menu->Windows()->GetGameObject().GetComponentsInChildren<Menus::EventsBannersAdapter>(
-                 Engine::IncludeInactive::Yes))
-            for (const auto& holder : adapter->Holders())
-                if (holder && !holder->IsDestroyed())
-                    if (auto banner = holder->GetComponentInChildren<BR::BramblerunEventBanner>();
-                        banner && banner->GetGameObject().ActiveInHierarchy())
-                        return banner.get();
-        return nullptr;
-    }
+    static BR::BramblerunEventBanner* QuestCard() { return CarouselCard<BR::BramblerunEventBanner>(); }
 
     [[nodiscard]] Quillfern::UI::WindowsManager* EventsWindows() const {
         return dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager());

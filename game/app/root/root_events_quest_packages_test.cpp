@@ -45,19 +45,7 @@ protected:
             return event && event->IsCanShowFullUi();
         })) << "the served quest did not launch with its four packages";
     }
-    BR::BramblerunEventBanner* Card() const {
-        auto* menu = MenuSceneContext::Current();
-        if (!menu || !menu->Windows()) return nullptr;
-        for (const auto& adapter :
-             menu->Windows()->GetGameObject().GetComponentsInChildren<Menus::EventsBannersAdapter>(
-                 Engine::IncludeInactive::Yes))
-            for (const auto& holder : adapter->Holders())
-                if (holder && !holder->IsDestroyed())
-                    if (auto banner = holder->GetComponentInChildren<BR::BramblerunEventBanner>();
-                        banner && banner->GetGameObject().ActiveInHierarchy())
-                        return banner.get();
-        return nullptr;
-    }
+    static BR::BramblerunEventBanner* Card() { return CarouselCard<BR::BramblerunEventBanner>(); }
     // The pixel drawn at `fraction` of the rect (0,0 its lower left corner).
     Engine::Color32 PixelIn(const Engine::UI::RectTransform& rect, float fx, float fy) {
         pump.Step(Frame);

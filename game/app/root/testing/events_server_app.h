@@ -12,7 +12,9 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "engine/net/network_reachability.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/testing/win_app.h"
+#include "game/menus/carousel/events_banners.h"
 
 namespace Harrowdeck::App::Testing {
 
@@ -58,6 +60,21 @@ protected:
     // Where the carousel holds more than the screen shows, the player swipes a
     // card in: slow swipes along its strip towards the side it lies off, each
     // followed by the strip's settling, at most three.
+    // The first event card of type `Banner` shown in the menu's carousel, or null.
+    template <class Banner>
+    static Banner* CarouselCard() {
+        auto* menu = MenuSceneContext::Current();
+        if (!menu || !menu->Windows()) return nullptr;
+        for (const auto& adapter :
+             menu->Windows()->GetGameObject().GetComponentsInChildren<Menus::EventsBannersAdapter>(
+                 Engine::IncludeInactive::Yes))
+            for (const auto& holder : adapter->Holders())
+                if (holder && !holder->IsDestroyed())
+                    if (auto banner = holder->GetComponentInChildren<Banner>();
+                        banner && banner->GetGameObject().ActiveInHierarchy())
+                        return banner.get();
+        return nullptr;
+    }
     void SwipeIntoView(const Engine::UI::RectTransform& rect) {
         for (int swipe = 0; swipe < 3 && !InsideTheScreen(rect); ++swipe) {
             const bool offTheLeft = rect.GetWorldCorners()[0].x < 0.0f;
