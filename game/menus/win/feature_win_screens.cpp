@@ -86,11 +86,22 @@ void FeatureWinScreenVc::ApplyColors(const WinScreenColors& colors) {
     _colors = colors;
     for (auto* shadow : Engine::FindParts<Engine::UI::Image>(*this, "Shadow")) shadow->SetColor(colors.Shadow);
     for (auto* graphic : Engine::FindParts<Engine::UI::Graphic>(*this, "Colored")) graphic->SetColor(colors.Bottom);
-    if (auto* top = Engine::FindPart<Engine::UI::Image>(*this, "TopDummy")) {
-        // The top edge keeps its own see-through part (the scroll handler fades it).
-        auto c = Opaque(colors.Bottom);
-        c.a = top->GetColor().a;
-        top->SetColor(c);
+    // The top edge (the dummy behind it and the scrolled content's fade) and the bottom fade take the
+    // bottom colour and keep their own see-through parts (the scroll handler fades the top edge).
+    for (const char* edge : {"TopDummy", "TopGradient"}) {
+        if (auto* top = Engine::FindPart<Engine::UI::Image>(*this, edge)) {
+            auto c = Opaque(colors.Bottom);
+            c.a = top->GetColor().a;
+            top->SetColor(c);
+        }
+    }
+    if (auto* bottom = Engine::FindPart<Quillfern::UI::Elements::QuillGradientMeshEffect>(*this, "BottomGradient")) {
+        auto asset = std::make_shared<Quillfern::UI::Elements::QuillGradientAsset>(
+            bottom->Asset ? *bottom->Asset : Quillfern::UI::Elements::QuillGradientAsset{});
+        for (auto& point : asset->Points)
+            point.Color = {colors.Bottom.r, colors.Bottom.g, colors.Bottom.b, point.Color.a};
+        bottom->Asset = std::move(asset);
+        bottom->SetDirty();
     }
     if (_backgroundGradient) {
         // A private copy of the stops: copies of a template share its asset.

@@ -100,6 +100,8 @@ struct WinScreenParts {
     bool continueOnly = false;
     // A place for the event types' widgets under the statistics.
     bool eventWidgets = false;
+    // A fade of the scrolled content into the backdrop at the bottom edge (coloured screens).
+    bool bottomFade = false;
     // More parts over the whole window (a second layout), added last.
     std::function<void(GameObject& root, bool tablet)> extra;
 };
@@ -186,6 +188,18 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
         Rect(scroll, "WidgetFocusAnchor", {0.5f, 0.5f}, {0, 0}, {10, 10});
     }
 
+    if (parts.bottomFade) {
+        // Under the buttons the scrolled content fades out into the backdrop's bottom colour.
+        const float under = 112, fade = 24;
+        auto& bottomGradient = Rect(layer, "BottomGradient", {0.5f, 0}, {0, (under + fade) / 2}, {4000, under + fade});
+        Fill(bottomGradient, kWhite);
+        auto gradient = bottomGradient.AddComponent<Quillfern::UI::Elements::QuillGradientMeshEffect>();
+        gradient->Asset = std::make_shared<Quillfern::UI::Elements::QuillGradientAsset>();
+        gradient->Asset->Type = Quillfern::UI::Elements::QuillGradientType::VerticalLinear;
+        gradient->Asset->Points = {{0, kBackground},
+                                   {under / (under + fade), kBackground},
+                                   {1, {kBackground.r, kBackground.g, kBackground.b, 0}}};
+    }
     // The ways on, above the safe bottom.
     auto& buttons = Rect(layer, "Buttons", {0.5f, 0}, {0, 62}, {width, 56});
     const float buttonWidth = (width - 16) / 2;
@@ -302,6 +316,7 @@ std::shared_ptr<GameObject> FeatureWinScreen(const RectTransform& windows, const
     parts.statsRows = 4;
     parts.picture = picture;
     parts.continueOnly = true;
+    parts.bottomFade = true;
     parts.head = [titleName](GameObject& head, float width) {
         auto& title = Label(Rect(head, titleName, {0.5f, 1}, {0, -22}, {width, 40}), 16, kWhite,
                             Engine::HorizontalAlignment::Center, true);

@@ -1,0 +1,37 @@
+#pragma once
+// HeightFitter: sets a rectangle's height from the screen's aspect ratio,
+// linearly between two fit points (aspect width / height → height) and held
+// at the nearer point outside them. Fitted when the component starts; Fit
+// fits again.
+
+#include "engine/core/behaviour.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Harrowdeck::Menus {
+
+struct FitHeight {
+    float Value = 0;  // width / height of the screen
+    float Height = 0;
+};
+
+class HeightFitter : public Engine::Behaviour {
+public:
+    // The rectangle to size; this object's own when unset.
+    Engine::UI::RectTransform* _rectTransform = nullptr;
+    FitHeight _minPosition;
+    FitHeight _maxPosition;
+
+    void Fit();
+    // The height for an aspect: the min point's height when both points
+    // share one aspect.
+    [[nodiscard]] float HeightFor(float aspect) const;
+    [[nodiscard]] static float GetAspectRatio();
+
+protected:
+    void Start() override { Fit(); }
+};
+
+}  // namespace Harrowdeck::Menus

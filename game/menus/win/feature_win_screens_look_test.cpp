@@ -1,0 +1,99 @@
+// An event's win screen in its colours as a player sees it, phone portrait and
+// tablet landscape, into the test screenshots: under the buttons the scrolled
+// content fades into the event's bottom colour, and the top edge takes it too.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/template_parts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
+#include "game/menus/me_hub/testing/menu_windows_screen.h"
+#include "game/menus/testing/menu_screen.h"
+#include "game/menus/win/feature_win_screens.h"
+#include "game/menus/win/win_screen_templates.h"
+#include "game/rules/model/game_base.h"
+#include "sdk/core/context_base.h"
+#include "sdk/core/global_context.h"
+
+namespace Harrowdeck::Menus {
+namespace {
+
+class ColouredEvent final : public IEventsWinScreenSource {
+public:
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    [[nodiscard]] std::optional<EventWinScreenColors> GetWinScreenData() const override {
+        // A purple top over a teal bottom, black shadows.
+        return EventWinScreenColors{
+            {0.45f, 0.2f, 0.6f, 1}, {0.3f, 0.5f, 0.6f, 1}, {0.05f, 0.45f, 0.4f, 1}, {0, 0, 0, 1}};
+    }
+    bool TryShowPopupOnWinScreen(std::function<void()>) override { return false; }
+    bool OpenEventScreen(const std::string&) override { return false; }
+};
+
+struct EventScreenOn : Testing::OnDevice, Testing::MenuScreen {
+    explicit EventScreenOn(const char* profile)
+        : OnDevice(profile),
+          MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667, "en") {
+        manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()), nullptr);
+        for (bool tablet : {false, true}) {
+            auto& to = (tablet ? settings->tablet : settings->phone).ViewControllers;
+            const auto& from = (tablet ? made.settings->tablet : made.settings->phone).ViewControllers;
+            to.insert(to.end(), from.begin(), from.end());
+        }
+        (void)Quillfern::Core::ProjectContext::GetInstance<Testing::StatsController>();  // the test root is up
+        extra->Bind<IEventsWinScreenSource>(std::make_shared<ColouredEvent>());
+        Quillfern::Core::ProjectContext::RegisterContext(extra);
+    }
+    ~EventScreenOn() {
+        manager->CloseAll();
+        manager->Unload();
+        Quillfern::Core::ProjectContext::UnregisterContext(extra);
+    }
+
+    WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
+    std::shared_ptr<Quillfern::Core::ContextBase> extra =
+        std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
+    Core::GameBase game;
+};
+
+TEST(EventWinScreenLooks, UnderTheButtonsTheContentFadesIntoTheEventsBottomColour) {
+    const Engine::Color bottom = ColouredEvent().GetWinScreenData()->GradientBottom;
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        EventScreenOn screen(profile);
+        screen.game.GameMode = Core::GameMode::PreparationEvent;
+        WinScreenSettings settings;
+        settings.Game = &screen.game;
+        settings.LevelNumber = 12;
+        auto* window = screen.manager->Open<EventsCoreWinScreenVc, WinScreenSettings>(settings);
+        ASSERT_NE(window, nullptr);
+        window->PlayAnimations(nullptr);
+        screen.RunFor(5);
+
+        auto* top = Engine::FindPart<Engine::UI::Image>(*window, "TopGradient");
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ((Engine::Color{top->GetColor().r, top->GetColor().g, top->GetColor().b, 1}), bottom)
+            << "the top edge kept the template's colour";
+
+        auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*picture, std::string("EventWinScreen-") + profile, error))
+            << error;
+
+        // Beside the continue button, at the foot of the screen, the picture is the bottom colour.
+        const auto c = Engine::FindPart<Engine::UI::RectTransform>(*window, "ContinueButton")->GetWorldCorners();
+        const int x = static_cast<int>(c[0].x) - 4;
+        const int y = screen.height - 1 - static_cast<int>(c[0].y + 4);
+        const auto pixel = picture->GetPixel(x, y);
+        EXPECT_NEAR(pixel.r, bottom.r * 255, 12);
+        EXPECT_NEAR(pixel.g, bottom.g * 255, 12);
+        EXPECT_NEAR(pixel.b, bottom.b * 255, 12);
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Menus
