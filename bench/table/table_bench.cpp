@@ -51,8 +51,9 @@ public:
             if (view->IsMoving) return true;
         return false;
     }
+    // Until the game has started (its start waits for the game screen's layout) and its cards rest.
     void Settle() {
-        pump.StepUntil([&] { return !Busy(); }, 3000);
+        pump.StepUntil([&] { return GameSceneContext::Current()->Running() && !Busy(); }, 3000);
         pump.StepFor(0.3);
     }
     void Mouse(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {

@@ -48,6 +48,9 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
         if (effect) _taps->CreateTap({p.x, p.y, 0});
     });
 
+    _foundationToken = _s.Controller->CardsMover().CardMovedToFoundation.Subscribe(
+        [this](GameView::CardView& card) { PlayFoundationEffects(card); });
+
     GameView::WinAnimationHost host;
     auto* controller = _s.Controller;
     host.OnWinAnimationEnded = [controller](bool skipped) { controller->OnWinAnimationEnded(skipped); };
@@ -77,6 +80,27 @@ void GameSceneLook::StartWinAnimation() {
     _win->StartWinAnimation(_s.Animations->WinAnimationEnabled(), _s.Game->GameMode, _s.LeftHanded);
 }
 
+void GameSceneLook::PlayFoundationEffects(GameView::CardView& card) {
+    if (!_pool || (_s.Animations != nullptr && !_s.Animations->FoundationAnimationEnabled())) return;
+    // The flash and the burst stand over the card where it landed; they hang under the table's
+    // effects (not the card), so a card view that goes takes no pooled effect with it.
+    const Core::Vector3 at = card.Position();
+    // Just over the landed card on its own layer.
+    const int order = card.SortingOrder() + 1;
+    auto* pool = _pool.get();
+    auto& outline = pool->Get<GameView::CardOutlineAnimation>(GameView::PoolObjectType::CardOutlineAnimation);
+    outline.SetParent(&_effectsObject->GetTransform());
+    outline.Transform().SetPosition({at.x, at.y, 0});
+    outline.PlayAnimation(GameView::CardView::SortingLayer, order,
+                          [pool, &outline] { pool->Return(GameView::PoolObjectType::CardOutlineAnimation, outline); });
+    auto& particles = pool->Get<GameView::CardParticlesNew>(GameView::PoolObjectType::CardParticlesNew);
+    particles.SetParent(&_effectsObject->GetTransform());
+    particles.Transform().SetPosition({at.x, at.y, 0});
+    particles.PlayParticles(card.Card().Suit(), order, [pool, &particles] {
+        pool->Return(GameView::PoolObjectType::CardParticlesNew, particles);
+    });
+}
+
 void GameSceneLook::SkipWinAnimation() {
     if (_win && _win->IsStarted()) _win->SkipWinAnimation();
 }
@@ -96,6 +120,7 @@ void GameSceneLook::Dispose() {
     _disposed = true;
     _missTapToken.Reset();
     _wonToken.Reset();
+    _foundationToken.Reset();
     if (_win) _win->Dispose();
     _win.reset();
     if (_visualHints) _visualHints->Dispose();

@@ -78,6 +78,8 @@ public:
     [[nodiscard]] GameView::VisualHintController* VisualHints() const { return _visualHints.get(); }
     [[nodiscard]] GameView::CardWinAnimationController* WinAnimation() const { return _win.get(); }
     [[nodiscard]] const GameView::TapAnimationsHandler* Taps() const { return _taps.get(); }
+    // The pooled table effects (null without the effect art).
+    [[nodiscard]] const GameView::EffectPool* Effects() const { return _pool.get(); }
     [[nodiscard]] TableCardStyles::ICardCustomizationFacade& CardStyles() { return *_cardStyles; }
     [[nodiscard]] TableBackgrounds::IBackgroundCustomizationFacade& Backgrounds() { return *_backgrounds; }
     [[nodiscard]] Klondike::GameView::GameBackground& Background() { return *_background; }
@@ -86,6 +88,8 @@ public:
 
 private:
     void StartWinAnimation();
+    // The flash and the suit-coloured burst of a card that a move took to a foundation.
+    void PlayFoundationEffects(GameView::CardView& card);
 
     GameSceneLookServices _s;
     bool _disposed = false;
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<GameView::CardWinAnimationController> _win;
     Quillfern::Core::Subscription _missTapToken;
     Quillfern::Core::Subscription _wonToken;
+    Quillfern::Core::Subscription _foundationToken;
 };
 
 }  // namespace Harrowdeck::App

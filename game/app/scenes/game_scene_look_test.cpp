@@ -107,6 +107,26 @@ TEST_F(GameSceneLookTest, APressBesideTheCardsRings) {
     EXPECT_EQ(Look().Taps()->Playing(), 0u);
 }
 
+TEST_F(GameSceneLookTest, ACardTappedHomeFlashesAndBurstsOnItsFoundationAndGivesTheEffectsBack) {
+    StartApp();
+    OpenTable(Klondike(11));
+    Testing::LayOutWonPosition(Game());
+    for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+    Table().Table().PlaceCards();
+    const GameView::EffectPool* effects = Look().Effects();
+    ASSERT_NE(effects, nullptr);
+    using Type = GameView::PoolObjectType;
+    Tap(Table().Table().ViewOf(Game().Tableaux()[0]->TopCard())->Position());
+    ASSERT_TRUE(pump.StepUntil([&] { return effects->Taken(Type::CardOutlineAnimation) > 0; }, 120))
+        << "no flash when the card landed";
+    EXPECT_GT(effects->Taken(Type::CardParticlesNew), 0u);
+    Shoot("foundation_landing_flash");
+    // Each effect goes back to the pool once played (the cards that follow home land more meanwhile).
+    ASSERT_TRUE(pump.StepUntil(
+        [&] { return effects->Taken(Type::CardOutlineAnimation) == 0 && effects->Taken(Type::CardParticlesNew) == 0; },
+        60 * 20));
+}
+
 TEST_F(GameSceneLookTest, AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkippable) {
     StartApp();
     WinByAutoSolve(7);

@@ -64,6 +64,19 @@ void GameController::Init(GameControllerServices services) {
         _winPending = false;
         OnWin();
     });
+    // The waste sign: recycle while the stock can be turned back, empty once it cannot.
+    for (const auto& column : _s.Table->Columns()) {
+        if (column->Column().ColumnType() != ColumnType::Waste) continue;
+        ColumnView* waste = column.get();
+        Core::GameBase* game = _s.Game;
+        waste->SetPassesLimitReachedProvider([game] {
+            return game->PassesLimitProvider != nullptr && game->PassesLimitProvider->IsPassesLimitReached();
+        });
+        // A turn-back uses up a pass without changing the pile's card count.
+        _wasteSignToken = _cardsMover->MoveFinished.Subscribe([waste] { waste->UpdateView(); });
+        _autoSolveSignToken =
+            _autoPlayRunner->AutoSolveStarted.Subscribe([waste](bool) { waste->SetEmptyWasteSprite(); });
+    }
     _initialized = true;
 }
 
@@ -134,6 +147,8 @@ void GameController::Dispose() {
     }
     _inputTokens.clear();
     _moveFinishedToken.Reset();
+    _wasteSignToken.Reset();
+    _autoSolveSignToken.Reset();
     CardsDealFinished.Clear();
     MissTap.Clear();
     GameWon.Clear();

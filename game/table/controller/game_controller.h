@@ -138,6 +138,8 @@ private:
     // Won while the last move's cards still fly: the win waits for the move to finish.
     bool _winPending = false;
     Quillfern::Core::Subscription _moveFinishedToken;
+    Quillfern::Core::Subscription _autoSolveSignToken;
+    Quillfern::Core::Subscription _wasteSignToken;
     Quillfern::Core::Lifetime _lifetime;
 };
 

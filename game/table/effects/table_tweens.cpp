@@ -60,20 +60,6 @@ Engine::Anim::Tween FadeTo(Engine::GameObject& owner, Engine::SpriteRenderer& re
         owner);
 }
 
-Engine::Anim::Tween PunchPosition(Engine::GameObject& object, Engine::Vector3 direction, float seconds, int vibrato,
-                                  float elasticity) {
-    Engine::Transform* t = &object.GetTransform();
-    auto origin = std::make_shared<Engine::Vector3>();
-    auto tween = Engine::Anim::Float(0, 1, seconds, [t, origin, direction, vibrato, elasticity](float p) {
-        // Swings that shrink to nothing at the end; elasticity 0 keeps them on one side.
-        const float swing = std::sin(p * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
-        const float side = elasticity <= 0 ? std::fabs(swing) : swing;
-        t->SetPosition(*origin + direction * (side * (1 - p)));
-    });
-    tween.SetEase(Engine::Anim::Ease::Linear).OnStart([t, origin] { *origin = t->Position(); });
-    return Linked(tween, object);
-}
-
 void SetAlpha(Engine::SpriteRenderer& renderer, float alpha) {
     Engine::Color c = renderer.GetColor();
     c.a = alpha;

@@ -7,6 +7,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/table/views/punch_tween.h"
 
 namespace Harrowdeck::GameView {
 
@@ -22,10 +23,6 @@ Engine::Anim::Tween ScaleTo(Engine::GameObject& object, Engine::Vector3 end, flo
 // Fades a renderer's alpha to `alpha`, keeping its colour; the tween is
 // linked to `owner` (the renderer's object).
 Engine::Anim::Tween FadeTo(Engine::GameObject& owner, Engine::SpriteRenderer& renderer, float alpha, float seconds);
-// Punches the object's world position along `direction` (a shake that dies
-// out and ends where it started), `vibrato` swings a second.
-Engine::Anim::Tween PunchPosition(Engine::GameObject& object, Engine::Vector3 direction, float seconds, int vibrato,
-                                  float elasticity);
 // Sets a renderer's alpha, keeping the colour's other channels.
 void SetAlpha(Engine::SpriteRenderer& renderer, float alpha);
 

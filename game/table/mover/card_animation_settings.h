@@ -29,6 +29,11 @@ struct CardAnimationSettings {
     float AutoMoveDelay = 0.12f;
     float AutoMoveToFoundationDelay = 0.15f;
     float FailedAnimationDuration = 0.3f;
+    // The refused-move shake: the punch of the card's position, its swings and how far each
+    // swing back reaches (0..1).
+    Core::Vector3 FailedShakeDirection{0.12f, 0, 0};
+    int Vibrato = 8;
+    float Elasticity = 1;
     Engine::Anim::CubicBezier CardMoveLinear{0, 1, 1, 0};
     Engine::Anim::CubicBezier CardMoveCustom{0.01f, 0, 0.25f, 1};
 

@@ -126,9 +126,9 @@ void CardsMover::ApplyMoveInternal() {
         WasteReposition(move);
     } else if (source != nullptr && source->TopCard() != nullptr) {
         if (CardView* top = _s.Table->ViewOf(source->TopCard())) {
-            Defer(endDelay, [top] {
+            Defer(endDelay, [top, &s = *_s.Settings] {
                 top->SetActive(true);
-                top->UpdateSide();
+                top->UpdateState(s.OpenDelay, s.OpenDuration);
             });
         }
     }
@@ -255,15 +255,17 @@ void CardsMover::SetCardPosition(MoveType type, ColumnType targetType, CardView&
     TryForceCompleteWasteMovingCard(type, view, slot);
     std::shared_ptr<Core::InputLock> lock;
     if ((isUndo || wasteTurnBack) && _s.InputLocker != nullptr) lock = _s.InputLocker->LockInput(true);
-    StartMovingCard(type, view, slot, shake, toFoundation, delay, timeScale, [this, lock, pile, &view] {
-        if (lock) lock->Unlock();
-        pile->SetCardSortingOrder(view);
-        view.UpdateSide();
-    });
+    StartMovingCard(type, view, slot, shake, toFoundation, delay, timeScale, isUndo, wasteTurnBack,
+                    [this, lock, pile, &view] {
+                        if (lock) lock->Unlock();
+                        pile->SetCardSortingOrder(view);
+                        view.UpdateSide();
+                    });
 }
 
 void CardsMover::StartMovingCard(MoveType type, CardView& view, Core::Vector3 target, bool shake, bool toFoundation,
-                                 float delay, float timeScale, std::function<void()> onCompleted) {
+                                 float delay, float timeScale, bool isUndo, bool wasteTurnBack,
+                                 std::function<void()> onCompleted) {
     if (type != MoveType::TurnBack) ActivateCurrentAndPreviousCard(view);
     if (type == MoveType::Move && GameMove && GameMove->Move().Target == nullptr) type = MoveType::SwapBack;
     const Core::Vector3 from = view.Position();
@@ -278,11 +280,30 @@ void CardsMover::StartMovingCard(MoveType type, CardView& view, Core::Vector3 ta
         OnCardMoved(view, type, true, shake, toFoundation);
         CheckWasteCards(type, view);
     });
-    view.DoMove(target, duration, _s.Settings->GetCurve(_s.Animations->MoveAnimationEnabled()), delay,
-                [lock, moved = std::move(moved)]() mutable {
-                    if (lock) lock->Unlock();
-                    moved();
-                });
+    auto landed = [lock, moved = std::move(moved)]() mutable {
+        if (lock) lock->Unlock();
+        moved();
+    };
+    // With the waste animation on, a drawn card (or one undone back to the stock) turns over on
+    // its way, and a turned-back waste gathers over the stock first.
+    const bool wasteAnimation = _s.Animations->WasteAnimationEnabled();
+    if (wasteAnimation && type == MoveType::Open) {
+        view.DoMoveWaste(target, delay, isUndo, std::move(landed));
+    } else if (wasteAnimation && wasteTurnBack && !isUndo) {
+        view.DoMoveWasteTurnBack(target, TurnBackGatherPoint(view), delay, view.Card().Place() == 0, std::move(landed));
+    } else {
+        view.DoMove(target, duration, _s.Settings->GetCurve(_s.Animations->MoveAnimationEnabled()), delay,
+                    std::move(landed));
+    }
+}
+
+Core::Vector3 CardsMover::TurnBackGatherPoint(const CardView& view) const {
+    const ColumnView* pile = ViewOfPile(view.Card().ParentId());
+    if (pile == nullptr) return view.Position();
+    const Core::Vector3 stock = pile->Position();
+    const float dx = view.Position().x - stock.x;
+    const float side = dx > MoveCardEpsilon ? 1.0f : (dx < -MoveCardEpsilon ? -1.0f : 0.0f);
+    return {stock.x + side * CardWidth / 2, stock.y + CardWidth, stock.z};
 }
 
 void CardsMover::OnCardMoved(CardView& view, MoveType type, bool playFoundationSound, bool shake, bool toFoundation) {
@@ -293,7 +314,8 @@ void CardsMover::OnCardMoved(CardView& view, MoveType type, bool playFoundationS
     CheckAnimationFinished();
     if (shake) {
         _host.PlayFailSound();
-        view.OnMoveFailed(_s.Settings->FailedAnimationDuration);
+        const CardAnimationSettings& s = *_s.Settings;
+        view.OnMoveFailed(s.FailedShakeDirection, s.FailedAnimationDuration, s.Vibrato, s.Elasticity);
     } else if (type == MoveType::Move && toFoundation) {
         OnMovedToFoundation(view, playFoundationSound);
     }
@@ -303,9 +325,10 @@ void CardsMover::OnCardMoved(CardView& view, MoveType type, bool playFoundationS
     view.CurrentColumn = column->ColumnType();
 }
 
-void CardsMover::OnMovedToFoundation(CardView& /*view*/, bool playSound) {
-    // The landing effects belong to the highlight effects; the sound is the table's.
+void CardsMover::OnMovedToFoundation(CardView& view, bool playSound) {
+    // The sound is the table's; the landing effects are the highlight effects' (the game scene's look).
     if (playSound) _host.PlaySoundMoveToFoundation();
+    CardMovedToFoundation.Raise(view);
 }
 
 void CardsMover::CheckAnimationFinished() {
@@ -543,7 +566,8 @@ void CardsMover::ApplyAutoMove(Core::Move& move) {
     if (TypeOf(source) == ColumnType::Tableau &&
         Core::HasFlag(move.MoveAction, Core::AdditionalMoveAction::OpenCardInSource)) {
         if (source->TopCard() != nullptr) {
-            if (CardView* top = _s.Table->ViewOf(source->TopCard())) top->UpdateSide();
+            if (CardView* top = _s.Table->ViewOf(source->TopCard()))
+                top->UpdateState(_s.Settings->OpenDelay, _s.Settings->OpenDuration);
         }
     }
     if (TypeOf(source) == ColumnType::Waste) WasteReposition(move);

@@ -74,6 +74,8 @@ public:
 
     Quillfern::Core::Event<> MoveFinished;
     Quillfern::Core::Event<const Core::Move*, ColumnView*> MoveFailed;
+    // A card of a player's move landed on a foundation (its landing effects play here).
+    Quillfern::Core::Event<CardView&> CardMovedToFoundation;
 
     // The move being prepared or applied.
     std::optional<GameView::GameMove> GameMove;
@@ -122,7 +124,11 @@ public:
 private:
     void ApplyMoveInternal();
     void StartMovingCard(Core::MoveType type, CardView& view, Core::Vector3 target, bool shake, bool toFoundation,
-                         float delay, float timeScale, std::function<void()> onCompleted);
+                         float delay, float timeScale, bool isUndo, bool wasteTurnBack,
+                         std::function<void()> onCompleted);
+    // Where the cards of a waste turn-back gather before they drop onto the stock: over the
+    // stock, half a card towards the fan.
+    [[nodiscard]] Core::Vector3 TurnBackGatherPoint(const CardView& view) const;
     void OnCardMoved(CardView& view, Core::MoveType type, bool playFoundationSound, bool shake, bool toFoundation);
     void OnMovedToFoundation(CardView& view, bool playSound);
     void WasteReposition(const Core::Move& move);

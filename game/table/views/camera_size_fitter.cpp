@@ -34,4 +34,11 @@ float CameraSizeFitter::GetTabletCameraSize(int width, int height, float refCoef
     return size;
 }
 
+float CameraSizeFitterComposite::GetCameraSize(int width, int height, bool tablet) const {
+    if (tablet) return _tablet.GetCameraSize(width, height);
+    if (width <= height) return _phone.GetPhoneCameraSize(width, height);
+    return _phone.GetPhoneCameraSize(height, width) * SidewaysHeightShare * static_cast<float>(height) /
+           static_cast<float>(width);
+}
+
 }  // namespace Harrowdeck::GameView

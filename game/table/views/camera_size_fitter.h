@@ -28,11 +28,58 @@ public:
         return tablet ? GetTabletCameraSize(width, height, _s.refCameraSizeCoeff) : GetPhoneCameraSize(width, height);
     }
 
+    [[nodiscard]] const CameraFitSettings& Settings() const { return _s; }
+
 private:
     [[nodiscard]] float BaseSize(int width, int height) const;
 
     float _cameraSize;
     CameraFitSettings _s;
+};
+
+// Tablets held upright and held sideways: the vertical fitter on a screen
+// narrower than it is high, else the horizontal one, each with its own size
+// deltas. Sideways the aspect-driven size would show the table at a third of
+// the screen, so the horizontal deltas take most of it back.
+class CameraSizeFitterTabletComposite {
+public:
+    explicit CameraSizeFitterTabletComposite(float cameraSize, CameraFitSettings vertical = {},
+                                             CameraFitSettings horizontal = Horizontal())
+        : _vertical(cameraSize, vertical), _horizontal(cameraSize, horizontal) {}
+
+    // The deltas of a tablet held sideways.
+    [[nodiscard]] static CameraFitSettings Horizontal() {
+        CameraFitSettings s;
+        s.refCameraSizeCoeff = -0.5f;
+        s.maxCameraSizeCoeff = -0.5f;
+        return s;
+    }
+    [[nodiscard]] float GetCameraSize(int width, int height) const {
+        const CameraSizeFitter& fitter = width < height ? _vertical : _horizontal;
+        return fitter.GetTabletCameraSize(width, height, fitter.Settings().refCameraSizeCoeff);
+    }
+
+private:
+    CameraSizeFitter _vertical;
+    CameraSizeFitter _horizontal;
+};
+
+// The table camera's size on any device: the phone fitter on phones (a phone
+// held sideways shows `SidewaysHeightShare` times the width an upright one
+// shows, so that the table is not drawn at a third of its size), the tablet
+// composite on tablets.
+class CameraSizeFitterComposite {
+public:
+    static constexpr float SidewaysHeightShare = 1.3f;
+
+    explicit CameraSizeFitterComposite(float cameraSize) : _phone(cameraSize), _tablet(cameraSize) {}
+
+    [[nodiscard]] float GetCameraSize(int width, int height, bool tablet) const;
+    [[nodiscard]] const CameraSizeFitter& CameraSizeFitterPhone() const { return _phone; }
+
+private:
+    CameraSizeFitter _phone;
+    CameraSizeFitterTabletComposite _tablet;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -5,6 +5,14 @@
 namespace Harrowdeck::GameView {
 namespace {
 
+// A screen of width×height pixels and the camera size expected on it.
+struct Case {
+    const char* name;
+    int width, height;
+    bool tablet;
+    float expected;
+};
+
 TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
     const float r = 1334.0f / 750.0f;
     const float m = 2340.0f / 1080.0f;
@@ -14,12 +22,6 @@ TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
     s.maxCameraSizeCoeff = 1.0f;
     const CameraSizeFitter fitter(8, s);
     const float a = 1997 / 1000.0f;  // between the reference and the longest aspect
-    struct Case {
-        const char* name;
-        int width, height;
-        bool tablet;
-        float expected;
-    };
     const Case cases[] = {
         {"phone at the reference aspect keeps the size less the margin", 750, 1334, false, 8 * 1334.0f / 1333.0f},
         {"the margin does not depend on orientation", 1334, 750, false, 8 * 1334.0f / 1333.0f},
@@ -35,6 +37,24 @@ TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
     }
     // The screenshot asks for its own margin.
     EXPECT_NEAR(fitter.GetPhoneCameraSize(750, 1334, 0), 8, 1e-4);
+}
+
+TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltasAndSidewaysPhonesShowMoreHeight) {
+    const float r = 1334.0f / 750.0f;
+    const float min = CameraFitSettings{}.minAspectRatio;
+    const CameraSizeFitterComposite fitter(8);
+    const float phone = fitter.CameraSizeFitterPhone().GetPhoneCameraSize(1080, 2340);
+    const Case cases[] = {
+        {"an upright tablet adds the vertical delta", 768, 1024, true, 8 * min / r + 0.5f},
+        {"a sideways tablet takes the horizontal delta", 1024, 768, true, 8 * min / r - 0.5f},
+        {"an upright phone is the phone fitter's", 1080, 2340, false, phone},
+        {"a sideways phone shows more height than the upright one shows width", 2340, 1080, false,
+         phone * CameraSizeFitterComposite::SidewaysHeightShare * 1080 / 2340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(fitter.GetCameraSize(c.width, c.height, c.tablet), c.expected, 2e-3);
+    }
 }
 
 }  // namespace

@@ -49,15 +49,10 @@ CardTableView::~CardTableView() {
 }
 
 void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea) {
-    const CameraSizeFitter fitter(_view.CameraOrthographicSize);
     // A layout without a usable camera size keeps the camera as it is.
     if (_view.CameraOrthographicSize >= 1) {
-        float size = fitter.GetCameraSize(width, height, tablet);
-        // A phone held sideways shows a little more height than the upright phone shows width.
-        if (!tablet && width > height)
-            size = fitter.GetCameraSize(height, width, false) * SidewaysHeightShare * static_cast<float>(height) /
-                   static_cast<float>(width);
-        camera.SetOrthographicSize(size);
+        const CameraSizeFitterComposite fitter(_view.CameraOrthographicSize);
+        camera.SetOrthographicSize(fitter.GetCameraSize(width, height, tablet));
         camera.GetTransform().SetPosition({_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
     }
     // The top edge of the card area lines up with the line below the game screen's status

@@ -31,9 +31,6 @@ class CardTableView {
 public:
     // The share of the screen height kept above the cards for the game screen's status strip.
     static constexpr float TopStripShare = 0.09f;
-    // On a phone held sideways the visible height is this many times the width an upright
-    // phone shows, so that the table is not drawn at a third of its size.
-    static constexpr float SidewaysHeightShare = 1.3f;
 
     CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin);
     CardTableView(const CardTableView&) = delete;

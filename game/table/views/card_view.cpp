@@ -1,8 +1,10 @@
 #include "game/table/views/card_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/table/views/component_interactive_2d.h"
+#include "game/table/views/punch_tween.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -10,6 +12,26 @@ namespace {
 // The art of a card is 2×2.8 units before CardScale.
 constexpr Engine::Vector2 CardArtSize{2.0f, 2.8f};
 constexpr Engine::Color Dimmed{0.5f, 0.5f, 0.5f, 1};
+// The ease of the waste flips: a quick start that settles.
+constexpr Engine::Anim::CubicBezier WasteEase{0.25f, 0.1f, 0.25f, 1};
+// The waste flip's narrowing and widening, at fixed times from the start of the flight.
+constexpr float WasteFlightDuration = 0.25f;
+constexpr float WasteNarrowAt = 0.03f, WasteNarrowDuration = 0.12f;
+constexpr float WasteWidenAt = 0.15f, WasteWidenDuration = 0.13f;
+// The turn-back: up to the gathering point, then down onto the stock.
+constexpr float TurnBackRiseDuration = 0.1f, TurnBackFlightDuration = 0.2f, TurnBackTurnDuration = 0.1f;
+
+// A tween of the transform's world position to `target`, read from where it is when it starts.
+Engine::Anim::Tween MoveTween(Engine::Transform* transform, Core::Vector3 target, float seconds) {
+    return Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
+                                             [transform](Engine::Vector3 v) { transform->SetPosition(v); },
+                                             {target.x, target.y, target.z}, std::max(seconds, 0.0f));
+}
+
+Engine::Color WithAlpha(Engine::Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}
 
 }  // namespace
 
@@ -27,6 +49,8 @@ CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transfo
 }
 
 CardView::~CardView() {
+    _open.Kill();
+    _flipBack.Kill();
     _slide.Kill();
     _move.Kill();
     _shake.Kill();
@@ -40,8 +64,62 @@ void CardView::ApplySkin(const CardSkin& skin) {
 }
 
 void CardView::UpdateSide() {
+    if (_wasteTurnAnimatePlaying) return;
     _face->SetEnabled(_card.IsOpened());
     _back->SetEnabled(!_card.IsOpened());
+}
+
+void CardView::UpdateState(float openDelay, float openDuration) {
+    if (_wasteTurnAnimatePlaying) return;
+    if (_card.IsOpened() && !ShowsFace()) {
+        if (!_open.IsActive()) Open(openDelay, openDuration);
+        return;
+    }
+    if (!_card.IsOpened()) {
+        _open.Kill();
+        SetTurnAngle(0);
+    }
+    UpdateSide();
+}
+
+void CardView::Open(float delay, float duration) {
+    if (_wasteTurnAnimatePlaying) return;
+    _open.Kill();
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.AppendInterval(std::max(delay, 0.0f));
+    seq.AppendCallback([this] {
+        SetTurnAngle(90);
+        UpdateSide();
+    });
+    seq.Append(Engine::Anim::Float(90, 0, std::max(duration, 0.0f), [this](float a) {
+                   SetTurnAngle(a);
+               }).SetEase(Engine::Anim::Ease::Linear));
+    seq.SetLink(*_object);
+    _open = seq;
+}
+
+void CardView::SetTurnAngle(float degrees) {
+    Engine::Transform& t = _object->GetTransform();
+    const Engine::Vector3 e = t.LocalEulerAngles();
+    t.SetLocalEulerAngles({e.x, degrees, e.z});
+}
+
+void CardView::SetFlipWidth(float width) {
+    Engine::Transform& t = _object->GetTransform();
+    const Engine::Vector3 s = t.LocalScale();
+    t.SetLocalScale({CardScale * width, s.y, s.z});
+}
+
+float CardView::FlipWidth() const {
+    const Engine::Transform& t = _object->GetTransform();
+    const float turn = std::cos(t.LocalEulerAngles().y * 3.14159265f / 180);
+    return std::fabs(turn) * t.LocalScale().x / CardScale;
+}
+
+void CardView::SetAlpha(float alpha) {
+    _alpha = alpha;
+    _face->SetColor(WithAlpha(_face->GetColor(), alpha));
+    _back->SetColor(WithAlpha(_back->GetColor(), alpha));
 }
 
 void CardView::ShowSide(bool faceUp) {
@@ -75,7 +153,7 @@ void CardView::SetSortingLayer(const char* layer) {
 
 void CardView::UpdateCanMoveCard() {
     _dimmed = _card.IsOpened() && !_card.CanMove;
-    _face->SetColor(_dimmed ? Dimmed : Engine::Color::White());
+    _face->SetColor(WithAlpha(_dimmed ? Dimmed : Engine::Color::White(), _alpha));
 }
 
 void CardView::SetMoveOffset(Core::Vector3 pointer) {
@@ -97,11 +175,7 @@ void CardView::DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicB
         if (onComplete) onComplete();
         return;
     }
-    Engine::Transform* transform = &_object->GetTransform();
-    const Engine::Vector3 end{target.x, target.y, target.z};
-    _move = Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
-                                              [transform](Engine::Vector3 v) { transform->SetPosition(v); }, end,
-                                              std::max(duration, 0.0f))
+    _move = MoveTween(&_object->GetTransform(), target, duration)
                 .SetEase(curve)
                 .SetDelay(delay)
                 .SetLink(*_object)
@@ -109,36 +183,98 @@ void CardView::DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicB
     if (onComplete) _move.OnComplete(std::move(onComplete));
 }
 
+void CardView::DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::function<void()> onComplete) {
+    StopMove(false);
+    TargetPosition2 = target;
+    // Drawing shows the back until the card stands on its edge; undo the other way round.
+    ShowSide(isUndo);
+    _wasteTurnAnimatePlaying = true;
+    WasteOpenAnimateStart = true;
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.AppendInterval(std::max(delay, 0.0f));
+    seq.Append(MoveTween(&_object->GetTransform(), target, WasteFlightDuration).SetEase(WasteEase));
+    seq.Insert(WasteNarrowAt, Engine::Anim::Float(1, 0, WasteNarrowDuration, [this](float w) { SetFlipWidth(w); })
+                                  .SetEase(WasteEase)
+                                  .OnComplete([this, isUndo] {
+                                      _wasteTurnAnimatePlaying = false;
+                                      ShowSide(!isUndo);
+                                  }));
+    seq.Insert(WasteWidenAt,
+               Engine::Anim::Float(0, 1, WasteWidenDuration, [this](float w) { SetFlipWidth(w); }).SetEase(WasteEase));
+    seq.OnComplete([this, onComplete = std::move(onComplete)] {
+        EndWasteFlip();
+        if (onComplete) onComplete();
+    });
+    seq.SetLink(*_object).SetTarget(*_object);
+    _move = seq;
+}
+
+void CardView::DoMoveWasteTurnBack(Core::Vector3 target, Core::Vector3 gather, float delay, bool staysVisible,
+                                   std::function<void()> onComplete) {
+    StopMove(false);
+    TargetPosition2 = target;
+    ShowSide(true);
+    _wasteTurnAnimatePlaying = true;
+    WasteOpenAnimateStart = true;
+    Engine::Transform* transform = &_object->GetTransform();
+    auto moveTo = [transform](Core::Vector3 p, float seconds) {
+        return MoveTween(transform, p, seconds).SetEase(WasteEase);
+    };
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.Append(moveTo(gather, TurnBackRiseDuration));
+    seq.Join(Engine::Anim::Float(1, staysVisible ? 1.0f : 0.0f, TurnBackRiseDuration, [this](float a) {
+                 SetAlpha(a);
+             }).SetEase(Engine::Anim::Ease::Linear));
+    seq.AppendInterval(std::max(delay, 0.0f));
+    seq.AppendCallback([this] { SetAlpha(1); });
+    seq.Append(moveTo(target, TurnBackFlightDuration));
+    seq.Join(Engine::Anim::Float(1, 0, TurnBackTurnDuration, [this](float w) { SetFlipWidth(w); })
+                 .SetEase(WasteEase)
+                 .OnComplete([this] {
+                     _wasteTurnAnimatePlaying = false;
+                     ShowSide(false);
+                     _flipBack = Engine::Anim::Float(0, 1, TurnBackTurnDuration, [this](float w) { SetFlipWidth(w); })
+                                     .SetEase(WasteEase)
+                                     .SetLink(*_object);
+                 }));
+    seq.OnComplete([this, onComplete = std::move(onComplete)] {
+        EndWasteFlip();
+        if (onComplete) onComplete();
+    });
+    seq.SetLink(*_object).SetTarget(*_object);
+    _move = seq;
+}
+
+void CardView::EndWasteFlip() {
+    _flipBack.Kill();
+    _flipBack = {};
+    WasteOpenAnimateStart = false;
+    SetAlpha(1);
+    SetFlipWidth(1);
+}
+
 void CardView::StopMove(bool complete) {
-    _slide.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    const auto how = complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No;
+    _slide.Kill(how);
     _slide = {};
-    _shake.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
-    _move.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    _shake.Kill(how);
+    _move.Kill(how);
     _move = {};
+    // A waste flip cut short ends flat, opaque and on the model card's side.
+    const bool flipping = _wasteTurnAnimatePlaying || WasteOpenAnimateStart;
+    _wasteTurnAnimatePlaying = false;
+    EndWasteFlip();
+    if (flipping) UpdateSide();
 }
 
 void CardView::SlideTo(Core::Vector3 target, float duration) {
     _slide.Kill();
-    Engine::Transform* transform = &_object->GetTransform();
-    _slide = Engine::Anim::To<Engine::Vector3>([transform] { return transform->Position(); },
-                                               [transform](Engine::Vector3 v) { transform->SetPosition(v); },
-                                               {target.x, target.y, target.z}, duration)
-                 .SetLink(*_object);
+    _slide = MoveTween(&_object->GetTransform(), target, duration).SetLink(*_object);
 }
 
-void CardView::OnMoveFailed(float duration) {
+void CardView::OnMoveFailed(Core::Vector3 direction, float duration, int vibrato, float elasticity) {
     _shake.Kill();
-    Engine::Transform* transform = &_object->GetTransform();
-    const Engine::Vector3 start = transform->Position();
-    // A damped side-to-side punch that ends where it started.
-    _shake = Engine::Anim::Float(0, 1, duration,
-                                 [transform, start](float t) {
-                                     const float amplitude = 0.12f * (1 - t);
-                                     const float offset = amplitude * std::sin(t * 6.2831853f * 4);
-                                     transform->SetPosition({start.x + offset, start.y, start.z});
-                                 })
-                 .SetEase(Engine::Anim::Ease::Linear)
-                 .SetLink(*_object);
+    _shake = PunchPosition(*_object, {direction.x, direction.y, direction.z}, duration, vibrato, elasticity);
 }
 
 }  // namespace Harrowdeck::GameView

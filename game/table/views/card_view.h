@@ -45,10 +45,18 @@ public:
     CardView& operator=(const CardView&) = delete;
 
     [[nodiscard]] const Core::Card& Card() const { return _card; }
-    // Shows the side the model card has now.
+    // Shows the side the model card has now (nothing while a waste flip runs: the flip ends on
+    // the side it was started for).
     void UpdateSide();
     // Shows one side whatever the model card says (a flip in flight); UpdateSide goes back.
     void ShowSide(bool faceUp);
+    // Shows the model card's side: a card turning face up flips open (`Open`), a card turning
+    // face down shows its back at once, any other card shows its side again.
+    void UpdateState(float openDelay, float openDuration);
+    // The flip open: after `delay` the card stands edge on, shows its face and turns flat again
+    // over `duration`.
+    void Open(float delay, float duration);
+    [[nodiscard]] bool IsOpening() const { return _open.IsActive(); }
     void ApplySkin(const CardSkin& skin);
     void SetPosition(Core::Vector3 world);
     [[nodiscard]] Core::Vector3 Position() const;
@@ -83,21 +91,44 @@ public:
     // `onComplete` runs when it lands (not when stopped without completing).
     void DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicBezier curve, float delay,
                 std::function<void()> onComplete);
-    // Ends a running flight or slide, at its end when `complete`.
+    // A card drawn from the stock (`isUndo`: sent back to it) flies to `target` after `delay`
+    // and turns over on the way: it narrows to its edge from 0.03 s after the start, shows its
+    // other side, and widens again from 0.15 s. `onComplete` runs when it lands.
+    void DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::function<void()> onComplete);
+    // A waste card going back to the stock: it rises to `gather` in 0.1 s (fading out unless
+    // `staysVisible`), waits `delay`, then flies to `target` in 0.2 s, turning to its back.
+    void DoMoveWasteTurnBack(Core::Vector3 target, Core::Vector3 gather, float delay, bool staysVisible,
+                             std::function<void()> onComplete);
+    // Ends a running flight, slide, shake or waste flip (at its end when `complete`): full
+    // opacity, flat, the side of the model card.
     void StopMove(bool complete);
     // Slides to a new slot in the same pile (the pile lays its cards out again).
     void SlideTo(Core::Vector3 target, float duration);
-    // The refused-move shake.
-    void OnMoveFailed(float duration);
+    // The refused-move shake: a punch of the card's position by `direction`, `vibrato` swings
+    // over `duration`, each swing back reaching `elasticity` of the one before; the card ends
+    // where it started.
+    void OnMoveFailed(Core::Vector3 direction, float duration, int vibrato, float elasticity);
+    [[nodiscard]] bool IsShaking() const { return _shake.IsActive(); }
+    // The alpha of the face and back (colours kept).
+    void SetAlpha(float alpha);
+    [[nodiscard]] float Alpha() const { return _alpha; }
+    // The card's width as drawn, 1 flat, 0 edge on (a flip or waste turn runs when below 1).
+    [[nodiscard]] float FlipWidth() const;
 
     // A flight runs (set by the card mover).
     bool IsMoving = false;
     // Target of the last flight.
     Core::Vector3 TargetPosition2;
     Core::ColumnType CurrentColumn = Core::ColumnType::None;
+    // A waste flip (open or turn back) runs.
+    bool WasteOpenAnimateStart = false;
 
 private:
     void ApplySortingOrder(int order);
+    void SetFlipWidth(float width);
+    void SetTurnAngle(float degrees);
+    // The end of a waste flip: sorting order, flat and opaque again.
+    void EndWasteFlip();
 
     const Core::Card& _card;
     std::shared_ptr<Engine::GameObject> _object;
@@ -107,9 +138,13 @@ private:
     Engine::Anim::Tween _move;
     Engine::Anim::Tween _shake;
     Engine::Anim::Tween _slide;
+    Engine::Anim::Tween _open;
+    Engine::Anim::Tween _flipBack;
     Core::Vector3 _moveOffset;
     int _baseSortingOrder = 0;
     bool _dimmed = false;
+    bool _wasteTurnAnimatePlaying = false;
+    float _alpha = 1;
 };
 
 }  // namespace Harrowdeck::GameView

@@ -29,8 +29,13 @@ ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnVie
     _object->GetTransform().SetLocalScale({CardView::CardScale, CardView::CardScale, 1});
     _outline = _object->AddComponent<Engine::SpriteRenderer>();
     _outline->SetSortingLayerName(CardView::SortingLayer);
-    _outline->SetSortingOrder(CardSortingOrder(0) - 1);
+    _outline->SetSortingOrder(CardSortingOrder(0) - 2);
     _outline->SetEnabled(HasLayout());
+    _signObject = Engine::GameObject::Create("Sign", &_object->GetTransform());
+    _sign = _signObject->AddComponent<Engine::SpriteRenderer>();
+    _sign->SetSortingLayerName(CardView::SortingLayer);
+    _sign->SetSortingOrder(CardSortingOrder(0) - 1);
+    _sign->SetEnabled(false);
     _collider = _object->AddComponent<Engine::BoxCollider2D>();
     _collider->SetSize({2.0f, 2.8f});
     _collider->SetLayer(CardView::ColumnLayer);
@@ -46,7 +51,35 @@ ColumnView::~ColumnView() {
 }
 
 void ColumnView::ApplySkin(const CardSkin& skin) {
-    _outline->SetSprite(skin.SkinSprite("pile_outline"));
+    auto frame = skin.SkinSprite("pile_outline");
+    if (_column.ColumnType() == Core::ColumnType::Foundation) {
+        if (auto ace = skin.SkinSprite("ace_sign")) frame = ace;
+    }
+    _outline->SetSprite(frame);
+    _wasteEmptySign = skin.SkinSprite("waste_empty");
+    _wasteRecycleSign = skin.SkinSprite("waste_recycle");
+    UpdateView();
+}
+
+void ColumnView::SetPassesLimitReachedProvider(std::function<bool()> provider) {
+    _passesLimitReached = std::move(provider);
+    UpdateView();
+}
+
+void ColumnView::UpdateView() {
+    if (_column.ColumnType() != Core::ColumnType::Waste) {
+        _sign->SetEnabled(false);
+        return;
+    }
+    const bool limit = _passesLimitReached && _passesLimitReached();
+    const bool empty = _autoSolveStarted || _column.CardsCount() == 0 || limit;
+    _sign->SetSprite(empty ? _wasteEmptySign : _wasteRecycleSign);
+    _sign->SetEnabled(HasLayout() && _sign->GetSprite() != nullptr);
+}
+
+void ColumnView::SetEmptyWasteSprite() {
+    _autoSolveStarted = true;
+    UpdateView();
 }
 
 void ColumnView::SetViewData(std::optional<Core::ColumnViewData> viewData) {
@@ -54,9 +87,11 @@ void ColumnView::SetViewData(std::optional<Core::ColumnViewData> viewData) {
     _calculator.SetViewData(std::move(viewData));
     const Core::Vector3 p = Position();
     _object->GetTransform().SetPosition({p.x, p.y, p.z});
-    _outline->SetSortingOrder(CardSortingOrder(0) - 1);
+    _outline->SetSortingOrder(CardSortingOrder(0) - 2);
     _outline->SetEnabled(HasLayout());
+    _sign->SetSortingOrder(CardSortingOrder(0) - 1);
     _collider->SetEnabled(HasLayout());
+    UpdateView();
 }
 
 int ColumnView::CardSortingOrder(int place) const {
@@ -119,6 +154,7 @@ void ColumnView::PlaceCards(const CardViewMap& views) const {
 
 void ColumnView::OnCardsCountChanged(int change) {
     RecalculatePositions();
+    if (_column.ColumnType() == Core::ColumnType::Waste) UpdateView();
     if (_column.ColumnType() == Core::ColumnType::Tableau) MoveCardsToTheirPositions(change, false);
 }
 

@@ -4,6 +4,7 @@
 // changes, and puts each card view of the pile at its place. Its collider is
 // what a drop or a tap on the pile (also an empty one) hits.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -71,6 +72,17 @@ public:
     void HideInvisibleCards();
     void ApplySkin(const CardSkin& skin);
 
+    // The sign inside the pile's frame. A foundation's frame carries the ace sign; the waste
+    // shows the recycle sign where the stock lies, or the empty sign once nothing can be
+    // turned back (no card, the passes limit reached, or auto-solve running).
+    void SetPassesLimitReachedProvider(std::function<bool()> provider);
+    // The waste sign rule again (the pile's card count changes call it too).
+    void UpdateView();
+    // Auto-solve started: the waste shows the empty sign from now on.
+    void SetEmptyWasteSprite();
+    [[nodiscard]] const Engine::SpriteRenderer& Sign() const { return *_sign; }
+    [[nodiscard]] const Engine::SpriteRenderer& Outline() const { return *_outline; }
+
     [[nodiscard]] bool IsInteractive() const override { return _collider->Enabled(); }
     void SetInteractive(bool interactive) override { _collider->SetEnabled(interactive); }
     [[nodiscard]] Engine::GameObject& Object() const { return *_object; }
@@ -84,6 +96,12 @@ private:
     const CardViewMap* _views;
     std::shared_ptr<Engine::GameObject> _object;
     std::shared_ptr<Engine::SpriteRenderer> _outline;
+    std::shared_ptr<Engine::GameObject> _signObject;
+    std::shared_ptr<Engine::SpriteRenderer> _sign;
+    std::shared_ptr<const Engine::Sprite> _wasteEmptySign;
+    std::shared_ptr<const Engine::Sprite> _wasteRecycleSign;
+    std::function<bool()> _passesLimitReached;
+    bool _autoSolveStarted = false;
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
     Quillfern::Core::Subscription _countToken;
