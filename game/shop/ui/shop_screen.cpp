@@ -13,10 +13,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_alerts.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "sdk/native/utils/quill_utils.h"
-#include "sdk/ui/standard/arabic_text.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -96,10 +96,7 @@ void ShopScreen::OnInit() {
         if (cell.Root == nullptr) break;
         _bundles.push_back(cell);
     }
-    // Each label's authored alignment, for mirroring them back in a right-to-left language.
-    for (const auto& text : GetGameObject().GetComponentsInChildren<Engine::UI::Text>(Engine::IncludeInactive::Yes)) {
-        _labels.emplace_back(text.get(), text->Settings().horizontal);
-    }
+    _labels.Capture(GetGameObject());
     if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) {
         _bank->Bind(*Services->Coins, {});
         _bank->SetAudio(Services->Audio);
@@ -192,16 +189,11 @@ void ShopScreen::ShowRewards(const ShopCell& cell, const BundlePackData& pack) {
 }
 
 std::string ShopScreen::FormatProfitStr(const std::string& key, std::int32_t value) const {
-    auto text = Services->Localize(key);
     // The long French, German and Spanish labels take a smaller size for their percentage.
     std::string language = _localization != nullptr ? _localization->GetLanguageCode() : std::string();
     language = Upper(language.substr(0, 2));
-    if (language == "FR" || language == "DE" || language == "ES") {
-        if (const auto at = text.find("size=17"); at != std::string::npos) {
-            text.replace(at + 5, 2, value < 100 ? "16" : "13");
-        }
-    }
-    return ::Harrowdeck::Shop::Fill(text, std::to_string(value));
+    const bool longLanguage = language == "FR" || language == "DE" || language == "ES";
+    return Internal::FillProfit(Services->Localize(key), value, longLanguage ? 16 : 0, longLanguage ? 13 : 0);
 }
 
 void ShopScreen::OnSubscribe() {
@@ -231,13 +223,6 @@ void ShopScreen::OnSubscribe() {
     _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { StopLoadProducts(); }));
 }
 
-Engine::Routine ShopScreen::LoadProductsRoutine() {
-    while (Services != nullptr && !Services->Store->IsProductsLoaded()) {
-        if (!Services->IsInternet || Services->IsInternet()) Services->Store->LoadProducts();
-        co_await Engine::Wait::RealSeconds(_StoreLoadRequestTimeout);
-    }
-}
-
 void ShopScreen::StopLoadProducts() {
     _loadProducts.Stop();
     _loadProducts = {};
@@ -263,19 +248,15 @@ void ShopScreen::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     // Started on the shown (active) window; stopped when it hides or the products arrive.
     if (!Services->Store->IsProductsLoaded() && !_loadProducts.IsRunning()) {
-        _loadProducts = StartRoutine(LoadProductsRoutine());
+        _loadProducts = StartRoutine(Internal::LoadProductsUntilLoaded(*Services, _StoreLoadRequestTimeout));
     }
 }
 
 void ShopScreen::ApplyLocalization(const std::string& languageCode) {
     AbstractWindowViewController::ApplyLocalization(languageCode);
-    // The window mirrors itself for a right-to-left language; its texts read the right way round.
-    const bool mirrored = GetTransform().LocalScale().x < 0;
-    for (const auto& [label, alignment] : _labels) {
-        Quillfern::UI::ApplyMirroredLabelDirection(*label, mirrored, alignment, 1);
-    }
     if (Services == nullptr) return;
-    FillTexts();
+    // The window mirrors itself for a right-to-left language; its texts read the right way round.
+    _labels.Apply(GetGameObject(), GetTransform().LocalScale().x < 0, *Services);
     SetPrices();
     UpdateTimers();
 }
@@ -347,10 +328,6 @@ void ShopScreen::FitProfitBadge(Engine::UI::Text& profit) {
     badge->SetAnchoredPosition({right - width / 2, badge->AnchoredPosition().y});
     auto& label = static_cast<Engine::UI::RectTransform&>(profit.GetTransform());
     label.SetSizeDelta({width, label.SizeDelta().y});
-}
-
-void ShopScreen::FillTexts() {
-    Internal::RefreshKeyTexts(GetGameObject(), [this](const std::string& key) { return Services->Localize(key); });
 }
 
 std::string ShopScreen::TimerText(double seconds) const {

@@ -18,6 +18,7 @@
 #include "game/shop/ui/coins_bank_view.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
+#include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -107,10 +108,7 @@ private:
     void OnEscClicked();
     // Reports the return to the screen the shop was opened from (those that report their own display excepted).
     void SendDisplay();
-    // Asks the store for its products whenever there is a connection, until they have loaded.
-    Engine::Routine LoadProductsRoutine();
     void StopLoadProducts();
-    void FillTexts();
     static void FitProfitBadge(Engine::UI::Text& profit);
     void OnFreeCellClicked();
     void OnRewardedCellClicked();
@@ -138,7 +136,7 @@ private:
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
     std::vector<Quillfern::Core::Subscription> _storeTokens;
     Engine::RoutineHandle _loadProducts;
-    std::vector<std::pair<Engine::UI::Text*, Engine::HorizontalAlignment>> _labels;
+    Internal::WindowLabels _labels;
     bool _isAnimationPlaying = false;
     // A purchase this window asked for has not been answered yet.
     bool _purchasePending = false;

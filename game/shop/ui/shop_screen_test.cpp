@@ -399,6 +399,21 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
 }
 
+TEST_F(ShopScreenNoPricesTest, TheOfferPopupAsksForPricesEveryFiveSecondsUntilClosed) {
+    const int before = LoadRequests();
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("Price")->GetText(), "BUY");
+    EXPECT_EQ(LoadRequests(), before + 1);
+    Frames(305);
+    EXPECT_EQ(LoadRequests(), before + 2);
+    Tap(popup->CloseButton()->GetGameObject());
+    Frames(700);
+    EXPECT_EQ(LoadRequests(), before + 2);
+}
+
 // With no offer running the starter pack's row is not left empty: the coin grid and the bundles
 // stand in it, the grid as far under the counters as the offer's cell stands with an offer.
 TEST_F(ShopScreenTest, WithoutAnOfferTheCoinGridTakesTheStarterPacksRow) {
@@ -522,6 +537,54 @@ TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
     EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
     // Shown today already: not again.
     EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+}
+
+TEST_F(ShopScreenTest, ACancelledOfferPurchaseWhileOfflineKeepsThePopupAndSaysWhy) {
+    bool online = true;
+    std::vector<std::string> dialogs;
+    services.IsInternet = [&] { return online; };
+    services.ShowNoInternet = [&](const std::string& placement) { dialogs.push_back(placement); };
+    int bought = 0;
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, [&] { ++bought; }));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    // The tap asks the store; the connection drops before its answer.
+    const auto c = static_cast<const Engine::UI::RectTransform&>(popup->BuyButton()->GetTransform()).GetWorldCorners();
+    screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    online = false;
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"special_offer_popup"});
+    EXPECT_EQ(manager->GetTop(), popup) << "a failed purchase leaves the offer open";
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs.size(), 1U) << "one answer per purchase";
+    EXPECT_EQ(bought, 0);
+}
+
+TEST_F(ShopScreenTest, TheOfferPopupReadsRightToLeftInArabic) {
+    const auto arabic = ShippedTexts("ar");
+    services.Text = [&](const std::string& key) {
+        const auto it = arabic.find(key);
+        return language.code == "AR" && it != arabic.end() ? it->second : std::string();
+    };
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("CoinsCaption")->GetText(), "Coins");
+    language.Switch("AR");
+    Frames(2);
+    EXPECT_EQ(popup->PartText("CoinsCaption")->GetText(), arabic.at("shop_coins"));
+    EXPECT_EQ(popup->PartText("Title")->GetText(), arabic.at("special_offer_title"));
+    // The popup mirrors itself and each label turns back, its left alignment now a right one.
+    EXPECT_LT(popup->GetTransform().LocalScale().x, 0);
+    const auto* caption = popup->PartText("CoinsCaption");
+    EXPECT_LT(caption->GetTransform().LocalScale().x, 0) << "the label undoes the window's mirror on itself";
+    EXPECT_EQ(caption->Settings().horizontal, Engine::HorizontalAlignment::Right);
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "StarterPackOffer-ar", error)) << error;
 }
 
 TEST_F(ShopScreenTest, AVideoForCoinsHidesTheStatusBarOnlyWhileItPlaysAndPaysWhenWatched) {

@@ -35,6 +35,7 @@ std::string ShopServices::Localize(const std::string& key) const {
         {"shop_jokers", "Jokers"},
         {"shop_hints", "Hints"},
         {"shop_undos", "Undos"},
+        {"shop_coins", "Coins"},
     };
     const auto it = English.find(key);
     return it == English.end() ? key : it->second;
