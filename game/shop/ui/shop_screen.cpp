@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
+#include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_alerts.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "sdk/native/utils/quill_utils.h"
@@ -23,6 +24,10 @@ namespace {
 using Internal::FindDescendant;
 using Internal::Part;
 
+// A reward's icon and the space after it, and the gap between two kinds of reward.
+constexpr float RewardIconWidth = 22;
+constexpr float RewardGap = 10;
+
 ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
     ShopCell cell;
     auto* t = FindDescendant(root, name);
@@ -32,7 +37,13 @@ ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
     cell.Sale = Part<Engine::UI::Text>(*t, "Sale");
     cell.Price = Part<Engine::UI::Text>(*t, "Price");
     cell.Timer = Part<Engine::UI::Text>(*t, "Timer");
+    cell.Profit = Part<Engine::UI::Text>(*t, "Profit");
     cell.Button = Part<Engine::UI::Button>(*t, "Buy");
+    cell.Coins = Part<Engine::UI::Text>(*t, "Coins");
+    cell.Joker = Part<Engine::UI::Text>(*t, "Joker");
+    cell.Hint = Part<Engine::UI::Text>(*t, "Hint");
+    cell.Undo = Part<Engine::UI::Text>(*t, "Undo");
+    if (auto profit = cell.Root->GetComponent<PurchasableCell>()) cell.ProfitValue = profit->_profitValue;
     return cell;
 }
 
@@ -85,6 +96,7 @@ void ShopScreen::OnInit() {
         if (cell.Root == nullptr) break;
         _bundles.push_back(cell);
     }
+    _labels.Capture(GetGameObject());
     if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) {
         _bank->Bind(*Services->Coins, {});
         _bank->SetAudio(Services->Audio);
@@ -135,35 +147,57 @@ std::string ShopScreen::PriceText(const Quillfern::Store::ProductInfoPtr& produc
     return Upper(Services->Localize("shop_button_buy"));
 }
 
-std::string ShopScreen::RewardsText(const BundlePackData& pack) {
-    std::string text;
+void ShopScreen::ShowRewards(const ShopCell& cell, const BundlePackData& pack) {
+    std::map<BundleRewardType, std::int64_t> amounts;
     for (const auto& r : pack.Rewards) {
-        const char* what = nullptr;
-        switch (r.RewardType) {
-            case BundleRewardType::Coins:
-                what = " coins";
-                break;
-            case BundleRewardType::Undo:
-                what = " undos";
-                break;
-            case BundleRewardType::Joker:
-                what = " jokers";
-                break;
-            case BundleRewardType::Hint:
-                what = " hints";
-                break;
-            case BundleRewardType::None:
-                continue;
-        }
-        if (!text.empty()) text += "  ";
-        text += (r.RewardType == BundleRewardType::Coins ? Coins::CoinsController::CoinsToStr(r.Amount)
-                                                         : std::to_string(r.Amount)) +
-                what;
+        if (r.RewardType != BundleRewardType::None) amounts[r.RewardType] += r.Amount;
     }
-    return text;
+    // Kinds the pack lacks are left empty and hidden; the others stand side by side from the left.
+    float left = 0;
+    bool first = true;
+    for (const auto& [type, text] :
+         {std::pair{BundleRewardType::Coins, cell.Coins}, std::pair{BundleRewardType::Joker, cell.Joker},
+          std::pair{BundleRewardType::Hint, cell.Hint}, std::pair{BundleRewardType::Undo, cell.Undo}}) {
+        if (text == nullptr) continue;
+        auto* item = dynamic_cast<Engine::UI::RectTransform*>(text->GetTransform().Parent());
+        const auto it = amounts.find(type);
+        const bool shown = it != amounts.end();
+        text->SetText(!shown                            ? std::string()
+                      : type == BundleRewardType::Coins ? Coins::CoinsController::CoinsToStr(it->second)
+                                                        : std::to_string(it->second));
+        if (item == nullptr) continue;
+        if (first) {
+            left = item->AnchoredPosition().x - item->SizeDelta().x / 2;
+            first = false;
+        }
+        item->GetGameObject().SetActive(shown);
+        if (!shown) continue;
+        // The icon, then the text at its own width, then a gap to the next kind.
+        auto& label = static_cast<Engine::UI::RectTransform&>(text->GetTransform());
+        const float textWidth = std::ceil(text->PreferredWidth()) + 2;
+        const float width = RewardIconWidth + textWidth;
+        const float height = item->SizeDelta().y;
+        item->SetSizeDelta({width, height});
+        item->SetAnchoredPosition({left + width / 2, item->AnchoredPosition().y});
+        if (auto* icon = dynamic_cast<Engine::UI::RectTransform*>(FindDescendant(*item, "Icon"))) {
+            icon->SetAnchoredPosition({-width / 2 + icon->SizeDelta().x / 2, 0});
+        }
+        label.SetSizeDelta({textWidth, label.SizeDelta().y});
+        label.SetAnchoredPosition({-width / 2 + RewardIconWidth + textWidth / 2, 0});
+        left += width + RewardGap;
+    }
+}
+
+std::string ShopScreen::FormatProfitStr(const std::string& key, std::int32_t value) const {
+    // The long French, German and Spanish labels take a smaller size for their percentage.
+    std::string language = _localization != nullptr ? _localization->GetLanguageCode() : std::string();
+    language = Upper(language.substr(0, 2));
+    const bool longLanguage = language == "FR" || language == "DE" || language == "ES";
+    return Internal::FillProfit(Services->Localize(key), value, longLanguage ? 16 : 0, longLanguage ? 13 : 0);
 }
 
 void ShopScreen::OnSubscribe() {
+    if (_manager != nullptr) _manager->SetOnEscape([this] { OnEscClicked(); });
     const auto link = [this](Engine::UI::Button* button, std::function<void()> action) {
         if (button != nullptr) _links.emplace_back(button, button->onClick.Add(std::move(action)));
     };
@@ -186,10 +220,17 @@ void ShopScreen::OnSubscribe() {
     _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { SetPrices(); }));
     _storeTokens.push_back(store->PurchaseFailed.Subscribe(
         [this](const Quillfern::Store::QuillStoreErrorMessage& error) { OnPurchaseFailed(error); }));
-    if (!store->IsProductsLoaded()) store->LoadProducts();
+    _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { StopLoadProducts(); }));
+}
+
+void ShopScreen::StopLoadProducts() {
+    _loadProducts.Stop();
+    _loadProducts = {};
 }
 
 void ShopScreen::OnUnsubscribe() {
+    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+    StopLoadProducts();
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
     auto* store = Services->Store;
@@ -205,6 +246,25 @@ void ShopScreen::ShowLogic(Quillfern::UI::Callback onComplete) {
     Services->Store->TryCompletePendingProducts();
     Fill();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    // Started on the shown (active) window; stopped when it hides or the products arrive.
+    if (!Services->Store->IsProductsLoaded() && !_loadProducts.IsRunning()) {
+        _loadProducts = StartRoutine(Internal::LoadProductsUntilLoaded(*Services, _StoreLoadRequestTimeout));
+    }
+}
+
+void ShopScreen::ApplyLocalization(const std::string& languageCode) {
+    AbstractWindowViewController::ApplyLocalization(languageCode);
+    if (Services == nullptr) return;
+    // The window mirrors itself for a right-to-left language; its texts read the right way round.
+    _labels.Apply(GetGameObject(), GetTransform().LocalScale().x < 0, *Services);
+    SetPrices();
+    UpdateTimers();
+}
+
+void ShopScreen::OnDestroyed() {
+    StopLoadProducts();
+    if (_bank != nullptr) _bank->ForceCompleteAnimation();
+    AbstractWindowViewController::OnDestroyed();
 }
 
 void ShopScreen::Fill() {
@@ -216,9 +276,7 @@ void ShopScreen::Fill() {
             cells->SetAnchoredPosition({0, offer ? 0.0f : StarterRowHeight});
         if (offer) {
             const auto& pack = Services->StarterPack->CurrentOffer()->Data();
-            SetText(_starter.Amount, RewardsText(pack));
-            SetText(_starter.Sale,
-                    ::Harrowdeck::Shop::Fill(Services->Localize(_OfferSaleKey), std::to_string(pack.Profit)));
+            ShowRewards(_starter, pack);
         }
     }
     SetText(_free.Amount, Coins::CoinsController::CoinsToStr(coins.CoinsFreeValue()));
@@ -229,9 +287,7 @@ void ShopScreen::Fill() {
         SetText(_packs[i].Amount, Coins::CoinsController::CoinsToStr(product ? product->ProductAmount : 10000));
     }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
-        SetText(_bundles[i].Amount, RewardsText(shop.BundlePacks[i]));
-        SetText(_bundles[i].Sale, ::Harrowdeck::Shop::Fill(Services->Localize(_BundleSaleKey),
-                                                           std::to_string(shop.BundlePacks[i].Profit)));
+        ShowRewards(_bundles[i], shop.BundlePacks[i]);
     }
     if (_joker) _joker->Show(Services->Jokers->JokersBoosterCount());
     if (_hint) _hint->Show(Services->Hints->HintsCount());
@@ -245,13 +301,33 @@ void ShopScreen::SetPrices() {
     const auto& shop = store->ShopData();
     for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
         SetText(_packs[i].Price, PriceText(store->GetProductInfo(shop.CoinsIds[i])));
+        if (_packs[i].Profit != nullptr) {
+            SetText(_packs[i].Profit, ::Harrowdeck::Shop::Fill(Services->Localize("shop_more_percents"),
+                                                               std::to_string(_packs[i].ProfitValue)));
+            FitProfitBadge(*_packs[i].Profit);
+        }
     }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
         SetText(_bundles[i].Price, PriceText(store->GetProductInfo(shop.BundlePacks[i].Id)));
+        SetText(_bundles[i].Sale, FormatProfitStr(_BundleSaleKey, shop.BundlePacks[i].Profit));
     }
     if (HasActiveOffer()) {
-        SetText(_starter.Price, PriceText(store->GetProductInfo(Services->StarterPack->CurrentOffer()->Data().Id)));
+        const auto& pack = Services->StarterPack->CurrentOffer()->Data();
+        SetText(_starter.Price, PriceText(store->GetProductInfo(pack.Id)));
+        SetText(_starter.Sale, FormatProfitStr(_OfferSaleKey, pack.Profit));
     }
+}
+
+void ShopScreen::FitProfitBadge(Engine::UI::Text& profit) {
+    // The badge keeps its right edge and grows to the left to hold the text on one line.
+    auto* badge = dynamic_cast<Engine::UI::RectTransform*>(profit.GetTransform().Parent());
+    if (badge == nullptr) return;
+    const float right = badge->AnchoredPosition().x + badge->SizeDelta().x / 2;
+    const float width = std::clamp(std::ceil(profit.PreferredWidth()) + 10, 40.0f, 110.0f);
+    badge->SetSizeDelta({width, badge->SizeDelta().y});
+    badge->SetAnchoredPosition({right - width / 2, badge->AnchoredPosition().y});
+    auto& label = static_cast<Engine::UI::RectTransform&>(profit.GetTransform());
+    label.SetSizeDelta({width, label.SizeDelta().y});
 }
 
 std::string ShopScreen::TimerText(double seconds) const {
@@ -289,13 +365,25 @@ void ShopScreen::SendTapAction(const std::string& itemName) {
 void ShopScreen::OnDoneClicked() {
     Services->Click();
     SendTapAction("done");
+    SendDisplay();
+    auto onClose = _settings.OnClose;
+    if (_manager != nullptr) _manager->Back();
+    if (onClose) onClose();
+}
+
+void ShopScreen::OnEscClicked() {
+    auto onClose = _settings.OnClose;
+    if (_manager != nullptr) _manager->Back();
+    SendTapAction("done");
+    SendDisplay();
+    if (onClose) onClose();
+}
+
+void ShopScreen::SendDisplay() {
     if (Services->Analytics != nullptr && _settings.Placement != "main_screen" &&
         _settings.Placement != "game_screen") {
         Services->Analytics->SendScreenDisplay(_settings.Placement, std::string("coin_shop"));
     }
-    auto onClose = _settings.OnClose;
-    if (_manager != nullptr) _manager->Back();
-    if (onClose) onClose();
 }
 
 void ShopScreen::OnFreeCellClicked() {

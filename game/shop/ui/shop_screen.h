@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/shop/store/shop_data.h"
 #include "game/shop/ui/coins_bank_view.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
+#include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -29,14 +31,28 @@ struct ShopScreenSettings {
     std::string Placement;
 };
 
+// The profit a coin-pack cell prints ("shop_more_percents"), set on the template; cells without
+// it print none.
+class PurchasableCell final : public Engine::Behaviour {
+public:
+    std::int32_t _profitValue = 0;
+};
+
 // One cell's parts, found by name in the window.
 struct ShopCell {
     Engine::GameObject* Root = nullptr;
-    Engine::UI::Text* Amount = nullptr;  // coins, or the rewards of a pack
+    Engine::UI::Text* Amount = nullptr;  // the coins of a coin-pack or bonus cell
     Engine::UI::Text* Sale = nullptr;    // optional
     Engine::UI::Text* Price = nullptr;   // the button's label, or the countdown
     Engine::UI::Text* Timer = nullptr;   // optional
+    Engine::UI::Text* Profit = nullptr;  // optional: a coin pack's "+10%"
     Engine::UI::Button* Button = nullptr;
+    // A pack's rewards, one text per kind (empty and hidden when the pack has none of it).
+    Engine::UI::Text* Coins = nullptr;
+    Engine::UI::Text* Joker = nullptr;
+    Engine::UI::Text* Hint = nullptr;
+    Engine::UI::Text* Undo = nullptr;
+    std::int32_t ProfitValue = 0;
 };
 
 class ShopScreen final : public Quillfern::UI::AbstractWindowViewController,
@@ -44,6 +60,8 @@ class ShopScreen final : public Quillfern::UI::AbstractWindowViewController,
 public:
     static constexpr const char* _OfferSaleKey = "shop_more";
     static constexpr const char* _BundleSaleKey = "shop_off";
+    // While the prices are missing the shown window asks the store again this often (real time).
+    static constexpr float _StoreLoadRequestTimeout = 5.0f;
 
     // Set on the template; borrowed from the app.
     ShopServices* Services = nullptr;
@@ -54,8 +72,10 @@ public:
     [[nodiscard]] bool HasActiveOffer() const;
     // The text of a buy button: the store's price when known, else "BUY".
     [[nodiscard]] std::string PriceText(const Quillfern::Store::ProductInfoPtr& product) const;
-    // "+5,000 coins  +3 jokers" … for a pack's rewards.
-    [[nodiscard]] static std::string RewardsText(const BundlePackData& pack);
+    // Fills a cell's reward texts from a pack and lines the shown ones up from the left.
+    static void ShowRewards(const ShopCell& cell, const BundlePackData& pack);
+    // The sale label of a pack: the key's text with the profit in its "{0}".
+    [[nodiscard]] std::string FormatProfitStr(const std::string& key, std::int32_t value) const;
     [[nodiscard]] bool IsAnimationPlaying() const { return _isAnimationPlaying; }
 
     // Parts, for tests and the screenshot.
@@ -75,12 +95,21 @@ protected:
     void OnUnsubscribe() override;
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void Update() override;
+    // A language change while the window is up refreshes its texts and prices.
+    void ApplyLocalization(const std::string& languageCode) override;
+    void OnDestroyed() override;
 
 private:
     void Fill();
     void SetPrices();
     void UpdateTimers();
     void OnDoneClicked();
+    // The back key: the same as Done without the click.
+    void OnEscClicked();
+    // Reports the return to the screen the shop was opened from (those that report their own display excepted).
+    void SendDisplay();
+    void StopLoadProducts();
+    static void FitProfitBadge(Engine::UI::Text& profit);
     void OnFreeCellClicked();
     void OnRewardedCellClicked();
     void BuyProduct(const std::string& productId);
@@ -106,6 +135,8 @@ private:
     std::vector<ShopCell> _packs, _bundles;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
     std::vector<Quillfern::Core::Subscription> _storeTokens;
+    Engine::RoutineHandle _loadProducts;
+    Internal::WindowLabels _labels;
     bool _isAnimationPlaying = false;
     // A purchase this window asked for has not been answered yet.
     bool _purchasePending = false;

@@ -1,5 +1,6 @@
 #include "game/shop/ui/shop_screen_template.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/ui/canvas_group.h"
@@ -19,9 +20,14 @@ using namespace Internal;
 using Engine::Color;
 using Engine::GameObject;
 
-void Counter(GameObject& parent, const std::string& name, const std::string& caption, float x) {
+// The profit printed on the coin packs after the first, from the packs' coins per price.
+constexpr int PackProfits[] = {0, 10, 20, 30, 40, 50};
+
+void Counter(GameObject& parent, const std::string& name, const std::string& key, const ShopServices& services,
+             float x) {
     auto box = Panel(name + "Box", parent, {x, 255}, {104, 30}, BarColor);
-    Label(name + "Caption", *box, {-18, 0}, {56, 30}, caption, 13, Light, Engine::HorizontalAlignment::Right);
+    KeyLabel(name + "Caption", *box, {-18, 0}, {56, 30}, key, services.Localize(key), 13, Light,
+             Engine::HorizontalAlignment::Right);
     auto* count = Label(name, *box, {36, 0}, {40, 30}, "0", 15, Light, Engine::HorizontalAlignment::Left);
     count->GetGameObject().AddComponent<CurrencyShopItem>()->_text = count;
 }
@@ -43,20 +49,20 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto bankView = bank->AddComponent<ShopCoinsBankView>();
     bankView->_text = amount;
     bankView->_back = bank->GetComponent<Engine::UI::Image>().get();
-    Label("Title", *bar, {20, 0}, {120, 34}, services->Localize("shop_title"), 18, Light);
+    KeyLabel("Title", *bar, {20, 0}, {120, 34}, "shop_title", services->Localize("shop_title"), 18, Light);
     auto done = Panel("Done", *bar, {135, 0}, {76, 34}, BuyColor);
     done->AddComponent<Engine::UI::Button>();
-    Label("DoneLabel", *done, {0, 0}, {76, 34}, services->Localize("shop_done"), 15, Light);
+    KeyLabel("DoneLabel", *done, {0, 0}, {76, 34}, "common_done", services->Localize("common_done"), 15, Light);
 
-    Counter(*content, "Jokers", "Jokers", -115);
-    Counter(*content, "Hints", "Hints", 0);
-    Counter(*content, "Undos", "Undos", 115);
+    Counter(*content, "Jokers", "shop_jokers", *services, -115);
+    Counter(*content, "Hints", "shop_hints", *services, 0);
+    Counter(*content, "Undos", "shop_undos", *services, 115);
 
     // The starter pack, shown while an offer runs.
     auto starter = Panel("Starter", *content, {0, 192}, {344, StarterRowHeight - 7}, Color{1.0f, 0.89f, 0.62f, 1});
-    Label("Title", *starter, {-58, 27}, {200, 22}, services->Localize("special_offer_title"), 17, Dark,
-          Engine::HorizontalAlignment::Left);
-    Label("Amount", *starter, {-58, 0}, {200, 32}, "", 12, Dark, Engine::HorizontalAlignment::Left);
+    KeyLabel("Title", *starter, {-58, 27}, {200, 22}, "special_offer_title", services->Localize("special_offer_title"),
+             17, Dark, Engine::HorizontalAlignment::Left);
+    RewardRow(*starter, -158, 0, Dark);
     Label("Timer", *starter, {-58, -29}, {200, 20}, "", 13, Color{0.6f, 0.24f, 0.12f, 1},
           Engine::HorizontalAlignment::Left);
     auto sale = Panel("SaleBadge", *starter, {112, 26}, {100, 22}, SaleColor);
@@ -68,15 +74,15 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto cells = Rect("Cells", *content, {0, 0}, {360, 640});
 
     // The coin grid: free coins, video coins, then the coin packs two by two.
-    const auto bonusCell = [&](const std::string& name, float x, const std::string& caption) {
+    const auto bonusCell = [&](const std::string& name, float x, const std::string& key) {
         auto cell = Panel(name, *cells, {x, 110}, {168, 66}, CellColor);
-        Label("Caption", *cell, {0, 21}, {160, 18}, caption, 12, Dark);
+        KeyLabel("Caption", *cell, {0, 21}, {160, 18}, key, services->Localize(key), 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
         Label("Timer", *cell, {0, -20}, {150, 24}, "", 13, Dark);
     };
-    bonusCell("Free", -88, "Free coins");
-    bonusCell("Video", 88, "Coins for a video");
+    bonusCell("Free", -88, "shop_free_coins");
+    bonusCell("Video", 88, "shop_video_coins");
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
@@ -84,13 +90,19 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
         Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
         BuyButton(*cell, {0, -16}, {120, 26});
+        if (const int profit = i < std::size(PackProfits) ? PackProfits[i] : 0; profit > 0) {
+            auto badge = Panel("SaleBadge", *cell, {52, 30}, {60, 16}, SaleColor);
+            Label("Profit", *badge, {0, 0}, {60, 16}, "", 11, Light);
+            cell->AddComponent<PurchasableCell>()->_profitValue = profit;
+        }
     }
     const float bundlesTop = 36.0f - 74.0f * static_cast<float>((shop.CoinsIds.size() + 1) / 2);
     for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
         const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;
         auto cell = Panel("Bundle" + std::to_string(i), *cells, {0, y}, {344, 76}, CellColor);
-        Label("Title", *cell, {-58, 22}, {200, 22}, "Bundle", 16, Dark, Engine::HorizontalAlignment::Left);
-        Label("Amount", *cell, {-58, -10}, {200, 36}, "", 12, Dark, Engine::HorizontalAlignment::Left);
+        KeyLabel("Title", *cell, {-58, 22}, {200, 22}, "shop_bundle", services->Localize("shop_bundle"), 16, Dark,
+                 Engine::HorizontalAlignment::Left);
+        RewardRow(*cell, -164, -10, Dark);
         auto badge = Panel("SaleBadge", *cell, {112, 22}, {100, 22}, SaleColor);
         Label("Sale", *badge, {0, 0}, {100, 22}, "", 13, Light);
         BuyButton(*cell, {112, -14}, {100, 34});

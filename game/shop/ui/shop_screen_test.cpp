@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/template_parts.h"
@@ -14,10 +16,13 @@
 #include "game/save/testing/recording_playback.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/store/testing/store_world.h"
+#include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "game/shop/ui/starter_pack_offer_popup.h"
+#include "hd_source_dir.h"
 #include "nativesdk/billing_ledger.h"
+#include "sdk/core/i_localization_listener.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -30,9 +35,36 @@ using Testing::StoreWorld;
 // The app's store side over the shipped product file and packs, and a
 // phone screen (360 x 640 unless a device is given) whose windows manager
 // holds the shop's template.
+// The current language as the windows see it; a test switches it and raises the change.
+class TestLanguage final : public Quillfern::Core::ILocalizationListener {
+public:
+    std::string code = "EN";
+    Quillfern::Core::Event<const std::string&> changed;
+    Quillfern::Core::Event<const std::string&>& LocalizationChanged() override { return changed; }
+    [[nodiscard]] std::string GetLanguageCode() const override { return code; }
+    [[nodiscard]] std::string GetDefaultLanguageCode() const override { return "EN"; }
+    [[nodiscard]] bool IsArabic() const override { return code == "AR"; }
+    void Switch(const std::string& to) {
+        code = to;
+        changed.Raise(code);
+    }
+};
+
+// The texts of a shipped language source, by key.
+std::map<std::string, std::string> ShippedTexts(const std::string& file) {
+    std::ifstream in(std::string(HD_SOURCE_DIR) + "/data/localization/sources/" + file + ".json");
+    std::map<std::string, std::string> texts;
+    const auto source = nlohmann::json::parse(in);
+    for (const auto& entry : source.at("LocalizationList")) {
+        texts[entry.at("Key").get<std::string>()] = entry.at("Value").get<std::string>();
+    }
+    return texts;
+}
+
 class ShopScreenTest : public ::testing::Test {
 protected:
-    explicit ShopScreenTest(const Engine::DeviceProfile* device = nullptr) {
+    explicit ShopScreenTest(const Engine::DeviceProfile* device = nullptr,
+                            nlohmann::json billing = nlohmann::json::object()) {
         if (device) Engine::Screen::SetProfile(*device);
         folder =
             std::filesystem::temp_directory_path() / ("hd_shop_" + std::to_string(::getpid()) + "_" +
@@ -40,8 +72,8 @@ protected:
         std::filesystem::remove_all(folder);
         auto parsed = ParseShopSettings(Testing::ReadShippedConfig("shop_settings.json"), "shop_settings.json");
         shopSettings = parsed.Value();
-        world = std::make_unique<StoreWorld>(folder, nlohmann::json::object(), 0,
-                                             Testing::ReadShippedConfig("IAPs_GP.json"), shopSettings);
+        world = std::make_unique<StoreWorld>(folder, std::move(billing), 0, Testing::ReadShippedConfig("IAPs_GP.json"),
+                                             shopSettings);
         starter =
             std::make_unique<StarterPackController>(*world->store, *world->provider, world->store->StarterPacks(),
                                                     world->profile->Shop, [] { return std::int64_t{1'800'000'000}; });
@@ -63,7 +95,7 @@ protected:
         popupTemplate = MakeStarterPackPopupTemplate(&services);
         settings->phone.ViewControllers = {shopTemplate->GetComponent<ShopScreen>(),
                                            popupTemplate->GetComponent<StarterPackOfferPopup>()};
-        manager->Initialize({settings}, nullptr, nullptr);
+        manager->Initialize({settings}, nullptr, &language);
     }
     ~ShopScreenTest() override {
         manager->Unload();
@@ -114,6 +146,7 @@ protected:
     std::unique_ptr<UiFixture> screen;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
     std::shared_ptr<Engine::GameObject> shopTemplate, popupTemplate;
+    TestLanguage language;
     std::shared_ptr<Quillfern::UI::WindowsManager> manager;
     int closed = 0;
 };
@@ -173,7 +206,19 @@ TEST_F(ShopScreenTest, ACancelledPurchaseWhileOfflineShowsTheNoInternetDialog) {
 TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
     auto& shop = OpenShop("game_screen");
     ASSERT_FALSE(shop.BundleCells().empty());
-    EXPECT_EQ(shop.BundleCells()[0].Amount->GetText(), "3,000 coins  5 undos  5 hints");
+    // Each kind of reward in its own text; a kind the pack lacks is left out of the row.
+    const auto& bundle = shop.BundleCells()[0];
+    EXPECT_EQ(bundle.Coins->GetText(), "3,000");
+    EXPECT_EQ(bundle.Undo->GetText(), "5");
+    EXPECT_EQ(bundle.Hint->GetText(), "5");
+    EXPECT_EQ(bundle.Joker->GetText(), "");
+    EXPECT_FALSE(bundle.Joker->GetGameObject().ActiveInHierarchy());
+    const auto left = [](const Engine::UI::Text* text) {
+        return static_cast<const Engine::UI::RectTransform&>(*text->GetTransform().Parent()).GetWorldCorners()[0].x;
+    };
+    EXPECT_LT(left(bundle.Coins), left(bundle.Hint));
+    EXPECT_LT(left(bundle.Hint), left(bundle.Undo));
+    EXPECT_LT(left(bundle.Hint) - left(bundle.Coins), 90.0f) << "the hint stands where the missing joker would";
     Tap(shop.BundleCells()[0].Button->GetGameObject());
     EXPECT_EQ(world->hints->HintsCount(), 5);
     EXPECT_EQ(shop.Counter(BundleRewardType::Hint)->Amount(), 0);
@@ -214,10 +259,128 @@ TEST_F(ShopScreenTest, FreeCoinsThenACountdownAndDoneReportsTheReturn) {
     EXPECT_EQ(displays, (std::vector<std::pair<std::string, std::string>>{{"win_screen", "coin_shop"}}));
 }
 
+// The string parameters of each analytics event of that name, since the last clear.
+std::vector<std::vector<std::string>> StringParams(const StoreWorld& world, const std::string& name) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& e : world.sink.Events) {
+        if (e.Name != name) continue;
+        auto& params = out.emplace_back();
+        for (const auto& [key, value] : e.Params)
+            if (const auto* text = std::get_if<std::string>(&value)) params.push_back(*text);
+    }
+    return out;
+}
+
+TEST_F(ShopScreenTest, TheBackKeyClosesTheShopLikeDone) {
+    OpenShop("win_screen");
+    world->sink.Events.clear();
+    manager->BackKey();
+    Frames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_EQ(StringParams(*world, "g_screen"), (std::vector<std::vector<std::string>>{{"win_screen", "coin_shop"}}));
+    ASSERT_EQ(StringParams(*world, "g_screen_action").size(), 1U);
+    EXPECT_NE(std::ranges::find(StringParams(*world, "g_screen_action")[0], "done"),
+              StringParams(*world, "g_screen_action")[0].end());
+    EXPECT_TRUE(playback.Played.empty()) << "the back key makes no click";
+}
+
+TEST_F(ShopScreenTest, ALanguageSwitchWhileOpenRefreshesItsTextsAndLabels) {
+    std::map<std::string, std::map<std::string, std::string>> texts{{"EN", ShippedTexts("en")},
+                                                                    {"DE", ShippedTexts("de")}};
+    services.Text = [&](const std::string& key) {
+        const auto& language = texts[this->language.code];
+        const auto it = language.find(key);
+        return it == language.end() ? std::string() : it->second;
+    };
+    auto& shop = OpenShop("main_screen");
+    const auto title = [&] { return Internal::Part<Engine::UI::Text>(shop.GetTransform(), "Title")->GetText(); };
+    EXPECT_EQ(title(), "Coin shop");
+    EXPECT_EQ(shop.BundleCells()[0].Sale->GetText(), "30% off");
+    EXPECT_EQ(shop.VideoCell().Price->GetText(), "NO VIDEO");
+    language.Switch("DE");
+    Frames(1);
+    EXPECT_EQ(title(), "Münzshop");
+    EXPECT_EQ(shop.BundleCells()[1].Sale->GetText(), "50 % Rabatt");
+    EXPECT_EQ(shop.PackCells()[2].Profit->GetText(), "+20 % mehr");
+    EXPECT_EQ(shop.VideoCell().Price->GetText(), "KEIN VIDEO");
+    EXPECT_EQ(Internal::Part<Engine::UI::Text>(shop.GetTransform(), "DoneLabel")->GetText(), "Fertig");
+
+    texts["AR"] = ShippedTexts("ar");
+    language.Switch("AR");
+    Frames(2);
+    EXPECT_EQ(title(), texts["AR"].at("shop_title"));
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop-ar", error)) << error;
+}
+
+// A sale label whose text sizes its number: French, German and Spanish take a smaller size, the
+// smallest from 100 % up; other languages keep it.
+TEST_F(ShopScreenTest, SaleLabelsShrinkTheirSizeTagForLongLanguages) {
+    services.Text = [](const std::string& key) {
+        return key == "shop_off" ? std::string("<size=17>{0}</size>% off") : std::string();
+    };
+    auto& shop = OpenShop("main_screen");
+    const struct {
+        const char* language;
+        int profit;
+        const char* label;
+    } cases[] = {{"EN", 150, "<size=17>150</size>% off"}, {"DE", 150, "<size=13>150</size>% off"},
+                 {"DE", 40, "<size=16>40</size>% off"},   {"FR", 99, "<size=16>99</size>% off"},
+                 {"ES", 100, "<size=13>100</size>% off"}, {"JA", 40, "<size=17>40</size>% off"}};
+    for (const auto& c : cases) {
+        language.code = c.language;
+        EXPECT_EQ(shop.FormatProfitStr("shop_off", c.profit), c.label) << c.language << " " << c.profit;
+    }
+}
+
+// A store that cannot list its products: the shown shop asks again every 5 s of real time while
+// the device is online, and stops asking once it is closed.
+class ShopScreenNoPricesTest : public ShopScreenTest {
+protected:
+    ShopScreenNoPricesTest() : ShopScreenTest(nullptr, {{"load_fails", true}}) {}
+    [[nodiscard]] int LoadRequests() const {
+        int n = 0;
+        for (const auto& call : world->sdk->Recorder().Calls()) n += call.Method == "QuillStoreLoad" ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ShopScreenNoPricesTest, TheShownShopAsksForPricesEveryFiveSecondsWhileOnline) {
+    bool online = true;
+    services.IsInternet = [&] { return online; };
+    const int before = LoadRequests();
+    auto& shop = OpenShop("main_screen");
+    EXPECT_EQ(LoadRequests(), before + 1);
+    EXPECT_EQ(shop.PackCells()[0].Price->GetText(), "BUY");
+    Frames(285);  // 4.75 s
+    EXPECT_EQ(LoadRequests(), before + 1);
+    Frames(30);
+    EXPECT_EQ(LoadRequests(), before + 2);
+    online = false;
+    Frames(300);
+    EXPECT_EQ(LoadRequests(), before + 2) << "no request without a connection";
+    online = true;
+    Frames(300);
+    EXPECT_EQ(LoadRequests(), before + 3);
+    Tap(shop.DoneButton()->GetGameObject());
+    Frames(700);
+    EXPECT_EQ(LoadRequests(), before + 3) << "a closed shop asks no more";
+}
+
 TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     auto& shop = OpenShop("main_screen");
     ASSERT_TRUE(shop.StarterCell().Root->ActiveSelf());
-    EXPECT_EQ(shop.StarterCell().Amount->GetText(), "4,000 coins  5 undos  2 jokers  5 hints");
+    const auto& offer = shop.StarterCell();
+    EXPECT_EQ(std::vector<std::string>(
+                  {offer.Coins->GetText(), offer.Joker->GetText(), offer.Hint->GetText(), offer.Undo->GetText()}),
+              (std::vector<std::string>{"4,000", "2", "5", "5"}));
+    // The coin packs after the first print their profit.
+    EXPECT_EQ(shop.PackCells()[0].Profit, nullptr);
+    EXPECT_EQ(shop.PackCells()[1].Profit->GetText(), "+10%");
+    EXPECT_EQ(shop.PackCells()[3].Profit->GetText(), "+30%");
     Frames(2);
     auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
     ASSERT_TRUE(shot);
@@ -234,6 +397,21 @@ TEST_F(ShopScreenTest, TheShopIsDrawnWithItsOfferGridAndBundles) {
     Frames(300);
     EXPECT_FALSE(shop.IsAnimationPlaying());
     EXPECT_EQ(shop.Counter(BundleRewardType::Joker)->Amount(), 5);
+}
+
+TEST_F(ShopScreenNoPricesTest, TheOfferPopupAsksForPricesEveryFiveSecondsUntilClosed) {
+    const int before = LoadRequests();
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("Price")->GetText(), "BUY");
+    EXPECT_EQ(LoadRequests(), before + 1);
+    Frames(305);
+    EXPECT_EQ(LoadRequests(), before + 2);
+    Tap(popup->CloseButton()->GetGameObject());
+    Frames(700);
+    EXPECT_EQ(LoadRequests(), before + 2);
 }
 
 // With no offer running the starter pack's row is not left empty: the coin grid and the bundles
@@ -359,6 +537,54 @@ TEST_F(ShopScreenTest, TheDaysOfferPopupShowsOnceAndBuysThePack) {
     EXPECT_EQ(world->coins->Coins(), 5000 + 4000);
     // Shown today already: not again.
     EXPECT_FALSE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+}
+
+TEST_F(ShopScreenTest, ACancelledOfferPurchaseWhileOfflineKeepsThePopupAndSaysWhy) {
+    bool online = true;
+    std::vector<std::string> dialogs;
+    services.IsInternet = [&] { return online; };
+    services.ShowNoInternet = [&](const std::string& placement) { dialogs.push_back(placement); };
+    int bought = 0;
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, [&] { ++bought; }));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    // The tap asks the store; the connection drops before its answer.
+    const auto c = static_cast<const Engine::UI::RectTransform&>(popup->BuyButton()->GetTransform()).GetWorldCorners();
+    screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    online = false;
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"special_offer_popup"});
+    EXPECT_EQ(manager->GetTop(), popup) << "a failed purchase leaves the offer open";
+    world->store->PurchaseFailed.Raise({1, "user canceled"});
+    EXPECT_EQ(dialogs.size(), 1U) << "one answer per purchase";
+    EXPECT_EQ(bought, 0);
+}
+
+TEST_F(ShopScreenTest, TheOfferPopupReadsRightToLeftInArabic) {
+    const auto arabic = ShippedTexts("ar");
+    services.Text = [&](const std::string& key) {
+        const auto it = arabic.find(key);
+        return language.code == "AR" && it != arabic.end() ? it->second : std::string();
+    };
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    auto* popup = dynamic_cast<StarterPackOfferPopup*>(manager->GetTop());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PartText("CoinsCaption")->GetText(), "Coins");
+    language.Switch("AR");
+    Frames(2);
+    EXPECT_EQ(popup->PartText("CoinsCaption")->GetText(), arabic.at("shop_coins"));
+    EXPECT_EQ(popup->PartText("Title")->GetText(), arabic.at("special_offer_title"));
+    // The popup mirrors itself and each label turns back, its left alignment now a right one.
+    EXPECT_LT(popup->GetTransform().LocalScale().x, 0);
+    const auto* caption = popup->PartText("CoinsCaption");
+    EXPECT_LT(caption->GetTransform().LocalScale().x, 0) << "the label undoes the window's mirror on itself";
+    EXPECT_EQ(caption->Settings().horizontal, Engine::HorizontalAlignment::Right);
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "StarterPackOffer-ar", error)) << error;
 }
 
 TEST_F(ShopScreenTest, AVideoForCoinsHidesTheStatusBarOnlyWhileItPlaysAndPaysWhenWatched) {

@@ -15,13 +15,27 @@ std::string ShopServices::Localize(const std::string& key) const {
     }
     // The English texts, for builds without the localization files.
     static const std::map<std::string, std::string> English = {
-        {"shop_button_buy", "Buy"},      {"shop_more", "+{0}% more"},
-        {"shop_off", "{0}% off"},        {"shop_more_percents", "+{0}%"},
-        {"shop_title", "Coin shop"},     {"shop_free", "Free"},
-        {"shop_watch", "Watch"},         {"shop_no_video", "No video"},
-        {"shop_done", "Done"},           {"liveops_active_timer_d", "d"},
-        {"liveops_active_timer_h", "h"}, {"liveops_active_timer_m", "m"},
-        {"liveops_active_timer_s", "s"}, {"special_offer_title", "Starter pack"},
+        {"shop_button_buy", "Buy"},
+        {"shop_more", "+{0}% more"},
+        {"shop_off", "{0}% off"},
+        {"shop_more_percents", "+{0}%"},
+        {"shop_title", "Coin shop"},
+        {"shop_free", "Free"},
+        {"shop_watch", "Watch"},
+        {"shop_no_video", "No video"},
+        {"liveops_active_timer_d", "d"},
+        {"liveops_active_timer_h", "h"},
+        {"liveops_active_timer_m", "m"},
+        {"liveops_active_timer_s", "s"},
+        {"special_offer_title", "Starter pack"},
+        {"common_done", "Done"},
+        {"shop_free_coins", "Free coins"},
+        {"shop_video_coins", "Coins for a video"},
+        {"shop_bundle", "Bundle"},
+        {"shop_jokers", "Jokers"},
+        {"shop_hints", "Hints"},
+        {"shop_undos", "Undos"},
+        {"shop_coins", "Coins"},
     };
     const auto it = English.find(key);
     return it == English.end() ? key : it->second;

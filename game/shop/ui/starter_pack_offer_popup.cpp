@@ -17,6 +17,39 @@ void StarterPackOfferPopup::Open(const StarterPackPopupSettings& settings) {
 void StarterPackOfferPopup::OnInit() {
     _close = Part<Engine::UI::Button>(GetTransform(), "Close");
     _buy = Part<Engine::UI::Button>(GetTransform(), "Buy");
+    _labels.Capture(GetGameObject());
+}
+
+void StarterPackOfferPopup::ShowLogic(Quillfern::UI::Callback onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    // Started on the shown (active) popup; stopped when it hides or the products arrive.
+    if (Services != nullptr && !Services->Store->IsProductsLoaded() && !_loadProducts.IsRunning()) {
+        _loadProducts = StartRoutine(LoadProductsUntilLoaded(*Services, _StoreLoadRequestTimeout));
+    }
+}
+
+void StarterPackOfferPopup::ApplyLocalization(const std::string& languageCode) {
+    AbstractWindowViewController::ApplyLocalization(languageCode);
+    if (Services == nullptr) return;
+    _labels.Apply(GetGameObject(), GetTransform().LocalScale().x < 0, *Services);
+    Fill();
+}
+
+void StarterPackOfferPopup::StopLoadProducts() {
+    _loadProducts.Stop();
+    _loadProducts = {};
+}
+
+void StarterPackOfferPopup::DropPurchaseSubscriptions() {
+    _purchaseToken.Reset();
+    _failedToken.Reset();
+}
+
+void StarterPackOfferPopup::OnDestroyed() {
+    StopLoadProducts();
+    DropPurchaseSubscriptions();
+    _loadedToken.Reset();
+    AbstractWindowViewController::OnDestroyed();
 }
 
 Engine::UI::Text* StarterPackOfferPopup::PartText(const std::string& name) const {
@@ -28,15 +61,19 @@ void StarterPackOfferPopup::OnSubscribe() {
     if (_buy != nullptr) _links.emplace_back(_buy, _buy->onClick.Add([this] { OnBuy(); }));
     // Only the two buttons close the popup.
     if (_manager != nullptr) _manager->SetOnEscape([] {});
+    _loadedToken = Services->Store->ProductsLoaded.Subscribe([this] {
+        StopLoadProducts();
+        Fill();
+    });
     Fill();
 }
 
 void StarterPackOfferPopup::OnUnsubscribe() {
     for (auto& [button, token] : _links) button->onClick.Remove(token);
     _links.clear();
-    if (_purchaseToken) {
-        _purchaseToken.Reset();
-    }
+    DropPurchaseSubscriptions();
+    _loadedToken.Reset();
+    StopLoadProducts();
     Services->Store->CancelProductToBuy();
 }
 
@@ -68,13 +105,14 @@ void StarterPackOfferPopup::Fill() {
                 break;
         }
     }
-    auto profit = Services->Localize(_OfferSaleKey);
-    if (const auto at = profit.find("{0}"); at != std::string::npos) profit.replace(at, 3, std::to_string(pack.Profit));
-    set("Profit", profit);
+    // The profit's size tag takes 22 below 100 % and 20 from 100 % up, in every language.
+    set("Profit", FillProfit(Services->Localize(_OfferSaleKey), pack.Profit, 22, 20));
     auto* store = Services->Store;
     const auto product = store->GetProductInfo(pack.Id);
     std::string price;
-    if (product && store->IsProductsLoaded()) price = store->GetPrice(product, true).value_or("");
+    if (product && store->IsInitialized() && store->IsProductsLoaded()) {
+        price = store->GetPrice(product, true).value_or("");
+    }
     if (price.empty()) {
         price = Services->Localize("shop_button_buy");
         for (auto& c : price) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -113,10 +151,18 @@ void StarterPackOfferPopup::OnBuy() {
                     Services->Store->TryRemovePendingPurchasedProduct(id);
                     auto onBuy = _settings.OnBuyProduct;
                     if (_manager != nullptr) _manager->Back();
+                    DropPurchaseSubscriptions();
                     if (onBuy) onBuy();
                     return;
                 }
             });
+    }
+    if (!_failedToken) {
+        // A failed purchase keeps the popup open; a cancelled one (code 1) while offline says why.
+        _failedToken = store->PurchaseFailed.Subscribe([this](const Quillfern::Store::QuillStoreErrorMessage& error) {
+            DropPurchaseSubscriptions();
+            if (error.errorCode == 1) TryShowNoInternetPopup(*Services, ScreenId());
+        });
     }
     if (store->BuyProductHarrowdeck(id)) return;
     if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
@@ -137,19 +183,20 @@ bool TryShowStarterPackPopup(StarterPackController& controller, Quillfern::UI::W
 std::shared_ptr<Engine::GameObject> MakeStarterPackPopupTemplate(ShopServices* services) {
     auto root = TemplateRoot("StarterPackOfferPopup", Engine::Color{0, 0, 0, 0.6f});
     auto card = Panel("Card", *root, {0, 10}, {320, 420}, Engine::Color{1.0f, 0.89f, 0.62f, 1});
-    Label("Title", *card, {0, 180}, {280, 34}, services->Localize("special_offer_title"), 24, Dark);
+    KeyLabel("Title", *card, {0, 180}, {280, 34}, "special_offer_title", services->Localize("special_offer_title"), 24,
+             Dark);
     auto badge = Panel("ProfitBadge", *card, {0, 140}, {150, 28}, SaleColor);
     Label("Profit", *badge, {0, 0}, {150, 28}, "", 16, Light);
-    const auto row = [&](const char* name, const char* caption, float y) {
+    const auto row = [&](const char* name, const char* key, float y) {
         auto line = Panel(std::string(name) + "Row", *card, {0, y}, {260, 40}, CellColor);
-        Label(std::string(name) + "Caption", *line, {-60, 0}, {130, 40}, caption, 16, Dark,
-              Engine::HorizontalAlignment::Left);
+        KeyLabel(std::string(name) + "Caption", *line, {-60, 0}, {130, 40}, key, services->Localize(key), 16, Dark,
+                 Engine::HorizontalAlignment::Left);
         Label(name, *line, {70, 0}, {110, 40}, "0", 20, Dark, Engine::HorizontalAlignment::Right);
     };
-    row("Coins", "Coins", 90);
-    row("Joker", "Jokers", 44);
-    row("Hint", "Hints", -2);
-    row("Undo", "Undos", -48);
+    row("Coins", "shop_coins", 90);
+    row("Joker", "shop_jokers", 44);
+    row("Hint", "shop_hints", -2);
+    row("Undo", "shop_undos", -48);
     Label("Timer", *card, {0, -90}, {260, 24}, "", 16, Engine::Color{0.6f, 0.24f, 0.12f, 1});
     BuyButton(*card, {0, -140}, {200, 48});
     auto close = Panel("Close", *card, {140, 190}, {32, 32}, BarColor);

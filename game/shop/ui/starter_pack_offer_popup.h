@@ -11,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/shop/store/starter_pack_controller.h"
+#include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_services.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -28,6 +29,7 @@ class StarterPackOfferPopup final : public Quillfern::UI::AbstractWindowViewCont
                                     public Quillfern::UI::IOpen<StarterPackPopupSettings> {
 public:
     static constexpr const char* _OfferSaleKey = "shop_more";
+    static constexpr float _StoreLoadRequestTimeout = 5.0f;
 
     ShopServices* Services = nullptr;  // set on the template
 
@@ -43,9 +45,15 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void Update() override;
+    void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    // A language change refreshes the texts, the price and the profit.
+    void ApplyLocalization(const std::string& languageCode) override;
+    void OnDestroyed() override;
 
 private:
     void Fill();
+    void StopLoadProducts();
+    void DropPurchaseSubscriptions();
     void OnClose();
     void OnBuy();
 
@@ -54,6 +62,10 @@ private:
     Engine::UI::Button* _buy = nullptr;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
     Quillfern::Core::Subscription _purchaseToken;
+    Quillfern::Core::Subscription _failedToken;
+    Quillfern::Core::Subscription _loadedToken;
+    Engine::RoutineHandle _loadProducts;
+    Internal::WindowLabels _labels;
 };
 
 // Opens the day's offer popup over the main screen when an offer runs and

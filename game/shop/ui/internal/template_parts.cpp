@@ -1,5 +1,7 @@
 #include "game/shop/ui/internal/template_parts.h"
 
+#include <cctype>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/ui/standard/language_font.h"
@@ -36,6 +38,53 @@ std::shared_ptr<GameObject> Panel(const std::string& name, GameObject& parent, V
 Engine::UI::Text* Label(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
                         const std::string& text, float fontSize, Color color, Engine::HorizontalAlignment align) {
     return Templates::Label(*Rect(name, parent, center, size), text, fontSize, color, align);
+}
+
+Engine::UI::Text* KeyLabel(const std::string& name, GameObject& parent, Vector2 center, Vector2 size,
+                           const std::string& key, const std::string& text, float fontSize, Color color,
+                           Engine::HorizontalAlignment align) {
+    auto* label = Label(name, parent, center, size, text, fontSize, color, align);
+    label->GetGameObject().AddComponent<KeyText>()->key = key;
+    return label;
+}
+
+void RefreshKeyTexts(const GameObject& root, const std::function<std::string(const std::string&)>& localize) {
+    for (const auto& mark : root.GetComponentsInChildren<KeyText>(Engine::IncludeInactive::Yes)) {
+        auto text = mark->GetGameObject().GetComponent<Engine::UI::Text>();
+        if (!text) continue;
+        const auto value = localize(mark->key);
+        text->SetText(mark->upperCase ? UpperAscii(value) : value);
+    }
+}
+
+std::string UpperAscii(std::string text) {
+    for (auto& c : text) {
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+void RewardRow(GameObject& cell, float left, float y, Color textColor) {
+    struct Item {
+        const char* name;
+        const char* letter;
+        Color icon;
+        float width;
+    };
+    // The coins first and wider (up to "99,999"), then the three boosters (up to two digits).
+    const Item items[] = {{"Coins", "", Color{0.98f, 0.78f, 0.18f, 1}, 56},
+                          {"Joker", "J", Color{0.85f, 0.85f, 0.95f, 1}, 22},
+                          {"Hint", "H", Color{0.95f, 0.9f, 0.6f, 1}, 22},
+                          {"Undo", "U", Color{0.8f, 0.92f, 0.85f, 1}, 22}};
+    float x = left;
+    for (const auto& item : items) {
+        const float width = 20 + item.width;
+        auto box = Rect(std::string(item.name) + "Item", cell, {x + width / 2, y}, {width, 24});
+        auto icon = Panel("Icon", *box, {-width / 2 + 9, 0}, {18, 18}, item.icon);
+        if (*item.letter != '\0') Label("Letter", *icon, {0, 0}, {18, 18}, item.letter, 11, Dark);
+        Label(item.name, *box, {10, 0}, {width - 20, 24}, "", 14, textColor, Engine::HorizontalAlignment::Left);
+        x += width + 2;
+    }
 }
 
 // A button named "Buy" with its label "Price".

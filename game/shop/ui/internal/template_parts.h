@@ -3,9 +3,11 @@
 // centre and size on the kit's template helpers), and finding a made
 // window's parts again by name.
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/render/color.h"
@@ -23,6 +25,27 @@ std::shared_ptr<Engine::GameObject> Panel(const std::string& name, Engine::GameO
 Engine::UI::Text* Label(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
                         Engine::Vector2 size, const std::string& text, float fontSize, Engine::Color color,
                         Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Center);
+// Marks a label that shows the text of a localization key, so a window can set it again when the
+// language changes.
+class KeyText final : public Engine::Behaviour {
+public:
+    std::string key;
+    bool upperCase = false;
+};
+// A label showing `text` (the key's text in the current language) that remembers its key.
+Engine::UI::Text* KeyLabel(const std::string& name, Engine::GameObject& parent, Engine::Vector2 center,
+                           Engine::Vector2 size, const std::string& key, const std::string& text, float fontSize,
+                           Engine::Color color,
+                           Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Center);
+// Sets every key label below `root` (inactive ones too) to its key's text.
+void RefreshKeyTexts(const Engine::GameObject& root, const std::function<std::string(const std::string&)>& localize);
+// The text in upper case (ASCII letters; other scripts are left as they are).
+std::string UpperAscii(std::string text);
+
+// A row of a pack's rewards: "CoinsItem" (coin icon and "Coins") and "JokerItem", "HintItem" and
+// "UndoItem" (a lettered icon and "Joker", "Hint", "Undo"), placed left to right from `left`.
+void RewardRow(Engine::GameObject& cell, float left, float y, Engine::Color textColor);
+
 // A button named "Buy" with its label "Price".
 void BuyButton(Engine::GameObject& cell, Engine::Vector2 center, Engine::Vector2 size);
 // A full-screen, inactive template root with a backdrop.
