@@ -8,9 +8,11 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/rules/model/stats_controller.h"
 #include "game/save/player_profile.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/next_stage_view.h"
+#include "game/screen/stats_panels.h"
 #include "game/screen/testing/screen_app.h"
 
 namespace Harrowdeck::GameScreen {
@@ -135,6 +137,21 @@ TEST_F(ScreenViews, TheQuestMessageEndsByItselfAndPicturesOnATablet) {
     Window().ShowNextStageView(4);
     pump.StepFor(1.2f);
     Shoot("next_stage_tablet-landscape");
+}
+
+TEST_F(ScreenViews, TheClassicPanelFollowsThePlayersSettingOutsideTheNewLoop) {
+    StartApp();
+    auto stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    ASSERT_NE(stats, nullptr);
+    for (bool setting : {true, false}) {
+        SCOPED_TRACE(setting ? "shown" : "hidden");
+        stats->SetShowDefaultStatsInGame(setting);
+        OpenIn(Core::GameMode::DailyChallenge, [](GameScreenServices& s, GameScreenHooks&) { s.NewLoopOn = false; });
+        auto* panel = dynamic_cast<StatsDefault*>(Window().Stats());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Object().ActiveInHierarchy(), setting);
+    }
+    stats->SetShowDefaultStatsInGame(true);
 }
 
 }  // namespace
