@@ -235,6 +235,13 @@ void GameScreenVc::CompleteCanvas() {
             if (services.VisualHints) services.VisualHints->Stop();
         }));
     }
+    if (auto* hints = services.VisualHints) {
+        // A hint of several moves names the move the table is showing; its end takes the caption away.
+        _hintChanged = hints->HintChanged.Subscribe(_lifetime.Guard([this](int hint, int count) {
+            if (_hintMessage) _hintMessage->SetMessage(MoveXOfY(hint + 1, count));
+        }));
+        _hintFinished = hints->HintAnimationsFinished.Subscribe(_lifetime.Guard([this] { StopHint(); }));
+    }
     if (_menu.localization) {
         _language = _menu.localization->OnLanguageChange().Subscribe(_lifetime.Guard([this] {
             ApplyLabels();
@@ -362,8 +369,8 @@ void GameScreenVc::Teardown() {
     if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
     Unsubscribe();
     // The scene's game, rules engine and table may be gone already: the subscriptions end safely.
-    for (auto* subscription :
-         {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState, &_language})
+    for (auto* subscription : {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState,
+                               &_language, &_hintChanged, &_hintFinished})
         subscription->Reset();
     if (_animations) _animations->Dispose();
     _animations = nullptr;

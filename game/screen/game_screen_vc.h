@@ -232,7 +232,7 @@ private:
     Quillfern::Core::Lifetime _lifetime;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
-        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated;
+        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished;
 };
 
 }  // namespace Harrowdeck::GameScreen

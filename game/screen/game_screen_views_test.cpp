@@ -14,6 +14,8 @@
 #include "game/screen/next_stage_view.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/testing/screen_app.h"
+#include "game/table/hints/visual_hint_controller.h"
+#include "game/table/widgets/new_hint_message.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -152,6 +154,24 @@ TEST_F(ScreenViews, TheClassicPanelFollowsThePlayersSettingOutsideTheNewLoop) {
         EXPECT_EQ(panel->Object().ActiveInHierarchy(), setting);
     }
     stats->SetShowDefaultStatsInGame(true);
+}
+
+TEST_F(ScreenViews, TheCaptionOfAHintOfSeveralMovesFollowsTheTableAndGoesAtItsEnd) {
+    OpenIn(Core::GameMode::Random);
+    auto* hints = Window().Services().VisualHints;
+    ASSERT_NE(hints, nullptr);
+    Window().ShowHintText(Window().MoveXOfY(1, 3), false);
+    // Shown once the caption's start delay and rise are over.
+    const auto& timings = Window().HintMessage()->_hintAnimationSettings;
+    pump.StepFor(timings.StartHintDelayKlondike + timings.ShowMessageDurationKlondike + 0.2f);
+    hints->HintChanged.Raise(1, 3);
+    EXPECT_EQ(Caption(), Window().MoveXOfY(2, 3));
+    EXPECT_NE(Window().MoveXOfY(2, 3), Window().MoveXOfY(1, 3));
+    auto& text = *Window().HintMessage()->_text;
+    EXPECT_GT(text.GetColor().a, 0.5f);
+    hints->HintAnimationsFinished.Raise();
+    pump.StepFor(1.5f);
+    EXPECT_FALSE(Window().HintMessage()->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
