@@ -131,6 +131,8 @@ struct GameScreenHooks {
     std::function<void(const std::string& placement)> OpenCustomization;
     // The finished game's end screen (after a lost high-score stage's animation).
     std::function<void()> ShowWinScreen;
+    // The skip button over a won table: the table's win animation ends at once.
+    std::function<void()> SkipWinAnimation;
     // The lost attempt, for the feature that owns the level (none when no feature does).
     std::function<void()> ReportLoss;
 };

@@ -7,8 +7,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screen/autosolve_button_animation.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/counted_buttons.h"
@@ -186,6 +188,37 @@ GameScreenLayout GameScreenLayout::For(bool isTablet) {
     return {64, 62, 96, 14, 20};
 }
 
+void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& l) {
+    const Vector2 size{l.ButtonWidth * 1.6f, 44};
+    auto& root = Box(parent, AutoSolveButton, {0.5f, 0}, {0, l.BarHeight + 40}, size);
+    Paint(root, {0, 0, 0, 0});
+    root.AddComponent<Engine::UI::Button>();
+    auto view = root.AddComponent<AutosolveButtonAnimation>();
+    view->_root = &Rect(root);
+    view->_canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>().get();
+    view->_defaultColor = ScreenColors::AutoSolve;
+    view->_oldTutorColor = ScreenColors::Label;
+    view->_newAnimColor = ScreenColors::AutoSolveNew;
+    // Back to front: the shadow plate, the glow, the flare (swelling out from behind), the face,
+    // the sweep (clipped to the face) and the label.
+    view->_background =
+        &Paint(Box(root, "Background", {0.5f, 0.5f}, {0, -2}, {size.x + 8, size.y + 8}), {0, 0, 0, 1}, false);
+    auto& glow = Box(root, "Glow", {0.5f, 0.5f}, {0, 0}, {size.x + 14, size.y + 14});
+    view->_glow = &Paint(glow, ScreenColors::AutoSolveGlow, false);
+    auto& flare = Box(root, "Flare", {0.5f, 0.5f}, {0, 0}, size);
+    view->_flare = &Paint(flare, ScreenColors::AutoSolveNew, false);
+    view->_border = &Paint(Fill(root, "Face"), ScreenColors::AutoSolve, false);
+    auto& clip = Fill(root, "FlashClip");
+    clip.AddComponent<Engine::UI::RectMask2D>();
+    auto& flash = Box(clip, "Flash", {0.5f, 0.5f}, {-140, 0}, {22, size.y});
+    view->_flash = &Paint(flash, {1, 1, 1, 0.4f}, false);
+    glow.SetActive(false);
+    flare.SetActive(false);
+    flash.SetActive(false);
+    Label(Fill(root, "Label"), "game_screen_button_autosolve", l.FontSize * 1.1f, ScreenColors::Label);
+    root.SetActive(false);
+}
+
 std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildWindow() {
     auto root = Root("GameScreen");
     root->AddComponent<Engine::UI::CanvasGroup>();
@@ -226,19 +259,23 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
         Write(Fill(button, "Icon"), corner[i].second, l.FontSize * 1.5f, ScreenColors::Label);
     }
 
-    auto& autoSolve = Box(controls, AutoSolveButton, {0.5f, 0}, {0, l.BarHeight + 40}, {l.ButtonWidth * 1.6f, 44});
-    Paint(autoSolve, ScreenColors::AutoSolve);
-    autoSolve.AddComponent<Engine::UI::Button>();
-    Label(Fill(autoSolve, "Label"), "game_screen_button_autosolve", l.FontSize * 1.1f, ScreenColors::Label);
-    autoSolve.SetActive(false);
+    BuildAutoSolveButton(controls, l);
 
     auto& win = Box(safe, WinText, {0.5f, 0.5f}, {0, 40}, {340, 60});
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
     win.SetActive(false);
+    // Over a won table: a tap anywhere skips the win animation; the text says so above the bar.
+    auto& skip = Fill(safe, SkipWinButton);
+    Paint(skip, {0, 0, 0, 0});
+    skip.AddComponent<Engine::UI::Button>();
+    skip.SetActive(false);
 
     // What shows over the bar: the window lifts this holder with the bar. (The caption rises
     // from the place it notes once, so the holder, not the caption, is what goes up.)
     auto& overBar = Fill(safe, OverBar);
+    auto& skipText = Box(overBar, SkipWinText, {0.5f, 0}, {0, l.BarHeight + 40}, {isTablet ? 420.0f : 300.0f, 30});
+    Label(skipText, "game_screen_skip_win", l.FontSize * 1.05f, ScreenColors::LabelDim);
+    skipText.SetActive(false);
     auto& caption = Box(overBar, HintCaption, {0.5f, 0}, {0, l.BarHeight + 96}, {isTablet ? 520.0f : 330.0f, 40});
     auto& captionBack = Paint(caption, ScreenColors::Caption, false);
     auto& captionText = Write(Fill(caption, HintCaptionText), "", l.FontSize, ScreenColors::Label);
@@ -278,8 +315,14 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     Paint(close, {0, 0, 0, 0});
     auto bubbleView = tooltip.AddComponent<TooltipGameScreen>();
     bubbleView->_close = close.AddComponent<Engine::UI::Button>().get();
-    auto& bubble = Box(tooltip, "Bubble", {0, 0}, {0, 0}, {isTablet ? 300.0f : 230.0f, l.FontSize * 3.4f});
-    Rect(bubble).SetPivot({0.5f, -0.15f});
+    // The arrow's tip is its pivot: placed on the spot it points at, with the bubble above it.
+    auto& pointer = Box(tooltip, "Arrow", {0, 0}, {0, 0}, {l.FontSize * 1.6f, l.FontSize * 0.9f});
+    Rect(pointer).SetPivot({0.5f, 0});
+    bubbleView->_arrow = &Rect(pointer);
+    auto& tip = Box(pointer, "Tip", {0.5f, 0.5f}, {0, l.FontSize * 0.25f}, {l.FontSize * 2.2f, l.FontSize * 2.2f});
+    Write(tip, "\u25BC", l.FontSize * 2.2f, ScreenColors::Tooltip);
+    auto& bubble = Box(pointer, "Bubble", {0.5f, 1}, {0, -4}, {isTablet ? 300.0f : 230.0f, l.FontSize * 3.4f});
+    Rect(bubble).SetPivot({0.5f, 0});
     Paint(bubble, ScreenColors::Tooltip, false);
     bubbleView->_bubble = &Rect(bubble);
     bubbleView->_text = &Write(Stretch(bubble, "Text", {0, 0}, {1, 1}, {8, 4}, {-8, -4}), "", l.FontSize * 1.05f,

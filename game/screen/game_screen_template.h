@@ -55,6 +55,8 @@ struct GameScreenTemplates {
     static constexpr const char* HintCaptionText = "HintCaptionText";
     static constexpr const char* AutoSolveButton = "AutoSolveButton";
     static constexpr const char* WinText = "WinText";
+    static constexpr const char* SkipWinButton = "SkipWinButton";
+    static constexpr const char* SkipWinText = "SkipWinText";
     static constexpr const char* BackButton = "BackButton";
     static constexpr const char* SettingsButton = "SettingsButton";
     static constexpr const char* CustomizeButton = "CustomizeButton";
@@ -72,6 +74,8 @@ struct GameScreenTemplates {
     static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet,
                                                           Engine::Transform& parent);
     static std::shared_ptr<Engine::GameObject> BuildBar(BottomBarKind kind, bool isTablet, Engine::Transform& parent);
+    // The auto-solve button with its flare, glow and sweep (AutosolveButtonAnimation), hidden.
+    static void BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& layout);
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -14,12 +14,14 @@
 #include "engine/ui/text.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/input_locker.h"
+#include "game/rules/model/stats_controller.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
 #include "game/screen/animations/game_screen_animations_handler.h"
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/animations/new_high_score_animation.h"
 #include "game/screen/animations/nmm_stage_animation.h"
+#include "game/screen/autosolve_button_animation.h"
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/find_in.h"
@@ -38,6 +40,7 @@
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
+#include "game/table/mover/animation_switches.h"
 #include "game/table/views/column_view.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "game/table/widgets/ui_utils_adapter.h"
@@ -89,6 +92,10 @@ void GameScreenVc::OnInit() {
     _bottomRoot = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BottomRoot);
     _controls = FindIn<Engine::UI::CanvasGroup>(self, GameScreenTemplates::Controls);
     _autoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::AutoSolveButton);
+    _autoSolveAnimation = FindIn<AutosolveButtonAnimation>(self, GameScreenTemplates::AutoSolveButton);
+    Quillfern::Core::ProjectContext::TryGetInstance(_animationNew);
+    _skipWinButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::SkipWinButton);
+    _skipWinText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::SkipWinText);
     _backButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::BackButton);
     _settingsButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::SettingsButton);
     _customizeButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::CustomizeButton);
@@ -228,6 +235,13 @@ void GameScreenVc::CompleteCanvas() {
             if (services.VisualHints) services.VisualHints->Stop();
         }));
     }
+    if (auto* hints = services.VisualHints) {
+        // A hint of several moves names the move the table is showing; its end takes the caption away.
+        _hintChanged = hints->HintChanged.Subscribe(_lifetime.Guard([this](int hint, int count) {
+            if (_hintMessage) _hintMessage->SetMessage(MoveXOfY(hint + 1, count));
+        }));
+        _hintFinished = hints->HintAnimationsFinished.Subscribe(_lifetime.Guard([this] { StopHint(); }));
+    }
     if (_menu.localization) {
         _language = _menu.localization->OnLanguageChange().Subscribe(_lifetime.Guard([this] {
             ApplyLabels();
@@ -239,7 +253,7 @@ void GameScreenVc::CompleteCanvas() {
         if (services.Game->IsAutoSolveStarted)
             OnAutoSolveClick();
         else
-            AutoSolveSetActive(true, false);
+            AutoSolveSetActive(true, false, false);
     }
     if (auto* controller = services.Controller) {
         _autoSolveState = controller->OnAutoSolveStateChanged.Subscribe(
@@ -280,6 +294,21 @@ void GameScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
     if (_bottomButtons) _bottomButtons->Show();
+    TryShowDefaultStats();
+}
+
+void GameScreenVc::TryShowDefaultStats() {
+    auto* panel = dynamic_cast<StatsDefault*>(_stats.get());
+    if (!panel) return;
+    bool visible = true;
+    if (!services.NewLoopOn || services.CurrentGameMode == Core::GameMode::HighScore) {
+        // The player's setting to show the statistics in the game (shown when it cannot be read).
+        std::shared_ptr<Scripts::Klondike::Statistics::StatsController> stats;
+        const bool showStats =
+            !Quillfern::Core::ProjectContext::TryGetInstance(stats) || !stats || stats->ShouldShowDefaultStatsInGame();
+        visible = !services.NewLoopOn && showStats;
+    }
+    panel->Object().SetActive(visible);
 }
 
 void GameScreenVc::AfterShow() {
@@ -299,6 +328,7 @@ void GameScreenVc::OnSubscribe() {
     _links.Add(_settingsButton, [this] { OnSettingsClick(); });
     _links.Add(_customizeButton, [this] { OnCustomizeClick(); });
     _links.Add(_autoSolveButton, [this] { OnAutoSolveClick(); });
+    _links.Add(_skipWinButton, [this] { OnSkipWinClick(); });
     _links.Add(_backButton, [this] { OnBackClick(); });
 }
 
@@ -339,8 +369,8 @@ void GameScreenVc::Teardown() {
     if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
     Unsubscribe();
     // The scene's game, rules engine and table may be gone already: the subscriptions end safely.
-    for (auto* subscription :
-         {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState, &_language})
+    for (auto* subscription : {&_moveFailed, &_moveFinished, &_missTap, &_autoSolveStarted, &_autoSolveState,
+                               &_language, &_hintChanged, &_hintFinished})
         subscription->Reset();
     if (_animations) _animations->Dispose();
     _animations = nullptr;
@@ -425,6 +455,8 @@ void GameScreenVc::StopHint() {
 }
 
 void GameScreenVc::SetAutosolveButtonActive(bool active) {
+    // Hiding also stops the flare and the sweep.
+    if (!active && _autoSolveAnimation) return _autoSolveAnimation->Hide();
     if (_autoSolveButton) _autoSolveButton->GetGameObject().SetActive(active);
 }
 
@@ -433,9 +465,33 @@ bool GameScreenVc::AutosolveButtonActive() const {
 }
 
 void GameScreenVc::HideWellDoneText() {
+    SetSkipWinActive(false);
     if (!_winText) return;
     WinText::Stop(*_winText);
     _winText->GetGameObject().SetActive(false);
+}
+
+void GameScreenVc::SetSkipWinActive(bool active) {
+    if (_skipWinText) _skipWinText->GetGameObject().SetActive(active);
+    if (_skipWinButton) _skipWinButton->GetGameObject().SetActive(active);
+}
+
+bool GameScreenVc::SkipWinShown() const {
+    return _skipWinButton && _skipWinButton->GetGameObject().ActiveInHierarchy();
+}
+
+void GameScreenVc::OnShowSkip() {
+    if (services.CurrentGameMode == Core::GameMode::Tutorial) return;
+    SetSkipWinActive(true);
+}
+
+void GameScreenVc::OnSkipWinClick() {
+    // Once: the animation ends and the end screen comes; a second tap must not end it again.
+    SetSkipWinActive(false);
+    if (hooks.SkipWinAnimation)
+        hooks.SkipWinAnimation();
+    else
+        Log("skip: the win animation's skip is not bound");
 }
 
 void GameScreenVc::ShowNextStageView(int stage) {
@@ -541,6 +597,7 @@ void GameScreenVc::OnWin() {
     SetAutosolveButtonActive(false);
     // Fully shown 2 s after the win, or 4 s with the new win animation.
     if (_winText) WinText::Play(*_winText, services.WinAnimationNew);
+    OnShowSkip();
     if (services.NewLoopOn && _bottomButtons) _bottomButtons->SetActive(false);
 }
 
@@ -582,8 +639,13 @@ void GameScreenVc::OnAutoSolveStateChanged(bool canAutoSolve) {
     AutoSolveSetActive(can, true);
 }
 
-void GameScreenVc::AutoSolveSetActive(bool state, bool playSound) {
-    SetAutosolveButtonActive(state);
+void GameScreenVc::AutoSolveSetActive(bool state, bool playSound, bool withStartAnimation) {
+    if (state && _autoSolveAnimation) {
+        const bool isNew = _animationNew && _animationNew->AutoSolveAnimationEnabled();
+        _autoSolveAnimation->Show(withStartAnimation, isNew, false, 0);
+    } else {
+        SetAutosolveButtonActive(state);
+    }
     if (state && playSound) PlaySound(SoundType::AutoSolveReached);
     if (services.NewLoopOn && _bottomButtons) _bottomButtons->SetActive(!state);
 }

@@ -52,8 +52,13 @@ namespace Harrowdeck::Widgets {
 class NewHintMessage;
 }
 
+namespace Harrowdeck::Scripts::GameView {
+class AnimationNewProvider;
+}
+
 namespace Harrowdeck::GameScreen {
 
+class AutosolveButtonAnimation;
 class GameScreenAnimationsHandler;
 class GameScreenInputLocker;
 class NextStageView;
@@ -108,7 +113,10 @@ public:
     void StopHint();
     void SetAutosolveButtonActive(bool active);
     [[nodiscard]] bool AutosolveButtonActive() const;
+    [[nodiscard]] AutosolveButtonAnimation* AutosolveAnimation() const { return _autoSolveAnimation; }
+    // Stops the win text and hides it with the skip text and button.
     void HideWellDoneText();
+    [[nodiscard]] bool SkipWinShown() const;
     // The stage number flash of a high-score stage, with its sound.
     void ShowNextStageView(int stage);
     [[nodiscard]] NextStageView* NextStage() const { return _nextStage; }
@@ -147,8 +155,12 @@ public:
     void OnWin();
     void OnMoveFailed(const Core::Move* move, GameView::ColumnView* target);
     void OnMissTap();
+    // The table's win animation may be skipped: the skip text and button (not in the tutorial).
+    void OnShowSkip();
+    void OnSkipWinClick();
     void OnAutoSolveStateChanged(bool canAutoSolve);
-    void AutoSolveSetActive(bool state, bool playSound);
+    // Shows (with the flare when `withStartAnimation` and the new look is on) or hides the button.
+    void AutoSolveSetActive(bool state, bool playSound, bool withStartAnimation = true);
     void OnAutoSolveClick();
     void OnBackClick();
     // The settings and customize buttons: their windows with this screen's id as placement.
@@ -176,12 +188,15 @@ protected:
 
 private:
     void CreateTopStats();
+    // The classic panel follows the player's setting to show the statistics in the game.
+    void TryShowDefaultStats();
     void CreateBottomButtons();
     void CompleteCanvas();
     // The animation queue with its no-more-moves stage and, over the high-score panel, the
     // celebration of a beaten record.
     void CreateAnimations();
     void SubscribeNoMoreMoves();
+    void SetSkipWinActive(bool active);
     void Teardown();
 
     Harrowdeck::Menus::MenuServices _menu;
@@ -205,6 +220,11 @@ private:
     GameScreenAnimationsHandler* _animations = nullptr;
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
+    AutosolveButtonAnimation* _autoSolveAnimation = nullptr;
+    // The switches of the new animations (the auto-solve button's flare); none: the old look.
+    std::shared_ptr<Scripts::GameView::AnimationNewProvider> _animationNew;
+    Engine::UI::Button* _skipWinButton = nullptr;
+    Engine::UI::Text* _skipWinText = nullptr;
     Engine::UI::Button* _backButton = nullptr;
     Engine::UI::Button* _settingsButton = nullptr;
     Engine::UI::Button* _customizeButton = nullptr;
@@ -212,7 +232,7 @@ private:
     Quillfern::Core::Lifetime _lifetime;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
-        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated;
+        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished;
 };
 
 }  // namespace Harrowdeck::GameScreen

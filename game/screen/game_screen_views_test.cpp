@@ -8,10 +8,14 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/rules/model/stats_controller.h"
 #include "game/save/player_profile.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/next_stage_view.h"
+#include "game/screen/stats_panels.h"
 #include "game/screen/testing/screen_app.h"
+#include "game/table/hints/visual_hint_controller.h"
+#include "game/table/widgets/new_hint_message.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -135,6 +139,39 @@ TEST_F(ScreenViews, TheQuestMessageEndsByItselfAndPicturesOnATablet) {
     Window().ShowNextStageView(4);
     pump.StepFor(1.2f);
     Shoot("next_stage_tablet-landscape");
+}
+
+TEST_F(ScreenViews, TheClassicPanelFollowsThePlayersSettingOutsideTheNewLoop) {
+    StartApp();
+    auto stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    ASSERT_NE(stats, nullptr);
+    for (bool setting : {true, false}) {
+        SCOPED_TRACE(setting ? "shown" : "hidden");
+        stats->SetShowDefaultStatsInGame(setting);
+        OpenIn(Core::GameMode::DailyChallenge, [](GameScreenServices& s, GameScreenHooks&) { s.NewLoopOn = false; });
+        auto* panel = dynamic_cast<StatsDefault*>(Window().Stats());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Object().ActiveInHierarchy(), setting);
+    }
+    stats->SetShowDefaultStatsInGame(true);
+}
+
+TEST_F(ScreenViews, TheCaptionOfAHintOfSeveralMovesFollowsTheTableAndGoesAtItsEnd) {
+    OpenIn(Core::GameMode::Random);
+    auto* hints = Window().Services().VisualHints;
+    ASSERT_NE(hints, nullptr);
+    Window().ShowHintText(Window().MoveXOfY(1, 3), false);
+    // Shown once the caption's start delay and rise are over.
+    const auto& timings = Window().HintMessage()->_hintAnimationSettings;
+    pump.StepFor(timings.StartHintDelayKlondike + timings.ShowMessageDurationKlondike + 0.2f);
+    hints->HintChanged.Raise(1, 3);
+    EXPECT_EQ(Caption(), Window().MoveXOfY(2, 3));
+    EXPECT_NE(Window().MoveXOfY(2, 3), Window().MoveXOfY(1, 3));
+    auto& text = *Window().HintMessage()->_text;
+    EXPECT_GT(text.GetColor().a, 0.5f);
+    hints->HintAnimationsFinished.Raise();
+    pump.StepFor(1.5f);
+    EXPECT_FALSE(Window().HintMessage()->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ inline constexpr Engine::Color AdBadge{0.95f, 0.70f, 0.15f, 1};
 inline constexpr Engine::Color Label{0.95f, 0.93f, 0.86f, 1};
 inline constexpr Engine::Color LabelDim{0.78f, 0.85f, 0.80f, 1};
 inline constexpr Engine::Color AutoSolve{0.90f, 0.62f, 0.12f, 1};
+inline constexpr Engine::Color AutoSolveNew{0.98f, 0.66f, 0.14f, 1};
+inline constexpr Engine::Color AutoSolveGlow{1, 0.80f, 0.35f, 0.35f};
 inline constexpr Engine::Color Caption{0, 0, 0, 0.6f};
 inline constexpr Engine::Color Tooltip{0.97f, 0.95f, 0.88f, 1};
 inline constexpr Engine::Color TooltipText{0.10f, 0.14f, 0.12f, 1};

@@ -31,6 +31,7 @@ void TooltipGameScreen::Init() {
         SetTapCatching(false);
         _closeToken = _close->onClick.Add([this] { Hide(false); });
     }
+    if (_bubble) _startBubbleAnchorPos = _bubble->AnchoredPosition();
     GetGameObject().SetActive(false);
 }
 
@@ -40,7 +41,7 @@ std::string TooltipGameScreen::Text() const {
 
 void TooltipGameScreen::ScaleTo(float to, bool instant, std::function<void()> done) {
     if (_tween.IsActive()) _tween.CompleteNow();
-    auto* bubble = _bubble;
+    auto* bubble = Popped();
     if (!bubble) {
         if (done) done();
         return;
@@ -66,7 +67,7 @@ void TooltipGameScreen::Show(const std::string& text, bool instant, float showTi
     _passedTime = -1;
     _shown = true;
     GetGameObject().SetActive(true);
-    if (_bubble) _bubble->SetLocalScale({0, 0, 1});
+    if (auto* popped = Popped()) popped->SetLocalScale({0, 0, 1});
     ScaleTo(1, instant, [this] {
         SetTapCatching(true);
         _passedTime = 0;
@@ -78,7 +79,10 @@ void TooltipGameScreen::Hide(bool instant) {
     _shown = false;
     _passedTime = -1;
     SetTapCatching(false);
-    ScaleTo(0, instant, [this] { GetGameObject().SetActive(false); });
+    ScaleTo(0, instant, [this] {
+        if (_arrow && _bubble) _bubble->SetAnchoredPosition(_startBubbleAnchorPos);
+        GetGameObject().SetActive(false);
+    });
 }
 
 void TooltipGameScreen::Update() {
@@ -90,12 +94,19 @@ void TooltipGameScreen::Update() {
     _passedTime += Engine::Time::DeltaTime();
 }
 
+Engine::Vector3 TooltipGameScreen::TipPosition() const {
+    auto* popped = Popped();
+    return popped ? popped->Position() : Engine::Vector3{0, 0, 0};
+}
+
 void TooltipGameScreen::SetPosition(Engine::Vector3 world) {
-    if (!_bubble) return;
+    auto* popped = Popped();
+    if (!_bubble || !popped) return;
     // Measured at full size: a hidden bubble is scaled to nothing.
-    const Engine::Vector3 scaleBefore = _bubble->LocalScale();
-    _bubble->SetLocalScale({1, 1, 1});
-    _bubble->SetPosition(world);
+    const Engine::Vector3 scaleBefore = popped->LocalScale();
+    popped->SetLocalScale({1, 1, 1});
+    popped->SetPosition(world);
+    if (_arrow) _bubble->SetAnchoredPosition(_startBubbleAnchorPos);
     auto* canvas = GetGameObject().GetComponentInParent<Engine::UI::Canvas>().get();
     const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;
     const auto corners = _bubble->GetWorldCorners();
@@ -106,7 +117,7 @@ void TooltipGameScreen::SetPosition(Engine::Vector3 world) {
         SideShift((corners[0].x - rootCorners[0].x) / scale, (corners[2].x - rootCorners[0].x) / scale, width);
     const Engine::Vector2 at = _bubble->AnchoredPosition();
     _bubble->SetAnchoredPosition({at.x + shift, at.y});
-    _bubble->SetLocalScale(scaleBefore);
+    popped->SetLocalScale(scaleBefore);
 }
 
 }  // namespace Harrowdeck::GameScreen

@@ -1,8 +1,9 @@
 #pragma once
 // TooltipGameScreen: the speech bubble that explains a game-screen button
-// ("undo_description" at the undo button). It pops up over a point, is moved
-// sideways to stay inside the screen's side margins, and closes on a tap or,
-// with a show time, by itself.
+// ("undo_description" at the undo button). Its arrow points at a spot and
+// pops up there with the bubble; the bubble alone is moved sideways to stay
+// inside the screen's side margins, so the arrow still points at the spot. It
+// closes on a tap or, with a show time, by itself.
 
 #include <string>
 
@@ -26,7 +27,9 @@ public:
     static constexpr float OffsetX2 = 13;
     static constexpr float ShowDuration = 0.3f;
 
-    // Set by the template.
+    // Set by the template. The arrow (its pivot at the tip) is what pops up and is placed; the
+    // bubble is its child. Without an arrow the bubble pops up and is placed itself.
+    Engine::UI::RectTransform* _arrow = nullptr;
     Engine::UI::RectTransform* _bubble = nullptr;
     Engine::UI::Text* _text = nullptr;
     Engine::UI::Button* _close = nullptr;
@@ -41,8 +44,10 @@ public:
     // The text, then the scale-in; `showTime` < 0 stays until tapped.
     void Show(const std::string& text, bool instant, float showTime = -1);
     void Hide(bool instant);
-    // Puts the bubble's tip at `world` (canvas world units), kept inside the screen.
+    // Puts the arrow's tip at `world` (canvas world units), the bubble kept inside the screen.
     void SetPosition(Engine::Vector3 world);
+    // The tip (the arrow's pivot) in canvas world units.
+    [[nodiscard]] Engine::Vector3 TipPosition() const;
     [[nodiscard]] bool IsShown() const { return _shown; }
     [[nodiscard]] std::string Text() const;
 
@@ -54,11 +59,14 @@ private:
     void ScaleTo(float to, bool instant, std::function<void()> done);
     // While shown the whole screen takes the closing tap; otherwise taps pass through.
     void SetTapCatching(bool on);
+    // The part that pops up and is placed: the arrow, else the bubble.
+    [[nodiscard]] Engine::UI::RectTransform* Popped() const { return _arrow ? _arrow : _bubble; }
 
     Engine::Anim::Tween _tween;
     float _showTime = -1;
     float _passedTime = -1;
     bool _shown = false;
+    Engine::Vector2 _startBubbleAnchorPos{0, 0};
     Engine::CallbackList<>::Token _closeToken = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
@@ -22,6 +23,7 @@
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/save/player_profile.h"
+#include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/table/styles/card_customizations_facade.h"
@@ -42,6 +44,21 @@ GameSceneSettings& NextSettings() {
 
 void Log(const std::string& text) {
     std::fprintf(stderr, "%s %s\n", GameSceneContext::Tag, text.c_str());
+}
+
+// The win animation offers its skip on the game screen, whose skip button ends it. Both ends are
+// looked up when used: the screen and the table's look each go with the scene in their own time.
+void BindWinSkip(GameSceneLook& look, CompositeDisposable& disposables) {
+    auto* ui = GameSceneUi::Current();
+    if (!ui || !ui->GameScreen()) return;
+    ui->GameScreen()->hooks.SkipWinAnimation = [] {
+        if (auto* scene = GameSceneContext::Current(); scene && scene->Look()) scene->Look()->SkipWinAnimation();
+    };
+    auto offered = std::make_shared<Quillfern::Core::Subscription>(look.SkipOffered.Subscribe([] {
+        if (auto* current = GameSceneUi::Current(); current && current->GameScreen())
+            current->GameScreen()->OnShowSkip();
+    }));
+    disposables.Add([offered] { offered->Reset(); });
 }
 
 }  // namespace
@@ -221,6 +238,7 @@ void GameSceneContext::InitContainer() {
     FitTable();
     GetGameObject().AddComponent<WinScreenOpener>();
     OpenGameScreen(*this);
+    if (_look) BindWinSkip(*_look, _disposables);
     _shop->RestartInterstitialPacing();
     Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
         (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +

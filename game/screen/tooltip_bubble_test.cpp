@@ -1,0 +1,98 @@
+// The tooltip bubble over the high-score bar's undo button, by injected taps
+// on the app's table: its arrow points at the button's top edge while the
+// bubble stays inside the screen, it pops up over the test clock, closes on a
+// tap anywhere, and a show time closes it by itself.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/boosters/booster_count_providers.h"
+#include "game/screen/testing/screen_app.h"
+#include "game/screen/tooltip_game_screen.h"
+
+namespace Harrowdeck::GameScreen {
+namespace {
+
+class TooltipBubble : public Testing::ScreenApp {
+protected:
+    // A high-score game with the counted bar (no coin shop), two moves played and one undone:
+    // the next undo waits for a move and explains itself in the bubble.
+    void OpenAfterAnUndo() {
+        OpenIn(Core::GameMode::HighScore, [](GameScreenServices& s, GameScreenHooks&) { s.ShopEnabled = false; });
+        Window().Services().UndoCount->SetUndoCount(3);
+        // Two moves: with one undone the game still has a move, so the refusal is explained.
+        PlayOneMove();
+        PlayOneMove();
+        const auto moves = Game().Moves.size();
+        ASSERT_GT(moves, 0u);
+        TapPart(BottomBarParts::Undo);
+        ASSERT_EQ(Game().Moves.size(), moves - 1) << "the undo did not run";
+    }
+    TooltipGameScreen& Bubble() const { return *Window().Tooltip(); }
+    Engine::UI::RectTransform& UndoButton() const { return *Part(BottomBarParts::Undo); }
+    // The bubble's left and right edges and the screen's, in canvas world units.
+    void ExpectInsideTheScreen() const {
+        const auto bubble = Bubble()._bubble->GetWorldCorners();
+        const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(bubble[0].x, screen[0].x);
+        EXPECT_LE(bubble[2].x, screen[2].x);
+    }
+};
+
+TEST_F(TooltipBubble, TheArrowPointsAtTheUndoButtonAndTheBubbleStaysOnScreen) {
+    struct Case {
+        const char* profile;
+        const char* shot;
+    };
+    for (const Case& c : {Case{"phone-portrait", "tooltip_undo_phone-portrait"},
+                          Case{"tablet-landscape", "tooltip_undo_tablet-landscape"}}) {
+        SCOPED_TRACE(c.profile);
+        OnDevice(c.profile);
+        OpenAfterAnUndo();
+        if (HasFatalFailure()) return;
+        TapPart(BottomBarParts::Undo);
+        ASSERT_TRUE(Bubble().IsShown());
+        EXPECT_EQ(Bubble().Text(), Text("undo_description"));
+        // It pops up over 0.3 s from nothing.
+        pump.StepFor(0.5f);
+        ASSERT_NE(Bubble()._arrow, nullptr);
+        EXPECT_FLOAT_EQ(Bubble()._arrow->LocalScale().x, 1);
+        const auto undo = UndoButton().GetWorldCorners();
+        const Engine::Vector3 tip = Bubble().TipPosition();
+        EXPECT_NEAR(tip.x, (undo[1].x + undo[2].x) / 2, 0.5f);
+        EXPECT_NEAR(tip.y, undo[1].y, 0.5f);
+        // The bubble sits above the tip, inside the screen's sides.
+        EXPECT_GT(Bubble()._bubble->GetWorldCorners()[0].y, tip.y);
+        ExpectInsideTheScreen();
+        Shoot(c.shot);
+        // A tap anywhere closes it; it scales away and the bubble goes back over the tip.
+        TapScreen({Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f});
+        EXPECT_FALSE(Bubble().IsShown());
+        pump.StepFor(0.5f);
+        EXPECT_FALSE(Bubble().GetGameObject().ActiveSelf());
+        EXPECT_EQ(Bubble()._bubble->AnchoredPosition().x, 0);
+    }
+}
+
+TEST_F(TooltipBubble, ABubbleNearTheEdgeMovesInWhileTheArrowStaysOnItsSpot) {
+    OpenIn(Core::GameMode::Random);
+    const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    for (float x : {screen[0].x + 4, screen[2].x - 4}) {
+        SCOPED_TRACE(x);
+        const Engine::Vector3 spot{x, (screen[0].y + screen[1].y) / 2, 0};
+        Window().ShowTooltipAtPositionWithShowTime(spot, "undo_description", 3, false);
+        pump.StepFor(0.4f);
+        EXPECT_NEAR(Bubble().TipPosition().x, x, 0.5f);
+        ExpectInsideTheScreen();
+        // Gone by itself 3 s after it has popped up, not before.
+        pump.StepFor(2.7f);
+        EXPECT_TRUE(Bubble().IsShown());
+        pump.StepFor(0.4f);
+        EXPECT_FALSE(Bubble().IsShown());
+        pump.StepFor(0.4f);
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameScreen
