@@ -123,7 +123,7 @@ void WinScreenOpener::ShowWinScreen() {
     if (auto prompt = Quillfern::Core::ProjectContext::GetInstance<Menus::IRatePrompt>()) prompt->RegisterSuccess();
     TakePicture();
     if (auto* overlay = WhiteUI::Instance()) {
-        overlay->FadeIn([this] { OpenWindow(); });
+        overlay->FadeIn(_lifetime.Guard([this] { OpenWindow(); }));
     } else {
         OpenWindow();
     }

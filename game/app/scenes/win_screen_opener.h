@@ -14,6 +14,7 @@
 #include "engine/core/behaviour.h"
 #include "game/menus/win/win_screen_templates.h"
 #include "game/table/controller/table_services.h"
+#include "sdk/core/lifetime.h"
 
 namespace Engine {
 class GameObject;
@@ -94,6 +95,8 @@ private:
     // The reward popup (the win screens' coins offer) opens on these windows while they live.
     std::shared_ptr<Engine::GameObject> _rewardedPopup;
     std::shared_ptr<Quillfern::Core::ContextBase> _windowsContext;
+    // The white fade's callback does nothing once the opener is gone.
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::App

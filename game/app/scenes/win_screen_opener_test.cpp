@@ -120,6 +120,16 @@ TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
 }
 
+TEST_F(WinScreenAppTest, LeavingTheTableDuringTheWhiteFadeOpensNoWinScreenAfterIt) {
+    StartApp();
+    OpenTable(Klondike(7));
+    Opener().ShowWinScreen();
+    // The white overlay outlives the scene: its fade ends over the next one, where no opener is left.
+    LeaveRunningScene();
+    pump.StepFor(1.5);
+    EXPECT_EQ(GameSceneContext::Current(), nullptr);
+}
+
 TEST_F(WinScreenAppTest, ThisDealAgainDealsTheSameSeedAndMenuLeavesTheTable) {
     StartApp();
     auto& window = WinBySolving(11);
