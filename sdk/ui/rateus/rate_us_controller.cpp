@@ -128,29 +128,30 @@ UI::WindowsManager* RateUsController::Windows() const {
     return windows;
 }
 
-void RateUsController::OpenRateWindow(Placement placement) {
-    _localization.SelectLocalizationController();
-    auto* windows = Windows();
-    if (!windows) return;
-    RateUsWindowSettings settings;
-    settings.Placement = placement;
-    settings.LocalizationFacade = &_localization;
-    settings.Controller = this;
-    settings.SortingOrder = _defaultConfig.CustomSortingOrder;
-    settings.NoButtonMode = RateUsConfig::RateUsNoButtonMode::Default;
-    windows->Open<RateUsWindowController, RateUsWindowSettings>(settings, true);
-}
-
-void RateUsController::OpenFilteredRateWindow(Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode) {
-    _localization.SelectLocalizationController();
-    auto* windows = Windows();
-    if (!windows) return;
+RateUsWindowSettings RateUsController::WindowSettings(Placement placement,
+                                                      RateUsConfig::RateUsNoButtonMode noButtonMode) {
     RateUsWindowSettings settings;
     settings.Placement = placement;
     settings.LocalizationFacade = &_localization;
     settings.Controller = this;
     settings.SortingOrder = _defaultConfig.CustomSortingOrder;
     settings.NoButtonMode = noButtonMode;
+    return settings;
+}
+
+void RateUsController::OpenRateWindow(Placement placement) {
+    _localization.SelectLocalizationController();
+    auto* windows = Windows();
+    if (!windows) return;
+    windows->Open<RateUsWindowController, RateUsWindowSettings>(
+        WindowSettings(placement, RateUsConfig::RateUsNoButtonMode::Default), true);
+}
+
+void RateUsController::OpenFilteredRateWindow(Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode) {
+    _localization.SelectLocalizationController();
+    auto* windows = Windows();
+    if (!windows) return;
+    auto settings = WindowSettings(placement, noButtonMode);
     settings.Stars = _stars;
     windows->Open<RateUsFilteredWindowController, RateUsWindowSettings>(settings, true);
 }

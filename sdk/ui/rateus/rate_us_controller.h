@@ -68,6 +68,9 @@ private:
     void ShowRateUs(const RateUsConfig& config, Placement placement, RateUsAnalytics::Reason reason);
     [[nodiscard]] RateUsAnalytics::Type GetRateType(RateUsConfig::RateUsMode mode) const;
     void SendFailedEvent(const RateUsConfig& config, Placement placement);
+    // The settings both prompt windows open with.
+    [[nodiscard]] RateUsWindowSettings WindowSettings(Placement placement,
+                                                      RateUsConfig::RateUsNoButtonMode noButtonMode);
     void OpenRateWindow(Placement placement);
     void OpenFilteredRateWindow(Placement placement, RateUsConfig::RateUsNoButtonMode noButtonMode);
     [[nodiscard]] UI::WindowsManager* Windows() const;
