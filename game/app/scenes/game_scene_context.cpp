@@ -276,6 +276,11 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     if (_tutorialView) _tutorialView->Attach(_gameController.get(), &_hints->Controller(), _look->VisualHints());
     _shop = std::make_unique<GameSceneShop>(_game, *_inputLocker);
     _gameController->SetGameEndServices(_shop.get());
+    _shop->AttachMover(&_gameController->CardsMover(), _coreGameController.get());
+    _shop->SetGameScreen([] {
+        auto* ui = GameSceneUi::Current();
+        return ui != nullptr ? ui->GameScreen() : nullptr;
+    });
     // The customization window re-skins the open table through the scene's card styles.
     _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
     _sceneServices->Bind<TableCardStyles::ICardCustomizationFacade>(
@@ -442,6 +447,8 @@ void GameSceneContext::Dispose() {
         _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->SetGameEndServices(nullptr);
+        // The shop lets go of the mover before the controller destroys it.
+        if (_shop) _shop->AttachMover(nullptr, nullptr);
         _gameController->SetTutorial(nullptr);
         _gameController->Dispose();
     }

@@ -3,10 +3,12 @@
 #include "game/app/scenes/scene_services.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/win_coins.h"
+#include "game/screen/game_screen_vc.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ads/gs_inter_data_provider.h"
+#include "game/table/mover/cards_mover.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -25,7 +27,16 @@ GameSceneShop::GameSceneShop(std::shared_ptr<Session::HarrowdeckGame> game, Core
     services.Locker = &locker;
     std::weak_ptr<Session::HarrowdeckGame> current = _game;
     services.CurrentGame = [current] { return current.lock().get(); };
+    // The foundation placement asks for the move that just ended: the mover's.
+    services.LastMove = [this]() -> std::optional<Core::Move> {
+        if (_mover == nullptr) return std::nullopt;
+        return _mover->CurrentMove();
+    };
     _startPlacement = std::make_unique<Shop::InterstitialPlacementStartGame>(services);
+    _wastePlacement = std::make_unique<Shop::InterstitialPlacementWaste>(services);
+    _foundationPlacement = std::make_unique<Shop::InterstitialPlacementFoundation>(services);
+    _dealPlacement = std::make_unique<Shop::InterstitialPlacementDealCards>(services);
+    _spiderFoundationPlacement = std::make_unique<Shop::InterstitialPlacementSpiderFoundation>(services);
     _winPlacement = std::make_unique<Shop::InterstitialPlacementGameWin>(std::move(services));
 }
 
@@ -82,12 +93,88 @@ void GameSceneShop::BeforeWinScreen(std::function<void()> showWinScreen) {
     ShowThen(_winPlacement.get(), std::move(showWinScreen));
 }
 
+void GameSceneShop::AttachMover(GameView::CardsMover* mover, Core::ISecondsCounter* clock) {
+    if (_mover != nullptr) _mover->SetInterstitials(nullptr);
+    _gsInter.Reset();
+    _mover = mover;
+    _clock = clock;
+    if (_mover == nullptr) return;
+    _mover->SetInterstitials(this);
+    // The game's clock stands still while the interstitial is up.
+    _gsInter = _mover->GsInter.Subscribe(_lifetime.Guard([this](GameView::MoveInterstitial placement, bool) {
+        auto* shown = PlacementOf(placement);
+        if (shown == nullptr) return;
+        if (_clock != nullptr) _clock->Pause();
+        ShowThen(shown, [this] {
+            if (_clock != nullptr) _clock->UnPause();
+        });
+    }));
+}
+
+Shop::InterstitialPlacementBase* GameSceneShop::PlacementOf(GameView::MoveInterstitial placement) const {
+    switch (placement) {
+        case GameView::MoveInterstitial::Waste:
+            return _wastePlacement.get();
+        case GameView::MoveInterstitial::Foundation:
+            return _foundationPlacement.get();
+        case GameView::MoveInterstitial::DealCards:
+            return _dealPlacement.get();
+        case GameView::MoveInterstitial::SpiderFoundation:
+            return _spiderFoundationPlacement.get();
+    }
+    return nullptr;
+}
+
+bool GameSceneShop::CanShowPlacement(GameView::MoveInterstitial placement) {
+    if (IsTutorial()) return false;
+    auto* shown = PlacementOf(placement);
+    return shown != nullptr && shown->CanShowPlacement();
+}
+
+void GameSceneShop::ShowBeforeMove(GameView::MoveInterstitial placement, std::function<void()> onFinished) {
+    auto* screen = _gameScreen ? _gameScreen() : nullptr;
+    auto* shown = PlacementOf(placement);
+    if (screen == nullptr) {
+        ShowThen(shown, std::move(onFinished));
+        return;
+    }
+    std::function<void()> finished = _lifetime.Guard([this, onFinished = std::move(onFinished)] {
+        auto* again = _gameScreen ? _gameScreen() : nullptr;
+        if (again == nullptr) {
+            if (onFinished) onFinished();
+            return;
+        }
+        again->ShowUI(false, onFinished);
+    });
+    screen->HideUI(false, _lifetime.Guard([shown, finished] {
+        if (shown == nullptr) {
+            finished();
+            return;
+        }
+        shown->ShowInterstitial(finished);
+    }));
+}
+
+void GameSceneShop::SendStageFinish(const std::string& sublevelId) {
+    if (_analytics) _analytics->SendStageFinish(_game->LevelNumber(), sublevelId);
+}
+
 void GameSceneShop::Dispose() {
+    AttachMover(nullptr, nullptr);
     _lifetime.Renew();
     if (_winPlacement) _winPlacement->Dispose();
     _winPlacement.reset();
     if (_startPlacement) _startPlacement->Dispose();
     _startPlacement.reset();
+    const std::initializer_list<Shop::InterstitialPlacementBase*> inPlay = {
+        _wastePlacement.get(), _foundationPlacement.get(), _dealPlacement.get(), _spiderFoundationPlacement.get()};
+    for (Shop::InterstitialPlacementBase* placement : inPlay) {
+        if (placement) placement->Dispose();
+    }
+    _wastePlacement.reset();
+    _foundationPlacement.reset();
+    _dealPlacement.reset();
+    _spiderFoundationPlacement.reset();
 }
 
 }  // namespace Harrowdeck::App

@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "game/rules/model/input_locker.h"
+#include "game/rules/moves/core_game_controller.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/shop/ads/interstitial_placements.h"
 #include "game/table/controller/table_services.h"
+#include "game/table/mover/move_interstitials.h"
 #include "sdk/core/lifetime.h"
 
 namespace Harrowdeck::Shop {
@@ -32,9 +34,20 @@ namespace Harrowdeck::Session {
 class HighScoreProvider;
 }
 
+namespace Harrowdeck::GameView {
+class CardsMover;
+}
+namespace Harrowdeck::GameScreen {
+class GameScreenVc;
+}
+
 namespace Harrowdeck::App {
 
-class GameSceneShop final : public GameView::IGameEndServices {
+// In play, after a waste turn-back or a Seven or King sent home the card mover asks for the
+// in-progress interstitial (`GsInter`), which shows when due and cached; before a Spider deal or a
+// finished run going home it may show behind the hidden game screen. Each move also sends its stage
+// event ("g_stage_finish" with the game's level number).
+class GameSceneShop final : public GameView::IGameEndServices, public GameView::IMoveInterstitials {
 public:
     // Looks the shop services up in the project container.
     GameSceneShop(std::shared_ptr<Session::HarrowdeckGame> game, Core::InputLocker& locker);
@@ -55,6 +68,15 @@ public:
     // A lost high-score run pays the stages it completed.
     void OnGameLost() override;
     void BeforeWinScreen(std::function<void()> showWinScreen) override;
+
+    // The table's mover: its interstitials and stage events come here (null detaches); `clock`
+    // pauses while an interstitial after a move is up.
+    void AttachMover(GameView::CardsMover* mover, Core::ISecondsCounter* clock);
+    // The game screen hidden while an interstitial shows before a move (null: none to hide).
+    void SetGameScreen(std::function<GameScreen::GameScreenVc*()> screen) { _gameScreen = std::move(screen); }
+    bool CanShowPlacement(GameView::MoveInterstitial placement) override;
+    void ShowBeforeMove(GameView::MoveInterstitial placement, std::function<void()> onFinished) override;
+    void SendStageFinish(const std::string& sublevelId) override;
     void Dispose();
 
     // The coins credited for the finished game (0 before its end or without coins).
@@ -64,6 +86,7 @@ private:
     [[nodiscard]] bool IsTutorial() const { return _game->Mode() == Core::GameMode::Tutorial; }
     // Shows the placement's interstitial when it may, then runs `then` (at once without one).
     void ShowThen(Shop::InterstitialPlacementBase* placement, std::function<void()> then);
+    [[nodiscard]] Shop::InterstitialPlacementBase* PlacementOf(GameView::MoveInterstitial placement) const;
 
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> _ads;
@@ -73,6 +96,14 @@ private:
     std::shared_ptr<Session::HighScoreProvider> _highScore;
     std::unique_ptr<Shop::InterstitialPlacementGameWin> _winPlacement;
     std::unique_ptr<Shop::InterstitialPlacementStartGame> _startPlacement;
+    std::unique_ptr<Shop::InterstitialPlacementWaste> _wastePlacement;
+    std::unique_ptr<Shop::InterstitialPlacementFoundation> _foundationPlacement;
+    std::unique_ptr<Shop::InterstitialPlacementDealCards> _dealPlacement;
+    std::unique_ptr<Shop::InterstitialPlacementSpiderFoundation> _spiderFoundationPlacement;
+    GameView::CardsMover* _mover = nullptr;
+    Core::ISecondsCounter* _clock = nullptr;
+    Quillfern::Core::Subscription _gsInter;
+    std::function<GameScreen::GameScreenVc*()> _gameScreen;
     std::int64_t _winCoins = 0;
     Quillfern::Core::Lifetime _lifetime;
 };

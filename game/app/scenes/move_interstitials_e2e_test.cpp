@@ -2,8 +2,7 @@
 // taps on the stock: turning the waste back asks the native ads for the
 // in-progress interstitial once pacing allows it, holds the game's clock
 // while it is up, and reports the waste stage ("g_stage_finish", sublevel
-// "waste"); with pacing not yet due no interstitial is asked for, and the
-// tutorial shows none.
+// "waste"); with pacing not yet due no interstitial is asked for.
 
 #include <gtest/gtest.h>
 

@@ -46,6 +46,7 @@ void GameController::Init(GameControllerServices services) {
     mover.HintProvider = _s.HintProvider;
     mover.IsTutorial = _s.IsTutorial;
     _cardsMover = std::make_unique<GameView::CardsMover>(*this, mover);
+    _cardsMover->SetInterstitials(_moveInterstitials);
     _defaultHints = std::make_unique<FoundationAutoSolveHints>(*_s.Game);
     _autoPlayRunner = std::make_unique<AutoPlayRunner>(*this, *_s.Game, *_cardsMover, *_s.Table, *_s.Settings,
                                                        *_s.MoveTime, _s.InputLocker);
@@ -488,6 +489,11 @@ void GameController::ShowWinScreen() {
         return;
     }
     Log("game won; no win screen is built yet");
+}
+
+void GameController::SetMoveInterstitials(IMoveInterstitials* interstitials) {
+    _moveInterstitials = interstitials;
+    if (_cardsMover) _cardsMover->SetInterstitials(interstitials);
 }
 
 }  // namespace Harrowdeck::GameView

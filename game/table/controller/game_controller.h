@@ -66,6 +66,8 @@ public:
     void SetSounds(ITableSounds* sounds) { _sounds = sounds; }
     void SetWinScreens(IWinScreens* screens) { _winScreens = screens; }
     void SetGameEndServices(IGameEndServices* services) { _endServices = services; }
+    // The app's interstitials and stage events around moves (the mover's; null = none).
+    void SetMoveInterstitials(IMoveInterstitials* interstitials);
     void SetTutorial(ITableTutorial* tutorial) { _tutorial = tutorial; }
     void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
 
@@ -122,6 +124,7 @@ private:
     ITableSounds* _sounds = nullptr;
     IWinScreens* _winScreens = nullptr;
     IGameEndServices* _endServices = nullptr;
+    IMoveInterstitials* _moveInterstitials = nullptr;
     ITableTutorial* _tutorial = nullptr;
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;

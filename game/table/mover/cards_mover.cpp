@@ -106,7 +106,11 @@ void CardsMover::CreateGameMove(Core::Vector3 pointer, Core::Move move) {
 // ---- applying ----
 
 void CardsMover::ApplyMove() {
-    // Interstitials before moves are not part of this build; the move is applied at once.
+    if (GameMove && !_s.IsTutorial) {
+        auto apply = _lifetime.Guard([this] { ApplyMoveInternal(); });
+        if (TryShowDistributeInterstitialBeforeMove(apply)) return;
+        if (TryShowFoundationInterstitialBeforeMove(apply)) return;
+    }
     ApplyMoveInternal();
 }
 
@@ -317,16 +321,20 @@ void CardsMover::OnCardMoved(CardView& view, MoveType type, bool playFoundationS
         const CardAnimationSettings& s = *_s.Settings;
         view.OnMoveFailed(s.FailedShakeDirection, s.FailedAnimationDuration, s.Vibrato, s.Elasticity);
     } else if (type == MoveType::Move && toFoundation) {
-        OnMovedToFoundation(view, playFoundationSound);
+        OnMovedToFoundation(view, playFoundationSound, true);
     }
     Core::ICardsColumn* column = _s.Game->ColumnProvider->GetColumn(view.Card().ParentId());
     if (column == nullptr) return;
     if (column->ColumnType() != ColumnType::Waste) HideInvisibleCards(column);
     view.CurrentColumn = column->ColumnType();
+    // The waste turned back: its bottom card landing ends the waste stage.
+    if (type == MoveType::TurnBack && column->ColumnType() == ColumnType::Waste && view.Card().Place() == 0)
+        SendStageFinishEvent("waste");
 }
 
-void CardsMover::OnMovedToFoundation(CardView& view, bool playSound) {
+void CardsMover::OnMovedToFoundation(CardView& view, bool playSound, bool sendStageEvent) {
     // The sound is the table's; the landing effects are the highlight effects' (the game scene's look).
+    if (sendStageEvent) SendStageFinishEventKlondike(view.Card().Rank());
     if (playSound) _host.PlaySoundMoveToFoundation();
     CardMovedToFoundation.Raise(view);
 }
@@ -475,9 +483,15 @@ bool CardsMover::GetAndApplyAutoMove(const Core::Move& move) {
     if (!autoMove) return false;
     const int index = static_cast<int>(_s.Game->Moves.size()) + _autoMoveOffset;
     ++_autoMoveOffset;
+    // The run's interstitial may show before it goes home: no card play until then.
+    if (!_s.IsTutorial && _interstitials != nullptr && _s.InputLocker != nullptr && !_autoMoveLock &&
+        _interstitials->CanShowPlacement(MoveInterstitial::SpiderFoundation))
+        _autoMoveLock = _s.InputLocker->LockInput(true);
     const Core::Move last = move;
-    Defer(_s.Settings->Move.MaxAnimationDuration,
-          [this, last, index] { SetAndApplyAutoMove(_s.Controller->GetAutoMove(last), index); });
+    Defer(_s.Settings->Move.MaxAnimationDuration, [this, last, index] {
+        if (auto lock = std::move(_autoMoveLock)) lock->Unlock();
+        SetAndApplyAutoMove(_s.Controller->GetAutoMove(last), index);
+    });
     return true;
 }
 
@@ -541,7 +555,8 @@ void CardsMover::MakeAutoMove(const Core::Move& move, ColumnView* target, MoveTy
         view->IsMoving = true;
         const MoveType own = move.MoveType();
         auto landed = _lifetime.Guard([this, view, target, slot, toFoundation, own, type] {
-            if (toFoundation && (own == type || own == MoveType::Move)) OnMovedToFoundation(*view, true);
+            if (toFoundation && (own == type || own == MoveType::Move))
+                OnMovedToFoundation(*view, true, own != MoveType::AutoMove);
             view->SetPosition(slot);
             view->SetSortingLayer(CardView::SortingLayer);
             target->SetCardSortingOrder(*view);
@@ -581,21 +596,92 @@ void CardsMover::ApplyAutoMove(Core::Move& move) {
 
 void CardsMover::FinishMove(bool isMoveToFoundation) {
     IsDeferredEvents = true;
-    if (!_s.IsTutorial && _s.AutoFoundation->Enabled() && isMoveToFoundation &&
-        _s.Game->Result != Core::GameResult::Won) {
-        _host.StartAutoMoveToFoundationRoutine({}, _lifetime.Guard([this] {
-            IsDeferredEvents = true;
-            _host.UpdateHints();
-            MoveFinished.Raise();
+    if (!_s.IsTutorial) {
+        const bool autoFoundation =
+            _s.AutoFoundation->Enabled() && isMoveToFoundation && _s.Game->Result != Core::GameResult::Won;
+        if (autoFoundation) {
+            // The cards that follow home on their own may each call for the foundation interstitial;
+            // it shows once, after the last of them.
+            auto needed = std::make_shared<bool>(false);
+            _host.StartAutoMoveToFoundationRoutine(
+                _lifetime.Guard([this, needed] { *needed = *needed || TryShowFoundationInterstitialKlondike(); }),
+                _lifetime.Guard([this, needed] {
+                    IsDeferredEvents = true;
+                    if (*needed) GsInter.Raise(MoveInterstitial::Foundation, true);
+                    _host.UpdateHints();
+                    MoveFinished.Raise();
+                    IsDeferredEvents = false;
+                }));
+        } else if (TryShowFoundationInterstitialKlondike()) {
+            GsInter.Raise(MoveInterstitial::Foundation, true);
+        }
+        if (TryShowWasteInterstitial()) GsInter.Raise(MoveInterstitial::Waste, true);
+        if (autoFoundation) {
             IsDeferredEvents = false;
-        }));
-        IsDeferredEvents = false;
-        return;
+            return;
+        }
     }
     _host.SetIsAutoFoundationInput(false);
     _host.UpdateHints();
     MoveFinished.Raise();
     IsDeferredEvents = false;
+}
+
+// ---- interstitials and stage events ----
+
+bool CardsMover::TryShowDistributeInterstitialBeforeMove(std::function<void()> onFinished) {
+    if (_interstitials == nullptr || !GameMove || GameMove->Move().MoveType() != MoveType::Distribute) return false;
+    if (!_interstitials->CanShowPlacement(MoveInterstitial::DealCards)) return false;
+    if (_s.Controller != nullptr) _s.Controller->Pause();
+    _interstitials->ShowBeforeMove(MoveInterstitial::DealCards, ResumeThen(std::move(onFinished)));
+    return true;
+}
+
+bool CardsMover::TryShowFoundationInterstitialBeforeMove(std::function<void()> onFinished) {
+    if (_interstitials == nullptr || !GameMove) return false;
+    const MoveType type = GameMove->Move().MoveType();
+    if (type != MoveType::AutoMoveToFoundation && type != MoveType::AutoMove) return false;
+    if (_currentMove && _currentMove->MoveType() == MoveType::Distribute) return false;
+    SendStageFinishEvent("");
+    const auto foundations = _s.Game->Foundations();
+    if (foundations.empty()) return false;
+    std::size_t empty = 0;
+    for (const Core::ICardsColumn* foundation : foundations) empty += foundation->CardsCount() == 0 ? 1 : 0;
+    // The last runs never call for it.
+    if (empty < 2) return false;
+    if (!_interstitials->CanShowPlacement(MoveInterstitial::SpiderFoundation)) return false;
+    if (_s.Controller != nullptr) _s.Controller->Pause();
+    _interstitials->ShowBeforeMove(MoveInterstitial::SpiderFoundation, ResumeThen(std::move(onFinished)));
+    return true;
+}
+
+std::function<void()> CardsMover::ResumeThen(std::function<void()> onFinished) {
+    return _lifetime.Guard([this, onFinished = std::move(onFinished)] {
+        if (_s.Controller != nullptr) _s.Controller->UnPause();
+        if (onFinished) onFinished();
+    });
+}
+
+bool CardsMover::TryShowFoundationInterstitialKlondike() {
+    if (_interstitials == nullptr || !_currentMove) return false;
+    const MoveType type = _currentMove->MoveType();
+    if (type != MoveType::Move && type != MoveType::AutoMoveToFoundation) return false;
+    if (TypeOf(_currentMove->Target) != ColumnType::Foundation) return false;
+    return _interstitials->CanShowPlacement(MoveInterstitial::Foundation);
+}
+
+bool CardsMover::TryShowWasteInterstitial() {
+    if (_interstitials == nullptr || !GameMove || GameMove->Move().MoveType() != MoveType::TurnBack) return false;
+    return _interstitials->CanShowPlacement(MoveInterstitial::Waste);
+}
+
+void CardsMover::SendStageFinishEventKlondike(Core::CardRank rank) {
+    if (rank == Core::CardRank::R7) SendStageFinishEvent("seven_home");
+    if (rank == Core::CardRank::K) SendStageFinishEvent("king_home");
+}
+
+void CardsMover::SendStageFinishEvent(const std::string& sublevelId) {
+    if (_interstitials != nullptr) _interstitials->SendStageFinish(sublevelId);
 }
 
 }  // namespace Harrowdeck::GameView

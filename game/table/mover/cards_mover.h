@@ -17,6 +17,7 @@
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/mover/game_move.h"
+#include "game/table/mover/move_interstitials.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
@@ -76,6 +77,11 @@ public:
     Quillfern::Core::Event<const Core::Move*, ColumnView*> MoveFailed;
     // A card of a player's move landed on a foundation (its landing effects play here).
     Quillfern::Core::Event<CardView&> CardMovedToFoundation;
+    // An interstitial is due after the move that just ended (the app shows it).
+    Quillfern::Core::Event<MoveInterstitial, bool> GsInter;
+
+    // The app's interstitials and stage events around moves; null = none.
+    void SetInterstitials(IMoveInterstitials* interstitials) { _interstitials = interstitials; }
 
     // The move being prepared or applied.
     std::optional<GameView::GameMove> GameMove;
@@ -115,6 +121,18 @@ public:
     Engine::Routine WaitAutoMove(Core::Move move, Core::MoveType type);
     void FinishMove(bool isMoveToFoundation);
 
+    // Interstitials around moves (never in the tutorial). The two before a move start the
+    // pause, hide, show, resume sequence and run `onFinished` after it; true when it started.
+    bool TryShowDistributeInterstitialBeforeMove(std::function<void()> onFinished);
+    bool TryShowFoundationInterstitialBeforeMove(std::function<void()> onFinished);
+    // After a move: a Seven or King sent home (by the player or the automatic run) ...
+    [[nodiscard]] bool TryShowFoundationInterstitialKlondike();
+    // ... and a waste turned back.
+    [[nodiscard]] bool TryShowWasteInterstitial();
+    // Stage analytics: "seven_home" for a Seven, "king_home" for a King, nothing for other ranks.
+    void SendStageFinishEventKlondike(Core::CardRank rank);
+    void SendStageFinishEvent(const std::string& sublevelId);
+
     // Table helpers shared with the controller.
     void HideInvisibleCards(const Core::ICardsColumn* column);
     void UpdateCardsCanMove(Core::ICardsColumn* column);
@@ -123,6 +141,8 @@ public:
 
 private:
     void ApplyMoveInternal();
+    // Resumes the game's clock (paused for an interstitial before a move), then runs `onFinished`.
+    std::function<void()> ResumeThen(std::function<void()> onFinished);
     void StartMovingCard(Core::MoveType type, CardView& view, Core::Vector3 target, bool shake, bool toFoundation,
                          float delay, float timeScale, bool isUndo, bool wasteTurnBack,
                          std::function<void()> onCompleted);
@@ -130,7 +150,7 @@ private:
     // stock, half a card towards the fan.
     [[nodiscard]] Core::Vector3 TurnBackGatherPoint(const CardView& view) const;
     void OnCardMoved(CardView& view, Core::MoveType type, bool playFoundationSound, bool shake, bool toFoundation);
-    void OnMovedToFoundation(CardView& view, bool playSound);
+    void OnMovedToFoundation(CardView& view, bool playSound, bool sendStageEvent);
     void WasteReposition(const Core::Move& move);
     [[nodiscard]] bool TurnBackJumps(Core::MoveType type, const CardView& view, Core::Vector3 slot) const;
     void TryForceCompleteWasteMovingCard(Core::MoveType type, CardView& view, Core::Vector3 slot);
@@ -149,6 +169,9 @@ private:
     std::optional<Core::Move> _currentMove;
     int _animationsCount = 0;
     int _autoMoveOffset = 0;
+    IMoveInterstitials* _interstitials = nullptr;
+    // Held while a finished Spider run waits to go home and its interstitial may show.
+    std::shared_ptr<Core::InputLock> _autoMoveLock;
     Quillfern::Core::Lifetime _lifetime;
 };
 
