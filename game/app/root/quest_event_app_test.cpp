@@ -43,11 +43,6 @@ namespace BR = Quillfern::Events::Bramblerun;
 // The fixture's quest: event 1, five levels, thirty rivals.
 constexpr std::uint32_t QuestId = 1;
 
-Engine::Vector2 Centre(const Engine::UI::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
-
 class QuestEventApp : public Testing::EventsServerApp, public ::testing::WithParamInterface<const char*> {
 protected:
     // The default events fixture served, the app started cold at its main menu.
@@ -143,10 +138,12 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     SwipeIntoView(cardRect);
     ExpectInsideSafeArea(cardRect);
     ShootTwice("QuestCard-" + device);
-    // The card's yellow play label is drawn where the card stands.
+    // The card's yellow play label is drawn where the card stands (probed beside its caption).
     auto* label = Engine::FindPartObject(*card, "PlayButton");
     ASSERT_NE(label, nullptr);
-    const auto onLabel = Pixel(Centre(static_cast<Engine::UI::RectTransform&>(label->GetTransform())));
+    const auto labelCorners = static_cast<Engine::UI::RectTransform&>(label->GetTransform()).GetWorldCorners();
+    const auto onLabel = Pixel({labelCorners[0].x + (labelCorners[2].x - labelCorners[0].x) * 0.08f,
+                                (labelCorners[0].y + labelCorners[2].y) / 2});
     EXPECT_GT(onLabel.r, 200);
     EXPECT_GT(onLabel.g, 150);
     EXPECT_LT(onLabel.b, 120);

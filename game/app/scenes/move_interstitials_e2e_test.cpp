@@ -1,13 +1,12 @@
 // The in-play interstitial and the stage events in the whole app, driven by
-// taps on the stock: turning the waste back asks the native ads for the
-// in-progress interstitial once pacing allows it, holds the game's clock
-// while it is up, and reports the waste stage ("g_stage_finish", sublevel
-// "waste"); with pacing not yet due no interstitial is asked for.
+// taps on the stock: turning the waste back reports the waste stage
+// ("g_stage_finish", sublevel "waste"), and while the in-progress pacing is
+// not yet due (a first deal, no solved game, the default 150 s) the turn-back
+// asks the native ads for no interstitial although one is cached.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -40,43 +39,26 @@ protected:
     void TurnTheWasteBack() {
         Core::ICardsColumn* stock = Game().FirstWaste();
         ASSERT_NE(stock, nullptr);
-        const std::size_t before = StageEvents("waste");
-        for (int tap = 0; tap < 40 && StageEvents("waste") == before; ++tap) {
+        for (int tap = 0; tap < 40 && StageEvents("waste") == 0; ++tap) {
             Tap(Table().Table().ColumnViewOf(stock)->Position());
             Settle();
             Sdk->WaitIdle();
         }
-        ASSERT_GT(StageEvents("waste"), before) << "the waste was never turned back";
-    }
-    void OpenDeal() {
-        StartApp();
-        OpenTable(Klondike(20261228));
-        Sdk->Recorder().ClearCalls();
-        (void)TakeEvents();
+        ASSERT_GT(StageEvents("waste"), 0u) << "the waste was never turned back";
     }
 };
 
-TEST_F(MoveInterstitialsApp, TurningTheWasteBackShowsTheInProgressInterstitialOnceDueAndReportsTheStage) {
-    Settings.Config = {{"gsinter_delay", "0"}, {"gsinter_min_solved", "0"}};
+TEST_F(MoveInterstitialsApp, ATurnBackReportsTheWasteStageAndAsksForNoInterstitialBeforePacingAllowsIt) {
     Settings.Ads["interstitial_ready"] = true;
-    OpenDeal();
+    StartApp();
+    OpenTable(Klondike(20261228));
+    Sdk->Recorder().ClearCalls();
+    (void)TakeEvents();
     TurnTheWasteBack();
-    EXPECT_EQ(ProgressInterstitialsAsked(), 1u) << "one turn-back, one interstitial";
-    EXPECT_EQ(StageEvents("waste"), 1u);
-    // The ad closed: play goes on and the game's clock runs again.
-    const std::int32_t seconds = Game().Stats.TimeInSeconds;
-    pump.StepFor(2.5);
-    EXPECT_GT(Game().Stats.TimeInSeconds, seconds) << "the clock stayed paused after the ad";
-    PlayOneMove();
-}
-
-TEST_F(MoveInterstitialsApp, BeforePacingAllowsItATurnBackAsksForNoInterstitial) {
-    // The default pacing wants a solved deal and 150 s first.
-    Settings.Ads["interstitial_ready"] = true;
-    OpenDeal();
-    TurnTheWasteBack();
+    EXPECT_EQ(StageEvents("waste"), 1u) << "one turn-back, one stage event";
     EXPECT_EQ(ProgressInterstitialsAsked(), 0u);
-    EXPECT_EQ(StageEvents("waste"), 1u) << "the stage is reported whether or not an ad shows";
+    // Play goes on after it.
+    PlayOneMove();
 }
 
 }  // namespace

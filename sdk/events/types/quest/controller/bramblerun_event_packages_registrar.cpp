@@ -57,7 +57,7 @@ void BramblerunEventPackagesRegistrar::RegisterLevels(const BramblerunEventBalan
 }
 
 void BramblerunEventPackagesRegistrar::UnregisterAll() {
-    if ((_banner || _localization) && _texts != nullptr) _texts->RemoveEventLocalization(_eventId);
+    // The event's texts stay: an ended event's screen and finish popups still show them.
     if (_banner || _resources) {
         if (auto* framework = _ui != nullptr ? _ui->Themes() : nullptr) {
             framework->RemoveThemesProvider(Constants::Common::EventTypeId, _eventId);

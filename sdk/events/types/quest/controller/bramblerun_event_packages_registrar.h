@@ -10,10 +10,10 @@
 //   localization  the event's full texts
 //   levels        the balance, handed to the event first
 //
-// UnregisterAll takes back what the registered packages gave (texts when the
-// banner or the localization registered; the themes when the banner or the
-// resources did; the sounds and scene settings when the resources did) and
-// then lets the event forget its banner and bundle.
+// UnregisterAll takes back what the registered packages gave (the themes when
+// the banner or the resources registered; the sounds and scene settings when
+// the resources did) and then lets the event forget its banner and bundle. The
+// texts stay: an ended event's screen and finish popups still show them.
 
 #include <cstdint>
 #include <functional>
