@@ -223,18 +223,7 @@ TEST_P(MenuLiveOpsBannerApp, TheDailyAndTheEventsCardsStandApartAndASwipeBringsT
     const bool toTheRight = ExtentOf(other->GetTransform()).first > ExtentOf(focused->GetTransform()).first;
     const float from = row.first + (row.second - row.first) * (toTheRight ? 0.8f : 0.2f);
     const float to = row.first + (row.second - row.first) * (toTheRight ? 0.2f : 0.8f);
-    const auto send = [&](Engine::WindowEvent::Kind kind, float x) {
-        Engine::WindowEvent e{kind};
-        e.x = x;
-        e.y = y;
-        window.Inject(e);
-        pump.Step(Frame);
-    };
-    send(Engine::WindowEvent::Kind::PointerDown, from);
-    constexpr int Steps = 12;
-    for (int i = 1; i <= Steps; ++i)
-        send(Engine::WindowEvent::Kind::PointerMove, from + (to - from) * static_cast<float>(i) / Steps);
-    send(Engine::WindowEvent::Kind::PointerUp, to);
+    SwipeScreen({from, y}, {to, y}, 12);
     pump.StepFor(2.0);
     apart();
     EXPECT_TRUE(inside(*other)) << "the swipe did not bring the other card fully onto the screen";

@@ -64,6 +64,7 @@ CacheController::CacheController(std::string cacheFolder, Analytics& analytics, 
                 .count());
     };
     Migrate();
+    RemoveLeftoverTempFiles();
     _queue.Enqueue([this] { ClearUnusedFiles(); });
 }
 
@@ -454,6 +455,25 @@ void CacheController::ClearUnusedFiles() {
         } catch (const std::exception& error) {
             _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, path, error.what());
         }
+    }
+}
+
+// A write that was cut off (the app killed mid-write) leaves its "<file>.tmp" behind; nothing else
+// writes while the constructor runs, so every such file found now is a leftover.
+void CacheController::RemoveLeftoverTempFiles() {
+    std::error_code ec;
+    if (!fs::is_directory(_shared->folder, ec)) {
+        return;
+    }
+    std::vector<fs::path> leftovers;
+    for (auto it = fs::recursive_directory_iterator(_shared->folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && EndsWith(it->path().string(), ".tmp")) {
+            leftovers.push_back(it->path());
+        }
+    }
+    for (const auto& path : leftovers) {
+        fs::remove(path, ec);
     }
 }
 

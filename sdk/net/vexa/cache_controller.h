@@ -75,6 +75,7 @@ public:
 private:
     struct Shared;
     void Migrate();
+    void RemoveLeftoverTempFiles();
     void ClearUnusedFiles();
 
     std::shared_ptr<Shared> _shared;

@@ -259,6 +259,18 @@ TEST_F(CacheControllerTest, SweepDeletesExpiredTopLevelResources) {
     EXPECT_EQ(Events("object"), (std::vector<std::string>{"vexa_resource_state:old"}));
 }
 
+TEST_F(CacheControllerTest, WritesCutOffByAnEarlierRunLeaveNoTempFiles) {
+    Write("fonts/ar", B("kept"));
+    Write("fonts/ar.tmp", B("half"));
+    Write("coord.tmp", B("half"));
+    _cache.reset();
+    Cache();
+    Settle();
+    EXPECT_FALSE(fs::exists(_folder + "fonts/ar.tmp"));
+    EXPECT_FALSE(fs::exists(_folder + "coord.tmp"));
+    EXPECT_TRUE(fs::is_regular_file(_folder + "fonts/ar"));
+}
+
 TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
     _cache.reset();
     fs::remove_all(_folder);

@@ -57,9 +57,6 @@ protected:
         const auto c = rect.GetWorldCorners();
         return c[0].x >= -0.5f && c[2].x <= static_cast<float>(Engine::Screen::Width()) + 0.5f;
     }
-    // Where the carousel holds more than the screen shows, the player swipes a
-    // card in: slow swipes along its strip towards the side it lies off, each
-    // followed by the strip's settling, at most three.
     // The first event card of type `Banner` shown in the menu's carousel, or null.
     template <class Banner>
     static Banner* CarouselCard() {
@@ -75,26 +72,16 @@ protected:
                         return banner.get();
         return nullptr;
     }
+    // Where the carousel holds more than the screen shows, the player swipes a
+    // card in: slow swipes along its strip towards the side it lies off, each
+    // followed by the strip's settling, at most three.
     void SwipeIntoView(const Engine::UI::RectTransform& rect) {
         for (int swipe = 0; swipe < 3 && !InsideTheScreen(rect); ++swipe) {
-            const bool offTheLeft = rect.GetWorldCorners()[0].x < 0.0f;
             const auto corners = rect.GetWorldCorners();
+            const bool offTheLeft = corners[0].x < 0.0f;
             const float y = (corners[0].y + corners[2].y) / 2;
             const float width = static_cast<float>(Engine::Screen::Width());
-            const float from = offTheLeft ? 0.2f : 0.8f;
-            const float to = offTheLeft ? 0.8f : 0.2f;
-            const auto send = [&](Engine::WindowEvent::Kind kind, float x) {
-                Engine::WindowEvent e{kind};
-                e.x = x;
-                e.y = y;
-                window.Inject(e);
-                pump.Step(Frame);
-            };
-            send(Engine::WindowEvent::Kind::PointerDown, width * from);
-            for (int i = 1; i <= 20; ++i) {
-                send(Engine::WindowEvent::Kind::PointerMove, width * (from + (to - from) * static_cast<float>(i) / 20));
-            }
-            send(Engine::WindowEvent::Kind::PointerUp, width * to);
+            SwipeScreen({width * (offTheLeft ? 0.2f : 0.8f), y}, {width * (offTheLeft ? 0.8f : 0.2f), y}, 20);
             pump.StepFor(2.0);
         }
     }

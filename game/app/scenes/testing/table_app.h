@@ -199,17 +199,30 @@ protected:
         auto* part = menu ? Engine::FindDescendant(menu->GetTransform(), name) : nullptr;
         return part ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
     }
-    // A tap (press and release) on the middle of a screen element.
+    // One pointer event at a screen point, then a frame.
+    void SendScreen(Engine::WindowEvent::Kind kind, Engine::Vector2 at) {
+        Engine::WindowEvent e{kind};
+        e.x = at.x;
+        e.y = at.y;
+        window.Inject(e);
+        pump.Step(Frame);
+    }
     // A press and release at a screen point, a frame after each.
     void TapScreen(Engine::Vector2 at) {
-        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
-            Engine::WindowEvent e{kind};
-            e.x = at.x;
-            e.y = at.y;
-            window.Inject(e);
-            pump.Step(Frame);
-        }
+        SendScreen(Engine::WindowEvent::Kind::PointerDown, at);
+        SendScreen(Engine::WindowEvent::Kind::PointerUp, at);
     }
+    // A press at `from`, `steps` moves a frame apart to `to`, and the release there.
+    void SwipeScreen(Engine::Vector2 from, Engine::Vector2 to, int steps) {
+        SendScreen(Engine::WindowEvent::Kind::PointerDown, from);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            SendScreen(Engine::WindowEvent::Kind::PointerMove,
+                       {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        SendScreen(Engine::WindowEvent::Kind::PointerUp, to);
+    }
+    // A tap (press and release) on the middle of a screen element.
     void TapUi(const Engine::UI::RectTransform& rect) {
         const auto corners = rect.GetWorldCorners();
         TapScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
