@@ -193,8 +193,9 @@ void FeedbackWindowView::ClearText() {
     Refresh();
 }
 
-void FeedbackWindowView::SetLocalization(Localization::ILocalizationController* controller) {
-    RateUsLocalizedText::Localize(GetGameObject(), controller);
+void FeedbackWindowView::SetLocalization(Localization::ILocalizationController* controller,
+                                         Localization::RichTextFontsControllerBase* fonts) {
+    RateUsLocalizedText::Localize(GetGameObject(), controller, fonts);
     if (!Placeholder) return;
     std::string text;
     if (controller) {
@@ -261,7 +262,8 @@ void FeedbackWindowController::Open(const FeedbackWindowSettings& settings) {
     auto* facade = _settings.LocalizationFacade;
     if (facade) _localization = facade->LocalizationListener();
     if (auto* view = View()) {
-        view->SetLocalization(facade ? facade->CurrentController() : nullptr);
+        view->SetLocalization(facade ? facade->CurrentController() : nullptr,
+                              facade ? facade->CurrentOwnFontsController() : nullptr);
         SetRateUsSortingOrder(*view, _settings.SortingOrder);
     }
     if (_settings.Controller && _settings.Controller->Controller())

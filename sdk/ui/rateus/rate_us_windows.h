@@ -35,7 +35,8 @@ class Text;
 
 namespace Quillfern::Localization {
 class ILocalizationController;
-}
+class RichTextFontsControllerBase;
+}  // namespace Quillfern::Localization
 
 namespace Quillfern::RateUs {
 
@@ -61,7 +62,8 @@ public:
     // Finds "Yes", "No" and the texts.
     void Init() override;
     void Subscribe(std::function<void()> onYes, std::function<void()> onNo);
-    void SetLocalization(Localization::ILocalizationController* controller);
+    void SetLocalization(Localization::ILocalizationController* controller,
+                         Localization::RichTextFontsControllerBase* fonts = nullptr);
     // The no button's pressed colour from the theme (image_button_no_pressed); its other colours are kept.
     void ApplyTheme();
 
@@ -196,8 +198,10 @@ public:
     void Subscribe(std::function<void()> onSend, std::function<void()> onCancel, std::function<void()> onClose);
     [[nodiscard]] const std::string& Text() const { return _text; }
     void ClearText();
-    // The placeholder's text ("rate_us_feedback_placeholder"; none in Thai) and direction.
-    void SetLocalization(Localization::ILocalizationController* controller);
+    // The placeholder's text ("rate_us_feedback_placeholder"; none in Thai) and direction; the texts' fonts from
+    // `fonts` when given.
+    void SetLocalization(Localization::ILocalizationController* controller,
+                         Localization::RichTextFontsControllerBase* fonts = nullptr);
 
 protected:
     void Update() override;
