@@ -9,8 +9,11 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "devserver/lib/vexa_service.h"
 #include "engine/core/game_object.h"
@@ -25,6 +28,7 @@
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/fonts/font_bundle.h"
 #include "sdk/services/localization/packaged_settings.h"
+#include "sdk/ui/rateus/feedback_window_input_field.h"
 #include "sdk/ui/rateus/rate_us_fonts_controller.h"
 #include "sdk/ui/rateus/rate_us_localization_config.h"
 #include "sdk/ui/rateus/rate_us_localization_controller.h"
@@ -181,6 +185,35 @@ TEST(RateUsOwnTextsFixture, TheStandInServersFixtureBundleIsBuiltFromItsTexts) {
     auto config = RateUsLocalizationConfig::FromBundleBytes(Bytes(texts.begin(), texts.end()), error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->Files().size(), 5u);
+}
+
+// Every text key of the prompt's window templates, and the field's placeholder, has its text in every language of
+// the served bundle.
+TEST(RateUsOwnTextsFixture, EveryKeyOfThePromptsWindowsIsInEveryLanguageOfTheBundle) {
+    std::set<std::string> keys{FeedbackWindowInputField::PlaceholderKey};
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.value("type", "") == "RateUsLocalizedText" && j.contains("key"))
+                keys.insert(j["key"].get<std::string>());
+            for (const auto& [_, v] : j.items()) walk(v);
+        } else if (j.is_array()) {
+            for (const auto& v : j) walk(v);
+        }
+    };
+    for (const char* name : {"RateUs", "RateUsFiltered", "RateUsFeedback", "RateUsThanks"})
+        walk(nlohmann::json::parse(
+            ReadFile(std::filesystem::path(HD_SOURCE_DIR) / "data/templates" / (std::string(name) + ".json"))));
+    EXPECT_GE(keys.size(), 13u);
+    const auto texts = ReadFile(FixtureDir / "rate_us_loc.json");
+    std::string error;
+    auto config = RateUsLocalizationConfig::FromBundleBytes(Bytes(texts.begin(), texts.end()), error);
+    ASSERT_TRUE(config) << error;
+    for (const auto& file : config->FilesList) {
+        SCOPED_TRACE(file->LanguageCodeFull());
+        const auto data = file->CreateData();
+        ASSERT_TRUE(data);
+        for (const auto& key : keys) EXPECT_TRUE(data->LocalizationDictionary.contains(key)) << key;
+    }
 }
 
 // The first window comes before the language's font is on the device: it takes the app's texts. The font then
