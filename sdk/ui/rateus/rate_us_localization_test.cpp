@@ -151,6 +151,17 @@ protected:
         return out;
     }
 
+    // The frames until the first failure report; what was reported by then.
+    std::vector<Testing::Event> UntilReported() {
+        std::vector<Testing::Event> reports;
+        EXPECT_TRUE(PumpUntil([&] {
+            auto fresh = Reports();
+            reports.insert(reports.end(), fresh.begin(), fresh.end());
+            return !reports.empty();
+        }));
+        return reports;
+    }
+
     Harrowdeck::DevServer::Server Server;
     Harrowdeck::DevServer::VexaService Vexa{Server};
     Network::Testing::FakeAppController QueueApp;
@@ -282,12 +293,7 @@ TEST_F(RateUsOwnTextsTest, ADamagedBundleLeavesThePromptOnTheAppsTexts) {
         Vexa.SetResource("rate_us_loc", {std::string(c.bytes.begin(), c.bytes.end()), "bad" + std::to_string(++version),
                                          "rateus/rate_us_loc.bundle", 3600, std::nullopt, std::nullopt});
         Make(Mode::CustomRate);
-        std::vector<Testing::Event> reports;
-        ASSERT_TRUE(PumpUntil([&] {
-            auto fresh = Reports();
-            reports.insert(reports.end(), fresh.begin(), fresh.end());
-            return !reports.empty();
-        }));
+        const auto reports = UntilReported();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].first, "game_handled_exception");
         EXPECT_EQ(
@@ -304,12 +310,7 @@ TEST_F(RateUsOwnTextsTest, ADamagedBundleLeavesThePromptOnTheAppsTexts) {
 TEST_F(RateUsOwnTextsTest, AFailedDownloadIsReportedOnceAndTheAppsTextsServe) {
     Vexa.RemoveResource("rate_us_loc");
     Make(Mode::CustomRate);
-    std::vector<Testing::Event> reports;
-    ASSERT_TRUE(PumpUntil([&] {
-        auto fresh = Reports();
-        reports.insert(reports.end(), fresh.begin(), fresh.end());
-        return !reports.empty();
-    }));
+    auto reports = UntilReported();
     for (int i = 0; i < 20; ++i) Frame();
     auto later = Reports();
     reports.insert(reports.end(), later.begin(), later.end());
@@ -399,13 +400,8 @@ TEST_F(RateUsOwnTextsTest, AnUnreadableFontBundleIsDroppedAndReported) {
     Device->codes = {"en"};
     Vexa.SetResource(Latin->VexaLink, {"not a font bundle", "f1", "fonts/latin.bin", 3600, std::nullopt, std::nullopt});
     MakeLoaded();
-    std::vector<Testing::Event> reports;
-    ASSERT_TRUE(PumpUntil([&] {
-        // The font is looked at again when it arrives.
-        auto fresh = Reports();
-        reports.insert(reports.end(), fresh.begin(), fresh.end());
-        return !reports.empty();
-    }));
+    // The font is looked at again when it arrives.
+    const auto reports = UntilReported();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "game_handled_exception");
     EXPECT_NE(reports[0].second.find("Failed to read RateUs font file from "), std::string::npos) << reports[0].second;
