@@ -73,12 +73,14 @@ int main(int argc, char** argv) {
     // The content service; its files are the fixtures under cdn/cdn1 and
     // cdn/cdn2 registered as resources by their path below "res/".
     Harrowdeck::DevServer::VexaService vexa(server);
-    vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
-    // The fixture tournament's bundle, from tournaments/content.json.
+    // The fixture tournament's bundle and the rate prompt's texts, from
+    // tournaments/content.json and rateus/content.json.
     std::string contentError;
-    if (vexa.LoadFixtures(fixtures + "/tournaments/content.json", contentError) < 0) {
-        std::fprintf(stderr, "%s\n", contentError.c_str());
-        return 1;
+    for (const char* list : {"/tournaments/content.json", "/rateus/content.json"}) {
+        if (vexa.LoadFixtures(fixtures + list, contentError) < 0) {
+            std::fprintf(stderr, "%s\n", contentError.c_str());
+            return 1;
+        }
     }
     // The live-event service under "/events", its events and package files
     // from the fixtures under events/ (or its folder named by --events).

@@ -1,5 +1,7 @@
 #include "game/app/root/root_rate_us.h"
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_atlas.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_network.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
@@ -22,7 +25,9 @@
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/persistence/storage/local_storage.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/packaged_settings.h"
 #include "sdk/ui/rateus/rate_us_controller.h"
+#include "sdk/ui/rateus/rate_us_fonts_controller.h"
 #include "sdk/ui/rateus/rate_us_templates.h"
 #include "sdk/ui/templates/window_components.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -85,9 +90,9 @@ private:
 RatePrompt::RatePrompt(Setup setup)
     : _setup(std::move(setup)), _native(std::make_shared<NativeRateUsProviderAndroid>(_setup.Utils)) {
     _record = RateUs::RateUsDataWrapper::Create(*_setup.Storage, _setup.OpsSaveDirectory);
-    _controller =
-        std::make_unique<RateUs::RateUsController>(_setup.Defaults, std::make_shared<WindowsAdapter>(*this),
-                                                   _setup.Data, _setup.RemoteConfig, _native, _setup.Support, _record);
+    _controller = std::make_unique<RateUs::RateUsController>(_setup.Defaults, std::make_shared<WindowsAdapter>(*this),
+                                                             _setup.Data, _setup.RemoteConfig, _native, _setup.Support,
+                                                             _record, _setup.Localization);
 }
 
 RatePrompt::~RatePrompt() = default;
@@ -173,6 +178,19 @@ RateUs::RateUsStarSprites RatePrompt::LoadStarSprites() const {
 
 namespace {
 
+// The prompt's font sets; none (the app's fonts then serve the prompt) when the file is missing or damaged.
+std::shared_ptr<RateUs::RateUsFontsSettings> LoadRateUsFontsSettings(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string error = "cannot be opened";
+    std::shared_ptr<RateUs::RateUsFontsSettings> settings;
+    if (in) {
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        settings = RateUs::RateUsFontsSettings::FromJson(text, error);
+    }
+    if (!settings) Quillfern::Core::QDebug::LogError("[rate us] " + file.string() + ": " + error);
+    return settings;
+}
+
 // Over a table the prompt opens on the win screen's windows, else on the windows the scene binds (the menu's).
 Quillfern::UI::WindowsManager* CurrentWindows() {
     if (auto* scene = GameSceneContext::Current()) {
@@ -198,6 +216,11 @@ void ProjectContextHarrowdeck::BindRateUs() {
     setup.ArtDir = _settings.ArtDir;
     setup.TemplatesParent = &GetGameObject().GetTransform();
     setup.Windows = &CurrentWindows;
+    if (_network) setup.Localization.Content = _network->Content();
+    setup.Localization.LanguageDetector = _languageDetector;
+    setup.Localization.CultureInfo =
+        Quillfern::Localization::PackagedSettings::LoadCultureInfoConfig(_settings.LocalizationDir / "culture.json");
+    setup.Localization.FontsSettings = LoadRateUsFontsSettings(_settings.TemplatesDir / "RateUsFontsSettings.json");
     _rateUs = std::make_shared<RatePrompt>(std::move(setup));
     BindNoted<Quillfern::RateUs::RateUsConfig>("RateUsConfig",
                                                std::make_shared<Quillfern::RateUs::RateUsConfig>(_rateUs->Defaults()));

@@ -4,7 +4,10 @@
 // own windows opened as popups on the windows manager of the screen the
 // player sees (the win screen's over a table, else the menu's). The win
 // screens reach it as Menus::IRatePrompt: a won game counts, and after the
-// win screen has come in the prompt shows when its rules allow.
+// win screen has come in the prompt shows when its rules allow. Its texts
+// and fonts are its own, downloaded from the content service ("rate_us_loc"
+// and the font bundles of "RateUsFontsSettings.json"), once they are on the
+// device; until then, or when they cannot be read, the app's.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "sdk/native/rateus/i_native_rate_us_provider.h"
 #include "sdk/native/rateus/rate_us_analytics.h"
 #include "sdk/native/rateus/rate_us_config.h"
+#include "sdk/ui/rateus/rate_us_localization_facade.h"
 #include "sdk/ui/rateus/rate_us_window_settings.h"
 
 namespace Engine {
@@ -93,6 +97,9 @@ class RatePrompt final : public Menus::IRatePrompt {
         // What the templates are kept under (inactive) while the prompt lives.
         Engine::Transform* TemplatesParent = nullptr;
         WindowsFinder Windows;
+        // The prompt's own downloaded texts and fonts (the content service, the device's languages, the
+        // culture's separators, the font sets); the record is the prompt's own.
+        Quillfern::RateUs::RateUsLocalizationFacade::Setup Localization;
     };
 
     explicit RatePrompt(Setup setup);

@@ -18,6 +18,19 @@ EventAssetBundle::~EventAssetBundle() {
 Result<std::shared_ptr<EventAssetBundle>> EventAssetBundle::LoadFromFile(const std::string& path) {
     auto parser = std::make_unique<QFR::QFRPackageParser>();
     if (!parser->Initialize(path)) return Result<std::shared_ptr<EventAssetBundle>>::Fail("not a package: " + path);
+    return Open(std::move(parser), path);
+}
+
+Result<std::shared_ptr<EventAssetBundle>> EventAssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    auto parser = std::make_unique<QFR::QFRPackageParser>();
+    if (bytes.empty() || !parser->Initialize(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)))) {
+        return Result<std::shared_ptr<EventAssetBundle>>::Fail("not a package: the bytes in memory");
+    }
+    return Open(std::move(parser), "the bytes in memory");
+}
+
+Result<std::shared_ptr<EventAssetBundle>> EventAssetBundle::Open(std::unique_ptr<QFR::QFRPackageParser> parser,
+                                                                 const std::string& path) {
     const std::uint32_t manifestHash = QFR::HashValue::Hash(std::string_view(ManifestName));
     if (!parser->ContainsHash(manifestHash)) {
         return Result<std::shared_ptr<EventAssetBundle>>::Fail("no manifest in " + path);

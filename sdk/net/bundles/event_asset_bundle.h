@@ -37,6 +37,9 @@ public:
     // The bundle in the file, or the reason it does not load.
     [[nodiscard]] static Quillfern::Core::Result<std::shared_ptr<EventAssetBundle>> LoadFromFile(
         const std::string& path);
+    // The bundle in the bytes (a package held in memory), or the reason it does not load.
+    [[nodiscard]] static Quillfern::Core::Result<std::shared_ptr<EventAssetBundle>> LoadFromMemory(
+        std::vector<std::uint8_t> bytes);
     // The bundle bytes for assets (name, type, bytes), in order (tools and tests).
     [[nodiscard]] static std::vector<std::uint8_t> Build(
         const std::vector<std::pair<Asset, std::vector<std::uint8_t>>>& assets);
@@ -52,6 +55,9 @@ public:
 
 private:
     EventAssetBundle() = default;
+    // Reads the manifest of an opened package; `where` names it in the reasons.
+    static Quillfern::Core::Result<std::shared_ptr<EventAssetBundle>> Open(
+        std::unique_ptr<QFR::QFRPackageParser> parser, const std::string& where);
     std::unique_ptr<QFR::QFRPackageParser> _parser;
     std::vector<Asset> _assets;
 };

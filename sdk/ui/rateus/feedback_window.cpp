@@ -58,12 +58,17 @@ void FeedbackWindowView::Init() {
     Cancel = Engine::FindPart<Engine::UI::Button>(*this, "Cancel");
     Close = Engine::FindPart<Engine::UI::Button>(*this, "Close");
     Input = Engine::FindPart<Engine::UI::Button>(*this, "Input");
-    Message = Input ? Engine::FindPart<Engine::UI::Text>(*Input, "Message") : nullptr;
-    Placeholder = Input ? Engine::FindPart<Engine::UI::Text>(*Input, "Placeholder") : nullptr;
-    Caret = Message ? Engine::FindPart<Engine::UI::Image>(*Message, "Caret") : nullptr;
-    if (Caret) {
-        Caret->SetColor(RateThemeColor(RateThemeColorsKey::RateFeedbackInputFieldCaretColor, Caret->GetColor()));
-        Caret->GetGameObject().SetActive(false);
+    if (Input) {
+        auto field = Input->GetGameObject().GetComponent<FeedbackWindowInputField>();
+        if (!field) field = Input->GetGameObject().AddComponent<FeedbackWindowInputField>();
+        InputField = field.get();
+        InputField->Init();
+        InputField->KeyboardVisible = [this]() -> bool {
+            return KeyboardVisible ? KeyboardVisible() : InputField && InputField->IsSelected();
+        };
+        Message = InputField->TextComponent;
+        Placeholder = InputField->Placeholder;
+        Caret = InputField->Caret;
     }
     SendBlocker = Engine::FindPartObject(*this, "SendBlocker");
     auto scaler = GetComponent<FeedbackWindowScaler>();
@@ -80,6 +85,7 @@ void FeedbackWindowView::Init() {
     Scaler = scaler.get();
     Scaler->ConfigureWidth(dynamic_cast<Engine::UI::RectTransform*>(&GetTransform()));
     _keyboardLayout.Start(SafeAreaWithoutKeyboard());
+    if (Send) Send->SetInteractable(false);
 }
 
 void FeedbackWindowView::ShowLogic(UI::Callback onComplete) {
@@ -99,6 +105,7 @@ void FeedbackWindowView::SetContentHeight(const Engine::Rect& area) {
     if (!Scaler) return;
     auto* title = Scaler->Title ? Scaler->Title->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
     Scaler->ConfigureHeight(area.height, title ? title->PreferredHeight() : 0);
+    if (InputField) InputField->ResizeInput();
 }
 
 // `target`: the height of the popup's centre above the root's bottom.
@@ -149,7 +156,7 @@ void FeedbackWindowView::LateUpdate() {
 
 void FeedbackWindowView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
-    _focused = false;  // the keyboard closes with the selection
+    if (InputField) InputField->Deselect();  // the keyboard closes with the selection
     _keyboardLayout.OrientationChanged();
     _move.Kill();
     ResetLayout(false);
@@ -174,86 +181,38 @@ void FeedbackWindowView::Subscribe(std::function<void()> onSend, std::function<v
     _links.Add(Cancel, std::move(onCancel));
     _links.Add(Close, std::move(onClose));
     _links.Add(Input, [this] {
-        _focused = true;
-        Refresh();
+        if (InputField) InputField->Select();
     });
-    _listening = true;
+    if (InputField) InputField->Subscribe([this](const std::string&) { Refresh(); });
     Refresh();
 }
 
 void FeedbackWindowView::OnUnsubscribe() {
     _links.Clear();
-    _listening = false;
-    _focused = false;
-    if (Caret) Caret->GetGameObject().SetActive(false);
+    if (InputField) InputField->Unsubscribe();
+}
+
+const std::string& FeedbackWindowView::Text() const {
+    static const std::string none;
+    return InputField ? InputField->Text() : none;
 }
 
 void FeedbackWindowView::ClearText() {
-    _text.clear();
+    if (InputField) InputField->SetText("");
     Refresh();
 }
 
-void FeedbackWindowView::SetLocalization(Localization::ILocalizationController* controller) {
-    RateUsLocalizedText::Localize(GetGameObject(), controller);
-    if (!Placeholder) return;
-    std::string text;
-    if (controller) {
-        try {
-            text = controller->GetValueByKey("rate_us_feedback_placeholder");
-        } catch (const std::exception&) {
-            text.clear();
-        }
-        // Thai has no placeholder.
-        if (controller->GetActual() == "th") text.clear();
-    }
-    Placeholder->SetText(text);
-    auto settings = Placeholder->Settings();
-    const bool rightToLeft = controller && controller->IsArabic();
-    settings.rightToLeft = rightToLeft;
-    settings.horizontal = rightToLeft ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left;
-    Placeholder->SetSettings(settings);
-    // The window is mirrored as a whole in a right-to-left language: the field's texts read unmirrored.
-    for (auto* label : {Placeholder, Message}) {
-        if (!label) continue;
-        auto scale = label->GetTransform().LocalScale();
-        scale.x = rightToLeft ? -1.0f : 1.0f;
-        label->GetTransform().SetLocalScale(scale);
-    }
-}
-
-void FeedbackWindowView::Update() {
-    if (!_listening || !_focused) return;
-    const auto typed = WithoutRefusedFeedbackCharacters(Engine::Input::Current().TextInput());
-    bool changed = !typed.empty();
-    _text += typed;
-    if (Engine::Input::Current().GetKeyDown(Engine::Input::KeyCode::Backspace) && !_text.empty()) {
-        // Drop one UTF-8 character.
-        auto end = _text.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(_text[end]) & 0xC0) == 0x80) --end;
-        _text.erase(end);
-        changed = true;
-    }
-    if (Engine::Input::Current().GetKeyDown(Engine::Input::KeyCode::Return)) {
-        _text += '\n';
-        changed = true;
-    }
-    if (changed) Refresh();
+void FeedbackWindowView::SetLocalization(Localization::ILocalizationController* controller,
+                                         Localization::RichTextFontsControllerBase* fonts) {
+    RateUsLocalizedText::Localize(GetGameObject(), controller, fonts);
+    if (InputField) InputField->SetLocalization(controller);
 }
 
 void FeedbackWindowView::Refresh() {
     // An empty message cannot be sent.
-    if (Send) Send->SetInteractable(!_text.empty());
-    if (SendBlocker) SendBlocker->SetActive(_text.empty());
-    if (Message) Message->SetText(_text);
-    if (Placeholder) Placeholder->GetGameObject().SetActive(_text.empty());
-    if (Caret && Message) {
-        Caret->GetGameObject().SetActive(_focused);
-        const auto place = Message->CaretAt(Engine::UI::Utf8Length(_text));
-        if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&Caret->GetTransform())) {
-            rect->SetAnchoredPosition({place.x, -place.top});
-            rect->SetSizeDelta({2, place.height});
-        }
-    }
+    const bool empty = Text().empty();
+    if (Send) Send->SetInteractable(!empty);
+    if (SendBlocker) SendBlocker->SetActive(empty);
 }
 
 void FeedbackWindowController::Open(const FeedbackWindowSettings& settings) {
@@ -261,7 +220,8 @@ void FeedbackWindowController::Open(const FeedbackWindowSettings& settings) {
     auto* facade = _settings.LocalizationFacade;
     if (facade) _localization = facade->LocalizationListener();
     if (auto* view = View()) {
-        view->SetLocalization(facade ? facade->CurrentController() : nullptr);
+        view->SetLocalization(facade ? facade->CurrentController() : nullptr,
+                              facade ? facade->CurrentOwnFontsController() : nullptr);
         SetRateUsSortingOrder(*view, _settings.SortingOrder);
     }
     if (_settings.Controller && _settings.Controller->Controller())

@@ -21,7 +21,7 @@ RateUsController::RateUsController(RateUsConfig defaultConfig, std::shared_ptr<I
                                    std::shared_ptr<Interfaces::INativeRateUsProvider> native,
                                    std::shared_ptr<Native::IQuillZendesk> zendesk,
                                    std::shared_ptr<IRateUsDataStore> record,
-                                   RateUsLocalizationFacade::AppController appLocalization)
+                                   RateUsLocalizationFacade::Setup localization)
     : _defaultConfig(std::move(defaultConfig)),
       _ui(std::move(ui)),
       _dataProvider(std::move(dataProvider)),
@@ -29,11 +29,17 @@ RateUsController::RateUsController(RateUsConfig defaultConfig, std::shared_ptr<I
       _native(std::move(native)),
       _zendesk(std::move(zendesk)),
       _record(std::move(record)),
-      _localization(std::move(appLocalization)) {}
+      _localization([&] {
+          // The prompt's preferred language is kept in its own record.
+          if (!localization.Record) localization.Record = _record;
+          if (!localization.Config) localization.Config = _config;
+          return std::move(localization);
+      }()) {}
 
 void RateUsController::Initialize() {
     if (_logic) return;
     _logic = std::make_shared<RateUsLogicController>(_dataProvider, _config, _native, _defaultConfig, _record);
+    _localization.Initialize(_logic.get(), &_defaultConfig);
 }
 
 const std::vector<A::RateFailedReason>& RateUsController::LastFailedReasons() const {

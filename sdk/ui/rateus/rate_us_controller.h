@@ -33,11 +33,11 @@ public:
                      std::shared_ptr<Native::IConfigController> config,
                      std::shared_ptr<Interfaces::INativeRateUsProvider> native,
                      std::shared_ptr<Native::IQuillZendesk> zendesk, std::shared_ptr<IRateUsDataStore> record,
-                     RateUsLocalizationFacade::AppController appLocalization = nullptr);
+                     RateUsLocalizationFacade::Setup localization = {});
     RateUsController(const RateUsController&) = delete;
     RateUsController& operator=(const RateUsController&) = delete;
 
-    // Makes the decision logic over the record; once.
+    // Makes the decision logic over the record and starts loading the prompt's own texts; once.
     void Initialize();
     [[nodiscard]] bool IsInitialized() const { return _logic != nullptr; }
     [[nodiscard]] bool CheckInitialized() const { return IsInitialized(); }

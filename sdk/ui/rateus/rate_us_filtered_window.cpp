@@ -166,9 +166,11 @@ void RateUsFilteredWindowController::Open(const RateUsWindowSettings& settings) 
 void RateUsFilteredWindowController::OnInit() {
     if (auto* view = View()) {
         view->UpdateLocalization = [this] {
-            auto* controller =
-                _settings.LocalizationFacade ? _settings.LocalizationFacade->CurrentController() : nullptr;
-            if (auto* v = View()) RateUsLocalizedText::Localize(v->GetGameObject(), controller);
+            auto* facade = _settings.LocalizationFacade;
+            if (auto* v = View()) {
+                RateUsLocalizedText::Localize(v->GetGameObject(), facade ? facade->CurrentController() : nullptr,
+                                              facade ? facade->CurrentOwnFontsController() : nullptr);
+            }
         };
     }
 }

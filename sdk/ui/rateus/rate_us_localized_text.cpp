@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/standard/arabic_text.h"
 
@@ -13,7 +15,10 @@ namespace Quillfern::RateUs {
 void RateUsLocalizedText::Awake() {
     if (_read) return;
     _read = true;
-    if (auto text = GetComponent<Engine::UI::Text>()) _alignment = text->Settings().horizontal;
+    if (auto text = GetComponent<Engine::UI::Text>()) {
+        _alignment = text->Settings().horizontal;
+        _templateFont = text->font;
+    }
     _scaleX = GetTransform().LocalScale().x;
 }
 
@@ -21,8 +26,10 @@ Localization::ILocalizationController* RateUsLocalizedText::Controller() const {
     return _controller ? _controller : Localization::LocalizationControllerBase::Instance();
 }
 
-void RateUsLocalizedText::SetController(Localization::ILocalizationController* controller) {
+void RateUsLocalizedText::SetController(Localization::ILocalizationController* controller,
+                                        Localization::RichTextFontsControllerBase* fonts) {
     _controller = controller;
+    _fonts = fonts;
     if (IsActiveAndEnabled()) Listen();
     Refresh();
 }
@@ -34,13 +41,20 @@ void RateUsLocalizedText::OnEnable() {
 
 void RateUsLocalizedText::OnDisable() {
     _languageChange.Reset();
+    _fontsChange.Reset();
 }
 
 void RateUsLocalizedText::Listen() {
     _languageChange.Reset();
+    _fontsChange.Reset();
+    Engine::Handle<RateUsLocalizedText> self(*this);
+    if (_fonts) {
+        _fontsChange = _fonts->FontsUpdated().Subscribe([self] {
+            if (auto text = self.Get()) text->Refresh();
+        });
+    }
     auto* controller = Controller();
     if (!controller) return;
-    Engine::Handle<RateUsLocalizedText> self(*this);
     _languageChange = controller->OnLanguageChange().Subscribe([self] {
         if (auto text = self.Get()) text->Refresh();
     });
@@ -61,12 +75,25 @@ void RateUsLocalizedText::Refresh() {
     }
     // Without a text for the key the label keeps what it shows.
     if (!value.empty()) text->SetText(value);
+    ApplyFont();
     UI::ApplyMirroredLabelDirection(*text, controller && controller->IsArabic(), _alignment, _scaleX);
 }
 
-void RateUsLocalizedText::Localize(Engine::GameObject& root, Localization::ILocalizationController* controller) {
+void RateUsLocalizedText::ApplyFont() {
+    auto text = GetComponent<Engine::UI::Text>();
+    if (!text) return;
+    std::shared_ptr<const Engine::Font> font;
+    if (_fonts) {
+        if (auto face = _fonts->GetFont(Localization::ProjectFontStyle::BodyDefault); face && face->Asset())
+            font = Localization::UiRichText::EngineFont(*face->Asset());
+    }
+    text->SetFont(font ? font : _templateFont);
+}
+
+void RateUsLocalizedText::Localize(Engine::GameObject& root, Localization::ILocalizationController* controller,
+                                   Localization::RichTextFontsControllerBase* fonts) {
     for (const auto& text : root.GetComponentsInChildren<RateUsLocalizedText>(Engine::IncludeInactive::Yes))
-        text->SetController(controller);
+        text->SetController(controller, fonts);
 }
 
 }  // namespace Quillfern::RateUs

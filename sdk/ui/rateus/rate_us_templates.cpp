@@ -1,6 +1,7 @@
 #include "sdk/ui/rateus/rate_us_templates.h"
 
 #include "engine/assets/template_fields.h"
+#include "sdk/ui/rateus/feedback_window_input_field.h"
 #include "sdk/ui/rateus/rate_us_localized_text.h"
 #include "sdk/ui/rateus/rate_us_theme_keys.h"
 #include "sdk/ui/rateus/rate_us_windows.h"
@@ -17,6 +18,7 @@ void RegisterRateUsComponents(Engine::Assets::ComponentRegistry& registry) {
     Engine::Assets::Field<RateUsLocalizedText>(text, "key", [](RateUsLocalizedText& t, const nlohmann::json& j) {
         return Engine::Assets::ReadString(j, t.Key);
     });
+    Engine::Assets::RegisterType<FeedbackWindowInputField>(registry, "FeedbackWindowInputField");
     RegisterRateUsThemedColor(registry);
 }
 

@@ -46,9 +46,10 @@ void RateUsWindowView::Subscribe(std::function<void()> onYes, std::function<void
     _links.Add(No, std::move(onNo));
 }
 
-void RateUsWindowView::SetLocalization(Localization::ILocalizationController* controller) {
+void RateUsWindowView::SetLocalization(Localization::ILocalizationController* controller,
+                                       Localization::RichTextFontsControllerBase* fonts) {
     for (auto* text : Texts)
-        if (text) text->SetController(controller);
+        if (text) text->SetController(controller, fonts);
 }
 
 void RateUsWindowView::OnEnable() {
@@ -71,7 +72,8 @@ void RateUsWindowController::Open(const RateUsWindowSettings& settings) {
     _settings = settings;
     if (auto* facade = _settings.LocalizationFacade) {
         _localization = facade->LocalizationListener();
-        if (auto* view = View()) view->SetLocalization(facade->CurrentController());
+        if (auto* view = View())
+            view->SetLocalization(facade->CurrentController(), facade->CurrentOwnFontsController());
     }
     if (auto* view = View()) SetRateUsSortingOrder(*view, _settings.SortingOrder);
 }
@@ -129,9 +131,12 @@ void ThanksWindowController::Open(const ThanksWindowSettings& settings) {
 
 void ThanksWindowController::OnSubscribe() {
     if (auto* view = View()) {
-        RateUsLocalizedText::Localize(view->GetGameObject(), _settings.LocalizationFacade
-                                                                 ? _settings.LocalizationFacade->CurrentController()
-                                                                 : nullptr);
+        if (auto* facade = _settings.LocalizationFacade) {
+            RateUsLocalizedText::Localize(view->GetGameObject(), facade->CurrentController(),
+                                          facade->CurrentOwnFontsController());
+        } else {
+            RateUsLocalizedText::Localize(view->GetGameObject(), nullptr);
+        }
         view->Subscribe([this] {
             if (_manager) _manager->Back();
         });

@@ -21,6 +21,7 @@
 #include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/rateus/feedback_keyboard_layout.h"
+#include "sdk/ui/rateus/feedback_window_input_field.h"
 #include "sdk/ui/rateus/feedback_window_scaler.h"
 #include "sdk/ui/rateus/rate_us_filtered_layout.h"
 #include "sdk/ui/rateus/rate_us_window_settings.h"
@@ -35,7 +36,8 @@ class Text;
 
 namespace Quillfern::Localization {
 class ILocalizationController;
-}
+class RichTextFontsControllerBase;
+}  // namespace Quillfern::Localization
 
 namespace Quillfern::RateUs {
 
@@ -61,7 +63,8 @@ public:
     // Finds "Yes", "No" and the texts.
     void Init() override;
     void Subscribe(std::function<void()> onYes, std::function<void()> onNo);
-    void SetLocalization(Localization::ILocalizationController* controller);
+    void SetLocalization(Localization::ILocalizationController* controller,
+                         Localization::RichTextFontsControllerBase* fonts = nullptr);
     // The no button's pressed colour from the theme (image_button_no_pressed); its other colours are kept.
     void ApplyTheme();
 
@@ -178,15 +181,16 @@ public:
     Engine::UI::Button* Send = nullptr;
     Engine::UI::Button* Cancel = nullptr;
     Engine::UI::Button* Close = nullptr;
-    Engine::UI::Button* Input = nullptr;        // the text area; a tap focuses it
-    Engine::UI::Text* Message = nullptr;        // shows the typed text, when present
-    Engine::UI::Text* Placeholder = nullptr;    // shown while the text is empty, when present
-    Engine::UI::Image* Caret = nullptr;         // "Caret" inside "Message": at the text's end while focused
-    Engine::GameObject* SendBlocker = nullptr;  // over the send button while the text is empty, when present
-    FeedbackWindowScaler* Scaler = nullptr;     // its own, or one added over "Content", "Title", "Input", "Buttons"
+    Engine::UI::Button* Input = nullptr;             // the text area; a tap selects the field
+    FeedbackWindowInputField* InputField = nullptr;  // on "Input": its own, or one added there
+    Engine::UI::Text* Message = nullptr;             // the field's text, when present
+    Engine::UI::Text* Placeholder = nullptr;         // the field's placeholder, when present
+    Engine::UI::Image* Caret = nullptr;              // the field's caret, shown while it is selected
+    Engine::GameObject* SendBlocker = nullptr;       // over the send button while the text is empty, when present
+    FeedbackWindowScaler* Scaler = nullptr;  // its own, or one added over "Content", "Title", "Input", "Buttons"
 
-    // Finds "Send", "Cancel", "Close" and "Input", and "Message", "Placeholder" inside "Input", and "SendBlocker";
-    // sizes the popup's width for the screen.
+    // Finds "Send", "Cancel", "Close", "Input" with its field, and "SendBlocker"; sizes the popup's width for the
+    // screen.
     void Init() override;
     // Sizes the popup for the root's height and centres it.
     void ResetLayout(bool animate = false);
@@ -194,13 +198,14 @@ public:
     std::function<bool()> KeyboardVisible;
     void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
     void Subscribe(std::function<void()> onSend, std::function<void()> onCancel, std::function<void()> onClose);
-    [[nodiscard]] const std::string& Text() const { return _text; }
+    [[nodiscard]] const std::string& Text() const;
     void ClearText();
-    // The placeholder's text ("rate_us_feedback_placeholder"; none in Thai) and direction.
-    void SetLocalization(Localization::ILocalizationController* controller);
+    // Gives the title and the labels the controllers and the field the placeholder's localization; the texts'
+    // fonts from `fonts` when given.
+    void SetLocalization(Localization::ILocalizationController* controller,
+                         Localization::RichTextFontsControllerBase* fonts = nullptr);
 
 protected:
-    void Update() override;
     void LateUpdate() override;
     void OnUnsubscribe() override;
     void ShowLogic(UI::Callback onComplete) override;
@@ -213,12 +218,9 @@ private:
     void SetContentHeight(const Engine::Rect& area);
     void SetContentY(float target, bool animate);
     ButtonLinks _links;
-    std::string _text;
     FeedbackKeyboardLayout _keyboardLayout;
     FeedbackKeyboardLayout::Host _host;
     Engine::Anim::Tween _move;
-    bool _focused = false;
-    bool _listening = false;
 };
 
 class FeedbackWindowController : public UI::AbstractWindowController<FeedbackWindowView>,
