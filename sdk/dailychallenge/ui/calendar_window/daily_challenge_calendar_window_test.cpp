@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
@@ -59,6 +62,43 @@ TEST_F(DailyChallengeCalendarWindowTest, AMonthWithDoneStartedLockedDaysAndToday
         const auto play = window.GetPlayButtonRect()->GetWorldCorners();
         EXPECT_GE(play[0].y, 0);
         EXPECT_LE(play[1].y, static_cast<float>(Screen->height));
+    }
+}
+
+// A started day's ring is an arc of the disc: it starts round at the top and
+// nothing of it shows outside the ring, in the cell's corners.
+TEST_F(DailyChallengeCalendarWindowTest, AStartedDaysRingIsAnArcFromTheTop) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    auto& started = Cell(window, 5);
+    ASSERT_TRUE(started.IsRingShown());
+    ASSERT_FALSE(started.IsSelected());
+    Shot("DailyChallengeCalendar-day-in-progress-phone-portrait");
+    const auto safe = Engine::Screen::SafeArea();
+    const float scale = Screen->canvas->ScaleFactor();
+    const auto centre = UI::Testing::UiScreen::CentreOf(*started.Rect());
+    const float r = (CalendarDayCellSize / 2 - 1.5F) * scale;
+    const auto fill = Theme("calendar_day_progress_bar_default");
+    const auto back = Theme("calendar_day_progress_bar_back_default");
+    struct Probe {
+        float degrees;  // clockwise from the top
+        Engine::Color want;
+        const char* what;
+    };
+    for (const auto& p :
+         {Probe{8, fill, "the arc's start"}, Probe{90, fill, "half way"}, Probe{172, fill, "the arc's end"},
+          Probe{200, back, "past the arc"}, Probe{300, back, "the ring's empty side"}}) {
+        const float a = p.degrees * 3.14159265F / 180;
+        UI::Testing::ExpectPixel(*LastShot, safe, centre + Engine::Vector2{std::sin(a) * r, std::cos(a) * r}, p.want,
+                                 p.what, 40);
+    }
+    // The cell's corners show the month's background, not the fill.
+    const float corner = (CalendarDayCellSize / 2 - 1) * scale;
+    for (const auto offset : {Engine::Vector2{corner, corner}, Engine::Vector2{corner, -corner}}) {
+        const auto at = centre + offset;
+        const auto got = LastShot->GetPixel(static_cast<int>(at.x), LastShot->Height() - 1 - static_cast<int>(at.y));
+        EXPECT_GT(std::abs(got.r - fill.ToColor32().r) + std::abs(got.b - fill.ToColor32().b), 60)
+            << "the fill shows in the corner at " << offset.x << "," << offset.y;
     }
 }
 
