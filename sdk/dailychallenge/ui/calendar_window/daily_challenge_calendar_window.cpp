@@ -256,7 +256,7 @@ void DailyChallengeCalendarWindow::OpenTutorial() {
     auto host = _controller ? _controller->AdapterUi() : nullptr;
     auto manager = host ? host->GetWindowsManager() : nullptr;
     UI::IWindowsManager* target = manager ? manager.get() : _manager;
-    if (target != nullptr) OpenDailyChallengeTutorial(*target, 0);
+    if (target != nullptr) OpenDailyChallengeTutorial(*target, {&GetDailyChallengeTutorialPages(), 0});
     if (auto data = _controller ? _controller->DataController() : nullptr) {
         data->Data().IsTutorialShown = true;
         data->SaveModuleData();

@@ -15,6 +15,7 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -161,6 +162,10 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
     auto cup = BuildDailyChallengeCupWindow();
     settings.phone.ViewControllers.push_back(cup);
     settings.tablet.ViewControllers.push_back(cup);
+    // The calendar opens the tutorial the first time it takes input.
+    auto tutorial = BuildDailyChallengeTutorialPopup();
+    settings.phone.ViewControllers.push_back(tutorial);
+    settings.tablet.ViewControllers.push_back(tutorial);
     DailyChallengeCalendarOpener::Set([](const OpenCalendarRequest& request) {
         auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
         auto host = controller ? controller->AdapterUi() : nullptr;
