@@ -9,6 +9,10 @@
 
 #include <cmath>
 
+#include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
+#include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
@@ -188,6 +192,66 @@ TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPage
     Screen->Frames(30);
     EXPECT_FALSE(window.IsLoadingActive());
     EXPECT_FLOAT_EQ(progress->alpha, 0);
+}
+
+// While the month's pack loads, a failed pack of another month changes
+// nothing; a content list without the selected day ends the loading with the
+// error popup of the moment and a package fallback.
+TEST_F(DailyChallengeCalendarWindowTest, WhileLoadingOtherMonthsErrorsAreIgnoredAndAMissingDayEndsIt) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    UseRequestQueue();
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*window.GetPlayButtonRect()));
+    Screen->Frames(30);
+    ASSERT_TRUE(window.IsLoadingActive());
+    auto resources = Root->ResourceManager();
+    ASSERT_TRUE(resources);
+    auto other = std::make_shared<PackageFallbackData>();
+    other->FileId = 987654;
+    resources->OnDownloadError.Raise(DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData(), other);
+    resources->OnDownloadAttemptError.Raise(DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData(), other);
+    EXPECT_TRUE(window.IsLoadingActive()) << "another month's pack";
+    EXPECT_TRUE(Starts().empty());
+
+    ASSERT_FALSE(Root->DataController()->GetContentByDate(DateTime(2024, 3, 15)));
+    resources->OnContentUpdated.Raise();
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_EQ(Starts(),
+              (std::vector<std::string>{
+                  "error 15 " + DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData()->TitleKey + " 0"}));
+}
+
+// New months while the window takes input: the list again, and the window
+// takes input again once the show animation has run.
+TEST_F(DailyChallengeCalendarWindowTest, ChangedCalendarDataReplaysTheShowBeforeTakingInputAgain) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    ASSERT_TRUE(window.IsSubscribed());
+    Root->CalendarDataController()->CalendarDataChanged.Raise();
+    EXPECT_FALSE(window.IsSubscribed());
+    Screen->Frames(20);
+    EXPECT_TRUE(window.IsSubscribed());
+    ASSERT_NE(window.GetCurrentMonth(), nullptr);
+    EXPECT_EQ(window.GetCurrentMonth()->Data()->MonthDate, DateTime(2024, 3, 1));
+}
+
+// The flares follow the height of the cup area by their multipliers.
+TEST_F(DailyChallengeCalendarWindowTest, TheFlaresTakeTheirShareOfTheCupAreasHeight) {
+    for (const char* device : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(device);
+        OpenScreen(device);
+        auto& window = Open();
+        const float top = UI::FindRect(window, "Top")->SizeDelta().y;
+        ASSERT_GT(top, 0);
+        for (auto [name, m] : {std::pair{"Flares1", window._flares1RectSizeMultiplier},
+                               {"Flares2", window._flares2RectSizeMultiplier}}) {
+            const auto size = UI::FindRect(window, name)->GetRect();
+            EXPECT_NEAR(size.width, m * top, 0.01) << name;
+            EXPECT_NEAR(size.height, m * top, 0.01) << name;
+        }
+    }
 }
 
 TEST_F(DailyChallengeCalendarWindowTest, TheFirstOpeningShowsTheTutorialAndSavesItsFlag) {
