@@ -63,6 +63,11 @@ TEST_F(DailyChallengeCalendarTutorialTest, SwipesMoveOnePageAndTheLastPageOffers
                                  "page 2's picture");
         const auto popupCentre = UI::Testing::UiScreen::CentreOf(*UI::FindRect(popup, "Popup"));
         EXPECT_NEAR(centre.x, popupCentre.x, 1);
+        // The middle dot is the active one.
+        const auto* active = UI::FindRect(popup, "ActiveDot");
+        ASSERT_EQ(active->GetSiblingIndex(), 1U);
+        UI::Testing::ExpectPixel(*LastShot, Engine::Screen::SafeArea(), UI::Testing::UiScreen::CentreOf(*active),
+                                 Theme("pagination_enable"), "the active dot", 20);
 
         Swipe(popup, -120);
         EXPECT_EQ(popup.CurrentSlideIndex(), 2);

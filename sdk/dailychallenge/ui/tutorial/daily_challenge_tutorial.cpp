@@ -1,5 +1,7 @@
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 
+#include <utility>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout_group.h"
@@ -49,9 +51,9 @@ void Paginator(Engine::GameObject& popup) {
     row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
     row->childControlWidth = row->childControlHeight = false;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
-    for (const char* name : {"Dot", "ActiveDot"}) {
+    for (auto [name, key] : {std::pair{"Dot", "pagination_disable"}, {"ActiveDot", "pagination_enable"}}) {
         auto dot = T::Child(*dots, name, {0, 0}, {0, 0}, {10, 10});
-        auto* image = T::Paint(*dot, {1, 1, 1, 1});
+        auto* image = T::Paint(*dot, ThemedParts::Color(key));
         image->SetSprite(DailyChallengeDiscSprite());
         image->raycastTarget = false;
     }
