@@ -660,13 +660,7 @@ void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month,
         return;
     }
     if (month != record->MonthDate) return;
-    if (!_toast) {
-        auto object = UI::Templates::MakeToastTemplate();
-        object->GetTransform().SetParent(&GetTransform(), Engine::WorldPositionStays::No);
-        static_cast<Engine::UI::RectTransform&>(object->GetTransform())
-            .SetAnchoredPosition({0, Constants::ToastTopOffset});
-        _toast = object->GetComponent<UI::ToastController>().get();
-    }
+    if (!_toast) _toast = MakeDailyChallengeToast(*RectOf(*this), Constants::ToastTopOffset);
     (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;
     DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::calendar, type);
     _isToastShown = true;

@@ -171,6 +171,27 @@ TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksT
     EXPECT_FALSE(window.IsToastShown());
 }
 
+// The toast's cross, tapped, closes it; the same kind does not show again
+// until the window is shown anew.
+TEST_F(DailyChallengeCalendarWindowTest, TheToastsCrossClosesItForThisShowing) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    Screen->Frames(40);
+    ASSERT_TRUE(window.IsToastShown());
+    Screen->Frames(30);  // the toast takes taps once it has slid in
+    const auto toast = static_cast<Engine::UI::RectTransform&>(window.Toast()->GetTransform()).GetWorldCorners();
+    const auto cross = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*window.Toast(), "CloseBackground"));
+    EXPECT_LT(cross.x, toast[2].x) << "the cross lies inside the toast";
+    EXPECT_GT(cross.x, toast[0].x);
+    Screen->Click(cross);
+    Screen->Frames(40);
+    EXPECT_FALSE(window.IsToastShown());
+    window.OnToastRequest(DateTime(2024, 3, 1), DailyChallengeToastType::offline);
+    EXPECT_FALSE(window.IsToastShown()) << "one offline toast per showing";
+}
+
 TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPageMoveEndsIt) {
     Settings->SetUseCustomQfr(false);
     Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
