@@ -372,15 +372,21 @@ bool DailyChallengeResourceManager::CheckForServerTimeError() const {
     return today.Month() != server.Month() || today.Year() != server.Year();
 }
 
+std::shared_ptr<const DailyChallengeQuillPopupData> DailyChallengeResourceManager::DefineErrorPopupData() const {
+    if (!Engine::NetworkReachability::HasInternet())
+        return DailyChallengeQuillPopupDataProvider::GetNoInternetPopupData();
+    if (CheckForServerTimeError()) return DailyChallengeQuillPopupDataProvider::GetTimeErrorPopupData();
+    return DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData();
+}
+
 void DailyChallengeResourceManager::OnFallback(const std::shared_ptr<Core::IFallbackData>& error, bool attempt) {
-    const bool network = Engine::NetworkReachability::HasInternet();
     std::shared_ptr<const DailyChallengeQuillPopupData> popup;
-    if (!network) {
-        popup = DailyChallengeQuillPopupDataProvider::GetNoInternetPopupData();
-    } else if (dynamic_cast<const Core::NetworkFallbackData*>(error.get()) == nullptr && CheckForServerTimeError()) {
-        popup = DailyChallengeQuillPopupDataProvider::GetTimeErrorPopupData();
+    if (dynamic_cast<const Core::NetworkFallbackData*>(error.get()) == nullptr) {
+        popup = DefineErrorPopupData();
     } else {
-        popup = DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData();
+        popup = Engine::NetworkReachability::HasInternet()
+                    ? DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData()
+                    : DailyChallengeQuillPopupDataProvider::GetNoInternetPopupData();
     }
     _lastErrorPopupData = popup;
     _lastErrorFallbackData = error;

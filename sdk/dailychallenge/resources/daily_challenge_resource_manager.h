@@ -63,6 +63,10 @@ public:
     // A cached pack went bad: read packaged content again and ask anew.
     void OnFileInvalidated();
 
+    // The popup of a failure that is not the network's: no internet without
+    // a network, the time error when the device's month is not the
+    // service's, else something went wrong.
+    [[nodiscard]] std::shared_ptr<const DailyChallengeQuillPopupData> DefineErrorPopupData() const;
     [[nodiscard]] const std::shared_ptr<const DailyChallengeQuillPopupData>& LastErrorPopupData() const {
         return _lastErrorPopupData;
     }

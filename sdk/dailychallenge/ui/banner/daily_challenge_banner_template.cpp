@@ -1,18 +1,14 @@
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_template.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <tuple>
 
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/template_builder.h"
 
@@ -24,27 +20,6 @@ namespace T = UI::Templates;
 using ThemedParts::Disc;
 using ThemedParts::Themed;
 using ThemedParts::Tint;
-
-// A white disc with a soft edge: the ring's fill is a slice of it (a filled
-// square would show its corners outside the ring).
-Engine::UI::SpritePtr FillDisc() {
-    static Engine::UI::SpritePtr sprite;
-    if (sprite) return sprite;
-    constexpr int Size = 128;
-    auto texture = Engine::Texture::Create(Size, Size, "dc_banner_ring_fill");
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
-            // One pixel of soft edge.
-            const float edge = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * Size / 2 + 0.5f, 0.0f, 1.0f);
-            texture->SetPixel(x, y, Engine::Color32{255, 255, 255, static_cast<std::uint8_t>(edge * 255)});
-        }
-    }
-    texture->MarkChanged();
-    sprite = Engine::Sprite::FromTexture(texture, 100, "dc_banner_ring_fill");
-    return sprite;
-}
 
 std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engine::HorizontalAlignment h) {
     return T::Label(o, "", size, {1, 1, 1, 1}, h)->GetComponent<Engine::UI::Text>();
@@ -83,7 +58,7 @@ std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine
     Disc(*ringBack, "banner_content_progress_bar_back");
     auto ringFillObject = T::Stretched(*ringRoot, "RingFill");
     auto ringFill = Themed(*ringFillObject, "banner_content_progress_bar", "banner_content_progress_bar");
-    ringFill->SetSprite(FillDisc());
+    ringFill->SetSprite(DailyChallengeDiscSprite());
     ringFill->SetType(Engine::UI::Image::Type::Filled);
     ringFill->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
     ringFill->fillOrigin = 2;

@@ -11,6 +11,7 @@
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
+#include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -73,6 +74,7 @@ void BuildDailyChallengeDayRing(Engine::GameObject& cell) {
     ring->SetActive(false);
     Disc(*T::Stretched(*ring, "Back"), "calendar_day_progress_bar_back_default");
     auto* fill = T::Paint(*T::Stretched(*ring, "Fill"), {1, 1, 1, 1});
+    fill->SetSprite(DailyChallengeDiscSprite());
     fill->SetType(Engine::UI::Image::Type::Filled);
     fill->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
     fill->fillOrigin = 2;

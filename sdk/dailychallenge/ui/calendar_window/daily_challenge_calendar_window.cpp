@@ -20,9 +20,11 @@
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/packs/daily_challenge_cache_manager.h"
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
+#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_toast_settings.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
@@ -55,7 +57,12 @@ DailyChallengeCalendarWindow::DailyChallengeCalendarWindow(const DailyChallengeC
     : UI::AbstractWindowViewController(other),
       _widthButtonPhone(other._widthButtonPhone),
       _widthButtonTabletPortrait(other._widthButtonTabletPortrait),
-      _widthButtonTabletLandscape(other._widthButtonTabletLandscape) {}
+      _widthButtonTabletLandscape(other._widthButtonTabletLandscape),
+      _fadeBottomOffset(other._fadeBottomOffset),
+      _fadeBottomOffsetForTablet(other._fadeBottomOffsetForTablet),
+      _gradientRectSizeMultiplier(other._gradientRectSizeMultiplier),
+      _flares1RectSizeMultiplier(other._flares1RectSizeMultiplier),
+      _flares2RectSizeMultiplier(other._flares2RectSizeMultiplier) {}
 
 void DailyChallengeCalendarWindow::OnInit() {
     _list = UI::FindPart<DailyChallengeScrollController>(*this, "List");
@@ -74,7 +81,7 @@ void DailyChallengeCalendarWindow::OnInit() {
     _top = UI::FindRect(*this, "Top");
     _bottom = UI::FindRect(*this, "Bottom");
     if (auto* fade = UI::FindRect(*this, "Fade")) {
-        fade->SetOffsetMin({0, Core::ScreenUtils::IsTablet() ? 50.0F : 56.0F});
+        fade->SetOffsetMin({0, Core::ScreenUtils::IsTablet() ? _fadeBottomOffsetForTablet : _fadeBottomOffset});
     }
     _controller = Ctx::GetInstance<DailyChallengeController>();
     auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
@@ -177,14 +184,19 @@ void DailyChallengeCalendarWindow::SubscribeOnDataChanged() {
     auto calendar = _controller ? _controller->CalendarDataController() : nullptr;
     if (_isSubscribedOnDataChanged || !calendar) return;
     _isSubscribedOnDataChanged = true;
-    _dataChanged = calendar->CalendarDataChanged.Subscribe([this] {
+    _dataChanged = calendar->CalendarDataChanged.Subscribe([this] { OnCalendarDataChanged(); });
+}
+
+void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
+    if (!IsSubscribed()) {
         UpdateScrollData();
         SetDataToScroll(false);
-        if (IsSubscribed()) {
-            Unsubscribe();
-            Subscribe();
-        }
-    });
+        return;
+    }
+    // The show animation refreshes the months and, without a show logic,
+    // places the list itself.
+    Unsubscribe();
+    PlayShow(nullptr, [this] { Subscribe(); });
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(UI::Callback onComplete) {
@@ -256,7 +268,7 @@ void DailyChallengeCalendarWindow::OpenTutorial() {
     auto host = _controller ? _controller->AdapterUi() : nullptr;
     auto manager = host ? host->GetWindowsManager() : nullptr;
     UI::IWindowsManager* target = manager ? manager.get() : _manager;
-    if (target != nullptr) OpenDailyChallengeTutorial(*target, 0);
+    if (target != nullptr) OpenDailyChallengeTutorial(*target, {&GetDailyChallengeTutorialPages(), 0});
     if (auto data = _controller ? _controller->DataController() : nullptr) {
         data->Data().IsTutorialShown = true;
         data->SaveModuleData();
@@ -401,6 +413,10 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
     calendar->OpeningMonthIndex = index;
     _isJumpActive = false;
     _controller->EnableAutorotation();
+    if (auto cups = DailyChallengeCupsProvider::FromContext()) {
+        cups->CacheHResCupForMonth(
+            static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(index)]).MonthDate);
+    }
     for (int i = 0; i < static_cast<int>(_scrollData.size()); ++i) {
         static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(i)])
             .SetCupImageRequired(i == index);
@@ -554,8 +570,8 @@ void DailyChallengeCalendarWindow::OnContentUpdated() {
     auto resources = Ctx::GetInstance<DailyChallengeResourceManager>();
     auto sender = _controller->AppStateSender();
     if (!resources || !sender) return;
-    auto popup = resources->LastErrorPopupData();
-    sender->RequestLevelStartError(day->Data()->Date, popup, resources->LastErrorFallbackData());
+    auto popup = resources->DefineErrorPopupData();
+    sender->RequestLevelStartError(day->Data()->Date, popup, std::make_shared<PackageFallbackData>());
     if (popup) DailyChallengeAnalytics::DailyChallengeNoContent(popup->Reason);
 }
 
@@ -564,6 +580,12 @@ void DailyChallengeCalendarWindow::OnDownloadError(const std::shared_ptr<const D
     if (!_isLoadingActive || _isJumpActive) return;
     auto* month = GetCurrentMonth();
     if (!month || !month->Data()) return;
+    // A pack of another month failed: the loading of this one goes on.
+    if (const auto* package = dynamic_cast<const PackageFallbackData*>(fallback.get())) {
+        auto data = _controller ? _controller->DataController() : nullptr;
+        const auto file = data ? data->GetFileByDate(month->Data()->MonthDate) : std::nullopt;
+        if (!file || file->FileId != package->FileId) return;
+    }
     HideLoadingAnimation();
     auto sender = _controller ? _controller->AppStateSender() : nullptr;
     auto* day = month->SelectedDay();
@@ -575,6 +597,14 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float botto
     if (GameObjectOrNull() == nullptr || GetGameObject().IsDestroyPending()) return;
     if (_top) _top->SetSizeDelta({0, top});
     if (_flaresRect) _flaresRect->SetSizeDelta({0, top});
+    for (auto [rect, m] : {std::pair{_gradientRect, _gradientRectSizeMultiplier},
+                           {_flares1Rect, _flares1RectSizeMultiplier},
+                           {_flares2Rect, _flares2RectSizeMultiplier}}) {
+        if (!rect) continue;
+        const auto size = rect->GetRect();
+        const float ratio = size.height > 0 ? size.width / size.height : 1;
+        rect->SetSizeDelta({m * top, m * top * ratio});
+    }
     if (_bottom) _bottom->SetSizeDelta({0, bottom});
     if (!_playButtonParent) return;
     _playButtonParent->SetAnchoredPosition({0, -y});
@@ -630,13 +660,7 @@ void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month,
         return;
     }
     if (month != record->MonthDate) return;
-    if (!_toast) {
-        auto object = UI::Templates::MakeToastTemplate();
-        object->GetTransform().SetParent(&GetTransform(), Engine::WorldPositionStays::No);
-        static_cast<Engine::UI::RectTransform&>(object->GetTransform())
-            .SetAnchoredPosition({0, Constants::ToastTopOffset});
-        _toast = object->GetComponent<UI::ToastController>().get();
-    }
+    if (!_toast) _toast = MakeDailyChallengeToast(*RectOf(*this), Constants::ToastTopOffset);
     (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;
     DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::calendar, type);
     _isToastShown = true;

@@ -75,6 +75,15 @@ public:
     float _widthButtonPhone = -40;
     float _widthButtonTabletPortrait = 490;
     float _widthButtonTabletLandscape = 526;
+    // Bottom inset of the fade image.
+    float _fadeBottomOffset = 56;
+    float _fadeBottomOffsetForTablet = 50;
+    // Sizes of the gradient ("FlaresGradient", when the template has one)
+    // and the two flare rectangles ("Flares1", "Flares2") per unit of the
+    // height above the month.
+    float _gradientRectSizeMultiplier = 1;
+    float _flares1RectSizeMultiplier = 0.95F;
+    float _flares2RectSizeMultiplier = 0.85F;
 
     DailyChallengeCalendarWindow() = default;
     DailyChallengeCalendarWindow(const DailyChallengeCalendarWindow& other);
@@ -149,6 +158,9 @@ private:
     void OnDownloadError(const std::shared_ptr<const DailyChallengeQuillPopupData>& popup,
                          const std::shared_ptr<Core::IFallbackData>& fallback);
     void OnUpdateButtonPosition(float top, float bottom, float y);
+    // The calendar's months changed: the list again and, when the window
+    // takes input, the show animation again before it takes input anew.
+    void OnCalendarDataChanged();
     void OpenTutorial();
     void SubscribeOnDataChanged();
     [[nodiscard]] UI::ToastControllerSettings GetToastSettings();
@@ -208,6 +220,7 @@ private:
     std::vector<Engine::UI::CanvasGroup*> _flares, _dynamicFlares;
     Engine::UI::Image* _fadeImage = nullptr;
     Engine::UI::RectTransform* _flaresRect = nullptr;
+    Engine::UI::RectTransform *_gradientRect = nullptr, *_flares1Rect = nullptr, *_flares2Rect = nullptr;
     Engine::UI::RectTransform* _animationParent = nullptr;
     Engine::GameObject *_starTemplate = nullptr, *_pictureTemplate = nullptr, *_maskTemplate = nullptr;
     std::shared_ptr<DailyChallengeAnimationBehaviour> _flyingObject;

@@ -97,6 +97,9 @@ void KillNow(std::optional<Engine::Anim::Sequence>& sequence) {
 void DailyChallengeCalendarWindow::FindAnimationParts() {
     _fadeImage = UI::FindPart<Engine::UI::Image>(*this, "Fade");
     _flaresRect = UI::FindRect(*this, "Flares");
+    _gradientRect = UI::FindRect(*this, "FlaresGradient");
+    _flares1Rect = UI::FindRect(*this, "Flares1");
+    _flares2Rect = UI::FindRect(*this, "Flares2");
     if (_flaresRect) {
         for (const auto& group : _flaresRect->GetGameObject().GetComponentsInChildren<Engine::UI::CanvasGroup>(
                  Engine::IncludeInactive::Yes)) {
@@ -152,6 +155,8 @@ void DailyChallengeCalendarWindow::PlayShow(UI::Callback showLogic, UI::Callback
         }
     }
     UpdateScrollData();
+    // The refresh made new records: without a show logic to place them, the list takes them here.
+    if (!showLogic) SetDataToScroll(false);
     auto calendar = _controller ? _controller->CalendarDataController() : nullptr;
     if (calendar) {
         _currentDateForAnimation = calendar->CurrentLevelDate;

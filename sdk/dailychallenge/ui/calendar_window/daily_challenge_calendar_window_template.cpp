@@ -15,6 +15,7 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -106,12 +107,16 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
 
     // The glow around the month's cup, over the page (it takes no taps): back
     // flares for every month, the dynamic ones only around a cup on screen.
-    // Sized like the cup area.
+    // Over the cup area; the window sizes "Flares1" (the back flare) and
+    // "Flares2" (the dynamic ones) by the area's height.
     auto flares = T::Child(*root, "Flares", {0, 1}, {1, 1}, {0, 200});
     T::Rect(*flares).SetPivot({0.5F, 1});
-    for (auto [name, side, alpha] :
-         {std::tuple{"BackFlare", 190.0F, 1.0F}, {"DynamicFlare", 170.0F, 0.45F}, {"DynamicFlare", 150.0F, 0.7F}}) {
-        auto flare = T::Centered(*flares, name, {side, side});
+    auto first = T::Centered(*flares, "Flares1", {190, 190});
+    auto second = T::Centered(*flares, "Flares2", {170, 170});
+    for (auto [parent, name, inset, alpha] : {std::tuple{first.get(), "BackFlare", 0.0F, 1.0F},
+                                              {second.get(), "DynamicFlare", 0.0F, 0.45F},
+                                              {second.get(), "DynamicFlare", 10.0F / 170, 0.7F}}) {
+        auto flare = T::Child(*parent, name, {inset, inset}, {1 - inset, 1 - inset}, {0, 0});
         Disc(*flare, "banner_content_progress_bar_back")->raycastTarget = false;
         flare->AddComponent<Engine::UI::CanvasGroup>()->alpha = alpha;
     }
@@ -161,6 +166,10 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
     auto cup = BuildDailyChallengeCupWindow();
     settings.phone.ViewControllers.push_back(cup);
     settings.tablet.ViewControllers.push_back(cup);
+    // The calendar opens the tutorial the first time it takes input.
+    auto tutorial = BuildDailyChallengeTutorialPopup();
+    settings.phone.ViewControllers.push_back(tutorial);
+    settings.tablet.ViewControllers.push_back(tutorial);
     DailyChallengeCalendarOpener::Set([](const OpenCalendarRequest& request) {
         auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
         auto host = controller ? controller->AdapterUi() : nullptr;

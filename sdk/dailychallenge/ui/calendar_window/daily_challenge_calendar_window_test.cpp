@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
+#include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "sdk/dailychallenge/resources/package_fallback_data.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
@@ -59,6 +66,43 @@ TEST_F(DailyChallengeCalendarWindowTest, AMonthWithDoneStartedLockedDaysAndToday
         const auto play = window.GetPlayButtonRect()->GetWorldCorners();
         EXPECT_GE(play[0].y, 0);
         EXPECT_LE(play[1].y, static_cast<float>(Screen->height));
+    }
+}
+
+// A started day's ring is an arc of the disc: it starts round at the top and
+// nothing of it shows outside the ring, in the cell's corners.
+TEST_F(DailyChallengeCalendarWindowTest, AStartedDaysRingIsAnArcFromTheTop) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    auto& started = Cell(window, 5);
+    ASSERT_TRUE(started.IsRingShown());
+    ASSERT_FALSE(started.IsSelected());
+    Shot("DailyChallengeCalendar-day-in-progress-phone-portrait");
+    const auto safe = Engine::Screen::SafeArea();
+    const float scale = Screen->canvas->ScaleFactor();
+    const auto centre = UI::Testing::UiScreen::CentreOf(*started.Rect());
+    const float r = (CalendarDayCellSize / 2 - 1.5F) * scale;
+    const auto fill = Theme("calendar_day_progress_bar_default");
+    const auto back = Theme("calendar_day_progress_bar_back_default");
+    struct Probe {
+        float degrees;  // clockwise from the top
+        Engine::Color want;
+        const char* what;
+    };
+    for (const auto& p :
+         {Probe{8, fill, "the arc's start"}, Probe{90, fill, "half way"}, Probe{172, fill, "the arc's end"},
+          Probe{200, back, "past the arc"}, Probe{300, back, "the ring's empty side"}}) {
+        const float a = p.degrees * 3.14159265F / 180;
+        UI::Testing::ExpectPixel(*LastShot, safe, centre + Engine::Vector2{std::sin(a) * r, std::cos(a) * r}, p.want,
+                                 p.what, 40);
+    }
+    // The cell's corners show the month's background, not the fill.
+    const float corner = (CalendarDayCellSize / 2 - 1) * scale;
+    for (const auto offset : {Engine::Vector2{corner, corner}, Engine::Vector2{corner, -corner}}) {
+        const auto at = centre + offset;
+        const auto got = LastShot->GetPixel(static_cast<int>(at.x), LastShot->Height() - 1 - static_cast<int>(at.y));
+        EXPECT_GT(std::abs(got.r - fill.ToColor32().r) + std::abs(got.b - fill.ToColor32().b), 60)
+            << "the fill shows in the corner at " << offset.x << "," << offset.y;
     }
 }
 
@@ -127,6 +171,27 @@ TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksT
     EXPECT_FALSE(window.IsToastShown());
 }
 
+// The toast's cross, tapped, closes it; the same kind does not show again
+// until the window is shown anew.
+TEST_F(DailyChallengeCalendarWindowTest, TheToastsCrossClosesItForThisShowing) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    Screen->Frames(40);
+    ASSERT_TRUE(window.IsToastShown());
+    Screen->Frames(30);  // the toast takes taps once it has slid in
+    const auto toast = static_cast<Engine::UI::RectTransform&>(window.Toast()->GetTransform()).GetWorldCorners();
+    const auto cross = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*window.Toast(), "CloseBackground"));
+    EXPECT_LT(cross.x, toast[2].x) << "the cross lies inside the toast";
+    EXPECT_GT(cross.x, toast[0].x);
+    Screen->Click(cross);
+    Screen->Frames(40);
+    EXPECT_FALSE(window.IsToastShown());
+    window.OnToastRequest(DateTime(2024, 3, 1), DailyChallengeToastType::offline);
+    EXPECT_FALSE(window.IsToastShown()) << "one offline toast per showing";
+}
+
 TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPageMoveEndsIt) {
     Settings->SetUseCustomQfr(false);
     Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
@@ -148,6 +213,66 @@ TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPage
     Screen->Frames(30);
     EXPECT_FALSE(window.IsLoadingActive());
     EXPECT_FLOAT_EQ(progress->alpha, 0);
+}
+
+// While the month's pack loads, a failed pack of another month changes
+// nothing; a content list without the selected day ends the loading with the
+// error popup of the moment and a package fallback.
+TEST_F(DailyChallengeCalendarWindowTest, WhileLoadingOtherMonthsErrorsAreIgnoredAndAMissingDayEndsIt) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    UseRequestQueue();
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*window.GetPlayButtonRect()));
+    Screen->Frames(30);
+    ASSERT_TRUE(window.IsLoadingActive());
+    auto resources = Root->ResourceManager();
+    ASSERT_TRUE(resources);
+    auto other = std::make_shared<PackageFallbackData>();
+    other->FileId = 987654;
+    resources->OnDownloadError.Raise(DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData(), other);
+    resources->OnDownloadAttemptError.Raise(DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData(), other);
+    EXPECT_TRUE(window.IsLoadingActive()) << "another month's pack";
+    EXPECT_TRUE(Starts().empty());
+
+    ASSERT_FALSE(Root->DataController()->GetContentByDate(DateTime(2024, 3, 15)));
+    resources->OnContentUpdated.Raise();
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_EQ(Starts(),
+              (std::vector<std::string>{
+                  "error 15 " + DailyChallengeQuillPopupDataProvider::GetSmthWrongPopupData()->TitleKey + " 0"}));
+}
+
+// New months while the window takes input: the list again, and the window
+// takes input again once the show animation has run.
+TEST_F(DailyChallengeCalendarWindowTest, ChangedCalendarDataReplaysTheShowBeforeTakingInputAgain) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    ASSERT_TRUE(window.IsSubscribed());
+    Root->CalendarDataController()->CalendarDataChanged.Raise();
+    EXPECT_FALSE(window.IsSubscribed());
+    Screen->Frames(20);
+    EXPECT_TRUE(window.IsSubscribed());
+    ASSERT_NE(window.GetCurrentMonth(), nullptr);
+    EXPECT_EQ(window.GetCurrentMonth()->Data()->MonthDate, DateTime(2024, 3, 1));
+}
+
+// The flares follow the height of the cup area by their multipliers.
+TEST_F(DailyChallengeCalendarWindowTest, TheFlaresTakeTheirShareOfTheCupAreasHeight) {
+    for (const char* device : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(device);
+        OpenScreen(device);
+        auto& window = Open();
+        const float top = UI::FindRect(window, "Top")->SizeDelta().y;
+        ASSERT_GT(top, 0);
+        for (auto [name, m] : {std::pair{"Flares1", window._flares1RectSizeMultiplier},
+                               {"Flares2", window._flares2RectSizeMultiplier}}) {
+            const auto size = UI::FindRect(window, name)->GetRect();
+            EXPECT_NEAR(size.width, m * top, 0.01) << name;
+            EXPECT_NEAR(size.height, m * top, 0.01) << name;
+        }
+    }
 }
 
 TEST_F(DailyChallengeCalendarWindowTest, TheFirstOpeningShowsTheTutorialAndSavesItsFlag) {

@@ -35,6 +35,12 @@ void DailyChallengeCupsProvider::LoadCupSprite(const Engine::DateTime& date, Suc
         });
 }
 
+void DailyChallengeCupsProvider::CacheHResCupForMonth(const Engine::DateTime& date) {
+    if (!_awards || !_awards->IsInitialized()) return;
+    const auto content = _data ? _data->GetContentByDate(date) : std::nullopt;
+    if (content) _awards->CacheSprite(content->AwardId, Awards::AwardResourceType::Fullscreen);
+}
+
 void DailyChallengeCupsProvider::UnloadSprite(const SpritePtr& sprite) {
     if (sprite) _awards->ReleaseSprite(sprite);
 }

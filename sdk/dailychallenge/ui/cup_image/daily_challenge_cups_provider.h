@@ -40,6 +40,9 @@ public:
     void LoadCupSprite(const Engine::DateTime& date, Success onSuccess, Failed onFailed,
                        Awards::AwardResourceType type);
     void UnloadSprite(const SpritePtr& sprite);
+    // Pre-loads the full-screen cup of the month of `date` (a month's first
+    // day) once the awards service is initialised and the month has content.
+    void CacheHResCupForMonth(const Engine::DateTime& date);
     void UpdateAwardsCatalog();
     // Raised with the result of each catalog update.
     [[nodiscard]] Core::Event<bool>& CatalogUpdated();

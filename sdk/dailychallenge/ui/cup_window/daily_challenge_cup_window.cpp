@@ -425,13 +425,10 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
         return;
     }
     if (!_toast) {
-        auto object = UI::Templates::MakeToastTemplate();
-        object->GetTransform().SetParent(_content ? static_cast<Engine::Transform*>(_content) : &GetTransform(),
-                                         Engine::WorldPositionStays::No);
-        static_cast<Engine::UI::RectTransform&>(object->GetTransform())
-            .SetAnchoredPosition({0, Constants::ToastTopOffset});
-        _toast = object->GetComponent<UI::ToastController>().get();
+        auto* parent = _content ? _content : dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
+        if (parent != nullptr) _toast = MakeDailyChallengeToast(*parent, Constants::ToastTopOffset);
     }
+    if (!_toast) return;
     DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::cup, type);
     _toast->GetGameObject().SetActive(true);
     _toast->OnInit(GetToastSettings());

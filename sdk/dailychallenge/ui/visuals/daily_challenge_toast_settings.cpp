@@ -2,9 +2,28 @@
 
 #include <utility>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/standard/toast_template.h"
 
 namespace Quillfern::DailyChallenge {
+
+UI::ToastController* MakeDailyChallengeToast(Engine::UI::RectTransform& parent, float y) {
+    auto object = UI::Templates::MakeToastTemplate();
+    auto& rect = static_cast<Engine::UI::RectTransform&>(object->GetTransform());
+    const Engine::Vector2 anchorMin = rect.AnchorMin(), anchorMax = rect.AnchorMax(), size = rect.SizeDelta();
+    // On the shelf: pinned to a point at the width it will have under `parent`.
+    const float width = parent.GetRect().width * (anchorMax.x - anchorMin.x) + size.x;
+    rect.SetAnchors({0.5F, anchorMax.y}, {0.5F, anchorMax.y});
+    rect.SetSizeDelta({width, size.y});
+    rect.SetParent(&parent, Engine::WorldPositionStays::No);
+    // Stretched again: the same width, so the parts stay laid out.
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, y});
+    return object->GetComponent<UI::ToastController>().get();
+}
 
 UI::ToastControllerSettings DailyChallengeToastSettings(std::string title, std::string description,
                                                         std::function<void()> onClick) {

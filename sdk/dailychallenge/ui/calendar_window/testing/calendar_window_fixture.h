@@ -29,6 +29,7 @@
 #include "sdk/dailychallenge/ui/cup_window/testing/daily_challenge_device_screen.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
@@ -83,7 +84,7 @@ protected:
         HostSide->Manager = Screen->manager;
         Root = Engine::GameObject::Create("DailyChallenge")->AddComponent<DailyChallengeController>();
         Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, Language, nullptr,
-                                                          HostSide, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+                                                          HostSide, nullptr, nullptr, nullptr, nullptr, Queue, false,
                                                           HostSide, PreviewProvider));
         Root->DataController()->Data().IsTutorialShown = tutorialShown;
         // March 2024, today the 15th: two days done, one started, today started.
@@ -140,6 +141,16 @@ protected:
     std::unique_ptr<UI::Testing::UiScreen> Screen;
     Events::Core::CommonPopupsSceneSettings Popups;
     std::shared_ptr<DailyChallengeController> Root;
+    // A request queue that is never ticked (its requests wait): with it the
+    // module has its resource manager. None unless a test asks for one.
+    void UseRequestQueue() {
+        Queue = std::make_shared<Network::QNetwork>(QueueClient, 7);
+        Queue->Initialize(&QueueApp, &QueueConfig, nullptr);
+    }
+    Engine::HttpClient QueueClient;
+    Network::Testing::FakeAppController QueueApp;
+    Network::Testing::FakeConfig QueueConfig;
+    std::shared_ptr<Network::QNetwork> Queue;
     std::shared_ptr<Engine::Texture> LastShot;
 };
 

@@ -1,0 +1,111 @@
+#pragma once
+// DailyChallengeTutorialPopupVc ("dc_tutorial"): the daily challenge's
+// first-run tutorial. A title over a row of pages that the player moves
+// through by the button (continue, then ok on the last page, which closes
+// the popup), by dragging the row, by tapping the page dots and by the back
+// key (one page back; it never closes the popup). The popup takes the
+// screen's width (at most 327) and the height of its tallest page.
+//
+// Parts by name (see BuildDailyChallengeTutorialPopup): "Back" and "Popup"
+// (the animation's backdrop and body), "Title", "Viewer" (the window onto
+// the row, with the drag listener and the scroll view), "Row", "Paginator"
+// and "Button". The popup's object carries the slider, the scaler and the
+// animation.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "sdk/core/subscription.h"
+#include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial_popup_parts.h"
+#include "sdk/events/ui/common/common_rich_text_font_pair.h"
+#include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/window_types.h"
+
+namespace Quillfern::UI {
+class DragListener;
+}
+
+namespace Quillfern::DailyChallenge {
+
+inline constexpr const char* TutorialScreenId = "dc_tutorial";
+
+struct DailyChallengeTutorialPages {
+    std::vector<std::shared_ptr<DailyChallengeTutorialSliderPage>> Pages;
+};
+
+struct DailyChallengeTutorialSettings {
+    const DailyChallengeTutorialPages* Pages = nullptr;
+    int StartIndex = 0;
+};
+
+class DailyChallengeTutorialPopupVc : public UI::AbstractWindowViewController,
+                                      public UI::IOpen<DailyChallengeTutorialSettings> {
+public:
+    static constexpr float SlideDuration = 0.33F;
+
+    DailyChallengeTutorialPopupVc() = default;
+    // A copy binds its own parts and has no settings.
+    DailyChallengeTutorialPopupVc(const DailyChallengeTutorialPopupVc& other)
+        : UI::AbstractWindowViewController(other) {}
+
+    [[nodiscard]] std::string ScreenId() const override { return TutorialScreenId; }
+    void Open(const DailyChallengeTutorialSettings& settings) override;
+
+    [[nodiscard]] int CurrentSlideIndex() const { return _currentSlideIndex; }
+    [[nodiscard]] int SlidesCount() const { return _slidesCount; }
+    [[nodiscard]] bool IsSliding() const { return _slide.has_value() && _slide->IsPlaying(); }
+    [[nodiscard]] DailyChallengeTutorialSlider* Slider() const { return _slider; }
+    [[nodiscard]] DailyChallengePaginator* Paginator() const { return _paginator; }
+    [[nodiscard]] DailyChallengeTutorialPopupButton* Button() const { return _button; }
+    [[nodiscard]] DailyChallengePopupScaler* Scaler() const { return _scaler; }
+    [[nodiscard]] bool IsRealHide() const { return _isRealHide; }
+
+    void MoveToNextSlide();
+    void MoveToPreviousSlide();
+    void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex, true); }
+    void MoveContentToSlideIndex(int target, bool animated);
+    void OnActiveButtonPressed();
+    void OnPaginatorClick(bool isForwardMove);
+    void OnDragStarted();
+    void OnDragEnded();
+    void OnBackButtonPressed() { MoveToPreviousSlide(); }
+
+protected:
+    void InitShowHideAnimations() override;
+    void ShowLogic(UI::Callback onComplete) override;
+    void HideLogic(UI::Callback onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnDestroyed() override;
+
+private:
+    void Bind();
+    void StopSlide();
+    [[nodiscard]] static std::pair<std::string, bool> GetTranslation(const std::string& key);
+
+    std::optional<DailyChallengeTutorialSettings> _settings;
+    bool _bound = false;
+    Events::Core::CommonRichTextFontPair _title;
+    Engine::UI::RectTransform* _contentRt = nullptr;
+    DailyChallengeTutorialSlider* _slider = nullptr;
+    UI::DragListener* _dragListener = nullptr;
+    DailyChallengePaginator* _paginator = nullptr;
+    DailyChallengeTutorialPopupButton* _button = nullptr;
+    DailyChallengePopupScaler* _scaler = nullptr;
+    int _slidesCount = 0;
+    int _currentSlideIndex = 0;
+    bool _isAborted = false;
+    bool _isRealHide = false;
+    std::optional<Engine::Anim::Tween> _slide;
+    Engine::Vector2 _contentStartPosition{0, 0};
+    std::string _titleText, _nextText, _doneText;
+    UI::ButtonLinks _links;
+    Core::Subscription _dragStarted, _dragEnded, _paginatorClick;
+};
+
+}  // namespace Quillfern::DailyChallenge
