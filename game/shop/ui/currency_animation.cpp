@@ -232,6 +232,21 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
     _sequence = seq;
 }
 
+void CurrencyAnimation::Stop() {
+    if (!_sequence.IsActive()) return;
+    _sequence.Kill();
+    _sequence = {};
+    if (_back != nullptr) {
+        auto color = _back->GetColor();
+        color.a = 0;
+        _back->SetColor(color);
+    }
+    for (std::size_t i = 1; i < _currencyContainers.size(); ++i) {
+        if (auto* root = _currencyContainers[i].TargetRoot) root->SetLocalScale({1, 1, 1});
+    }
+    Reset();
+}
+
 void CurrencyAnimation::Reset() {
     for (std::size_t i = 0; i < _currencyContainers.size(); ++i) {
         auto& c = _currencyContainers[i];

@@ -67,6 +67,8 @@ public:
     // Runs the animation; `onCompleteCurrency[i]` runs when shown item i lands.
     void Play(std::vector<std::function<void()>> onCompleteCurrency, std::function<void()> onComplete);
     [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
+    // Ends a running animation where it stands, without its callbacks, and makes it idle again.
+    void Stop();
     [[nodiscard]] float FinalIconScale(std::size_t container) const { return _finalIconScales.at(container); }
 
     // 1 − (1 − t)² × (cos 5t + 0.4 sin 5t): 0 at 0, 1 at 1, springing past 1 between.

@@ -261,6 +261,13 @@ void ShopScreen::OnUnsubscribe() {
     store->CancelProductToBuy();
     if (_bank != nullptr) _bank->ForceCompleteAnimation();
     Services->Coins->SetTemporaryChangeCoins(0);
+    // Leaving while rewards fly (the back key is not locked): the flight ends here, and so does
+    // its touch lock, which would otherwise outlast the window.
+    if (_isAnimationPlaying) {
+        if (_currencyAnimation != nullptr) _currencyAnimation->Stop();
+        UnlockInput();
+        _isAnimationPlaying = false;
+    }
 }
 
 void ShopScreen::ShowLogic(Quillfern::UI::Callback onComplete) {

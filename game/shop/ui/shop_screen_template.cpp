@@ -25,11 +25,21 @@ using Engine::GameObject;
 constexpr int PackProfits[] = {0, 10, 20, 30, 40, 50};
 const Color TimerBackColor{0.36f, 0.30f, 0.22f, 1};
 
+// A caption on one line that shrinks (down to 8) when a language's text is too long for it.
+void OneLine(Engine::UI::Text& text) {
+    auto settings = text.Settings();
+    settings.wrap = false;
+    settings.autoSize = true;
+    settings.minSize = 8;
+    settings.maxSize = settings.fontSize;
+    text.SetSettings(settings);
+}
+
 void Counter(GameObject& parent, const std::string& name, const std::string& key, const ShopServices& services,
              float x) {
     auto box = Panel(name + "Box", parent, {x, 255}, {104, 30}, BarColor);
-    KeyLabel(name + "Caption", *box, {-18, 0}, {56, 30}, key, services.Localize(key), 13, Light,
-             Engine::HorizontalAlignment::Right);
+    OneLine(*KeyLabel(name + "Caption", *box, {-18, 0}, {56, 30}, key, services.Localize(key), 13, Light,
+                      Engine::HorizontalAlignment::Right));
     auto* count = Label(name, *box, {36, 0}, {40, 30}, "0", 15, Light, Engine::HorizontalAlignment::Left);
     count->GetGameObject().AddComponent<CurrencyShopItem>()->_text = count;
 }
@@ -51,7 +61,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto bankView = bank->AddComponent<ShopCoinsBankView>();
     bankView->_text = amount;
     bankView->_back = bank->GetComponent<Engine::UI::Image>().get();
-    KeyLabel("Title", *bar, {20, 0}, {120, 34}, "shop_title", services->Localize("shop_title"), 18, Light);
+    OneLine(*KeyLabel("Title", *bar, {20, 0}, {120, 34}, "shop_title", services->Localize("shop_title"), 18, Light));
     auto done = Panel("Done", *bar, {135, 0}, {76, 34}, BuyColor);
     done->AddComponent<Engine::UI::Button>();
     KeyLabel("DoneLabel", *done, {0, 0}, {76, 34}, "common_done", services->Localize("common_done"), 15, Light);
@@ -98,7 +108,10 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         price->SetSizeDelta({RewardedCell::_MaxWidth, 24});
         auto* label = price->GetGameObject().GetComponent<Engine::UI::Text>().get();
         auto settings = label->Settings();
+        // One line: a caption too long for its slot shrinks rather than wraps.
         settings.fontSize = 13;
+        settings.minSize = 7;
+        settings.wrap = false;
         label->SetSettings(settings);
     }
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
