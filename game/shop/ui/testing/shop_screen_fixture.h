@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "game/save/testing/recording_playback.h"
