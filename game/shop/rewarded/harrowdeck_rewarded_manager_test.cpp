@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "game/boosters/testing/player_stores.h"
 #include "game/coins/coins_controller.h"
@@ -159,6 +160,40 @@ TEST_F(GameRewardedTest, AVideoEndingAfterThePopupClosedReportsNothingMore) {
         Sdk->SendMessage("QARewardedStateChanged", nlohmann::json{{"state", state}}.dump());
     Run(0.2);
     EXPECT_EQ(heard, before);
+}
+
+// The shop's video coins with no video to show: the no-ads popup over the shop counts down on its
+// spinner, never grants without a video (FreeAfter -1) and, cancelled, pays nothing.
+TEST_F(GameRewardedTest, WithoutAdFillTheBonusVideoOffersToTryAgainAndPaysNothing) {
+    ChangeAds([](nlohmann::json& a) { a["rewarded_ready"] = false; });
+    std::vector<std::string> heard;
+    const auto before = coins->Coins();
+    rewarded.GetReward(RewardedKeys::AddCoinsShop, [&](RewardedState s, int, auto, auto) {
+        heard.emplace_back(Quillfern::Ads::RewardedStateName(s));
+    });
+    Run(0.6);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->Title()->GetText(), "No video available right now");
+    EXPECT_EQ(AdButton().State(), Quillfern::Ads::RewardedButtonAdState::loading_no_ad);
+    ASSERT_NE(AdButton()._spinnerObject, nullptr);
+    EXPECT_TRUE(AdButton()._spinnerObject->ActiveInHierarchy());
+    Run(2.0);
+    EXPECT_EQ(AdButton()._spinnerTimerText->GetText(), "5");
+    Shoot("GetBonusNoAdFill");
+    // The popup is drawn over a dimmed screen: its middle is the popup, its top corner the dim.
+    const auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+    ASSERT_TRUE(shot);
+    const auto dim = shot->GetPixel(4, 4);
+    const auto popup = shot->GetPixel(187, 333);
+    EXPECT_NE(dim.r + dim.g + dim.b, popup.r + popup.g + popup.b);
+    Run(6.0);  // the countdown ran out: the button is there to try again, nothing was granted
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_FALSE(AdButton()._spinnerObject->ActiveInHierarchy());
+    Press(Popup()->CancelButton()->_button);
+    Run(0.6);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ClosedPopup", "FinallyDone"}));
+    EXPECT_EQ(coins->Coins(), before);
 }
 
 TEST_F(GameRewardedTest, InitRunsOnceAndEveryKeyHasAnItem) {

@@ -1,6 +1,8 @@
 #include "game/shop/ui/coins_bank_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_tweens.h"
@@ -24,6 +26,7 @@ void SetAlpha(Engine::UI::Image* image, float alpha) {
 
 void CoinsBankView::Awake() {
     if (_back != nullptr) _defaultColor = _back->GetColor();
+    if (_canvas != nullptr) _defaultSortingOrder = _canvas->sortingOrder;
     if (_badge != nullptr) _badge->SetActive(false, _animateIdleState);
     if (IsShopCopy()) return;
     if (_bankButton != nullptr) _bankButton->GetGameObject().SetActive(true);
@@ -117,8 +120,64 @@ void CoinsBankView::SetInputLock(bool isLocked) {
 }
 
 void CoinsBankView::SetShowOnTop(bool value) {
+    if (_canvas != nullptr) {
+        _canvas->sortingLayerName = value ? _ForegroundLayer : _DefaultLayer;
+        _canvas->sortingOrder = _defaultSortingOrder;
+    }
     if (_back != nullptr) _back->SetColor(value ? Engine::Color{1, 1, 1, 1} : _defaultColor);
     SetTextColor(_text, value ? Engine::Color{0, 0, 0, 1} : Engine::Color{1, 1, 1, 1});
+}
+
+namespace {
+
+// The child indices from `root` down to `object`; empty when it is not below `root`.
+std::optional<std::vector<std::size_t>> PathTo(const Engine::Transform& root, const Engine::GameObject& object) {
+    std::vector<std::size_t> path;
+    for (const auto* t = &object.GetTransform(); t != &root; t = t->Parent()) {
+        if (t == nullptr) return std::nullopt;
+        path.push_back(t->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The component in `copy` standing where `part` stands in `original`.
+template <typename T>
+T* Counterpart(T* part, const Engine::Transform& original, const Engine::Transform& copy) {
+    if (part == nullptr) return nullptr;
+    const auto path = PathTo(original, part->GetGameObject());
+    if (!path) return nullptr;
+    const Engine::Transform* t = &copy;
+    for (const auto index : *path) {
+        if (index >= t->ChildCount()) return nullptr;
+        t = &t->GetChild(index);
+    }
+    return t->GetGameObject().template GetComponent<T>().get();
+}
+
+}  // namespace
+
+std::shared_ptr<CoinsBankView> CoinsBankView::InstantiateCopy(Engine::Transform& parent) const {
+    const auto& original = GetTransform();
+    const auto world = original.Position();
+    auto made = Engine::Instantiate(GetGameObject(), &parent);
+    made->GetTransform().SetPosition(world);
+    std::shared_ptr<CoinsBankView> copy;
+    for (const auto& view : made->GetComponents<CoinsBankView>()) copy = view;
+    if (!copy) return nullptr;
+    const auto& to = made->GetTransform();
+    copy->_text = Counterpart(_text, original, to);
+    copy->_bankButton = Counterpart(_bankButton, original, to);
+    copy->_back = Counterpart(_back, original, to);
+    copy->_badge = Counterpart(_badge, original, to);
+    copy->_plus = Counterpart(_plus, original, to);
+    copy->_plusLayoutElement = Counterpart(_plusLayoutElement, original, to);
+    copy->_iconBadge = Counterpart(_iconBadge, original, to);
+    copy->_raycaster = Counterpart(_raycaster, original, to);
+    copy->_canvas = Counterpart(_canvas, original, to);
+    copy->_defaultColor = _defaultColor;
+    copy->_defaultSortingOrder = _defaultSortingOrder;
+    return copy;
 }
 
 void CoinsBankView::Subscribe() {

@@ -11,6 +11,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -31,6 +32,9 @@ public:
     static constexpr float _ShopButtonShowDuration = 0.25f;
     static constexpr float _ShopWidhtShow = 22;
     static constexpr float _ShopWidhtHide = 3;
+    // The draw layer while raised above a popup, and the normal one.
+    static constexpr const char* _ForegroundLayer = "UI";
+    static constexpr const char* _DefaultLayer = "Default";
 
     // Template parts (set before the object is activated).
     Engine::UI::Text* _text = nullptr;
@@ -43,6 +47,7 @@ public:
     Engine::UI::LayoutElement* _plusLayoutElement = nullptr;
     Engine::UI::Image* _iconBadge = nullptr;
     Engine::UI::GraphicRaycaster* _raycaster = nullptr;  // the widget's touch receiver
+    Engine::UI::Canvas* _canvas = nullptr;               // its own draw layer and order (optional)
 
     // Binds the balance service (and registers as its BankView) and the
     // plus button's action (opening the shop with a placement).
@@ -59,9 +64,11 @@ public:
     void ForceCompleteAnimation();
     [[nodiscard]] bool IsCounting() const { return _tweener.IsActive(); }
     [[nodiscard]] bool IsShowingShopButton() const { return _shopButtonSequence.IsActive(); }
-    // Raised above a popup: white background and black text; back to the
-    // colours of creation when false.
+    // Raised above a popup: on the draw layer "UI" with a white background and
+    // black text; back on "Default" with the colours of creation when false.
     void SetShowOnTop(bool value);
+    // A copy of the widget under `parent` at the same place on the screen, its parts its own.
+    [[nodiscard]] std::shared_ptr<CoinsBankView> InstantiateCopy(Engine::Transform& parent) const;
     [[nodiscard]] bool ShowBadge() const { return _coins && _coins->IsHourBonusReady(); }
     [[nodiscard]] bool BadgeShown() const { return _badge != nullptr && _badge->Shown(); }
     // The plus sign and badge fade in while the plus slot grows from 3 to 22.
@@ -96,6 +103,7 @@ private:
     Engine::Anim::Tween _tweener;
     Engine::Anim::Tween _shopButtonSequence;
     Engine::Color _defaultColor{1, 1, 1, 1};
+    int _defaultSortingOrder = 0;
     std::string _placement;
 };
 

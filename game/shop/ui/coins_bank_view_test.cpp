@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sorting_layers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "game/boosters/testing/player_stores.h"
@@ -219,6 +221,64 @@ TEST_F(BankViewTest, TheShopButtonHidesAtOnceGrowsBackInAQuarterSecondAndALocked
     view->SetInputLock(false);
     Click(at);
     EXPECT_EQ(opened.size(), 1U);
+}
+
+// A popup drawn over the top bar raises the widget above itself: the widget moves to the draw layer
+// "UI" in white with black text, and comes back on "Default" in the colours it was made with.
+TEST_F(BankViewTest, RaisedOnTopTheWidgetDrawsAboveAPopupAndComesBackInItsOwnColours) {
+    const auto layers = Engine::SortingLayers::Names();
+    Engine::SortingLayers::Define({"Default", "UI"});
+    auto canvas = widget->AddComponent<Engine::UI::Canvas>();
+    canvas->overrideSorting = true;
+    view->_canvas = canvas.get();
+    auto popup = MakeTarget<Engine::UI::Image>("Popup", *canvasObject, {0, 0}, {400, 300});
+    popup->GetComponent<Engine::UI::Image>()->SetColor({0.2f, 0.3f, 0.8f, 1});
+    // Popups draw above the screens on their own canvas.
+    auto popupCanvas = popup->AddComponent<Engine::UI::Canvas>();
+    popupCanvas->overrideSorting = true;
+    popupCanvas->sortingOrder = 10;
+    // The widget's back under its coin icon (the widget spans 120..280 x 130..170 on screen).
+    const auto back = [this] {
+        Step();
+        auto shot = Engine::UI::Testing::CaptureCanvases(400, 300);
+        return shot ? shot->GetPixel(130, 300 - 166) : Engine::Color32{};
+    };
+    const auto original = view->_back->GetColor();
+    EXPECT_EQ(back().b, 204) << "under the popup";
+    view->SetShowOnTop(true);
+    EXPECT_EQ(canvas->sortingLayerName, "UI");
+    const auto raised = back();
+    EXPECT_EQ(raised.r + raised.g + raised.b, 3 * 255) << "white, above the popup";
+    EXPECT_EQ(view->_text->GetColor(), (Engine::Color{0, 0, 0, 1}));
+    Step();
+    auto shot = Engine::UI::Testing::CaptureCanvases(400, 300);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinsBankViewOnTop", error)) << error;
+    view->SetShowOnTop(false);
+    EXPECT_EQ(canvas->sortingLayerName, "Default");
+    EXPECT_EQ(view->_back->GetColor(), original);
+    EXPECT_EQ(back().b, 204) << "under the popup again";
+    Engine::SortingLayers::Define(layers);
+}
+
+TEST_F(BankViewTest, ACopyStandsWhereTheWidgetStandsWithPartsOfItsOwn) {
+    auto holder = MakeTarget<Engine::UI::Image>("Holder", *canvasObject, {-80, -60}, {100, 100});
+    auto copy = view->InstantiateCopy(holder->GetTransform());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetTransform().Parent(), &holder->GetTransform());
+    const auto a = view->GetTransform().Position(), b = copy->GetTransform().Position();
+    EXPECT_NEAR(a.x, b.x, 0.01f);
+    EXPECT_NEAR(a.y, b.y, 0.01f);
+    ASSERT_NE(copy->_text, nullptr);
+    EXPECT_NE(copy->_text, view->_text);
+    EXPECT_EQ(copy->_text->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_EQ(&copy->_bankButton->GetGameObject().GetTransform().Parent()->GetGameObject(), &copy->GetGameObject());
+    // The copy's own text follows its own count.
+    copy->Bind(*coins, {});
+    EXPECT_EQ(copy->AmountText(), view->AmountText());
+    view->_text->SetText("changed");
+    EXPECT_NE(copy->AmountText(), "changed");
 }
 
 TEST_F(BankViewTest, BoosterCountersCountUpAndEndOnTheTarget) {

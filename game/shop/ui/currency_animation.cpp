@@ -31,6 +31,49 @@ Vector2 Lerp(Vector2 a, Vector2 b, float t) {
 
 }  // namespace
 
+void CurrencyAnimationItem::SetActive(bool value) const {
+    if (Root != nullptr) Root->SetActive(value);
+}
+
+bool CurrencyAnimationItem::IsActive() const {
+    return Root != nullptr && Root->ActiveSelf();
+}
+
+void CurrencyAnimationItem::SetText(const std::string& text) const {
+    if (Counter != nullptr) Counter->SetText("+" + text);
+}
+
+void CurrencyAnimationItem::SetScale(float scale) const {
+    if (Root != nullptr) Shop::SetScale(*Root, scale);
+}
+
+void CurrencyAnimationItem::SetCounterScale(float scale) const {
+    if (Counter != nullptr) Shop::SetScale(Counter->GetGameObject(), scale);
+}
+
+void CurrencyAnimationItem::SetAlpha(float alpha) const {
+    if (Group != nullptr) Group->alpha = alpha;
+}
+
+void CurrencyAnimationItem::SetCounterAlpha(float alpha) const {
+    if (Counter == nullptr) return;
+    auto color = Counter->GetColor();
+    color.a = alpha;
+    Counter->SetColor(color);
+}
+
+void CurrencyAnimationItem::SetBacksAlpha(float alpha) const {
+    if (Backs != nullptr) Backs->alpha = alpha;
+}
+
+void CurrencyAnimationItem::SetActiveIcon(bool value) const {
+    if (Icon != nullptr) Icon->GetGameObject().SetActive(value);
+}
+
+float CurrencyAnimationItem::IconSize() const {
+    return Icon != nullptr ? Icon->GetRect().width : 1;
+}
+
 float CurrencyAnimation::GetElasticEaseValue(float t) {
     return 1 - (1 - t) * (1 - t) * (std::cos(5 * t) + 0.4f * std::sin(5 * t));
 }
@@ -81,19 +124,19 @@ void CurrencyAnimation::Prepare(const std::vector<std::pair<BundleRewardType, st
         auto& c = _currencyContainers[i];
         for (const auto& [type, text] : items) {
             if (type != c.RewardType || c.Item.Root == nullptr) continue;
-            if (c.Item.Counter != nullptr) c.Item.Counter->SetText("+" + text);
-            c.Item.Root->SetActive(true);
+            c.Item.SetText(text);
+            c.Item.SetActive(true);
             _items.push_back(i);
         }
     }
     for (const auto i : _items) {
         auto& c = _currencyContainers[i];
         _points1.push_back(_items.size() == 1 ? c.SingleMediumTarget : c.DoubleMediumTarget);
-        SetScale(*c.Item.Root, 0);
+        c.Item.SetScale(0);
     }
     if (_finalIconScales.empty()) {
         for (const auto& c : _currencyContainers) {
-            const float icon = c.Item.Icon != nullptr ? c.Item.Icon->GetRect().width : 1;
+            const float icon = c.Item.IconSize();
             _finalIconScales.push_back(c.Target != nullptr && icon > 0 ? c.Target->GetRect().width / icon : 1);
         }
     }
@@ -130,15 +173,10 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
     const float labels = 0.1f * (n - 1) + 1.0f;
     for (const auto i : _items) {
         auto& c = _currencyContainers[i];
-        auto* item = c.Item.Root;
-        seq.Insert(labels, A::Float(0, 1, 0.3f, [item, counter = c.Item.Counter](float p) {
-                               SetScale(*item, 1 + 0.3f * p);
-                               if (counter != nullptr) {
-                                   counter->GetTransform().SetLocalScale({1 - 0.5f * p, 1 - 0.5f * p, 1});
-                                   auto color = counter->GetColor();
-                                   color.a = 1 - p;
-                                   counter->SetColor(color);
-                               }
+        seq.Insert(labels, A::Float(0, 1, 0.3f, [item = c.Item](float p) {
+                               item.SetScale(1 + 0.3f * p);
+                               item.SetCounterScale(1 - 0.5f * p);
+                               item.SetCounterAlpha(1 - p);
                            }).SetEase(DefaultCurve));
     }
     for (std::size_t k = 0; k < _items.size(); ++k) {
@@ -164,9 +202,15 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
                                       MoveTo(*item, CalculateBezierPoint(u, stop, h1, h2, end));
                                       SetScale(*item, 1.56f + (finalScale - 1.56f) * u);
                                   }).SetEase(A::Ease::Linear));
+        // The first item's glow fades on its way down.
+        if (k == 0 && c.Item.Backs != nullptr) {
+            seq.Insert(start + 0.2f,
+                       A::Float(1, 0, 0.3f, [item = c.Item](float a) { item.SetBacksAlpha(a); }).SetEase(DefaultCurve));
+        }
         std::function<void()> landed = k < onCompleteCurrency.size() ? onCompleteCurrency[k] : nullptr;
-        seq.InsertCallback(start + 0.5f, [icon = c.Item.Icon, landed, audio = _audio] {
-            if (icon != nullptr) icon->GetGameObject().SetActive(false);
+        seq.InsertCallback(start + 0.5f, [item = c.Item, landed, audio = _audio] {
+            item.SetActiveIcon(false);
+            item.SetBacksAlpha(0);
             if (audio != nullptr) audio->PlaySound(Core::Data::SoundType::ShopCollect);
             if (landed) landed();
         });
@@ -188,20 +232,32 @@ void CurrencyAnimation::Play(std::vector<std::function<void()>> onCompleteCurren
     _sequence = seq;
 }
 
+void CurrencyAnimation::Stop() {
+    if (!_sequence.IsActive()) return;
+    _sequence.Kill();
+    _sequence = {};
+    if (_back != nullptr) {
+        auto color = _back->GetColor();
+        color.a = 0;
+        _back->SetColor(color);
+    }
+    for (std::size_t i = 1; i < _currencyContainers.size(); ++i) {
+        if (auto* root = _currencyContainers[i].TargetRoot) root->SetLocalScale({1, 1, 1});
+    }
+    Reset();
+}
+
 void CurrencyAnimation::Reset() {
     for (std::size_t i = 0; i < _currencyContainers.size(); ++i) {
         auto& c = _currencyContainers[i];
         if (c.Item.Root == nullptr) continue;
-        SetScale(*c.Item.Root, 1);
-        if (c.Item.Group != nullptr) c.Item.Group->alpha = 1;
-        if (c.Item.Counter != nullptr) {
-            c.Item.Counter->GetTransform().SetLocalScale({1, 1, 1});
-            auto color = c.Item.Counter->GetColor();
-            color.a = 1;
-            c.Item.Counter->SetColor(color);
-        }
-        if (c.Item.Icon != nullptr) c.Item.Icon->GetGameObject().SetActive(true);
-        c.Item.Root->SetActive(false);
+        c.Item.SetCounterScale(1);
+        c.Item.SetCounterAlpha(1);
+        c.Item.SetBacksAlpha(1);
+        c.Item.SetScale(1);
+        c.Item.SetAlpha(1);
+        c.Item.SetActive(false);
+        c.Item.SetActiveIcon(true);
         if (i >= 1) {
             if (c.CanvasGroupTarget != nullptr) c.CanvasGroupTarget->alpha = 0;
             if (c.TargetRoot != nullptr) c.TargetRoot->SetLocalScale({1, 1, 1});
@@ -229,6 +285,8 @@ void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transfor
         if (auto* counter = Engine::FindDescendant(*item, "Counter"))
             c.Item.Counter = counter->GetGameObject().GetComponent<Engine::UI::Text>().get();
         c.Item.Icon = static_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(*item, "Icon"));
+        if (auto* backs = Engine::FindDescendant(*item, "Backs"))
+            c.Item.Backs = backs->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
         c.Target = targetOf(type);
         c.SingleMediumTarget = WorldCenter(*static_cast<Engine::UI::RectTransform*>(item));
         c.DoubleMediumTarget = c.SingleMediumTarget;

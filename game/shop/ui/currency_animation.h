@@ -22,12 +22,26 @@
 
 namespace Harrowdeck::Shop {
 
-// One flying item: its group, the "+amount" label and the icon.
+// One flying item: its group, the "+amount" label, the glow behind it and the icon.
 struct CurrencyAnimationItem {
     Engine::GameObject* Root = nullptr;
     Engine::UI::CanvasGroup* Group = nullptr;
     Engine::UI::Text* Counter = nullptr;
+    Engine::UI::CanvasGroup* Backs = nullptr;  // optional
     Engine::UI::RectTransform* Icon = nullptr;
+
+    void SetActive(bool value) const;
+    [[nodiscard]] bool IsActive() const;
+    // The label reads "+" and the text.
+    void SetText(const std::string& text) const;
+    void SetScale(float scale) const;
+    void SetCounterScale(float scale) const;
+    void SetAlpha(float alpha) const;
+    void SetCounterAlpha(float alpha) const;
+    void SetBacksAlpha(float alpha) const;
+    void SetActiveIcon(bool value) const;
+    // The icon's width (1 without an icon).
+    [[nodiscard]] float IconSize() const;
 };
 
 struct CurrencyAnimationContainer {
@@ -53,6 +67,8 @@ public:
     // Runs the animation; `onCompleteCurrency[i]` runs when shown item i lands.
     void Play(std::vector<std::function<void()>> onCompleteCurrency, std::function<void()> onComplete);
     [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
+    // Ends a running animation where it stands, without its callbacks, and makes it idle again.
+    void Stop();
     [[nodiscard]] float FinalIconScale(std::size_t container) const { return _finalIconScales.at(container); }
 
     // 1 − (1 − t)² × (cos 5t + 0.4 sin 5t): 0 at 0, 1 at 1, springing past 1 between.
@@ -76,11 +92,10 @@ private:
 };
 
 // Fills `animation`'s containers from the items below `fly` ("FlyCoins",
-// "FlyJoker", "FlyHint", "FlyUndo": a CanvasGroup, an "Icon" and a "Counter"
-// text each; each item's own centre is its first stop) and the targets
-// `targetOf` gives for their kinds (a booster target's CanvasGroup hides it
-// outside the animation), takes the backdrop image of `fly`, then Init; the
-// backdrop is clear until rewards fly.
+// "FlyJoker", "FlyHint", "FlyUndo": a CanvasGroup, an "Icon", a "Counter"
+// text and optionally a "Backs" glow with its CanvasGroup each; each item's own centre is its first stop) and the
+// targets `targetOf` gives for their kinds (a booster target's CanvasGroup hides it outside the animation), takes the
+// backdrop image of `fly`, then Init; the backdrop is clear until rewards fly.
 void SetUpCurrencyAnimation(CurrencyAnimation& animation, const Engine::Transform& fly,
                             const std::function<Engine::UI::RectTransform*(BundleRewardType)>& targetOf);
 

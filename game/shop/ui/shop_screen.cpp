@@ -11,12 +11,15 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_alerts.h"
 #include "game/shop/ui/shop_screen_template.h"
+#include "sdk/core/project_context.h"
 #include "sdk/native/utils/quill_utils.h"
+#include "sdk/ui/transitions/quill_transition.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -64,6 +67,18 @@ std::string Fill(std::string pattern, const std::string& value) {
 
 }  // namespace
 
+void ShopCell::SetSale(const std::string& saleText, const std::string& profit) const {
+    SetText(Sale, ::Harrowdeck::Shop::Fill(saleText, profit));
+}
+
+void ShopCell::SetPrice(const std::string& price) const {
+    SetText(Price, price);
+}
+
+void ShopCell::SetProfit(const std::string& profitTemplate) const {
+    if (Profit != nullptr) SetText(Profit, ::Harrowdeck::Shop::Fill(profitTemplate, std::to_string(ProfitValue)));
+}
+
 void ShopScreen::Open(const ShopScreenSettings& settings) {
     _settings = settings;
 }
@@ -96,6 +111,10 @@ void ShopScreen::OnInit() {
         if (cell.Root == nullptr) break;
         _bundles.push_back(cell);
     }
+    if (_free.Root != nullptr) _freeCell = _free.Root->GetComponent<FreeCellShop>().get();
+    if (_video.Root != nullptr) _rewardedCell = _video.Root->GetComponent<RewardedCell>().get();
+    if (_freeCell != nullptr) _freeCell->Bind();
+    if (_rewardedCell != nullptr) _rewardedCell->Bind();
     _labels.Capture(GetGameObject());
     if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) {
         _bank->Bind(*Services->Coins, {});
@@ -206,14 +225,15 @@ void ShopScreen::OnSubscribe() {
     link(_video.Button, [this] { OnRewardedCellClicked(); });
     const auto& shop = Services->Store->ShopData();
     for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
-        link(_packs[i].Button, [this, id = shop.CoinsIds[i]] { BuyProduct(id); });
+        link(_packs[i].Button, [this, i] { OnPurchasableCellClicked(i); });
     }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
-        link(_bundles[i].Button, [this, id = shop.BundlePacks[i].Id] { BuyProduct(id); });
+        link(_bundles[i].Button, [this, i] { OnBundleCellBuyClicked(i); });
     }
-    link(_starter.Button, [this] {
-        if (HasActiveOffer()) BuyProduct(Services->StarterPack->CurrentOffer()->Data().Id);
-    });
+    link(_starter.Button, [this] { OnStarterPackBuyClicked(); });
+    if (Services->StarterPack != nullptr) {
+        _offerTimerToken = Services->StarterPack->ForceUpdateOfferTimer.Subscribe([this] { UpdateStarterPackTimer(); });
+    }
     auto* store = Services->Store;
     _storeTokens.push_back(store->PurchaseComplete.Subscribe(
         [this](const std::vector<Quillfern::Store::ProductInfoPtr>& products) { OnPurchaseComplete(products); }));
@@ -235,11 +255,19 @@ void ShopScreen::OnUnsubscribe() {
     _links.clear();
     auto* store = Services->Store;
     _storeTokens.clear();
-    _purchasePending = false;
+    _offerTimerToken.Reset();
+    ClearPending();
     // The purchase this window asked for is not kept waiting once it is gone.
     store->CancelProductToBuy();
     if (_bank != nullptr) _bank->ForceCompleteAnimation();
     Services->Coins->SetTemporaryChangeCoins(0);
+    // Leaving while rewards fly (the back key is not locked): the flight ends here, and so does
+    // its touch lock, which would otherwise outlast the window.
+    if (_isAnimationPlaying) {
+        if (_currencyAnimation != nullptr) _currencyAnimation->Stop();
+        UnlockInput();
+        _isAnimationPlaying = false;
+    }
 }
 
 void ShopScreen::ShowLogic(Quillfern::UI::Callback onComplete) {
@@ -261,9 +289,22 @@ void ShopScreen::ApplyLocalization(const std::string& languageCode) {
     UpdateTimers();
 }
 
+void ShopScreen::AfterHide() {
+    // The game screen reports its own banner only when it shows; back on top, it needs it again.
+    auto* top = _manager != nullptr ? _manager->GetTop() : nullptr;
+    if (top == nullptr || top->ScreenId() != "game_screen") return;
+    AdsManagerHarrowdeck* ads = Services != nullptr ? Services->Ads : nullptr;
+    std::shared_ptr<AdsManagerHarrowdeck> bound;
+    if (ads == nullptr && Quillfern::Core::ProjectContext::TryGetInstance(bound)) ads = bound.get();
+    if (ads != nullptr) ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
+}
+
 void ShopScreen::OnDestroyed() {
     StopLoadProducts();
     if (_bank != nullptr) _bank->ForceCompleteAnimation();
+    // A reward animation cut short by the window's end leaves no touch lock behind.
+    if (_isAnimationPlaying) UnlockInput();
+    _isAnimationPlaying = false;
     AbstractWindowViewController::OnDestroyed();
 }
 
@@ -279,8 +320,15 @@ void ShopScreen::Fill() {
             ShowRewards(_starter, pack);
         }
     }
-    SetText(_free.Amount, Coins::CoinsController::CoinsToStr(coins.CoinsFreeValue()));
-    SetText(_video.Amount, Coins::CoinsController::CoinsToStr(coins.CoinsAdsValue()));
+    const bool big = NeedBigTimer();
+    if (_freeCell != nullptr) {
+        _freeCell->Show(Coins::CoinsController::CoinsToStr(coins.CoinsFreeValue()), big);
+        _freeCell->SetState(!coins.IsHourBonusReady());
+    }
+    if (_rewardedCell != nullptr) {
+        _rewardedCell->ShowDeferred(Coins::CoinsController::CoinsToStr(coins.CoinsAdsValue()), big);
+        _rewardedCell->SetState(!coins.IsAdsBonusReady());
+    }
     const auto& shop = Services->Store->ShopData();
     for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
         const auto product = Services->Store->GetProductInfo(shop.CoinsIds[i]);
@@ -299,23 +347,35 @@ void ShopScreen::Fill() {
 void ShopScreen::SetPrices() {
     auto* store = Services->Store;
     const auto& shop = store->ShopData();
+    const auto profitTemplate = Services->Localize("shop_more_percents");
     for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
-        SetText(_packs[i].Price, PriceText(store->GetProductInfo(shop.CoinsIds[i])));
-        if (_packs[i].Profit != nullptr) {
-            SetText(_packs[i].Profit, ::Harrowdeck::Shop::Fill(Services->Localize("shop_more_percents"),
-                                                               std::to_string(_packs[i].ProfitValue)));
-            FitProfitBadge(*_packs[i].Profit);
-        }
+        _packs[i].SetPrice(PriceText(store->GetProductInfo(shop.CoinsIds[i])));
+        _packs[i].SetProfit(profitTemplate);
+        if (_packs[i].Profit != nullptr) FitProfitBadge(*_packs[i].Profit);
     }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
-        SetText(_bundles[i].Price, PriceText(store->GetProductInfo(shop.BundlePacks[i].Id)));
-        SetText(_bundles[i].Sale, FormatProfitStr(_BundleSaleKey, shop.BundlePacks[i].Profit));
+        _bundles[i].SetPrice(PriceText(store->GetProductInfo(shop.BundlePacks[i].Id)));
+        _bundles[i].SetSale(FormatProfitStr(_BundleSaleKey, shop.BundlePacks[i].Profit),
+                            std::to_string(shop.BundlePacks[i].Profit));
     }
     if (HasActiveOffer()) {
         const auto& pack = Services->StarterPack->CurrentOffer()->Data();
-        SetText(_starter.Price, PriceText(store->GetProductInfo(pack.Id)));
-        SetText(_starter.Sale, FormatProfitStr(_OfferSaleKey, pack.Profit));
+        _starter.SetPrice(PriceText(store->GetProductInfo(pack.Id)));
+        _starter.SetSale(FormatProfitStr(_OfferSaleKey, pack.Profit), std::to_string(pack.Profit));
     }
+    // The video button's label may have changed its length; the countdown backs follow the language.
+    if (_rewardedCell != nullptr) _rewardedCell->SetWidth();
+    UpdateTimerBacks();
+}
+
+bool ShopScreen::NeedBigTimer() const {
+    return _localization != nullptr && IsNeedBigTimer(_localization->GetLanguageCode());
+}
+
+void ShopScreen::UpdateTimerBacks() {
+    const bool big = NeedBigTimer();
+    if (_freeCell != nullptr) _freeCell->SetTimerBackWidth(big);
+    if (_rewardedCell != nullptr) _rewardedCell->SetTimerBackWidth(big);
 }
 
 void ShopScreen::FitProfitBadge(Engine::UI::Text& profit) {
@@ -341,18 +401,30 @@ void ShopScreen::Update() {
 void ShopScreen::UpdateTimers() {
     auto& coins = *Services->Coins;
     const auto now = Engine::DateTime::UtcNow();
-    const auto countdown = [&](ShopCell& cell, bool ready, Engine::DateTime next, const std::string& label) {
-        if (cell.Button != nullptr) cell.Button->GetGameObject().SetActive(ready);
-        if (cell.Timer == nullptr) return;
-        cell.Timer->GetGameObject().SetActive(!ready);
-        if (!ready) {
-            cell.Timer->SetText(TimerText(static_cast<double>((next.Ticks() - now.Ticks())) / 1e7));
-        }
-        SetText(cell.Price, label);
+    const auto seconds = [&now](Engine::DateTime next) {
+        return static_cast<double>(next.Ticks() - now.Ticks()) / 1e7;
     };
-    countdown(_free, coins.IsHourBonusReady(), coins.NextHourlyDateTime(), Upper(Services->Localize("shop_free")));
-    countdown(_video, coins.IsAdsBonusReady(), coins.NextAdsDateTime(),
-              Upper(Services->Localize(Services->Rewarded != nullptr ? "shop_watch" : "shop_no_video")));
+    // A cell turns to its countdown through a claim; it turns back on its own once the bonus is ready.
+    if (_freeCell != nullptr) {
+        if (coins.IsHourBonusReady()) {
+            _freeCell->SetState(false);
+        } else {
+            _freeCell->UpdateTimerText(TimerText(seconds(coins.NextHourlyDateTime())));
+        }
+    }
+    if (_rewardedCell != nullptr) {
+        if (coins.IsAdsBonusReady()) {
+            _rewardedCell->SetState(false);
+        } else {
+            _rewardedCell->UpdateTimerText(TimerText(seconds(coins.NextAdsDateTime())));
+        }
+    }
+    SetText(_free.Price, Upper(Services->Localize("shop_free")));
+    SetText(_video.Price, Upper(Services->Localize(Services->Rewarded != nullptr ? "shop_watch" : "shop_no_video")));
+    UpdateStarterPackTimer();
+}
+
+void ShopScreen::UpdateStarterPackTimer() {
     if (HasActiveOffer() && _starter.Timer != nullptr) {
         _starter.Timer->SetText(TimerText(Services->StarterPack->CurrentOffer()->RemainingTime()));
     }
@@ -362,12 +434,32 @@ void ShopScreen::SendTapAction(const std::string& itemName) {
     if (Services->Analytics != nullptr) Services->Analytics->SendScreenAction("coin_shop", itemName);
 }
 
+void ShopScreen::SendGGotGameCurrency(std::int64_t amount, Events::GotCurrencyType type) {
+    if (amount >= 1 && Services->Analytics != nullptr) Services->Analytics->SendGotGameCoins(amount, type);
+}
+
+void ShopScreen::OpenAlertPopup() {
+    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+}
+
+bool ShopScreen::TryShowNoInternetPopup() {
+    return Shop::TryShowNoInternetPopup(*Services, ScreenId());
+}
+
+void ShopScreen::TryRemovePendingPurchasedProduct(const std::string& productId) {
+    Services->Store->TryRemovePendingPurchasedProduct(productId);
+}
+
 void ShopScreen::OnDoneClicked() {
     Services->Click();
     SendTapAction("done");
     SendDisplay();
     auto onClose = _settings.OnClose;
-    if (_manager != nullptr) _manager->Back();
+    // The shop came up from the bottom; it leaves downwards.
+    if (_manager != nullptr) {
+        _manager->Back(std::make_shared<Quillfern::UI::QuillTransition>(
+            Quillfern::UI::QuillTransitionType::Back, Quillfern::UI::QuillTransitionDirection::UpToDown));
+    }
     if (onClose) onClose();
 }
 
@@ -386,24 +478,42 @@ void ShopScreen::SendDisplay() {
     }
 }
 
+void ShopScreen::LockInput() {
+    if (auto* locker = Services->Locker != nullptr ? Services->Locker : Core::InputLocker::Instance()) {
+        locker->LockInput(true);
+    }
+}
+
+void ShopScreen::UnlockInput() {
+    if (auto* locker = Services->Locker != nullptr ? Services->Locker : Core::InputLocker::Instance()) {
+        locker->UnlockInput();
+    }
+}
+
 void ShopScreen::OnFreeCellClicked() {
     Services->Click();
     auto& coins = *Services->Coins;
+    const auto startValue = coins.Coins();
     const auto amount = coins.ClaimHourBonus();
-    if (amount > 0) {
-        coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + amount);
-        AnimateCoins(amount, [this] { UpdateTimers(); });
-        if (Services->Analytics != nullptr)
-            Services->Analytics->SendGotGameCoins(amount, Events::GotCurrencyType::daily_bonus);
-    }
-    UpdateTimers();
+    coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + amount);
+    LockInput();
+    PlayCurrencyAnimation(
+        amount, BundleRewardType::Coins,
+        [this] {
+            if (_freeCell != nullptr) _freeCell->SetState(true);
+            UpdateTimers();
+            UnlockInput();
+        },
+        startValue);
+    SendGGotGameCurrency(amount, Events::GotCurrencyType::daily_bonus);
     SendTapAction("free_Coins");
 }
 
 void ShopScreen::OnRewardedCellClicked() {
-    Services->Click();
     auto& coins = *Services->Coins;
     if (!coins.IsAdsBonusReady()) return;
+    Services->Click();
+    const auto startValue = coins.Coins();
     SendTapAction("rewarded_Coins");
     if (Services->Rewarded == nullptr) return;  // no rewarded video on this build: the cell says so
     auto amount = std::make_shared<std::int64_t>(0);
@@ -422,7 +532,20 @@ void ShopScreen::OnRewardedCellClicked() {
     // holds its display back to count them up.
     auto holdBack =
         _lifetime.Guard([amount, &coins] { coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + *amount); });
-    auto countUp = _lifetime.Guard([this, amount] { AnimateCoins(*amount, [this] { UpdateTimers(); }); });
+    // False once the window is gone.
+    auto countUp = _lifetime.Guard([this, amount, startValue]() -> bool {
+        LockInput();
+        SendGGotGameCurrency(*amount, Events::GotCurrencyType::rewarded);
+        PlayCurrencyAnimation(
+            *amount, BundleRewardType::Coins,
+            [this] {
+                if (_rewardedCell != nullptr) _rewardedCell->SetState(true);
+                UpdateTimers();
+                UnlockInput();
+            },
+            startValue);
+        return true;
+    });
     auto* services = Services;
     auto onState = [amount, &coins, services, statusBar, holdBack, countUp](Coins::RewardedState state) mutable {
         switch (state) {
@@ -440,10 +563,10 @@ void ShopScreen::OnRewardedCellClicked() {
                 break;
             case Coins::RewardedState::FinallyDone:
                 statusBar(true);
-                if (*amount > 0 && services->Analytics != nullptr) {
+                // Without the window the gain is still reported; with it, the window reports it.
+                if (!countUp() && *amount > 0 && services->Analytics != nullptr) {
                     services->Analytics->SendGotGameCoins(*amount, Events::GotCurrencyType::rewarded);
                 }
-                countUp();
                 break;
             default:
                 break;
@@ -452,43 +575,85 @@ void ShopScreen::OnRewardedCellClicked() {
     Services->Rewarded->GetReward("get_bonus", std::move(onState));
 }
 
-void ShopScreen::BuyProduct(const std::string& productId) {
+void ShopScreen::BuyProduct(const Quillfern::Store::ProductInfoPtr& product, const std::string& productId,
+                            const std::function<void()>& onPending) {
     Services->Click();
-    SendTapAction(productId);
-    if (TryShowNoInternetPopup(*Services, ScreenId())) return;
-    if (Services->Store->BuyProductHarrowdeck(productId)) {
-        _purchasePending = true;
+    if (!product) {
+        OpenAlertPopup();
         return;
     }
-    if (_manager != nullptr) OpenSomethingWrongPopup(*_manager, *Services);
+    SendTapAction(productId);
+    if (TryShowNoInternetPopup()) return;
+    onPending();
+    if (Services->Store->BuyProductHarrowdeck(productId)) return;
+    OpenAlertPopup();
     Services->Store->LoadProducts();
 }
 
+void ShopScreen::OnBundleCellBuyClicked(std::size_t index) {
+    const auto& packs = Services->Store->ShopData().BundlePacks;
+    if (index >= packs.size()) return;
+    const auto& id = packs[index].Id;
+    BuyProduct(Services->Store->GetProductInfo(id), id,
+               [this, index] { _pendingBundleIndex = static_cast<std::int32_t>(index); });
+}
+
+void ShopScreen::OnStarterPackBuyClicked() {
+    if (!HasActiveOffer()) return;
+    const auto id = Services->StarterPack->CurrentOffer()->Data().Id;
+    BuyProduct(Services->Store->GetProductInfo(id), id, [this, id] { _pendingStarterPackId = id; });
+}
+
+void ShopScreen::OnPurchasableCellClicked(std::size_t index) {
+    const auto& ids = Services->Store->ShopData().CoinsIds;
+    if (index >= ids.size()) return;
+    const auto& id = ids[index];
+    BuyProduct(Services->Store->GetProductInfo(id), id,
+               [this, index] { _pendingIndex = static_cast<std::int32_t>(index); });
+}
+
+bool ShopScreen::AnyPending() const {
+    return _pendingBundleIndex != -1 || !_pendingStarterPackId.empty() || _pendingIndex != -1;
+}
+
+void ShopScreen::ClearPending() {
+    _pendingBundleIndex = -1;
+    _pendingStarterPackId.clear();
+    _pendingIndex = -1;
+}
+
 void ShopScreen::OnPurchaseFailed(const Quillfern::Store::QuillStoreErrorMessage& error) {
-    if (!_purchasePending) return;
-    _purchasePending = false;
-    if (error.errorCode == 1) TryShowNoInternetPopup(*Services, ScreenId());
+    if (!AnyPending()) return;
+    ClearPending();
+    if (error.errorCode == 1) TryShowNoInternetPopup();
 }
 
 void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products) {
-    _purchasePending = false;
     auto* store = Services->Store;
     const auto& shop = store->ShopData();
     for (const auto& product : products) {
         if (!product) continue;
         const auto& id = product->ProductId;
-        const auto packs = [&](const std::vector<BundlePackData>& list) {
-            for (const auto& pack : list) {
-                if (pack.Id == id) AnimatePack(pack);
-            }
-        };
-        packs(shop.BundlePacks);
-        packs(store->StarterPacks().StarterPackData);
-        if (std::find(shop.CoinsIds.begin(), shop.CoinsIds.end(), id) != shop.CoinsIds.end()) {
-            Services->Coins->SetTemporaryChangeCoins(Services->Coins->TemporaryChangeCoins() + product->ProductAmount);
-            AnimateCoins(product->ProductAmount);
+        for (const auto& pack : shop.BundlePacks) {
+            if (pack.Id != id) continue;
+            AnimatePack(pack);
+            _pendingBundleIndex = -1;
+            TryRemovePendingPurchasedProduct(id);
         }
-        store->TryRemovePendingPurchasedProduct(id);
+        for (const auto& pack : store->StarterPacks().StarterPackData) {
+            if (pack.Id != id) continue;
+            AnimatePack(pack);
+            _pendingStarterPackId.clear();
+            TryRemovePendingPurchasedProduct(id);
+        }
+        if (std::find(shop.CoinsIds.begin(), shop.CoinsIds.end(), id) != shop.CoinsIds.end()) {
+            auto& coins = *Services->Coins;
+            coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + product->ProductAmount);
+            PlayCurrencyAnimation(product->ProductAmount, BundleRewardType::Coins, {},
+                                  coins.Coins() - product->ProductAmount);
+            _pendingIndex = -1;
+            TryRemovePendingPurchasedProduct(id);
+        }
     }
 }
 
@@ -515,7 +680,8 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
     auto& coins = *Services->Coins;
     coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + coinsAmount);
     const auto landCoins = [this, coinsAmount] {
-        if (_bank != nullptr) _bank->AddCurrencyAnimated(coinsAmount);
+        if (_bank == nullptr) return;
+        _bank->AddCurrencyAnimated(coinsAmount, [this] { Services->Coins->SetTemporaryChangeCoins(0); });
     };
     const auto landBooster = [this, boosters](BundleRewardType type) {
         return [this, boosters, type] {
@@ -525,6 +691,8 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
             }
         };
     };
+    // Without an animation to show it (or while one runs), the reward lands at once rather than
+    // leaving the shown values behind the credited ones.
     if (_currencyAnimation == nullptr || _isAnimationPlaying) {
         landCoins();
         for (const auto type : {BundleRewardType::Joker, BundleRewardType::Hint, BundleRewardType::Undo}) {
@@ -536,6 +704,7 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
         const auto it = boosters.find(type);
         return std::to_string(it == boosters.end() ? 0 : it->second);
     };
+    LockInput();
     _isAnimationPlaying = true;
     _currencyAnimation->Prepare({{BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(coinsAmount)},
                                  {BundleRewardType::Joker, amountOf(BundleRewardType::Joker)},
@@ -543,24 +712,39 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
                                  {BundleRewardType::Undo, amountOf(BundleRewardType::Undo)}});
     _currencyAnimation->Play({landCoins, landBooster(BundleRewardType::Joker), landBooster(BundleRewardType::Hint),
                               landBooster(BundleRewardType::Undo)},
-                             [this] { _isAnimationPlaying = false; });
+                             [this] {
+                                 UnlockInput();
+                                 _isAnimationPlaying = false;
+                             });
 }
 
-void ShopScreen::AnimateCoins(std::int64_t amount, std::function<void()> onComplete) {
-    if (amount <= 0 || _bank == nullptr) {
+void ShopScreen::PlayCurrencyAnimation(std::int64_t value, BundleRewardType rewardType,
+                                       std::function<void()> onComplete, std::int64_t startValue) {
+    if (rewardType == BundleRewardType::None) return;
+    const std::int64_t count = Services->Coins->Coins() - startValue;
+    const auto done = [onComplete] {
         if (onComplete) onComplete();
+    };
+    if (count == 0 || _bank == nullptr) {
+        done();
         return;
     }
-    const auto land = [this, amount] { _bank->AddCurrencyAnimated(amount); };
+    const auto land = [this, count] {
+        _bank->AddCurrencyAnimated(count, [this] { Services->Coins->SetTemporaryChangeCoins(0); });
+    };
+    // Without an animation to show it (or while one runs), the coins land at once rather than
+    // leaving the shown balance behind.
     if (_currencyAnimation == nullptr || _isAnimationPlaying) {
         land();
-        if (onComplete) onComplete();
+        done();
         return;
     }
+    LockInput();
     _isAnimationPlaying = true;
-    _currencyAnimation->Prepare({{BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(amount)}});
-    _currencyAnimation->Play({land}, [this, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+    _currencyAnimation->Prepare({{rewardType, Coins::CoinsController::CoinsToStrWithoutAbb(value)}});
+    _currencyAnimation->Play({land}, [this, done] {
+        done();
+        UnlockInput();
         _isAnimationPlaying = false;
     });
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/shop/store/shop_data.h"
+#include "game/shop/ui/bonus_cells.h"
 #include "game/shop/ui/coins_bank_view.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
@@ -53,10 +54,34 @@ struct ShopCell {
     Engine::UI::Text* Hint = nullptr;
     Engine::UI::Text* Undo = nullptr;
     std::int32_t ProfitValue = 0;
+
+    // The sale label: the sale text with the profit in its "{0}".
+    void SetSale(const std::string& saleText, const std::string& profit) const;
+    void SetPrice(const std::string& price) const;
+    // A coin pack's profit label: the template with the cell's own profit (cells without one print none).
+    void SetProfit(const std::string& profitTemplate) const;
+};
+
+// What the coin grid asks of the window it sits in.
+class IShopScreen {
+public:
+    virtual ~IShopScreen() = default;
+    // Flies `value` coins into the shop's balance, which counts up by the coins above `startValue`;
+    // `onComplete` runs at the end (at once when nothing is to count).
+    virtual void PlayCurrencyAnimation(std::int64_t value, BundleRewardType rewardType,
+                                       std::function<void()> onComplete, std::int64_t startValue) = 0;
+    virtual void SendTapAction(const std::string& itemName) = 0;
+    // Reports coins gained (nothing below 1).
+    virtual void SendGGotGameCurrency(std::int64_t amount, Events::GotCurrencyType type) = 0;
+    virtual void OpenAlertPopup() = 0;
+    // Without a connection: opens the no-internet dialog and answers true.
+    virtual bool TryShowNoInternetPopup() = 0;
+    virtual void TryRemovePendingPurchasedProduct(const std::string& productId) = 0;
 };
 
 class ShopScreen final : public Quillfern::UI::AbstractWindowViewController,
-                         public Quillfern::UI::IOpen<ShopScreenSettings> {
+                         public Quillfern::UI::IOpen<ShopScreenSettings>,
+                         public IShopScreen {
 public:
     static constexpr const char* _OfferSaleKey = "shop_more";
     static constexpr const char* _BundleSaleKey = "shop_off";
@@ -78,6 +103,14 @@ public:
     [[nodiscard]] std::string FormatProfitStr(const std::string& key, std::int32_t value) const;
     [[nodiscard]] bool IsAnimationPlaying() const { return _isAnimationPlaying; }
 
+    void PlayCurrencyAnimation(std::int64_t value, BundleRewardType rewardType, std::function<void()> onComplete,
+                               std::int64_t startValue) override;
+    void SendTapAction(const std::string& itemName) override;
+    void SendGGotGameCurrency(std::int64_t amount, Events::GotCurrencyType type) override;
+    void OpenAlertPopup() override;
+    bool TryShowNoInternetPopup() override;
+    void TryRemovePendingPurchasedProduct(const std::string& productId) override;
+
     // Parts, for tests and the screenshot.
     [[nodiscard]] CoinsBankView* Bank() const { return _bank; }
     [[nodiscard]] CurrencyShopItem* Counter(BundleRewardType type) const;
@@ -88,12 +121,16 @@ public:
     [[nodiscard]] const std::vector<ShopCell>& BundleCells() const { return _bundles; }
     [[nodiscard]] Engine::UI::Button* DoneButton() const { return _done; }
     [[nodiscard]] CurrencyAnimation* FlyAnimation() const { return _currencyAnimation; }
+    [[nodiscard]] FreeCellShop* FreeBonus() const { return _freeCell; }
+    [[nodiscard]] RewardedCell* VideoBonus() const { return _rewardedCell; }
 
 protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    // Back over the game screen, its bottom banner shows again.
+    void AfterHide() override;
     void Update() override;
     // A language change while the window is up refreshes its texts and prices.
     void ApplyLocalization(const std::string& languageCode) override;
@@ -103,6 +140,10 @@ private:
     void Fill();
     void SetPrices();
     void UpdateTimers();
+    // The starter pack cell's countdown (each frame, and when the offer controller asks).
+    void UpdateStarterPackTimer();
+    void UpdateTimerBacks();
+    [[nodiscard]] bool NeedBigTimer() const;
     void OnDoneClicked();
     // The back key: the same as Done without the click.
     void OnEscClicked();
@@ -112,14 +153,22 @@ private:
     static void FitProfitBadge(Engine::UI::Text& profit);
     void OnFreeCellClicked();
     void OnRewardedCellClicked();
-    void BuyProduct(const std::string& productId);
+    // A buy tap: `onPending` marks the purchase as this window's before the store is asked.
+    void BuyProduct(const Quillfern::Store::ProductInfoPtr& product, const std::string& productId,
+                    const std::function<void()>& onPending);
+    void OnBundleCellBuyClicked(std::size_t index);
+    void OnStarterPackBuyClicked();
+    void OnPurchasableCellClicked(std::size_t index);
+    [[nodiscard]] bool AnyPending() const;
+    void ClearPending();
+    // Takes the input lock for a reward animation (the app's locker when the services name none).
+    void LockInput();
+    void UnlockInput();
     // A cancelled purchase (error code 1) shows the no-internet dialog when offline.
     void OnPurchaseFailed(const Quillfern::Store::QuillStoreErrorMessage& error);
     void OnPurchaseComplete(const std::vector<Quillfern::Store::ProductInfoPtr>& products);
     // Holds the shown values back by the pack's rewards and counts them up.
     void AnimatePack(const BundlePackData& pack);
-    void AnimateCoins(std::int64_t amount, std::function<void()> onComplete = {});
-    void SendTapAction(const std::string& itemName);
     [[nodiscard]] std::string TimerText(double seconds) const;
 
     ShopScreenSettings _settings;
@@ -131,6 +180,8 @@ private:
     CurrencyShopItem* _hint = nullptr;
     CurrencyShopItem* _undo = nullptr;
     Engine::UI::Button* _done = nullptr;
+    FreeCellShop* _freeCell = nullptr;
+    RewardedCell* _rewardedCell = nullptr;
     ShopCell _starter, _free, _video;
     std::vector<ShopCell> _packs, _bundles;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _links;
@@ -138,8 +189,12 @@ private:
     Engine::RoutineHandle _loadProducts;
     Internal::WindowLabels _labels;
     bool _isAnimationPlaying = false;
-    // A purchase this window asked for has not been answered yet.
-    bool _purchasePending = false;
+    // The purchase this window asked for and not yet heard the end of: a bundle cell, the starter
+    // pack or a coin pack.
+    std::int32_t _pendingBundleIndex = -1;
+    std::string _pendingStarterPackId;
+    std::int32_t _pendingIndex = -1;
+    Quillfern::Core::Subscription _offerTimerToken;
     // The reward video answers after the video, by which time the window may be gone.
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shop/ui/bonus_cells.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_content_fit.h"
@@ -22,12 +23,23 @@ using Engine::GameObject;
 
 // The profit printed on the coin packs after the first, from the packs' coins per price.
 constexpr int PackProfits[] = {0, 10, 20, 30, 40, 50};
+const Color TimerBackColor{0.36f, 0.30f, 0.22f, 1};
+
+// A caption on one line that shrinks (down to 8) when a language's text is too long for it.
+void OneLine(Engine::UI::Text& text) {
+    auto settings = text.Settings();
+    settings.wrap = false;
+    settings.autoSize = true;
+    settings.minSize = 8;
+    settings.maxSize = settings.fontSize;
+    text.SetSettings(settings);
+}
 
 void Counter(GameObject& parent, const std::string& name, const std::string& key, const ShopServices& services,
              float x) {
     auto box = Panel(name + "Box", parent, {x, 255}, {104, 30}, BarColor);
-    KeyLabel(name + "Caption", *box, {-18, 0}, {56, 30}, key, services.Localize(key), 13, Light,
-             Engine::HorizontalAlignment::Right);
+    OneLine(*KeyLabel(name + "Caption", *box, {-18, 0}, {56, 30}, key, services.Localize(key), 13, Light,
+                      Engine::HorizontalAlignment::Right));
     auto* count = Label(name, *box, {36, 0}, {40, 30}, "0", 15, Light, Engine::HorizontalAlignment::Left);
     count->GetGameObject().AddComponent<CurrencyShopItem>()->_text = count;
 }
@@ -49,7 +61,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto bankView = bank->AddComponent<ShopCoinsBankView>();
     bankView->_text = amount;
     bankView->_back = bank->GetComponent<Engine::UI::Image>().get();
-    KeyLabel("Title", *bar, {20, 0}, {120, 34}, "shop_title", services->Localize("shop_title"), 18, Light);
+    OneLine(*KeyLabel("Title", *bar, {20, 0}, {120, 34}, "shop_title", services->Localize("shop_title"), 18, Light));
     auto done = Panel("Done", *bar, {135, 0}, {76, 34}, BuyColor);
     done->AddComponent<Engine::UI::Button>();
     KeyLabel("DoneLabel", *done, {0, 0}, {76, 34}, "common_done", services->Localize("common_done"), 15, Light);
@@ -74,15 +86,34 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto cells = Rect("Cells", *content, {0, 0}, {360, 640});
 
     // The coin grid: free coins, video coins, then the coin packs two by two.
+    // A bonus cell's countdown stands on a back in its button's place (wider in languages with long
+    // timer texts).
     const auto bonusCell = [&](const std::string& name, float x, const std::string& key) {
         auto cell = Panel(name, *cells, {x, 110}, {168, 66}, CellColor);
         KeyLabel("Caption", *cell, {0, 21}, {160, 18}, key, services->Localize(key), 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
-        Label("Timer", *cell, {0, -20}, {150, 24}, "", 13, Dark);
+        auto back = Panel("TimerBack", *cell, {0, -20}, {BonusCellShop::_WidthBackDefault, 24}, TimerBackColor);
+        Label("Timer", *back, {0, 0}, {BonusCellShop::_WidthBackDefault - 4, 24}, "", 13, Light);
+        return cell;
     };
-    bonusCell("Free", -88, "shop_free_coins");
-    bonusCell("Video", 88, "shop_video_coins");
+    bonusCell("Free", -88, "shop_free_coins")->AddComponent<FreeCellShop>();
+    auto video = bonusCell("Video", 88, "shop_video_coins");
+    video->AddComponent<RewardedCell>();
+    // The video button: a video icon, and its label beside it at most 39 units wide.
+    if (auto* buy = FindDescendant(video->GetTransform(), "Buy")) {
+        Panel("VideoIcon", buy->GetGameObject(), {-22, 0}, {16, 12}, Light);
+        auto* price = static_cast<Engine::UI::RectTransform*>(FindDescendant(*buy, "Price"));
+        price->SetAnchoredPosition({12, 0});
+        price->SetSizeDelta({RewardedCell::_MaxWidth, 24});
+        auto* label = price->GetGameObject().GetComponent<Engine::UI::Text>().get();
+        auto settings = label->Settings();
+        // One line: a caption too long for its slot shrinks rather than wraps.
+        settings.fontSize = 13;
+        settings.minSize = 7;
+        settings.wrap = false;
+        label->SetSettings(settings);
+    }
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
@@ -118,6 +149,10 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     const auto flyItem = [&](const char* name, Engine::Vector2 at, Color iconColor, const std::string& caption) {
         auto item = Rect(name, *fly, at, {80, 80});
         item->AddComponent<Engine::UI::CanvasGroup>();
+        // The glow behind the icon.
+        auto backs = Panel("Backs", *item, {0, 10}, {64, 64}, Color{1.0f, 0.93f, 0.55f, 0.45f});
+        backs->AddComponent<Engine::UI::CanvasGroup>();
+        backs->GetComponent<Engine::UI::Image>()->raycastTarget = false;
         auto icon = Panel("Icon", *item, {0, 10}, {44, 44}, iconColor);
         icon->GetComponent<Engine::UI::Image>()->raycastTarget = false;
         Label("Caption", *icon, {0, 0}, {44, 44}, caption, 14, Dark);

@@ -9,6 +9,7 @@
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/reward_video.h"
+#include "game/rules/model/input_locker.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
@@ -16,6 +17,7 @@
 namespace Harrowdeck::Shop {
 
 class StarterPackController;
+class AdsManagerHarrowdeck;
 
 struct ShopServices {
     Coins::CoinsController* Coins = nullptr;
@@ -27,6 +29,11 @@ struct ShopServices {
     Coins::IRewardVideo* Rewarded = nullptr;
     StarterPackController* StarterPack = nullptr;
     Core::Data::AudioManager* Audio = nullptr;  // none: silent
+    // Touches are locked while rewards fly (none: the app's current locker).
+    Core::InputLocker* Locker = nullptr;
+    // The bottom banner shows again when the shop closes over the game screen (none: the
+    // container's game ads manager, if any).
+    AdsManagerHarrowdeck* Ads = nullptr;
     // Whether the device has a connection (default: yes).
     std::function<bool()> IsInternet;
     // Opens the no-internet dialog with the placement that asked (the menus own it).
