@@ -2,9 +2,10 @@
 // Test fixture: a preparation event from the stand-in server whose Resources
 // package carries the event screen's assets (the screen template of
 // data/templates/events/preparation, the field settings with a painted
-// background, tablet sides, a two-page tutorial, the win finish content and
-// the event's texts), the framework's real events controller, and a screen
-// of a device profile whose windows manager the game's UI adapter hands out.
+// background, tablet sides, a two-page tutorial, the win finish content, the
+// event's texts, and the served event's theme and sounds), the framework's
+// real events controller, and a screen of a device profile whose windows
+// manager the game's UI adapter hands out.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,8 @@ inline std::string FieldJson(const std::string& itemId = "tree") {
 inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(), const std::string& skip = "",
                                        bool isNewAnimations = true, ResourcesBundle extra = {}) {
     const std::string templates = std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation/";
+    // The served event's theme and sounds.
+    const std::string fixture = std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation/src/resources/";
     const nlohmann::json data = {{"UiSceneSettingsPath", "PreparationScreen"},
                                  {"TutorialsPath", "PreparationTutorial"},
                                  {"FinishContentWinPath", "PreparationFinishWinContent"},
@@ -168,8 +171,10 @@ inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(
         {{"EventPreparationFieldTabletSettings", "EventPreparationFieldTabletSettings"},
          BytesOf(R"({"_leftSide":"side_left","_rightSide":"side_right"})")},
         {{"EventPreparation_LocalizationFiles", "LocalizationFiles"}, BytesOf(LocalizationFilesJson())},
-        {{"EventPreparation_ThemesProvider", "Text"}, BytesOf("{}")},
-        {{"EventPreparation_SoundEngineSettingsScriptable", "Text"}, BytesOf("{}")},
+        {{"EventPreparation_ThemesProvider", "ThemesProvider"},
+         BytesOf(FileText(fixture + "EventPreparation_ThemesProvider.json"))},
+        {{"EventPreparation_SoundEngineSettingsScriptable", "SoundSettings"},
+         BytesOf(FileText(fixture + "EventPreparation_SoundEngineSettingsScriptable.json"))},
         {{"PreparationWidgetCard", "Template"}, BytesOf(FileText(templates + "PreparationWidgetCard.json"))},
         {{"PreparationWidgetContent", "Template"}, BytesOf(FileText(templates + "PreparationWidgetContent.json"))},
         {{"PreparationPromoWidget", "EventPreparationPromoWidgetScriptable"},
