@@ -141,24 +141,27 @@ inline std::string FieldJson(const std::string& itemId = "tree") {
 }
 
 // The Resources package's assets; `skip` leaves one out, `extra` adds pictures, `isNewAnimations` picks the reveal's
-// look.
+// look, `dataFields` adds to or replaces fields of the resources data.
 inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(), const std::string& skip = "",
-                                       bool isNewAnimations = true, ResourcesBundle extra = {}) {
+                                       bool isNewAnimations = true, ResourcesBundle extra = {},
+                                       const nlohmann::json& dataFields = nlohmann::json::object()) {
     const std::string templates = std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation/";
     // The served event's theme and sounds.
     const std::string fixture = std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation/src/resources/";
-    const nlohmann::json data = {{"UiSceneSettingsPath", "PreparationScreen"},
-                                 {"TutorialsPath", "PreparationTutorial"},
-                                 {"FinishContentWinPath", "PreparationFinishWinContent"},
-                                 {"FinishContentLosePath", "PreparationFinishLoseContent"},
-                                 {"FieldSettingsPath", "PreparationField"},
-                                 {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
-                                 {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
-                                 {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"},
-                                 {"WinScreenWidgetBasePath", "PreparationWidgetCard"},
-                                 {"WinScreenWidgetContentPath", "PreparationWidgetContent"},
-                                 {"WinScreenPromoWidgetScriptablePath", "PreparationPromoWidget"},
-                                 {"IsNewAnimations", isNewAnimations}};
+    const nlohmann::json fields = {{"UiSceneSettingsPath", "PreparationScreen"},
+                                   {"TutorialsPath", "PreparationTutorial"},
+                                   {"FinishContentWinPath", "PreparationFinishWinContent"},
+                                   {"FinishContentLosePath", "PreparationFinishLoseContent"},
+                                   {"FieldSettingsPath", "PreparationField"},
+                                   {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
+                                   {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
+                                   {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"},
+                                   {"WinScreenWidgetBasePath", "PreparationWidgetCard"},
+                                   {"WinScreenWidgetContentPath", "PreparationWidgetContent"},
+                                   {"WinScreenPromoWidgetScriptablePath", "PreparationPromoWidget"},
+                                   {"IsNewAnimations", isNewAnimations}};
+    nlohmann::json data = fields;
+    data.update(dataFields);
     ResourcesBundle all = {
         {{"EventPreparationData", "EventPreparationData"}, BytesOf(data.dump())},
         {{"PreparationScreen", "Template"}, BytesOf(FileText(templates + "PreparationScreen.json"))},
@@ -220,12 +223,17 @@ protected:
     // playing, on a screen of `profile`.
     void Begin(const char* profile = "phone-portrait", const std::string& code = "en",
                const ResourcesBundle& resources = ResourcesAssets(), const std::string& levels = "") {
-        language = Localization::Testing::PackagedLanguage(code);
-        Screen(profile);
         auto event = Configured(Id, 3 * 86400);
         if (!levels.empty()) event.Packages[2].Bytes = levels;
         const auto bytes = Bundles::EventAssetBundle::Build(resources);
         event.Packages[1].Bytes = std::string(bytes.begin(), bytes.end());
+        BeginWith(event, profile, code);
+    }
+    // The event served as given, playing, on a screen of `profile`.
+    void BeginWith(const Harrowdeck::DevServer::EventServiceEvent& event, const char* profile = "phone-portrait",
+                   const std::string& code = "en") {
+        language = Localization::Testing::PackagedLanguage(code);
+        Screen(profile);
         Service.SetEvents({event});
         Start();
         ASSERT_TRUE(PumpUntil([this] { return Playing(Id); }));
