@@ -1,5 +1,6 @@
 // SubControllerUi: the promo popup in its three looks, with the event's
 // Resources theme and texts registered while it is open.
+#include <tuple>
 #include <utility>
 
 #include "sdk/events/core/timers/date_time_ext.h"
@@ -66,7 +67,24 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, const std::string&
             TryOpenEventScreenFromPromoPopup(*live);
         }
     };
-    const auto [overrideSorting, sortingIndex] = GetPopupsOverrideSettings();
+    const auto sorting = GetPopupsOverrideSettings();
+
+    // What both looks carry alike.
+    const auto fill = [&](auto& settings, auto content) {
+        settings.ScreenId = PromoScreenId;
+        settings.LocalizedTitle = Text(event, Keys::Title);
+        settings.LocalizedText = Text(event, PromoText);
+        settings.LocalizedPlayButton = Text(event, PlayNow);
+        settings.OnOpen = std::move(onOpen);
+        settings.OnClosed = std::move(onClosed);
+        settings.OnPlayPressed = play;
+        settings.OnClosePressed = dismiss;
+        settings.PopupContentTemplate = std::move(content);
+        settings.AnalyticsEventMeta = event.AnalyticsMeta();
+        settings.Segment = event.ContentSegment();
+        settings.OpenPlacement = placement;
+        std::tie(settings.IsOverrideSorting, settings.SortingIndex) = sorting;
+    };
 
     bool opened = false;
     if (type == PromoType::WithGradient) {
@@ -78,23 +96,10 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, const std::string&
         }
         const auto colors = GetPromoPopupColors(event);
         Events::Core::CommonPromoPopupWithGradientSettings settings;
-        settings.ScreenId = PromoScreenId;
-        settings.LocalizedTitle = Text(event, Keys::Title);
-        settings.LocalizedText = Text(event, PromoText);
-        settings.LocalizedPlayButton = Text(event, PlayNow);
+        fill(settings, std::move(content));
         settings.GradientColorTop = Events::Core::ToEngineColor(colors.GradientTop);
         settings.GradientColorBottom = Events::Core::ToEngineColor(colors.GradientBottom);
         settings.ButtonShadowColor = Events::Core::ToEngineColor(colors.ButtonShadow);
-        settings.OnOpen = std::move(onOpen);
-        settings.OnClosed = std::move(onClosed);
-        settings.OnPlayPressed = play;
-        settings.OnClosePressed = dismiss;
-        settings.PopupContentTemplate = std::move(content);
-        settings.AnalyticsEventMeta = event.AnalyticsMeta();
-        settings.Segment = event.ContentSegment();
-        settings.OpenPlacement = placement;
-        settings.IsOverrideSorting = overrideSorting;
-        settings.SortingIndex = sortingIndex;
         opened = Events::Core::OpenCommonPromoWithGradient(*core, settings, animated);
     } else {
         auto content = Shelved(
@@ -104,21 +109,10 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, const std::string&
             return false;
         }
         Events::Core::CommonPromoPopupSettings settings;
-        settings.ScreenId = PromoScreenId;
+        fill(settings, std::move(content));
         settings.EventType = Constants::Common::TypeId;
-        settings.LocalizedTitle = Text(event, Keys::Title);
-        settings.LocalizedText = Text(event, PromoText);
-        settings.LocalizedPlayButton = Text(event, PlayNow);
         settings.LocalizedOkButton = Text(event, Keys::Ok);
-        settings.OnOpen = std::move(onOpen);
-        settings.OnClosed = std::move(onClosed);
-        settings.OnPlayPressed = play;
         settings.OnOkPressed = dismiss;
-        settings.OnClosePressed = dismiss;
-        settings.PopupContentTemplate = std::move(content);
-        settings.AnalyticsEventMeta = event.AnalyticsMeta();
-        settings.Segment = event.ContentSegment();
-        settings.OpenPlacement = placement;
         if (const auto* finish = event.FinishStrategy()) {
             settings.FinishDateTime = Events::Core::DateTimeExt::FromUnixTimestamp(finish->FinishTime());
         }
@@ -127,8 +121,6 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, const std::string&
         settings.LocMKey = "um_holiday_timer_m";
         settings.LocSKey = "um_holiday_timer_s";
         settings.NeedCloseButton = type == PromoType::DefaultWithCloseButton;
-        settings.IsOverrideSorting = overrideSorting;
-        settings.SortingIndex = sortingIndex;
         opened = Events::Core::OpenCommonPromo(*core, settings, animated);
     }
     if (!opened) {
