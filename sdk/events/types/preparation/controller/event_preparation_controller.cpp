@@ -77,7 +77,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     _awards = data.Awards;
     _themes = data.Themes;
     Ui.Initialize(data.Ui, &Processor, dynamic_cast<Events::Core::SubControllerLocalization*>(_localization),
-                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes), _settings.PopupSortingOverride,
+                  dynamic_cast<Events::Core::SubControllerThemes*>(_themes),
+                  _settings.IsOverridePopupsSorting ? std::optional<int>(_settings.PopupsSortingIndex) : std::nullopt,
                   &SoundsController);
     AddFeature<Events::Core::IEventTypeFeatureDeeplink>(DeepLink);
     AddFeature<Events::Core::IEventTypeFeatureAnyLevels>(AnyLevels);
@@ -104,6 +105,14 @@ Events::Core::SubControllers::SubControllerPackages* EventPreparationController:
     return dynamic_cast<Events::Core::SubControllers::SubControllerPackages*>(CoreInitializationData().Packages);
 }
 
+Events::Core::SubControllerThemes* EventPreparationController::ThemesService() {
+    return dynamic_cast<Events::Core::SubControllerThemes*>(_themes);
+}
+
+Events::Core::SubControllerLocalization* EventPreparationController::LocalizationService() {
+    return dynamic_cast<Events::Core::SubControllerLocalization*>(_localization);
+}
+
 void EventPreparationController::RequestShowBanner(PreparationEvent& event) {
     Banner.RequestShowBanner(&event);
 }
@@ -124,10 +133,9 @@ void EventPreparationController::RequestShowPopup() {
     Ui.RequestShowPopup();
 }
 
-// The finish popups' windows are not built yet: none opens.
-bool EventPreparationController::TryOpenFinishPopup(PreparationEvent& /*event*/, bool /*isWin*/,
-                                                    std::function<void()> /*onClosed*/) {
-    return false;
+bool EventPreparationController::TryOpenFinishPopup(PreparationEvent& event, bool isWin,
+                                                    std::function<void()> onClosed) {
+    return Ui.OpenFinishPopupFromStartScreen(event, isWin, std::move(onClosed));
 }
 
 }  // namespace Quillfern::Event::Preparation

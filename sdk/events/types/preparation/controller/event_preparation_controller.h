@@ -82,7 +82,16 @@ public:
     void RequestShowPopup() override;
     bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;
     void RequestLevelStart(const Events::Core::EventPlayRequest& request) override { Levels.RequestLevel(request); }
-    [[nodiscard]] bool NeedAnyLevelsAnalytics() const override { return _settings.SendAnyLevelsAnalytics; }
+    Events::Core::SubControllerThemes* ThemesService() override;
+    Events::Core::SubControllerLocalization* LocalizationService() override;
+    void AddSoundSettings(std::uint32_t eventId, std::uint32_t packageType,
+                          const std::shared_ptr<SoundEngine::ISoundEngineSettings>& settings) override {
+        SoundsController.AddSettings(eventId, static_cast<SoundsPart>(packageType), settings);
+    }
+    void RemoveSoundSettings(std::uint32_t eventId, std::uint32_t packageType) override {
+        SoundsController.RemoveSettings(eventId, static_cast<SoundsPart>(packageType));
+    }
+    [[nodiscard]] bool NeedAnyLevelsAnalytics() const override { return _settings.AdditionalAnalyticsForAnyLevelsMode; }
 
     SubControllerBanner Banner;
     SubControllerUi Ui;

@@ -8,8 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "sdk/core/screen/screen_utils.h"
-#include "sdk/events/core/localization/sub_controller_localization.h"
-#include "sdk/events/core/packages/sub_controller_packages.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
+#include "sdk/events/core/common/themes/event_themes_provider_asset.h"
 #include "sdk/events/types/preparation/analytics/event_preparation_analytics.h"
 #include "sdk/events/types/preparation/assets/event_preparation_data_assets.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
@@ -23,7 +23,7 @@ namespace Quillfern::Event::Preparation {
 using PackageType = Events::Core::EventPackageType;
 
 std::shared_ptr<Events::Core::EventBannerBase> EventPreparationBannerViews::GetBanner(
-    PreparationEvent& event, Events::Core::ISubControllerLocalization* localization) {
+    PreparationEvent& event, Events::Core::ISubControllerLocalization* /*localization*/) {
     const auto* segment = event.GetSegmentBalance();
     if (segment == nullptr || !segment->IsPrepared) return nullptr;
     auto& packages = event.Packages();
@@ -47,16 +47,17 @@ std::shared_ptr<Events::Core::EventBannerBase> EventPreparationBannerViews::GetB
     if (!data) return nullptr;
     auto banner = packages.GetObject<Events::Core::EventBannerBase>(PackageType::Banner,
                                                                     data->GetBanner(Core::ScreenUtils::IsTablet()));
+    const auto themes =
+        packages.GetObject<Events::Core::EventThemesProviderAsset>(PackageType::Banner, data->ThemesProviderPath);
     const auto texts =
         packages.GetObject<Localization::EventLocalizationFiles>(PackageType::Banner, data->LocalizationTextFilesPath);
-    // The theme and the sounds are only checked for: this type reads neither from its Banner package yet.
-    std::map<std::string, bool> named{{data->ThemesProviderPath, false}, {data->SoundEngineSettingsPath, false}};
-    service->TryCheckBundleResourcesExists(package->PackageType, package->PackageId, event.EventId(), named);
+    const auto sounds =
+        packages.GetObject<Events::Core::EventSoundSettingsAsset>(PackageType::Banner, data->SoundEngineSettingsPath);
     std::vector<std::string> missing;
     if (!banner) missing.emplace_back("banner_null");
-    if (!named[data->ThemesProviderPath]) missing.emplace_back("themes_provider_null");
+    if (!themes) missing.emplace_back("themes_provider_null");
     if (!texts) missing.emplace_back("localization_text_files_null");
-    if (!named[data->SoundEngineSettingsPath]) missing.emplace_back("sound_engine_settings_null");
+    if (!sounds) missing.emplace_back("sound_engine_settings_null");
     if (!missing.empty()) {
         EventPreparationAnalytics::GameHandledException(
             *package, Events::Core::ExceptionReason::invalid_value, "EventPreparationBanner",
@@ -64,10 +65,9 @@ std::shared_ptr<Events::Core::EventBannerBase> EventPreparationBannerViews::GetB
         if (banner) Engine::Destroy(banner->GetGameObject());
         return nullptr;
     }
-    if (auto* core = dynamic_cast<Events::Core::SubControllerLocalization*>(localization)) {
-        core->TryAddLocalizationEvent(core->CreateAdditionalProvider(Constants::Common::TypeId, event.EventId(),
-                                                                     texts->Files, "Banner", 0, true));
-    }
+    event.AddThemeSettings(themes->Provider, PackageType::Banner);
+    event.AddLocalizationSettings(texts->Files, PackageType::Banner);
+    event.AddSoundSettings(sounds->Settings, PackageType::Banner);
     banner->GetGameObject().GetTransform().SetParent(&UI::Templates::Shelf().GetTransform(),
                                                      Engine::WorldPositionStays::No);
     entry.Failed = false;

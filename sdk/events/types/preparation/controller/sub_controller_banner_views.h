@@ -31,7 +31,8 @@ public:
 // The banner view the Banner package's banner data ("EventPreparationBannerData")
 // names for this device, checked together with the texts, theme and sounds it
 // names (a missing one is reported, subject "EventPreparationBanner", and gives
-// no banner); the package's texts are registered for the event. The view is
+// no banner); the package's texts, theme and sounds are registered for the
+// event (source Banner) until its data go. The view is
 // made once per downloaded package and kept active on the inactive template
 // shelf, so that its copies come out active; a package that cannot give one is
 // not tried again until another version is downloaded.

@@ -53,8 +53,8 @@ void SubControllerSounds::PlaySound(std::uint32_t eventId, SoundsPart part, cons
 }
 
 void SubControllerSounds::PlayClickSound(std::uint32_t eventId) const {
-    if (!_settings.ClickSoundOverride.empty()) {
-        SoundEngine::PlaybackController::PlaySound(_settings.ClickSoundOverride, 0, 1, nullptr);
+    if (_settings.IsOverrideClickSoundId && !_settings.OverrideClickSoundId.empty()) {
+        SoundEngine::PlaybackController::PlaySound(_settings.OverrideClickSoundId, 0, 1, nullptr);
         return;
     }
     PlaySound(eventId, SoundsPart::Banner, Sounds::Click);

@@ -84,7 +84,8 @@ TEST_F(SubControllerSoundsTest, ClickPlaysTheOverrideOrTheBannerPackagesClick) {
     auto game = PackageSounds();
     PlaybackController::AddSettings(game);  // the game's own unmarked sounds
     EventPreparationSettings settings;
-    settings.ClickSoundOverride = Sounds::Animation;
+    settings.IsOverrideClickSoundId = true;
+    settings.OverrideClickSoundId = Sounds::Animation;
     Subject.Initialize(settings);
     Subject.PlayClickSound(7);
     EXPECT_EQ(Playing(Sounds::Animation), 1);

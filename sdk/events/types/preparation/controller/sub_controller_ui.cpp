@@ -20,7 +20,7 @@ namespace Quillfern::Event::Preparation {
 void SubControllerUi::Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor,
                                  Events::Core::SubControllerLocalization* localization,
                                  Events::Core::SubControllerThemes* themes, std::optional<int> popupSortingOverride,
-                                 const SubControllerSounds* sounds) {
+                                 SubControllerSounds* sounds) {
     _sounds = sounds;
     _frameworkUi = frameworkUi;
     _processor = processor;

@@ -76,8 +76,7 @@ public:
     void Initialize(Events::Core::ISubControllerUi* frameworkUi, SubControllerProcessor* processor,
                     Events::Core::SubControllerLocalization* localization = nullptr,
                     Events::Core::SubControllerThemes* themes = nullptr,
-                    std::optional<int> popupSortingOverride = std::nullopt,
-                    const SubControllerSounds* sounds = nullptr);
+                    std::optional<int> popupSortingOverride = std::nullopt, SubControllerSounds* sounds = nullptr);
     // Asks the game for a popup pass.
     void RequestShowPopup() const {
         if (_frameworkUi != nullptr) _frameworkUi->RequestShowPopup();
@@ -99,6 +98,13 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
     // The screen's window side (the screen module's RegisterPreparationScreen); null: no screen.
     static void SetScreenWindows(std::shared_ptr<IEventPreparationScreenWindows> windows);
+    // The promo popup of the look the Resources data ask for (none: false), with the event's Resources theme
+    // and texts registered; OK and close take them back, play opens the event screen over them. Marks the
+    // event's promo popup shown when it opened.
+    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, std::function<void()> onOpen,
+                        std::function<void()> onClosed, bool animated);
+    // The event screen from the promo popup's play button ("g_promo_popup").
+    bool TryOpenEventScreenFromPromoPopup(PreparationEvent& event);
     // The framework's tutorial popup with the event's texts over whatever is open; false when it did not open.
     bool OpenTutorialPopup(PreparationEvent& event,
                            const std::vector<std::shared_ptr<Events::Core::CommonTutorialSliderPage>>& pages,
@@ -123,6 +129,10 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
                              const std::string& placement, std::function<void()> onButtonPressed,
                              std::function<void()> onPopupClosed);
+    // The finish popup offered on the start screen: its content and the event's Resources theme, texts and
+    // sounds from the package, registered while it is open; the event learns that it opened and closed.
+    // False (nothing left registered) when an asset is missing or the popup does not open.
+    bool OpenFinishPopupFromStartScreen(PreparationEvent& event, bool isWin, std::function<void()> onPopupClosed);
     // The game's start and win screens, through the framework.
     void OpenStartScreen() const;
     void ReturnToWinScreen() const;
@@ -164,7 +174,7 @@ private:
     Events::Core::SubControllerLocalization* _localization = nullptr;
     Events::Core::SubControllerThemes* _themes = nullptr;
     std::optional<int> _popupSortingOverride;
-    const SubControllerSounds* _sounds = nullptr;
+    SubControllerSounds* _sounds = nullptr;
     // The cards' templates, made once per event.
     mutable std::map<std::uint32_t, EventPreparationWidgetTemplates> _widgetTemplates;
 };

@@ -19,11 +19,14 @@ namespace {
 
 constexpr const char* ThemesSubject = "CommonEventThemesProviderSimpleScriptableStrings";
 
-// Fills each field from the event's Resources theme; the missing keys, each
-// followed by a comma, or "themes_provider_null" without themes.
-std::string ReadColors(const Events::Core::SubControllerThemes* themes, std::uint32_t eventId,
+// Registers the event's Resources theme, then fills each field from it; the
+// missing keys, each followed by a comma, or "themes_provider_null" without
+// themes.
+std::string ReadColors(PreparationEvent& event, const Events::Core::SubControllerThemes* themes,
                        const std::vector<std::pair<const char*, Engine::Color*>>& fields) {
     if (themes == nullptr) return "themes_provider_null";
+    event.Packages().TryAddThemesSettings(Events::Core::EventPackageType::Resources);
+    const std::uint32_t eventId = event.EventId();
     std::string missing;
     for (const auto& [key, field] : fields) {
         Themes::Color color;
@@ -82,14 +85,16 @@ SubControllerUi::PromoPopupColors SubControllerUi::GetPromoPopupColors(const Pre
 
 std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
     auto* event = Find(eventId);
-    return event ? Text(*event, Keys::Title) : std::string();
+    if (event == nullptr) return {};
+    event->Packages().TryAddLocalizationSettings(Events::Core::EventPackageType::Resources);
+    return Text(*event, Keys::Title);
 }
 
 std::shared_ptr<Events::Core::EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
     auto* event = Find(eventId);
     if (event == nullptr) return nullptr;
     auto data = std::make_shared<Events::Core::EventWinScreenData>();
-    const auto error = ReadColors(_themes, eventId,
+    const auto error = ReadColors(*event, _themes,
                                   {{"um_event_preparation_win_screen_gradient_top", &data->GradientTop},
                                    {"um_event_preparation_win_screen_gradient_center", &data->GradientCenter},
                                    {"um_event_preparation_win_screen_gradient_bottom", &data->GradientBottom},
@@ -106,7 +111,7 @@ std::shared_ptr<Events::Core::EventActionSheetData> SubControllerUi::GetActionSh
     auto* event = Find(eventId);
     if (event == nullptr || !event->Packages().Data().NeedCustomActionSheet()) return nullptr;
     auto data = std::make_shared<Events::Core::EventActionSheetData>();
-    const auto error = ReadColors(_themes, eventId,
+    const auto error = ReadColors(*event, _themes,
                                   {{"um_event_preparation_action_sheet_text", &data->TextDefault},
                                    {"um_event_preparation_action_sheet_text_disabled", &data->TextDisabled},
                                    {"um_event_preparation_action_sheet_background", &data->SheetBackground},

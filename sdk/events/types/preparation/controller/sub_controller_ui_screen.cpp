@@ -11,8 +11,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/core/screen/screen_utils.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
+#include "sdk/events/core/common/themes/event_themes_provider_asset.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/asset_bundle_reader.h"
+#include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/preparation/analytics/event_preparation_analytics.h"
 #include "sdk/events/types/preparation/assets/event_preparation_field_settings.h"
@@ -20,6 +23,7 @@
 #include "sdk/events/types/preparation/controller/event_preparation_controller.h"
 #include "sdk/events/types/preparation/controller/sub_controller_processor.h"
 #include "sdk/events/types/preparation/controller/sub_controller_ui.h"
+#include "sdk/events/types/preparation/event/packages_validator.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/screen/helper/event_preparation_screen_helper.h"
@@ -36,6 +40,7 @@ namespace {
 
 using PackageType = PackagesController::PackageType;
 constexpr std::uint32_t TypeId = Constants::Common::TypeId;
+constexpr auto ResourcesPart = static_cast<std::uint32_t>(PackageType::Resources);
 
 std::shared_ptr<IEventPreparationScreenWindows>& ScreenWindows() {
     static std::shared_ptr<IEventPreparationScreenWindows> windows;
@@ -194,7 +199,11 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
     auto tutorials =
         Shelved(packages.GetObject<Engine::UI::RectTransform>(PackageType::Resources, data->TutorialsPath));
     auto field = packages.GetObject<EventPreparationFieldSettings>(PackageType::Resources, data->FieldSettingsPath);
-    if (!texts || !finishContent || !tutorials || !field) return ScreenLoad::ResourcesFailed;
+    const auto themes =
+        packages.GetObject<Events::Core::EventThemesProviderAsset>(PackageType::Resources, data->ThemesProviderPath);
+    const auto sounds = packages.GetObject<Events::Core::EventSoundSettingsAsset>(PackageType::Resources,
+                                                                                  data->SoundEngineSettingsPath);
+    if (!texts || !finishContent || !tutorials || !field || !themes || !sounds) return ScreenLoad::ResourcesFailed;
     field->ResolvePictures(Pictures(event));
     if (!Checked(event, *field, data->FieldSettingsPath)) return ScreenLoad::ResourcesFailed;
     scene = ScreenWindows()->LoadSceneSettings(event, data->UiSceneSettingsPath);
@@ -242,10 +251,13 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
             Report(event, Constants::Common::ItemsSpritesGroupsSettings, error);
             return ScreenLoad::ResourcesFailed;
         }
-        const auto names =
-            groups->GetGroupsNames(EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(event, items));
-        if (!names) return ScreenLoad::ResourcesFailed;
-        for (const auto& name : *names) {
+        std::vector<std::string> names;
+        if (!PackagesValidator::IsDataValidAndGetGroupsNames(
+                *packages.GetDownloadedPackage(PackageType::Resources), event.EventId(),
+                EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(event, items), groups.get(), names)) {
+            return ScreenLoad::ResourcesFailed;
+        }
+        for (const auto& name : names) {
             auto set = packages.GetObject<EventPreparationSpritesSettings>(PackageType::Resources, name);
             if (!set) return ScreenLoad::ResourcesFailed;
             set->ResolvePictures(Pictures(event));
@@ -254,10 +266,8 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
         }
     }
 
-    if (_localization != nullptr) {
-        _localization->TryAddLocalizationEvent(
-            _localization->CreateAdditionalProvider(TypeId, event.EventId(), texts->Files, "", 0, true));
-    }
+    event.AddThemeLocalizationAndSoundSettings(themes->Provider, texts->Files, sounds->Settings,
+                                               PackageType::Resources);
     settings.FieldSettings = std::move(field);
     settings.FieldTabletSettings = std::move(tablet);
     settings.FinishWinContent = std::move(finishContent);
@@ -297,7 +307,17 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     std::tie(settings.IsOverrideSortingOrder, settings.SortingOrder) = core->GetOverrideSettings();
     std::tie(settings.IsOverrideParticlesSortingLayer, settings.ParticlesSortingLayer) =
         core->GetParticlesOverrideSettings();
-    settings.OnUnload = [core, eventId] { core->RemoveSceneSettingsEvent(TypeId, eventId); };
+    // The screen's theme and sounds go with it; its texts stay for the popups and cards that still name them.
+    settings.OnUnload = [this, core, eventId] {
+        if (auto* live = Find(eventId)) {
+            live->RemoveThemeSettings(PackageType::Resources);
+            live->RemoveSoundSettings(PackageType::Resources);
+        } else {
+            if (_themes != nullptr) _themes->RemoveThemesProvider(TypeId, eventId, ResourcesPart);
+            if (_sounds != nullptr) _sounds->RemoveSettings(eventId, SoundsPart::Resources);
+        }
+        core->RemoveSceneSettingsEvent(TypeId, eventId);
+    };
     core->SetCurrent(TypeId, eventId);
     if (ScreenWindows()->Open(*windows, settings)) return true;
     settings.OnUnload();

@@ -34,9 +34,12 @@ protected:
         PreparationEventsFrameworkTest::TearDown();
         language.reset();
     }
-    void Begin() {
+    // The event playing; with `colors`, its Resources package holds a theme of them.
+    void Begin(const std::map<std::string, Themes::Color>& colors = {}) {
         language = Localization::Testing::PackagedLanguage("en");
-        Service.SetEvents({Configured(Id)});
+        auto event = Configured(Id);
+        if (!colors.empty()) event.Packages[1].Bytes = ThemeOnlyResources(colors);
+        Service.SetEvents({event});
         Start();
         ASSERT_TRUE(PumpUntil([this] { return Playing(Id); }));
     }
@@ -58,32 +61,34 @@ TEST_F(SubControllerUiTest, TheTitleIsTheEventsOwnTextAndUnknownIdsGetNothing) {
     EXPECT_EQ(Type->Ui.GetActionSheetData(Id + 1), nullptr);
 }
 
+// The theme is the one the Resources package carries, registered for the event when the colours are asked.
 TEST_F(SubControllerUiTest, WinScreenColoursComeFromTheResourcesTheme) {
-    Begin();
     std::map<std::string, Themes::Color> colors;
     float shade = 0.1f;
     for (const char* key : WinScreenKeys) {
         colors[key] = {shade, 0.5f, 1 - shade, 1};
         shade += 0.1f;
     }
-    AddResourcesColors(Id, colors);
+    Begin(colors);
+    EXPECT_FALSE(Live(Id)->HasSettings(SettingsType::Theme, Events::Core::EventPackageType::Resources));
     const auto data = Type->Ui.GetWinScreenData(Id);
     ASSERT_TRUE(data);
-    EXPECT_FLOAT_EQ(data->GradientTop.r, 0.1f);
-    EXPECT_FLOAT_EQ(data->GradientBottom.r, 0.3f);
-    EXPECT_FLOAT_EQ(data->ButtonFill.r, 0.6f);
-    EXPECT_FLOAT_EQ(data->Shadow.b, 1 - 0.7f);
+    constexpr float byte = 1.0f / 255;
+    EXPECT_NEAR(data->GradientTop.r, 0.1f, byte);
+    EXPECT_NEAR(data->GradientBottom.r, 0.3f, byte);
+    EXPECT_NEAR(data->ButtonFill.r, 0.6f, byte);
+    EXPECT_NEAR(data->Shadow.b, 1 - 0.7f, byte);
+    EXPECT_TRUE(Live(Id)->HasSettings(SettingsType::Theme, Events::Core::EventPackageType::Resources));
     EXPECT_TRUE(Reports().empty());
 }
 
 // Every missing key is named, each followed by a comma; the answer is none.
 TEST_F(SubControllerUiTest, MissingWinScreenColoursAnswerNoneAndAreReported) {
-    Begin();
     std::map<std::string, Themes::Color> colors;
     for (const char* key : WinScreenKeys) colors[key] = {1, 1, 1, 1};
     colors.erase("um_event_preparation_win_screen_overlay_top");
     colors.erase("um_event_preparation_win_screen_shadow");
-    AddResourcesColors(Id, colors);
+    Begin(colors);
     EXPECT_EQ(Type->Ui.GetWinScreenData(Id), nullptr);
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);

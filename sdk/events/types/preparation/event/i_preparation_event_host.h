@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "sdk/events/core/event/event_records.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
@@ -13,6 +14,13 @@
 
 namespace Quillfern::Events::Core::SubControllers {
 class SubControllerPackages;
+}
+namespace Quillfern::Events::Core {
+class SubControllerLocalization;
+class SubControllerThemes;
+}  // namespace Quillfern::Events::Core
+namespace Quillfern::SoundEngine {
+class ISoundEngineSettings;
 }
 
 namespace Quillfern::Event::Preparation {
@@ -40,6 +48,14 @@ public:
     virtual bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) = 0;
     // The levels sub-controller's level-start request to the game.
     virtual void RequestLevelStart(const Events::Core::EventPlayRequest& request) = 0;
+    // Where the themes, texts and sounds of the event's packages go while a
+    // view needs them: the framework's themes and localization, and the type's
+    // sounds sub-controller (by event id and package type number).
+    virtual Events::Core::SubControllerThemes* ThemesService() = 0;
+    virtual Events::Core::SubControllerLocalization* LocalizationService() = 0;
+    virtual void AddSoundSettings(std::uint32_t eventId, std::uint32_t packageType,
+                                  const std::shared_ptr<SoundEngine::ISoundEngineSettings>& settings) = 0;
+    virtual void RemoveSoundSettings(std::uint32_t eventId, std::uint32_t packageType) = 0;
     // The settings' extra analytics for games of any mode.
     [[nodiscard]] virtual bool NeedAnyLevelsAnalytics() const = 0;
 };

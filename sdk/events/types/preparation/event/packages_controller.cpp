@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "sdk/events/core/common/packages/master_config_event_package_ext.h"
+#include "sdk/events/core/common/sounds/event_sound_settings_asset.h"
+#include "sdk/events/core/common/themes/event_themes_provider_asset.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/types/preparation/analytics/event_preparation_analytics.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
+#include "sdk/services/localization/event_localization_files.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -277,7 +280,37 @@ std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {
     return data;
 }
 
+bool PackagesController::TryAddLocalizationSettings(PackageType source) {
+    if (_event.HasSettings(SettingsType::Localization, source)) return true;
+    const auto texts =
+        GetObject<Localization::EventLocalizationFiles>(source, Constants::Common::LocalizationFilesName);
+    if (!texts) return false;
+    _event.AddLocalizationSettings(texts->Files, source);
+    return true;
+}
+
+bool PackagesController::TryAddThemesSettings(PackageType source) {
+    if (_event.HasSettings(SettingsType::Theme, source)) return true;
+    const auto themes =
+        GetObject<Events::Core::EventThemesProviderAsset>(source, Constants::Common::ThemesProviderName);
+    if (!themes) return false;
+    _event.AddThemeSettings(themes->Provider, source);
+    return true;
+}
+
+bool PackagesController::TryAddSoundSettings(PackageType source) {
+    if (_event.HasSettings(SettingsType::Sound, source)) return true;
+    const auto sounds =
+        GetObject<Events::Core::EventSoundSettingsAsset>(source, Constants::Common::SoundEngineSettingsName);
+    if (!sounds) return false;
+    _event.AddSoundSettings(sounds->Settings, source);
+    return true;
+}
+
 void PackagesController::Clear() {
+    for (const auto source : {PackageType::Banner, PackageType::Resources}) {
+        _event.RemoveThemeLocalizationAndSoundSettings(source);
+    }
     if (auto* service = _event.Host().PackagesService()) {
         for (const auto& package : _data->Packages()) {
             service->RemovePackage(&package);

@@ -91,8 +91,16 @@ public:
     // The event's resources data once its named assets are all in the
     // resources package; none without a prepared balance.
     std::shared_ptr<EventPreparationData> GetResourcesData();
-    // Every package and pending update of the event leaves the registry; the
-    // packages record is deleted.
+    // The texts, theme or sounds of the downloaded current package of the
+    // type, by their fixed asset names, registered for the event unless they
+    // already are; false when the asset is missing (reported, and the package
+    // loses its downloaded copy).
+    bool TryAddLocalizationSettings(PackageType source);
+    bool TryAddThemesSettings(PackageType source);
+    bool TryAddSoundSettings(PackageType source);
+    // The themes, texts and sounds of the banner and resources packages leave
+    // the framework; every package and pending update of the event leaves the
+    // registry; the packages record is deleted.
     void Clear();
 
 private:

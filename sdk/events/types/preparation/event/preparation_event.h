@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
@@ -30,7 +32,20 @@
 #include "sdk/events/types/preparation/event/levels_strategies.h"
 #include "sdk/events/types/preparation/event/packages_controller.h"
 
+namespace Quillfern::Events::Core {
+class IEventThemesProvider;
+}
+namespace Quillfern::Localization {
+class ILocalizationFiles;
+}
+namespace Quillfern::SoundEngine {
+class ISoundEngineSettings;
+}
+
 namespace Quillfern::Event::Preparation {
+
+// The kinds of package settings an event registers while a view needs them.
+enum class SettingsType : std::uint8_t { Theme = 0, Localization = 1, Sound = 2 };
 
 class SubControllerProcessorFinish;
 class SubControllerProcessorAutoFinish;
@@ -118,7 +133,32 @@ public:
     void FinishLosePopupOpened();
     void FinishLosePopupClosed();
 
+    // ---- the packages' themes, texts and sounds ------------------------------------------
+    // Each registers for the package type it came from, once: while the pair
+    // (kind, source) is recorded a second add changes nothing. A remove is
+    // asked of the framework (or the sounds sub-controller) even when nothing
+    // was recorded, then the first matching pair goes. The texts' source is
+    // named after the package type ("Banner", "Resources"). In memory only.
+    using PackageType = Events::Core::EventPackageType;
+    void AddThemeSettings(const std::shared_ptr<Events::Core::IEventThemesProvider>& provider, PackageType source);
+    void AddLocalizationSettings(const std::shared_ptr<Localization::ILocalizationFiles>& files, PackageType source);
+    void AddSoundSettings(const std::shared_ptr<SoundEngine::ISoundEngineSettings>& settings, PackageType source);
+    void RemoveThemeSettings(PackageType source);
+    void RemoveLocalizationSettings(PackageType source);
+    void RemoveSoundSettings(PackageType source);
+    // Theme, texts, sounds, in that order.
+    void AddThemeLocalizationAndSoundSettings(const std::shared_ptr<Events::Core::IEventThemesProvider>& provider,
+                                              const std::shared_ptr<Localization::ILocalizationFiles>& files,
+                                              const std::shared_ptr<SoundEngine::ISoundEngineSettings>& settings,
+                                              PackageType source);
+    void RemoveThemeLocalizationAndSoundSettings(PackageType source);
+    [[nodiscard]] bool HasSettings(SettingsType kind, PackageType source) const;
+    // The texts' source name of a package type.
+    [[nodiscard]] static std::string LocalizationPart(PackageType source);
+
 private:
+    void RecordSettings(SettingsType kind, PackageType source);
+    void ForgetSettings(SettingsType kind, PackageType source);
     void BuildStartConditions();
     void StopStartConditions();
     void SelectPackages();
@@ -140,6 +180,7 @@ private:
     Quillfern::Core::Event<PreparationEventState> _stateChanged;
     bool _isRemoved = false;
     bool _isSkipped = false;
+    std::vector<std::pair<SettingsType, PackageType>> _settings;
 };
 
 }  // namespace Quillfern::Event::Preparation

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "sdk/events/types/preparation/data/event_packages_data_controller.h"
 #include "sdk/events/types/preparation/data/events_data_controller.h"
 #include "sdk/events/types/preparation/event/testing/balance_records.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/services/localization/event_localization_files.h"
 #include "sdk/services/themes/theme_settings.h"
@@ -182,6 +184,20 @@ protected:
         ASSERT_TRUE(package) << error;
         ASSERT_TRUE(
             texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(101, id, package->Files, "", 0, true)));
+    }
+    // A Resources package holding only the event's theme ("EventPreparation_ThemesProvider") of these colours.
+    static std::string ThemeOnlyResources(const std::map<std::string, Themes::Color>& colors) {
+        nlohmann::json values = nlohmann::json::object();
+        for (const auto& [key, color] : colors) {
+            const auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+            values[key] =
+                fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+        }
+        const auto json =
+            nlohmann::json{{"Themes", {{{"Key", "default"}, {"IsDefault", true}, {"Colors", values}}}}}.dump();
+        const auto bytes = Bundles::EventAssetBundle::Build({{{"EventPreparation_ThemesProvider", "ThemesProvider"},
+                                                              std::vector<std::uint8_t>(json.begin(), json.end())}});
+        return {bytes.begin(), bytes.end()};
     }
     // The colours of the event's Resources package theme.
     void AddResourcesColors(std::uint32_t id, const std::map<std::string, Themes::Color>& colors) {

@@ -1,20 +1,45 @@
 #include "sdk/events/types/preparation/ui/button/themed_color_list_for_selection_state.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/ui/graphic.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/ui/common/themed_ui_targets.h"
 
 namespace Quillfern::Event::Preparation {
+
+namespace {
+// The object at a "/"-separated path of child names below `from` (empty: `from` itself).
+Engine::Transform* Below(Engine::Transform& from, const std::string& path) {
+    Engine::Transform* at = &from;
+    std::size_t start = 0;
+    while (at != nullptr && start < path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        if (end > start) at = at->Find(std::string_view(path).substr(start, end - start));
+        start = end + 1;
+    }
+    return at;
+}
+}  // namespace
 
 void ThemedColorListForSelectionState::Initialize(std::uint32_t eventType, std::uint32_t eventId,
                                                   Events::Core::SubControllerThemes* themes) {
     _eventType = eventType;
     _eventId = eventId;
     _themesController = themes;
+    // The template's elements are found on this copy's own objects.
+    for (const auto& element : _elementPaths) {
+        auto* transform = Below(GetTransform(), element.Path);
+        auto graphic = transform != nullptr ? transform->GetGameObject().GetComponent<Engine::UI::Graphic>() : nullptr;
+        _elements.push_back({graphic ? std::make_shared<Events::Core::ThemedUiGraphic>(graphic) : nullptr,
+                             element.UseAlpha, element.Key});
+    }
+    _elementPaths.clear();
 }
 
 void ThemedColorListForSelectionState::Stop() {

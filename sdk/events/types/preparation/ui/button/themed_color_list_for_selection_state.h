@@ -9,6 +9,7 @@
 // the set, first finish a running tween at its end colours.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -32,6 +33,16 @@ public:
     SelectionState _selectionState = SelectionState::Normal;
     float _alpha = 1;
     std::vector<Themes::ThemedColorData> _elements;
+    // The elements as a template names them: the graphic's path below this
+    // object (empty: its own graphic), the theme key and whether the theme's
+    // alpha is taken. They join _elements, in order, when the set is bound;
+    // a path without a graphic gives an element without one (Apply stops there).
+    struct ElementPath {
+        std::string Path;
+        std::string Key;
+        bool UseAlpha = true;
+    };
+    std::vector<ElementPath> _elementPaths;
 
     ThemedColorListForSelectionState() = default;
     // A copy keeps the template's values; it is bound anew.
@@ -39,7 +50,8 @@ public:
         : Engine::Behaviour(other),
           _selectionState(other._selectionState),
           _alpha(other._alpha),
-          _elements(other._elements) {}
+          _elements(other._elements),
+          _elementPaths(other._elementPaths) {}
     ThemedColorListForSelectionState& operator=(const ThemedColorListForSelectionState&) = delete;
 
     [[nodiscard]] SelectionState GetSelectionState() const { return _selectionState; }

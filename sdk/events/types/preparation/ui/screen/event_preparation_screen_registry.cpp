@@ -6,7 +6,7 @@
 #include "sdk/events/types/preparation/controller/sub_controller_ui.h"
 #include "sdk/events/types/preparation/event/preparation_event.h"
 #include "sdk/events/types/preparation/ui/banner/event_preparation_banner_registry.h"
-#include "sdk/events/types/preparation/ui/button/button_with_themed_selection_states.h"
+#include "sdk/events/types/preparation/ui/button/themed_selection_states_registry.h"
 #include "sdk/events/types/preparation/ui/effects/event_preparation_effects_registry.h"
 #include "sdk/events/types/preparation/ui/field/event_preparation_field_registry.h"
 #include "sdk/events/types/preparation/ui/reward_panel/event_preparation_reward_panel_registry.h"
@@ -54,9 +54,7 @@ void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& regi
     if (registry.Find("EventPreparationScreenView") == nullptr) {
         UI::RegisterWindowView<EventPreparationScreenView>(registry, "EventPreparationScreenView");
     }
-    if (registry.Find("ButtonWithThemedSelectionStates") == nullptr) {
-        Engine::Assets::RegisterType<ButtonWithThemedSelectionStates>(registry, "ButtonWithThemedSelectionStates");
-    }
+    RegisterThemedSelectionStateComponents(registry);
 }
 
 std::shared_ptr<UI::UiSceneSettingsBase> EventPreparationScreenWindows::LoadSceneSettings(PreparationEvent& event,
@@ -64,6 +62,9 @@ std::shared_ptr<UI::UiSceneSettingsBase> EventPreparationScreenWindows::LoadScen
     auto view =
         event.Packages().GetObject<EventPreparationScreenView>(PackagesController::PackageType::Resources, path);
     if (!view) return nullptr;
+    // One window per opening: the screen's settings are the event's, and its unload gives back what was registered
+    // for it (theme, sounds, scene settings).
+    view->isOneOff = true;
     ShelvePackageTemplate(view->GetGameObject());
     return std::make_shared<ScreenSceneSettings>(std::move(view));
 }

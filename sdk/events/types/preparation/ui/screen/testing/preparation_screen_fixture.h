@@ -2,9 +2,10 @@
 // Test fixture: a preparation event from the stand-in server whose Resources
 // package carries the event screen's assets (the screen template of
 // data/templates/events/preparation, the field settings with a painted
-// background, tablet sides, a two-page tutorial, the win finish content and
-// the event's texts), the framework's real events controller, and a screen
-// of a device profile whose windows manager the game's UI adapter hands out.
+// background, tablet sides, a two-page tutorial, the win finish content, the
+// event's texts, and the served event's theme and sounds), the framework's
+// real events controller, and a screen of a device profile whose windows
+// manager the game's UI adapter hands out.
 
 #include <gtest/gtest.h>
 
@@ -140,22 +141,27 @@ inline std::string FieldJson(const std::string& itemId = "tree") {
 }
 
 // The Resources package's assets; `skip` leaves one out, `extra` adds pictures, `isNewAnimations` picks the reveal's
-// look.
+// look, `dataFields` adds to or replaces fields of the resources data.
 inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(), const std::string& skip = "",
-                                       bool isNewAnimations = true, ResourcesBundle extra = {}) {
+                                       bool isNewAnimations = true, ResourcesBundle extra = {},
+                                       const nlohmann::json& dataFields = nlohmann::json::object()) {
     const std::string templates = std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation/";
-    const nlohmann::json data = {{"UiSceneSettingsPath", "PreparationScreen"},
-                                 {"TutorialsPath", "PreparationTutorial"},
-                                 {"FinishContentWinPath", "PreparationFinishWinContent"},
-                                 {"FinishContentLosePath", "PreparationFinishLoseContent"},
-                                 {"FieldSettingsPath", "PreparationField"},
-                                 {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
-                                 {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
-                                 {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"},
-                                 {"WinScreenWidgetBasePath", "PreparationWidgetCard"},
-                                 {"WinScreenWidgetContentPath", "PreparationWidgetContent"},
-                                 {"WinScreenPromoWidgetScriptablePath", "PreparationPromoWidget"},
-                                 {"IsNewAnimations", isNewAnimations}};
+    // The served event's theme and sounds.
+    const std::string fixture = std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation/src/resources/";
+    const nlohmann::json fields = {{"UiSceneSettingsPath", "PreparationScreen"},
+                                   {"TutorialsPath", "PreparationTutorial"},
+                                   {"FinishContentWinPath", "PreparationFinishWinContent"},
+                                   {"FinishContentLosePath", "PreparationFinishLoseContent"},
+                                   {"FieldSettingsPath", "PreparationField"},
+                                   {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
+                                   {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
+                                   {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"},
+                                   {"WinScreenWidgetBasePath", "PreparationWidgetCard"},
+                                   {"WinScreenWidgetContentPath", "PreparationWidgetContent"},
+                                   {"WinScreenPromoWidgetScriptablePath", "PreparationPromoWidget"},
+                                   {"IsNewAnimations", isNewAnimations}};
+    nlohmann::json data = fields;
+    data.update(dataFields);
     ResourcesBundle all = {
         {{"EventPreparationData", "EventPreparationData"}, BytesOf(data.dump())},
         {{"PreparationScreen", "Template"}, BytesOf(FileText(templates + "PreparationScreen.json"))},
@@ -168,8 +174,10 @@ inline ResourcesBundle ResourcesAssets(const std::string& fieldJson = FieldJson(
         {{"EventPreparationFieldTabletSettings", "EventPreparationFieldTabletSettings"},
          BytesOf(R"({"_leftSide":"side_left","_rightSide":"side_right"})")},
         {{"EventPreparation_LocalizationFiles", "LocalizationFiles"}, BytesOf(LocalizationFilesJson())},
-        {{"EventPreparation_ThemesProvider", "Text"}, BytesOf("{}")},
-        {{"EventPreparation_SoundEngineSettingsScriptable", "Text"}, BytesOf("{}")},
+        {{"EventPreparation_ThemesProvider", "ThemesProvider"},
+         BytesOf(FileText(fixture + "EventPreparation_ThemesProvider.json"))},
+        {{"EventPreparation_SoundEngineSettingsScriptable", "SoundSettings"},
+         BytesOf(FileText(fixture + "EventPreparation_SoundEngineSettingsScriptable.json"))},
         {{"PreparationWidgetCard", "Template"}, BytesOf(FileText(templates + "PreparationWidgetCard.json"))},
         {{"PreparationWidgetContent", "Template"}, BytesOf(FileText(templates + "PreparationWidgetContent.json"))},
         {{"PreparationPromoWidget", "EventPreparationPromoWidgetScriptable"},
@@ -215,12 +223,17 @@ protected:
     // playing, on a screen of `profile`.
     void Begin(const char* profile = "phone-portrait", const std::string& code = "en",
                const ResourcesBundle& resources = ResourcesAssets(), const std::string& levels = "") {
-        language = Localization::Testing::PackagedLanguage(code);
-        Screen(profile);
         auto event = Configured(Id, 3 * 86400);
         if (!levels.empty()) event.Packages[2].Bytes = levels;
         const auto bytes = Bundles::EventAssetBundle::Build(resources);
         event.Packages[1].Bytes = std::string(bytes.begin(), bytes.end());
+        BeginWith(event, profile, code);
+    }
+    // The event served as given, playing, on a screen of `profile`.
+    void BeginWith(const Harrowdeck::DevServer::EventServiceEvent& event, const char* profile = "phone-portrait",
+                   const std::string& code = "en") {
+        language = Localization::Testing::PackagedLanguage(code);
+        Screen(profile);
         Service.SetEvents({event});
         Start();
         ASSERT_TRUE(PumpUntil([this] { return Playing(Id); }));
