@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/template_parts.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/win/localized_label.h"
 #include "game/rules/model/game_base.h"
+#include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/gradients/band_gradient.h"
@@ -137,6 +139,51 @@ void DailyWInScreenVc::OnLanguageChange() {
     const std::string day =
         WithFirstArgument(LocalizedLabel::TextOf(localization, DayKey(date.month)), std::to_string(date.day));
     _descriptionLabel->SetText(WithFirstArgument(LocalizedLabel::TextOf(localization, _keyDescription), day));
+}
+
+void DailyWInScreenVc::PlayAnimations(std::function<void()> onComplete) {
+    _animating = true;
+    PlayTransition([this, onComplete = std::move(onComplete)] {
+        OnTransitionFinished(false);
+        if (onComplete) onComplete();
+    });
+}
+
+void DailyWInScreenVc::OnTransitionFinished(bool instant) {
+    RunParticles();
+    if (instant) {
+        PlayScrollAnimations(true);
+    } else {
+        StartRoutine(PlayScrollAtEndOfFrame());
+    }
+    StartRoutine(FireworkAfterDelay());
+}
+
+Engine::Routine DailyWInScreenVc::PlayScrollAtEndOfFrame() {
+    co_await Engine::Wait::EndOfFrame();
+    PlayScrollAnimations(false);
+}
+
+Engine::Routine DailyWInScreenVc::FireworkAfterDelay() {
+    co_await Engine::Wait::Seconds(FireworkDelay);
+    if (_services.audio) _services.audio->PlaySound(Core::Data::SoundType::Firework);
+}
+
+void DailyWInScreenVc::RunParticles() {
+    const bool landscape = _manager && _manager->Orientation() != Quillfern::UI::QuillScreenOrientation::Portrait;
+    auto* source = Engine::FindPartObject(*this, landscape ? LandscapeParticlesName : PortraitParticlesName);
+    if (!source) return;
+    // The effect belongs to the scene, not to the window: it goes on while the window leaves.
+    auto* parent = GetTransform().Parent();
+    auto effect = Engine::Instantiate(*source, parent ? parent : &GetTransform());
+    effect->SetName(source->Name() + "Instance");
+    if (auto* anchor = Engine::FindPartObject(*this, WinScreenParticles::AnchorName))
+        effect->GetTransform().SetPosition(anchor->GetTransform().Position());
+    effect->SetActive(true);
+    auto particles = effect->GetComponent<Engine::Anim::ParticleSystem>();
+    if (!particles) return;
+    particles->Play();
+    _particleSystemInstance = particles.get();
 }
 
 void DailyWInScreenVc::OnContinue() {

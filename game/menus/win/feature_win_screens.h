@@ -19,6 +19,9 @@
 #include "sdk/core/subscription.h"
 #include "sdk/core/type_key.h"
 
+namespace Engine::Anim {
+class ParticleSystem;
+}
 namespace Engine::UI {
 class Graphic;
 class Image;
@@ -124,9 +127,20 @@ public:
     static constexpr const char* ScreenName = "daily_win_screen";
     // The description's text key (it takes the day text as {0}).
     std::string _keyDescription = "dc_win_screen_description";
+    // The celebration templates by orientation (inactive parts of the window).
+    static constexpr const char* PortraitParticlesName = "PortraitParticles";
+    static constexpr const char* LandscapeParticlesName = "LandscapeParticles";
+    // The firework sounds this long after the transition.
+    static constexpr float FireworkDelay = 0.25f;
     [[nodiscard]] std::string ScreenId() const override { return ScreenName; }
     // "month_" + the month as two digits + "_day".
     [[nodiscard]] static std::string DayKey(int month);
+    // No picture flies in: the transition, then the particles and the reveal of the rows.
+    void PlayAnimations(std::function<void()> onComplete) override;
+    // A celebration made from the template of the current orientation, at the particles' anchor.
+    void RunParticles() override;
+    // The celebration made last (it stays in the scene); null before the first.
+    [[nodiscard]] Engine::Anim::ParticleSystem* ParticleSystemInstance() const { return _particleSystemInstance; }
 
 protected:
     void OnInit() override;
@@ -134,9 +148,16 @@ protected:
     void InitGameView() override {}
     void ResizeGameView() override {}
     void OnContinue() override;
+    // The transition has ended: the particles, the reveal (at once when `instant`, else one frame on) and the
+    // firework.
+    void OnTransitionFinished(bool instant);
 
 private:
+    Engine::Routine PlayScrollAtEndOfFrame();
+    Engine::Routine FireworkAfterDelay();
+
     std::shared_ptr<IDailyGameSource> _daily;
+    Engine::Anim::ParticleSystem* _particleSystemInstance = nullptr;
 };
 
 class LiveOpsWinScreenVc final : public FeatureWinScreenVc {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -92,6 +95,57 @@ TEST(EventWinScreenLooks, UnderTheButtonsTheContentFadesIntoTheEventsBottomColou
         EXPECT_NEAR(pixel.r, bottom.r * 255, 12);
         EXPECT_NEAR(pixel.g, bottom.g * 255, 12);
         EXPECT_NEAR(pixel.b, bottom.b * 255, 12);
+    }
+}
+
+// The daily screen's celebration in flight, phone portrait and tablet landscape: the effect of the screen's
+// orientation, over the head of the screen.
+TEST(DailyWinScreenLooks, TheCelebrationOfTheScreensOrientationFliesOverTheHead) {
+    struct Case {
+        const char* profile;
+        const char* effect;
+        Engine::Color color;
+    } cases[] = {{"phone-portrait", DailyWInScreenVc::PortraitParticlesName, {0.98f, 0.78f, 0.25f, 1}},
+                 {"tablet-landscape", DailyWInScreenVc::LandscapeParticlesName, {0.35f, 0.8f, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        EventScreenOn screen(c.profile);
+        screen.game.GameMode = Core::GameMode::DailyChallenge;
+        WinScreenSettings settings;
+        settings.Game = &screen.game;
+        auto* window = screen.manager->Open<DailyWInScreenVc, WinScreenSettings>(settings);
+        ASSERT_NE(window, nullptr);
+        bool transitionDone = false;
+        window->PlayAnimations([&] { transitionDone = true; });
+        for (int frame = 0; frame < 120 && !transitionDone; ++frame) screen.Step();
+        ASSERT_TRUE(transitionDone);
+        auto* effect = window->ParticleSystemInstance();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetGameObject().Name(), std::string(c.effect) + "Instance");
+        effect->SetSeed(7);
+        screen.RunFor(0.35f);
+
+        // The effect's pixels: those of its colour that hiding the effect turns back into the screen's own.
+        auto shown = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(shown);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shown, std::string("DailyWinScreen-") + c.profile, error))
+            << error;
+        effect->GetGameObject().SetActive(false);
+        auto hidden = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(hidden);
+        int dots = 0, ofItsColour = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) {
+                const auto a = shown->GetPixel(x, y), b = hidden->GetPixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60) continue;
+                ++dots;
+                const float off =
+                    std::abs(a.r - c.color.r * 255) + std::abs(a.g - c.color.g * 255) + std::abs(a.b - c.color.b * 255);
+                if (off < 90) ++ofItsColour;
+            }
+        EXPECT_GT(dots, 100) << "the celebration is on the screen";
+        EXPECT_GT(ofItsColour * 2, dots) << "in the colour of the orientation's effect";
     }
 }
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/testing/menu_screen.h"
+#include "game/menus/win/win_screen_particles.h"
 #include "game/menus/win/win_screen_templates.h"
 #include "game/rules/model/game_base.h"
 #include "sdk/core/context_base.h"
@@ -282,6 +284,48 @@ TEST_F(FeatureScreens, TheDailyDescriptionNamesTheChallengesDay) {
         EXPECT_EQ(TextOf(*window, "ScoreLabel"), c.title);
         Close<DailyWInScreenVc>();
     }
+}
+
+TEST_F(FeatureScreens, TheDailyEntranceStartsItsCelebrationAtTheTransitionsEndAndTheFireworkAQuarterSecondLater) {
+    daily = std::make_shared<DailyDouble>();
+    Bind();
+    auto* window = Open<DailyWInScreenVc>(GameMode::DailyChallenge);
+    ASSERT_NE(window, nullptr);
+    int transitions = 0;
+    window->PlayAnimations([&] { ++transitions; });
+    EXPECT_TRUE(data.playback.Played.empty()) << "no firework before the transition has ended";
+    Continue(*window);
+    EXPECT_EQ(menus, 0) << "the continue button waits for the entrance";
+
+    // Frame by frame to the end of the transition: the celebration starts with it.
+    int frames = 0;
+    while (transitions == 0 && frames < 120) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(transitions, 1);
+    auto* effect = window->ParticleSystemInstance();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_EQ(effect->GetGameObject().Name(), std::string(DailyWInScreenVc::PortraitParticlesName) + "Instance")
+        << "a portrait screen takes the portrait celebration";
+    const auto anchor = Engine::FindPartObject(*window, WinScreenParticles::AnchorName)->GetTransform().Position();
+    EXPECT_NEAR(effect->GetTransform().Position().x, anchor.x, 0.01f);
+    EXPECT_NEAR(effect->GetTransform().Position().y, anchor.y, 0.01f);
+    EXPECT_FALSE(Engine::FindPartObject(*window, DailyWInScreenVc::PortraitParticlesName)->ActiveSelf())
+        << "the template itself stays hidden";
+
+    RunFor(0.2f);
+    EXPECT_TRUE(data.playback.Played.empty()) << "the firework waits a quarter of a second";
+    RunFor(0.1f);
+    EXPECT_EQ(data.playback.Played, (std::vector<std::string>{"Firework"}));
+
+    RunFor(3);
+    EXPECT_FALSE(window->IsAnimating()) << "the rows were revealed";
+    Continue(*window);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(firstWindow, static_cast<int>(MenuFirstWindow::DailyGame));
+    Close<DailyWInScreenVc>();
 }
 
 }  // namespace

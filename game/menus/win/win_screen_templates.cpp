@@ -304,6 +304,36 @@ std::shared_ptr<GameObject> ClassicWinScreen(const RectTransform& windows, bool 
     return WinScreen<WinScreenVc>(windows, tablet ? "WinScreenTablet" : "WinScreen", tablet, parts);
 }
 
+// The daily screen's celebrations: confetti over the width of the screen, wider in landscape. They are
+// templates (inactive); the window makes one at its particles' anchor when the transition ends.
+void AddDailyParticles(GameObject& root) {
+    struct Look {
+        const char* name;
+        float radius;
+        int count;
+        Engine::Color color;
+    } looks[] = {{DailyWInScreenVc::PortraitParticlesName, 160, 90, kGold},
+                 {DailyWInScreenVc::LandscapeParticlesName, 320, 140, {0.35f, 0.8f, 1, 1}}};
+    for (const auto& look : looks) {
+        auto& object = Rect(root, look.name, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        auto particles = object.AddComponent<Engine::Anim::ParticleSystem>();
+        particles->playOnAwake = false;
+        particles->loop = false;
+        particles->duration = 2;
+        particles->startLifetime = 1.6f;
+        particles->rateOverTime = 0;
+        particles->bursts = {{0, look.count}};
+        particles->startSpeed = {120, 300};
+        particles->shapeAngle = 70;
+        particles->shapeRadius = look.radius;
+        particles->startSize = 7;
+        particles->startColor = look.color;
+        particles->endColor = {particles->startColor.r, particles->startColor.g, particles->startColor.b, 0};
+        particles->gravityModifier = 40;
+        object.SetActive(false);
+    }
+}
+
 // The classic screen's statistics under a title line and the description, with a continue button.
 // The event screens' title is the event's text ("Title"); the daily screen's is the classic
 // score label ("ScoreLabel": the score, or a new best score).
@@ -518,6 +548,7 @@ WinScreenTemplates MakeWinScreenTemplates(const RectTransform& windows, const Wi
         const std::string suffix = tablet ? "Tablet" : "";
         auto daily =
             FeatureWinScreen<DailyWInScreenVc>(windows, "DailyWinScreen" + suffix, tablet, false, false, "ScoreLabel");
+        AddDailyParticles(*daily);
         list.ViewControllers.push_back(daily->GetComponent<DailyWInScreenVc>());
         made.objects.push_back(daily);
         auto liveOps = FeatureWinScreen<LiveOpsWinScreenVc>(windows, "LiveOpsWinScreen" + suffix, tablet, true);

@@ -185,12 +185,16 @@ void WinScreenVcBase::OnNHSAnimationFinished() {
     if (_animation && _particleToken != 0) _animation->PlayParticle.Remove(_particleToken);
     _finishedToken = 0;
     _particleToken = 0;
+    PlayScrollAnimations(false);
+}
+
+void WinScreenVcBase::PlayScrollAnimations(bool instant) {
     if (!_scrollAnimation) {
         OnScrollAnimationComplete();
         return;
     }
     _scrollToken = _scrollAnimation->OnComplete.Add([this] { OnScrollAnimationComplete(); });
-    _scrollAnimation->Play(false);
+    _scrollAnimation->Play(instant);
 }
 
 void WinScreenVcBase::OnScrollAnimationComplete() {

@@ -144,6 +144,8 @@ protected:
     void InitFlyIn();
     // The window's fade-in, then `then` (at once without a transition).
     void PlayTransition(std::function<void()> then);
+    // The reveal of the rows (at once when `instant`); its end releases the buttons and chains the popups.
+    void PlayScrollAnimations(bool instant);
 
     // After the animations: waits for a rate dialog on top to close, then
     // the coins popup (coins on), the screen is ready and the waiting
