@@ -49,8 +49,7 @@ void LeadingIcon(Engine::GameObject& row, const std::string& name, const char* g
     auto icon = Child(row, name, {0, 0.5f}, {0, 0.5f}, {24, 24}, {28, 0});
     auto image = Paint(*icon, Colors::Accent);
     image->raycastTarget = false;
-    Label(*Stretched(*icon, "Glyph"), "", 14, Colors::Accent, Engine::HorizontalAlignment::Center, true, false)
-        .SetText(glyph);
+    Label(*Stretched(*icon, "Glyph"), "", 14, Colors::Accent, Engine::HorizontalAlignment::Center, true).SetText(glyph);
     if (auto* title = Engine::FindDescendant(row.GetTransform(), "RowTitle")) {
         auto& rect = static_cast<Engine::UI::RectTransform&>(*title);
         rect.SetOffsetMin({rect.OffsetMin().x + 36, rect.OffsetMin().y});
