@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "game/menus/customization/customization_views.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
 
 namespace Harrowdeck::Menus {
@@ -89,6 +91,76 @@ TEST_F(Customization, ClosingDropsThePicksAndTheNextOpeningShowsTheSavedStylesOn
     EXPECT_EQ(
         std::count(actions.begin(), actions.end(), std::pair<std::string, std::string>{"done", "customization_screen"}),
         1);
+}
+
+// A face style's button draws each preview card from the style's marks in the suit's colour; the court
+// cards of CardFace6 sit lower on the button than the other styles'.
+TEST_F(Customization, FaceButtonsDrawTheirPreviewCardsInTheSuitsColour) {
+    Open();
+    ASSERT_TRUE(Press("CardFacesTab"));
+    const auto models = styles->GetCardsStyles();
+    const auto& buttons = View("CardFaces").Buttons();
+    ASSERT_EQ(buttons.size(), models.size());
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        SCOPED_TRACE(static_cast<int>(models[i].CardsStyle));
+        auto* button = dynamic_cast<CardStyleButton*>(buttons[i]);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->Previews().size(), models[i].Previews.size());
+        for (std::size_t j = 0; j < models[i].Previews.size(); ++j) {
+            const auto& card = models[i].Previews[j];
+            auto* preview = button->Previews()[j];
+            ASSERT_NE(preview->RankImage()->Sprite(), nullptr);
+            const auto want = models[i].GetCardColor(card.Suit);
+            EXPECT_FLOAT_EQ(preview->RankImage()->GetColor().r, want.r);
+            EXPECT_FLOAT_EQ(preview->RankImage()->GetColor().g, want.g);
+            if (card.Rank == Core::CardRank::K) {
+                const auto at =
+                    static_cast<Engine::UI::RectTransform&>(preview->SuitBigImage()->GetTransform()).AnchoredPosition();
+                EXPECT_EQ(at.x == CardUIPreview::Face6CourtOffset.x && at.y == CardUIPreview::Face6CourtOffset.y,
+                          models[i].CardsStyle == CardStyle::CardFace6);
+            }
+        }
+    }
+    // On screen the first button's heart king shows a red suit and its spade ace a dark one.
+    auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
+    ASSERT_TRUE(shot);
+    auto centre = [&](const Engine::UI::Image* image) {
+        const auto c = image->Rect().GetWorldCorners();
+        return shot->GetPixel(static_cast<int>((c[0].x + c[2].x) / 2),
+                              height - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
+    };
+    auto* first = dynamic_cast<CardStyleButton*>(buttons.front());
+    const auto heart = centre(first->Previews()[0]->SuitBigImage());
+    const auto spade = centre(first->Previews()[1]->SuitBigImage());
+    EXPECT_GT(heart.r, heart.g + 80) << "the heart is red";
+    EXPECT_LT(spade.r, 90) << "the spade is dark";
+}
+
+// The tabs take their taps through the bar: a drag from one tab to another presses neither and leaves
+// the first inert until a short tap on it, which then switches.
+TEST_F(Customization, TheTabBarForwardsTapsAndADragAcrossItPressesNothing) {
+    Open();
+    auto centre = [&](const char* part) {
+        auto* t = Engine::FindDescendant(window->GetTransform(), part);
+        const auto c = static_cast<Engine::UI::RectTransform&>(*t).GetWorldCorners();
+        return Engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    const auto backs = centre("CardBacksTabBar");
+    const auto faces = centre("CardFacesTabBar");
+    MouseDown(backs);
+    MouseMove(faces);
+    MouseUp(faces);
+    RunFor(0.3f);
+    EXPECT_EQ(window->CurrentType(), CustomizationType::Backgrounds);
+    auto* tab = Engine::FindPart<Engine::UI::Button>(*window, "CardBacksTab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->IsInteractable()) << "a long move leaves the tab inert";
+    Click(backs);
+    RunFor(0.3f);
+    EXPECT_TRUE(tab->IsInteractable());
+    EXPECT_EQ(window->CurrentType(), CustomizationType::CardBacks);
+    ASSERT_TRUE(Press("CardFacesTabBar"));
+    EXPECT_EQ(window->CurrentType(), CustomizationType::CardFaces);
 }
 
 TEST(CustomizationScreenshots, EachTabOnPhonesAndTablets) {

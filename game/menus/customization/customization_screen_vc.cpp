@@ -1,5 +1,8 @@
 #include "game/menus/customization/customization_screen_vc.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/template_parts.h"
@@ -76,24 +79,33 @@ void CustomizationScreenVc::OnInit() {
         ProjectContext::GetInstance<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade>();
     _background =
         ProjectContext::GetInstance<Scripts::GameView::Background::Implementations::IBackgroundCustomizationFacade>();
-    const std::array<std::pair<CustomizationType, const char*>, 3> tabs{
-        {{CustomizationType::Backgrounds, "Backgrounds"},
-         {CustomizationType::CardBacks, "CardBacks"},
-         {CustomizationType::CardFaces, "CardFaces"}}};
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const std::string name = tabs[i].second;
-        _tabs[i].type = tabs[i].first;
-        _tabs[i].button = Engine::FindPart<Engine::UI::Button>(*this, name + "Tab");
-        _tabs[i].indicator = Engine::FindPart<IndicatorViewBase>(*this, name + "Indicator");
-        _tabs[i].view = Engine::FindPart<CustomizationScreenViewBase>(*this, name + "Panel");
+    auto tab = [this](const char* name) { return Engine::FindPart<Engine::UI::Button>(*this, name); };
+    _backgroundsButton = tab("BackgroundsTab");
+    _cardBacksButton = tab("CardBacksTab");
+    _cardFacesButton = tab("CardFacesTab");
+    _backgroundScreenView = Engine::FindPart<BackgroundScreenView>(*this, "BackgroundsPanel");
+    _cardBackScreenView = Engine::FindPart<CardBackScreenView>(*this, "CardBacksPanel");
+    _cardFacesScreenView = Engine::FindPart<CardFacesScreenView>(*this, "CardFacesPanel");
+    _indicators.clear();
+    _panels.clear();
+    const std::array<std::tuple<CustomizationType, const char*, CustomizationScreenViewBase*>, 3> tabs{
+        {{CustomizationType::Backgrounds, "BackgroundsIndicator", _backgroundScreenView},
+         {CustomizationType::CardBacks, "CardBacksIndicator", _cardBackScreenView},
+         {CustomizationType::CardFaces, "CardFacesIndicator", _cardFacesScreenView}}};
+    for (const auto& [type, indicator, view] : tabs) {
+        _indicators.push_back({type, Engine::FindPart<IndicatorViewBase>(*this, indicator)});
+        _panels.push_back({type, view});
     }
     // The views are made in the order card faces, card backs, backgrounds.
-    for (auto it = _tabs.rbegin(); it != _tabs.rend(); ++it) {
-        if (it->view) it->view->Init(_styles.get());
+    for (CustomizationScreenViewBase* view : std::initializer_list<CustomizationScreenViewBase*>{
+             _cardFacesScreenView, _cardBackScreenView, _backgroundScreenView}) {
+        if (view) view->Init(_styles.get());
     }
     _isGameScene = Engine::SceneManager::GetActiveScene().name == "GameScene";
     _closeButtons = Engine::FindParts<Engine::UI::Button>(*this, "CloseButton");
-    _animationController = Engine::FindPart<WindowAnimationControllerBase>(*this, "Panel");
+    // The template's own animation (on the window's object; an older template had it on "Panel").
+    _animationController = GetComponent<WindowAnimationControllerBase>().get();
+    if (!_animationController) _animationController = Engine::FindPart<WindowAnimationControllerBase>(*this, "Panel");
     _navigationBar = Engine::FindPart<CustomizationScreenNavigationBarDefault>(*this, "Header");
     if (_navigationBar) {
         _navigationBar->Init(_navigationBarKeyLabel, false, _manager && _manager->IsTablet());
@@ -109,16 +121,16 @@ void CustomizationScreenVc::Open(const std::string& placement) {
         _animationController->RunOpenAnimation([this] { SetControlsActiveState(true); });
     }
     ResetView();
-    for (std::size_t i = 0; i < _tabs.size(); ++i) {
-        auto* view = _tabs[i].view;
-        if (!view || _selectionTokens[i]) continue;
-        const auto type = _tabs[i].type;
-        _selectionTokens[i] = view->Selected().Subscribe([this, type](int style) {
-            if (type == CustomizationType::CardFaces) _selectedCardStyle = static_cast<CardStyle>(style);
-            if (type == CustomizationType::CardBacks) _selectedCardBackStyle = static_cast<CardBackStyle>(style);
-            if (type == CustomizationType::Backgrounds) _selectedBackgroundStyle = static_cast<BackgroundStyle>(style);
-        });
-    }
+    // Each handler only keeps the pending style of its kind.
+    if (_cardFacesScreenView && !_cardStyleToken)
+        _cardStyleToken = _cardFacesScreenView->OnCardStyleSelected().Subscribe(
+            [this](CardStyle style) { _selectedCardStyle = style; });
+    if (_cardBackScreenView && !_cardBackToken)
+        _cardBackToken = _cardBackScreenView->OnCardBackSelected().Subscribe(
+            [this](CardBackStyle style) { _selectedCardBackStyle = style; });
+    if (_backgroundScreenView && !_backgroundToken)
+        _backgroundToken = _backgroundScreenView->OnBackgroundSelected().Subscribe(
+            [this](BackgroundStyle style) { _selectedBackgroundStyle = style; });
     if (!_animationController) SetControlsActiveState(true);
 }
 
@@ -129,29 +141,31 @@ void CustomizationScreenVc::ResetView() {
         _selectedBackgroundStyle = _styles->GetBackgroundStyle();
     }
     UpdateTabView();
-    for (auto& tab : _tabs) {
-        if (tab.view) tab.view->ResetView();
+    for (auto& panel : _panels) {
+        if (panel.ScreenView) panel.ScreenView->ResetView();
     }
 }
 
 void CustomizationScreenVc::UpdateTabView() {
-    for (auto& tab : _tabs) {
-        if (tab.indicator) tab.indicator->SetState(IndicatorState::TurnOff);
-        if (tab.view) tab.view->ActivateButtons(false);
+    for (std::size_t i = 0; i < _panels.size(); ++i) {
+        if (i < _indicators.size() && _indicators[i].IndicatorView)
+            _indicators[i].IndicatorView->SetState(IndicatorState::TurnOff);
+        if (_panels[i].ScreenView) _panels[i].ScreenView->ActivateButtons(false);
     }
-    for (auto& tab : _tabs) {
-        if (tab.type != _currentType) continue;
-        if (tab.indicator) tab.indicator->SetState(IndicatorState::TurnOn);
-        if (tab.view) tab.view->ActivateButtons(true);
-        break;
-    }
+    const auto indicator = std::find_if(_indicators.begin(), _indicators.end(),
+                                        [this](const CustomizationTypeIndicator& i) { return i.Type == _currentType; });
+    if (indicator != _indicators.end() && indicator->IndicatorView)
+        indicator->IndicatorView->SetState(IndicatorState::TurnOn);
+    const auto panel = std::find_if(_panels.begin(), _panels.end(),
+                                    [this](const CustomizationPanel& p) { return p.Type == _currentType; });
+    if (panel != _panels.end() && panel->ScreenView) panel->ScreenView->ActivateButtons(true);
 }
 
 void CustomizationScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     _services.PauseUpdates();
-    for (auto& tab : _tabs) {
-        if (tab.view) tab.view->ShowLogic();
+    for (auto& panel : _panels) {
+        if (panel.ScreenView) panel.ScreenView->ShowLogic();
     }
     SendTabEvent();
 }
@@ -174,10 +188,9 @@ void CustomizationScreenVc::SwitchTab(CustomizationType type) {
 void CustomizationScreenVc::OnSubscribe() {
     if (_manager) _manager->SetOnEscape([this] { Close(); });
     for (auto* close : _closeButtons) _links.Add(close, [this] { Close(); });
-    for (auto& tab : _tabs) {
-        const auto type = tab.type;
-        _links.Add(tab.button, [this, type] { SwitchTab(type); });
-    }
+    _links.Add(_backgroundsButton, [this] { SwitchTab(CustomizationType::Backgrounds); });
+    _links.Add(_cardBacksButton, [this] { SwitchTab(CustomizationType::CardBacks); });
+    _links.Add(_cardFacesButton, [this] { SwitchTab(CustomizationType::CardFaces); });
     if (_navigationBar) _navigationBar->Subscribe([this] { OnDoneButtonClicked(); }, nullptr);
 }
 
@@ -188,17 +201,18 @@ void CustomizationScreenVc::OnUnsubscribe() {
 }
 
 void CustomizationScreenVc::OnDestroyed() {
-    for (std::size_t i = 0; i < _tabs.size(); ++i) {
-        _selectionTokens[i].Reset();
-    }
+    _cardStyleToken.Reset();
+    _cardBackToken.Reset();
+    _backgroundToken.Reset();
     AbstractWindowViewController::OnDestroyed();
 }
 
 void CustomizationScreenVc::SetControlsActiveState(bool active) {
-    for (auto& tab : _tabs) {
-        if (tab.view) tab.view->SetInteractableState(active);
-        if (tab.button) tab.button->SetInteractable(active);
+    for (auto& panel : _panels) {
+        if (panel.ScreenView) panel.ScreenView->SetInteractableState(active);
     }
+    for (auto* tab : {_backgroundsButton, _cardBacksButton, _cardFacesButton})
+        if (tab) tab->SetInteractable(active);
     for (auto* close : _closeButtons) close->SetInteractable(active);
 }
 

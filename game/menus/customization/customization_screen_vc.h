@@ -63,6 +63,18 @@ private:
     Quillfern::UI::ButtonLinks _links;
 };
 
+// The mark of one tab: on while its tab is shown.
+struct CustomizationTypeIndicator {
+    CustomizationType Type = CustomizationType::None;
+    IndicatorViewBase* IndicatorView = nullptr;
+};
+
+// The screen view of one tab.
+struct CustomizationPanel {
+    CustomizationType Type = CustomizationType::None;
+    CustomizationScreenViewBase* ScreenView = nullptr;
+};
+
 class CustomizationScreenVc : public Quillfern::UI::AbstractWindowViewController,
                               public Quillfern::UI::IOpen<std::string> {
 public:
@@ -87,13 +99,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    struct Tab {
-        CustomizationType type;
-        Engine::UI::Button* button = nullptr;
-        IndicatorViewBase* indicator = nullptr;
-        CustomizationScreenViewBase* view = nullptr;
-    };
-
     void ResetView();
     void UpdateTabView();
     void SendTabEvent();
@@ -115,12 +120,18 @@ private:
     bool _isGameScene = false;
     bool _closing = false;
 
-    std::array<Tab, 3> _tabs{};
+    Engine::UI::Button *_backgroundsButton = nullptr, *_cardBacksButton = nullptr, *_cardFacesButton = nullptr;
+    CardFacesScreenView* _cardFacesScreenView = nullptr;
+    CardBackScreenView* _cardBackScreenView = nullptr;
+    BackgroundScreenView* _backgroundScreenView = nullptr;
+    // One entry per tab in each list, the same number in both.
+    std::vector<CustomizationTypeIndicator> _indicators;
+    std::vector<CustomizationPanel> _panels;
     std::vector<Engine::UI::Button*> _closeButtons;
     CustomizationScreenNavigationBarDefault* _navigationBar = nullptr;
     WindowAnimationControllerBase* _animationController = nullptr;
     Quillfern::UI::ButtonLinks _links;
-    std::array<Quillfern::Core::Subscription, 3> _selectionTokens{};
+    Quillfern::Core::Subscription _cardStyleToken, _cardBackToken, _backgroundToken;
 };
 
 }  // namespace Harrowdeck::Menus

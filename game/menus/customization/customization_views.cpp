@@ -10,6 +10,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "game/table/styles/background_style.h"
 #include "game/table/views/card_skin.h"
@@ -39,18 +40,6 @@ class HeldAtlas final : public Engine::Component {
 public:
     std::shared_ptr<Engine::SpriteAtlas> atlas;
 };
-
-void ShowSprite(Engine::GameObject* target, const std::shared_ptr<Engine::SpriteAtlas>& atlas,
-                const std::string& sprite) {
-    if (!target || !atlas) return;
-    auto image = target->GetComponent<Engine::UI::Image>();
-    if (!image) return;
-    image->SetSprite(atlas->GetSprite(sprite));
-    image->SetColor({1, 1, 1, 1});
-    auto held = target->GetComponent<HeldAtlas>();
-    if (!held) held = target->AddComponent<HeldAtlas>();
-    held->atlas = atlas;
-}
 
 }  // namespace
 
@@ -106,13 +95,52 @@ void CardStyleButton::Init(const CardsStyleCollection& model) {
     SetName("CardFace" + CardStyleExtension::GetStringNumber(model.CardsStyle));
 }
 
+namespace {
+
+// A layout group computed once: it is switched off at the end of the frame in which its button shows.
+Engine::Routine FreezeLayout(Engine::Behaviour* group) {
+    co_await Engine::Wait::EndOfFrame();
+    if (group) group->SetEnabled(false);
+}
+
+void FreezeWhenShown(Engine::Behaviour& button, Engine::Behaviour* group, bool& pending) {
+    if (!pending || !group || !button.IsActiveAndEnabled()) return;
+    pending = false;
+    button.StartRoutine(FreezeLayout(group));
+}
+
+// A copy of `preview` in `container`, shown.
+template <typename P>
+P* AddPreview(Engine::GameObject& preview, Engine::GameObject& container) {
+    auto copy = Engine::Instantiate(preview, &container.GetTransform());
+    copy->SetActive(true);
+    return copy->GetComponent<P>().get();
+}
+
+}  // namespace
+
 void CardStyleButton::ShowPreview(const std::string& artDir) {
+    // The template is looked up when the previews are made (a copy finds its own).
+    _cardUIPreviewTemplate = Engine::FindPartObject(*this, "PreviewTemplate");
+    _cardsPreviewContainer = Engine::FindPartObject(*this, "Previews");
+    if (!_cardUIPreviewTemplate || !_cardsPreviewContainer) return;
+    _gridLayout = _cardsPreviewContainer->GetComponent<Engine::UI::GridLayoutGroup>().get();
     auto atlas = Atlas(artDir, "faces_" + CardStyleExtension::GetStringNumber(_model.CardsStyle));
-    for (std::size_t i = 0; i < _model.Previews.size(); ++i) {
-        const auto& card = _model.Previews[i];
-        ShowSprite(Engine::FindPartObject(*this, "Preview" + std::to_string(i)), atlas,
-                   GameView::CardSkin::FaceName(card.Suit, card.Rank));
+    if (!atlas) return;
+    for (const auto& card : _model.Previews) {
+        auto* preview = AddPreview<CardUIPreview>(*_cardUIPreviewTemplate, *_cardsPreviewContainer);
+        if (!preview) continue;
+        preview->Show(_model.CardsStyle, card, *atlas, _model.GetCardColor(card.Suit));
+        preview->GetGameObject().AddComponent<HeldAtlas>()->atlas = atlas;
+        _previews.push_back(preview);
     }
+    _freezeLayout = true;
+    FreezeWhenShown(*this, _gridLayout, _freezeLayout);
+}
+
+void CardStyleButton::OnEnable() {
+    CustomizationButtonBase::OnEnable();
+    FreezeWhenShown(*this, _gridLayout, _freezeLayout);
 }
 
 void CardBackStyleButton::Init(const CardBackModel& model) {
@@ -121,9 +149,27 @@ void CardBackStyleButton::Init(const CardBackModel& model) {
 }
 
 void CardBackStyleButton::ShowPreview(const std::string& artDir) {
-    const auto sprite = "back_" + CardBackStyleExtension::GetStringNumber(static_cast<CardBackStyle>(_style));
+    _cardBackUIPreviewTemplate = Engine::FindPartObject(*this, "PreviewTemplate");
+    _cardsRoot = Engine::FindPartObject(*this, "Previews");
+    if (!_cardBackUIPreviewTemplate || !_cardsRoot) return;
+    _horizontalLayoutGroup = _cardsRoot->GetComponent<Engine::UI::HorizontalLayoutGroup>().get();
     auto atlas = Atlas(artDir, "backs");
-    for (const char* part : {"Preview0", "Preview1"}) ShowSprite(Engine::FindPartObject(*this, part), atlas, sprite);
+    if (!atlas) return;
+    const auto sprite =
+        atlas->GetSprite("back_" + CardBackStyleExtension::GetStringNumber(static_cast<CardBackStyle>(_style)));
+    for (int i = 0; i < 2; ++i) {
+        auto* preview = AddPreview<CardBackUIPreview>(*_cardBackUIPreviewTemplate, *_cardsRoot);
+        if (!preview) continue;
+        preview->Show(sprite);
+        preview->GetGameObject().AddComponent<HeldAtlas>()->atlas = atlas;
+    }
+    _freezeLayout = true;
+    FreezeWhenShown(*this, _horizontalLayoutGroup, _freezeLayout);
+}
+
+void CardBackStyleButton::OnEnable() {
+    CustomizationButtonBase::OnEnable();
+    FreezeWhenShown(*this, _horizontalLayoutGroup, _freezeLayout);
 }
 
 void BackgroundStyleButton::Init(const BackgroundStyleModel& model) {
@@ -200,7 +246,7 @@ void CustomizationScreenViewBase::ActivateButtons(bool active) {
 void CustomizationScreenViewBase::SetSelectedStyle(int style) {
     _selectedStyle = style;
     UpdateView();
-    _selected.Raise(style);
+    RaiseSelection(style);
 }
 
 void CustomizationScreenViewBase::OnStyleClicked(int style) {

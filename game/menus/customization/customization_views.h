@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
 #include "game/menus/common/menu_services.h"
+#include "game/menus/customization/card_previews.h"
 #include "game/menus/customization/indicator_views.h"
 #include "game/menus/customization/style_provider.h"
 #include "sdk/core/event.h"
@@ -21,6 +23,8 @@ class GameObject;
 }
 namespace Engine::UI {
 class Button;
+class GridLayoutGroup;
+class HorizontalLayoutGroup;
 class Image;
 class Text;
 }  // namespace Engine::UI
@@ -64,19 +68,40 @@ private:
     bool _wired = false;
 };
 
+// A face style's button: one CardUIPreview per preview card of the style, made from the button's
+// preview template ("PreviewTemplate") in its container ("Previews", a grid laid out once).
 class CardStyleButton final : public CustomizationButtonBase {
 public:
     void Init(const CardsStyleCollection& model);
     void ShowPreview(const std::string& artDir) override;
+    [[nodiscard]] const std::vector<CardUIPreview*>& Previews() const { return _previews; }
+
+protected:
+    void OnEnable() override;
 
 private:
     CardsStyleCollection _model;
+    Engine::GameObject* _cardUIPreviewTemplate = nullptr;
+    Engine::GameObject* _cardsPreviewContainer = nullptr;
+    Engine::UI::GridLayoutGroup* _gridLayout = nullptr;
+    std::vector<CardUIPreview*> _previews;
+    bool _freezeLayout = false;
 };
 
+// A card back's button: two CardBackUIPreview of the back in its row ("Previews", laid out once).
 class CardBackStyleButton final : public CustomizationButtonBase {
 public:
     void Init(const CardBackModel& model);
     void ShowPreview(const std::string& artDir) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::GameObject* _cardBackUIPreviewTemplate = nullptr;
+    Engine::GameObject* _cardsRoot = nullptr;
+    Engine::UI::HorizontalLayoutGroup* _horizontalLayoutGroup = nullptr;
+    bool _freezeLayout = false;
 };
 
 class BackgroundStyleButton final : public CustomizationButtonBase {
@@ -106,9 +131,6 @@ public:
     Engine::GameObject* _buttonsContainer = nullptr;
     std::string ArtDir;
 
-    // Raised with the picked style's value.
-    Quillfern::Core::Event<int>& Selected() { return _selected; }
-
     virtual void Init(IStyleProvider* provider);
     virtual void ShowLogic() {}
     virtual void SetInteractableState(bool interactable);
@@ -132,28 +154,41 @@ protected:
     B* AddButton();
     void OnStyleClicked(int style);
     virtual std::string StyleNumber(int style) const = 0;
+    // Raises the view's selection event with `style`.
+    virtual void RaiseSelection(int style) = 0;
 
     IStyleProvider* StyleProvider = nullptr;
     MenuServices _services;
     std::vector<CustomizationButtonBase*> _buttons;
     int _selectedStyle = 0;
-
-private:
-    Quillfern::Core::Event<int> _selected;
 };
 
 class CardFacesScreenView final : public CustomizationScreenViewBase {
 public:
+    CardFacesScreenView() = default;
+    CardFacesScreenView(const CardFacesScreenView& other) : CustomizationScreenViewBase(other) {}
+
+    // Raised with the face style the player picked.
+    Quillfern::Core::Event<CardStyle>& OnCardStyleSelected() { return _onCardStyleSelected; }
     void SetupButtons() override;
     void ResetView() override;
     [[nodiscard]] std::string TabId() const override { return "cardface_tab"; }
 
 protected:
     [[nodiscard]] std::string StyleNumber(int style) const override;
+    void RaiseSelection(int style) override { _onCardStyleSelected.Raise(static_cast<CardStyle>(style)); }
+
+private:
+    Quillfern::Core::Event<CardStyle> _onCardStyleSelected;
 };
 
 class CardBackScreenView final : public CustomizationScreenViewBase {
 public:
+    CardBackScreenView() = default;
+    CardBackScreenView(const CardBackScreenView& other) : CustomizationScreenViewBase(other) {}
+
+    // Raised with the card back the player picked.
+    Quillfern::Core::Event<CardBackStyle>& OnCardBackSelected() { return _onCardBackSelected; }
     void SetupButtons() override;
     void ResetView() override;
     void ShowLogic() override;
@@ -161,13 +196,20 @@ public:
 
 protected:
     [[nodiscard]] std::string StyleNumber(int style) const override;
+    void RaiseSelection(int style) override { _onCardBackSelected.Raise(static_cast<CardBackStyle>(style)); }
 
 private:
     std::vector<CardBackModel> _models;
+    Quillfern::Core::Event<CardBackStyle> _onCardBackSelected;
 };
 
 class BackgroundScreenView final : public CustomizationScreenViewBase {
 public:
+    BackgroundScreenView() = default;
+    BackgroundScreenView(const BackgroundScreenView& other) : CustomizationScreenViewBase(other) {}
+
+    // Raised with the table background the player picked.
+    Quillfern::Core::Event<BackgroundStyle>& OnBackgroundSelected() { return _onBackgroundSelected; }
     void SetupButtons() override;
     void ResetView() override;
     void ShowLogic() override;
@@ -175,9 +217,11 @@ public:
 
 protected:
     [[nodiscard]] std::string StyleNumber(int style) const override;
+    void RaiseSelection(int style) override { _onBackgroundSelected.Raise(static_cast<BackgroundStyle>(style)); }
 
 private:
     std::vector<BackgroundStyleModel> _models;
+    Quillfern::Core::Event<BackgroundStyle> _onBackgroundSelected;
 };
 
 }  // namespace Harrowdeck::Menus

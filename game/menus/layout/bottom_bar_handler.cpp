@@ -1,9 +1,15 @@
 #include "game/menus/layout/bottom_bar_handler.h"
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/selectable.h"
 
 namespace Harrowdeck::Menus {
+
+void BottomBarHandler::Awake() {
+    Engine::RebindPart(*this, _handledButton);
+    Engine::RebindPart(*this, _button);
+}
 
 void BottomBarHandler::OnPointerDown(Engine::UI::PointerEventData& eventData) {
     if (_pointersData.contains(eventData.pointerId)) return;

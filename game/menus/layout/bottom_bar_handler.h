@@ -36,6 +36,10 @@ public:
     // Whether a press of this pointer is recorded (moved too far to count yet).
     [[nodiscard]] bool IsPressed(int pointerId) const { return _pointersData.contains(pointerId); }
 
+protected:
+    // A copy of a template takes its own copy's buttons.
+    void Awake() override;
+
 private:
     std::unordered_map<int, Engine::Vector2> _pointersData;
 };

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Harrowdeck::Menus {
+
+void HeightFitter::Awake() {
+    Engine::RebindPart(*this, _rectTransform);
+}
 
 float HeightFitter::GetAspectRatio() {
     const int height = Engine::Screen::Height();

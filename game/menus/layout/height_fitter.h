@@ -31,6 +31,8 @@ public:
     [[nodiscard]] static float GetAspectRatio();
 
 protected:
+    // A copy of a template takes its own copy's rectangle.
+    void Awake() override;
     void Start() override { Fit(); }
 };
 

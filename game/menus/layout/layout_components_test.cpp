@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls.h"
@@ -143,6 +144,42 @@ TEST_P(ResolutionScale, TheObserverScalesAgainWhenTheScreenChanges) {
     Engine::Screen::SetSize(1500, 2668);  // expand scale 4
     Step();
     EXPECT_FLOAT_EQ(rect.LocalScale().y, GetParam() ? 0.64f : 0.25f);
+}
+
+// A window is a copy of its template: the copy's components point at the copy's own parts.
+struct LayoutComponentsInATemplate : ::testing::Test, UiFixture {};
+
+TEST_F(LayoutComponentsInATemplate, ACopyPointsAtItsOwnParts) {
+    auto root = Engine::UI::RectTransform::Create("Template");
+    root->SetActive(false);
+    auto bar = Engine::UI::RectTransform::Create("Bar", &root->GetTransform());
+    auto button = Engine::UI::RectTransform::Create("Button", &bar->GetTransform())->AddComponent<Engine::UI::Button>();
+    auto handler = bar->AddComponent<BottomBarHandler>();
+    handler->_button = button.get();
+    handler->_handledButton = button.get();
+    auto fitted = Engine::UI::RectTransform::Create("Fitted", &root->GetTransform());
+    auto fitter = root->AddComponent<HeightFitter>();
+    fitter->_rectTransform = &UiFixture::RectOf(*fitted);
+    auto objects = root->AddComponent<ResolutionDependedObjects>();
+    objects->_verticalScale = {&UiFixture::RectOf(*fitted)};
+    auto observer = root->AddComponent<ResolutionObserver>();
+    observer->_resolutionDependedObjects = objects.get();
+
+    auto copy = Engine::Instantiate(*root);
+    copy->SetActive(true);
+    auto* ownBar = Engine::FindDescendant(copy->GetTransform(), "Bar");
+    auto* ownFitted = Engine::FindDescendant(copy->GetTransform(), "Fitted");
+    ASSERT_NE(ownBar, nullptr);
+    ASSERT_NE(ownFitted, nullptr);
+    auto ownButton = Engine::FindDescendant(*ownBar, "Button")->GetGameObject().GetComponent<Engine::UI::Button>();
+    auto ownHandler = ownBar->GetGameObject().GetComponent<BottomBarHandler>();
+    EXPECT_EQ(ownHandler->_button, ownButton.get());
+    EXPECT_EQ(ownHandler->_handledButton, ownButton.get());
+    EXPECT_EQ(copy->GetComponent<HeightFitter>()->_rectTransform, ownFitted);
+    ASSERT_EQ(copy->GetComponent<ResolutionDependedObjects>()->_verticalScale.size(), 1u);
+    EXPECT_EQ(copy->GetComponent<ResolutionDependedObjects>()->_verticalScale[0], ownFitted);
+    EXPECT_EQ(copy->GetComponent<ResolutionObserver>()->_resolutionDependedObjects,
+              copy->GetComponent<ResolutionDependedObjects>().get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, ResolutionScale, ::testing::Values(false, true),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,10 @@
 #include "sdk/core/screen/screen_utils.h"
 
 namespace Harrowdeck::Menus {
+
+void ResolutionDependedObjects::Awake() {
+    for (auto*& rect : _verticalScale) Engine::RebindPart(*this, rect);
+}
 
 void ResolutionDependedObjects::Start() {
     Quillfern::Core::ProjectContext::TryGetInstance(_deviceTypeProvider);
@@ -40,6 +45,10 @@ void ResolutionDependedObjects::Scale() {
         scale.y = s;
         rect->SetLocalScale(scale);
     }
+}
+
+void ResolutionObserver::Awake() {
+    Engine::RebindPart(*this, _resolutionDependedObjects);
 }
 
 void ResolutionObserver::Start() {

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] float VerticalScale() const;
 
 protected:
+    // A copy of a template takes its own copy's elements.
+    void Awake() override;
     void Start() override;
 
 private:
@@ -44,6 +46,7 @@ public:
     ResolutionDependedObjects* _resolutionDependedObjects = nullptr;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -58,10 +58,11 @@ TEST_F(MeHubTabletApp, TheSettingsPaneHasTheDrawModeRowWhichOpensItsPanelAndShow
     auto* row = ActivePart(*pane, "DrawModeButton");
     ASSERT_NE(row, nullptr) << "the settings pane shows no draw-mode row";
     EXPECT_EQ(ActivePart(*pane, "SuitsModeButton"), nullptr) << "the suits-mode row stays hidden";
-    // The row lies inside the pane, under the last switch.
+    // The row lies inside the pane, under the left-hand switch.
     const auto rowCorners = row->GetWorldCorners();
-    const auto lastSwitch = static_cast<Engine::UI::RectTransform&>(*ActivePart(*pane, "SwitchRow5")).GetWorldCorners();
-    EXPECT_LT(rowCorners[2].y, lastSwitch[0].y);
+    const auto lastSwitch =
+        static_cast<Engine::UI::RectTransform&>(*ActivePart(*pane, "LeftHandCell")).GetWorldCorners();
+    EXPECT_LE(rowCorners[2].y, lastSwitch[0].y + 0.01f);
     EXPECT_GT(rowCorners[0].y, 0.0f);
     auto* value = Engine::FindPart<Engine::UI::Text>(*pane, "DrawModeText");
     ASSERT_NE(value, nullptr);

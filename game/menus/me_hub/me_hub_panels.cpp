@@ -41,8 +41,8 @@ bool OnTablet(const Engine::Component& panel) {
 void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
     _services = MenuServices::Find();
     _switches.emplace(_services);
-    for (std::size_t i = 0; i < _toggles.size(); ++i)
-        _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
+    FindToggles(*this);
+    _leftHandBackground = Engine::FindPart<Engine::UI::Image>(*this, "LeftHandCell");
     _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
     _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
@@ -66,8 +66,9 @@ void SettingsForMeWindow::ApplyDrawModeText() {
 
 void SettingsForMeWindow::ShowLogic() {
     if (_vibrationCell) _vibrationCell->SetActive(_switches->VibrationSupported());
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
+    const auto toggles = Toggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (toggles[i]) toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
     }
     if (_suitsModeRow) _suitsModeRow->SetActive(false);
     const bool inMenu = Engine::SceneManager::GetActiveScene().name != "GameScene";
@@ -77,8 +78,9 @@ void SettingsForMeWindow::ShowLogic() {
     if (_drawModeButton) _drawModeButton->GetGameObject().SetActive(drawRow);
     if (drawRow) {
         ApplyDrawModeText();
-    } else if (_leftHandLine) {
-        _leftHandLine->SetActive(false);
+    } else {
+        if (_leftHandLine) _leftHandLine->SetActive(false);
+        if (_leftHandBackground && _singleLineSprite) _leftHandBackground->SetSprite(_singleLineSprite);
     }
     GetGameObject().SetActive(true);
 }
@@ -91,10 +93,11 @@ void SettingsForMeWindow::HideLogic() {
 }
 
 void SettingsForMeWindow::OnSubscribe() {
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (!_toggles[i] || _toggleTokens[i]) continue;
+    const auto toggles = Toggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (!toggles[i] || _toggleTokens[i]) continue;
         const auto which = AllSettingsSwitches[i];
-        _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
+        _toggleTokens[i] = toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
     }
     _links.Add(_drawModeButton, [this] {
         _services.Click();
@@ -108,9 +111,7 @@ void SettingsForMeWindow::OnSubscribe() {
 }
 
 void SettingsForMeWindow::OnUnsubscribe() {
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        _toggleTokens[i].Reset();
-    }
+    for (auto& token : _toggleTokens) token.Reset();
     _links.Clear();
 }
 
@@ -298,15 +299,16 @@ void SuitsModeForMeWindow::HideLogic() {
 
 void AboutForMeWindow::OnInit(const std::any& /*data*/) {
     _services = MenuServices::Find();
-    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, true);
+    FindAboutParts(*this);
+    WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization && !_languageToken) {
         _languageToken = _services.localization->OnLanguageChange().Subscribe(
-            [this] { WriteAboutTexts(*this, _services, _keyVersion, AppVersion, false); });
+            [this] { WriteAboutTexts(_services, _keyVersion, AppVersion, false); });
     }
 }
 
 void AboutForMeWindow::OnSubscribe() {
-    LinkAboutButtons(*this, _links, _services, AboutLinks{});
+    LinkAboutButtons(_links, _services, AboutLinks{});
 }
 
 void AboutForMeWindow::OnUnsubscribe() {

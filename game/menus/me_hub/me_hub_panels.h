@@ -10,8 +10,11 @@
 #include <string>
 
 #include "engine/anim/tween.h"
+#include "engine/ui/image.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/me_hub_entries.h"
+#include "game/menus/settings/about_vc.h"
+#include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_switches.h"
 #include "game/menus/settings/suits_mode_choice.h"
 #include "game/rules/model/card_enums.h"
@@ -117,11 +120,13 @@ private:
     SuitsModeChoice _choice;
 };
 
-class SettingsForMeWindow final : public Quillfern::UI::AbstractWindowContent {
+class SettingsForMeWindow final : public Quillfern::UI::AbstractWindowContent, protected SettingsToggles {
 public:
     static constexpr const char* Screen = "optional_settings";
     std::string _keyDraw1 = "settings_drawmode_draw1";
     std::string _keyDraw3 = "settings_drawmode_draw3";
+    // The left-hand row's background while it stands alone (no draw-mode row below it).
+    Engine::UI::SpritePtr _singleLineSprite;
     // The nested panels' templates by entry type (set by whoever builds the panel).
     std::shared_ptr<MeTemplateSettings> _settings;
 
@@ -140,7 +145,7 @@ private:
 
     MenuServices _services;
     std::optional<SettingsSwitches> _switches;
-    std::array<::UI::SettingsToggle*, 6> _toggles{};
+    Engine::UI::Image* _leftHandBackground = nullptr;
     std::array<Quillfern::Core::Subscription, 6> _toggleTokens{};
     Engine::UI::Button *_drawModeButton = nullptr, *_suitsModeButton = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;
@@ -150,7 +155,7 @@ private:
     Quillfern::Core::Subscription _drawModeToken;
 };
 
-class AboutForMeWindow final : public Quillfern::UI::AbstractWindowContent {
+class AboutForMeWindow final : public Quillfern::UI::AbstractWindowContent, protected AboutParts {
 public:
     static constexpr const char* Screen = "about_screen";
     std::string _keyVersion = "settings_about_version";
@@ -167,8 +172,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void WriteTexts();
-
     MenuServices _services;
     Quillfern::UI::ButtonLinks _links;
     Quillfern::Core::Subscription _languageToken;

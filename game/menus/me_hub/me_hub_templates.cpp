@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/me_hub/me_entry_buttons.h"
 #include "game/menus/me_hub/me_hub_panels.h"
+#include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/window_builder.h"
@@ -58,12 +59,15 @@ std::pair<std::shared_ptr<Engine::GameObject>, Engine::GameObject*> NestedPanel(
 
 std::shared_ptr<Engine::GameObject> DrawModePanel(Engine::Vector2 size) {
     auto [root, column] = NestedPanel("DrawModePanel", "settings_draw_mode", size);
+    std::vector<Engine::GameObject*> rows;
     for (const auto& [name, key] : std::array<std::pair<const char*, const char*>, 2>{
              {{"Draw1", "settings_drawmode_draw1"}, {"Draw3", "settings_drawmode_draw3"}}}) {
         auto& row = Row(*column, std::string(name) + "Button", key);
         row.AddComponent<Engine::UI::Button>();
         Checkmark(row, std::string(name) + "Chevron");
+        rows.push_back(&row);
     }
+    Group(rows);
     Note(*column, "Draw3Description", "", 44);
     root->AddComponent<DrawModeForMeWindow>();
     return root;
@@ -71,49 +75,32 @@ std::shared_ptr<Engine::GameObject> DrawModePanel(Engine::Vector2 size) {
 
 std::shared_ptr<Engine::GameObject> SuitsModePanel(Engine::Vector2 size) {
     auto [root, column] = NestedPanel("SuitsModePanel", "settings_suits_mode", size);
+    std::vector<Engine::GameObject*> rows;
     for (const auto mode : SuitsModeChoice::Modes) {
         auto& row = Row(*column, SuitsModeChoice::PartName(mode, "Button"), "");
         row.AddComponent<Engine::UI::Button>();
         Label(*Child(row, "Count", {0, 0}, {1, 1}, {-136, 0}, {-52, 0}), "", 17, Colors::Ink)
             .SetText(std::to_string(static_cast<int>(mode)));
         Checkmark(row, SuitsModeChoice::PartName(mode, "Chevron"));
+        rows.push_back(&row);
     }
+    Group(rows);
     root->AddComponent<SuitsModeForMeWindow>();
     return root;
 }
 
 std::shared_ptr<Engine::GameObject> SettingsPanel(Engine::Vector2 size, std::shared_ptr<MeTemplateSettings> nested) {
     auto root = PanelRoot("SettingsPanel", size);
-    static constexpr std::array<const char*, 6> kTitles{"settings_sound",          "settings_vibration",
-                                                        "settings_autolock",       "settings_lefthand",
-                                                        "settings_autofoundation", "settings_animated_scoring"};
-    for (std::size_t i = 0; i < kTitles.size(); ++i) {
-        auto& row = ToggleRow(*root, i == 1 ? "VibrationCell" : "SwitchRow" + std::to_string(i), kTitles[i],
-                              SettingsToggleNames[i]);
-        if (i == 3) RowLine(row, "LeftHandLine");
-    }
-    Spacer(*root);
-    ButtonRow(*root, "DrawModeButton", "settings_draw_mode", "DrawModeText");
-    ButtonRow(*root, "SuitsModeButton", "settings_suits_mode");
-    root->AddComponent<SettingsForMeWindow>()->_settings = std::move(nested);
+    GameplayRows(*root);
+    auto panel = root->AddComponent<SettingsForMeWindow>();
+    panel->_settings = std::move(nested);
+    panel->_singleLineSprite = CellSprites::Rounded().single;
     return root;
 }
 
 std::shared_ptr<Engine::GameObject> AboutPanel(Engine::Vector2 size) {
     auto root = PanelRoot("AboutPanel", size);
-    auto name = Engine::UI::RectTransform::Create("AppName", &root->GetTransform());
-    name->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(44);
-    Label(*name, "", 22, Colors::Ink, Engine::HorizontalAlignment::Center, true);
-    Note(*root, "AppVersion", "", 28);
-    for (const auto& [part, key] :
-         std::array<std::pair<const char*, const char*>, 6>{{{"GamesButton", "settings_about_more_games"},
-                                                             {"SiteButton", "settings_about_site"},
-                                                             {"SocialButton", "settings_about_social"},
-                                                             {"TermsButton", "settings_about_terms"},
-                                                             {"PrivacyButton", "settings_about_privacy"},
-                                                             {"LicensesButton", "settings_about_licenses"}}})
-        ButtonRow(*root, part, key);
-    Note(*root, "Copyright", "", 40);
+    AboutRows(*root);
     root->AddComponent<AboutForMeWindow>();
     return root;
 }

@@ -32,33 +32,46 @@ void SetText(Engine::UI::Text* text, const std::string& value) {
 
 }  // namespace
 
-void WriteAboutTexts(const Engine::Component& owner, const MenuServices& services, const std::string& keyVersion,
-                     const std::string& version, bool all) {
-    SetText(Engine::FindPart<Engine::UI::Text>(owner, "AppVersion"), WithArgument(services.Text(keyVersion), version));
-    if (!all) return;
-    SetText(Engine::FindPart<Engine::UI::Text>(owner, "AppName"), services.Text(AboutVc::AppNameKey));
-    // The copyright line's {0} is the current year.
-    SetText(Engine::FindPart<Engine::UI::Text>(owner, "Copyright"),
-            WithArgument(services.Text(AboutVc::CopyrightKey), CurrentYear()));
+void AboutParts::FindAboutParts(const Engine::Component& owner) {
+    auto text = [&owner](const char* name) { return Engine::FindPart<Engine::UI::Text>(owner, name); };
+    auto button = [&owner](const char* name) { return Engine::FindPart<Engine::UI::Button>(owner, name); };
+    _appName = text("AppName");
+    _appVersionText = text("AppVersion");
+    _copyrightText = text("Copyright");
+    _gamesButton = button("GamesButton");
+    _quillfernButton = button("SiteButton");
+    _facebookButton = button("SocialButton");
+    _termsButton = button("TermsButton");
+    _privacyButton = button("PrivacyButton");
+    _licensesButton = button("LicensesButton");
 }
 
-void LinkAboutButtons(const Engine::Component& owner, Quillfern::UI::ButtonLinks& links, const MenuServices& services,
-                      const AboutLinks& about) {
+void AboutParts::WriteAboutTexts(const MenuServices& services, const std::string& keyVersion,
+                                 const std::string& version, bool all) const {
+    SetText(_appVersionText, WithArgument(services.Text(keyVersion), version));
+    if (!all) return;
+    SetText(_appName, services.Text(AboutVc::AppNameKey));
+    // The copyright line's {0} is the current year.
+    SetText(_copyrightText, WithArgument(services.Text(AboutVc::CopyrightKey), CurrentYear()));
+}
+
+void AboutParts::LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services,
+                                  const AboutLinks& about) const {
     const struct {
-        const char* part;
+        Engine::UI::Button* button;
         const char* action;
         const std::string AboutLinks::*link;
         const std::string AboutLinks::*appLink;
-    } buttons[] = {{"GamesButton", "simpleMenu_more", &AboutLinks::STORE_LINK_ANDROID, nullptr},
-                   {"SiteButton", "simpleMenu_site", &AboutLinks::QUILLFERN_LINK, nullptr},
-                   {"SocialButton", "simpleMenu_Facebook", &AboutLinks::FACEBOOK_LINK, &AboutLinks::FACEBOOK_LINK_APP},
-                   {"TermsButton", "simpleMenu_terms", &AboutLinks::TERMS_LINK, nullptr},
-                   {"PrivacyButton", "simpleMenu_policy", &AboutLinks::POLICY_LINK, nullptr},
-                   {"LicensesButton", "about_license", &AboutLinks::LICENSES_LINK, nullptr}};
+    } buttons[] = {{_gamesButton, "simpleMenu_more", &AboutLinks::STORE_LINK_ANDROID, nullptr},
+                   {_quillfernButton, "simpleMenu_site", &AboutLinks::QUILLFERN_LINK, nullptr},
+                   {_facebookButton, "simpleMenu_Facebook", &AboutLinks::FACEBOOK_LINK, &AboutLinks::FACEBOOK_LINK_APP},
+                   {_termsButton, "simpleMenu_terms", &AboutLinks::TERMS_LINK, nullptr},
+                   {_privacyButton, "simpleMenu_policy", &AboutLinks::POLICY_LINK, nullptr},
+                   {_licensesButton, "about_license", &AboutLinks::LICENSES_LINK, nullptr}};
     for (const auto& b : buttons) {
         const std::string appLink = b.appLink ? about.*b.appLink : "";
         const std::string webLink = about.*b.link;
-        links.Add(Engine::FindPart<Engine::UI::Button>(owner, b.part), [services, action = b.action, appLink, webLink] {
+        links.Add(b.button, [services, action = b.action, appLink, webLink] {
             services.ClickThen([appLink, webLink] { Quillfern::Core::ApplicationUtils::OpenURL(appLink, webLink); });
             services.SettingsAction(action);
         });
@@ -67,15 +80,18 @@ void LinkAboutButtons(const Engine::Component& owner, Quillfern::UI::ButtonLinks
 
 void AboutVc::OnInit() {
     SettingsSubWindow::OnInit();
-    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, true);
+    FindAboutParts(*this);
+    _content = GetGameObject().GetComponent<SettingsContent>().get();
+    WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization) {
-        _languageToken = _services.localization->OnLanguageChange().Subscribe([this] { WriteVersion(); });
+        _languageToken = _services.localization->OnLanguageChange().Subscribe(
+            [this] { WriteAboutTexts(_services, _keyVersion, AppVersion, false); });
     }
     FixHeight();
 }
 
 void AboutVc::FixHeight() {
-    if (auto content = GetGameObject().GetComponent<SettingsContent>()) content->FixHeight();
+    if (_content) _content->FixHeight();
 }
 
 void AboutVc::OnDestroyed() {
@@ -83,12 +99,8 @@ void AboutVc::OnDestroyed() {
     SettingsSubWindow::OnDestroyed();
 }
 
-void AboutVc::WriteVersion() {
-    WriteAboutTexts(*this, _services, _keyVersion, AppVersion, false);
-}
-
 void AboutVc::SubscribeParts() {
-    LinkAboutButtons(*this, _links, _services, Links);
+    LinkAboutButtons(_links, _services, Links);
 }
 
 }  // namespace Harrowdeck::Menus

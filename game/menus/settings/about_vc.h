@@ -9,12 +9,33 @@
 #include "sdk/core/event.h"
 
 namespace Engine::UI {
+class Button;
 class Text;
-}
+}  // namespace Engine::UI
 
 namespace Harrowdeck::Menus {
 
-class AboutVc : public SettingsSubWindow {
+class SettingsContent;
+
+// The about texts and link buttons of the about window and of the Me hub's about panel, found by part
+// name: texts "AppName", "AppVersion", "Copyright"; buttons "GamesButton", "SiteButton", "SocialButton",
+// "TermsButton", "PrivacyButton", "LicensesButton".
+class AboutParts {
+protected:
+    void FindAboutParts(const Engine::Component& owner);
+    // The version line ({0} the version) and, with `all`, the app name and the copyright line.
+    void WriteAboutTexts(const MenuServices& services, const std::string& keyVersion, const std::string& version,
+                         bool all) const;
+    // Each link button plays the click, opens its link when the click has ended and reports its action.
+    void LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services,
+                          const AboutLinks& about) const;
+
+    Engine::UI::Text *_appName = nullptr, *_appVersionText = nullptr, *_copyrightText = nullptr;
+    Engine::UI::Button *_gamesButton = nullptr, *_quillfernButton = nullptr, *_facebookButton = nullptr,
+                       *_termsButton = nullptr, *_privacyButton = nullptr, *_licensesButton = nullptr;
+};
+
+class AboutVc : public SettingsSubWindow, protected AboutParts {
 public:
     static constexpr const char* AppNameKey = "app_name";
     static constexpr const char* CopyrightKey = "settings_about_copyright";
@@ -28,7 +49,6 @@ public:
     [[nodiscard]] std::string ScreenId() const override { return "about_screen"; }
     [[nodiscard]] std::string AppNameText() const { return _services.Text(AppNameKey); }
     [[nodiscard]] std::string CopyrightText() const { return _services.Text(CopyrightKey); }
-    // Starts the content's height fit.
     // Fits the link rows to their texts after the end of the frame.
     void FixHeight();
 
@@ -38,17 +58,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void WriteVersion();
-
+    SettingsContent* _content = nullptr;
     Quillfern::Core::Subscription _languageToken;
 };
-
-// The about texts of `owner`'s parts "AppVersion" and, with `all`, "AppName" and "Copyright".
-void WriteAboutTexts(const Engine::Component& owner, const MenuServices& services, const std::string& keyVersion,
-                     const std::string& version, bool all);
-// The link buttons (games, site, social, terms, privacy, licences): each plays the click, opens its
-// link when the click has ended and reports its action.
-void LinkAboutButtons(const Engine::Component& owner, Quillfern::UI::ButtonLinks& links, const MenuServices& services,
-                      const AboutLinks& about);
 
 }  // namespace Harrowdeck::Menus

@@ -22,8 +22,6 @@ using Core::ETypeScore;
 using Quillfern::Core::ProjectContext;
 
 namespace {
-constexpr std::array<ETypeScore, 3> kModes{ETypeScore::Standard, ETypeScore::Vegas, ETypeScore::Prank};
-constexpr std::array<const char*, 3> kModeNames{"Standard", "Vegas", "Prank"};
 constexpr const char* ResetPlacement = "vegas_reset_new";
 
 // The menu's first window after a reset in a feature's game (ScreenType).
@@ -52,10 +50,13 @@ void ScoringModeVc::OnInit() {
     _vegasEnabled = ProjectContext::GetInstance<Session::VegasCumulativeEnabledProvider>();
     _gameMode = ProjectContext::GetInstance<Session::GameModeProvider>();
     _games = ProjectContext::GetInstance<Session::GamesManager>();
-    for (std::size_t i = 0; i < kModes.size(); ++i) {
-        _modeButtons[i] = Engine::FindPart<Engine::UI::Button>(*this, std::string(kModeNames[i]) + "Button");
-        _chevrons[i] = Engine::FindPartObject(*this, std::string(kModeNames[i]) + "Chevron");
-    }
+    auto button = [this](const char* name) { return Engine::FindPart<Engine::UI::Button>(*this, name); };
+    _standartButton = button("StandardButton");
+    _vegasButton = button("VegasButton");
+    _prankButton = button("PrankButton");
+    _chevronStandart = Engine::FindPartObject(*this, "StandardChevron");
+    _chevronVegas = Engine::FindPartObject(*this, "VegasChevron");
+    _chevronPrank = Engine::FindPartObject(*this, "PrankChevron");
     _vegasCumulitiveScoreButton = Engine::FindPart<Engine::UI::Button>(*this, "VegasCumulativeButton");
     _vegasCumulitiveScoreButtonText = Engine::FindPart<Engine::UI::Text>(*this, "VegasCumulativeButtonText");
     _vegasCurrentIncome = Engine::FindPartObject(*this, "VegasCurrentIncome");
@@ -78,10 +79,9 @@ void ScoringModeVc::SubscribeParts() {
         _languageToken =
             _services.localization->OnLanguageChange().Subscribe([this] { OnVegasCumulativeStateUpdated(); });
     }
-    for (std::size_t i = 0; i < kModes.size(); ++i) {
-        const auto mode = kModes[i];
-        _links.Add(_modeButtons[i], [this, mode] { Choose(mode); });
-    }
+    _links.Add(_standartButton, [this] { Choose(ETypeScore::Standard); });
+    _links.Add(_vegasButton, [this] { Choose(ETypeScore::Vegas); });
+    _links.Add(_prankButton, [this] { Choose(ETypeScore::Prank); });
     _links.Add(_vegasCumulitiveScoreButton, [this] { OnClickVegasCumulativeScore(); });
     _links.Add(_vegasCurrentIncomeResetButton, [this] { OnClickVegasCurrentIncomeReset(); });
 }
@@ -98,12 +98,14 @@ ETypeScore ScoringModeVc::Selected() const {
 }
 
 void ScoringModeVc::UpdateChevron() {
-    for (auto* chevron : _chevrons) {
+    for (auto* chevron : {_chevronStandart, _chevronVegas, _chevronPrank}) {
         if (chevron) chevron->SetActive(false);
     }
     const auto mode = Selected();
-    const std::size_t shown = mode == ETypeScore::Vegas ? 1 : mode == ETypeScore::Prank ? 2 : 0;
-    if (_chevrons[shown]) _chevrons[shown]->SetActive(true);
+    auto* shown = mode == ETypeScore::Vegas   ? _chevronVegas
+                  : mode == ETypeScore::Prank ? _chevronPrank
+                                              : _chevronStandart;
+    if (shown) shown->SetActive(true);
 }
 
 void ScoringModeVc::Choose(ETypeScore mode) {

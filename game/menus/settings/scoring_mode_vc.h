@@ -59,8 +59,8 @@ private:
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> _vegasEnabled;
     std::shared_ptr<Session::GameModeProvider> _gameMode;
     std::shared_ptr<Session::GamesManager> _games;
-    std::array<Engine::UI::Button*, 3> _modeButtons{};
-    std::array<Engine::GameObject*, 3> _chevrons{};
+    Engine::UI::Button *_standartButton = nullptr, *_vegasButton = nullptr, *_prankButton = nullptr;
+    Engine::GameObject *_chevronStandart = nullptr, *_chevronVegas = nullptr, *_chevronPrank = nullptr;
     Engine::UI::Button* _vegasCumulitiveScoreButton = nullptr;
     Engine::UI::Text* _vegasCumulitiveScoreButtonText = nullptr;
     Engine::GameObject* _vegasCurrentIncome = nullptr;

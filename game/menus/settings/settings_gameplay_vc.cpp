@@ -15,24 +15,37 @@
 
 namespace Harrowdeck::Menus {
 
+void SettingsToggles::FindToggles(const Engine::Component& owner) {
+    auto toggle = [&owner](SettingsSwitch which) {
+        return Engine::FindPart<::UI::SettingsToggle>(owner, SettingsToggleNames[static_cast<std::size_t>(which)]);
+    };
+    _soundButton = toggle(SettingsSwitch::Sound);
+    _vibrationButton = toggle(SettingsSwitch::Vibration);
+    _autolockButton = toggle(SettingsSwitch::AutoLock);
+    _leftHandModeButton = toggle(SettingsSwitch::LeftHand);
+    _quickGameModeButton = toggle(SettingsSwitch::AutoFoundation);
+    _scoreButton = toggle(SettingsSwitch::AnimatedScoring);
+}
+
 void SettingsGameplayVc::OnInit() {
     SettingsSubWindow::OnInit();
     _switches.emplace(_services);
     _gameMode = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
-    for (std::size_t i = 0; i < _toggles.size(); ++i)
-        _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[i]);
+    FindToggles(*this);
     _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
     _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");
     _drawModeText = Engine::FindPart<Engine::UI::Text>(*this, "DrawModeText");
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
     _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
+    _leftHandBackground = Engine::FindPart<Engine::UI::Image>(*this, "LeftHandCell");
 }
 
 void SettingsGameplayVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     SettingsSubWindow::ShowLogic(std::move(onComplete));
     if (_vibrationCell) _vibrationCell->SetActive(_switches->VibrationSupported());
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
+    const auto toggles = Toggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (toggles[i]) toggles[i]->SetIsOn(_switches->State(AllSettingsSwitches[i]), false);
     }
     if (_suitsModeRow) _suitsModeRow->SetActive(false);
     const bool inMenu = Engine::SceneManager::GetActiveScene().name == "MenuScene";
@@ -45,24 +58,24 @@ void SettingsGameplayVc::ShowLogic(Quillfern::UI::Callback onComplete) {
             if (mode == Core::DrawMode::Draw1) _drawModeText->SetText(_services.Text(_keyDraw1));
             if (mode == Core::DrawMode::Draw3) _drawModeText->SetText(_services.Text(_keyDraw3));
         }
-    } else if (_leftHandLine) {
-        _leftHandLine->SetActive(false);
+    } else {
+        if (_leftHandLine) _leftHandLine->SetActive(false);
+        if (_leftHandBackground && _singleLineSprite) _leftHandBackground->SetSprite(_singleLineSprite);
     }
 }
 
 void SettingsGameplayVc::SubscribeParts() {
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        if (!_toggles[i]) continue;
+    const auto toggles = Toggles();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (!toggles[i]) continue;
         const auto which = AllSettingsSwitches[i];
-        _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
+        _toggleTokens[i] = toggles[i]->OnSet().Subscribe([this, which](bool on) { _switches->Flip(which, on); });
     }
     _links.Add(_drawModeButton, [this] { OpenDrawMode(); });
 }
 
 void SettingsGameplayVc::OnUnsubscribe() {
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        _toggleTokens[i].Reset();
-    }
+    for (auto& token : _toggleTokens) token.Reset();
     SettingsSubWindow::OnUnsubscribe();
 }
 

@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/image.h"
 #include "game/menus/settings/settings_sub_window.h"
 #include "game/menus/settings/settings_switches.h"
 #include "sdk/core/event.h"
 
 namespace Engine {
+class Component;
 class GameObject;
-}
+}  // namespace Engine
 namespace Engine::UI {
 class Button;
 class Text;
@@ -31,10 +33,27 @@ namespace Harrowdeck::Menus {
 inline constexpr std::array<const char*, 6> SettingsToggleNames{
     "SoundToggle", "VibrationToggle", "AutolockToggle", "LeftHandToggle", "AutoFoundationToggle", "ScoreToggle"};
 
-class SettingsGameplayVc : public SettingsSubWindow {
+// The settings switches of a window or panel, found by their SettingsToggleNames below it (a window that
+// shows fewer switches has the others null).
+class SettingsToggles {
+protected:
+    void FindToggles(const Engine::Component& owner);
+    // The six switches in the order of AllSettingsSwitches.
+    [[nodiscard]] std::array<::UI::SettingsToggle*, 6> Toggles() const {
+        return {_soundButton,        _vibrationButton,     _autolockButton,
+                _leftHandModeButton, _quickGameModeButton, _scoreButton};
+    }
+
+    ::UI::SettingsToggle *_soundButton = nullptr, *_vibrationButton = nullptr, *_autolockButton = nullptr,
+                         *_leftHandModeButton = nullptr, *_quickGameModeButton = nullptr, *_scoreButton = nullptr;
+};
+
+class SettingsGameplayVc : public SettingsSubWindow, protected SettingsToggles {
 public:
     std::string _keyDraw1 = "settings_drawmode_draw1";
     std::string _keyDraw3 = "settings_drawmode_draw3";
+    // The left-hand row's background while it stands alone (no draw-mode row below it).
+    Engine::UI::SpritePtr _singleLineSprite;
 
     [[nodiscard]] std::string ScreenId() const override { return "optional_settings"; }
 
@@ -49,13 +68,13 @@ private:
 
     std::optional<SettingsSwitches> _switches;
     std::shared_ptr<Session::GameModeProvider> _gameMode;
-    std::array<::UI::SettingsToggle*, 6> _toggles{};
     std::array<Quillfern::Core::Subscription, 6> _toggleTokens;
     Engine::UI::Button* _drawModeButton = nullptr;
     Engine::GameObject* _suitsModeRow = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;
     Engine::GameObject* _vibrationCell = nullptr;
     Engine::GameObject* _leftHandLine = nullptr;
+    Engine::UI::Image* _leftHandBackground = nullptr;
 };
 
 }  // namespace Harrowdeck::Menus

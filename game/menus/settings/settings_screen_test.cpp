@@ -4,11 +4,15 @@
 
 #include <cmath>
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/settings_content.h"
+#include "game/menus/settings/window_builder.h"
 
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
+#include "game/session/core/game_mode_provider.h"
 #include "game/table/widgets/settings_toggle.h"
 
 namespace Harrowdeck::Menus {
@@ -31,6 +35,71 @@ TEST(SettingsScreenTest, TheNewLoopGroupDecidesTitleAndRows) {
         EXPECT_FALSE(screen.Active("SuitsModeButton"));
         EXPECT_FALSE(screen.Active("VibrationCell")) << "no vibrator on this device";
     }
+}
+
+// The rows the new loop moves take the background of their new place in a group, and the spacers and
+// lines between the groups follow.
+TEST(SettingsScreenTest, RowBackgroundsAndSpacersFollowTheNewLoopGroup) {
+    const auto& cells = CellSprites::Rounded();
+    struct Case {
+        bool newLoop;
+        Engine::UI::SpritePtr autolock, leftHand, drawMode, howToPlay, help, howToPlayIcon, helpIcon;
+        bool howToPlayLine, leftHandSpacing, howToPlaySpacing, scoringRow, statisticsRow;
+    };
+    for (const Case& c : {Case{false, cells.last, cells.first, cells.last, cells.first, cells.middle, cells.ringIcon,
+                               cells.ringIcon, true, true, false, true, true},
+                          Case{true, cells.middle, cells.last, cells.single, cells.last, cells.first, cells.discIcon,
+                               cells.discIcon, false, false, true, false, false}}) {
+        SCOPED_TRACE(c.newLoop ? "new loop on" : "new loop off");
+        SettingsScreen screen("phone-portrait", "en", c.newLoop);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        auto sprite = [window](const char* part) {
+            auto* image = Engine::FindPart<Engine::UI::Image>(*window, part);
+            return image ? image->Sprite() : nullptr;
+        };
+        EXPECT_EQ(sprite("AutolockCell"), c.autolock);
+        EXPECT_EQ(sprite("LeftHandCell"), c.leftHand);
+        EXPECT_EQ(sprite("DrawModeButton"), c.drawMode);
+        EXPECT_EQ(sprite("HowToPlayButton"), c.howToPlay);
+        EXPECT_EQ(sprite("HelpButton"), c.help);
+        EXPECT_EQ(sprite("HowToPlayIcon"), c.howToPlayIcon);
+        EXPECT_EQ(sprite("HelpIcon"), c.helpIcon);
+        EXPECT_EQ(screen.Active("HowToPlayLine"), c.howToPlayLine);
+        EXPECT_EQ(screen.Active("LeftHandSpacing"), c.leftHandSpacing);
+        EXPECT_EQ(screen.Active("HowToPlaySpacing"), c.howToPlaySpacing);
+        EXPECT_EQ(screen.Active("ScoringModeButton"), c.scoringRow);
+        EXPECT_EQ(screen.Active("StatisticsButton"), c.statisticsRow);
+        EXPECT_FALSE(screen.Active("DrawModeUpSpacing"));
+        EXPECT_FALSE(screen.Active("NoMoreMovesButton"));
+    }
+}
+
+// A group's first row is drawn with rounded top corners: its corner pixel shows the page, its middle the row.
+TEST(SettingsScreenTest, AGroupsFirstRowHasRoundedCorners) {
+    SettingsScreen screen;
+    auto* window = screen.Open();
+    ASSERT_NE(window, nullptr);
+    auto* row = Engine::FindDescendant(window->GetTransform(), "SoundCell");
+    ASSERT_NE(row, nullptr);
+    const auto c = static_cast<Engine::UI::RectTransform&>(*row).GetWorldCorners();
+    auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+    ASSERT_TRUE(shot);
+    auto pixel = [&](float x, float y) {
+        return shot->GetPixel(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+    };
+    const auto corner = pixel(c[1].x + 1, c[1].y - 1);  // top-left
+    const auto middle = pixel((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2 + 8);
+    const auto page = Build::Colors::Page.ToColor32();
+    EXPECT_NEAR(corner.r, page.r, 4);
+    EXPECT_NEAR(corner.b, page.b, 4);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.b, 255);
+    // The row below it in the group is square: its top-left pixel is the row's white.
+    auto* below = Engine::FindDescendant(window->GetTransform(), "AutolockCell");
+    ASSERT_NE(below, nullptr);
+    const auto b = static_cast<Engine::UI::RectTransform&>(*below).GetWorldCorners();
+    EXPECT_EQ(pixel(b[1].x + 1, b[1].y - 2).r, 255);
 }
 
 TEST(SettingsScreenTest, SwitchesAndValuesShowTheRecordAndCloseSavesIt) {
@@ -156,6 +225,43 @@ TEST(SettingsScreenTest, Screenshots) {
         ASSERT_TRUE(screen.Press("AutolockToggle"));
         ASSERT_TRUE(screen.Press("GameplayButton") || screen.Press("ScoringModeButton"));
         screen.Shot(std::string(s.name) + "-sub");
+    }
+}
+
+// The gameplay window as the app opens it for a new-loop player, on phones and tablets.
+TEST(SettingsScreenTest, GameplayScreenshots) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        SettingsScreen screen(profile, "en", true);
+        ASSERT_NE(screen.Open(), nullptr);
+        screen.Shot(std::string("Settings-newloop-") + profile);
+        ASSERT_TRUE(screen.Press("GameplayButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "optional_settings");
+        EXPECT_TRUE(screen.Active("DrawModeButton"));
+        screen.Shot(std::string("GameplaySettings-") + profile);
+    }
+}
+
+// In a quest (Bramble) game the gameplay window has no draw-mode row, so the left-hand row stands alone:
+// no line under it and the background of a single row.
+TEST(SettingsScreenTest, TheGameplayWindowShowsTheLeftHandRowAloneInAQuestGame) {
+    for (const bool quest : {false, true}) {
+        SCOPED_TRACE(quest ? "quest game" : "random game");
+        SettingsScreen screen("phone-portrait", "en", true);
+        Testing::FixedGroup group(true);
+        auto modes = std::make_shared<Session::GameModeProvider>(group);
+        modes->SetGameMode(quest ? Core::GameMode::Bramble : Core::GameMode::Random);
+        screen.extra.Bind<Session::GameModeProvider>(modes);
+        ASSERT_NE(screen.Open(), nullptr);
+        ASSERT_TRUE(screen.Press("GameplayButton"));
+        auto* top = dynamic_cast<Engine::Component*>(screen.manager->GetTop());
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "optional_settings");
+        EXPECT_EQ(screen.Active("DrawModeButton"), !quest);
+        EXPECT_EQ(screen.Active("LeftHandLine"), !quest);
+        auto* leftHand = Engine::FindPart<Engine::UI::Image>(*top, "LeftHandCell");
+        ASSERT_NE(leftHand, nullptr);
+        EXPECT_EQ(leftHand->Sprite(), quest ? CellSprites::Rounded().single : CellSprites::Rounded().first);
     }
 }
 

@@ -46,10 +46,40 @@ void SettingsScreenVc::OnInit() {
     _app = ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
     _zendesk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
     _tutorial = ProjectContext::GetInstance<ITutorialStarter>();
-    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-        const auto index = static_cast<std::size_t>(kSwitches[i]);
-        _toggles[i] = Engine::FindPart<::UI::SettingsToggle>(*this, SettingsToggleNames[index]);
+    FindToggles(*this);
+    for (const auto& tag : GetGameObject().GetComponentsInChildren<SettingsRowGroup>(Engine::IncludeInactive::Yes)) {
+        auto* object = &tag->GetGameObject();
+        switch (tag->kind) {
+            case SettingsRowGroup::Kind::HighscoreDeactivated:
+                _highscoreDeactivatedObjects.push_back(object);
+                break;
+            case SettingsRowGroup::Kind::HighscoreActivated:
+                _highscoreActivatedObjects.push_back(object);
+                break;
+            case SettingsRowGroup::Kind::IosHighscoreDeactivated:
+                _iosHighscoreDeactivatedObjects.push_back(object);
+                break;
+            case SettingsRowGroup::Kind::AutoFdDeactivated:
+                _autoFdDeactivatedObjects.push_back(object);
+                break;
+        }
     }
+    auto object = [this](const char* name) { return Engine::FindPartObject(*this, name); };
+    auto image = [this](const char* name) { return Engine::FindPart<Engine::UI::Image>(*this, name); };
+    _noMoreMovesButtonRoot = object("NoMoreMovesButton");
+    _howToPlayLine = object("HowToPlayLine");
+    _howToPlaySpasing = object("HowToPlaySpacing");
+    _drawModeUpSpacing = object("DrawModeUpSpacing");
+    _leftHandSpacing = object("LeftHandSpacing");
+    _noMoreLine = object("NoMoreLine");
+    _autolockImage = image("AutolockCell");
+    _leftHandModeImage = image("LeftHandCell");
+    _drawModeImage = image("DrawModeButton");
+    _howToPlayImage = image("HowToPlayButton");
+    _helpImage = image("HelpButton");
+    _noMoreImage = image("NoMoreMovesButton");
+    _howToPlayIcon = image("HowToPlayIcon");
+    _helpIcon = image("HelpIcon");
     auto button = [this](const char* name) { return Engine::FindPart<Engine::UI::Button>(*this, name); };
     auto text = [this](const char* name) { return Engine::FindPart<Engine::UI::Text>(*this, name); };
     _scoringModeButton = button("ScoringModeButton");
@@ -85,8 +115,9 @@ void SettingsScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     }
     ApplyRegion();
     if (_app) _app->AppSettingsPressed();
+    const auto toggles = ScreenToggles();
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-        if (_toggles[i]) _toggles[i]->SetIsOn(_switches->State(kSwitches[i]), false);
+        if (toggles[i]) toggles[i]->SetIsOn(_switches->State(kSwitches[i]), false);
     }
     ApplyLayout();
     if (_zendesk) _zendesk->RequestUnreadMessagesCount();
@@ -138,25 +169,12 @@ void SettingsScreenVc::ApplyRegion() {
 
 void SettingsScreenVc::ApplyLayout() {
     const bool g = _services.NewLoopOn();
-    for (const auto& tag : GetGameObject().GetComponentsInChildren<SettingsRowGroup>(Engine::IncludeInactive::Yes)) {
-        auto& object = tag->GetGameObject();
-        switch (tag->kind) {
-            case SettingsRowGroup::Kind::HighscoreDeactivated:
-                object.SetActive(!g);
-                break;
-            case SettingsRowGroup::Kind::HighscoreActivated:
-                object.SetActive(g);
-                break;
-            case SettingsRowGroup::Kind::IosHighscoreDeactivated:
-                object.SetActive(false);
-                break;
-            case SettingsRowGroup::Kind::AutoFdDeactivated:
-                object.SetActive(!g);
-                break;
-        }
-    }
+    for (auto* o : _highscoreDeactivatedObjects) o->SetActive(!g);
+    for (auto* o : _highscoreActivatedObjects) o->SetActive(g);
+    for (auto* o : _iosHighscoreDeactivatedObjects) o->SetActive(false);
+    ApplyRowSprites(g);
     if (_suitsModeButton) _suitsModeButton->GetGameObject().SetActive(false);
-    if (auto* noMoreMoves = Engine::FindPartObject(*this, "NoMoreMovesButton")) noMoreMoves->SetActive(false);
+    if (_noMoreMovesButtonRoot) _noMoreMovesButtonRoot->SetActive(false);
     if (_settingGameplayButton) _settingGameplayButton->GetGameObject().SetActive(g);
     if (_title) {
         const auto& key = g ? _keyOptionsTitle : _keySettingsTitle;
@@ -167,16 +185,37 @@ void SettingsScreenVc::ApplyLayout() {
             _title->SetText(_services.Text(key));
         }
     }
+    for (auto* o : _autoFdDeactivatedObjects) o->SetActive(!g);
     if (_vibrationCell) _vibrationCell->SetActive(_switches->VibrationSupported());
+    if (_howToPlayLine) _howToPlayLine->SetActive(!g);
+    if (_leftHandSpacing) _leftHandSpacing->SetActive(!g);
+    if (_howToPlaySpasing) _howToPlaySpasing->SetActive(g);
+    if (_drawModeUpSpacing) _drawModeUpSpacing->SetActive(false);
+    if (_noMoreLine) _noMoreLine->SetActive(false);
+}
+
+void SettingsScreenVc::ApplyRowSprites(bool newLoop) {
+    const auto set = [](Engine::UI::Image* image, const Engine::UI::SpritePtr& sprite) {
+        if (image && sprite) image->SetSprite(sprite);
+    };
+    set(_autolockImage, newLoop ? _midleCellSprite : _lastCellSprite);
+    set(_leftHandModeImage, newLoop ? _lastCellSprite : _firstCellSprite);
+    set(_drawModeImage, newLoop ? _singleCellSprite : _lastCellSprite);
+    set(_howToPlayImage, newLoop ? _lastCellSprite : _firstCellSprite);
+    set(_helpImage, newLoop ? _firstCellSprite : _midleCellSprite);
+    set(_noMoreImage, _lastCellSprite);
+    set(_howToPlayIcon, newLoop ? _newHowToPlaySprite : _oldHowToPlaySprite);
+    set(_helpIcon, newLoop ? _newHelpSprite : _oldHelpSprite);
 }
 
 void SettingsScreenVc::OnSubscribe() {
     if (_manager) _manager->SetOnEscape([this] { Close(true); });
     for (auto* close : _closeButtons) _links.Add(close, [this] { Close(false); });
+    const auto toggles = ScreenToggles();
     for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-        if (!_toggles[i]) continue;
+        if (!toggles[i]) continue;
         const auto which = kSwitches[i];
-        _toggleTokens[i] = _toggles[i]->OnSet().Subscribe([this, which](bool on) {
+        _toggleTokens[i] = toggles[i]->OnSet().Subscribe([this, which](bool on) {
             if (which == SettingsSwitch::Sound && !on) {
                 // Touches stay blocked until the click has ended and sound is off.
                 SetControlsActiveState(false);
@@ -237,9 +276,7 @@ void SettingsScreenVc::OnSubscribe() {
 void SettingsScreenVc::OnUnsubscribe() {
     if (_manager) _manager->SetOnEscape(nullptr);
     _links.Clear();
-    for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        _toggleTokens[i].Reset();
-    }
+    for (auto& token : _toggleTokens) token.Reset();
     _ticketsToken.Reset();
     _appStateToken.Reset();
     _languageToken.Reset();
@@ -251,7 +288,7 @@ void SettingsScreenVc::OnDestroyed() {
 }
 
 void SettingsScreenVc::SetControlsActiveState(bool active) {
-    if (_toggles[0]) _toggles[0]->SetEnabled(active);
+    if (_soundButton) _soundButton->SetEnabled(active);
     for (auto* b : {_helpButton, _aboutButton, _scoringModeButton, _drawModeButton, _suitsModeButton, _myTicketsButton})
         if (b) b->SetInteractable(active);
     for (auto* b : _closeButtons) b->SetInteractable(active);

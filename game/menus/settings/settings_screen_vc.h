@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/ui/image.h"
+#include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_switches.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/elements/button_links.h"
@@ -55,7 +57,9 @@ public:
     virtual void StartTutorialFromSettings() = 0;
 };
 
-class SettingsScreenVc : public Quillfern::UI::AbstractWindowViewController, public Quillfern::UI::IOpen<std::string> {
+class SettingsScreenVc : public Quillfern::UI::AbstractWindowViewController,
+                         public Quillfern::UI::IOpen<std::string>,
+                         protected SettingsToggles {
 public:
     static constexpr const char* Screen = "settings";
     std::string _keyStandart = "settings_scorringmode_standard";
@@ -65,6 +69,9 @@ public:
     std::string _keyDraw3 = "settings_drawmode_draw3";
     std::string _keySettingsTitle = "settings_title";
     std::string _keyOptionsTitle = "settings_options_title";
+    // Row backgrounds by their place in a group, and the two looks of the how-to-play and help icons.
+    Engine::UI::SpritePtr _firstCellSprite, _midleCellSprite, _lastCellSprite, _singleCellSprite;
+    Engine::UI::SpritePtr _oldHowToPlaySprite, _newHowToPlaySprite, _oldHelpSprite, _newHelpSprite;
 
     [[nodiscard]] std::string ScreenId() const override { return Screen; }
     void Open(const std::string& placement) override;
@@ -103,8 +110,21 @@ private:
     std::string _placement;
     bool _isUsRegion = false;
 
-    std::array<::UI::SettingsToggle*, 4> _toggles{};
+    // The four switches of this screen (sound, vibration, auto-lock, left hand).
+    [[nodiscard]] std::array<::UI::SettingsToggle*, 4> ScreenToggles() const {
+        return {_soundButton, _vibrationButton, _autolockButton, _leftHandModeButton};
+    }
+    void ApplyRowSprites(bool newLoop);
+
     std::array<Quillfern::Core::Subscription, 4> _toggleTokens{};
+    // The objects each new-loop group shows or hides (from the rows' SettingsRowGroup tags).
+    std::vector<Engine::GameObject*> _highscoreDeactivatedObjects, _highscoreActivatedObjects,
+        _iosHighscoreDeactivatedObjects, _autoFdDeactivatedObjects;
+    Engine::GameObject *_noMoreMovesButtonRoot = nullptr, *_howToPlayLine = nullptr, *_howToPlaySpasing = nullptr,
+                       *_drawModeUpSpacing = nullptr, *_leftHandSpacing = nullptr, *_noMoreLine = nullptr;
+    Engine::UI::Image *_autolockImage = nullptr, *_leftHandModeImage = nullptr, *_drawModeImage = nullptr,
+                      *_howToPlayImage = nullptr, *_helpImage = nullptr, *_noMoreImage = nullptr,
+                      *_howToPlayIcon = nullptr, *_helpIcon = nullptr;
     Engine::UI::Button *_scoringModeButton = nullptr, *_drawModeButton = nullptr, *_suitsModeButton = nullptr,
                        *_howToPlayButton = nullptr, *_helpButton = nullptr, *_myTicketsButton = nullptr,
                        *_aboutButton = nullptr, *_privacyPreferencesButton = nullptr, *_privacyRightsButton = nullptr,

@@ -1,11 +1,13 @@
 #include "game/menus/settings/settings_templates.h"
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/menus/settings/about_vc.h"
+#include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/scoring_mode_vc.h"
@@ -28,57 +30,100 @@ std::shared_ptr<Engine::GameObject> Finish(WindowParts& parts) {
     return parts.root;
 }
 
-// The toggle rows of `switches` (indexes into the shared switch table).
-void SwitchRows(Engine::GameObject& column, std::initializer_list<std::size_t> switches) {
-    static constexpr std::array<const char*, 6> kTitles{"settings_sound",          "settings_vibration",
-                                                        "settings_autolock",       "settings_lefthand",
-                                                        "settings_autofoundation", "settings_animated_scoring"};
-    for (const std::size_t i : switches) {
-        auto& row = ToggleRow(column, i == 1 ? "VibrationCell" : std::string("SwitchRow") + std::to_string(i),
-                              kTitles[i], SettingsToggleNames[i]);
-        if (i == 3) RowLine(row, "LeftHandLine");
+// Tags `o` as a member of a new-loop group's object list.
+Engine::GameObject& Tagged(Engine::GameObject& o, SettingsRowGroup::Kind kind) {
+    o.AddComponent<SettingsRowGroup>()->kind = kind;
+    return o;
+}
+
+// Empty room named `name` between two row groups.
+Engine::GameObject& NamedSpacer(Engine::GameObject& column, const std::string& name, float height = 20) {
+    Spacer(column, height);
+    auto& spacer = column.GetTransform().GetChild(column.GetTransform().ChildCount() - 1).GetGameObject();
+    spacer.SetName(name);
+    return spacer;
+}
+
+// A row's leading icon ("<name>") with its title moved to its right.
+void LeadingIcon(Engine::GameObject& row, const std::string& name, const char* glyph) {
+    auto icon = Child(row, name, {0, 0.5f}, {0, 0.5f}, {24, 24}, {28, 0});
+    auto image = Paint(*icon, Colors::Accent);
+    image->raycastTarget = false;
+    Label(*Stretched(*icon, "Glyph"), "", 14, Colors::Accent, Engine::HorizontalAlignment::Center, true).SetText(glyph);
+    if (auto* title = Engine::FindDescendant(row.GetTransform(), "RowTitle")) {
+        auto& rect = static_cast<Engine::UI::RectTransform&>(*title);
+        rect.SetOffsetMin({rect.OffsetMin().x + 36, rect.OffsetMin().y});
     }
 }
 
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, bool tablet) {
+    using Kind = SettingsRowGroup::Kind;
     auto parts = Window("SettingsScreen", screen, tablet, "settings_title", HeaderButton::None, HeaderButton::Close);
     auto& column = *parts.column;
-    SwitchRows(column, {0, 1, 2, 3});
+    // The rows' backgrounds and lines are those of the old loop; the window re-shapes the rows the
+    // new loop moves (the auto-lock row then ends no group, the left-hand row ends the first group, the
+    // draw-mode row stands alone, how to play ends its group and help starts the next).
+    const auto switches = SwitchRows(column, {0, 1, 2});
+    Group(switches);
+    // In the new loop the left-hand row follows the auto-lock row in one group.
+    Tagged(RowLine(*switches.back(), "AutolockLine"), Kind::HighscoreActivated);
+    NamedSpacer(column, "LeftHandSpacing");
+    auto& leftHand = *SwitchRows(column, {3}).front();
+    auto& scoring = Tagged(ButtonRow(column, "ScoringModeButton", "settings_scoring_mode", "ScoringModeText"),
+                           Kind::HighscoreDeactivated);
+    auto& statistics = Tagged(ButtonRow(column, "StatisticsButton", "settings_statistics"), Kind::AutoFdDeactivated);
+    Tagged(NamedSpacer(column, "NewLoopDrawModeSpacing"), Kind::HighscoreActivated);
+    NamedSpacer(column, "DrawModeUpSpacing");
+    Group(
+        {&leftHand, &scoring, &statistics, &ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText")});
+    // The new loop ends the first group with the left-hand row: its line goes with the rows below it.
+    Tagged(*Engine::FindPartObject(*leftHand.GetComponent<Engine::UI::Image>(), "LeftHandLine"),
+           Kind::HighscoreDeactivated);
+    Group({&ButtonRow(column, "SuitsModeButton", "settings_suits_mode", "SuitsModeText")});
     Spacer(column);
-    ButtonRow(column, "ScoringModeButton", "settings_scoring_mode", "ScoringModeText");
-    ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText");
-    ButtonRow(column, "SuitsModeButton", "settings_suits_mode", "SuitsModeText");
-    ButtonRow(column, "GameplayButton", "settings_gameplay");
-    ButtonRow(column, "StatisticsButton", "settings_statistics");
-    Spacer(column);
-    ButtonRow(column, "HowToPlayButton", "settings_how_to_play");
-    ButtonRow(column, "HelpButton", "settings_help");
-    ButtonRow(column, "MyTicketsButton", "settings_my_tickets");
-    ButtonRow(column, "AboutButton", "settings_about");
+    Group({&ButtonRow(column, "NoMoreMovesButton", "")});
+    auto& gameplay = ButtonRow(column, "GameplayButton", "settings_gameplay");
+    auto& howToPlay = ButtonRow(column, "HowToPlayButton", "settings_how_to_play");
+    Group({&gameplay, &howToPlay});
+    LeadingIcon(howToPlay, "HowToPlayIcon", "?");
+    NamedSpacer(column, "HowToPlaySpacing");
+    auto& help = ButtonRow(column, "HelpButton", "settings_help");
+    LeadingIcon(help, "HelpIcon", "i");
+    Group({&help, &ButtonRow(column, "MyTicketsButton", "settings_my_tickets"),
+           &ButtonRow(column, "AboutButton", "settings_about")});
+    // The how-to-play row's own line, shown in the old loop where help follows it in one group.
+    RowLine(howToPlay, "HowToPlayLine");
     Spacer(column);
     auto& privacy = ButtonRow(column, "PrivacyPreferencesButton", "");
     Label(*Child(privacy, "PrivacyPreferencesText", {0, 0}, {1, 1}, {-136, 0}, {-52, 0}), "", 17, Colors::Ink);
-    ButtonRow(column, "PrivacyRightsButton", "settings_privacy_rights");
+    Group({&privacy, &ButtonRow(column, "PrivacyRightsButton", "settings_privacy_rights")});
     auto content = parts.root->AddComponent<SettingsContent>();
     content->_valueRows = {{"ScoringModeButton", "ScoringModeText"},
                            {"DrawModeButton", "DrawModeText"},
                            {"SuitsModeButton", "SuitsModeText"}};
     content->_privacyRows = {{"PrivacyPreferencesButton", "PrivacyPreferencesText"},
                              {"PrivacyRightsButton", "RowTitle"}};
-    return Finish<SettingsScreenVc>(parts);
+    const auto& sprites = CellSprites::Rounded();
+    content->_lastItemSprite = sprites.last;
+    content->_middleItemSprite = sprites.middle;
+    auto window = parts.root->AddComponent<SettingsScreenVc>();
+    window->_firstCellSprite = sprites.first;
+    window->_midleCellSprite = sprites.middle;
+    window->_lastCellSprite = sprites.last;
+    window->_singleCellSprite = sprites.single;
+    window->_oldHowToPlaySprite = window->_oldHelpSprite = sprites.ringIcon;
+    window->_newHowToPlaySprite = window->_newHelpSprite = sprites.discIcon;
+    return parts.root;
 }
 
 std::shared_ptr<Engine::GameObject> BuildGameplayWindow(Engine::Vector2 screen, bool tablet) {
     auto parts =
         Window("GameplaySettings", screen, tablet, "settings_gameplay", HeaderButton::Back, HeaderButton::Done);
-    auto& column = *parts.column;
-    SwitchRows(column, {0, 1, 2, 3, 4, 5});
-    Spacer(column);
-    ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText");
-    ButtonRow(column, "SuitsModeButton", "settings_suits_mode");
-    return Finish<SettingsGameplayVc>(parts);
+    GameplayRows(*parts.column);
+    parts.root->AddComponent<SettingsGameplayVc>()->_singleLineSprite = CellSprites::Rounded().single;
+    return parts.root;
 }
 
 std::shared_ptr<Engine::GameObject> BuildScoringModeWindow(Engine::Vector2 screen, bool tablet) {
@@ -87,11 +132,14 @@ std::shared_ptr<Engine::GameObject> BuildScoringModeWindow(Engine::Vector2 scree
     const std::array<std::pair<const char*, const char*>, 3> modes{{{"Standard", "settings_scorringmode_standard"},
                                                                     {"Vegas", "settings_game_vegas"},
                                                                     {"Prank", "settings_scorringmode_prank"}}};
+    std::vector<Engine::GameObject*> rows;
     for (const auto& [name, key] : modes) {
         auto& row = Row(column, std::string(name) + "Button", key);
         row.AddComponent<Engine::UI::Button>();
         Checkmark(row, std::string(name) + "Chevron");
+        rows.push_back(&row);
     }
+    Group(rows);
     Spacer(column);
     auto& cumulative = Row(column, "VegasCumulativeRow", "settings_vegas_cumulative");
     TextButton(cumulative, "VegasCumulativeButton", "", {1, 0.5f}, {110, 34}, {-65, 0}, Colors::Accent, Colors::Row,
@@ -99,18 +147,22 @@ std::shared_ptr<Engine::GameObject> BuildScoringModeWindow(Engine::Vector2 scree
     auto& income = Row(column, "VegasCurrentIncome", "settings_vegas_reset");
     TextButton(income, "VegasCurrentIncomeResetButton", "settings_reset", {1, 0.5f}, {110, 34}, {-65, 0}, Colors::Off,
                Colors::Ink);
+    Group({&cumulative, &income});
     return Finish<ScoringModeVc>(parts);
 }
 
 std::shared_ptr<Engine::GameObject> BuildDrawModeWindow(Engine::Vector2 screen, bool tablet) {
     auto parts = Window("DrawMode", screen, tablet, "settings_draw_mode", HeaderButton::Back, HeaderButton::Done);
     auto& column = *parts.column;
+    std::vector<Engine::GameObject*> rows;
     for (const auto& [name, key] : std::array<std::pair<const char*, const char*>, 2>{
              {{"Draw1", "settings_drawmode_draw1"}, {"Draw3", "settings_drawmode_draw3"}}}) {
         auto& row = Row(column, std::string(name) + "Button", key);
         row.AddComponent<Engine::UI::Button>();
         Checkmark(row, std::string(name) + "Chevron");
+        rows.push_back(&row);
     }
+    Group(rows);
     Note(column, "Draw3Description", "settings_drawmode_draw3_description", 44);
     // The bubble that tells of the change once per opening: it hangs from the chosen mode's check mark
     // towards the row's title and stays at scale 0 until it opens.
@@ -131,36 +183,22 @@ std::shared_ptr<Engine::GameObject> BuildDrawModeWindow(Engine::Vector2 screen, 
 
 std::shared_ptr<Engine::GameObject> BuildSuitsModeWindow(Engine::Vector2 screen, bool tablet) {
     auto parts = Window("SuitsMode", screen, tablet, "settings_suits_mode", HeaderButton::Back, HeaderButton::Done);
+    std::vector<Engine::GameObject*> rows;
     for (const char* n : {"1", "2", "4"}) {
         auto& row = Row(*parts.column, std::string("Suits") + n + "Button", "");
         row.AddComponent<Engine::UI::Button>();
         Label(*Child(row, "Count", {0, 0}, {1, 1}, {-136, 0}, {-52, 0}), "", 17, Colors::Ink).SetText(n);
         Checkmark(row, std::string("Suits") + n + "Chevron");
+        rows.push_back(&row);
     }
+    Group(rows);
     return Finish<SuitsModeScreenVc>(parts);
 }
 
 std::shared_ptr<Engine::GameObject> BuildAboutWindow(Engine::Vector2 screen, bool tablet) {
     auto parts = Window("About", screen, tablet, "settings_about", HeaderButton::Back, HeaderButton::Done);
-    auto& column = *parts.column;
-    auto name = Engine::UI::RectTransform::Create("AppName", &column.GetTransform());
-    name->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(44);
-    Label(*name, "", 22, Colors::Ink, Engine::HorizontalAlignment::Center, true);
-    Note(column, "AppVersion", "", 28);
-    Spacer(column, 12);
-    const std::array<std::pair<const char*, const char*>, 6> links{{{"GamesButton", "settings_about_more_games"},
-                                                                    {"SiteButton", "settings_about_site"},
-                                                                    {"SocialButton", "settings_about_social"},
-                                                                    {"TermsButton", "settings_about_terms"},
-                                                                    {"PrivacyButton", "settings_about_privacy"},
-                                                                    {"LicensesButton", "settings_about_licenses"}}};
     auto content = parts.root->AddComponent<SettingsContent>();
-    for (const auto& [part, key] : links) {
-        ButtonRow(column, part, key);
-        content->_privacyRows.emplace_back(part, "RowTitle");
-    }
-    Spacer(column, 12);
-    Note(column, "Copyright", "", 40);
+    content->_privacyRows = AboutRows(*parts.column);
     return Finish<AboutVc>(parts);
 }
 

@@ -8,7 +8,9 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/menu_label.h"
+#include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/table/widgets/settings_toggle.h"
 #include "sdk/ui/standard/language_font.h"
 
@@ -51,6 +53,15 @@ Engine::GameObject& TextButton(Engine::GameObject& parent, const std::string& na
 }
 
 namespace {
+
+// A note the window writes, centred.
+void CentredNote(Engine::GameObject& column, const std::string& name, float height) {
+    auto& text = Note(column, name, "", height);
+    auto settings = text.Settings();
+    settings.horizontal = Engine::HorizontalAlignment::Center;
+    settings.wrap = true;
+    text.SetSettings(settings);
+}
 
 void HeaderButtonAt(Engine::GameObject& header, HeaderButton kind, bool left) {
     if (kind == HeaderButton::None) return;
@@ -162,6 +173,72 @@ Engine::UI::Text& Note(Engine::GameObject& column, const std::string& name, cons
     auto note = Engine::UI::RectTransform::Create(name, &column.GetTransform());
     note->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
     return Label(*note, key, 14, Colors::Quiet);
+}
+
+std::vector<Engine::GameObject*> SwitchRows(Engine::GameObject& column, std::initializer_list<std::size_t> switches) {
+    static constexpr std::array<const char*, 6> kTitles{"settings_sound",          "settings_vibration",
+                                                        "settings_autolock",       "settings_lefthand",
+                                                        "settings_autofoundation", "settings_animated_scoring"};
+    static constexpr std::array<const char*, 6> kRows{"SoundCell",    "VibrationCell",      "AutolockCell",
+                                                      "LeftHandCell", "AutoFoundationCell", "ScoreCell"};
+    std::vector<Engine::GameObject*> rows;
+    for (const std::size_t i : switches)
+        rows.push_back(&ToggleRow(column, kRows[i], kTitles[i], SettingsToggleNames[i]));
+    return rows;
+}
+
+void Group(const std::vector<Engine::GameObject*>& rows) {
+    const auto& sprites = CellSprites::Rounded();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool first = i == 0, last = i + 1 == rows.size();
+        auto image = rows[i]->GetComponent<Engine::UI::Image>();
+        if (image) {
+            image->SetType(Engine::UI::Image::Type::Sliced);
+            image->SetSprite(first && last ? sprites.single
+                             : first       ? sprites.first
+                             : last        ? sprites.last
+                                           : sprites.middle);
+        }
+        if (last) continue;
+        std::string stem = rows[i]->Name();
+        for (const std::string suffix : {"Cell", "Button"}) {
+            if (stem.size() > suffix.size() && stem.ends_with(suffix)) stem.resize(stem.size() - suffix.size());
+        }
+        RowLine(*rows[i], stem + "Line");
+    }
+}
+
+void GameplayRows(Engine::GameObject& column) {
+    Group(SwitchRows(column, {0, 1, 2, 4, 5}));
+    Spacer(column);
+    auto leftHand = SwitchRows(column, {3});
+    leftHand.push_back(&ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText"));
+    Group(leftHand);
+    Group({&ButtonRow(column, "SuitsModeButton", "settings_suits_mode")});
+}
+
+std::vector<std::pair<std::string, std::string>> AboutRows(Engine::GameObject& column) {
+    auto name = Engine::UI::RectTransform::Create("AppName", &column.GetTransform());
+    name->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(44);
+    Label(*name, "", 22, Colors::Ink, Engine::HorizontalAlignment::Center, true);
+    CentredNote(column, "AppVersion", 28);
+    Spacer(column, 12);
+    const std::array<std::pair<const char*, const char*>, 6> links{{{"GamesButton", "settings_about_more_games"},
+                                                                    {"SiteButton", "settings_about_site"},
+                                                                    {"SocialButton", "settings_about_social"},
+                                                                    {"TermsButton", "settings_about_terms"},
+                                                                    {"PrivacyButton", "settings_about_privacy"},
+                                                                    {"LicensesButton", "settings_about_licenses"}}};
+    std::vector<Engine::GameObject*> rows;
+    std::vector<std::pair<std::string, std::string>> titles;
+    for (const auto& [part, key] : links) {
+        rows.push_back(&ButtonRow(column, part, key));
+        titles.emplace_back(part, "RowTitle");
+    }
+    Group(rows);
+    Spacer(column, 12);
+    CentredNote(column, "Copyright", 40);
+    return titles;
 }
 
 }  // namespace Harrowdeck::Menus::Build

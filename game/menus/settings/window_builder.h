@@ -6,8 +6,11 @@
 // between row groups. Texts are MenuLabels on the packaged texts. On
 // tablets the column is a centred card of at most 560 units.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/color.h"
@@ -86,5 +89,19 @@ Engine::GameObject& RowLine(Engine::GameObject& row, const std::string& name);
 void Spacer(Engine::GameObject& column, float height = 20);
 // A note of several lines in the column.
 Engine::UI::Text& Note(Engine::GameObject& column, const std::string& name, const std::string& key, float height);
+
+// The toggle rows ("<Name>Cell", e.g. "AutolockCell"; the vibration row is "VibrationCell") of the
+// switches `switches` (indexes into the switch table, SettingsToggleNames), in that order.
+std::vector<Engine::GameObject*> SwitchRows(Engine::GameObject& column, std::initializer_list<std::size_t> switches);
+// Shapes `rows` as one group: the first row's top corners and the last row's bottom corners are
+// rounded (CellSprites), and a line ("<row name without Cell or Button>Line") lies under each row but
+// the last.
+void Group(const std::vector<Engine::GameObject*>& rows);
+// The rows of the gameplay window and the Me hub's settings panel: five switches, then the left-hand
+// switch with the draw-mode row below it (and the hidden suits-mode row).
+void GameplayRows(Engine::GameObject& column);
+// The about window's and about panel's rows: app name, version line, the six link rows, copyright.
+// Returns the link rows as {row, title} for a SettingsContent's height fit.
+std::vector<std::pair<std::string, std::string>> AboutRows(Engine::GameObject& column);
 
 }  // namespace Harrowdeck::Menus::Build

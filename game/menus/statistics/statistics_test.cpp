@@ -13,6 +13,7 @@
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/statistics/statistics_templates.h"
 #include "game/menus/testing/menu_screen.h"
+#include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/localization_listener.h"
 
 namespace Harrowdeck::Menus {
@@ -195,6 +196,25 @@ TEST_F(Statistics, TheBackKeySendsNoBackActionButTheButtonDoesAndDoneResumesTheG
     EXPECT_EQ(manager->GetTop(), nullptr);
     EXPECT_FALSE(data.updates->IsPaused());
     EXPECT_EQ(data.Actions().back(), (std::pair<std::string, std::string>{"done", "statistics_screen"}));
+}
+
+// The page tab shown takes the active font style and the other the inactive one; a tab click swaps them.
+TEST_F(Statistics, TheTabsTakeTheActiveAndInactiveFontStyles) {
+    using Style = Quillfern::Localization::ProjectFontStyle;
+    auto* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    RunFor(0.1f);
+    auto style = [&](const char* tab) {
+        auto* look = Engine::FindPart<StatisticsTopButton>(*window, tab);
+        auto* font = look ? look->LocalizedFont() : nullptr;
+        return font ? font->GetProjectFontStyle() : Style::BodyDefault;
+    };
+    EXPECT_EQ(style("Draw1Button"), Style::FootnoteBold);
+    EXPECT_EQ(style("Draw3Button"), Style::FootnoteMedium);
+    Click(At({80, 250}));
+    RunFor(0.1f);
+    EXPECT_EQ(style("Draw1Button"), Style::FootnoteMedium);
+    EXPECT_EQ(style("Draw3Button"), Style::FootnoteBold);
 }
 
 TEST_F(Statistics, TheWindowIsDrawnReadablyOnAPhone) {

@@ -11,6 +11,7 @@
 #include "game/menus/statistics/statistics_format.h"
 #include "game/rules/model/stats_controller.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -34,6 +35,9 @@ void StatisticsTopButton::Init() {
 void StatisticsTopButton::UpdateColorsAndText(bool isActive) {
     if (_btnImage) _btnImage->SetColor(isActive ? _activeImageColor : _inactiveImageColor);
     if (_btnText) _btnText->SetColor(isActive ? _activeTextColor : _inactiveTextColor);
+    // Without a font controller the text keeps its own font.
+    _localizedRichTextField =
+        Quillfern::UI::ApplyLanguageFont(_btnText, isActive ? _activeFontStyle : _inactiveFontStyle);
 }
 
 void StatisticsContent::OnEnable() {

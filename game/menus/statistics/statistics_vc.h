@@ -13,6 +13,7 @@
 #include "engine/core/callback_list.h"
 #include "engine/ui/color.h"
 #include "game/menus/settings/settings_sub_window.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 
 namespace Engine::UI {
 class Button;
@@ -20,6 +21,9 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Quillfern::Localization {
+class LocalizedRichTextFont;
+}
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 class StatsController;
 }
@@ -35,14 +39,24 @@ public:
     Engine::Color _inactiveImageColor{1, 1, 1, 0};
     Engine::Color _activeTextColor{0.1f, 0.1f, 0.1f, 1};
     Engine::Color _inactiveTextColor{0.45f, 0.45f, 0.45f, 1};
+    Quillfern::Localization::ProjectFontStyle _activeFontStyle =
+        Quillfern::Localization::ProjectFontStyle::FootnoteBold;
+    Quillfern::Localization::ProjectFontStyle _inactiveFontStyle =
+        Quillfern::Localization::ProjectFontStyle::FootnoteMedium;
 
     // Finds its image (on its object) and its text ("Text" below it).
     void Init();
+    // The active or inactive colours, and the language's font of the active or inactive style.
     void UpdateColorsAndText(bool isActive);
+    // The text's localized-font binding; null until the first look was set.
+    [[nodiscard]] Quillfern::Localization::LocalizedRichTextFont* LocalizedFont() const {
+        return _localizedRichTextField;
+    }
 
 private:
     Engine::UI::Image* _btnImage = nullptr;
     Engine::UI::Text* _btnText = nullptr;
+    Quillfern::Localization::LocalizedRichTextFont* _localizedRichTextField = nullptr;
 };
 
 // Lays the rows out again after the values were written: at the end of the
