@@ -132,6 +132,9 @@ struct RootSettings {
     // The packaged settings files (coins_settings.json, IAPs_GP.json...); empty: "configs" beside the
     // templates folder.
     std::filesystem::path ConfigsDir;
+    [[nodiscard]] std::filesystem::path ConfigsFolder() const {
+        return !ConfigsDir.empty() ? ConfigsDir : TemplatesDir.parent_path() / "configs";
+    }
     // The folder the resources loader reads packaged assets from; empty: the app's data folder.
     std::filesystem::path ResourcesDir;
 };
@@ -282,6 +285,8 @@ private:
     DailyNotificationAdapter() const;
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
+    // The about windows' links (about_links.json) and the running version.
+    void BindAboutInfo();
     // The card table's services, each bound at its place in the fixed order (root_table_services.cpp).
     RootTableServices& TableServices();
     void BindDeviceTypeProvider();

@@ -91,6 +91,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindDailyGame();
     BindScoreModeProvider();
     BindNoted<AppVersion>("AppVersion", services.Version);
+    BindAboutInfo();
     BindTutorialConfig();
     BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
     BindStyleProvider();

@@ -6,6 +6,8 @@
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/menu_windows.h"
+#include "game/menus/settings/about_links.h"
+#include "sdk/core/q_debug.h"
 
 namespace Harrowdeck::App {
 
@@ -17,6 +19,19 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), nullptr, true);
     BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
     Note("InitUiElementsWrapper");
+}
+
+void ProjectContextHarrowdeck::BindAboutInfo() {
+    auto about = std::make_shared<Menus::AboutInfo>();
+    std::string error;
+    if (auto links = Menus::AboutLinks::Load(_settings.ConfigsFolder() / "about_links.json", error)) {
+        about->Links = std::move(*links);
+    } else {
+        // The windows still show; their link buttons open nothing.
+        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " " + error);
+    }
+    about->AppVersion = _settings.AppVersion;
+    Bind<Menus::AboutInfo>(std::move(about));
 }
 
 }  // namespace Harrowdeck::App

@@ -50,11 +50,6 @@ T ReadSettings(const std::filesystem::path& configs, const std::string& name, Pa
     return T{};
 }
 
-// The packaged settings files: the configured folder, else "configs" beside the templates.
-std::filesystem::path ConfigsFolder(const RootSettings& settings) {
-    return !settings.ConfigsDir.empty() ? settings.ConfigsDir : settings.TemplatesDir.parent_path() / "configs";
-}
-
 }  // namespace
 
 RootShopServices::~RootShopServices() {
@@ -91,7 +86,7 @@ void ProjectContextHarrowdeck::CreateShopServices() {
     _shopServices = std::make_shared<RootShopServices>(std::vector<std::shared_ptr<const void>>{
         _profile, _dataProvider, _eventManager, _configWrapper, _remoteConfig, _config, _ab, _utils, _clock});
     auto& shop = *_shopServices;
-    const auto configs = ConfigsFolder(_settings);
+    const auto configs = _settings.ConfigsFolder();
 
     // The coin switches, read once the groups and the remote config are known.
     shop.CoinsSwitches = std::make_unique<Coins::CoinsProvider>(*_configWrapper, *_ab);
@@ -189,7 +184,7 @@ void ProjectContextHarrowdeck::BindCoinsController() {
 void ProjectContextHarrowdeck::InitRewarded() {
     auto& shop = *_shopServices;
     auto& session = *_sessionServices->Session;
-    const auto configs = ConfigsFolder(_settings);
+    const auto configs = _settings.ConfigsFolder();
     std::string error;
     auto rewardedSettings =
         Shop::HarrowdeckRewardedManager::LoadSettings((configs / "rewarded_settings.json").string(), error);

@@ -6,6 +6,7 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/me_hub/me_hub_panels.h"
@@ -284,6 +285,15 @@ TEST_F(MenuWindowsApp, TheMeHubOpensItsEntries) {
         TapOn(model->SpawnedControl->GetTransform());
         ASSERT_NE(model->SpawnedContent, nullptr);
         EXPECT_TRUE(c.isPanel(model->SpawnedContent));
+        if (auto* about = dynamic_cast<Menus::AboutForMeWindow*>(model->SpawnedContent)) {
+            // The app gives the panel its links and the running version.
+            EXPECT_FALSE(about->Links.STORE_LINK_ANDROID.empty());
+            auto* line = Engine::FindDescendant(about->GetTransform(), "AppVersion");
+            ASSERT_NE(line, nullptr);
+            auto text = line->GetGameObject().GetComponent<Engine::UI::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_NE(text->GetText().find("4.1.0"), std::string::npos) << text->GetText();
+        }
         // Back to the list (phones show one page at a time).
         Windows().BackKey();
         pump.StepFor(0.6);

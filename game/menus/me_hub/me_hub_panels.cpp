@@ -300,6 +300,7 @@ void SuitsModeForMeWindow::HideLogic() {
 void AboutForMeWindow::OnInit(const std::any& /*data*/) {
     _services = MenuServices::Find();
     FindAboutParts(*this);
+    TakeInstalledAbout(Links, AppVersion);
     WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization && !_languageToken) {
         _languageToken = _services.localization->OnLanguageChange().Subscribe(
@@ -308,7 +309,7 @@ void AboutForMeWindow::OnInit(const std::any& /*data*/) {
 }
 
 void AboutForMeWindow::OnSubscribe() {
-    LinkAboutButtons(_links, _services, AboutLinks{});
+    LinkAboutButtons(_links, _services, Links);
 }
 
 void AboutForMeWindow::OnUnsubscribe() {

@@ -159,6 +159,7 @@ class AboutForMeWindow final : public Quillfern::UI::AbstractWindowContent, prot
 public:
     static constexpr const char* Screen = "about_screen";
     std::string _keyVersion = "settings_about_version";
+    AboutLinks Links;
     std::string AppVersion;
 
     void OnInit(const std::any& data) override;

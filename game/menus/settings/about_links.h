@@ -23,4 +23,10 @@ struct AboutLinks {
     [[nodiscard]] static std::optional<AboutLinks> Load(const std::filesystem::path& file, std::string& error);
 };
 
+// What the app gives every about window and panel: the links and the running version.
+struct AboutInfo {
+    AboutLinks Links;
+    std::string AppVersion;
+};
+
 }  // namespace Harrowdeck::Menus

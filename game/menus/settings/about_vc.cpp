@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/settings/settings_content.h"
 #include "sdk/core/app/application_utils.h"
+#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
@@ -46,6 +47,13 @@ void AboutParts::FindAboutParts(const Engine::Component& owner) {
     _licensesButton = button("LicensesButton");
 }
 
+void AboutParts::TakeInstalledAbout(AboutLinks& links, std::string& version) {
+    const auto installed = Quillfern::Core::ProjectContext::GetInstance<AboutInfo>();
+    if (!installed) return;
+    if (links.STORE_LINK_ANDROID.empty()) links = installed->Links;
+    if (version.empty()) version = installed->AppVersion;
+}
+
 void AboutParts::WriteAboutTexts(const MenuServices& services, const std::string& keyVersion,
                                  const std::string& version, bool all) const {
     SetText(_appVersionText, WithArgument(services.Text(keyVersion), version));
@@ -81,6 +89,7 @@ void AboutParts::LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuS
 void AboutVc::OnInit() {
     SettingsSubWindow::OnInit();
     FindAboutParts(*this);
+    TakeInstalledAbout(Links, AppVersion);
     _content = GetGameObject().GetComponent<SettingsContent>().get();
     WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization) {

@@ -29,6 +29,8 @@ protected:
     // Each link button plays the click, opens its link when the click has ended and reports its action.
     void LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services,
                           const AboutLinks& about) const;
+    // The links and the version the app installed, where the window was given none.
+    static void TakeInstalledAbout(AboutLinks& links, std::string& version);
 
     Engine::UI::Text *_appName = nullptr, *_appVersionText = nullptr, *_copyrightText = nullptr;
     Engine::UI::Button *_gamesButton = nullptr, *_quillfernButton = nullptr, *_facebookButton = nullptr,
