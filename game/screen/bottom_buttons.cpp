@@ -1,9 +1,11 @@
 #include "game/screen/bottom_buttons.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout_group.h"
@@ -103,12 +105,19 @@ void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& b
         if (button->ActiveSelf()) shown.push_back(button);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
+        const float x =
+            _spanFrom + (_spanTo - _spanFrom) * (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
         auto& rect = RectOf(*shown[i]);
         rect.SetAnchorMin({x, 0.5f});
         rect.SetAnchorMax({x, 0.5f});
         rect.SetAnchoredPosition({0, 0});
     }
+}
+
+void BottomButtonsBase::SetButtonsSpan(float from, float to) {
+    _spanFrom = std::clamp(from, 0.0f, 1.0f);
+    _spanTo = std::clamp(to, _spanFrom, 1.0f);
+    ArrangeButtons();
 }
 
 void BottomButtonsBase::Subscribe() {
@@ -226,6 +235,41 @@ void BottomButtonsDefault::OnUndoClick() {
         return;
     }
     ExplainFailedUndo();
+}
+
+// ---- default bar: the tablet paddings ----
+
+BarPaddings BottomButtonsDefault::TabletPaddings(float leftCardX, float rightCardX, float screenWidth,
+                                                 float canvasWidth, bool portrait) {
+    BarPaddings p;
+    if (screenWidth <= 0) return p;
+    p.LeftExact = canvasWidth * (leftCardX + static_cast<float>(LeftCardOffset(portrait))) / screenWidth;
+    p.RightExact =
+        canvasWidth * (screenWidth - rightCardX + static_cast<float>(RightCardOffset(portrait))) / screenWidth;
+    p.Left = static_cast<int>(p.LeftExact);
+    p.Right = static_cast<int>(p.RightExact);
+    return p;
+}
+
+void BottomButtonsDefault::UpdatePadding() {
+    if (!_window || !_window->Services().IsTablet) return;
+    const auto cards = _window->BorderCardsScreenX();
+    const float screenWidth = static_cast<float>(Engine::Screen::Width());
+    auto* canvas = _window->GetComponent<Engine::UI::RectTransform>().get();
+    if (!cards || !canvas || screenWidth <= 0) return;
+    const float canvasWidth = canvas->GetRect().width;
+    const bool portrait = Engine::Screen::Height() >= Engine::Screen::Width();
+    _paddings = TabletPaddings((*cards)[0], (*cards)[1], screenWidth, canvasWidth, portrait);
+    // The span in the bar's own width: canvas units from the screen's left edge, then the bar's share.
+    const auto bar = RectTransform().GetWorldCorners();
+    const auto root = canvas->GetWorldCorners();
+    const float unit = (root[2].x - root[0].x) / canvasWidth;
+    const float barLeft = bar[0].x, barWidth = bar[2].x - bar[0].x;
+    if (barWidth <= 0 || unit <= 0) return;
+    const float from = root[0].x + _paddings.LeftExact * unit;
+    const float to = root[2].x - _paddings.RightExact * unit;
+    if (to <= from) return;
+    SetButtonsSpan((from - barLeft) / barWidth, (to - barLeft) / barWidth);
 }
 
 // ---- high-score bar ----

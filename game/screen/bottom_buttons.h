@@ -78,6 +78,8 @@ protected:
     void ArrangeButtons();
     // The same over the given buttons, in their order.
     void ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons);
+    // The share of the bar's width the buttons spread over (0 to 1, from its left edge).
+    void SetButtonsSpan(float from, float to);
 
     GameScreenVc* _window = nullptr;
     std::shared_ptr<Engine::GameObject> _bar;
@@ -86,19 +88,53 @@ protected:
     Engine::UI::Button* _undo = nullptr;
     Engine::UI::CanvasGroup* _group = nullptr;
     std::vector<Engine::GameObject*> _added;
+    float _spanFrom = 0, _spanTo = 1;
 
 private:
     Quillfern::UI::ButtonLinks _links;
     bool _subscribed = false;
 };
 
+// The default bar's side paddings on a tablet (canvas layout units): its buttons spread between
+// the table's left and right border cards, moved by the card offsets of the orientation.
+struct BarPaddings {
+    int Left = 0;
+    int Right = 0;
+    // Untruncated, for the buttons' widths.
+    float LeftExact = 0;
+    float RightExact = 0;
+};
+
 class BottomButtonsDefault final : public BottomButtonsBase {
 public:
+    static constexpr short LeftCardOffsetPortrait = 80;
+    static constexpr short LeftCardOffsetLandscape = -7;
+    static constexpr short RightCardOffsetPortrait = 84;
+    static constexpr short RightCardOffsetLandscape = -3;
+
     using BottomButtonsBase::BottomButtonsBase;
+
+    [[nodiscard]] static short LeftCardOffset(bool portrait) {
+        return portrait ? LeftCardOffsetPortrait : LeftCardOffsetLandscape;
+    }
+    [[nodiscard]] static short RightCardOffset(bool portrait) {
+        return portrait ? RightCardOffsetPortrait : RightCardOffsetLandscape;
+    }
+    // From the border cards' screen x (pixels) on a screen `screenWidth` pixels wide under a
+    // canvas `canvasWidth` layout units wide: left = W × (xLeft + left offset) / screen width,
+    // right = W × (screen width − xRight + right offset) / screen width.
+    [[nodiscard]] static BarPaddings TabletPaddings(float leftCardX, float rightCardX, float screenWidth,
+                                                    float canvasWidth, bool portrait);
+    // On tablets the buttons take the span between the border cards; on phones the whole bar.
+    void UpdatePadding() override;
+    [[nodiscard]] const BarPaddings& Paddings() const { return _paddings; }
 
 protected:
     void OnHintClick() override;
     void OnUndoClick() override;
+
+private:
+    BarPaddings _paddings;
 };
 
 class BottomButtonsHighScore final : public BottomButtonsBase {

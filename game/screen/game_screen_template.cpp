@@ -188,9 +188,10 @@ GameScreenLayout GameScreenLayout::For(bool isTablet) {
     return {64, 62, 96, 14, 20};
 }
 
-void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& l) {
+void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& l,
+                                               const char* name) {
     const Vector2 size{l.ButtonWidth * 1.6f, 44};
-    auto& root = Box(parent, AutoSolveButton, {0.5f, 0}, {0, l.BarHeight + 40}, size);
+    auto& root = Box(parent, name, {0.5f, 0}, {0, l.BarHeight + 40}, size);
     Paint(root, {0, 0, 0, 0});
     root.AddComponent<Engine::UI::Button>();
     auto view = root.AddComponent<AutosolveButtonAnimation>();
@@ -260,6 +261,8 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     }
 
     BuildAutoSolveButton(controls, l);
+    // The tutorial's own auto-solve button, which the tutorial overlay shows at its step.
+    BuildAutoSolveButton(controls, l, TutorialAutoSolveButton);
 
     auto& win = Box(safe, WinText, {0.5f, 0.5f}, {0, 40}, {340, 60});
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});
@@ -289,8 +292,12 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     stageView->_back = &Paint(stageBack, {0, 0, 0, 0}, false);
     stageView->_text = &Write(Box(stage, "StageText", {0.5f, 0.5f}, {0, 40}, {360, 90}), "", l.ValueFontSize * 2.4f,
                               ScreenColors::AdBadge, Engine::HorizontalAlignment::Center, true);
+    // Asian scripts: plain and a little smaller than the bold European number.
+    stageView->_asianText = &Write(Box(stage, "StageTextAsian", {0.5f, 0.5f}, {0, 40}, {360, 90}), "",
+                                   l.ValueFontSize * 2.1f, ScreenColors::AdBadge, Engine::HorizontalAlignment::Center);
     stageBack.SetActive(false);
     stageView->_text->GetGameObject().SetActive(false);
+    stageView->_asianText->GetGameObject().SetActive(false);
     // A golden burst around the number, sized in the view's units by its scale, drawn behind it.
     auto burst = RectTransform::Create("StageParticles", &stage.GetTransform());
     burst->GetTransform().SetSiblingIndex(stageBack.GetTransform().GetSiblingIndex() + 1);
@@ -373,13 +380,28 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             Stat(row, StatsParts::Time, "game_time", 0.58f, 0.79f, l, l.ValueFontSize * 0.85f);
             Stat(row, StatsParts::Moves, "game_moves", 0.79f, 1, l, l.ValueFontSize * 0.85f);
             break;
-        case StatsPanelKind::NHSVariables2:
-            Write(Stretch(row, StatsParts::Stage, {0, 0}, {0.24f, 1}), "", l.FontSize * 1.1f, ScreenColors::AdBadge,
+        case StatsPanelKind::NHSVariables2: {
+            Write(Stretch(row, StatsParts::Stage, {0, 0}, {0.2f, 1}), "", l.FontSize * 1.1f, ScreenColors::AdBadge,
                   Engine::HorizontalAlignment::Left, true);
-            Stat(row, StatsParts::Score, "game_score", 0.24f, 0.6f, l, l.ValueFontSize * 1.15f);
-            Stat(row, StatsParts::Time, "game_time", 0.6f, 0.8f, l, l.ValueFontSize * 0.85f);
-            Stat(row, StatsParts::Moves, "game_moves", 0.8f, 1, l, l.ValueFontSize * 0.85f);
+            // The record to beat: its period over its score. The period label is centred and sized by
+            // the panel (phones), its text shrinking to fit.
+            auto& record = Stretch(row, "LastHighScoreCell", {0.2f, 0}, {0.42f, 1});
+            const float half = isTablet ? 60.0f : StatsNHSVariables2::_MaxWidthHighScoreLabel / 2;
+            auto& period =
+                Write(Stretch(record, StatsParts::LastHighScoreLabel, {0.5f, 0.55f}, {0.5f, 1}, {-half, 0}, {half, 0}),
+                      "", l.FontSize * 0.8f, ScreenColors::LabelDim);
+            auto settings = period.Settings();
+            settings.autoSize = true;
+            settings.maxSize = l.FontSize * 0.8f;
+            settings.minSize = 7;
+            period.SetSettings(settings);
+            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.05f}, {1, 0.6f}), "", l.ValueFontSize * 0.85f,
+                  ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
+            Stat(row, StatsParts::Score, "game_score", 0.42f, 0.68f, l, l.ValueFontSize * 1.15f);
+            Stat(row, StatsParts::Time, "game_time", 0.68f, 0.84f, l, l.ValueFontSize * 0.85f);
+            Stat(row, StatsParts::Moves, "game_moves", 0.84f, 1, l, l.ValueFontSize * 0.85f);
             break;
+        }
         case StatsPanelKind::None:
             break;
     }

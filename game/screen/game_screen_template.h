@@ -54,6 +54,7 @@ struct GameScreenTemplates {
     static constexpr const char* HintCaption = "HintCaption";
     static constexpr const char* HintCaptionText = "HintCaptionText";
     static constexpr const char* AutoSolveButton = "AutoSolveButton";
+    static constexpr const char* TutorialAutoSolveButton = "TutorialAutoSolveButton";
     static constexpr const char* WinText = "WinText";
     static constexpr const char* SkipWinButton = "SkipWinButton";
     static constexpr const char* SkipWinText = "SkipWinText";
@@ -75,7 +76,8 @@ struct GameScreenTemplates {
                                                           Engine::Transform& parent);
     static std::shared_ptr<Engine::GameObject> BuildBar(BottomBarKind kind, bool isTablet, Engine::Transform& parent);
     // The auto-solve button with its flare, glow and sweep (AutosolveButtonAnimation), hidden.
-    static void BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& layout);
+    static void BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& layout,
+                                     const char* name = AutoSolveButton);
 };
 
 }  // namespace Harrowdeck::GameScreen

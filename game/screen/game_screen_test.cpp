@@ -20,6 +20,7 @@
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/refused_move_caption.h"
+#include "game/screen/stats_panels.h"
 #include "game/screen/time_text.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/screen/undo_click_provider.h"
@@ -177,6 +178,37 @@ TEST(TooltipGameScreen, TheBubbleMovesBackInsideTheSideMargins) {
                           Case{150, 380, -31}, Case{300, 530, -115}}) {
         SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
         EXPECT_FLOAT_EQ(TooltipGameScreen::SideShift(c.left, c.right, 375), c.shift);
+    }
+}
+
+TEST(BottomButtonsDefault, TabletPaddingsComeFromTheBorderCardsAndTheOrientationsOffsets) {
+    struct Case {
+        float leftCard, rightCard, screen, canvas;
+        bool portrait;
+        int left, right;
+    };
+    // Portrait moves both ends in (80 and 84 pixels), landscape out a little (-7 and -3).
+    for (const Case& c : {Case{100, 900, 1000, 1500, true, 270, 276}, Case{100, 900, 1000, 1500, false, 139, 145},
+                          Case{0, 1000, 1000, 1000, false, -7, -3}, Case{33, 700, 768, 768, true, 113, 152}}) {
+        SCOPED_TRACE(testing::Message() << c.leftCard << ".." << c.rightCard << (c.portrait ? " portrait" : ""));
+        const BarPaddings p =
+            BottomButtonsDefault::TabletPaddings(c.leftCard, c.rightCard, c.screen, c.canvas, c.portrait);
+        EXPECT_EQ(p.Left, c.left);
+        EXPECT_EQ(p.Right, c.right);
+    }
+    // No screen width: no paddings.
+    EXPECT_EQ(BottomButtonsDefault::TabletPaddings(100, 900, 0, 1500, true).Left, 0);
+}
+
+TEST(StatsNHSVariables2, ThePeriodLabelIsCappedAndNarrowsBesideAWideRecord) {
+    struct Case {
+        float label, score, width;
+    };
+    // Capped at 65; 60 when the score is more than 15 wider than that.
+    for (const Case& c :
+         {Case{40, 50, 40}, Case{40, 56, 60}, Case{90, 70, 65}, Case{90, 80, 65}, Case{90, 81, 60}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.label << " beside " << c.score);
+        EXPECT_FLOAT_EQ(StatsNHSVariables2::HighScoreLabelWidth(c.label, c.score), c.width);
     }
 }
 

@@ -7,12 +7,14 @@
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/game_base.h"
+#include "game/rules/model/game_view_data.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -21,6 +23,7 @@
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/animations/new_high_score_animation.h"
 #include "game/screen/animations/nmm_stage_animation.h"
+#include "game/screen/animations/no_more_moves_view.h"
 #include "game/screen/autosolve_button_animation.h"
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/bottom_buttons_in_apps.h"
@@ -41,6 +44,7 @@
 #include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
 #include "game/table/mover/animation_switches.h"
+#include "game/table/views/card_table_view.h"
 #include "game/table/views/column_view.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "game/table/widgets/ui_utils_adapter.h"
@@ -93,6 +97,8 @@ void GameScreenVc::OnInit() {
     _controls = FindIn<Engine::UI::CanvasGroup>(self, GameScreenTemplates::Controls);
     _autoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::AutoSolveButton);
     _autoSolveAnimation = FindIn<AutosolveButtonAnimation>(self, GameScreenTemplates::AutoSolveButton);
+    _tutorialAutoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::TutorialAutoSolveButton);
+    _tutorialAutoSolveAnimation = FindIn<AutosolveButtonAnimation>(self, GameScreenTemplates::TutorialAutoSolveButton);
     Quillfern::Core::ProjectContext::TryGetInstance(_animationNew);
     _skipWinButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::SkipWinButton);
     _skipWinText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::SkipWinText);
@@ -103,6 +109,7 @@ void GameScreenVc::OnInit() {
     _hintMessage = FindIn<Widgets::NewHintMessage>(self, GameScreenTemplates::HintCaption);
     if (_hintMessage) _hintMessage->Init();
     _nextStage = FindIn<NextStageView>(self, GameScreenTemplates::NextStage);
+    if (_nextStage) _nextStage->IsAsian = [this] { return CurrentLanguageAsian(); };
     _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
     _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
     _cachedBannerHeight.reset();
@@ -142,6 +149,7 @@ void GameScreenVc::CreateAnimations() {
                                             GameScreenLayout::For(services.IsTablet).ValueFontSize);
     _animations = GetGameObject().AddComponent<GameScreenAnimationsHandler>().get();
     _animations->SetParts({nullptr, nullptr, views.NoMoreMovesStage});
+    if (auto* view = views.NoMoreMoves) view->IsAsian = [this] { return CurrentLanguageAsian(); };
     NMMStageServices stage;
     stage.PlaySound = [this] { PlaySound(SoundType::HighscoreNoMoreMoves); };
     stage.ReportLoss = hooks.ReportLoss;
@@ -178,6 +186,7 @@ void GameScreenVc::CreateAnimations() {
             nhs->Setup(std::move(n));
             nhs->PreInit(static_cast<Engine::UI::RectTransform&>(GetTransform()));
             celebration = nhs;
+            if (auto* panel = dynamic_cast<StatsNHSVariables2*>(_stats.get())) panel->SetBeatenAnimation(nhs);
         }
     }
     _animations->Init(std::move(a), celebration);
@@ -229,8 +238,10 @@ void GameScreenVc::CompleteCanvas() {
         _moveFailed = table->CardsMover().MoveFailed.Subscribe(_lifetime.Guard(
             [this](const Core::Move* move, GameView::ColumnView* target) { OnMoveFailed(move, target); }));
         _missTap = table->MissTap.Subscribe(_lifetime.Guard([this](Core::Vector3, bool) { OnMissTap(); }));
-        _autoSolveStarted =
-            table->AutoSolveStarted().Subscribe(_lifetime.Guard([this](bool) { SetAutosolveButtonActive(false); }));
+        _autoSolveStarted = table->AutoSolveStarted().Subscribe(_lifetime.Guard([this](bool) {
+            SetAutosolveButtonActive(false);
+            SetAutosolveTutorialButtonActive(false);
+        }));
         _moveFinished = table->CardsMover().MoveFinished.Subscribe(_lifetime.Guard([this] {
             if (services.VisualHints) services.VisualHints->Stop();
         }));
@@ -274,6 +285,15 @@ void GameScreenVc::ApplyLocalization(const std::string& languageCode) {
 
 void GameScreenVc::LateUpdate() {
     _textDirection.Keep(GetGameObject());
+    // The end of the frame: the table has been fitted to the screen by now.
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    if (_paddingsDirty || screen != _paddedScreen) {
+        _paddingsDirty = false;
+        _paddedScreen = screen;
+        if (_bottomButtons) _bottomButtons->UpdatePadding();
+        if (_stats) _stats->UpdatePadding();
+    }
     if (!_safe) return;
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());
@@ -327,7 +347,9 @@ void GameScreenVc::OnSubscribe() {
     SubscribeNoMoreMoves();
     _links.Add(_settingsButton, [this] { OnSettingsClick(); });
     _links.Add(_customizeButton, [this] { OnCustomizeClick(); });
-    _links.Add(_autoSolveButton, [this] { OnAutoSolveClick(); });
+    // The tutorial presses its own button; every other game the normal one.
+    _links.Add(services.CurrentGameMode == Core::GameMode::Tutorial ? _tutorialAutoSolveButton : _autoSolveButton,
+               [this] { OnAutoSolveClick(); });
     _links.Add(_skipWinButton, [this] { OnSkipWinClick(); });
     _links.Add(_backButton, [this] { OnBackClick(); });
 }
@@ -464,6 +486,41 @@ bool GameScreenVc::AutosolveButtonActive() const {
     return _autoSolveButton && _autoSolveButton->GetGameObject().ActiveSelf();
 }
 
+void GameScreenVc::SetAutosolveTutorialButtonActive(bool active) {
+    if (!active && _tutorialAutoSolveAnimation) return _tutorialAutoSolveAnimation->Hide();
+    if (_tutorialAutoSolveButton) _tutorialAutoSolveButton->GetGameObject().SetActive(active);
+}
+
+bool GameScreenVc::AutosolveTutorialButtonActive() const {
+    return _tutorialAutoSolveButton && _tutorialAutoSolveButton->GetGameObject().ActiveSelf();
+}
+
+void GameScreenVc::ShowHintAboveUI() {
+    if (_hintMessage) _hintMessage->ShowAboveUI();
+}
+
+void GameScreenVc::RemoveCanvasFromHint() {
+    if (_hintMessage) _hintMessage->RemoveCanvas();
+}
+
+void GameScreenVc::ResizeWellDonePanel(float preferredWidth, float positionY) {
+    if (!_winText) return;
+    auto& rect = RectOf(*_winText);
+    const float height = rect.GetRect().height;
+    rect.SetSizeDelta({preferredWidth, rect.SizeDelta().y});
+    rect.SetAnchoredPosition(
+        {rect.AnchoredPosition().x, services.WinAnimationNew ? positionY : positionY - height / 2});
+}
+
+void GameScreenVc::SendAddScrollAction() const {
+    SendScreenActionEvent("add_scrolls");
+}
+
+bool GameScreenVc::CurrentLanguageAsian() const {
+    return _menu.localization &&
+           Core::Data::LocalizationExtension::IsCurrentLanguageAsian(_menu.localization->GetActual());
+}
+
 void GameScreenVc::HideWellDoneText() {
     SetSkipWinActive(false);
     if (!_winText) return;
@@ -502,6 +559,14 @@ void GameScreenVc::ShowNextStageView(int stage) {
     PlaySound(SoundType::HighscoreNoMoreMoves);
 }
 
+void GameScreenVc::ShowUndoTooltip(const std::string& key, bool instant) {
+    if (_tooltip) _tooltip->Show(Text(key), instant);
+}
+
+void GameScreenVc::ShowUndoBubble(bool instant) {
+    if (_tooltip) _tooltip->ShowBubble(instant);
+}
+
 void GameScreenVc::ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant) {
     if (!_tooltip) return;
     _tooltip->SetPosition(world);
@@ -512,7 +577,15 @@ void GameScreenVc::ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, cons
                                                      bool instant) {
     if (!_tooltip) return;
     _tooltip->SetPosition(world);
-    _tooltip->Show(Text(key), instant, showTime);
+    _tooltip->ShowWithShowTime(Text(key), showTime, instant);
+}
+
+void GameScreenVc::ShowTooltipAtParent(Engine::Transform& parent, const std::string& key) {
+    if (!_tooltip) return;
+    _tooltip->ShowAtParent(parent);
+    if (_tooltip->_text) _tooltip->_text->SetText(Text(key));
+    auto* tooltip = _tooltip;
+    _tooltip->ShowBubble(false, [tooltip] { tooltip->SetCloseButtonInteractable(false); });
 }
 
 void GameScreenVc::SetBannerWaferRectActive(bool active) {
@@ -547,6 +620,7 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
     }
     SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
     if (hooks.LayoutChanged) hooks.LayoutChanged();
+    UpdatePaddings();
 }
 
 void GameScreenVc::RefreshBannerWafer() {
@@ -563,8 +637,15 @@ void GameScreenVc::SendScreenActionEvent(const std::string& action) const {
 }
 
 void GameScreenVc::UpdatePaddings() {
-    if (_bottomButtons) _bottomButtons->UpdatePadding();
-    if (_stats) _stats->UpdatePadding();
+    _paddingsDirty = true;
+}
+
+std::optional<std::array<float, 2>> GameScreenVc::BorderCardsScreenX() const {
+    auto camera = Engine::Camera::Main();
+    if (!services.Table || !camera) return std::nullopt;
+    const auto border = Core::BorderCardsPositionProvider(services.Table->Table().ViewData()).GetBorderCardsPositions();
+    return std::array<float, 2>{camera->WorldToScreenPoint({border[0].x, border[0].y, 0}).x,
+                                camera->WorldToScreenPoint({border[1].x, border[1].y, 0}).x};
 }
 
 void GameScreenVc::PlaySound(SoundType sound) const {
@@ -640,9 +721,15 @@ void GameScreenVc::OnAutoSolveStateChanged(bool canAutoSolve) {
 }
 
 void GameScreenVc::AutoSolveSetActive(bool state, bool playSound, bool withStartAnimation) {
-    if (state && _autoSolveAnimation) {
+    // The tutorial game offers auto-solve with the tutorial's own button, in the tutorial look.
+    const bool tutorial = services.CurrentGameMode == Core::GameMode::Tutorial && _tutorialAutoSolveButton;
+    auto* animation = tutorial ? _tutorialAutoSolveAnimation : _autoSolveAnimation;
+    if (state && animation) {
         const bool isNew = _animationNew && _animationNew->AutoSolveAnimationEnabled();
-        _autoSolveAnimation->Show(withStartAnimation, isNew, false, 0);
+        const float y = tutorial ? RectOf(*_tutorialAutoSolveButton).AnchoredPosition().y : 0;
+        animation->Show(withStartAnimation, isNew, tutorial, y);
+    } else if (tutorial) {
+        SetAutosolveTutorialButtonActive(state);
     } else {
         SetAutosolveButtonActive(state);
     }
@@ -653,6 +740,7 @@ void GameScreenVc::AutoSolveSetActive(bool state, bool playSound, bool withStart
 void GameScreenVc::OnAutoSolveClick() {
     PlaySound(SoundType::ButtonClick);
     SetAutosolveButtonActive(false);
+    SetAutosolveTutorialButtonActive(false);
     if (services.Table) services.Table->AutoSolve();
 }
 

@@ -10,6 +10,7 @@
 // game_screen_template.h); its parts are found by name at OnInit. The opener
 // sets `services` and `hooks` on the template before opening it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +33,8 @@
 
 namespace Engine {
 class Sequence;
-}
+class Transform;
+}  // namespace Engine
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
@@ -111,8 +113,19 @@ public:
     void HideHint(std::function<void()> onComplete = nullptr);
     // Stops an animated hint and hides the caption.
     void StopHint();
+    // The caption draws above the windows on a canvas of its own (the tutorial's steps), and back.
+    void ShowHintAboveUI();
+    void RemoveCanvasFromHint();
     void SetAutosolveButtonActive(bool active);
     [[nodiscard]] bool AutosolveButtonActive() const;
+    // The tutorial's own auto-solve button (its presses auto-solve in the tutorial game).
+    void SetAutosolveTutorialButtonActive(bool active);
+    [[nodiscard]] bool AutosolveTutorialButtonActive() const;
+    // The table's win animation sizes the win text: `preferredWidth` wide, its anchored y at
+    // `positionY` (less half its height with the old win animation).
+    void ResizeWellDonePanel(float preferredWidth, float positionY);
+    // "g_screen_action" "add_scrolls".
+    void SendAddScrollAction() const;
     [[nodiscard]] AutosolveButtonAnimation* AutosolveAnimation() const { return _autoSolveAnimation; }
     // Stops the win text and hides it with the skip text and button.
     void HideWellDoneText();
@@ -131,8 +144,14 @@ public:
     void RefreshBannerWafer();
     void SetBannerWaferColor(Engine::Color color);
     [[nodiscard]] std::optional<float> BannerWaferHeight() const { return _cachedBannerHeight; }
-    // The bubble of `key` with its tip at `world` (canvas world units); it stays until tapped.
+    // The bubble of `key` where it last was; the show time stays as it was.
+    void ShowUndoTooltip(const std::string& key, bool instant);
+    // The bubble with the text it has.
+    void ShowUndoBubble(bool instant);
+    // The bubble of `key` with its tip at `world` (canvas world units); the show time stays as it was.
     void ShowUndoTooltipAtPosition(Engine::Vector3 world, const std::string& key, bool instant);
+    // The bubble of `key` pointing at the middle of `parent`; a tap does not close it.
+    void ShowTooltipAtParent(Engine::Transform& parent, const std::string& key);
     // The same, hiding by itself `showTime` seconds after it has popped up.
     void ShowTooltipAtPositionWithShowTime(Engine::Vector3 world, const std::string& key, float showTime, bool instant);
     // "g_screen_action" with this screen's id.
@@ -141,6 +160,8 @@ public:
     [[nodiscard]] std::string Text(const std::string& key) const { return _menu.Text(key); }
     // Lays the bar and the panel out again at the end of the frame.
     void UpdatePaddings();
+    // The screen x (pixels) of the table's left and right border cards; none without a table or camera.
+    [[nodiscard]] std::optional<std::array<float, 2>> BorderCardsScreenX() const;
     void PlaySound(Core::Data::SoundType sound) const;
     // "g_hint_use" of a hint or undo press.
     void SendHintUse(const std::string& type, bool result) const;
@@ -187,6 +208,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The current language is an Asian one (the stage texts take their Asian style).
+    [[nodiscard]] bool CurrentLanguageAsian() const;
     void CreateTopStats();
     // The classic panel follows the player's setting to show the statistics in the game.
     void TryShowDefaultStats();
@@ -214,6 +237,10 @@ private:
     NextStageView* _nextStage = nullptr;
     Engine::UI::RectTransform* _bannerWafer = nullptr;
     std::optional<float> _cachedBannerHeight;
+    // The bar and the panel lay themselves out again at the end of this frame (first frame, a new
+    // screen size, a refit table).
+    bool _paddingsDirty = true;
+    Engine::Vector2 _paddedScreen{0, 0};
     // Where the hint caption and the auto-solve button sit without a banner strip (lifted by it).
     float _captionY = 0, _autoSolveY = 0;
     TooltipGameScreen* _tooltip = nullptr;
@@ -221,6 +248,8 @@ private:
     GameScreenInputLocker* _inputLocker = nullptr;
     Engine::UI::Button* _autoSolveButton = nullptr;
     AutosolveButtonAnimation* _autoSolveAnimation = nullptr;
+    Engine::UI::Button* _tutorialAutoSolveButton = nullptr;
+    AutosolveButtonAnimation* _tutorialAutoSolveAnimation = nullptr;
     // The switches of the new animations (the auto-solve button's flare); none: the old look.
     std::shared_ptr<Scripts::GameView::AnimationNewProvider> _animationNew;
     Engine::UI::Button* _skipWinButton = nullptr;

@@ -11,11 +11,14 @@
 #include "game/rules/model/stats_controller.h"
 #include "game/save/player_profile.h"
 #include "game/screen/bramble_message.h"
+#include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/next_stage_view.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/testing/screen_app.h"
+#include "game/session/stages/high_score_provider.h"
 #include "game/table/hints/visual_hint_controller.h"
 #include "game/table/widgets/new_hint_message.h"
+#include "game/table/widgets/numbers_formatter.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -139,6 +142,40 @@ TEST_F(ScreenViews, TheQuestMessageEndsByItselfAndPicturesOnATablet) {
     Window().ShowNextStageView(4);
     pump.StepFor(1.2f);
     Shoot("next_stage_tablet-landscape");
+}
+
+// The high-score panel names the next record to beat with its period; on a phone the period's label is
+// at most 65 wide, its text shrunk into it.
+TEST_F(ScreenViews, TheHighScorePanelShowsTheRecordToBeatWithItsPeriod) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        OnDevice(profile);
+        OpenIn(Core::GameMode::HighScore);
+        auto* panel = dynamic_cast<StatsNHSVariables2*>(Window().Stats());
+        ASSERT_NE(panel, nullptr);
+        auto* highScore = Window().Services().HighScore;
+        ASSERT_NE(highScore, nullptr);
+        Session::HighScorePeriod period = Session::HighScorePeriod::AllTime;
+        const int record = highScore->GetNextHighScore(period);
+        pump.Step(Frame);
+        pump.Step(Frame);
+        auto* label = Part(StatsParts::LastHighScoreLabel);
+        auto* value = Part(StatsParts::LastHighScore);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(label->GetGameObject().GetComponent<Engine::UI::Text>()->GetText(),
+                  Text(HarrowdeckLocalKeys::TargetHighscoreKeys(period).GameScreen));
+        EXPECT_EQ(value->GetGameObject().GetComponent<Engine::UI::Text>()->GetText(),
+                  Widgets::NumbersFormatter::GetFormattedScoreMono(record));
+        if (std::string(profile) == "phone-portrait") {
+            EXPECT_LE(label->GetRect().width, StatsNHSVariables2::_MaxWidthHighScoreLabel);
+        }
+        // Inside the panel, clear of the stage line on its left.
+        const auto cell = label->GetWorldCorners();
+        const auto stage = Part(StatsParts::Stage)->GetWorldCorners();
+        EXPECT_GE(cell[0].x, stage[0].x);
+        Shoot(std::string("high_score_panel_") + profile);
+    }
 }
 
 TEST_F(ScreenViews, TheClassicPanelFollowsThePlayersSettingOutsideTheNewLoop) {

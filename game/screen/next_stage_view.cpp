@@ -26,16 +26,23 @@ Engine::Anim::Tween Scale(Engine::UI::Text* text, float from, float to, float se
 
 }  // namespace
 
+Engine::UI::Text* NextStageView::GetNextStageText() const {
+    if (IsAsian && IsAsian() && _asianText) return _asianText;
+    return _text ? _text : _asianText;
+}
+
 void NextStageView::SetStage(const std::string& format, int stage) {
-    if (!_text) return;
+    auto* chosen = GetNextStageText();
+    if (!chosen) return;
     std::string text = format;
     const std::string number = Widgets::NumbersFormatter::GetFormattedNumber(stage);
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
-    _text->SetText(text);
+    chosen->SetText(text);
 }
 
 std::string NextStageView::StageText() const {
-    return _text ? _text->GetText() : std::string();
+    auto* chosen = GetNextStageText();
+    return chosen ? chosen->GetText() : std::string();
 }
 
 void NextStageView::SetBackActive(bool active) {
@@ -44,32 +51,36 @@ void NextStageView::SetBackActive(bool active) {
 
 void NextStageView::PlayAnimation(std::function<void()> onComplete) {
     if (_sequence.IsActive()) _sequence.CompleteNow();
-    if (!_text || !_back) {
+    auto* text = GetNextStageText();
+    if (!text || !_back) {
         if (onComplete) onComplete();
         return;
     }
     GetGameObject().SetActive(true);
-    _text->GetGameObject().SetActive(true);
+    for (auto* other : {_text, _asianText}) {
+        if (other && other != text) other->GetGameObject().SetActive(false);
+    }
+    text->GetGameObject().SetActive(true);
     _back->GetGameObject().SetActive(true);
-    _text->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
-    SetAlpha(*_text, 0);
+    text->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
+    SetAlpha(*text, 0);
     SetAlpha(*_back, 0);
     if (_particles) {
         auto& burst = _particles->GetTransform();
         burst.SetLocalScale({ParticlesScale, ParticlesScale, ParticlesScale});
-        burst.SetLocalPosition(_text->GetTransform().LocalPosition());
+        burst.SetLocalPosition(text->GetTransform().LocalPosition());
         _particles->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
         _particles->GetGameObject().SetActive(true);
     }
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.AppendInterval(0.3f)
         .Append(Fade(_back, 0, BackdropAlpha, 0.5f))
-        .Join(Fade(_text, 0, 1, 1.2f))
-        .Join(Scale(_text, 2.5f, 1, 1.2f))
+        .Join(Fade(text, 0, 1, 1.2f))
+        .Join(Scale(text, 2.5f, 1, 1.2f))
         .AppendInterval(0.8f)
         .Append(Fade(_back, BackdropAlpha, 0, 0.2f))
-        .Join(Fade(_text, 1, 0, 0.2f))
-        .Join(Scale(_text, 1, 0.75f, 0.2f))
+        .Join(Fade(text, 1, 0, 0.2f))
+        .Join(Scale(text, 1, 0.75f, 0.2f))
         .AppendInterval(0.3f);
     if (auto* particles = _particles) sequence.InsertCallback(ParticlesAt, [particles] { particles->Play(); });
     sequence.SetLink(GetGameObject()).OnComplete([this, onComplete = std::move(onComplete)] {
@@ -85,7 +96,9 @@ void NextStageView::Finish() {
         _particles->Stop(Engine::Anim::ParticleSystem::StopBehavior::StopEmittingAndClear);
         _particles->GetGameObject().SetActive(false);
     }
-    if (_text) _text->GetGameObject().SetActive(false);
+    for (auto* text : {_text, _asianText}) {
+        if (text) text->GetGameObject().SetActive(false);
+    }
     if (_back) _back->GetGameObject().SetActive(false);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // NextStageView: the big stage number over a dimmed backdrop that the game
 // screen flashes when a high-score stage after the first starts, with a
-// burst of particles at the number.
+// burst of particles at the number. The number has two text styles, one for
+// European scripts and one for Asian ones; the one of the current language
+// shows.
 
 #include <functional>
 #include <string>
@@ -30,9 +32,13 @@ public:
     static constexpr float ParticlesAt = 0.55f;
     static constexpr float ParticlesScale = 33;
 
-    // Set by the template.
+    // Set by the template: the backdrop, the European and the Asian stage text (the European one
+    // serves all languages when there is no Asian one).
     Engine::UI::Image* _back = nullptr;
     Engine::UI::Text* _text = nullptr;
+    Engine::UI::Text* _asianText = nullptr;
+    // Set by the window: whether the current language is an Asian one.
+    std::function<bool()> IsAsian;
     // The view's own burst (may be null); it plays at the number and stops with the flash.
     Engine::Anim::ParticleSystem* _particles = nullptr;
 
@@ -43,6 +49,8 @@ public:
     void PlayAnimation(std::function<void()> onComplete = nullptr);
     [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
     [[nodiscard]] std::string StageText() const;
+    // The stage text of the current script.
+    [[nodiscard]] Engine::UI::Text* GetNextStageText() const;
 
 protected:
     void OnDestroy() override { _sequence.Kill(); }

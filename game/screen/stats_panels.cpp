@@ -1,7 +1,11 @@
 #include "game/screen/stats_panels.h"
 
+#include <algorithm>
+
+#include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -11,6 +15,7 @@
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/time_text.h"
+#include "game/session/stages/high_score_provider.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/widgets/numbers_formatter.h"
 
@@ -84,6 +89,11 @@ void StatsPanelBase::Unsubscribe() {
     _scoreChanged.Reset();
 }
 
+void StatsPanelBase::OnLanguageChange() {
+    InitStatic();
+    Refresh();
+}
+
 void StatsPanelBase::Refresh() {
     const Core::GameBase* game = _window.Services().Game;
     if (game == nullptr) return;
@@ -137,7 +147,42 @@ void StatsNHSVariables2::InitStatic() {
     if (auto* stage = FindIn<Engine::UI::Text>(*_panel, StatsParts::Stage))
         stage->SetText(Replace(_window.Text("newloop_stage"), "{0}",
                                Widgets::NumbersFormatter::GetFormattedNumber(_window.Services().HighScoreStage)));
+    // The next record to beat and its period.
+    if (auto* highScore = _window.Services().HighScore) {
+        Session::HighScorePeriod period = Session::HighScorePeriod::AllTime;
+        const int record = highScore->GetNextHighScore(period);
+        if (auto* label = FindIn<Engine::UI::Text>(*_panel, StatsParts::LastHighScoreLabel))
+            label->SetText(_window.Text(HarrowdeckLocalKeys::TargetHighscoreKeys(period).GameScreen));
+        if (auto* value = FindIn<Engine::UI::Text>(*_panel, StatsParts::LastHighScore))
+            value->SetText(Widgets::NumbersFormatter::GetFormattedScoreMono(record));
+    }
+    FixHighScore();
 }
+
+float StatsNHSVariables2::HighScoreLabelWidth(float labelPreferredWidth, float scorePreferredWidth) {
+    const float width = std::min(labelPreferredWidth, _MaxWidthHighScoreLabel);
+    return scorePreferredWidth - width > _OffsetHighScoreText ? _NarrowWidthHighScoreLabel : width;
+}
+
+void StatsNHSVariables2::FixHighScore() {
+    if (_window.Services().IsTablet) return;
+    // The texts are measured once they have been laid out; the call goes with the panel's object.
+    Engine::GameObject* panel = _panel.get();
+    Engine::Anim::DelayedCall(0, [panel] { FixHighScoreLabel(*panel); }).SetLink(*panel);
+}
+
+void StatsNHSVariables2::FixHighScoreInstant() {
+    FixHighScoreLabel(*_panel);
+}
+
+void StatsNHSVariables2::FixHighScoreLabel(Engine::GameObject& panel) {
+    auto* label = FindIn<Engine::UI::Text>(panel, StatsParts::LastHighScoreLabel);
+    auto* value = FindIn<Engine::UI::Text>(panel, StatsParts::LastHighScore);
+    if (!label || !value) return;
+    auto& rect = static_cast<Engine::UI::RectTransform&>(label->GetTransform());
+    rect.SetSizeDelta({HighScoreLabelWidth(label->PreferredWidth(), value->PreferredWidth()), rect.SizeDelta().y});
+}
+
 std::string StatsNHSVariables2::FormatScore(int score) const {
     return Widgets::NumbersFormatter::GetFormattedScoreMono(score);
 }

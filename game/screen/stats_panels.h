@@ -37,6 +37,9 @@ struct StatsParts {
     static constexpr const char* Time = "TimeText";
     static constexpr const char* Deal = "DealText";
     static constexpr const char* Stage = "StageText";
+    // The high-score panel's record to beat: its period ("Best today") and its score.
+    static constexpr const char* LastHighScoreLabel = "LastHighScoreLabel";
+    static constexpr const char* LastHighScore = "LastHighScoreText";
 };
 
 class StatsPanelBase : public IGameScreenStats {
@@ -47,7 +50,8 @@ public:
     void Init() override;
     void Subscribe() override;
     void Unsubscribe() override;
-    void OnLanguageChange() override { Refresh(); }
+    // Captions, labels and the stage line are written again in the new language, then the values.
+    void OnLanguageChange() override;
     void TopLabelsShow() override { Refresh(); }
     void UpdatePadding() override {}
     [[nodiscard]] std::string ScoreText() const override;
@@ -62,7 +66,7 @@ protected:
     [[nodiscard]] virtual std::string FormatScore(int score) const = 0;
     [[nodiscard]] virtual std::string FormatMoves(int moves) const = 0;
     [[nodiscard]] virtual std::string FormatTime(int seconds) const = 0;
-    // Texts written once at Init (captions, stage).
+    // Texts written at Init and again on a language change (captions, labels, stage).
     virtual void InitStatic() {}
 
     GameScreenVc& _window;
@@ -102,15 +106,39 @@ protected:
     [[nodiscard]] std::string FormatTime(int seconds) const override;
 };
 
+class NewHighScoreAnimationBase;
+
 class StatsNHSVariables2 final : public StatsPanelBase {
 public:
+    // The record's period label is at most this wide (layout units), and this narrower when the
+    // record's score is more than _OffsetHighScoreText wider than the label.
+    static constexpr float _MaxWidthHighScoreLabel = 65;
+    static constexpr float _NarrowWidthHighScoreLabel = 60;
+    static constexpr float _MaxWidthHighScoreText = 75;
+    static constexpr float _OffsetHighScoreText = 15;
+
     using StatsPanelBase::StatsPanelBase;
+
+    // The celebration of a beaten record over this panel (set by the window), or null.
+    [[nodiscard]] NewHighScoreAnimationBase* NHSBeatenAnimation() const { return _beaten; }
+    void SetBeatenAnimation(NewHighScoreAnimationBase* animation) { _beaten = animation; }
+    // The width of the period label from its own preferred width and the record score's.
+    [[nodiscard]] static float HighScoreLabelWidth(float labelPreferredWidth, float scorePreferredWidth);
+    // On phones, one frame later (the texts measured): FixHighScoreInstant.
+    void FixHighScore();
+    // Sizes the period label; nothing when the label or the score text is missing.
+    void FixHighScoreInstant();
 
 protected:
     void InitStatic() override;
     [[nodiscard]] std::string FormatScore(int score) const override;
     [[nodiscard]] std::string FormatMoves(int moves) const override;
     [[nodiscard]] std::string FormatTime(int seconds) const override;
+
+private:
+    static void FixHighScoreLabel(Engine::GameObject& panel);
+
+    NewHighScoreAnimationBase* _beaten = nullptr;
 };
 
 // The score label key of the classic panel: "game_iq" for a Prank-scored random or high-score game.

@@ -94,5 +94,49 @@ TEST_F(TooltipBubble, ABubbleNearTheEdgeMovesInWhileTheArrowStaysOnItsSpot) {
     }
 }
 
+// A show time set once stays for the undo bubble's later shows; a bubble shown at a part points at its
+// middle and takes no closing tap; the bubble alone shows again with the text it had.
+TEST_F(TooltipBubble, TheShowTimeStaysAndABubbleAtAPartIsNotClosedByATap) {
+    OpenIn(Core::GameMode::Random);
+    const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const Engine::Vector3 middle{(screen[0].x + screen[2].x) / 2, (screen[0].y + screen[1].y) / 2, 0};
+    Window().ShowTooltipAtPositionWithShowTime(middle, "undo_description", 1, false);
+    pump.StepFor(1.6f);
+    ASSERT_FALSE(Bubble().IsShown());
+    // The undo forms keep that show time: gone by themselves again.
+    Window().ShowUndoTooltipAtPosition(middle, "undo_description", false);
+    pump.StepFor(0.4f);
+    EXPECT_TRUE(Bubble().IsShown());
+    pump.StepFor(1.2f);
+    EXPECT_FALSE(Bubble().IsShown());
+    Window().ShowUndoTooltip("undo_description", true);
+    EXPECT_TRUE(Bubble().IsShown());
+    EXPECT_EQ(Bubble().Text(), Text("undo_description"));
+    pump.StepFor(1.6f);
+    EXPECT_FALSE(Bubble().IsShown());
+    Window().ShowUndoBubble(false);
+    pump.StepFor(0.4f);
+    EXPECT_TRUE(Bubble().IsShown());
+    EXPECT_EQ(Bubble().Text(), Text("undo_description"));
+    pump.StepFor(1.6f);
+
+    // At the hint button: the tip on the button's middle, a tap on the screen leaves it.
+    auto& hint = *Part(BottomBarParts::Hint);
+    Window().ShowTooltipAtParent(hint, "undo_description");
+    pump.StepFor(0.5f);
+    EXPECT_TRUE(Bubble().IsShown());
+    EXPECT_FALSE(Bubble().CloseButtonInteractable());
+    const Engine::Vector2 at = CentreOf(hint);
+    EXPECT_NEAR(Bubble().TipPosition().x, at.x, 0.5f);
+    EXPECT_NEAR(Bubble().TipPosition().y, at.y, 0.5f);
+    ExpectInsideTheScreen();
+    Shoot("tooltip_at_part_phone-portrait");
+    TapScreen({Engine::Screen::Width() / 2.0f, Engine::Screen::Height() * 0.6f});
+    pump.StepFor(0.5f);
+    EXPECT_TRUE(Bubble().IsShown());
+    Bubble().ReturnToInitialParent();
+    EXPECT_EQ(Bubble()._arrow->Parent(), &Bubble().GetTransform());
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameScreen

@@ -32,6 +32,7 @@ void TooltipGameScreen::Init() {
         _closeToken = _close->onClick.Add([this] { Hide(false); });
     }
     if (_bubble) _startBubbleAnchorPos = _bubble->AnchoredPosition();
+    if (_arrow) _arrowHome = {_arrow->AnchorMin(), _arrow->AnchorMax(), _arrow->Pivot()};
     GetGameObject().SetActive(false);
 }
 
@@ -61,17 +62,52 @@ void TooltipGameScreen::ScaleTo(float to, bool instant, std::function<void()> do
                  .OnComplete(std::move(done));
 }
 
-void TooltipGameScreen::Show(const std::string& text, bool instant, float showTime) {
+void TooltipGameScreen::Show(const std::string& text, bool instant) {
+    if (_text) _text->SetText(text);
+    ShowBubble(instant);
+}
+
+void TooltipGameScreen::ShowWithShowTime(const std::string& text, float showTime, bool instant) {
     if (_text) _text->SetText(text);
     _showTime = showTime;
+    ShowBubble(instant);
+}
+
+void TooltipGameScreen::ShowBubble(bool instant, std::function<void()> onComplete) {
     _passedTime = -1;
     _shown = true;
     GetGameObject().SetActive(true);
     if (auto* popped = Popped()) popped->SetLocalScale({0, 0, 1});
-    ScaleTo(1, instant, [this] {
+    ScaleTo(1, instant, [this, onComplete = std::move(onComplete)] {
         SetTapCatching(true);
         _passedTime = 0;
+        if (onComplete) onComplete();
     });
+}
+
+void TooltipGameScreen::SetCloseButtonInteractable(bool interactable) {
+    SetTapCatching(interactable);
+}
+
+bool TooltipGameScreen::CloseButtonInteractable() const {
+    return _close && _close->Interactable();
+}
+
+void TooltipGameScreen::ShowAtParent(Engine::Transform& parent) {
+    if (!_arrow || !_bubble) return;
+    _arrow->SetParent(&parent, Engine::WorldPositionStays::No);
+    _arrow->SetPivot({0.5f, 0.5f});
+    _arrow->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    _arrow->SetAnchoredPosition({0, 0});
+    KeepInside();
+}
+
+void TooltipGameScreen::ReturnToInitialParent() {
+    if (!_arrow) return;
+    _arrow->SetParent(&GetTransform(), Engine::WorldPositionStays::No);
+    _arrow->SetPivot(_arrowHome.Pivot);
+    _arrow->SetAnchors(_arrowHome.AnchorMin, _arrowHome.AnchorMax);
+    _arrow->SetAnchoredPosition({0, 0});
 }
 
 void TooltipGameScreen::Hide(bool instant) {
@@ -106,6 +142,15 @@ void TooltipGameScreen::SetPosition(Engine::Vector3 world) {
     const Engine::Vector3 scaleBefore = popped->LocalScale();
     popped->SetLocalScale({1, 1, 1});
     popped->SetPosition(world);
+    popped->SetLocalScale(scaleBefore);
+    KeepInside();
+}
+
+void TooltipGameScreen::KeepInside() {
+    auto* popped = Popped();
+    if (!_bubble || !popped) return;
+    const Engine::Vector3 scaleBefore = popped->LocalScale();
+    popped->SetLocalScale({1, 1, 1});
     if (_arrow) _bubble->SetAnchoredPosition(_startBubbleAnchorPos);
     auto* canvas = GetGameObject().GetComponentInParent<Engine::UI::Canvas>().get();
     const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;

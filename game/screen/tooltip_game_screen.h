@@ -12,6 +12,10 @@
 #include "engine/core/callback_list.h"
 #include "engine/core/vector.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Engine::UI {
 class Button;
 class RectTransform;
@@ -41,9 +45,20 @@ public:
 
     // Once the parts are set: the close tap hides the bubble; hidden until shown.
     void Init();
-    // The text, then the scale-in; `showTime` < 0 stays until tapped.
-    void Show(const std::string& text, bool instant, float showTime = -1);
+    // The text, then the scale-in; the show time stays as it was (none at first: until tapped).
+    void Show(const std::string& text, bool instant);
+    // The same, hiding by itself `showTime` seconds after the scale-in (< 0: until tapped).
+    void ShowWithShowTime(const std::string& text, float showTime, bool instant);
+    // The scale-in with the text it has; `onComplete` once it has popped up.
+    void ShowBubble(bool instant, std::function<void()> onComplete = nullptr);
     void Hide(bool instant);
+    // The arrow moves under `parent`, centred on it, and the bubble goes with it (kept inside the
+    // screen); ReturnToInitialParent puts the arrow back under the tooltip.
+    void ShowAtParent(Engine::Transform& parent);
+    void ReturnToInitialParent();
+    // Whether a tap on the screen closes the bubble (it does once the bubble has popped up).
+    void SetCloseButtonInteractable(bool interactable);
+    [[nodiscard]] bool CloseButtonInteractable() const;
     // Puts the arrow's tip at `world` (canvas world units), the bubble kept inside the screen.
     void SetPosition(Engine::Vector3 world);
     // The tip (the arrow's pivot) in canvas world units.
@@ -59,6 +74,8 @@ private:
     void ScaleTo(float to, bool instant, std::function<void()> done);
     // While shown the whole screen takes the closing tap; otherwise taps pass through.
     void SetTapCatching(bool on);
+    // The sideways shift of the bubble that keeps it inside the screen, at the arrow's place.
+    void KeepInside();
     // The part that pops up and is placed: the arrow, else the bubble.
     [[nodiscard]] Engine::UI::RectTransform* Popped() const { return _arrow ? _arrow : _bubble; }
 
@@ -67,6 +84,10 @@ private:
     float _passedTime = -1;
     bool _shown = false;
     Engine::Vector2 _startBubbleAnchorPos{0, 0};
+    // Where the arrow hangs under the tooltip when made.
+    struct ArrowHome {
+        Engine::Vector2 AnchorMin{0, 0}, AnchorMax{0, 0}, Pivot{0.5f, 0};
+    } _arrowHome;
     Engine::CallbackList<>::Token _closeToken = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_loss_report.h"
@@ -27,6 +28,7 @@
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/popups/game_screen_popups.h"
 #include "game/screen/popups/popup_templates.h"
+#include "game/screen/screen_label.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -303,6 +305,9 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     if (!bar || !_jokers) return;
     _jokerButton = Boosters::UI::BoosterBar::AddJoker(
         bar->Object(), text, GameScreen::GameScreenLayout::For(screen.Services().IsTablet).BarRowLook());
+    // Its title follows a language change with the bar's own titles.
+    if (auto* title = _jokerButton->Title)
+        title->GetGameObject().AddComponent<GameScreen::ScreenLabel>()->key = "game_screen_joker";
     bar->AddButton(_jokerButton->GetGameObject());
     Boosters::UI::BoosterButtonServices b;
     b.GameScreen = [this] { return Screen(); };

@@ -15,15 +15,18 @@ namespace Harrowdeck::GameScreen {
 
 class NMMStageAnimation;
 class NewHighScoreAnimation;
+class NoMoreMovesView;
 
 struct GameScreenAnimationViews {
     NMMStageAnimation* NoMoreMovesStage = nullptr;
+    NoMoreMovesView* NoMoreMoves = nullptr;
     NewHighScoreAnimation* NewHighScore = nullptr;  // only when asked for
 };
 
 struct GameScreenAnimationsTemplate {
     static constexpr const char* StageRoot = "NoMoreMovesStage";
     static constexpr const char* StageText = "NoMoreMovesText";
+    static constexpr const char* StageTextAsian = "NoMoreMovesTextAsian";
     static constexpr const char* CelebrationRoot = "NewHighScore";
     // The title of the no-more-moves stage.
     static constexpr const char* StageTitleKey = "second_chance_popup_title";

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/screen/animations/no_more_moves_view.h"
 
 namespace Harrowdeck::GameScreen {
 
@@ -19,6 +20,10 @@ void NMMStageAnimation::PlayInstant() {
 }
 
 void NMMStageAnimation::Run(bool instant) {
+    if (View) {
+        View->HideTexts();
+        if (auto* chosen = View->GetNoMoreMovesText()) Text = chosen;
+    }
     if (!Text) {
         OnComplete.Raise();
         return;
@@ -57,6 +62,7 @@ void NMMStageAnimation::Dispose() {
     _sequence = {};
     Backdrop = nullptr;
     Text = nullptr;
+    View = nullptr;
 }
 
 }  // namespace Harrowdeck::GameScreen

@@ -12,6 +12,8 @@
 
 namespace Harrowdeck::GameScreen {
 
+class NoMoreMovesView;
+
 struct NMMStageServices {
     std::function<void()> PlaySound;      // HighscoreNoMoreMoves
     std::function<void()> ReportLoss;     // the events module's level adapter, when it exists
@@ -22,9 +24,11 @@ class NMMStageAnimation final : public GameScreenAnimation {
 public:
     static constexpr int StageOrder = 1;
 
-    // Set by the template: the backdrop and the text of the no-more-moves view.
+    // Set by the template: the backdrop and the text of the no-more-moves view. With a view, the
+    // text is the view's text of the current script, taken (and written) as the stage ends.
     Engine::GameObject* Backdrop = nullptr;
     Engine::GameObject* Text = nullptr;
+    NoMoreMovesView* View = nullptr;
     float _duration = 1.0f;
     float _intervalDuration = 1.0f;
     float _punch = 1.5f;

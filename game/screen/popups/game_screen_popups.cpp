@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
+#include "game/menus/settings/menu_label.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/save/services/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "game/screen/popups/give_up_game.h"
 #include "game/screen/popups/popup_game_flow.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -27,6 +29,17 @@ std::string Format(std::string text, const std::string& value) {
 
 void SetText(const Engine::Component& window, const std::string& part, const std::string& text) {
     if (auto* label = Engine::FindPart<Engine::UI::Text>(window, part)) label->SetText(text);
+}
+
+// The button's label shows the localized `key` from now on, in this and every later language.
+void SetLabelKey(Engine::UI::Button* button, const std::string& key, const std::string& text) {
+    auto* label = button ? Engine::FindPart<Engine::UI::Text>(*button, "Text") : nullptr;
+    if (!label) return;
+    if (auto keyed = label->GetGameObject().GetComponent<Menus::MenuLabel>()) {
+        keyed->SetKey(key);
+    } else {
+        label->SetText(text);
+    }
 }
 
 }  // namespace
@@ -84,6 +97,9 @@ void NoMovesPopupBase::OnInit() {
     DialogWindow::OnInit();
     _flow = PopupGameFlow::Current();
     if (auto* game = _flow && _flow->Game ? _flow->Game() : nullptr) game->Result = Core::GameResult::NoResult;
+    // The lines made of the game's facts follow a language change while the popup lives.
+    if (_services.localization)
+        _languageChange = _services.localization->OnLanguageChange().Subscribe([this] { WriteTexts(); });
 }
 
 void NoMovesPopupBase::OnSubscribe() {
@@ -105,6 +121,7 @@ void NoMovesPopupBase::HideLogic(Quillfern::UI::Callback onComplete) {
 }
 
 void NoMovesPopupBase::OnDestroyed() {
+    _languageChange.Reset();
     if (_updatesPaused) _services.ResumeUpdates();
     _updatesPaused = false;
     DialogWindow::OnDestroyed();
@@ -169,11 +186,15 @@ void NoMovesVc::OnInit() {
 void NoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     NoMovesPopupBase::ShowLogic(std::move(onComplete));
     CountShow();
+    WriteTexts();
+    ReportLossWithSound();
+}
+
+void NoMovesVc::WriteTexts() {
     const PopupGameInfo info = _flow && _flow->Info ? _flow->Info() : PopupGameInfo{};
     const auto text = [this](const std::string& key) { return _services.Text(key); };
-    if (_newGameButton) SetText(*_newGameButton, "Text", text(NewGameKey(info.Mode)));
+    SetLabelKey(_newGameButton, NewGameKey(info.Mode), text(NewGameKey(info.Mode)));
     SetText(*this, "DealLine", DealLine(info, text));
-    ReportLossWithSound();
 }
 
 void NoMovesVc::OnCloseAnimationCompleteHandler() {
@@ -273,11 +294,15 @@ void JokerNoMovesVc::Open(const Boosters::JokerNoMovesSettings& settings) {
 
 void JokerNoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     NoMovesPopupBase::ShowLogic(std::move(onComplete));
+    WriteTexts();
+    ShowCount();
+}
+
+void JokerNoMovesVc::WriteTexts() {
     const PopupGameInfo info = _flow && _flow->Info ? _flow->Info() : PopupGameInfo{};
     const auto text = [this](const std::string& key) { return _services.Text(key); };
-    if (_newGameButton) SetText(*_newGameButton, "Text", text(NoMovesVc::NewGameKey(info.Mode)));
+    SetLabelKey(_newGameButton, NoMovesVc::NewGameKey(info.Mode), text(NoMovesVc::NewGameKey(info.Mode)));
     SetText(*this, "DealLine", info.Mode == Core::GameMode::Bramble ? "" : NoMovesVc::DealLine(info, text));
-    ShowCount();
 }
 
 void JokerNoMovesVc::OnOpenAnimationCompleteHandler() {

@@ -62,9 +62,14 @@ protected:
     void CountShow() const;
     // The loss to the feature that owns the level, and the out-of-moves sound.
     void ReportLossWithSound() const;
+    // The texts made of the game's facts (deal line, the new-game button), in the current language.
+    virtual void WriteTexts() {}
 
     PopupGameFlow* _flow = nullptr;
     bool _updatesPaused = false;
+
+private:
+    Quillfern::Core::Subscription _languageChange;
 };
 
 // No move and no joker left: a new deal (or the mode's way on) or a restart.
@@ -82,6 +87,7 @@ protected:
     void SubscribeButtons() override;
     // In the high-score mode the run's win screen comes first.
     void OnCloseAnimationCompleteHandler() override;
+    void WriteTexts() override;
 
 private:
     Engine::UI::Button* _newGameButton = nullptr;
@@ -117,6 +123,7 @@ protected:
     void SubscribeButtons() override;
     void OnDestroyed() override;
     void OnCloseAnimationCompleteHandler() override;
+    void WriteTexts() override;
 
 private:
     void ShowCount();

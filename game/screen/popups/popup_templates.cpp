@@ -24,9 +24,21 @@ struct Made {
     Engine::GameObject* Panel = nullptr;
 };
 
+// A text that shows the localized `key`: it takes the current language's text whenever it starts and
+// again on every language change (the popups are made once per scene, the language may change later).
+Engine::UI::Text* Keyed(Engine::UI::Text* text, const std::string& key) {
+    if (text) text->GetGameObject().AddComponent<Menus::MenuLabel>()->Key = key;
+    return text;
+}
+
+void KeyedButton(Engine::UI::Button* button, const std::string& key) {
+    if (button) Keyed(Parts::FindLabel(button->GetGameObject()), key);
+}
+
 // The popup's root with its shade, panel, title and animation; `height` is the panel's.
 template <typename W>
-Made Popup(const std::string& name, float height, const std::string& title, Quillfern::UI::DeviceTemplates& list) {
+Made Popup(const std::string& name, float height, const std::string& titleKey, const TextFn& text,
+           Quillfern::UI::DeviceTemplates& list) {
     Made made;
     made.Root = Engine::UI::RectTransform::Create(name);
     made.Root->SetActive(false);
@@ -39,7 +51,9 @@ Made Popup(const std::string& name, float height, const std::string& title, Quil
     shade->AddComponent<Engine::UI::Image>()->SetColor(Palette::Shade);
     auto panel = Parts::Panel("Panel", *made.Root, {0, 0}, {PanelWidth, height}, Palette::Paper);
     auto band = Parts::Panel("TitleBand", *panel, {0, height / 2 - 26}, {PanelWidth, 52}, Palette::Felt);
-    Parts::Label("Title", *band, {0, 0}, {PanelWidth - 24, 52}, title, 22, Palette::White, true);
+    Keyed(Parts::Label("Title", *band, {0, 0}, {PanelWidth - 24, 52}, text ? text(titleKey) : titleKey, 22,
+                       Palette::White, true),
+          titleKey);
     auto animation = made.Root->AddComponent<Menus::PopupWindowAnimationController>();
     animation->_canvasGroup = group.get();
     animation->_scaledPanel = static_cast<Engine::UI::RectTransform*>(&panel->GetTransform());
@@ -49,8 +63,11 @@ Made Popup(const std::string& name, float height, const std::string& title, Quil
     return made;
 }
 
-Engine::UI::Text* Body(Engine::GameObject& panel, float y, const std::string& text, float height = 60) {
-    auto* label = Parts::Label("Description", panel, {0, y}, {PanelWidth - 40, height}, text, 17, Palette::Ink);
+Engine::UI::Text* Body(Engine::GameObject& panel, float y, const std::string& key, const TextFn& text,
+                       float height = 60) {
+    auto* label = Keyed(
+        Parts::Label("Description", panel, {0, y}, {PanelWidth - 40, height}, text ? text(key) : key, 17, Palette::Ink),
+        key);
     auto settings = label->Settings();
     settings.wrap = true;
     label->SetSettings(settings);
@@ -70,49 +87,53 @@ void ReadInTheWindowsDirection(Engine::GameObject& root) {
 
 PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, const TextFn& text) {
     const auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
+    // A button whose label is the localized `key`, in this and every later language.
+    const auto button = [&](const char* name, Engine::GameObject& panel, Vector2 center, Vector2 size, const char* key,
+                            Engine::Color color) {
+        KeyedButton(Parts::TextButton(name, panel, center, size, t(key), color), key);
+    };
     PopupTemplates out;
 
     {
-        auto made = Popup<RestartPopupVc>("RestartPopup", 230, t("restart_popup_title"), templates);
-        Body(*made.Panel, 20, t("restart_popup_description"));
-        Parts::TextButton("RestartButton", *made.Panel, {-75, -70}, {130, 48}, t("restart_popup_restart"),
-                          Palette::Green);
-        Parts::TextButton("CancelButton", *made.Panel, {75, -70}, {130, 48}, t("noads_cancel_button"), Palette::Grey);
+        auto made = Popup<RestartPopupVc>("RestartPopup", 230, "restart_popup_title", text, templates);
+        Body(*made.Panel, 20, "restart_popup_description", text);
+        button("RestartButton", *made.Panel, {-75, -70}, {130, 48}, "restart_popup_restart", Palette::Green);
+        button("CancelButton", *made.Panel, {75, -70}, {130, 48}, "noads_cancel_button", Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     {
-        auto made = Popup<NoMovesVc>("NoMovesPopup", 290, t("hint_no_moves"), templates);
+        auto made = Popup<NoMovesVc>("NoMovesPopup", 290, "hint_no_moves", text, templates);
         Parts::Label("DealLine", *made.Panel, {0, 70}, {PanelWidth - 40, 44}, "", 18, Palette::Ink, true);
-        Body(*made.Panel, 20, t("no_moves_popup_description"));
-        Parts::TextButton("NewGameButton", *made.Panel, {0, -50}, {240, 46}, t("game_newgame"), Palette::Green);
-        Parts::TextButton("RestartButton", *made.Panel, {0, -106}, {240, 46}, t("restart_popup_restart"),
-                          Palette::Grey);
+        Body(*made.Panel, 20, "no_moves_popup_description", text);
+        button("NewGameButton", *made.Panel, {0, -50}, {240, 46}, "game_newgame", Palette::Green);
+        button("RestartButton", *made.Panel, {0, -106}, {240, 46}, "restart_popup_restart", Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     {
-        auto made = Popup<BrambleNoMovesVc>("BrambleNoMovesPopup", 250, t("hint_no_moves"), templates);
-        Body(*made.Panel, 40, t("no_moves_popup_description"));
-        Parts::TextButton("NewEventButton", *made.Panel, {0, -30}, {240, 46}, t("ftc_game_over_popup_button_to_event"),
-                          Palette::Green);
-        Parts::TextButton("MainMenuButton", *made.Panel, {0, -86}, {240, 46}, t("no_moves_popup_main_menu"),
-                          Palette::Grey);
+        auto made = Popup<BrambleNoMovesVc>("BrambleNoMovesPopup", 250, "hint_no_moves", text, templates);
+        Body(*made.Panel, 40, "no_moves_popup_description", text);
+        button("NewEventButton", *made.Panel, {0, -30}, {240, 46}, "ftc_game_over_popup_button_to_event",
+               Palette::Green);
+        button("MainMenuButton", *made.Panel, {0, -86}, {240, 46}, "no_moves_popup_main_menu", Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     {
-        auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 430, t("second_chance_popup_title"), templates);
+        auto made = Popup<JokerNoMovesVc>("JokerNoMovesPopup", 430, "second_chance_popup_title", text, templates);
         Parts::Label("DealLine", *made.Panel, {0, 95}, {PanelWidth - 40, 40}, "", 18, Palette::Ink, true);
-        Body(*made.Panel, 50, t("game_screen_booster_joker_descr"), 44);
+        Body(*made.Panel, 50, "game_screen_booster_joker_descr", text, 44);
         auto stock = Parts::Rect("StockRoot", *made.Panel, {0, 0}, {200, 40});
         auto badge = Parts::Panel("JokerBadge", *stock, {0, 0}, {64, 36}, Palette::Gold);
         Parts::Label("JokerCounter", *badge, {0, 0}, {64, 36}, "0", 20, Palette::White, true);
         auto coins = Parts::Rect("CoinsRoot", *made.Panel, {0, 0}, {200, 40});
         auto price = Parts::Panel("PriceBadge", *coins, {0, 0}, {96, 36}, Palette::Gold);
         Parts::Label("Price", *price, {0, 0}, {96, 36}, "0", 20, Palette::White, true);
-        Parts::TextButton("UseJokerButton", *made.Panel, {0, -65}, {240, 46}, t("no_more_moves_joker_button"),
-                          Palette::Green);
-        // A joker for a rewarded video, whatever the stock and the balance.
-        Boosters::UI::BuildPlayWithJokerButton(*made.Panel, {0, -122}, t("game_screen_joker"));
-        Parts::TextButton("NewGameButton", *made.Panel, {0, -179}, {240, 46}, t("game_newgame"), Palette::Grey);
+        button("UseJokerButton", *made.Panel, {0, -65}, {240, 46}, "no_more_moves_joker_button", Palette::Green);
+        // A joker for a rewarded video, whatever the stock and the balance; its shown and greyed looks
+        // carry the same text.
+        auto& video = Boosters::UI::BuildPlayWithJokerButton(*made.Panel, {0, -122}, t("game_screen_joker"));
+        KeyedButton(video.Button, "game_screen_joker");
+        if (video.DisabledLook) Keyed(Parts::FindLabel(*video.DisabledLook), "game_screen_joker");
+        button("NewGameButton", *made.Panel, {0, -179}, {240, 46}, "game_newgame", Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     for (const auto& root : out.Objects) ReadInTheWindowsDirection(*root);
