@@ -6,8 +6,10 @@
 #include "game/app/scenes/game_scene_context.h"
 #include "game/menus/common/menu_services.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
+#include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/shop_screen.h"
 #include "game/shop/ui/shop_screen_template.h"
+#include "sdk/core/app/application_utils.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/transitions/quill_transition.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -33,6 +35,9 @@ GameSceneCoinShop::GameSceneCoinShop(Boosters::JokersCountProvider* jokers, Boos
     _services.Undos = undoes;
     _services.Analytics = Find<Events::EventManagerHarrowdeck>();
     _services.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
+    // The same offer as the menu's shop, and the same connection check before a purchase.
+    _services.StarterPack = Find<Shop::StarterPackController>();
+    _services.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
     _services.Audio = Harrowdeck::Menus::MenuServices::Find().audio.get();
     _services.Text = std::move(text);
 }
