@@ -150,9 +150,9 @@ public:
     void DealCardsAnimation();
     void StopDealAnimation();
     [[nodiscard]] bool DealInProgress() const { return _dealInProgress; }
-    // Puts the view above every card of the table.
+    // Puts the view above every card of the table at rest (pile orders stay below 1000 piles).
     static void SortCardAboveAll(CardView& view);
-    static constexpr int AboveAllSortingOrder = 20000;
+    static constexpr int AboveAllSortingOrder = 1000 * CardView::OrdersPerPile;
     // The stock card that flies in first, and every how many stock cards one flies out.
     static constexpr int DealStockTopPlace = 49;
     static constexpr int DealStockStride = 10;

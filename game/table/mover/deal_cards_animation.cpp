@@ -60,6 +60,7 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
         EndDeal();
         co_return;
     }
+    const int wasteId = wastePile->Column().Id();
     const Core::Vector3 waste = wastePile->Position();
     const Core::Vector3 start = _s.Table->ViewData().CardsWinAnimTarget;
     for (CardView* view : views) view->SetPosition(start);
@@ -75,7 +76,7 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
     sequence.SetLink(_host.RoutineHost().GetGameObject());
     for (CardView* view : views) {
         const Core::Card& card = view->Card();
-        const bool inWaste = card.ParentId() == WasteId;
+        const bool inWaste = card.ParentId() == wasteId;
         if (inWaste && card.Place() == DealStockTopPlace) {
             view->SetActive(true);
             view->SetPosition(start);
@@ -98,7 +99,7 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
     // The tableau cards and every tenth stock card fly out of the stock to their slots.
     for (CardView* view : views) {
         const Core::Card& card = view->Card();
-        const bool inWaste = card.ParentId() == WasteId;
+        const bool inWaste = card.ParentId() == wasteId;
         if (inWaste && card.Place() == DealStockTopPlace) {
             SortCardAboveAll(*view);
             continue;

@@ -4,8 +4,9 @@
 
 namespace Harrowdeck::GameView {
 
-void ScoreView::Setup(std::shared_ptr<Engine::UI::Text> text) {
+void ScoreView::Setup(std::shared_ptr<Engine::UI::Text> text, std::shared_ptr<Engine::UI::Text> shadow) {
     _text = std::move(text);
+    _shadow = std::move(shadow);
     GetTransform().SetLocalScale({Scale, Scale, Scale});
 }
 
@@ -16,6 +17,7 @@ void ScoreView::ShowNumber(int number, float additionalDelay) {
     AdditionalDelay = additionalDelay;
     if (number == _currentNumber) return;
     _text->SetText("+" + std::to_string(number));
+    _shadow->SetText(_text->GetText());
     _currentNumber = number;
 }
 
@@ -27,6 +29,9 @@ void ScoreView::SetAlpha(float alpha) {
     Engine::Color c = _text->GetColor();
     c.a = alpha;
     _text->SetColor(c);
+    Engine::Color d = _shadow->GetColor();
+    d.a = alpha * ShadowAlpha;
+    _shadow->SetColor(d);
 }
 
 }  // namespace Harrowdeck::GameView

@@ -15,9 +15,12 @@ class ScoreView final : public Engine::Behaviour {
 public:
     // The label's scale on every axis.
     static constexpr float Scale = 0.38f;
+    // The opacity of the dark copy under the label at full opacity.
+    static constexpr float ShadowAlpha = 0.6f;
 
-    // Gives the view its label (a Text on the same object); sets the scale.
-    void Setup(std::shared_ptr<Engine::UI::Text> text);
+    // Gives the view its label and the dark copy drawn under it (for reading over white card
+    // faces); sets the scale.
+    void Setup(std::shared_ptr<Engine::UI::Text> text, std::shared_ptr<Engine::UI::Text> shadow);
 
     // Full opacity, at rest, live time 0; the text becomes "+<number>" when the number changed.
     void ShowNumber(int number, float additionalDelay);
@@ -34,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<Engine::UI::Text> _text;
+    std::shared_ptr<Engine::UI::Text> _shadow;
     int _currentNumber = 0;
 };
 

@@ -10,11 +10,34 @@
 namespace Harrowdeck::GameView {
 namespace {
 
-// A warm white, readable over the green table and over card faces.
-constexpr Engine::Color LabelColor{1.0f, 0.93f, 0.45f, 1};
+// A warm gold, over a dark copy so that it reads over the green table and over card faces.
+constexpr Engine::Color LabelColor{1.0f, 0.8f, 0.2f, 1};
+
+// The dark copy's shift down and right, as a share of the font size.
+constexpr float ShadowShift = 0.06f;
 
 Engine::UI::RectTransform& RectOf(Engine::GameObject& o) {
     return static_cast<Engine::UI::RectTransform&>(o.GetTransform());
+}
+
+// A centred, unwrapped bold label filling `parent`.
+std::shared_ptr<Engine::UI::Text> MakeLabel(Engine::GameObject& parent, const char* name, float fontSize,
+                                            Engine::Color color) {
+    auto object = Engine::UI::RectTransform::Create(name, &parent.GetTransform());
+    auto& rect = RectOf(*object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto text = object->AddComponent<Engine::UI::Text>();
+    auto settings = text->Settings();
+    settings.fontSize = fontSize;
+    settings.bold = true;
+    settings.wrap = false;
+    settings.horizontal = Engine::HorizontalAlignment::Center;
+    settings.vertical = Engine::VerticalAlignment::Middle;
+    text->SetSettings(settings);
+    text->SetColor(color);
+    text->raycastTarget = false;
+    return text;
 }
 
 }  // namespace
@@ -35,18 +58,12 @@ void ScoresVisualizer::Setup(ScoreVisualizeAnimationConfig config, int poolSize,
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta({fontSize * 4, fontSize * 1.4f});
-        auto text = object->AddComponent<Engine::UI::Text>();
-        auto settings = text->Settings();
-        settings.fontSize = fontSize;
-        settings.bold = true;
-        settings.wrap = false;
-        settings.horizontal = Engine::HorizontalAlignment::Center;
-        settings.vertical = Engine::VerticalAlignment::Middle;
-        text->SetSettings(settings);
-        text->SetColor(LabelColor);
-        text->raycastTarget = false;
+        // The dark copy first: the canvas draws in hierarchy order.
+        auto shadow = MakeLabel(*object, "Shadow", fontSize, {0.1f, 0.08f, 0.02f, ScoreView::ShadowAlpha});
+        RectOf(shadow->GetGameObject()).SetAnchoredPosition({fontSize * ShadowShift, -fontSize * ShadowShift});
+        auto text = MakeLabel(*object, "Label", fontSize, LabelColor);
         auto view = object->AddComponent<ScoreView>();
-        view->Setup(text);
+        view->Setup(text, shadow);
         _scoresInPool.push_back(view.get());
         _objects.push_back(std::move(object));
     }
