@@ -61,6 +61,10 @@ std::shared_ptr<const Engine::Sprite> CardSkin::Face(Core::CardSuit suit, Core::
     return name.empty() ? nullptr : _faces->GetSprite(name);
 }
 
+std::shared_ptr<const Engine::Sprite> CardSkin::FaceMark(const std::string& name) const {
+    return _faces->GetSprite(name);
+}
+
 std::shared_ptr<const Engine::Sprite> CardSkin::SkinSprite(const std::string& name) const {
     return _skin->GetSprite(name);
 }

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] static std::string FaceName(Core::CardSuit suit, Core::CardRank rank);
 
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> Face(Core::CardSuit suit, Core::CardRank rank) const;
+    // A white mark of the face atlas to be tinted ("number_<rank>", "suit_<suit>"), or null.
+    [[nodiscard]] std::shared_ptr<const Engine::Sprite> FaceMark(const std::string& name) const;
     [[nodiscard]] const std::shared_ptr<const Engine::Sprite>& Back() const { return _back; }
     // A sprite of the table skin (pile outline, foundation signs...), or null.
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> SkinSprite(const std::string& name) const;

@@ -35,7 +35,11 @@ Engine::Color WithAlpha(Engine::Color c, float alpha) {
 
 }  // namespace
 
-CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent) : _card(card) {
+CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent) : CardView(card, parent) {
+    ApplySkin(skin);
+}
+
+CardView::CardView(const Core::Card& card, Engine::Transform* parent) : _card(card) {
     _object = Engine::GameObject::Create("Card " + CardSkin::FaceName(card.Suit(), card.Rank()), parent);
     _object->GetTransform().SetLocalScale({CardScale, CardScale, 1});
     _face = _object->AddComponent<Engine::SpriteRenderer>();
@@ -45,7 +49,7 @@ CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transfo
     _collider->SetSize(CardArtSize);
     _collider->SetLayer(CardLayer);
     ComponentInteractive2D::Register(_collider.get(), this);
-    ApplySkin(skin);
+    UpdateSide();
 }
 
 CardView::~CardView() {
@@ -61,6 +65,16 @@ void CardView::ApplySkin(const CardSkin& skin) {
     _face->SetSprite(skin.Face(_card.Suit(), _card.Rank()));
     _back->SetSprite(skin.Back());
     UpdateSide();
+}
+
+void CardView::SetFaceSprites(const CardSprites& sprites) {
+    _spritesConfig = sprites;
+    _face->SetSprite(sprites.BigImgSprite);
+    UpdateCanMoveCard();
+}
+
+void CardView::SetBackSprite(std::shared_ptr<const Engine::Sprite> sprite) {
+    _back->SetSprite(std::move(sprite));
 }
 
 void CardView::UpdateSide() {

@@ -16,6 +16,7 @@
 #include "game/rules/model/card.h"
 #include "game/rules/model/game_view_data.h"
 #include "game/table/views/card_skin.h"
+#include "game/table/views/card_sprites.h"
 
 namespace Harrowdeck::GameView {
 
@@ -40,6 +41,8 @@ public:
     static constexpr int ColumnLayer = 9;
 
     CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent);
+    // A view without sprites yet: the card-view builder dresses it (SetFaceSprites, SetBackSprite).
+    CardView(const Core::Card& card, Engine::Transform* parent);
     ~CardView() override;
     CardView(const CardView&) = delete;
     CardView& operator=(const CardView&) = delete;
@@ -58,6 +61,10 @@ public:
     void Open(float delay, float duration);
     [[nodiscard]] bool IsOpening() const { return _open.IsActive(); }
     void ApplySkin(const CardSkin& skin);
+    // The face of a face style (the big picture), then the brightness again.
+    void SetFaceSprites(const CardSprites& sprites);
+    [[nodiscard]] const CardSprites& FaceSprites() const { return _spritesConfig; }
+    void SetBackSprite(std::shared_ptr<const Engine::Sprite> sprite);
     void SetPosition(Core::Vector3 world);
     [[nodiscard]] Core::Vector3 Position() const;
 
@@ -141,6 +148,7 @@ private:
     Engine::Anim::Tween _open;
     Engine::Anim::Tween _flipBack;
     Core::Vector3 _moveOffset;
+    CardSprites _spritesConfig;
     int _baseSortingOrder = 0;
     bool _dimmed = false;
     bool _wasteTurnAnimatePlaying = false;
