@@ -119,6 +119,16 @@ public:
     // The alpha of the face and back (colours kept).
     void SetAlpha(float alpha);
     [[nodiscard]] float Alpha() const { return _alpha; }
+    // The old-style flash of a card that reached a foundation: `outline` (sliced around the
+    // card) fades in to opaque white over 0.15 s, stays 0.3 s and fades out over 0.3 s, just
+    // over the card. Playing again restarts it.
+    void AnimateOutline(std::shared_ptr<const Engine::Sprite> outline);
+    static constexpr float OutlineFadeIn = 0.15f, OutlineHold = 0.3f, OutlineFadeOut = 0.3f;
+    // Null until the first flash.
+    [[nodiscard]] const Engine::SpriteRenderer* OutlineRenderer() const { return _outline.get(); }
+    [[nodiscard]] bool IsOutlinePlaying() const { return _outlineSequence.IsActive(); }
+    // Ends the card's effects (the flip open, the flash) without completing them.
+    void StopAllEffect();
     // The card's width as drawn, 1 flat, 0 edge on (a flip or waste turn runs when below 1).
     [[nodiscard]] float FlipWidth() const;
 
@@ -146,6 +156,9 @@ private:
     Engine::Anim::Tween _shake;
     Engine::Anim::Tween _slide;
     Engine::Anim::Tween _open;
+    Engine::Anim::Tween _outlineSequence;
+    std::shared_ptr<Engine::GameObject> _outlineObject;
+    std::shared_ptr<Engine::SpriteRenderer> _outline;
     Engine::Anim::Tween _flipBack;
     Core::Vector3 _moveOffset;
     CardSprites _spritesConfig;
