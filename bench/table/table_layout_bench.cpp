@@ -68,6 +68,16 @@ void BM_TableauCountChange(benchmark::State& state) {
 }
 BENCHMARK(BM_TableauCountChange)->Unit(benchmark::kMicrosecond);
 
+// The same frame without labels, for comparison.
+void BM_TableFrame(benchmark::State& state) {
+    Table t(0);
+    auto object = Engine::GameObject::Create("Scores");
+    object->AddComponent<GameView::ScoresVisualizer>()->Setup({});
+    t.pump.Step(0.2);
+    for (auto _ : state) t.pump.Step(1.0 / 60);
+}
+BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+
 // A frame with every score label floating (each label moved and placed on the screen).
 void BM_ScoresFrame(benchmark::State& state) {
     Table t(0);

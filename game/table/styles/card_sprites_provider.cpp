@@ -7,21 +7,6 @@ namespace {
 
 constexpr Core::CardSuit Suits[] = {Core::CardSuit::Spades, Core::CardSuit::Clubs, Core::CardSuit::Hearts,
                                     Core::CardSuit::Diamonds};
-constexpr const char* RankMarks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-
-const char* SuitMark(Core::CardSuit suit) {
-    switch (suit) {
-        case Core::CardSuit::Clubs:
-            return "clubs";
-        case Core::CardSuit::Diamonds:
-            return "diamonds";
-        case Core::CardSuit::Hearts:
-            return "hearts";
-        default:
-            return "spades";
-    }
-}
-
 // A rank with every bit set (-1) is the joker.
 Core::CardRank Normalized(Core::CardRank rank) {
     return static_cast<int>(rank) == -1 ? Core::CardRank::Joker : rank;
@@ -46,11 +31,11 @@ CardFaceStyleSprites CardFaceStyleSprites::FromSkin(CardStyle style, const CardS
     CardFaceStyleSprites sprites;
     sprites.CardsStyle = style;
     for (Core::CardSuit suit : Suits) {
-        const SpritePtr suitMark = skin.FaceMark(std::string("suit_") + SuitMark(suit));
+        const SpritePtr suitMark = skin.FaceMark("suit_" + CardSkin::SuitName(suit));
         for (int i = 0; i < 13; ++i) {
             const auto rank = static_cast<Core::CardRank>(1 << i);
             sprites.CardViewConfigContainers.emplace_back(
-                CardViewConfig{style, suit, rank, skin.FaceMark(std::string("number_") + RankMarks[i]),
+                CardViewConfig{style, suit, rank, skin.FaceMark("number_" + CardSkin::RankName(rank)),
                                skin.Face(suit, rank), suitMark});
         }
         sprites.CardViewConfigContainers.emplace_back(CardViewConfig{style, suit, Core::CardRank::Joker, nullptr,
