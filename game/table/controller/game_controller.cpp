@@ -45,6 +45,8 @@ void GameController::Init(GameControllerServices services) {
     mover.InputLocker = _s.InputLocker;
     mover.HintProvider = _s.HintProvider;
     mover.IsTutorial = _s.IsTutorial;
+    mover.Scores = _s.Scores;
+    mover.ScoresEnabled = _s.ScoresEnabled;
     _cardsMover = std::make_unique<GameView::CardsMover>(*this, mover);
     _cardsMover->SetInterstitials(_moveInterstitials);
     _defaultHints = std::make_unique<FoundationAutoSolveHints>(*_s.Game);

@@ -6,6 +6,7 @@
 // tap, and runs the end of the game. It owns the card mover and the
 // auto-play runner.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,9 @@ struct GameControllerServices {
     const AutoFoundationProvider* AutoFoundation = nullptr;
     bool IsNewGame = true;
     bool IsTutorial = false;
+    // The floating score points and whether they show (the mover's; null / empty = never).
+    IScoresVisualizer* Scores = nullptr;
+    std::function<bool()> ScoresEnabled;
 };
 
 class GameController final : public Engine::Behaviour, public ICardsMoverHost {

@@ -40,7 +40,6 @@ VisualHintController::VisualHintController(CardTableView& table, Scripts::Klondi
 
 VisualHintController::~VisualHintController() {
     Dispose();
-    if (_ripple) Engine::DestroyImmediate(*_ripple);
     _pool.clear();
     Engine::DestroyImmediate(*_object);
 }
@@ -179,6 +178,46 @@ void VisualHintController::PutCardsAtTheirPositions(ColumnView& view) const {
     }
 }
 
+std::vector<CardCloneView*> VisualHintController::GetCloneCardViews(const std::vector<CardView*>& realCardViews) {
+    const CardSkin& skin = *_table.Skin();
+    std::vector<CardCloneView*> clones;
+    clones.reserve(realCardViews.size());
+    for (std::size_t j = 0; j < realCardViews.size(); ++j) {
+        const CardView& real = *realCardViews[j];
+        CardCloneView* clone = GetCardView();
+        clone->CopyViewFrom(real.Card(), skin);
+        clone->Object().SetName("HintCard" + real.Object().Name());
+        clone->SetSortingOrder(static_cast<int>(j));
+        clone->StartPosition = real.Position();
+        clone->SetPosition(clone->StartPosition);
+        clone->SetVisible(false);
+        Engine::Anim::Kill(clone->Object());
+        clones.push_back(clone);
+    }
+    return clones;
+}
+
+void VisualHintController::SetTargetPositionsForClonedCardViews(const std::vector<CardCloneView*>& clones,
+                                                                ColumnView& target) const {
+    const int c = target.Column().CardsCount();
+    const int n = static_cast<int>(clones.size());
+    const bool tableau = target.Column().ColumnType() == Core::ColumnType::Tableau;
+    if (tableau) {
+        target.AddHintCardsCount(n);
+        target.RecalculatePositions();
+    }
+    for (int j = 0; j < n; ++j) clones[static_cast<std::size_t>(j)]->TargetPosition = target.CardPosition(c + j);
+    if (tableau) {
+        target.AddHintCardsCount(-n);
+        target.RecalculatePositions();
+    }
+}
+
+void VisualHintController::AddTweensForClonedCardsToSequence(const std::vector<CardCloneView*>& clones,
+                                                             Engine::Anim::Sequence& sequence) const {
+    for (CardCloneView* clone : clones) sequence.Join(FlyClone(*clone));
+}
+
 Engine::Anim::Tween VisualHintController::FlyClone(CardCloneView& clone) const {
     return MoveTo(clone.Object(), ToEngine(clone.TargetPosition), _settings.SingleHintDurationKlondike);
 }
@@ -187,7 +226,6 @@ void VisualHintController::RunKlondikeHintAnimation2(const HintModel& hint) {
     if (_hintAnimationSequence.IsActive()) _hintAnimationSequence.Kill();
     auto master = Engine::Anim::Sequence::Create();
     master.SetLink(*_object);
-    const auto& skin = *_table.Skin();
     const int count = static_cast<int>(hint.Hints.size());
     for (int i = 0; i < count; ++i) {
         const Core::Move& move = hint.Hints[static_cast<std::size_t>(i)].Move;
@@ -197,32 +235,10 @@ void VisualHintController::RunKlondikeHintAnimation2(const HintModel& hint) {
         if (view == nullptr) continue;
         const int n = move.Count();
         const bool tableau = target->ColumnType() == Core::ColumnType::Tableau;
-        const auto reals = GetRealCardViews(move.Cards());
-        std::vector<CardCloneView*> clones;
-        for (std::size_t j = 0; j < reals.size(); ++j) {
-            CardCloneView* clone = GetCardView();
-            clone->CopyViewFrom(reals[j]->Card(), skin);
-            clone->SetSortingOrder(static_cast<int>(j));
-            clone->StartPosition = reals[j]->Position();
-            clone->SetPosition(clone->StartPosition);
-            clone->SetVisible(false);
-            Engine::Anim::Kill(clone->Object());
-            clones.push_back(clone);
-        }
-        // Where the clones land: the target's places above its cards, with room made.
-        const int c = target->CardsCount();
-        if (tableau) {
-            view->AddHintCardsCount(n);
-            view->RecalculatePositions();
-        }
-        for (std::size_t j = 0; j < clones.size(); ++j)
-            clones[j]->TargetPosition = view->CardPosition(c + static_cast<int>(j));
-        if (tableau) {
-            view->AddHintCardsCount(-n);
-            view->RecalculatePositions();
-        }
+        const std::vector<CardCloneView*> clones = GetCloneCardViews(GetRealCardViews(move.Cards()));
+        SetTargetPositionsForClonedCardViews(clones, *view);
         auto step = Engine::Anim::Sequence::Create();
-        for (CardCloneView* clone : clones) step.Join(FlyClone(*clone));
+        AddTweensForClonedCardsToSequence(clones, step);
         step.OnStart([this, i, count, view, clones, tableau, n] {
             if (_stopping) return;
             HintChanged.Raise(i, count);
@@ -397,26 +413,7 @@ void VisualHintController::PlayOpenCardHint(const Core::GameBase& game) {
 }
 
 void VisualHintController::PlayTurnWasteHint(const Core::GameBase& game) {
-    const ColumnView* view = ColumnViewOf(game.FirstWaste());
-    if (view == nullptr) return;
-    if (!_ripple) {
-        _ripple = Engine::GameObject::Create("Waste sign ripple", &_object->GetTransform());
-        _rippleRenderer = _ripple->AddComponent<Engine::SpriteRenderer>();
-        _rippleRenderer->SetSortingLayerName(CardView::SortingLayer);
-    }
-    _rippleRenderer->SetSprite(_table.Skin()->SkinSprite("waste_recycle"));
-    _rippleRenderer->SetSortingOrder(view->CardSortingOrder(0) + CardView::OrdersPerPile - 1);
-    Engine::Anim::Kill(*_ripple);
-    _ripple->GetTransform().SetPosition(ToEngine(view->Position()));
-    _ripple->GetTransform().SetLocalScale({CardView::CardScale, CardView::CardScale, 1});
-    SetAlpha(*_rippleRenderer, 1);
-    _rippleRenderer->SetEnabled(true);
-    auto ripple = Engine::Anim::Sequence::Create();
-    ripple.Append(ScaleTo(*_ripple, {CardView::CardScale * 1.4f, CardView::CardScale * 1.4f, 1}, 0.5f))
-        .Join(FadeTo(*_ripple, *_rippleRenderer, 0, 0.5f));
-    ripple.SetLink(*_ripple).SetTarget(*_ripple);
-    auto* renderer = _rippleRenderer.get();
-    ripple.OnComplete([renderer] { renderer->SetEnabled(false); });
+    if (ColumnView* view = ColumnViewOf(game.FirstWaste())) view->SignRipple();
 }
 
 }  // namespace Harrowdeck::GameView

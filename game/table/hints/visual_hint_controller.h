@@ -74,7 +74,7 @@ public:
 
     // The stock cue: punches the next card the stock turns along +x.
     void PlayOpenCardHint(const Core::GameBase& game);
-    // The turn-over cue: a ripple over the stock-and-waste pile.
+    // The turn-over cue: the stock-and-waste pile's sign ripples (ColumnView::SignRipple).
     void PlayTurnWasteHint(const Core::GameBase& game);
 
     [[nodiscard]] bool IsAnimating() const { return _isAnimating; }
@@ -103,6 +103,15 @@ private:
     CardCloneView* GetCardView();
     void ReturnToPool();
     std::vector<CardView*> GetRealCardViews(const std::vector<Core::Card*>& cards) const;
+    // A fresh, hidden clone per real view, laid over it with the real card's look and the
+    // sorting order of its index.
+    std::vector<CardCloneView*> GetCloneCardViews(const std::vector<CardView*>& realCardViews);
+    // Each clone's landing place: the places above the target's cards, with the room a
+    // tableau makes for them while they fly.
+    void SetTargetPositionsForClonedCardViews(const std::vector<CardCloneView*>& clones, ColumnView& target) const;
+    // One flight per clone to its target, all at once, joined to `sequence`.
+    void AddTweensForClonedCardsToSequence(const std::vector<CardCloneView*>& clones,
+                                           Engine::Anim::Sequence& sequence) const;
     [[nodiscard]] ColumnView* ColumnViewOf(const Core::ICardsColumn* column) const;
     // Slides the pile's real cards to their places (not at once).
     void PutCardsAtTheirPositions(ColumnView& view) const;
@@ -117,8 +126,6 @@ private:
     std::vector<std::unique_ptr<CardCloneView>> _pool;
     std::vector<CardCloneView*> _active;
     Engine::Anim::Tween _hintAnimationSequence;
-    std::shared_ptr<Engine::GameObject> _ripple;
-    std::shared_ptr<Engine::SpriteRenderer> _rippleRenderer;
     // Real card views a chain hid until its end.
     std::vector<CardView*> _hiddenReal;
     bool _isAnimating = false;

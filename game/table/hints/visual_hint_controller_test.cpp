@@ -232,6 +232,63 @@ TEST_F(VisualHints, AControllerDestroyedMidHintLeavesNothingRunning) {
     EXPECT_EQ(ViewOfPile(8).HintCardsCount(), 0);
 }
 
+TEST_F(VisualHints, ClonesCopyTheirRealCardAndShowOnlyWhenTheirStepStarts) {
+    Build();
+    const Card* first = game->Pile(4)->TopCard();
+    const Card* second = game->Pile(5)->TopCard();
+    hints->ShowOrStopHint(HintOf({MoveOf(4, 7), MoveOf(5, 8)}));
+    ASSERT_EQ(hints->ActiveClones().size(), 2u);
+    for (const Card* card : {first, second}) {
+        const CardCloneView* clone = CloneOf(card);
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(clone->Object().Name(), "HintCard" + table->ViewOf(card)->Object().Name());
+        EXPECT_EQ(clone->SortingOrder(), 0) << "each move's clones count their order from 0";
+        ExpectAt(clone->Position(), table->ViewOf(card)->Position());
+        EXPECT_FALSE(clone->Visible());
+    }
+    pump.Step(0.01);
+    EXPECT_TRUE(CloneOf(first)->Visible());
+    EXPECT_FALSE(CloneOf(second)->Visible()) << "its step has not started";
+    ExpectAt(CloneOf(second)->TargetPosition, ViewOfPile(8).CardPosition(game->Pile(8)->CardsCount()));
+}
+
+// A chain of two moves to one pile: the first clone stays on the target while the second flies.
+TEST_F(VisualHints, ScreenshotsOfAChainWithTwoClones) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        Build(profile);
+        const Card* first = game->Pile(4)->TopCard();
+        const Card* second = game->Pile(5)->TopCard();
+        hints->ShowOrStopHint(HintOf({MoveOf(4, 10), MoveOf(5, 10)}, true));
+        const float step = hints->Settings().SingleHintDurationKlondike + hints->Settings().NextHintDelayKlondike;
+        pump.StepFor(step + 0.5f, 0.01);
+        const CardCloneView* landed = CloneOf(first);
+        const CardCloneView* flying = CloneOf(second);
+        ASSERT_TRUE(landed && flying);
+        EXPECT_TRUE(landed->Visible());
+        EXPECT_TRUE(flying->Visible());
+        ExpectAt(landed->Position(), landed->TargetPosition);
+        auto shot = Shoot(std::string("visual_hint_chain_") + profile);
+        // Both clones show card paper just above the middle of their bottom edge.
+        for (const CardCloneView* clone : {landed, flying}) {
+            const Engine::Vector3 at =
+                camera->WorldToScreenPoint({clone->Position().x, clone->Position().y - 0.66f, 0});
+            const Engine::Color32 c =
+                shot->GetPixel(static_cast<int>(at.x), shot->Height() - 1 - static_cast<int>(at.y));
+            EXPECT_GT(c.r + c.g + c.b, 450);
+        }
+        hints.reset();
+    }
+}
+
+TEST_F(VisualHints, TheTurnOverCueRipplesTheStockSign) {
+    Build();
+    hints->PlayTurnWasteHint(*game);
+    EXPECT_TRUE(table->ColumnViewOf(game->FirstWaste())->IsSignRippling());
+    pump.StepFor(ColumnView::SignRippleStep * 2 * ColumnView::SignRippleTimes + 0.05, 0.01);
+    EXPECT_FALSE(table->ColumnViewOf(game->FirstWaste())->IsSignRippling());
+}
+
 TEST_F(VisualHints, ScreenshotsOfAHintInFlight) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);

@@ -32,7 +32,9 @@ ColumnType TypeOf(const Core::ICardsColumn* column) {
 
 CardsMover::CardsMover(ICardsMoverHost& host, CardsMoverServices services) : _host(host), _s(services) {}
 
-CardsMover::~CardsMover() = default;
+CardsMover::~CardsMover() {
+    StopDealAnimation();
+}
 
 void CardsMover::Defer(float seconds, std::function<void()> step) {
     if (seconds <= 0) {
@@ -121,6 +123,12 @@ void CardsMover::ApplyMoveInternal() {
     _animationsCount = 0;
     GameMove->IsApplied = true;
     Core::Move& move = GameMove->Move();
+    // The cards left behind wait for the moved ones to leave before they slide or brighten.
+    if (ColumnView* sourceView = _s.Table->ColumnViewOf(move.Source())) {
+        const float leaving = move.MoveCardDelay() * static_cast<float>(move.Count());
+        sourceView->SetDelayForNextCardsSqueeze(leaving);
+        sourceView->SetDelayForUpdateCanMove(leaving);
+    }
     _s.Controller->ApplyMove(move);
     _currentMove = move;
     _host.PlayMoveSound(move.MoveType(), 0);
@@ -144,6 +152,7 @@ void CardsMover::ApplyMoveInternal() {
         CheckAnimationFinished();
         UpdateCardsCanMove(applied);
     });
+    ShowPoints(applied);
     if (_s.Game->Result == Core::GameResult::Won) {
         FinishMove(false);
         return;
@@ -532,6 +541,7 @@ Engine::Routine CardsMover::WaitAutoMove(Core::Move move, MoveType type) {
         // The model first, then the views fly to the slots it gives them.
         ApplyAutoMove(move);
         MakeAutoMove(move, _s.Table->ColumnViewOf(move.Target), type);
+        ShowPoints(move);
     }
     co_await Engine::Wait::Seconds(type == MoveType::AutoMove ? _s.Settings->AutoMoveDelay
                                                               : _s.Settings->AutoMoveToFoundationDelay);
@@ -592,6 +602,25 @@ void CardsMover::ApplyAutoMove(Core::Move& move) {
         CheckAnimationFinished();
         UpdateCardsCanMove(applied);
     });
+}
+
+void CardsMover::ShowPoints(const Core::Move& move) {
+    if (_s.Scores == nullptr || _s.IsTutorial || !_s.ScoresEnabled || !_s.ScoresEnabled()) return;
+    if (move.Target == nullptr) return;
+    Core::ICardsColumn* source = move.Source();
+    if (move.AdditionalScore > 0 && source != nullptr && source->TopCard() != nullptr) {
+        if (const CardView* top = _s.Table->ViewOf(source->TopCard())) {
+            _s.Scores->VisualizePoints(top->Position(), move.AdditionalScore, _s.Settings->OpenDelay);
+        }
+    }
+    if (move.Score < 1 || move.Target->TopCard() == nullptr || _s.Table->ViewOf(move.Target->TopCard()) == nullptr)
+        return;
+    const Core::Card* first = move.FirstCard();
+    const CardView* view = first != nullptr ? _s.Table->ViewOf(first) : nullptr;
+    const ColumnView* pile = view != nullptr ? ViewOfPile(first->ParentId()) : nullptr;
+    if (pile == nullptr) return;
+    const Core::Vector3 end = pile->GetCardPosition(*first);
+    _s.Scores->VisualizePoints(end, move.Score, _s.MoveTime->GetMoveTime(move.MoveType(), view->Position(), end));
 }
 
 void CardsMover::FinishMove(bool isMoveToFoundation) {

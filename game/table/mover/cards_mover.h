@@ -17,6 +17,7 @@
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/mover/game_move.h"
+#include "game/table/mover/i_scores_visualizer.h"
 #include "game/table/mover/move_interstitials.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/event.h"
@@ -58,6 +59,11 @@ struct CardsMoverServices {
     Core::InputLocker* InputLocker = nullptr;                        // may be null
     Scripts::Klondike::Hint::IHintProvider* HintProvider = nullptr;  // may be null
     bool IsTutorial = false;
+    // The floating score points; null = none.
+    IScoresVisualizer* Scores = nullptr;
+    // Whether points show at all: the player's score setting is on and the new-loop group is
+    // the one that shows them (asked at each move; empty = never). The tutorial never shows them.
+    std::function<bool()> ScoresEnabled;
 };
 
 class CardsMover {
@@ -120,6 +126,10 @@ public:
     void ApplyAutoMoveWithMaxMoveDelay(std::optional<Core::Move> autoMove);
     Engine::Routine WaitAutoMove(Core::Move move, Core::MoveType type);
     void FinishMove(bool isMoveToFoundation);
+    // The score popups of an applied move: the bonus for a card turned up at the source's new
+    // top card (after the open delay), the move's score at the first moved card's slot (after
+    // its flight).
+    void ShowPoints(const Core::Move& move);
 
     // Interstitials around moves (never in the tutorial). The two before a move start the
     // pause, hide, show, resume sequence and run `onFinished` after it; true when it started.
@@ -132,6 +142,20 @@ public:
     // Stage analytics: "seven_home" for a Seven, "king_home" for a King, nothing for other ranks.
     void SendStageFinishEventKlondike(Core::CardRank rank);
     void SendStageFinishEvent(const std::string& sublevelId);
+
+    // The staged deal of a Spider table: the stock's top card flies in from off the table,
+    // then the tableau cards and the stock's bottom card of every ten fly out of the stock to
+    // their slots. Gameplay input stays locked until the last card landed or
+    // StopDealAnimation; the game's cards must have their views.
+    void DealCardsAnimation();
+    void StopDealAnimation();
+    [[nodiscard]] bool DealInProgress() const { return _dealInProgress; }
+    // Puts the view above every card of the table at rest (pile orders stay below 1000 piles).
+    static void SortCardAboveAll(CardView& view);
+    static constexpr int AboveAllSortingOrder = 1000 * CardView::OrdersPerPile;
+    // The stock card that flies in first, and every how many stock cards one flies out.
+    static constexpr int DealStockTopPlace = 49;
+    static constexpr int DealStockStride = 10;
 
     // Table helpers shared with the controller.
     void HideInvisibleCards(const Core::ICardsColumn* column);
@@ -156,6 +180,8 @@ private:
     void TryForceCompleteWasteMovingCard(Core::MoveType type, CardView& view, Core::Vector3 slot);
     void CheckWasteCards(Core::MoveType type, const CardView& view);
     void FixCardsInterCrossWhenDistribute(const Core::Move& move);
+    Engine::Routine DealCardsAnimationRoutine();
+    void EndDeal();
     void MakeAutoMove(const Core::Move& move, ColumnView* target, Core::MoveType type);
     void ApplyAutoMove(Core::Move& move);
     void SetAndApplyAutoMove(std::optional<Core::Move> autoMove, int overrideIndex);
@@ -172,6 +198,10 @@ private:
     IMoveInterstitials* _interstitials = nullptr;
     // Held while a finished Spider run waits to go home and its interstitial may show.
     std::shared_ptr<Core::InputLock> _autoMoveLock;
+    // The staged deal: its input lock, its routine and whether it still runs.
+    std::shared_ptr<Core::InputLock> _dealCardsLock;
+    Engine::RoutineHandle _dealCardsRoutine;
+    bool _dealInProgress = false;
     Quillfern::Core::Lifetime _lifetime;
 };
 

@@ -29,36 +29,47 @@ std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyl
     return skin;
 }
 
-std::string CardSkin::FaceName(Core::CardSuit suit, Core::CardRank rank) {
-    std::string s;
+std::string CardSkin::SuitName(Core::CardSuit suit) {
     switch (suit) {
         case Core::CardSuit::Clubs:
-            s = "clubs";
-            break;
+            return "clubs";
         case Core::CardSuit::Diamonds:
-            s = "diamonds";
-            break;
+            return "diamonds";
         case Core::CardSuit::Hearts:
-            s = "hearts";
-            break;
+            return "hearts";
         case Core::CardSuit::Spades:
-            s = "spades";
-            break;
+            return "spades";
         default:
-            if (rank != Core::CardRank::Joker) return {};
-            s = "spades";  // a joker of no suit wears the spades joker
+            return {};
     }
-    if (rank == Core::CardRank::Joker) return "joker_" + s;
+}
+
+std::string CardSkin::RankName(Core::CardRank rank) {
     const auto bits = static_cast<std::uint16_t>(rank);
     if (bits == 0 || !std::has_single_bit(bits) || bits > (1u << 12)) return {};
     const int n = std::countr_zero(bits) + 1;  // A = 1 ... K = 13
     static const char* const kNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return s + "_" + kNames[n - 1];
+    return kNames[n - 1];
+}
+
+std::string CardSkin::FaceName(Core::CardSuit suit, Core::CardRank rank) {
+    std::string s = SuitName(suit);
+    if (s.empty()) {
+        if (rank != Core::CardRank::Joker) return {};
+        s = "spades";  // a joker of no suit wears the spades joker
+    }
+    if (rank == Core::CardRank::Joker) return "joker_" + s;
+    const std::string r = RankName(rank);
+    return r.empty() ? std::string() : s + "_" + r;
 }
 
 std::shared_ptr<const Engine::Sprite> CardSkin::Face(Core::CardSuit suit, Core::CardRank rank) const {
     const std::string name = FaceName(suit, rank);
     return name.empty() ? nullptr : _faces->GetSprite(name);
+}
+
+std::shared_ptr<const Engine::Sprite> CardSkin::FaceMark(const std::string& name) const {
+    return _faces->GetSprite(name);
 }
 
 std::shared_ptr<const Engine::Sprite> CardSkin::SkinSprite(const std::string& name) const {

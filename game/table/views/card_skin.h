@@ -20,8 +20,14 @@ public:
     // "<suit>_<rank>", e.g. "hearts_10", or "joker_<suit>" (a joker of no
     // suit: "joker_spades"); empty for a suit or rank without art.
     [[nodiscard]] static std::string FaceName(Core::CardSuit suit, Core::CardRank rank);
+    // The art's names of a suit ("hearts"; empty for no suit) and a rank ("A", "10", "K"; empty
+    // for the joker and for no single rank), as the marks "suit_<suit>" and "number_<rank>" use them.
+    [[nodiscard]] static std::string SuitName(Core::CardSuit suit);
+    [[nodiscard]] static std::string RankName(Core::CardRank rank);
 
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> Face(Core::CardSuit suit, Core::CardRank rank) const;
+    // A white mark of the face atlas to be tinted ("number_<rank>", "suit_<suit>"), or null.
+    [[nodiscard]] std::shared_ptr<const Engine::Sprite> FaceMark(const std::string& name) const;
     [[nodiscard]] const std::shared_ptr<const Engine::Sprite>& Back() const { return _back; }
     // A sprite of the table skin (pile outline, foundation signs...), or null.
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> SkinSprite(const std::string& name) const;

@@ -34,6 +34,10 @@ CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std:
     PlaceCards();
 }
 
+void CardTableView::HideColumns() {
+    for (const auto& column : _columns) column->Object().SetActive(false);
+}
+
 CardView& CardTableView::AddCardView(const Core::Card& card) {
     if (CardView* known = ViewOf(&card)) return *known;
     _cards.push_back(std::make_unique<CardView>(card, *_skin, &_root->GetTransform()));

@@ -56,6 +56,8 @@ public:
     // Puts every card view where the model's pile and place put it.
     void PlaceCards();
     void ApplySkin(std::shared_ptr<const CardSkin> skin);
+    // Hides every pile view (a screen is about to cover the table); the card views stay.
+    void HideColumns();
     // Makes the view of a card the model added after the deal (a joker), where the card's
     // pile and place put it; the existing view when the card has one.
     CardView& AddCardView(const Core::Card& card);

@@ -12,6 +12,9 @@ namespace {
 // The art of a card is 2×2.8 units before CardScale.
 constexpr Engine::Vector2 CardArtSize{2.0f, 2.8f};
 constexpr Engine::Color Dimmed{0.5f, 0.5f, 0.5f, 1};
+// The old-style flash sits a hair below the card's centre and a little outside its edge.
+constexpr Engine::Vector3 OutlineLocalPosition{0, -0.006f / CardView::CardScale, 0};
+constexpr float OutlineMargin = 1.08f;
 // The ease of the waste flips: a quick start that settles.
 constexpr Engine::Anim::CubicBezier WasteEase{0.25f, 0.1f, 0.25f, 1};
 // The waste flip's narrowing and widening, at fixed times from the start of the flight.
@@ -35,7 +38,11 @@ Engine::Color WithAlpha(Engine::Color c, float alpha) {
 
 }  // namespace
 
-CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent) : _card(card) {
+CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent) : CardView(card, parent) {
+    ApplySkin(skin);
+}
+
+CardView::CardView(const Core::Card& card, Engine::Transform* parent) : _card(card) {
     _object = Engine::GameObject::Create("Card " + CardSkin::FaceName(card.Suit(), card.Rank()), parent);
     _object->GetTransform().SetLocalScale({CardScale, CardScale, 1});
     _face = _object->AddComponent<Engine::SpriteRenderer>();
@@ -45,10 +52,11 @@ CardView::CardView(const Core::Card& card, const CardSkin& skin, Engine::Transfo
     _collider->SetSize(CardArtSize);
     _collider->SetLayer(CardLayer);
     ComponentInteractive2D::Register(_collider.get(), this);
-    ApplySkin(skin);
+    UpdateSide();
 }
 
 CardView::~CardView() {
+    _outlineSequence.Kill();
     _open.Kill();
     _flipBack.Kill();
     _slide.Kill();
@@ -61,6 +69,16 @@ void CardView::ApplySkin(const CardSkin& skin) {
     _face->SetSprite(skin.Face(_card.Suit(), _card.Rank()));
     _back->SetSprite(skin.Back());
     UpdateSide();
+}
+
+void CardView::SetFaceSprites(const CardSprites& sprites) {
+    _spritesConfig = sprites;
+    _face->SetSprite(sprites.BigImgSprite);
+    UpdateCanMoveCard();
+}
+
+void CardView::SetBackSprite(std::shared_ptr<const Engine::Sprite> sprite) {
+    _back->SetSprite(std::move(sprite));
 }
 
 void CardView::UpdateSide() {
@@ -149,6 +167,50 @@ void CardView::ApplySortingOrder(int order) {
 void CardView::SetSortingLayer(const char* layer) {
     _face->SetSortingLayerName(layer);
     _back->SetSortingLayerName(layer);
+    if (_outline) _outline->SetSortingLayerName(layer);
+}
+
+void CardView::AnimateOutline(std::shared_ptr<const Engine::Sprite> outline) {
+    _outlineSequence.Kill();
+    if (!_outlineObject) {
+        _outlineObject = Engine::GameObject::Create("Outline", &_object->GetTransform());
+        _outline = _outlineObject->AddComponent<Engine::SpriteRenderer>();
+        _outline->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+        _outline->SetSize({CardArtSize.x * OutlineMargin, CardArtSize.y * OutlineMargin});
+    }
+    _outlineObject->GetTransform().SetLocalPosition(OutlineLocalPosition);
+    _outlineObject->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    _outline->SetSprite(std::move(outline));
+    _outline->SetSortingLayerName(_face->SortingLayerName());
+    // The card's own order: the flash draws after the card's face and under the card above it.
+    _outline->SetSortingOrder(_face->SortingOrder());
+    _outline->SetColor({1, 1, 1, 0});
+    _outline->SetEnabled(true);
+    Engine::SpriteRenderer* renderer = _outline.get();
+    auto fade = [renderer](float from, float to, float seconds) {
+        return Engine::Anim::Float(from, to, seconds,
+                                   [renderer](float a) {
+                                       renderer->SetColor({1, 1, 1, a});
+                                   })
+            .SetEase(Engine::Anim::Ease::Linear);
+    };
+    auto sequence = Engine::Anim::Sequence::Create();
+    sequence.Append(fade(0, 1, OutlineFadeIn));
+    sequence.AppendInterval(OutlineHold);
+    sequence.Append(fade(1, 0, OutlineFadeOut));
+    sequence.OnComplete([renderer] { renderer->SetEnabled(false); });
+    sequence.SetLink(*_object);
+    _outlineSequence = sequence;
+}
+
+void CardView::StopAllEffect() {
+    _outlineSequence.Kill();
+    if (_outline) _outline->SetEnabled(false);
+    // A flip cut short lies flat again.
+    if (_open.IsActive()) {
+        _open.Kill();
+        SetTurnAngle(0);
+    }
 }
 
 void CardView::UpdateCanMoveCard() {

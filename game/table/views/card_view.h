@@ -16,6 +16,7 @@
 #include "game/rules/model/card.h"
 #include "game/rules/model/game_view_data.h"
 #include "game/table/views/card_skin.h"
+#include "game/table/views/card_sprites.h"
 
 namespace Harrowdeck::GameView {
 
@@ -40,6 +41,8 @@ public:
     static constexpr int ColumnLayer = 9;
 
     CardView(const Core::Card& card, const CardSkin& skin, Engine::Transform* parent);
+    // A view without sprites yet: the card-view builder dresses it (SetFaceSprites, SetBackSprite).
+    CardView(const Core::Card& card, Engine::Transform* parent);
     ~CardView() override;
     CardView(const CardView&) = delete;
     CardView& operator=(const CardView&) = delete;
@@ -58,6 +61,10 @@ public:
     void Open(float delay, float duration);
     [[nodiscard]] bool IsOpening() const { return _open.IsActive(); }
     void ApplySkin(const CardSkin& skin);
+    // The face of a face style (the big picture), then the brightness again.
+    void SetFaceSprites(const CardSprites& sprites);
+    [[nodiscard]] const CardSprites& FaceSprites() const { return _spritesConfig; }
+    void SetBackSprite(std::shared_ptr<const Engine::Sprite> sprite);
     void SetPosition(Core::Vector3 world);
     [[nodiscard]] Core::Vector3 Position() const;
 
@@ -112,6 +119,16 @@ public:
     // The alpha of the face and back (colours kept).
     void SetAlpha(float alpha);
     [[nodiscard]] float Alpha() const { return _alpha; }
+    // The old-style flash of a card that reached a foundation: `outline` (sliced around the
+    // card) fades in to opaque white over 0.15 s, stays 0.3 s and fades out over 0.3 s, just
+    // over the card. Playing again restarts it.
+    void AnimateOutline(std::shared_ptr<const Engine::Sprite> outline);
+    static constexpr float OutlineFadeIn = 0.15f, OutlineHold = 0.3f, OutlineFadeOut = 0.3f;
+    // Null until the first flash.
+    [[nodiscard]] const Engine::SpriteRenderer* OutlineRenderer() const { return _outline.get(); }
+    [[nodiscard]] bool IsOutlinePlaying() const { return _outlineSequence.IsActive(); }
+    // Ends the card's effects (the flip open, the flash) without completing them.
+    void StopAllEffect();
     // The card's width as drawn, 1 flat, 0 edge on (a flip or waste turn runs when below 1).
     [[nodiscard]] float FlipWidth() const;
 
@@ -139,8 +156,12 @@ private:
     Engine::Anim::Tween _shake;
     Engine::Anim::Tween _slide;
     Engine::Anim::Tween _open;
+    Engine::Anim::Tween _outlineSequence;
+    std::shared_ptr<Engine::GameObject> _outlineObject;
+    std::shared_ptr<Engine::SpriteRenderer> _outline;
     Engine::Anim::Tween _flipBack;
     Core::Vector3 _moveOffset;
+    CardSprites _spritesConfig;
     int _baseSortingOrder = 0;
     bool _dimmed = false;
     bool _wasteTurnAnimatePlaying = false;

@@ -180,5 +180,46 @@ TEST_F(CardViewMotion, TheRefusedMoveShakeSwingsAlongItsDirectionAndEndsWhereItS
     }
 }
 
+// The old-style foundation flash over the top card of the first tableau.
+TEST_F(CardViewMotion, TheOutlineFlashFadesInHoldsAndFadesOut) {
+    std::string error;
+    auto effects = Engine::SpriteAtlas::Load(std::string(HD_ART_DIR) + "/effects/effects.png",
+                                             std::string(HD_ART_DIR) + "/effects/effects.json", error);
+    ASSERT_TRUE(effects) << error;
+    CardView& card = *table->ViewOf(game->Pile(4)->TopCard());
+    EXPECT_EQ(card.OutlineRenderer(), nullptr);
+    card.AnimateOutline(effects->GetSprite("card_outline"));
+    const Engine::SpriteRenderer& outline = *card.OutlineRenderer();
+    EXPECT_EQ(outline.SortingLayerName(), card.SortingLayerName());
+    EXPECT_EQ(outline.SortingOrder(), card.SortingOrder());
+    struct Moment {
+        float at;  // seconds from the start
+        float alpha;
+    };
+    float now = 0;
+    for (const Moment m : {Moment{0.075f, 0.5f}, Moment{0.15f, 1}, Moment{0.4f, 1}, Moment{0.6f, 0.5f}}) {
+        pump.StepFor(m.at - now, 0.005);
+        now = m.at;
+        SCOPED_TRACE(m.at);
+        EXPECT_TRUE(outline.Enabled());
+        EXPECT_NEAR(outline.GetColor().a, m.alpha, 0.05f);
+    }
+    // Halfway through the fade-out on screen: the outline's white shows beside the card's edge.
+    auto shot = Shoot("card_outline_flash");
+    const Core::Vector3 p = card.Position();
+    const Engine::Vector3 edge = camera->WorldToScreenPoint({p.x - 0.5f * 1.04f, p.y, 0});
+    const Engine::Color32 c = shot->GetPixel(static_cast<int>(edge.x), shot->Height() - 1 - static_cast<int>(edge.y));
+    EXPECT_GT(c.g, 110) << "lighter than the table's green";
+    pump.StepFor(0.2, 0.01);
+    EXPECT_FALSE(card.IsOutlinePlaying());
+    EXPECT_FALSE(outline.Enabled());
+    // A flash cut short by StopAllEffect hides at once.
+    card.AnimateOutline(effects->GetSprite("card_outline"));
+    pump.StepFor(0.1, 0.01);
+    card.StopAllEffect();
+    EXPECT_FALSE(outline.Enabled());
+    EXPECT_FALSE(card.IsOutlinePlaying());
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameView

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/rules/model/card.h"
 #include "game/table/views/component_interactive_2d.h"
@@ -47,6 +48,9 @@ ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnVie
 
 ColumnView::~ColumnView() {
     _relayout.Kill();
+    _waitSqueezeDelay.Kill();
+    _waitUpdateCanMoveDelay.Kill();
+    _signRipple.Kill();
     ComponentInteractive2D::Unregister(_collider.get());
 }
 
@@ -153,9 +157,67 @@ void ColumnView::PlaceCards(const CardViewMap& views) const {
 }
 
 void ColumnView::OnCardsCountChanged(int change) {
-    RecalculatePositions();
+    UpdateCanMoveCards();
+    RecalculateAndMoveCardsToPositions(change);
     if (_column.ColumnType() == Core::ColumnType::Waste) UpdateView();
-    if (_column.ColumnType() == Core::ColumnType::Tableau) MoveCardsToTheirPositions(change, false);
+}
+
+void ColumnView::RecalculateAndMoveCardsToPositions(int change) {
+    RecalculatePositions();
+    if (_column.ColumnType() != Core::ColumnType::Tableau) return;
+    _waitSqueezeDelay.Kill();
+    _waitSqueezeDelay = {};
+    const float delay = std::exchange(_squeezeDelay, 0.0f);
+    if (delay <= 0) {
+        MoveCardsToTheirPositions(change, false);
+        return;
+    }
+    _waitSqueezeDelay = Engine::Anim::DelayedCall(delay, [this, change] {
+                            MoveCardsToTheirPositions(change, false);
+                        }).SetLink(*_object);
+}
+
+void ColumnView::UpdateCanMoveCards() {
+    _waitUpdateCanMoveDelay.Kill();
+    _waitUpdateCanMoveDelay = {};
+    auto update = [this] {
+        if (_views == nullptr) return;
+        for (const Core::Card* card : _column.Cards()) {
+            auto it = _views->find(card);
+            if (it != _views->end()) it->second->UpdateCanMoveCard();
+        }
+    };
+    const float delay = std::exchange(_updateCanMoveDelay, 0.0f);
+    if (delay <= 0) {
+        update();
+        return;
+    }
+    _waitUpdateCanMoveDelay = Engine::Anim::DelayedCall(delay, update).SetLink(*_object);
+}
+
+void ColumnView::SignRipple() {
+    _signRipple.Kill(Engine::Anim::Complete::Yes);
+    Engine::Transform* sign = &_signObject->GetTransform();
+    Engine::SpriteRenderer* renderer = _sign.get();
+    const float a0 = renderer->GetColor().a;
+    const Engine::Vector3 s0 = sign->LocalScale();
+    // One step from (alpha, scale share) `from` to `to`.
+    auto step = [sign, renderer, a0, s0](float alphaFrom, float alphaTo, float scaleFrom, float scaleTo) {
+        return Engine::Anim::Float(0, 1, SignRippleStep, [=](float t) {
+            Engine::Color c = renderer->GetColor();
+            c.a = alphaFrom + (alphaTo - alphaFrom) * t;
+            renderer->SetColor(c);
+            const float k = scaleFrom + (scaleTo - scaleFrom) * t;
+            sign->SetLocalScale({s0.x * k, s0.y * k, s0.z * k});
+        });
+    };
+    auto ripple = Engine::Anim::Sequence::Create();
+    for (int i = 0; i < SignRippleTimes; ++i) {
+        ripple.Append(step(a0, 1, 1, SignRippleScale));
+        ripple.Append(step(1, a0, SignRippleScale, 1));
+    }
+    ripple.SetLink(*_object);
+    _signRipple = ripple;
 }
 
 void ColumnView::MoveCardsToTheirPositions(int arriving, bool instant) {

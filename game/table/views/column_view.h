@@ -70,6 +70,23 @@ public:
     void MoveCardsToTheirPositions(int arriving, bool instant);
     // Deactivates card views lying exactly under the card above them (not in the waste).
     void HideInvisibleCards();
+    // After a change of the pile's card count: the positions again, then (piles that squeeze)
+    // the resting cards slide to them, after the delay set for this change.
+    void RecalculateAndMoveCardsToPositions(int change);
+    // The brightness of every card of the pile (whether it may be taken), after the delay set
+    // for this change.
+    void UpdateCanMoveCards();
+    // One-shot delays for the next card-count change (the mover sets them so that the cards
+    // left behind wait for the moved ones to leave); each goes back to 0 once used.
+    void SetDelayForNextCardsSqueeze(float seconds) { _squeezeDelay = seconds; }
+    void SetDelayForUpdateCanMove(float seconds) { _updateCanMoveDelay = seconds; }
+    // The cue to turn the stock over: the sign brightens and shrinks a little and back, three
+    // times (1.8 s), ending at its starting alpha and scale.
+    void SignRipple();
+    static constexpr float SignRippleStep = 0.3f;
+    static constexpr float SignRippleScale = 0.93f;
+    static constexpr int SignRippleTimes = 3;
+    [[nodiscard]] bool IsSignRippling() const { return _signRipple.IsActive(); }
     void ApplySkin(const CardSkin& skin);
 
     // The sign inside the pile's frame. A foundation's frame carries the ace sign; the waste
@@ -104,6 +121,11 @@ private:
     bool _autoSolveStarted = false;
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
+    Engine::Anim::Tween _waitSqueezeDelay;
+    Engine::Anim::Tween _waitUpdateCanMoveDelay;
+    Engine::Anim::Tween _signRipple;
+    float _squeezeDelay = 0;
+    float _updateCanMoveDelay = 0;
     Quillfern::Core::Subscription _countToken;
     int _hintCardsCount = 0;
     float _bottomY = -1e6f;

@@ -75,5 +75,92 @@ TEST_F(PileSigns, TheSignsDrawUnderTheCardsAndOverTheFrame) {
     EXPECT_LT(waste.Sign().SortingOrder(), waste.CardSortingOrder(0));
 }
 
+TEST_F(PileSigns, ASignRippleShrinksTheSignThreeTimesAndEndsWhereItStarted) {
+    ColumnView& waste = PileOf(Core::ColumnType::Waste);
+    const Engine::Transform& sign = waste.Sign().GetGameObject().GetTransform();
+    const float s0 = sign.LocalScale().x;
+    const float a0 = waste.Sign().GetColor().a;
+    waste.SignRipple();
+    for (int time = 0; time < ColumnView::SignRippleTimes; ++time) {
+        pump.StepFor(ColumnView::SignRippleStep, 0.01);
+        EXPECT_NEAR(sign.LocalScale().x, s0 * ColumnView::SignRippleScale, 0.01f) << "ripple " << time;
+        EXPECT_NEAR(waste.Sign().GetColor().a, 1, 1e-3);
+        pump.StepFor(ColumnView::SignRippleStep, 0.01);
+        EXPECT_NEAR(sign.LocalScale().x, s0, 0.01f) << "ripple " << time;
+    }
+    pump.Step(0.02);
+    EXPECT_FALSE(waste.IsSignRippling());
+    EXPECT_FLOAT_EQ(sign.LocalScale().x, s0);
+    EXPECT_FLOAT_EQ(waste.Sign().GetColor().a, a0);
+}
+
+TEST_F(PileSigns, HidingThePilesLeavesTheCardsShown) {
+    table->HideColumns();
+    for (const auto& column : table->Columns()) EXPECT_FALSE(column->Object().ActiveSelf());
+    for (const auto& card : table->Cards()) EXPECT_TRUE(card->Object().ActiveSelf());
+}
+
+// The delays the mover sets on a pile for its next card-count change.
+class PileDelays : public Testing::DealtTable {
+protected:
+    static constexpr int Pile = 4;
+    static constexpr int Extra = 40;
+    void SetUp() override {
+        DealtTable::SetUp();
+        // A long tableau that squeezes its cards.
+        for (int i = 0; i < Extra; ++i) game->Put(Pile, Core::CardSuit::Spades, Core::CardRank::R2);
+        TableOn("phone-portrait");
+    }
+    ColumnView& View() const { return *table->ColumnViewOf(Pile); }
+    Core::ICardsColumn& Column() const { return *game->Pile(Pile); }
+    // The pile's bottom card shown bright, then no longer movable in the model.
+    CardView& Bottom() const {
+        Core::Card* card = Column().Cards().front();
+        card->CanMove = true;
+        CardView& view = *table->ViewOf(card);
+        view.UpdateCanMoveCard();
+        card->CanMove = false;
+        return view;
+    }
+};
+
+TEST_F(PileDelays, TheBrightnessOfThePileWaitsForItsDelayOnce) {
+    struct Case {
+        float delay;
+        bool dimmedAtOnce;
+    };
+    for (const Case c : {Case{0, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.delay);
+        CardView& below = Bottom();
+        ASSERT_FALSE(below.IsDimmed());
+        View().SetDelayForUpdateCanMove(c.delay);
+        ASSERT_TRUE(Column().Remove(Column().TopCard()));
+        EXPECT_EQ(below.IsDimmed(), c.dimmedAtOnce);
+        pump.StepFor(c.delay + 0.05, 0.01);
+        EXPECT_TRUE(below.IsDimmed());
+    }
+}
+
+TEST_F(PileDelays, TheCardsLeftBehindWaitForTheSqueezeDelayBeforeTheySlide) {
+    ASSERT_TRUE(View().IsSqueezed());
+    // The card that becomes the top one moves the most as the pile opens up.
+    const Core::Card* second = Column().Cards()[Column().Cards().size() - 2];
+    const Core::Vector3 before = table->ViewOf(second)->Position();
+    View().SetDelayForNextCardsSqueeze(0.5f);
+    ASSERT_TRUE(Column().Remove(Column().TopCard()));
+    const Core::Vector3 slot = View().GetCardPosition(*second);
+    ASSERT_GT(std::fabs(slot.y - before.y), 1e-3f) << "the pile opens up";
+    pump.StepFor(0.45, 0.01);
+    EXPECT_FLOAT_EQ(table->ViewOf(second)->Position().y, before.y);
+    pump.StepFor(0.05 + ColumnView::RelayoutDuration + 0.05, 0.01);
+    EXPECT_NEAR(table->ViewOf(second)->Position().y, slot.y, 1e-4);
+    // The delay was for that change only: the next one (a card arriving) slides at once.
+    const Core::Vector3 resting = table->ViewOf(second)->Position();
+    game->Put(Pile, Core::CardSuit::Hearts, Core::CardRank::R3);
+    ASSERT_GT(std::fabs(View().GetCardPosition(*second).y - resting.y), 1e-3f) << "the pile closes up";
+    pump.StepFor(0.05, 0.01);
+    EXPECT_NE(table->ViewOf(second)->Position().y, resting.y);
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameView

@@ -1,5 +1,5 @@
 #pragma once
-// Test fixture: a Klondike game dealt from a fixed seed, drawn as a card table
+// Test fixture: a game (Klondike unless overridden) dealt from a fixed seed, drawn as a card table
 // on a device profile, with the frame pump, a main camera, the card art and
 // screenshot helpers. Tests of the table's look build on it.
 
@@ -26,12 +26,16 @@ class DealtTable : public ::testing::Test {
 protected:
     static constexpr int Seed = 20261226;
 
+    // The rule file of data/rules/ and the number of decks dealt (Spider tables override both).
+    [[nodiscard]] virtual std::string RulesFile() const { return "klondike.json"; }
+    [[nodiscard]] virtual int Decks() const { return 1; }
+
     void SetUp() override {
-        auto setup = Core::HarrowdeckGameSetupData::Load(Core::Testing::SourcePath("data/rules/klondike.json"));
+        auto setup = Core::HarrowdeckGameSetupData::Load(Core::Testing::SourcePath("data/rules/" + RulesFile()));
         ASSERT_TRUE(setup.Ok()) << setup.ErrorMessage();
         variants = setup.Value().Variants;
-        game = std::make_unique<Core::Testing::RulesTestGame>(setup.Value().GameRules,
-                                                              Core::GameDataProvider::DealGenerator::DealCards(Seed));
+        game = std::make_unique<Core::Testing::RulesTestGame>(
+            setup.Value().GameRules, Core::GameDataProvider::DealGenerator::DealCards(Seed, Decks()));
         std::string error;
         skin = CardSkin::Load(HD_ART_DIR, 1, 1, error);
         ASSERT_TRUE(skin) << error;

@@ -1,0 +1,116 @@
+#pragma once
+// Test fixture: the dealt table played through the real table controller.
+// Injected touches reach the controller through the table's pointer input
+// (GameplayInput under the main camera); a card turned up or freed in its
+// pile is worth `BonusPoints`, every other scored event `PointsPerEvent`; the
+// floating score points draw on their own canvas.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_draw_submitter.h"
+#include "game/rules/model/input_locker.h"
+#include "game/rules/scoring/score_facade_interface.h"
+#include "game/table/controller/game_controller.h"
+#include "game/table/scores/scores_visualizer.h"
+#include "game/table/views/testing/dealt_table.h"
+
+namespace Harrowdeck::GameView::Testing {
+
+class PlayedTable : public DealtTable {
+protected:
+    static constexpr int PointsPerEvent = 10;
+    static constexpr int BonusPoints = 5;
+
+    struct FlatScores final : Core::Score::IScoreFacade {
+        int OnGameEvent(Core::GameEventType type) override {
+            const bool bonus =
+                type == Core::GameEventType::FlipTableauCard || type == Core::GameEventType::UnlockTableauCard;
+            return bonus ? BonusPoints : PointsPerEvent;
+        }
+    };
+
+    // The table on `profile`, its controller started on the game as dealt (no deal flight).
+    void Play(const std::string& profile = "phone-portrait", bool isNewGame = false) {
+        TableOn(profile);
+        Engine::Input::Current().Clear();
+        Engine::Input::AttachFrames(pump.GetWorld());
+        core = std::make_unique<Core::CoreGameController>(*game, &scoring, 0.0f);
+        moveTime = std::make_unique<CardMoveTimeProvider>(settings);
+        animations.SetAll(true);
+        inputObject = Engine::GameObject::Create("Table input");
+        input = inputObject->AddComponent<Gameplay::GameplayInput>();
+        input->SetCamera(camera);
+        input->SetInputLocker(&locker);
+        scoresObject = Engine::GameObject::Create("Scores");
+        scores = scoresObject->AddComponent<ScoresVisualizer>();
+        scores->Setup({});
+        scores->SetCamera(camera);
+        controllerObject = Engine::GameObject::Create("Table controller");
+        controller = controllerObject->AddComponent<GameController>();
+        GameControllerServices s;
+        s.Game = game.get();
+        s.Controller = core.get();
+        s.Table = table.get();
+        s.Input = input.get();
+        s.InputLocker = &locker;
+        s.Settings = &settings;
+        s.MoveTime = moveTime.get();
+        s.Animations = &animations;
+        s.AutoFoundation = &autoFoundation;
+        s.IsNewGame = isNewGame;
+        s.Scores = scores.get();
+        s.ScoresEnabled = [this] { return scoresOn; };
+        controller->Init(s);
+        controller->StartGame();
+        canvases = Engine::UI::AttachCanvases(frames);
+    }
+    void TearDown() override {
+        frames.Sources.Remove(canvases);
+        if (controller) controller->Dispose();
+        controllerObject.reset();
+        scoresObject.reset();
+        inputObject.reset();
+        Engine::Input::Current().Clear();
+        DealtTable::TearDown();
+    }
+
+    // A touch pressed and released at once over the world point (a tap).
+    void Tap(Core::Vector3 world) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, world.z});
+        Touch(Engine::Input::InputEvent::Kind::TouchDown, {at.x, at.y});
+        Touch(Engine::Input::InputEvent::Kind::TouchUp, {at.x, at.y});
+        // The press ends on the frame after the finger left.
+        pump.Step(1.0 / 60);
+    }
+    void Touch(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {
+        Engine::Input::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        Engine::Input::Current().Inject(e);
+        pump.Step(1.0 / 60);
+    }
+    // The pixel of `shot` where the camera sees the world point (screen y runs up, rows down).
+    Engine::Color32 PixelAt(const Engine::Texture& shot, Core::Vector3 world, int dx = 0, int dy = 0) const {
+        const Engine::Vector3 c = camera->WorldToScreenPoint({world.x, world.y, world.z});
+        return shot.GetPixel(static_cast<int>(c.x) + dx, shot.Height() - 1 - static_cast<int>(c.y) - dy);
+    }
+
+    FlatScores scoring;
+    bool scoresOn = true;
+    CardAnimationSettings settings;
+    AnimationNewProvider animations;
+    AutoFoundationProvider autoFoundation;
+    Core::InputLocker locker;
+    std::unique_ptr<Core::CoreGameController> core;
+    std::unique_ptr<CardMoveTimeProvider> moveTime;
+    std::shared_ptr<Engine::GameObject> inputObject, scoresObject, controllerObject;
+    std::shared_ptr<Gameplay::GameplayInput> input;
+    std::shared_ptr<ScoresVisualizer> scores;
+    std::shared_ptr<GameController> controller;
+    Engine::CallbackList<Engine::DrawList&>::Token canvases = 0;
+};
+
+}  // namespace Harrowdeck::GameView::Testing
