@@ -74,7 +74,7 @@ TEST_F(ScrollToPlayerTest, AFirstVisitScrollsFromTheTopToThePlayerInOneSecondTak
         EXPECT_FALSE(page.Animating());
         EXPECT_NEAR(page.ScrollOffset(), target, 0.5);
 
-        auto shot = Shot("tournaments-leaderboards-first-visit-phone-portrait.png");
+        auto shot = Shot("tournaments-leaderboards-first-visit-phone-portrait");
         ASSERT_NE(shot, nullptr);
         // The player's row stands in the middle of the list.
         const auto centre = UI::Testing::UiScreen::CentreOf(*Row(c.player));
@@ -166,7 +166,7 @@ TEST_F(ScrollToPlayerTest, RowsTakeTheThemeColoursAndRepaintOnAThemeChange) {
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(other->Username()->GetColor().ToColor32(), Hex(c.name));
         EXPECT_EQ(player->Score()->GetColor().ToColor32(), Hex(c.highlighted));
-        auto shot = Shot("tournaments-leaderboards-theme-" + std::to_string(c.theme) + "-phone-portrait.png");
+        auto shot = Shot("tournaments-leaderboards-theme-" + std::to_string(c.theme) + "-phone-portrait");
         ASSERT_NE(shot, nullptr);
         const auto centre = UI::Testing::UiScreen::CentreOf(*Row(20));
         UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {centre.x + 40, centre.y},
