@@ -194,5 +194,39 @@ TEST_F(ScrollToPlayerTest, TheScreenSortingOrderSortsTheCanvasAndThePopoversAbov
     }
 }
 
+TEST_F(ScrollToPlayerTest, AFinishScrollsToThePlayerAndWaitsBeforeItsCompletion) {
+    struct Case {
+        const char* what;
+        int player;
+        int framesBefore;  // frames the completion must not yet run in
+    };
+    const Case cases[] = {
+        {"player off centre: 1 s scroll and 1 s wait", 30, 110},
+        {"player centred already: at once", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeScreen("phone-portrait");
+        OpenFull(Tournament(1, 60, c.player, "Player"));
+        auto& page = Page();
+        // The player was scrolled away from.
+        page.ForceScrollToIndex(0);
+        int done = 0;
+        View().FinishTournament([&done] { ++done; });
+        if (c.framesBefore > 0) {
+            Screen->Frames(c.framesBefore);
+            EXPECT_EQ(done, 0);
+            EXPECT_NEAR(page.ScrollOffset(), page.CenteredOffset(c.player), 0.5) << "centred after 1 s";
+            // The screen takes no more drags meanwhile.
+            DragList(-300);
+            EXPECT_NEAR(page.ScrollOffset(), page.CenteredOffset(c.player), 0.5);
+        }
+        Screen->Frames(20);
+        EXPECT_EQ(done, 1);
+        Screen->Frames(5);
+        EXPECT_EQ(done, 1) << "the completion runs once";
+    }
+}
+
 }  // namespace
 }  // namespace Quillfern::Tournaments
