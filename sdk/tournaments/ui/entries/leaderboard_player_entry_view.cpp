@@ -149,12 +149,19 @@ void LeaderboardPlayerEntryView::ApplyRichTextFont(bool isPlayer) {
 }
 
 void LeaderboardPlayerEntryView::ApplyThemed() {
+    Bind();
+    if (_config == nullptr) return;
     const auto& theme = _config->Theme;
+    const auto& title = _isHighlighted ? theme.highlighted : theme.text;
     for (auto* label : {_themed._username, _themed._score}) {
-        if (label != nullptr) label->SetColor(theme.text);
+        if (label != nullptr) label->SetColor(title);
     }
     // A medal place keeps its own number colour.
-    if (_themed._rank != nullptr && !_isRanked) _themed._rank->SetColor(theme.text);
+    if (!_isRanked) {
+        for (auto* label : {_themed._rank, _themed._rankAnimated}) {
+            if (label != nullptr) label->SetColor(title);
+        }
+    }
     if (_themed._highlighter != nullptr) _themed._highlighter->SetColor(theme.player);
     if (_themed._divider != nullptr) _themed._divider->SetColor(theme.divider);
     if (auto background = GetGameObject().GetComponent<Engine::UI::Image>()) background->SetColor(theme.row);

@@ -74,6 +74,10 @@ public:
     void OnScrollChanged() { HidePopover(); }
     void HidePopover();
     void OnHide();
+    // Paints names, scores, unranked place numbers, the highlighter and the
+    // divider in the config's theme colours (highlighted rows in its
+    // highlighted colour).
+    void ApplyThemed();
 
     [[nodiscard]] Engine::Anim::Sequence CreateGiftStateChangeAnimation(LeaderboardType type, int newPlace,
                                                                         bool fromZeroFade);
@@ -114,7 +118,6 @@ private:
     void CreateGift();
     void InitializeGift(const TournamentsAvatarInfo& avatar);
     void ApplyRichTextFont(bool isPlayer);
-    void ApplyThemed();
     [[nodiscard]] bool HasAvatars() const;
 
     bool _bound = false;

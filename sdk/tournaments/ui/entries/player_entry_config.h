@@ -36,13 +36,24 @@ struct PlayerEntryRankData {
     std::uint32_t MedalId = 0;
 };
 
-// The colours the row theme paints.
+// The colours the row theme paints: the row, the player's highlighter
+// ("selector"), names and scores (and unranked place numbers) of ordinary
+// and of highlighted rows, and the divider.
 struct PlayerEntryTheme {
     Engine::Color row{1, 1, 1, 1};
     Engine::Color player{1.0f, 0.93f, 0.7f, 1};
     Engine::Color text{0.12f, 0.12f, 0.14f, 1};
     Engine::Color divider{0.88f, 0.88f, 0.9f, 1};
+    Engine::Color highlighted{0.12f, 0.12f, 0.14f, 1};
+
+    PlayerEntryTheme() = default;
+    explicit PlayerEntryTheme(bool forWidget) { UpdateColors(forWidget); }
+    // Takes the current theme's "tn_player", "tn_player_highlighted",
+    // "tn_player_selector" and "tn_player_divider" (with "_widget" appended
+    // for the win-screen widget); a key the theme lacks keeps its colour.
+    void UpdateColors(bool forWidget);
 };
+using LeaderboardPlayerEntryTheme = PlayerEntryTheme;
 
 struct PlayerEntryConfig {
     // Item k for place index k; a place is ranked when its index is below the size.

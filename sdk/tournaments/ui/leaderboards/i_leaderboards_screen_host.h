@@ -58,6 +58,9 @@ public:
     // Pages change by swiping as well as by the tabs (the settings' swipe
     // switch); off unless the host turns it on.
     [[nodiscard]] virtual bool UseSwipeForLeaderboards() const { return false; }
+    // The settings' screen sorting order: from 0 up the screen's canvas
+    // draws at it and the rows' popovers one above; -1 leaves the sorting.
+    [[nodiscard]] virtual int ScreenSortingOrder() const { return -1; }
     // Marks the promotion of `type`'s board as shown for the tournament and
     // opens the avatars promotion popup; `onClose` after it closed.
     virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,

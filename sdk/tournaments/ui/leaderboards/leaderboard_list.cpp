@@ -130,6 +130,12 @@ LeaderboardPlayerEntryView* LeaderboardList::Entry(int index) const {
     return found == _itemViews.end() ? nullptr : found->second;
 }
 
+void LeaderboardList::UpdateTheme(bool forWidget) {
+    _colors.UpdateColors(forWidget);
+    _config.Theme = _colors;
+    for (auto& [index, row] : _itemViews) row->ApplyThemed();
+}
+
 void LeaderboardList::HidePopovers() {
     for (auto& [index, row] : _itemViews) row->HidePopover();
 }
@@ -361,6 +367,42 @@ Engine::Anim::Tween LeaderboardList::CreateScrollTo(float offset, float seconds)
                        .SetEase(Engine::Anim::Ease::InOutSine)
                        .SetLink(GetGameObject());
     return _scrollTween;
+}
+
+float LeaderboardList::ScrollRange() const {
+    return _content ? _content->SizeDelta().y - ViewportHeight() : 0;
+}
+
+float LeaderboardList::GetNormalizedPosForIndex(int index) const {
+    const float range = ScrollRange();
+    if (range <= 0) return 1;
+    return std::clamp(1 - RowHeight * static_cast<float>(index) / range, 0.0f, 1.0f);
+}
+
+void LeaderboardList::ForceScrollToIndex(int index) {
+    if (!_content) return;
+    StopScroll();
+    _content->SetAnchoredPosition({0, (1 - GetNormalizedPosForIndex(index)) * std::max(0.0f, ScrollRange())});
+    UpdateItemsInTheList(false);
+}
+
+Engine::Anim::Tween LeaderboardList::AnimateScrollToIndex(int index, float seconds) {
+    const float offset = (1 - GetNormalizedPosForIndex(index)) * std::max(0.0f, ScrollRange());
+    return CreateScrollTo(offset, seconds).SetEase(Engine::Anim::DefaultEase);
+}
+
+Engine::Anim::Tween LeaderboardList::AnimateScrollToIndexCentered(int index, float seconds) {
+    return CreateScrollTo(CenteredOffset(index), seconds).SetEase(Engine::Anim::DefaultEase);
+}
+
+Engine::Anim::Tween LeaderboardList::AnimateScrollToIndexBottomed(int index, float seconds) {
+    return CreateScrollTo(BottomedOffset(index), seconds).SetEase(Engine::Anim::DefaultEase);
+}
+
+bool LeaderboardList::CanAnimateScrollToIndexCentered(int index) const {
+    const float range = ScrollRange();
+    if (!_content || range <= 0) return false;
+    return std::fabs(CenteredOffset(index) - ScrollOffset()) / range > 0.001f;
 }
 
 std::vector<LeaderboardPlayerEntryView*> LeaderboardList::PrizesElements() const {

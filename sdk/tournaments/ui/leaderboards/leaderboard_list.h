@@ -96,6 +96,9 @@ public:
     [[nodiscard]] std::shared_ptr<LeaderboardPlayerEntryView> CreateCopyOfEntry(int index, bool forWidget);
     // Switches the live row of `index` on or off (nothing when not live).
     void SetEntryEnabledAtIndex(int index, bool enabled);
+    // Takes the current theme's row colours (the widget's keys for the
+    // win-screen widget) and repaints every live row.
+    void UpdateTheme(bool forWidget);
     // Closes every gift popover of the page.
     void HidePopovers();
     // The screen hides: rows let go of their pictures.
@@ -115,8 +118,24 @@ public:
     // A tween of the content to `offset` over `seconds` (the caller plays or
     // appends it); a drag stops it.
     [[nodiscard]] Engine::Anim::Tween CreateScrollTo(float offset, float seconds);
+    // The scroll position (0 at the bottom, 1 at the top) with row `index` at
+    // the viewport's top, clamped to the scroll range.
+    [[nodiscard]] float GetNormalizedPosForIndex(int index) const;
+    // Puts row `index` at the viewport's top (clamped) at once.
+    void ForceScrollToIndex(int index);
+    // Scroll tweens with the default ease (the caller plays or appends them;
+    // a drag stops them): row `index` to the viewport's top, to its centre,
+    // or with its lower edge on the viewport's.
+    [[nodiscard]] Engine::Anim::Tween AnimateScrollToIndex(int index, float seconds);
+    [[nodiscard]] Engine::Anim::Tween AnimateScrollToIndexCentered(int index, float seconds);
+    [[nodiscard]] Engine::Anim::Tween AnimateScrollToIndexBottomed(int index, float seconds);
+    // False when the list already stands (within a thousandth of its scroll
+    // range) where row `index` is centred.
+    [[nodiscard]] bool CanAnimateScrollToIndexCentered(int index) const;
+
     // Rows standing at least partly in the viewport whose place wins a gift.
     [[nodiscard]] std::vector<LeaderboardPlayerEntryView*> PrizesElements() const;
+    [[nodiscard]] std::vector<LeaderboardPlayerEntryView*> GetPrizesElements() const { return PrizesElements(); }
     // Content offset from the top, in points (0 = at the top).
     [[nodiscard]] float ScrollOffset() const;
     [[nodiscard]] Engine::UI::RectTransform* Content() const { return _content.get(); }
@@ -134,6 +153,7 @@ private:
     void OnVerticalMove();
     void SetShadowAlpha(float alpha);
     [[nodiscard]] float ViewportHeight() const;
+    [[nodiscard]] float ScrollRange() const;
     void UpdateItemsInTheList(bool refreshAll);
     void CreateItems(int from, int to);
     void ReleaseItems(int from, int to);
@@ -171,5 +191,9 @@ private:
     float _timeDelta = -1;
     bool _isShadowVisible = false;
 };
+
+// The names the tournament screens know the list and its pool by.
+using TournamentUsersInfoDataList = LeaderboardList;
+using TournamentUsersInfoDataListPool = LeaderboardListPool;
 
 }  // namespace Quillfern::Tournaments

@@ -116,7 +116,9 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         Screen->Frames(2);
         EXPECT_FALSE(Shown(0)->IsRanked());
         EXPECT_FALSE(Entry(0)->Rank()->RankImage()->Enabled());
-        EXPECT_EQ(Entry(0)->Rank()->RankText()->GetColor().ToColor32().r, LeaderboardRowColors{}.text.ToColor32().r);
+        // The unranked first place is a highlighted row: its number takes the theme's highlighted colour.
+        EXPECT_EQ(Entry(0)->Rank()->RankText()->GetColor().ToColor32(),
+                  LeaderboardPlayerEntryTheme(false).highlighted.ToColor32());
         EXPECT_EQ(GiftOf(0), nullptr);
     }
 }

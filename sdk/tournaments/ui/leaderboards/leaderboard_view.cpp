@@ -11,11 +11,35 @@
 #include "engine/ui/ui_tweens.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
+#include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
 
 namespace Quillfern::Tournaments {
 
 namespace Tweens = Engine::UI::Tweens;
+
+// A leaderboard row as the gift flight sees it.
+class FlyGiftRow final : public IFlyGiftEntry {
+public:
+    explicit FlyGiftRow(LeaderboardPlayerEntryView& row) : _row(row) {}
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetGiftAvatarSprite() const override {
+        auto row = _row.Get();
+        return row ? std::const_pointer_cast<Engine::Sprite>(row->GetGiftAvatarSprite()) : nullptr;
+    }
+    [[nodiscard]] Engine::Vector3 GetGiftPosition() const override {
+        auto row = _row.Get();
+        return row ? row->GetGiftPosition() : Engine::Vector3{};
+    }
+    void AppendGiftAppearAnimation(Engine::Anim::Sequence& sequence) override {
+        if (auto row = _row.Get()) row->AppendGiftAppearAnimation(sequence);
+    }
+    void AppendGiftScaleAnimation(Engine::Anim::Sequence& sequence) override {
+        if (auto row = _row.Get()) row->AppendGiftScaleAnimation(sequence);
+    }
+
+private:
+    Engine::Handle<LeaderboardPlayerEntryView> _row;
+};
 
 void LeaderboardView::Init(LeaderboardList& list, LeaderboardType type, bool animateScore, bool needParticles,
                            std::function<bool()> canAnimate) {
@@ -81,20 +105,52 @@ void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const std::
 }
 
 void LeaderboardView::HideLeaderboard() {
+    // The flight's end starts the scroll to the player, which ends next.
+    _flyGiftAnimationSequence.Kill(Engine::Anim::Complete::Yes);
+    _flyGiftAnimationSequence = {};
     _positionChangeAnimation.Kill(Engine::Anim::Complete::Yes);
     _positionChangeAnimation = {};
     if (_list != nullptr) _list->OnHide();
 }
 
-void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& open) {
+void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& open, bool delayOnComplete) {
     if (_list == nullptr) return;
     _positionChangeAnimation.Kill(Engine::Anim::Complete::Yes);
     SetScrollAnimating(true);
-    if (open.OldRank < 0 || !_reverted) {
+    if (open.OldRank < 0) {
+        PlayFirstVisit(open.NewRank >= 0 ? open.NewRank : _list->PlayerPos(), delayOnComplete);
+        return;
+    }
+    if (!_reverted) {
         ForceScrollToRank(_list->PlayerPos());
         return;
     }
     PlayVisit(open);
+}
+
+void LeaderboardView::PlayFirstVisit(int rank, bool delayOnComplete) {
+    if (rank < 0 || !_list->CanAnimateScrollToIndexCentered(rank)) {
+        ForceScrollToRank(rank);
+        return;
+    }
+    Engine::Anim::Tween tween = _list->AnimateScrollToIndexCentered(rank, FirstVisitSeconds);
+    if (delayOnComplete) {
+        auto sequence = Engine::Anim::Sequence::Create();
+        sequence.Append(tween);
+        sequence.AppendInterval(FirstVisitDelaySeconds);
+        tween = sequence;
+    }
+    const Engine::Handle<LeaderboardView> self(*this);
+    tween.OnComplete([self] {
+        if (auto view = self.Get()) view->OnScrollFinished();
+    });
+    tween.SetLink(GetGameObject());
+    _positionChangeAnimation = tween;
+}
+
+void LeaderboardView::OnScrollFinished() {
+    SetScrollAnimating(false);
+    _positionChangeAnimation = {};
 }
 
 void LeaderboardView::PlayVisit(const LeaderboardsOpenData& open) {
@@ -219,7 +275,61 @@ void LeaderboardView::OnAnimationCompleted(const LeaderboardsOpenData& open) {
         data[static_cast<std::size_t>(i)].Pos = i;
     _list->SetEntryEnabledAtIndex(open.OldRank, true);
     _list->OnDataUpdated();
+    PlayParticlesAnimation(at, open);
+}
+
+void LeaderboardView::PlayParticlesAnimation(Engine::Vector3 at, const LeaderboardsOpenData& open) {
     if (_needPlayParticlesAnimation && open.NewRank < open.OldRank) OnParticles.Raise(at);
+}
+
+bool LeaderboardView::CanPlayFlyGiftAnimation() const {
+    if (_list == nullptr) return false;
+    const auto rows = _list->GetPrizesElements();
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const LeaderboardPlayerEntryView* row) { return row->HasGiftAvatarSprite(); });
+}
+
+Engine::Anim::Tween LeaderboardView::PlayFlyGiftAnimation(TournamentsFlyGiftAnimation& flight, int sortingOrder,
+                                                          int prizePlaces) {
+    _flyGiftAnimationSequence.Kill(Engine::Anim::Complete::Yes);
+    _flyGiftAnimationSequence = {};
+    _flyRows.clear();
+    if (_list == nullptr) return {};
+    const auto rows = _list->GetPrizesElements();
+    if (rows.empty()) return {};
+    std::vector<IFlyGiftEntry*> entries;
+    for (auto* row : rows) {
+        _flyRows.push_back(std::make_shared<FlyGiftRow>(*row));
+        entries.push_back(_flyRows.back().get());
+    }
+    SetScrollAnimating(true);
+    auto sequence = flight.CreateFlyAnimation(entries, sortingOrder);
+    // The list runs down to the end of the prize places once the gifts landed.
+    const Engine::Handle<LeaderboardList> list(*_list);
+    sequence.AppendCallback([list, prizePlaces] {
+        if (auto live = list.Get()) (void)live->AnimateScrollToIndexBottomed(prizePlaces + 1, FlyScrollSeconds);
+    });
+    sequence.AppendInterval(FlyScrollSeconds);
+    const Engine::Handle<LeaderboardView> self(*this);
+    sequence.OnComplete([self] {
+        auto view = self.Get();
+        if (!view) return;
+        view->_flyGiftAnimationSequence = {};
+        view->_flyRows.clear();
+        view->SetScrollAnimating(false);
+        if (view->_list != nullptr) view->ScrollToPlayer(LeaderboardsOpenData(-1, view->_list->PlayerPos()));
+    });
+    sequence.SetLink(GetGameObject());
+    _flyGiftAnimationSequence = sequence;
+    return sequence;
+}
+
+void LeaderboardView::UpdateTheme() {
+    if (_list != nullptr) _list->UpdateTheme(false);
+}
+
+void LeaderboardView::HidePopovers() {
+    if (_list != nullptr) _list->HidePopovers();
 }
 
 void LeaderboardView::ForceScrollToRank(int rank) {

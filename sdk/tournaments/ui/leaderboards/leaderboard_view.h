@@ -26,8 +26,10 @@
 
 namespace Quillfern::Tournaments {
 
+class FlyGiftRow;
 class LeaderboardList;
 class LeaderboardPlayerEntryView;
+class TournamentsFlyGiftAnimation;
 
 class LeaderboardView final : public Engine::Behaviour {
 public:
@@ -40,6 +42,11 @@ public:
     static constexpr float MoveManySeconds = 1.0f;
     static constexpr float ScorePointSeconds = 0.25f;
     static constexpr float ScoreMaxSeconds = 2.0f;
+    // The scroll to the player on a first visit, and the wait after it when asked.
+    static constexpr float FirstVisitSeconds = 1.0f;
+    static constexpr float FirstVisitDelaySeconds = 1.0f;
+    // Each of the two runs of the list after the gifts landed.
+    static constexpr float FlyScrollSeconds = 1.0f;
 
     // `canAnimate` tells whether a place change may play now (none: always).
     void Init(LeaderboardList& list, LeaderboardType type, bool animateScore, bool needParticles,
@@ -53,8 +60,23 @@ public:
     // The page stops being the open one: a running place change completes.
     void HideLeaderboard();
     // Centres the player's row, through the place change of `open` when its
-    // ranks differ.
-    void ScrollToPlayer(const LeaderboardsOpenData& open);
+    // ranks differ. On a first visit (no seen place) the list scrolls there
+    // in 1 s (then waits 1 s more with `delayOnComplete`); when it stands
+    // there already nothing moves.
+    void ScrollToPlayer(const LeaderboardsOpenData& open, bool delayOnComplete = false);
+
+    // Every prize row in sight has its gift's picture (also true without
+    // prize rows).
+    [[nodiscard]] bool CanPlayFlyGiftAnimation() const;
+    // The gifts of the prize rows in sight fly in (`flight`, drawn from
+    // `sortingOrder` up), the list runs down to the row after the last of the
+    // board's `prizePlaces` in 1 s and then back to the player in 1 s. An
+    // empty sequence when no row waits for a gift.
+    Engine::Anim::Tween PlayFlyGiftAnimation(TournamentsFlyGiftAnimation& flight, int sortingOrder, int prizePlaces);
+    [[nodiscard]] bool IsFlyAnimationPlaying() const { return _flyGiftAnimationSequence.IsPlaying(); }
+    // The current theme's row colours on every live row.
+    void UpdateTheme();
+    void HidePopovers();
 
     [[nodiscard]] bool Animating() const;
     // The running place change (empty when none).
@@ -69,7 +91,10 @@ public:
 private:
     void FillLeaderboardData(const std::vector<LeaderboardUserData>& rows, bool resetScroll, bool revert, int oldRank,
                              int newRank);
+    void PlayFirstVisit(int rank, bool delayOnComplete);
+    void OnScrollFinished();
     void PlayVisit(const LeaderboardsOpenData& open);
+    void PlayParticlesAnimation(Engine::Vector3 at, const LeaderboardsOpenData& open);
     void PlayRankChangeAnimation(const LeaderboardsOpenData& open, std::shared_ptr<LeaderboardPlayerEntryView> copy);
     void AppendViewsFadeAnimation(const LeaderboardsOpenData& open, LeaderboardPlayerEntryView& copy,
                                   Engine::Anim::Sequence& sequence);
@@ -88,6 +113,9 @@ private:
     bool _reverted = false;
     std::shared_ptr<LeaderboardPlayerEntryView> _copy;
     Engine::Anim::Tween _positionChangeAnimation;
+    Engine::Anim::Tween _flyGiftAnimationSequence;
+    // The fly-in's rows, kept for the sequence's life.
+    std::vector<std::shared_ptr<FlyGiftRow>> _flyRows;
 };
 
 }  // namespace Quillfern::Tournaments

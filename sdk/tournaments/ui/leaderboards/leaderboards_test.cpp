@@ -118,7 +118,7 @@ TEST_F(LeaderboardsScreenTest, ButtonsTabsAndTheBackKey) {
     Host.calls.clear();
 
     ASSERT_TRUE(ClickTab(1));
-    Screen->Frames(2);
+    SettlePages();  // the first visit of the board scrolls to the player
     EXPECT_EQ(View().LastTab(), 1);
     EXPECT_TRUE(Tab(1)->IsSelected());
     EXPECT_FALSE(Tab(0)->IsSelected());
@@ -291,8 +291,13 @@ TEST_F(LeaderboardsScreenTest, TheFinishTakesInputAwayThenRunsTheCompletion) {
     DragList(300);
     bool done = false;
     EXPECT_TRUE(Screens.TryProceedTournamentFinished(*Screen->manager, [&] { done = true; }));
-    EXPECT_FALSE(done);
+    // The list scrolls back to the player in 1 s and rests 1 s more.
     Screen->Frames(2);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(View().AnyPageAnimating());
+    Screen->Frames(90);
+    EXPECT_FALSE(done);
+    Screen->Frames(40);
     EXPECT_TRUE(done);
     const auto centre = UI::Testing::UiScreen::CentreOf(*Row(20));
     const auto pages = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "Pages"));

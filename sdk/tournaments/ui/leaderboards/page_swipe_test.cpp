@@ -85,7 +85,12 @@ TEST_F(PageSwipeTest, ASidewaysDragTurnsThePageAndAnUprightOneScrollsTheList) {
         EXPECT_EQ(std::fabs(PageAt(0).ScrollOffset() - offset) > 1, c.scrolled);
         // Once the pages stand, only the open one is on.
         EXPECT_TRUE(PageAt(c.page).GetGameObject().ActiveSelf());
-        EXPECT_FALSE(PageAt(1 - c.page).GetGameObject().ActiveSelf());
+        auto* other = UI::FindRect(View(), "Page" + std::to_string(1 - c.page));
+        EXPECT_TRUE(other == nullptr || !other->GetGameObject().ActiveSelf());
+        // A board's page is made when it is first opened or swiped into sight.
+        if (!c.swipe) {
+            EXPECT_EQ(other, nullptr);
+        }
         // A swipe opens the page without the tab's click or analytics.
         EXPECT_TRUE(
             std::none_of(Host.calls.begin(), Host.calls.end(), [](const auto& call) { return call == "click"; }));

@@ -275,6 +275,7 @@ TEST_F(PlaceChangeTest, AnUpdateWithANewPlacePlaysTheChangeWithoutCountUpAndTheS
     tournament->Data.Progress().SeenPlayerScores = {0};
     OpenModal(tournament);
     Screen->Frames(3);
+    SettlePages(&Modal());
     auto& board = *Modal().OpenLeaderboardView();
     auto& page = *Modal().OpenPage();
     ASSERT_EQ(board.Copy(), nullptr);  // first visit: no change to play

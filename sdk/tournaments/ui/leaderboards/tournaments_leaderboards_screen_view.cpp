@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
@@ -39,31 +40,7 @@ namespace Quillfern::Tournaments {
 
 namespace T = UI::Templates;
 
-// A leaderboard row as the gift flight sees it.
-class FlyGiftRow final : public IFlyGiftEntry {
-public:
-    explicit FlyGiftRow(LeaderboardPlayerEntryView& row) : _row(row) {}
-    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetGiftAvatarSprite() const override {
-        auto row = _row.Get();
-        return row ? std::const_pointer_cast<Engine::Sprite>(row->GetGiftAvatarSprite()) : nullptr;
-    }
-    [[nodiscard]] Engine::Vector3 GetGiftPosition() const override {
-        auto row = _row.Get();
-        return row ? row->GetGiftPosition() : Engine::Vector3{};
-    }
-    void AppendGiftAppearAnimation(Engine::Anim::Sequence& sequence) override {
-        if (auto row = _row.Get()) row->AppendGiftAppearAnimation(sequence);
-    }
-    void AppendGiftScaleAnimation(Engine::Anim::Sequence& sequence) override {
-        if (auto row = _row.Get()) row->AppendGiftScaleAnimation(sequence);
-    }
-
-private:
-    Engine::Handle<LeaderboardPlayerEntryView> _row;
-};
-
 namespace {
-constexpr float FlyScrollDuration = 1.0f;
 
 // A delayed step that must not run any more.
 void StopDelayed(std::optional<Engine::RoutineHandle>& routine) {
@@ -113,9 +90,8 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
                                                       ILeaderboardsScreenHost& host) {
     _host = &host;
     _tournament = tournament;
-    StopDelayed(_finish);
+    ApplyScreenSorting();
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
-    _flySequence.Kill(Engine::Anim::Complete::Yes);
     ClearPages();
     _lastTab = -1;
     if (!_tournament) return;
@@ -123,28 +99,12 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     _timerLeft = 0;
     RefreshTimer();
     if (_pagesContent != nullptr) {
+        // Pages are made when first opened (or swiped into sight).
         const auto count = std::min<std::size_t>(_tournament->Leaderboards.size(), 2);
-        const bool swipe = host.UseSwipeForLeaderboards() && count > 1;
-        _pageScroll->horizontal = swipe;
+        _pageScroll->horizontal = host.UseSwipeForLeaderboards() && count > 1;
         _snap->Configure(static_cast<int>(count));
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto at = static_cast<float>(i);
-            auto page =
-                T::Child(_pagesContent->GetGameObject(), "Page" + std::to_string(i), {at, 0}, {at + 1, 1}, {0, 0});
-            auto list = page->AddComponent<LeaderboardList>();
-            list->Build({});
-            list->SetConfig(MakeEntryConfig(i, *list));
-            // Sideways drags on the list turn the page.
-            if (swipe) list->InitOuterScroll(*_pageScroll);
-            auto view = page->AddComponent<LeaderboardView>();
-            // Particles only on screens without a prize row.
-            view->Init(*list, _tournament->Leaderboards[i].type, IsModal(), NeedPlayParticlesAnimation(),
-                       [this] { return CanPlayScrollAnimation(); });
-            view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
-            page->SetActive(false);
-            _pages.push_back(list);
-            _views.push_back(view.get());
-        }
+        _pages.resize(count);
+        _views.resize(count, nullptr);
     }
     if (_prizes != nullptr) {
         auto* texts = &host;
@@ -156,6 +116,46 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     ConfigureSegmentedControlsView();
     // The first page opens quietly: the controller's subscribe step follows.
     OpenTab(0, false, true, false);
+    // The rows follow the theme while the screen shows.
+    OnThemeChanged();
+    _themeSubscription = Themes::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
+}
+
+void TournamentsLeaderboardsScreenView::ApplyScreenSorting() {
+    const int order = _host != nullptr ? _host->ScreenSortingOrder() : -1;
+    if (order < 0) return;
+    if (auto canvas = GetGameObject().GetComponent<Engine::UI::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = order;
+    }
+}
+
+void TournamentsLeaderboardsScreenView::OnThemeChanged() {
+    for (auto* view : _views) {
+        if (view != nullptr) view->UpdateTheme();
+    }
+}
+
+LeaderboardList* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(std::size_t index) {
+    if (index >= _pages.size() || !_tournament || _host == nullptr || _pagesContent == nullptr) return nullptr;
+    if (_pages[index]) return _pages[index].get();
+    const auto at = static_cast<float>(index);
+    auto page = T::Child(_pagesContent->GetGameObject(), "Page" + std::to_string(index), {at, 0}, {at + 1, 1}, {0, 0});
+    auto list = page->AddComponent<LeaderboardList>();
+    list->Build({});
+    list->SetConfig(MakeEntryConfig(index, *list));
+    // Sideways drags on the list turn the page.
+    if (_pageScroll->horizontal) list->InitOuterScroll(*_pageScroll);
+    auto view = page->AddComponent<LeaderboardView>();
+    // Particles only on screens without a prize row.
+    view->Init(*list, _tournament->Leaderboards[index].type, IsModal(), NeedPlayParticlesAnimation(),
+               [this] { return CanPlayScrollAnimation(); });
+    view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
+    view->UpdateTheme();
+    page->SetActive(false);
+    _pages[index] = list;
+    _views[index] = view.get();
+    return list.get();
 }
 
 PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t board, LeaderboardList& page) {
@@ -179,9 +179,11 @@ PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t
     config.GiftsWaitForFlyIn = [this] { return GiftsWaitForFlyIn(); };
     config.HidePopovers = [list = &page] { list->HidePopovers(); };
     config.PopoverLayer = &page.GetTransform();
-    // Popovers draw and catch taps above the whole window.
+    // Popovers draw and catch taps above the whole window: one above the
+    // screen's own sorting order when it is set.
     config.OverrideSorting = true;
-    config.SortingOrder = WindowSortingOrder() + 1;
+    const int screenOrder = host->ScreenSortingOrder();
+    config.SortingOrder = (screenOrder >= 0 ? screenOrder : WindowSortingOrder()) + 1;
     return config;
 }
 
@@ -245,6 +247,8 @@ bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool alreadyMoved)
 
 void TournamentsLeaderboardsScreenView::ShowPages(bool all) {
     for (std::size_t i = 0; i < _pages.size(); ++i) {
+        const bool wanted = all || static_cast<int>(i) == _lastTab;
+        if (!_pages[i] && (!wanted || GetViewForLeaderboard(i) == nullptr)) continue;
         auto& page = *_pages[i];
         auto& object = page.GetGameObject();
         const bool on = all || static_cast<int>(i) == _lastTab;
@@ -262,12 +266,13 @@ void TournamentsLeaderboardsScreenView::ShowPages(bool all) {
 void TournamentsLeaderboardsScreenView::OpenTab(int index, bool raiseOpened, bool movePages, bool animate) {
     if (index < 0 || index >= static_cast<int>(_pages.size()) || !_tournament) return;
     _lastTab = index;
+    if (GetViewForLeaderboard(static_cast<std::size_t>(index)) == nullptr) return;
     // Both pages show while they slide; the snap switches the other off once they stand.
     ShowPages(animate || (_snap != nullptr && _snap->IsMoving()));
     if (_snap != nullptr && movePages) _snap->ChangePage(index, animate);
     _updatePending = false;
     for (std::size_t i = 0; i < _views.size(); ++i) {
-        if (static_cast<int>(i) != index) _views[i]->HideLeaderboard();
+        if (static_cast<int>(i) != index && _views[i] != nullptr) _views[i]->HideLeaderboard();
     }
     const LeaderboardsOpenData open(*_tournament, index);
     _views[static_cast<std::size_t>(index)]->ShowLeaderboard(
@@ -347,7 +352,9 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboardsLayout() {
     _orientationRefit = Extensions::ComponentExt::DelayFrames(
         *this,
         [this] {
-            for (auto& page : _pages) page->OnOrientationChanged();
+            for (auto& page : _pages) {
+                if (page) page->OnOrientationChanged();
+            }
             if (_snap != nullptr) {
                 _pagesWidth = _snap->Width();
                 _snap->OnOrientationChanged();
@@ -432,11 +439,13 @@ bool TournamentsLeaderboardsScreenView::CanShowPromotionPopup(LeaderboardType* t
 }
 
 bool TournamentsLeaderboardsScreenView::CanPlayFlyAnimation() const {
-    auto* page = OpenPage();
-    if (page == nullptr) return false;
-    const auto rows = page->PrizesElements();
-    return std::all_of(rows.begin(), rows.end(),
-                       [](const LeaderboardPlayerEntryView* row) { return row->HasGiftAvatarSprite(); });
+    auto* view = OpenLeaderboardView();
+    return view != nullptr && view->CanPlayFlyGiftAnimation();
+}
+
+bool TournamentsLeaderboardsScreenView::IsFlyAnimationPlaying() const {
+    return std::any_of(_views.begin(), _views.end(),
+                       [](const LeaderboardView* view) { return view != nullptr && view->IsFlyAnimationPlaying(); });
 }
 
 int TournamentsLeaderboardsScreenView::WindowSortingOrder() const {
@@ -447,54 +456,38 @@ int TournamentsLeaderboardsScreenView::WindowSortingOrder() const {
 }
 
 void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
-    _flySequence.Kill(Engine::Anim::Complete::Yes);
-    _flyRows.clear();
+    auto* view = OpenLeaderboardView();
     auto* page = OpenPage();
-    if (page == nullptr) return;
-    const auto rows = page->PrizesElements();
-    if (_fly == nullptr || !CanPlayFlyAnimation() || rows.empty()) {
+    if (view == nullptr || page == nullptr) return;
+    if (_fly == nullptr || !CanPlayFlyAnimation()) {
         // Nothing flies: the gifts must not stay unseen.
-        for (auto* row : rows) {
+        for (auto* row : page->GetPrizesElements()) {
             if (row->Gift() != nullptr) row->Gift()->SetAlpha(1);
         }
         return;
     }
-    std::vector<IFlyGiftEntry*> entries;
-    for (auto* row : rows) {
-        _flyRows.push_back(std::make_shared<FlyGiftRow>(*row));
-        entries.push_back(_flyRows.back().get());
-    }
-    page->StopScroll();
-    // Above the window and the gift popovers.
-    auto flight = _fly->CreateFlyAnimation(entries, WindowSortingOrder() + 2);
     int prizePlaces = 0;
     if (_tournament && _host != nullptr && _host->AvatarController() != nullptr) {
         const auto type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
         if (const auto avatar = _host->AvatarController()->GetAvatarInfoForLeaderboard(type))
             prizePlaces = avatar->MaxPlace;
     }
-    const Engine::Handle<LeaderboardList> list(*page);
-    flight.AppendCallback([list, prizePlaces] {
-        if (auto live = list.Get())
-            (void)live->CreateScrollTo(live->BottomedOffset(prizePlaces + 1), FlyScrollDuration);
-    });
-    flight.AppendInterval(FlyScrollDuration);
-    flight.OnComplete([list] {
-        if (auto live = list.Get())
-            (void)live->CreateScrollTo(live->CenteredOffset(live->PlayerPos()), FlyScrollDuration);
-    });
-    flight.SetLink(GetGameObject());
-    _flySequence = flight;
+    // Above the window and the gift popovers.
+    (void)view->PlayFlyGiftAnimation(*_fly, WindowSortingOrder() + 2, prizePlaces);
 }
 
 void TournamentsLeaderboardsScreenView::FinishTournament(std::function<void()> completion) {
     Unsubscribe();
     OnUnsubscribe();
     _updatePending = false;
-    // A running place change ends first; the player is then centred.
+    // A running place change ends first; the list then scrolls in 1 s to
+    // centre the player and waits 1 s more (at once when centred already),
+    // and the completion follows once it rests.
     _finishPending = [this, completion = std::move(completion)]() mutable {
-        if (auto* page = OpenPage()) page->ForceScrollToIndexCentered(page->PlayerPos());
-        _finish = Extensions::ComponentExt::DelayFrames(*this, std::move(completion), 1);
+        auto* view = OpenLeaderboardView();
+        auto* page = OpenPage();
+        if (view != nullptr && page != nullptr) view->ScrollToPlayer(LeaderboardsOpenData(-1, page->PlayerPos()), true);
+        _finishCompletion = std::move(completion);
     };
     if (!AnyPageAnimating()) std::exchange(_finishPending, nullptr)();
 }
@@ -505,7 +498,8 @@ LeaderboardView* TournamentsLeaderboardsScreenView::OpenLeaderboardView() const 
 }
 
 bool TournamentsLeaderboardsScreenView::AnyPageAnimating() const {
-    return std::any_of(_views.begin(), _views.end(), [](const LeaderboardView* view) { return view->Animating(); });
+    return std::any_of(_views.begin(), _views.end(),
+                       [](const LeaderboardView* view) { return view != nullptr && view->Animating(); });
 }
 
 LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
@@ -514,22 +508,24 @@ LeaderboardList* TournamentsLeaderboardsScreenView::OpenPage() const {
 }
 
 void TournamentsLeaderboardsScreenView::HideLogic(UI::Callback onComplete) {
-    StopDelayed(_finish);
     StopDelayed(_orientationRefit);
+    _themeSubscription = {};
     ResetTabs();
     _updatePending = false;
     _finishPending = nullptr;
+    _finishCompletion = nullptr;
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
-    _flySequence.Kill(Engine::Anim::Complete::Yes);
-    _flyRows.clear();
     if (_prizes != nullptr) _prizes->OnHide();
-    for (auto* view : _views) view->HideLeaderboard();
+    for (auto* view : _views) {
+        if (view != nullptr) view->HideLeaderboard();
+    }
     if (_host != nullptr && _host->AvatarController() != nullptr) _host->AvatarController()->UnloadAllAvatars();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
 
 void TournamentsLeaderboardsScreenView::ClearPages() {
     for (auto& page : _pages) {
+        if (!page) continue;
         auto& object = page->GetGameObject();
         object.GetTransform().SetParent(nullptr);
         object.SetActive(false);
@@ -549,6 +545,8 @@ void TournamentsLeaderboardsScreenView::Update() {
     if (!AnyPageAnimating()) {
         if (_finishPending) {
             std::exchange(_finishPending, nullptr)();
+        } else if (_finishCompletion) {
+            std::exchange(_finishCompletion, nullptr)();
         } else if (_updatePending) {
             UpdateLeaderboard();
         }

@@ -26,6 +26,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/tournaments/integration/tournaments_enums.h"
 #include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
@@ -48,7 +49,6 @@ class SegmentedControlsV2;
 
 namespace Quillfern::Tournaments {
 
-class FlyGiftRow;
 class ILeaderboardsScreenHost;
 class LeaderboardList;
 class LeaderboardView;
@@ -74,8 +74,8 @@ public:
                           std::function<void(Engine::Rect)> onPlay);
     // Refreshes the open page from the current tournament, keeping its scroll.
     void UpdateLeaderboards();
-    // Takes no more input, centres the player on the open page, then
-    // `completion` once the list has come to rest (after one frame).
+    // Takes no more input, scrolls the open page to centre the player (1 s,
+    // then a 1 s wait; at once when centred already), then `completion`.
     void FinishTournament(std::function<void()> completion);
     // Opens page `index`; false when it is already open or out of range.
     // `alreadyMoved`: a swipe has moved the pages there.
@@ -107,7 +107,7 @@ public:
     // end of the prize places and back to the player. When they cannot fly
     // (pictures still loading) the gifts show at once.
     void PlayFlyGiftAnimation();
-    [[nodiscard]] bool IsFlyAnimationPlaying() const { return _flySequence.IsPlaying(); }
+    [[nodiscard]] bool IsFlyAnimationPlaying() const;
     // The podium's place-change animation is under way.
     [[nodiscard]] bool IsPrizesAnimationPlaying() const { return _prizesSequence.IsPlaying(); }
     [[nodiscard]] TournamentsLeaderboardsPrizesContainer* GetPrizesContainer() const { return _prizes; }
@@ -152,7 +152,13 @@ private:
     void ResetTabs();
     void UpdateLeaderboard();
     void OnParticlesRequired(Engine::Vector3 at);
+    // The host's screen sorting order on the window's canvas, when set.
+    void ApplyScreenSorting();
+    // Every page takes the current theme's row colours.
+    void OnThemeChanged();
     [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
+    // Page `index`, made on its first use (null out of range).
+    LeaderboardList* GetViewForLeaderboard(std::size_t index);
     void RefreshTimer();
     void OpenTab(int index, bool raiseOpened, bool movePages, bool animate);
     // Only the open page stays on while the pages stand still.
@@ -183,20 +189,20 @@ private:
     TournamentsFlyGiftAnimation* _fly = nullptr;
     std::function<bool()> _isShowingPromotion;
     Engine::Anim::Tween _prizesSequence;
-    Engine::Anim::Tween _flySequence;
-    // The fly-in's rows, kept for the sequence's life.
-    std::vector<std::shared_ptr<FlyGiftRow>> _flyRows;
+    // One slot per board; a page is made when first opened.
     std::vector<std::shared_ptr<LeaderboardList>> _pages;
     std::vector<LeaderboardView*> _views;
     // An update or the finish waiting for the open page's animation to end.
     bool _updatePending = false;
     std::function<void()> _finishPending;
+    // The finish's completion, once the scroll to the player has ended.
+    std::function<void()> _finishCompletion;
     std::shared_ptr<PlayerEntryFontsProvider> _fonts;
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
     int _lastTab = -1;
     float _timerLeft = 0;
-    std::optional<Engine::RoutineHandle> _finish;
+    Core::Subscription _themeSubscription;
     std::optional<Engine::RoutineHandle> _orientationRefit;
 };
 

@@ -46,6 +46,12 @@ WidgetLeaderboardView::PlaceChange WidgetLeaderboardView::PlaceChange::Of(Tourna
     return change;
 }
 
+WidgetLeaderboardView::DirectionAnimation WidgetLeaderboardView::GetDirectionAnimation(int oldRank, int newRank) {
+    if (oldRank == 0 && newRank > oldRank) return DirectionAnimation::FirstDown;
+    if (newRank == 0) return DirectionAnimation::FirstUp;
+    return newRank < oldRank ? DirectionAnimation::OtherUp : DirectionAnimation::OtherDown;
+}
+
 LeaderboardList* WidgetLeaderboardView::List() {
     if (_list != nullptr) return _list;
     auto* object = UI::FindObject(*this, "List");
@@ -60,6 +66,8 @@ LeaderboardList* WidgetLeaderboardView::List() {
 }
 
 void WidgetLeaderboardView::Init(int oldRank, int newRank, const LeaderboardData& leaderboard) {
+    // The rows take the widget's own theme colours.
+    if (auto* list = List()) list->UpdateTheme(true);
     _leaderboardData = leaderboard.data;
     FillLeaderboardData(true, oldRank, newRank, false);
     if (oldRank != -1) ForceScrollToRank(oldRank);
@@ -96,6 +104,7 @@ void WidgetLeaderboardView::ForceScrollToRank(int rank) {
 
 void WidgetLeaderboardView::ShowLeaderboard(int oldRank, int newRank, const LeaderboardData& leaderboard,
                                             TournamentEvent& tournament, bool isNeedAnimate, int index) {
+    if (auto* list = List()) list->UpdateTheme(true);
     _leaderboardData = leaderboard.data;
     if (oldRank == 0 || newRank == 0) AddOffsetViewPort();
     if (oldRank == -1 || oldRank == newRank || !isNeedAnimate || Animating() || _isAnimateCompleted) {
@@ -139,7 +148,7 @@ void WidgetLeaderboardView::TryPlayAnimation() {
     _hiddenIndex = hide;
     SetEntryEnabledAtIndex(hide, false);
     AddOffsetToMask(newRank == 0 || oldRank == 0);
-    if (oldRank == 0 && newRank > oldRank) ForceScrollToRank(oldRank + 2);
+    if (GetDirectionAnimation(oldRank, newRank) == DirectionAnimation::FirstDown) ForceScrollToRank(oldRank + 2);
 
     SetAnimating(true);
     OnAnimatingStateChanged.Raise(true);
@@ -150,9 +159,11 @@ void WidgetLeaderboardView::TryPlayAnimation() {
     sequence.Join(Engine::Anim::DelayedCall(CopyDelay, [this, newRank] {
                       SetCopyText("RankText", std::to_string(newRank + 1));
                   }).SetUpdate(UpdateTime::Unscaled));
-    sequence.Join(Engine::Anim::DelayedCall(ScrollDelay, [this, newRank, offset] {
-                      AnimateScrollToIndex(newRank + offset, ScrollSeconds);
-                  }).SetUpdate(UpdateTime::Unscaled));
+    sequence.Join(
+        Engine::Anim::DelayedCall(ScrollDelay, [this, newRank, offset] {
+            if (auto* list = List())
+                list->AnimateScrollToIndexCentered(newRank + offset, ScrollSeconds).SetUpdate(UpdateTime::Unscaled);
+        }).SetUpdate(UpdateTime::Unscaled));
     sequence.Join(Engine::Anim::DelayedCall(MidPoint, [this, oldRank, newRank] {
                       if (_updateLeaderboardsDuringAnimation) {
                           FillLeaderboardData(false, oldRank, newRank, false, false);
@@ -192,7 +203,7 @@ void WidgetLeaderboardView::SetAnimating(bool isAnimating) {
         running.CompleteNow();
     }
     if (isAnimating) return;
-    _scroll.Kill();
+    if (auto* list = List()) list->StopScroll();
     _isAnimateCompleted = true;
     if (_copy) {
         _copy->SetActive(false);
@@ -209,7 +220,6 @@ void WidgetLeaderboardView::SetAnimating(bool isAnimating) {
 void WidgetLeaderboardView::OnDestroy() {
     // The rows go with this object: nothing is rebuilt, only the end of a
     // running move is told, so that the new place still counts as seen.
-    _scroll.Kill();
     auto running = std::exchange(_positionChangeAnimation, {});
     running.Kill();
     _copy.reset();
@@ -253,23 +263,6 @@ void WidgetLeaderboardView::SetEntryEnabledAtIndex(int index, bool enabled) {
     auto* list = List();
     if (list == nullptr) return;
     if (auto* row = UI::FindObject(*list, "Row" + std::to_string(index))) row->SetActive(enabled);
-}
-
-void WidgetLeaderboardView::AnimateScrollToIndex(int index, float seconds) {
-    auto* list = List();
-    if (list == nullptr || list->Content() == nullptr) return;
-    auto* content = list->Content();
-    const float from = list->ScrollOffset();
-    list->ForceScrollToIndexCentered(index);
-    const float to = list->ScrollOffset();
-    content->SetAnchoredPosition({0, from});
-    _scroll.Kill();
-    _scroll = Engine::Anim::Float(from, to, seconds,
-                                  [content](float y) {
-                                      content->SetAnchoredPosition({0, y});
-                                  })
-                  .SetUpdate(Engine::Anim::UpdateTime::Unscaled)
-                  .SetLink(GetGameObject());
 }
 
 void WidgetLeaderboardView::AddOffsetViewPort() {

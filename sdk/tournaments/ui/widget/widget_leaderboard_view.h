@@ -44,6 +44,11 @@ public:
         [[nodiscard]] static PlaceChange Of(TournamentEvent& tournament, int index);
     };
 
+    // The kind of a move of the player's row (only a loss of first place,
+    // FirstDown, is played differently).
+    enum class DirectionAnimation { FirstUp = 0, FirstDown = 1, OtherUp = 2, OtherDown = 3 };
+    [[nodiscard]] static DirectionAnimation GetDirectionAnimation(int oldRank, int newRank);
+
     WidgetLeaderboardView() = default;
     WidgetLeaderboardView(const WidgetLeaderboardView& other) : Engine::Behaviour(other) {}
 
@@ -79,7 +84,6 @@ private:
     void CentreOn(int index);
     [[nodiscard]] std::shared_ptr<Engine::GameObject> CreateCopyOfEntry(int index);
     void SetEntryEnabledAtIndex(int index, bool enabled);
-    void AnimateScrollToIndex(int index, float seconds);
     void AddOffsetViewPort();
     void AddOffsetToMask(bool isUp);
     void ResetOffsets();
@@ -90,7 +94,6 @@ private:
     bool _updateLeaderboardsDuringAnimation = false;
     std::optional<PlaceChange> _data;
     Engine::Anim::Tween _positionChangeAnimation;
-    Engine::Anim::Tween _scroll;
     std::shared_ptr<Engine::GameObject> _copy;
     int _hiddenIndex = -1;
     int _maskEdge = 0;

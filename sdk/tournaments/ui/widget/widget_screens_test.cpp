@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/themes/testing/tournament_themes.h"
 #include "sdk/tournaments/ui/widget/testing/widget_fixture.h"
 #include "sdk/tournaments/ui/widget/widget_animation_state.h"
 #include "sdk/tournaments/ui/widget/widget_leaderboard_view.h"
@@ -116,6 +119,35 @@ TEST_F(WidgetScreensTest, CalibrationInArabicAndOfflineOnAPhone) {
     UI::Testing::ExpectPixel(*shot, safe, {retry[0].x + 3, retry[0].y + 3}, RetryColor, "the retry button");
     // The offline card's button tries the connection again; it does not start a game.
     EXPECT_EQ(Label("RetryButton", "Label")->GetText(), "Try again");
+}
+
+TEST_F(WidgetScreensTest, TheMiniLeaderboardsRowsTakeTheWidgetsOwnThemeColours) {
+    // The screen's keys differ from the widget's: the widget must take the "_widget" ones.
+    Testing::UseTournamentThemes(*Screen, {{{"tn_player", "#202020FF"},
+                                            {"tn_player_highlighted", "#0050C0FF"},
+                                            {"tn_player_selector", "#FFE8A0FF"},
+                                            {"tn_player_widget", "#2E7D32FF"},
+                                            {"tn_player_highlighted_widget", "#C62828FF"},
+                                            {"tn_player_selector_widget", "#B3E5FCFF"}}});
+    Tournament(30, 12);
+    MakeWidget(MiniWidget).Show();
+    Screen->Frames(2);
+    auto& view = *Widget->GetComponent<TournamentsWidgetController>()->AnimationFace()->Leaderboard();
+    auto* list = view.List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->Entry(11), nullptr);
+    ASSERT_NE(list->Entry(12), nullptr);
+    const Engine::Color32 name{0x2E, 0x7D, 0x32, 0xFF}, player{0xC6, 0x28, 0x28, 0xFF};
+    EXPECT_EQ(list->Entry(11)->Username()->GetColor().ToColor32(), name);
+    EXPECT_EQ(list->Entry(12)->Username()->GetColor().ToColor32(), player);
+    EXPECT_EQ(list->Entry(12)->Score()->GetColor().ToColor32(), player);
+    auto shot = Shot("tournaments-widget-mini-theme-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    auto* row = UI::FindRect(*list, "Row12");
+    ASSERT_NE(row, nullptr);
+    const auto p = row->GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {(p[0].x + p[2].x) / 2 + 30, p[0].y + 6},
+                             Engine::Color::From(Engine::Color32{0xB3, 0xE5, 0xFC, 0xFF}), "the player's row");
 }
 
 }  // namespace

@@ -15,14 +15,12 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/testing/ui_screenshot.h"
-#include "sdk/persistence/stores/json_provider.h"
-#include "sdk/persistence/stores/prefs_data_provider.h"
 #include "sdk/services/localization/testing/packaged_language.h"
-#include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/ui/themes/testing/tournament_themes.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 
 namespace Quillfern::Tournaments::Testing {
@@ -82,20 +80,7 @@ protected:
     // Gives the screen's theme manager one theme per entry, each with the
     // "Tournaments" colours given (key -> "#RRGGBBAA"), and selects the first.
     void UseTournamentThemes(const std::vector<std::map<std::string, std::string>>& themes) {
-        nlohmann::json list = nlohmann::json::array();
-        for (std::size_t i = 0; i < themes.size(); ++i) {
-            list.push_back({{"ThemeName", "Theme" + std::to_string(i)},
-                            {"CommonColors", nlohmann::json::object()},
-                            {"Settings", {{{"Kind", "Strings"}, {"Name", "Tournaments"}, {"Colors", themes[i]}}}}});
-        }
-        std::string error;
-        auto catalog = Themes::ThemesCatalogLoader::Parse(
-            nlohmann::json{{"DefaultThemeIndex", 0}, {"Themes", list}}.dump(), error);
-        ASSERT_NE(catalog, nullptr) << error;
-        Screen->theme.manager->Init(
-            std::make_shared<DataManagement::PrefsDataProvider>(std::make_shared<Json::StandardJsonProvider>()),
-            catalog);
-        Screen->theme.manager->SetTheme(0);
+        Testing::UseTournamentThemes(*Screen, themes);
     }
     // "screen <type>[ <number>]" and "<action> <type>" of the screen events
     // since the last call (a stepped type carries its step).

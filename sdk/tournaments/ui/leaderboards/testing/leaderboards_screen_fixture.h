@@ -23,6 +23,7 @@
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/leaderboards/i_leaderboards_screen_host.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list.h"
+#include "sdk/tournaments/ui/leaderboards/leaderboards_open_data.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screens.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
@@ -76,6 +77,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAwardsController* AwardsController() const override { return awards; }
     bool UseStarIconForPlayerOnLeaderboard() const override { return starIcon; }
     bool UseSwipeForLeaderboards() const override { return swipe; }
+    int ScreenSortingOrder() const override { return screenSortingOrder; }
     // As the UI controller does: marks the board's promotion shown, then opens.
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
                             std::function<void()> onClose) override {
@@ -91,6 +93,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     TournamentsAwardsController* awards = nullptr;
     bool starIcon = false;
     bool swipe = false;
+    int screenSortingOrder = -1;
     // Where ShowPromotionPopup opens the popup (none: only recorded).
     ITournamentsScreens* screens = nullptr;
     UI::WindowsManager* windows = nullptr;
@@ -176,15 +179,30 @@ protected:
         rows.insert(rows.begin() + to, player);
         for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Pos = static_cast<int>(i);
     }
+    // Opens the full screen; on a first visit of the first board (nothing
+    // seen yet) it lets the 1 s scroll to the player end unless `settle` is
+    // off.
     TournamentsLeaderboardsScreenController* OpenFull(std::shared_ptr<TournamentEvent> tournament,
-                                                      bool sendRequest = false) {
+                                                      bool sendRequest = false, bool settle = true) {
+        const bool firstVisit =
+            tournament && !tournament->Leaderboards.empty() && LeaderboardsOpenData(*tournament, 0).OldRank < 0;
         TournamentUISettings settings;
         settings.Tournament = std::move(tournament);
         settings.Placement = "main_screen";
         settings.SendRequest = sendRequest;
         Screens.OpenLeaderboardsScreen(*Screen->manager, settings, nullptr);
         Screen->Frames(3);
+        if (firstVisit && settle) SettlePages();
         return Screen->manager->GetController<TournamentsLeaderboardsScreenController>();
+    }
+    // Steps until no page of `view` (default: the full screen's) animates by
+    // itself (at most 3 s).
+    void SettlePages(TournamentsLeaderboardsScreenView* view = nullptr) {
+        if (view == nullptr) {
+            auto* controller = Screen->manager->GetController<TournamentsLeaderboardsScreenController>();
+            view = controller != nullptr ? controller->View() : nullptr;
+        }
+        for (int i = 0; i < 180 && view != nullptr && view->AnyPageAnimating(); ++i) Screen->Step();
     }
     TournamentsLeaderboardsScreenView& View() {
         return *Screen->manager->GetController<TournamentsLeaderboardsScreenController>()->View();

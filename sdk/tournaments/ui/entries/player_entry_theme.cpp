@@ -1,0 +1,27 @@
+#include "sdk/services/key_text.h"
+#include "sdk/services/themes/theme_manager.h"
+#include "sdk/tournaments/ui/entries/player_entry_config.h"
+#include "sdk/tournaments/ui/themes/tournaments_theme_keys.h"
+
+namespace Quillfern::Tournaments {
+
+namespace {
+
+void TakeColor(TournamentsThemeColorsKey key, bool forWidget, Engine::Color& into) {
+    auto name = Services::KeyText(key);
+    if (forWidget) name += "_widget";
+    Themes::Color color;
+    if (Themes::ThemeManager::GetColorStatic(name, color)) into = {color.r, color.g, color.b, color.a};
+}
+
+}  // namespace
+
+void PlayerEntryTheme::UpdateColors(bool forWidget) {
+    using Key = TournamentsThemeColorsKey;
+    TakeColor(Key::tn_player, forWidget, text);
+    TakeColor(Key::tn_player_highlighted, forWidget, highlighted);
+    TakeColor(Key::tn_player_selector, forWidget, player);
+    TakeColor(Key::tn_player_divider, forWidget, divider);
+}
+
+}  // namespace Quillfern::Tournaments
