@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
@@ -26,6 +27,7 @@
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "game/table/scores/scores_visualizer.h"
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
@@ -220,6 +222,17 @@ void GameSceneContext::InitContainer() {
     services.AutoFoundation = _autoFoundation.get();
     services.IsNewGame = _game->IsNewGame;
     services.IsTutorial = _tutorial != nullptr;
+    // A move's points float over its cards while the player's setting is on and the new loop runs.
+    auto scores = _tableObject->AddComponent<GameView::ScoresVisualizer>();
+    scores->Setup({});
+    scores->SetCamera(_camera);
+    services.Scores = scores.get();
+    services.ScoresEnabled = [] {
+        const auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+        std::shared_ptr<HarrowdeckAbTestsController> ab;
+        return profile && profile->Settings.IsScoreVisualiser() &&
+               Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
+    };
     _gameController->Init(services);
     if (_tutorial) {
         _tutorialMoves = std::make_unique<TableTutorialMoves>(*_tutorial);

@@ -81,7 +81,12 @@ void GameSceneLook::StartWinAnimation() {
 }
 
 void GameSceneLook::PlayFoundationEffects(GameView::CardView& card) {
-    if (!_pool || (_s.Animations != nullptr && !_s.Animations->FoundationAnimationEnabled())) return;
+    if (!_pool) return;
+    if (_s.Animations != nullptr && !_s.Animations->FoundationAnimationEnabled()) {
+        // The old style: the card's own white flash, no burst.
+        card.AnimateOutline(_sprites->Get("card_outline"));
+        return;
+    }
     // The flash and the burst stand over the card where it landed; they hang under the table's
     // effects (not the card), so a card view that goes takes no pooled effect with it.
     const Core::Vector3 at = card.Position();

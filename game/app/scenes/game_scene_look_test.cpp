@@ -19,6 +19,7 @@
 #include "game/coins/coins_controller.h"
 #include "game/save/player_profile.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/table/mover/animation_switches.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -125,6 +126,23 @@ TEST_F(GameSceneLookTest, ACardTappedHomeFlashesAndBurstsOnItsFoundationAndGives
     ASSERT_TRUE(pump.StepUntil(
         [&] { return effects->Taken(Type::CardOutlineAnimation) == 0 && effects->Taken(Type::CardParticlesNew) == 0; },
         60 * 20));
+}
+
+TEST_F(GameSceneLookTest, WithTheNewLandingOffACardTappedHomeFlashesInTheOldStyle) {
+    StartApp();
+    Quillfern::Core::ProjectContext::GetInstance<Scripts::GameView::AnimationNewProvider>()->SetAll(false);
+    OpenTable(Klondike(11));
+    Testing::LayOutWonPosition(Game());
+    for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+    Table().Table().PlaceCards();
+    const GameView::EffectPool* effects = Look().Effects();
+    ASSERT_NE(effects, nullptr);
+    auto& card = *Table().Table().ViewOf(Game().Tableaux()[0]->TopCard());
+    Tap(card.Position());
+    ASSERT_TRUE(pump.StepUntil([&] { return card.OutlineRenderer() != nullptr; }, 120))
+        << "no flash when the card landed";
+    EXPECT_EQ(effects->Taken(GameView::PoolObjectType::CardOutlineAnimation), 0u);
+    EXPECT_EQ(effects->Taken(GameView::PoolObjectType::CardParticlesNew), 0u);
 }
 
 TEST_F(GameSceneLookTest, AWonGamePlaysItsWinAnimationPausedWithoutFocusAndSkippable) {

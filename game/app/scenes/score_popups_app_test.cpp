@@ -1,0 +1,61 @@
+// A move's points float over the table in the whole app: with the new loop and
+// the player's score setting on, a scoring tap shows a "+N" label that rises
+// and goes; with the setting off no label shows.
+
+#include <gtest/gtest.h>
+
+#include "game/app/scenes/testing/table_app.h"
+#include "game/save/player_profile.h"
+#include "game/table/scores/scores_visualizer.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::App {
+namespace {
+
+class ScorePopupsApp : public Testing::TableApp {
+protected:
+    GameView::ScoresVisualizer* Scores() {
+        auto scores = Table().GetGameObject().GetComponent<GameView::ScoresVisualizer>();
+        return scores.get();
+    }
+    // Taps tableau tops that have a target (else the stock), up to `moves` times, and
+    // reports whether a score label showed within a second of a tap.
+    bool ALabelFloatsWithin(int moves) {
+        auto& controller = *Scene()->CoreGameController();
+        for (int i = 0; i < moves; ++i) {
+            bool tapped = false;
+            for (Core::ICardsColumn* column : Game().Tableaux()) {
+                Core::Card* top = column->TopCard();
+                if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
+                auto move = column->GetMove(top);
+                if (!move || controller.FindTarget(*move) == nullptr) continue;
+                Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
+                tapped = true;
+                break;
+            }
+            if (!tapped) Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+            if (pump.StepUntil([this] { return !Scores()->ActiveScores().empty(); }, 60)) return true;
+            Settle();
+        }
+        return false;
+    }
+};
+
+TEST_F(ScorePopupsApp, AScoringMoveFloatsItsPointsOnlyWhileTheSettingIsOn) {
+    UseNewLoopScreen("phone-portrait");
+    StartAtMenuPastTheTutorial();
+    NewGameFromTheMenu();
+    ASSERT_NE(Scores(), nullptr);
+    ASSERT_TRUE(ALabelFloatsWithin(40)) << "no move of the game showed its points";
+    pump.StepFor(0.3);
+    Shoot("ScorePopupOverTheTable");
+    // The label rises and goes.
+    ASSERT_TRUE(pump.StepUntil([this] { return Scores()->ActiveScores().empty(); }, 180));
+    Settle();
+
+    Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>()->Settings.SetIsScoreVisualiser(false);
+    EXPECT_FALSE(ALabelFloatsWithin(10));
+}
+
+}  // namespace
+}  // namespace Harrowdeck::App
