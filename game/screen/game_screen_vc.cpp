@@ -21,6 +21,7 @@
 #include "game/save/services/audio_manager.h"
 #include "game/screen/animations/game_screen_animations_handler.h"
 #include "game/screen/animations/game_screen_animations_template.h"
+#include "game/screen/animations/game_screen_fades_template.h"
 #include "game/screen/animations/new_high_score_animation.h"
 #include "game/screen/animations/nmm_stage_animation.h"
 #include "game/screen/animations/no_more_moves_view.h"
@@ -148,7 +149,8 @@ void GameScreenVc::CreateAnimations() {
         GameScreenAnimationsTemplate::Build(parent, highScorePanel && services.HighScore != nullptr, text,
                                             GameScreenLayout::For(services.IsTablet).ValueFontSize);
     _animations = GetGameObject().AddComponent<GameScreenAnimationsHandler>().get();
-    _animations->SetParts({nullptr, nullptr, views.NoMoreMovesStage});
+    const auto fades = GameScreenFadesTemplate::Build(GetGameObject(), _controls);
+    _animations->SetParts({fades.FadeIn, fades.FadeOut, views.NoMoreMovesStage});
     if (auto* view = views.NoMoreMoves) view->IsAsian = [this] { return CurrentLanguageAsian(); };
     NMMStageServices stage;
     stage.PlaySound = [this] { PlaySound(SoundType::HighscoreNoMoreMoves); };

@@ -74,11 +74,18 @@ Engine::Routine GameScreenAnimationsHandler::CollectRoutine() {
 
 void GameScreenAnimationsHandler::ExecuteAnimations() {
     if (_play.IsRunning() && !_prepared.empty() && !_playing.empty()) {
-        // The old routine stops here so that it cannot step through the new batch too.
-        const auto running = _playing;
-        for (GameScreenAnimation* a : running) a->ForceComplete();
+        // The animation on screen is force-completed; the ones of the running batch that have not
+        // started join the new batch, so that a fade-in (giving back the clock, the input and the
+        // controls after an interstitial) or a stage animation (releasing its lock) is never lost.
+        // One that goes on after ForceComplete (a fade) stays current: the new batch waits for it.
+        GameScreenAnimation* started = _current;
+        const auto running = std::move(_playing);
         _playing.clear();
-        _current = nullptr;
+        if (started) started->ForceComplete();
+        for (GameScreenAnimation* a : running)
+            if (a != started) AddAnimation(a);
+        if (_current && !_current->IsPlaying()) _current = nullptr;
+        // The old routine stops here so that it cannot step through the new batch too.
         _play.Stop();
         _play = {};
     }

@@ -283,6 +283,29 @@ TEST_F(QueueTest, ANewBatchForceCompletesTheRunningOne) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(QueueTest, ABatchArrivingWhileTheAdIsUpKeepsTheFadeInSoTheClockAndInputComeBack) {
+    Start(Core::GameMode::Random, true);
+    auto later = Extra("later", 1);
+    MoveWithInterstitial();
+    Run(0.7f);  // half way through the fade-out
+    queue->AddAnimation(later.get());
+    queue->StartCollect();
+    Run(1.0f);
+    ASSERT_TRUE(finishAd);
+    EXPECT_EQ(log, (std::vector<std::string>{"fade-out", "ad"}));
+    queue->AddAnimation(later.get());  // and another while the ad is on screen
+    queue->StartCollect();
+    Run(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"fade-out", "ad"}));
+    finishAd();
+    Run(1.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"fade-out", "ad", "fade-in done", "later"}));
+    EXPECT_FALSE(locker.IsLocked());
+    EXPECT_FALSE(clock.IsPaused());
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_FALSE(queue->IsRunning());
+}
+
 TEST_F(QueueTest, NothingIsQueuedBeforeInitOrAfterUnsubscribe) {
     moveFinished.Raise();  // before Init: no-op
     Start(Core::GameMode::HighScore, true);
