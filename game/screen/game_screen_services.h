@@ -11,6 +11,7 @@
 
 #include "game/rules/model/card_enums.h"
 #include "game/screen/banner_wafer.h"
+#include "game/table/mover/move_interstitials.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -97,6 +98,9 @@ struct GameScreenServices {
     std::string StartPlacement;
     // The high-score run's records and total (the celebration of a beaten record); may be null.
     Session::HighScoreProvider* HighScore = nullptr;
+    // Shows an interstitial placement due around a move and calls back when it is over (the
+    // screen's animation queue fades around it); empty: the screen shows none.
+    std::function<void(GameView::MoveInterstitial, std::function<void()>)> ShowMoveInterstitial;
 };
 
 // The hooks other modules fill to take over a press the screen cannot serve

@@ -166,6 +166,8 @@ void GameScreenVc::CreateAnimations() {
     a.NewLoopOn = services.NewLoopOn;
     if (auto* table = services.Table) {
         a.MoveFinished = &table->CardsMover().MoveFinished;
+        a.InterstitialRequested = &table->CardsMover().GsInter;
+        a.ShowInterstitial = services.ShowMoveInterstitial;
         a.IsDeferredEvents = [table] { return table->CardsMover().IsDeferredEvents; };
         a.AutoFoundationStarted = [table] { return table->AutoFoundationStarted(); };
     }

@@ -100,8 +100,10 @@ void GameSceneShop::AttachMover(GameView::CardsMover* mover, Core::ISecondsCount
     _clock = clock;
     if (_mover == nullptr) return;
     _mover->SetInterstitials(this);
-    // The game's clock stands still while the interstitial is up.
+    // Without a game screen (whose queue fades around it) the placement shows here; the
+    // game's clock stands still while the interstitial is up.
     _gsInter = _mover->GsInter.Subscribe(_lifetime.Guard([this](GameView::MoveInterstitial placement, bool) {
+        if (_gameScreen && _gameScreen()) return;
         auto* shown = PlacementOf(placement);
         if (shown == nullptr) return;
         if (_clock != nullptr) _clock->Pause();
@@ -123,6 +125,10 @@ Shop::InterstitialPlacementBase* GameSceneShop::PlacementOf(GameView::MoveInters
             return _spiderFoundationPlacement.get();
     }
     return nullptr;
+}
+
+void GameSceneShop::ShowMoveInterstitial(GameView::MoveInterstitial placement, std::function<void()> onFinished) {
+    ShowThen(PlacementOf(placement), std::move(onFinished));
 }
 
 bool GameSceneShop::CanShowPlacement(GameView::MoveInterstitial placement) {

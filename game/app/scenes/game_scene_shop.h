@@ -74,6 +74,8 @@ public:
     void AttachMover(GameView::CardsMover* mover, Core::ISecondsCounter* clock);
     // The game screen hidden while an interstitial shows before a move (null: none to hide).
     void SetGameScreen(std::function<GameScreen::GameScreenVc*()> screen) { _gameScreen = std::move(screen); }
+    // A placement due after a move, for the game screen's animation queue.
+    void ShowMoveInterstitial(GameView::MoveInterstitial placement, std::function<void()> onFinished);
     bool CanShowPlacement(GameView::MoveInterstitial placement) override;
     void ShowBeforeMove(GameView::MoveInterstitial placement, std::function<void()> onFinished) override;
     void SendStageFinish(const std::string& sublevelId) override;

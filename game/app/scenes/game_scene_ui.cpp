@@ -14,6 +14,7 @@
 #include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_window_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -276,6 +277,11 @@ void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::Ga
         s.CachedAllTimeHighScore = highScore->Record().GetCachedHighScoreForPeriod(Session::HighScorePeriod::AllTime);
     }
     if (auto* game = scene.Game()) s.GameWasStarted = !game->IsNewGame;
+    if (auto* shop = scene.Shop()) {
+        s.ShowMoveInterstitial = [shop](GameView::MoveInterstitial placement, std::function<void()> onFinished) {
+            shop->ShowMoveInterstitial(placement, std::move(onFinished));
+        };
+    }
     s.WinAnimationNew = scene.Animations().WinAnimationEnabled();
 }
 

@@ -33,6 +33,14 @@ void GameScreenAnimationsHandler::Subscribe() {
     if (_subscribed || !_initialized) return;
     _subscribed = true;
     if (_s.MoveFinished) _moveSubscription = _s.MoveFinished->Subscribe([this] { OnMoveCompleted(); });
+    if (_s.InterstitialRequested && _s.ShowInterstitial) {
+        _interstitialSubscription =
+            _s.InterstitialRequested->Subscribe([this](GameView::MoveInterstitial placement, bool lockInput) {
+                ScheduleInterstitial([show = _s.ShowInterstitial, placement](
+                                         std::function<void()> onFinished) { show(placement, std::move(onFinished)); },
+                                     lockInput);
+            });
+    }
     if (NeedHighscoreAnimations() && _s.Game) {
         _stateSubscription =
             _s.Game->SubscribeGameStateChanged([this](Core::GameState state) { OnGameStateChanged(state); });
@@ -43,6 +51,7 @@ void GameScreenAnimationsHandler::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     _moveSubscription.Reset();
+    _interstitialSubscription.Reset();
     _stateSubscription.Reset();
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/behaviour.h"
 #include "game/rules/model/card_enums.h"
+#include "game/table/mover/move_interstitials.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -49,6 +50,10 @@ struct GameScreenAnimationsServices {
     std::function<bool()> AutoFoundationStarted;       // the automatic foundation run
     std::function<int()> TotalScore;                   // the score provider, may be empty
     std::function<bool()> CanSpawnJoker;               // the scene's joker provider
+    // The card mover's interstitial request, and how the app shows a placement; the queue
+    // fades the screen around it (both or neither).
+    Quillfern::Core::Event<GameView::MoveInterstitial, bool>* InterstitialRequested = nullptr;
+    std::function<void(GameView::MoveInterstitial, std::function<void()>)> ShowInterstitial;
 };
 
 // The queue's own animations, set on the screen template.
@@ -130,6 +135,7 @@ private:
 
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _moveSubscription;
+    Quillfern::Core::Subscription _interstitialSubscription;
     Quillfern::Core::Subscription _stateSubscription;
 };
 
