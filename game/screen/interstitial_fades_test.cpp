@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -84,6 +85,27 @@ TEST_F(InterstitialFades, APlacementWithNoAdvertisementBringsTheControlsStraight
     EXPECT_FALSE(Locker().IsLocked());
     // The cover takes no taps: the table's controls answer again.
     EXPECT_TRUE(Window().ControlsShown());
+}
+
+// The card mover's request after a move reaches the app's placement through the queue's fades.
+TEST_F(InterstitialFades, TheMoversRequestShowsItsPlacementBetweenTheFades) {
+    std::vector<GameView::MoveInterstitial> shown;
+    std::function<void()> closeAd;
+    OpenIn(Core::GameMode::Random, [&](GameScreenServices& s, GameScreenHooks&) {
+        s.ShowMoveInterstitial = [&](GameView::MoveInterstitial placement, std::function<void()> onFinished) {
+            shown.push_back(placement);
+            closeAd = std::move(onFinished);
+        };
+    });
+    Table().CardsMover().GsInter.Raise(GameView::MoveInterstitial::Waste, true);
+    pump.StepFor(GameScreenFadesTemplate::ControlsSeconds + 0.5f);
+    ASSERT_EQ(shown, std::vector<GameView::MoveInterstitial>{GameView::MoveInterstitial::Waste});
+    EXPECT_FLOAT_EQ(Controls().alpha, 0);
+    EXPECT_TRUE(Locker().IsGamePlayInputLocked());
+    closeAd();
+    pump.StepFor(GameScreenFadesTemplate::ControlsSeconds + 0.2f);
+    EXPECT_FLOAT_EQ(Controls().alpha, 1);
+    EXPECT_FALSE(Locker().IsLocked());
 }
 
 }  // namespace
