@@ -352,8 +352,7 @@ void GameScreenVc::OnSubscribe() {
     _links.Add(_settingsButton, [this] { OnSettingsClick(); });
     _links.Add(_customizeButton, [this] { OnCustomizeClick(); });
     // The tutorial presses its own button; every other game the normal one.
-    _links.Add(services.CurrentGameMode == Core::GameMode::Tutorial ? _tutorialAutoSolveButton : _autoSolveButton,
-               [this] { OnAutoSolveClick(); });
+    _links.Add(PlaysTutorial() ? _tutorialAutoSolveButton : _autoSolveButton, [this] { OnAutoSolveClick(); });
     _links.Add(_skipWinButton, [this] { OnSkipWinClick(); });
     _links.Add(_backButton, [this] { OnBackClick(); });
 }
@@ -493,6 +492,12 @@ bool GameScreenVc::AutosolveButtonActive() const {
 void GameScreenVc::SetAutosolveTutorialButtonActive(bool active) {
     if (!active && _tutorialAutoSolveAnimation) return _tutorialAutoSolveAnimation->Hide();
     if (_tutorialAutoSolveButton) _tutorialAutoSolveButton->GetGameObject().SetActive(active);
+}
+
+bool GameScreenVc::PlaysTutorial() const {
+    // The table's own game decides (the mode provider may still name the game played before).
+    return services.Game ? services.Game->Mode() == Core::GameMode::Tutorial
+                         : services.CurrentGameMode == Core::GameMode::Tutorial;
 }
 
 bool GameScreenVc::AutosolveTutorialButtonActive() const {
@@ -726,7 +731,7 @@ void GameScreenVc::OnAutoSolveStateChanged(bool canAutoSolve) {
 
 void GameScreenVc::AutoSolveSetActive(bool state, bool playSound, bool withStartAnimation) {
     // The tutorial game offers auto-solve with the tutorial's own button, in the tutorial look.
-    const bool tutorial = services.CurrentGameMode == Core::GameMode::Tutorial && _tutorialAutoSolveButton;
+    const bool tutorial = PlaysTutorial() && _tutorialAutoSolveButton;
     auto* animation = tutorial ? _tutorialAutoSolveAnimation : _autoSolveAnimation;
     if (state && animation) {
         const bool isNew = _animationNew && _animationNew->AutoSolveAnimationEnabled();

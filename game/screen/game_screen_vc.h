@@ -208,6 +208,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Whether the table's game is the tutorial's.
+    [[nodiscard]] bool PlaysTutorial() const;
     // The current language is an Asian one (the stage texts take their Asian style).
     [[nodiscard]] bool CurrentLanguageAsian() const;
     void CreateTopStats();
