@@ -73,7 +73,8 @@ std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, 
     auto& leftHand = *SwitchRows(column, {3}).front();
     auto& scoring = Tagged(ButtonRow(column, "ScoringModeButton", "settings_scoring_mode", "ScoringModeText"),
                            Kind::HighscoreDeactivated);
-    auto& statistics = Tagged(ButtonRow(column, "StatisticsButton", "settings_statistics"), Kind::AutoFdDeactivated);
+    // The statistics row stays in both loops (the game scene's settings are its way in).
+    auto& statistics = ButtonRow(column, "StatisticsButton", "settings_statistics");
     Tagged(NamedSpacer(column, "NewLoopDrawModeSpacing"), Kind::HighscoreActivated);
     NamedSpacer(column, "DrawModeUpSpacing");
     Group(
