@@ -24,29 +24,6 @@ using Engine::UI::RectTransform;
 
 constexpr int ScreenHeight = 667;
 
-RewardedItem Offer() {
-    RewardedItem item;
-    item.Key = "game_joker_popup";
-    item.Placement = "game_joker_popup";
-    item.IsGraphicPopup = true;
-    item.WithCounter = true;
-    item.WithDescription = true;
-    item.DescriptionLocalizationKey = "second_chance_popup_caption";
-    item.TitleKey = "second_chance_popup_title";
-    item.ButtonOkKey = "no_more_moves_joker_button";
-    item.ButtonCancelKey = "noads_cancel_button";
-    return item;
-}
-
-RewardedItem Direct() {
-    RewardedItem item;
-    item.Key = "game_hint";
-    item.Placement = "game_hint";
-    item.ShowPopup = false;
-    item.ButtonOkKey = "no_more_moves_joker_button";
-    return item;
-}
-
 Engine::Color32 Expected(const char* key) {
     const auto c = RewardedThemeColor(key);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
@@ -114,7 +91,7 @@ protected:
 // The offer with a video ready: the green button with its drawn video mark
 // (a camera, not a filled box), no spinner, and a press starts the video.
 TEST_F(RewardedPopupLookTest, AReadyOfferShowsTheVideoMarkAndAPressWatches) {
-    Init({Offer()});
+    Init({Testing::JokerOffer()});
     Open("game_joker_popup");
     EXPECT_EQ(Ad().State(), RewardedButtonAdState::good);
     EXPECT_FALSE(Ad()._spinnerObject->ActiveInHierarchy());
@@ -136,7 +113,7 @@ TEST_F(RewardedPopupLookTest, AReadyOfferShowsTheVideoMarkAndAPressWatches) {
 // No fill: the no-video block shows its struck-through camera on a round
 // base (not a grey box), and the ad button waits with a turning ring.
 TEST_F(RewardedPopupLookTest, WithoutFillTheNoVideoIconAndTheTurningSpinnerShow) {
-    Init({Direct()});
+    Init({Testing::HintDirect()});
     ChangeAds([](nlohmann::json& a) { a["rewarded_ready"] = false; });
     Open("game_hint");
     ASSERT_EQ(Ad().State(), RewardedButtonAdState::loading_no_ad);
@@ -189,7 +166,7 @@ TEST_F(RewardedPopupLookTest, TheCompositeShowsThePictureOnItsDiscAndTheDescript
     };
     for (const Case& c : {Case{"gift", false}, Case{"registered", true}}) {
         SCOPED_TRACE(c.name);
-        auto item = Offer();
+        auto item = Testing::JokerOffer();
         if (c.registered) {
             auto texture = Engine::Texture::Create(20, 10);
             texture->Fill({200, 20, 20, 255});
@@ -237,7 +214,7 @@ TEST_F(RewardedPopupLookTest, TheCompositeShowsThePictureOnItsDiscAndTheDescript
 TEST_F(RewardedPopupLookTest, TheSpecialRuleShowsOnlyWithASpecialButton) {
     for (bool special : {false, true}) {
         SCOPED_TRACE(special);
-        auto item = Offer();
+        auto item = Testing::JokerOffer();
         if (special) {
             item.SpecialButton = "sample";
             item.SpecialPrice = 100;
