@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
@@ -24,6 +25,11 @@ void SetActive(Engine::GameObject* o, bool active) {
 
 void Tint(Engine::UI::Graphic* g, const char* key) {
     if (g) g->SetColor(RewardedThemeColor(key));
+}
+
+// The icon objects carry their picture on themselves.
+void Tint(Engine::GameObject* o, const char* key) {
+    if (o) Tint(o->GetComponent<Engine::UI::Graphic>().get(), key);
 }
 
 }  // namespace
@@ -60,13 +66,13 @@ void RewardedAdButton::ConfigureButton() {
 }
 
 void RewardedAdButton::Subscribe(std::function<void()> onAdClicked, std::function<void()> onTryUsed) {
-    _onClickCallback = std::move(onAdClicked);
-    _onTryUsedCallback = std::move(onTryUsed);
+    OnClickCallback = std::move(onAdClicked);
+    OnTryUsedCallback = std::move(onTryUsed);
     if (_button && _pressToken == 0) _pressToken = _button->onClick.Add([this] { OnClick(); });
 }
 
 void RewardedAdButton::Unsubscribe() {
-    _onClickCallback = nullptr;
+    OnClickCallback = nullptr;
     if (_button && _pressToken != 0) _button->onClick.Remove(_pressToken);
     _pressToken = 0;
 }
@@ -84,7 +90,7 @@ void RewardedAdButton::Invoke(const std::function<void()>& callback) {
 
 void RewardedAdButton::ClickLogic() {
     if (IsFree || Manager->IsRewardedReady()) {
-        Invoke(_onClickCallback);
+        Invoke(OnClickCallback);
     } else if (RewardedManager::IsReachable()) {
         StartLoading(IsNoAd ? RewardedButtonAdState::loading_no_ad : RewardedButtonAdState::loading);
     } else {
@@ -116,13 +122,13 @@ void RewardedAdButton::Update() {
             --_seconds;
             if (Manager->IsRewardedReady()) {
                 _loading = false;
-                Invoke(_onClickCallback);
+                Invoke(OnClickCallback);
                 return;
             }
             UpdateSpinnerText();
             if (_seconds <= 0) {
                 _loading = false;
-                Invoke(Manager->IsRewardedReady() ? _onClickCallback : _onTryUsedCallback);
+                Invoke(Manager->IsRewardedReady() ? OnClickCallback : OnTryUsedCallback);
                 return;
             }
         } else if (RewardedManager::IsReachable()) {
@@ -189,6 +195,9 @@ void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
     Tint(_buttonBg, disabledLook ? "rw_main_disabled" : "rw_main");
     const char* callout = disabledLook ? "rw_callout_disabled" : "rw_callout";
     Tint(_buttonText, callout);
+    if (good) Tint(_adsObject, callout);
+    if (noWifi) Tint(_wifiIcon, callout);
+    Tint(_spinnerImage, callout);
     Tint(_spinnerTimerText, callout);
     if (loading) UpdateSpinnerText();
     if (state == RewardedButtonAdState::loading_no_ad && _buttonText) {
@@ -214,13 +223,13 @@ void RewardedCancelButton::ConfigureText() {
 }
 
 void RewardedCancelButton::Subscribe(std::function<void()> onClick, std::function<void()> onClickCross) {
-    _clickCallback = std::move(onClick);
-    _clickCrossCallback = std::move(onClickCross);
+    ClickCallback = std::move(onClick);
+    ClickCrossCallback = std::move(onClickCross);
     if (_button && _pressToken == 0) _pressToken = _button->onClick.Add([this] { OnClick(); });
 }
 
 void RewardedCancelButton::Unsubscribe() {
-    _clickCallback = nullptr;
+    ClickCallback = nullptr;
     if (_button && _pressToken != 0) _button->onClick.Remove(_pressToken);
     _pressToken = 0;
 }
@@ -232,9 +241,9 @@ void RewardedCancelButton::SetInteractable(bool value) {
 void RewardedCancelButton::OnClick() {
     Manager->InvokeSoundRequested(SoundPlacement::click);
     Manager->SendAnalyticsPopupAction(AnalyticsAction::close);
-    if (auto click = _clickCallback) click();
+    if (auto click = ClickCallback) click();
     if (_isCross) {
-        if (auto cross = _clickCrossCallback) cross();
+        if (auto cross = ClickCrossCallback) cross();
     }
 }
 

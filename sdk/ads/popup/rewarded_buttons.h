@@ -62,6 +62,8 @@ public:
     Engine::GameObject* _wifiIcon = nullptr;
     Engine::GameObject* _adsObject = nullptr;
     Engine::GameObject* _spinnerObject = nullptr;
+    // The turning ring inside the spinner object, tinted with the label.
+    Engine::UI::Image* _spinnerImage = nullptr;
     Engine::UI::Text* _spinnerTimerText = nullptr;
     Engine::UI::Image* _buttonShadow = nullptr;
 
@@ -96,8 +98,8 @@ private:
     void StartCheck();
     void Invoke(const std::function<void()>& callback);
 
-    std::function<void()> _onClickCallback;
-    std::function<void()> _onTryUsedCallback;
+    std::function<void()> OnClickCallback;
+    std::function<void()> OnTryUsedCallback;
     std::int32_t _seconds = 0;
     bool _loading = false;
     bool _checking = false;
@@ -124,8 +126,8 @@ public:
     bool IsNoAd = false;
 
 protected:
-    std::function<void()> _clickCallback;
-    std::function<void()> _clickCrossCallback;
+    std::function<void()> ClickCallback;
+    std::function<void()> ClickCrossCallback;
     bool _isCross = false;
     std::uint64_t _pressToken = 0;
 };

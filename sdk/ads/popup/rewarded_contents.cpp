@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/color.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/popup/rewarded_buttons.h"
+#include "sdk/ads/popup/rewarded_popup_icons.h"
+#include "sdk/ads/popup/rewarded_popup_parts.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
 
 namespace Quillfern::Ads {
@@ -78,6 +83,14 @@ void RewardedPopupContentPartSprite::ConfigureUi() {
             root->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal,
                                             std::max(text->PreferredWidth() + _counterOffsets, _counterMinWidth));
         }
+    }
+    if (_icon) {
+        // A registered picture keeps its own colours; without one the drawn
+        // gift takes the theme's main colour.
+        auto sprite = RewardedPopupTemplates::ItemSprite(item.Sprite);
+        _icon->SetColor(sprite ? Engine::Color{1, 1, 1, 1} : RewardedThemeColor("rw_main"));
+        _icon->SetSprite(sprite ? std::move(sprite) : RewardedIcons::Gift());
+        _icon->SetNativeSize();
     }
     if (_icon && _isBottom) {
         auto pos = RectOf(*_icon)->AnchoredPosition();

@@ -1,6 +1,7 @@
 #include "sdk/ads/popup/rewarded_popup_parts.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -8,6 +9,7 @@
 #include "sdk/ads/popup/rewarded_buttons.h"
 #include "sdk/ads/popup/rewarded_contents.h"
 #include "sdk/ads/popup/rewarded_popup_animation.h"
+#include "sdk/ads/popup/rewarded_popup_icons.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
 
 namespace Quillfern::Ads {
@@ -33,6 +35,13 @@ Engine::UI::Image& Filled(GameObject& o, const char* colorKey) {
     auto image = o.AddComponent<Engine::UI::Image>();
     image->SetColor(RewardedThemeColor(colorKey));
     return *image;
+}
+
+// A drawn icon tinted with a theme colour, stretched over its rect.
+Engine::UI::Image& Pictured(GameObject& o, std::shared_ptr<const Engine::Sprite> sprite, const char* colorKey) {
+    auto& image = Filled(o, colorKey);
+    image.SetSprite(std::move(sprite));
+    return image;
 }
 
 // The sample special button: a price line; a press grants the special count.
@@ -90,6 +99,17 @@ std::map<std::string, RewardedPopupTemplates::ContentBuilder>& RewardedPopupTemp
     static std::map<std::string, ContentBuilder> map;
     return map;
 }
+std::map<std::string, std::shared_ptr<const Engine::Sprite>>& RewardedPopupTemplates::Sprites() {
+    static std::map<std::string, std::shared_ptr<const Engine::Sprite>> map;
+    return map;
+}
+
+std::shared_ptr<const Engine::Sprite> RewardedPopupTemplates::ItemSprite(const std::string& name) {
+    const auto& sprites = Sprites();
+    auto it = sprites.find(name);
+    return it == sprites.end() ? nullptr : it->second;
+}
+
 std::map<std::string, RewardedPopupTemplates::AdButtonBuilder>& RewardedPopupTemplates::AdButtons() {
     static std::map<std::string, AdButtonBuilder> map;
     return map;
@@ -122,25 +142,26 @@ void RewardedPopupTemplates::DressAdButton(GameObject& root, RewardedAdButton& a
     ad._buttonBg = &bgImage;
     ad._buttonShadow = &shadowImage;
     ad._buttonText = &PopupText("Label", bg, 18, "rw_callout", true);
-    // The video icon: a small play mark left of the label.
-    auto& icon = Box("VideoIcon", bg, {0, 0}, {22, 16});
+    // The video mark and the no-network mark sit left of the label.
+    auto& icon = Box("VideoIcon", bg, {0, 0}, {24, 16});
     RectOf(icon).SetAnchorMin({0, 0.5f});
     RectOf(icon).SetAnchorMax({0, 0.5f});
-    RectOf(icon).SetAnchoredPosition({24, 0});
-    Filled(icon, "rw_callout");
+    RectOf(icon).SetAnchoredPosition({26, 0});
+    Pictured(icon, RewardedIcons::Video(), "rw_callout");
     ad._adsObject = &icon;
-    auto& wifi = Box("NoNetwork", bg, {0, 0}, {18, 18});
+    auto& wifi = Box("NoNetwork", bg, {0, 0}, {20, 16});
     RectOf(wifi).SetAnchorMin({0, 0.5f});
     RectOf(wifi).SetAnchorMax({0, 0.5f});
-    RectOf(wifi).SetAnchoredPosition({24, 0});
-    Filled(wifi, "rw_callout_disabled");
+    RectOf(wifi).SetAnchoredPosition({26, 0});
+    Pictured(wifi, RewardedIcons::NoNetwork(), "rw_callout_disabled");
     ad._wifiIcon = &wifi;
-    auto& spinner = Box("Spinner", bg, {0, 0}, {26, 26});
+    // The spinner: the turning ring with the countdown inside it.
+    auto& spinner = Box("Spinner", bg, {0, 0}, {30, 30});
     RectOf(spinner).SetAnchorMin({1, 0.5f});
     RectOf(spinner).SetAnchorMax({1, 0.5f});
-    RectOf(spinner).SetAnchoredPosition({-26, 0});
-    auto& ring = Box("Ring", spinner, {0, 0}, {26, 26});
-    Filled(ring, "rw_main");
+    RectOf(spinner).SetAnchoredPosition({-28, 0});
+    auto& ring = Box("Ring", spinner, {0, 0}, {30, 30});
+    ad._spinnerImage = &Pictured(ring, RewardedIcons::SpinnerArc(), "rw_callout");
     ring.AddComponent<RotationObject>()->_cycleTime = 1;
     ad._spinnerObject = &spinner;
     ad._spinnerTimerText = &PopupText("Timer", spinner, 14, "rw_callout", true);
@@ -168,9 +189,9 @@ RewardedPopupContentPartSprite* RewardedPopupTemplates::PartSprite(GameObject& p
     auto& root = Box("PictureNumber", parent, {0, 0}, {0, 125});
     auto part = root.AddComponent<RewardedPopupContentPartSprite>();
     auto& circle = Box("Circle", root, {0, 0}, {125, 125});
-    part->_countedBackground = &Filled(circle, "rw_gift_circle_bg");
+    part->_countedBackground = &Pictured(circle, RewardedIcons::Disc(), "rw_gift_circle_bg");
     auto& icon = Box("Icon", root, {0, 0}, {70, 70});
-    part->_icon = &Filled(icon, "rw_main");
+    part->_icon = &Filled(icon, "rw_main");  // the item's picture comes in at set-up
     auto& counter = Box("Counter", root, {40, -40}, {38, 26});
     Filled(counter, "rw_gift_counter_outline");
     part->_counterRoot = &RectOf(counter);
@@ -196,13 +217,14 @@ RewardedPopupContentPartText* RewardedPopupTemplates::PartText(GameObject& paren
 RewardedPopupContentNoAds* RewardedPopupTemplates::NoAds(GameObject& parent) {
     auto& root = StretchedChild("NoAds", parent);
     auto content = root.AddComponent<RewardedPopupContentNoAds>();
+    // The no-video icon: the struck-through camera on a round base.
     auto& icons = Box("Icon", root, {0, 0}, {70, 70});
     RectOf(icons).SetAnchorMin({0.5f, 1});
     RectOf(icons).SetAnchorMax({0.5f, 1});
     RectOf(icons).SetPivot({0.5f, 1});
-    Filled(icons, "rw_icon_noad_base");
-    auto& inner = Box("Mark", icons, {0, 0}, {30, 30});
-    Filled(inner, "rw_icon_noad_content");
+    Pictured(icons, RewardedIcons::Disc(), "rw_icon_noad_base");
+    auto& inner = Box("Mark", icons, {0, 0}, {40, 28});
+    Pictured(inner, RewardedIcons::NoVideo(), "rw_icon_noad_content");
     content->_iconContainer = &RectOf(icons);
     auto& text = Box("Text", root, {0, 0}, {280, 20});
     RectOf(text).SetAnchorMin({0.5f, 0});

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace Engine
 namespace Engine::UI {
 class RectTransform;
 class Text;
@@ -45,6 +47,10 @@ struct RewardedPopupTemplates {
     static std::map<std::string, AdButtonBuilder>& AdButtons();
     static std::map<std::string, CancelButtonBuilder>& CancelButtons();
     static std::map<std::string, SpecialButtonBuilder>& SpecialButtons();
+    // The pictures items name in `Sprite`, registered by the game.
+    static std::map<std::string, std::shared_ptr<const Engine::Sprite>>& Sprites();
+    // The picture registered under `name`, or null.
+    [[nodiscard]] static std::shared_ptr<const Engine::Sprite> ItemSprite(const std::string& name);
 
     // The defaults.
     static RewardedAdButtonBase* DefaultAdButton(Engine::GameObject& parent);

@@ -9,30 +9,8 @@
 namespace Quillfern::Ads {
 namespace {
 
-RewardedItem JokerOffer() {
-    RewardedItem item;
-    item.Key = "game_joker_popup";
-    item.Placement = "game_joker_popup";
-    item.IsGraphicPopup = true;
-    item.WithCounter = true;
-    item.WithDescription = true;
-    item.DescriptionLocalizationKey = "second_chance_popup_caption";
-    item.TitleKey = "second_chance_popup_title";
-    item.ButtonOkKey = "no_more_moves_joker_button";
-    item.ButtonCancelKey = "noads_cancel_button";
-    return item;
-}
-
-RewardedItem HintDirect() {
-    RewardedItem item;
-    item.Key = "game_hint";
-    item.Placement = "game_hint";
-    item.ShowPopup = false;
-    item.FreeAfter = 2;
-    item.CountRewards = 2;
-    item.ButtonOkKey = "no_more_moves_joker_button";
-    return item;
-}
+using Testing::HintDirect;
+using Testing::JokerOffer;
 
 class RewardedPopupTest : public Testing::PopupFixture {
 protected:

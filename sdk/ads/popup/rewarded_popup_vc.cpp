@@ -81,6 +81,16 @@ void RewardedPopupVc::BuildFrame() {
     for (const char* name : {"SpecialSlot", "AdSlot", "CancelSlot"})
         slots.push_back(&RectOf(StretchedChild(name, inner)));
     _specialButtonParent = &slots[0]->GetGameObject();
+    // A rule between the special button and the ad button, in the gap below the special slot.
+    auto rule = RectTransform::Create("SpecialRule", &slots[0]->GetTransform());
+    auto& ruleRt = RectOf(*rule);
+    ruleRt.SetAnchorMin({0.2f, 0});
+    ruleRt.SetAnchorMax({0.8f, 0});
+    ruleRt.SetPivot({0.5f, 0.5f});
+    ruleRt.SetSizeDelta({0, 2});
+    ruleRt.SetAnchoredPosition({0, -5});
+    rule->AddComponent<Engine::UI::Image>()->SetColor(RewardedThemeColor("rw_main_disabled"));
+    _specialButtonObjects.push_back(rule.get());
     _adButtonParent = &slots[1]->GetGameObject();
     _cancelButtonParent = &slots[2]->GetGameObject();
 
@@ -119,6 +129,12 @@ void RewardedPopupVc::BuildFrame() {
 
 void RewardedPopupVc::OnInit() {
     BuildFrame();
+    if (!_contentTemplateComposite) _contentTemplateComposite = &RewardedPopupTemplates::Composite;
+    if (!_contentTemplateNoAd) _contentTemplateNoAd = &RewardedPopupTemplates::NoAds;
+    if (!_contentPartSprite) _contentPartSprite = &RewardedPopupTemplates::PartSprite;
+    if (!_contentPartText) _contentPartText = &RewardedPopupTemplates::PartText;
+    if (!_adButtonTemplate) _adButtonTemplate = &RewardedPopupTemplates::DefaultAdButton;
+    if (!_cancelButtonTemplate) _cancelButtonTemplate = &RewardedPopupTemplates::DefaultCancelButton;
     _rewardedManager = RewardedManagerContext::GetInstance<RewardedManager>();
     if (!_rewardedManager) return;
     _rewardedItem = _rewardedManager->GetRewardedItem();
@@ -176,12 +192,15 @@ void RewardedPopupVc::BuildOfferContent() {
         custom->Setup(item, *_rewardedManager);
         _contentItem = custom;
     } else {
-        auto* composite = RewardedPopupTemplates::Composite(*_contentItemParent);
+        auto* composite = _contentTemplateComposite(*_contentItemParent);
         composite->IsBottomPopup = item.IsBottomPopup;
         std::vector<RewardedPopupContentPart*> parts;
-        if (item.IsGraphicPopup) parts.push_back(RewardedPopupTemplates::PartSprite(composite->GetGameObject()));
+        auto add = [&](const Template<RewardedPopupContentPart>& part) {
+            if (auto* made = part(composite->GetGameObject())) parts.push_back(made);
+        };
+        if (item.IsGraphicPopup) add(_contentPartSprite);
         if (item.WithDescription || (!item.IsGraphicPopup && !item.DescriptionLocalizationKey.empty())) {
-            parts.push_back(RewardedPopupTemplates::PartText(composite->GetGameObject()));
+            add(_contentPartText);
         }
         composite->Setup(item, *_rewardedManager, parts);
         _contentItem = composite;
@@ -190,7 +209,7 @@ void RewardedPopupVc::BuildOfferContent() {
 }
 
 void RewardedPopupVc::BuildNoAdsContent() {
-    auto* content = RewardedPopupTemplates::NoAds(*_contentItemParent);
+    auto* content = _contentTemplateNoAd(*_contentItemParent);
     content->IsBottomPopup = _rewardedItem->IsBottomPopup;
     content->Setup(*_rewardedItem, *_rewardedManager);
     _contentItem = content;
@@ -203,7 +222,7 @@ void RewardedPopupVc::BuildButtons(bool isNoAd) {
     if (item.IsCustomAdButton && !item.CustomOkAdButton.empty()) {
         ad = Find(RewardedPopupTemplates::AdButtons(), item.CustomOkAdButton, *_adButtonParent);
     }
-    _adButton = ad ? ad : RewardedPopupTemplates::DefaultAdButton(*_adButtonParent);
+    _adButton = ad ? ad : _adButtonTemplate(*_adButtonParent);
     Stretch(*_adButton);
     if (item.IsBottomPopup) {
         _cancelButtonBottom->GetGameObject().SetActive(true);
@@ -215,7 +234,7 @@ void RewardedPopupVc::BuildButtons(bool isNoAd) {
         if (item.IsCustomCancelButton && !item.CustomCancelButton.empty()) {
             cancel = Find(RewardedPopupTemplates::CancelButtons(), item.CustomCancelButton, *_cancelButtonParent);
         }
-        _cancelButton = cancel ? cancel : RewardedPopupTemplates::DefaultCancelButton(*_cancelButtonParent);
+        _cancelButton = cancel ? cancel : _cancelButtonTemplate(*_cancelButtonParent);
         Stretch(*_cancelButton);
     }
     _adButton->Show(isNoAd, _forceAttempt, item, *_rewardedManager);
@@ -224,19 +243,14 @@ void RewardedPopupVc::BuildButtons(bool isNoAd) {
                          ? nullptr
                          : Find(RewardedPopupTemplates::SpecialButtons(), item.SpecialButton, *_specialButtonParent);
     _specialButtonParent->SetActive(_specialButton != nullptr);
+    for (auto* decoration : _specialButtonObjects) decoration->SetActive(_specialButton != nullptr);
     if (_specialButton) {
         Stretch(*_specialButton);
         auto* self = this;
         _specialAcceptedToken =
             _specialButton->RewardedAccepted.Subscribe([self] { self->OnRewardedAcceptedBySpecial(); });
-        _specialRequestToken = _specialButton->RequestFromButton.Subscribe([self](SpecialButtonStateRequest r) {
-            if (r.needLockAdsButton) {
-                self->_adButton->Lock();
-            } else {
-                self->_adButton->UnlockAndSetActual();
-            }
-            self->_cancelButton->SetInteractable(!r.needLockCancelButton);
-        });
+        _specialRequestToken = _specialButton->RequestFromButton.Subscribe(
+            [self](SpecialButtonStateRequest r) { self->OnRequestFromButton(r); });
         _specialButton->Show(isNoAd, item, *_rewardedManager);
     }
 }
@@ -351,6 +365,15 @@ void RewardedPopupVc::OnRewardedAcceptedBySpecial() {
     _adButton->Lock();
     _cancelButton->SetInteractable(false);
     _rewardedManager->ShowBySpecial(_lifetime.Guard([this](AdState s) { OnAdCallback(s); }));
+}
+
+void RewardedPopupVc::OnRequestFromButton(SpecialButtonStateRequest request) {
+    if (request.needLockAdsButton) {
+        _adButton->Lock();
+    } else {
+        _adButton->UnlockAndSetActual();
+    }
+    _cancelButton->SetInteractable(!request.needLockCancelButton);
 }
 
 void RewardedPopupVc::OnAborted() {

@@ -7,7 +7,9 @@
 // (one-off) and destroyed when closed. Screen id "rewarded_popup".
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
@@ -31,6 +33,10 @@ class RewardedPopupContentBase;
 class RewardedAdButtonBase;
 class RewardedCancelButton;
 class RewardedSpecialButtonBase;
+class RewardedPopupContentComposite;
+class RewardedPopupContentNoAds;
+class RewardedPopupContentPart;
+struct SpecialButtonStateRequest;
 
 class RewardedPopupVc : public UI::AbstractWindowViewController, public UI::IOpen<RewardedPopupVcSettings> {
 public:
@@ -46,6 +52,18 @@ public:
     [[nodiscard]] Engine::UI::Text* Title() const { return _title; }
     [[nodiscard]] Engine::UI::Button* BackgroundCloseButton() const { return _backgroundCloseButton; }
     [[nodiscard]] std::int32_t TriesUsed() const { return _triesUsed; }
+    [[nodiscard]] const std::vector<Engine::GameObject*>& SpecialButtonObjects() const { return _specialButtonObjects; }
+
+    // The templates each opening instantiates (the defaults of
+    // RewardedPopupTemplates unless set otherwise before the first opening).
+    template <typename T>
+    using Template = std::function<T*(Engine::GameObject& parent)>;
+    Template<RewardedPopupContentComposite> _contentTemplateComposite;
+    Template<RewardedPopupContentNoAds> _contentTemplateNoAd;
+    Template<RewardedPopupContentPart> _contentPartSprite;
+    Template<RewardedPopupContentPart> _contentPartText;
+    Template<RewardedAdButtonBase> _adButtonTemplate;
+    Template<RewardedCancelButton> _cancelButtonTemplate;
 
 protected:
     void OnInit() override;
@@ -72,6 +90,7 @@ private:
     void OnCancelCrossClick();
     void OnAdCallback(AdState state);
     void OnRewardedAcceptedBySpecial();
+    void OnRequestFromButton(SpecialButtonStateRequest request);
     void OnAborted();
 
     std::shared_ptr<RewardedManager> _rewardedManager;
@@ -94,6 +113,8 @@ private:
     Engine::GameObject* _specialButtonParent = nullptr;
     RewardedCancelButton* _cancelButtonBottom = nullptr;
     Engine::UI::Button* _backgroundCloseButton = nullptr;
+    // Decorations shown only with a special button.
+    std::vector<Engine::GameObject*> _specialButtonObjects;
     RewardedUiConfigurator* _uiConfigurator = nullptr;
     RewardedMask* _mask = nullptr;
     RewardedPopupAnimation* _animation = nullptr;

@@ -28,6 +28,33 @@
 
 namespace Quillfern::Ads::Testing {
 
+// An offer with the picture, its counter and the description.
+inline RewardedItem JokerOffer() {
+    RewardedItem item;
+    item.Key = "game_joker_popup";
+    item.Placement = "game_joker_popup";
+    item.IsGraphicPopup = true;
+    item.WithCounter = true;
+    item.WithDescription = true;
+    item.DescriptionLocalizationKey = "second_chance_popup_caption";
+    item.TitleKey = "second_chance_popup_title";
+    item.ButtonOkKey = "no_more_moves_joker_button";
+    item.ButtonCancelKey = "noads_cancel_button";
+    return item;
+}
+
+// A key that goes straight to the video; two failed tries earn it.
+inline RewardedItem HintDirect() {
+    RewardedItem item;
+    item.Key = "game_hint";
+    item.Placement = "game_hint";
+    item.ShowPopup = false;
+    item.FreeAfter = 2;
+    item.CountRewards = 2;
+    item.ButtonOkKey = "no_more_moves_joker_button";
+    return item;
+}
+
 // Opens the flow's popup in a windows manager, as a host app does.
 class WindowsUiAdapter final : public IRewardedUiAdapter {
 public:
