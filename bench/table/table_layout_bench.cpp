@@ -32,7 +32,8 @@ public:
     explicit Table(int extraCards) {
         Engine::Screen::SetSize(Width, Height);
         Engine::SortingLayers::Define({"Default", "Background", "Card", "CardSelection", "Hint", "Effect"});
-        auto setup = Core::HarrowdeckGameSetupData::Load((fs::path(HD_SOURCE_DIR) / "data/rules/klondike.json").string());
+        auto setup =
+            Core::HarrowdeckGameSetupData::Load((fs::path(HD_SOURCE_DIR) / "data/rules/klondike.json").string());
         game = std::make_unique<Core::Testing::RulesTestGame>(setup.Value().GameRules,
                                                               Core::GameDataProvider::DealGenerator::DealCards(7));
         for (int i = 0; i < extraCards; ++i) game->Put(LongPile, Core::CardSuit::Spades, Core::CardRank::R2);
