@@ -66,6 +66,12 @@ protected:
         std::string error;
         EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
     }
+    // The table's game laid out one tap from a win, its views in place.
+    void LayOutWonTable() {
+        Testing::LayOutWonPosition(Game());
+        for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+        Table().Table().PlaceCards();
+    }
     CountingWinScreens winScreens;
 };
 
@@ -111,9 +117,7 @@ TEST_F(GameSceneLookTest, APressBesideTheCardsRings) {
 TEST_F(GameSceneLookTest, ACardTappedHomeFlashesAndBurstsOnItsFoundationAndGivesTheEffectsBack) {
     StartApp();
     OpenTable(Klondike(11));
-    Testing::LayOutWonPosition(Game());
-    for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
-    Table().Table().PlaceCards();
+    LayOutWonTable();
     const GameView::EffectPool* effects = Look().Effects();
     ASSERT_NE(effects, nullptr);
     using Type = GameView::PoolObjectType;
@@ -132,9 +136,7 @@ TEST_F(GameSceneLookTest, WithTheNewLandingOffACardTappedHomeFlashesInTheOldStyl
     StartApp();
     Quillfern::Core::ProjectContext::GetInstance<Scripts::GameView::AnimationNewProvider>()->SetAll(false);
     OpenTable(Klondike(11));
-    Testing::LayOutWonPosition(Game());
-    for (ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
-    Table().Table().PlaceCards();
+    LayOutWonTable();
     const GameView::EffectPool* effects = Look().Effects();
     ASSERT_NE(effects, nullptr);
     auto& card = *Table().Table().ViewOf(Game().Tableaux()[0]->TopCard());

@@ -21,19 +21,8 @@ protected:
     // Taps tableau tops that have a target (else the stock), up to `moves` times, and
     // reports whether a score label showed within a second of a tap.
     bool ALabelFloatsWithin(int moves) {
-        auto& controller = *Scene()->CoreGameController();
         for (int i = 0; i < moves; ++i) {
-            bool tapped = false;
-            for (Core::ICardsColumn* column : Game().Tableaux()) {
-                Core::Card* top = column->TopCard();
-                if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
-                auto move = column->GetMove(top);
-                if (!move || controller.FindTarget(*move) == nullptr) continue;
-                Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
-                tapped = true;
-                break;
-            }
-            if (!tapped) Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+            TapOneMove();
             if (pump.StepUntil([this] { return !Scores()->ActiveScores().empty(); }, 60)) return true;
             Settle();
         }

@@ -1,20 +1,12 @@
 #include "game/menus/customization/style_provider.h"
 
 #include "game/save/player_profile.h"
+#include "game/table/styles/card_sprites_provider.h"
 
 namespace Harrowdeck::Menus {
 
 Engine::Color CardsStyleCollection::GetCardColor(Core::CardSuit suit) const {
-    switch (suit) {
-        case Core::CardSuit::Spades:
-        case Core::CardSuit::Clubs:
-            return BlackColor;
-        case Core::CardSuit::Hearts:
-        case Core::CardSuit::Diamonds:
-            return RedColor;
-        default:
-            return {1, 0, 1, 1};
-    }
+    return Scripts::GameView::CardViewProvider::Implementation::SuitMarkColor(suit, BlackColor, RedColor);
 }
 
 CardsStyleConfig CardsStyleConfig::Packaged() {

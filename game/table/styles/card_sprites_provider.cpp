@@ -14,17 +14,21 @@ Core::CardRank Normalized(Core::CardRank rank) {
 
 }  // namespace
 
-Engine::Color CardFaceStyleSprites::GetCardColor(Core::CardSuit suit) const {
+Engine::Color SuitMarkColor(Core::CardSuit suit, Engine::Color black, Engine::Color red) {
     switch (suit) {
         case Core::CardSuit::Spades:
         case Core::CardSuit::Clubs:
-            return BlackColor;
+            return black;
         case Core::CardSuit::Hearts:
         case Core::CardSuit::Diamonds:
-            return RedColor;
+            return red;
         default:
             return {1, 0, 1, 1};
     }
+}
+
+Engine::Color CardFaceStyleSprites::GetCardColor(Core::CardSuit suit) const {
+    return SuitMarkColor(suit, BlackColor, RedColor);
 }
 
 CardFaceStyleSprites CardFaceStyleSprites::FromSkin(CardStyle style, const CardSkin& skin) {

@@ -46,6 +46,9 @@ private:
     CardViewConfig _cardViewConfig;
 };
 
+// A suit's mark colour: `black` for spades and clubs, `red` for hearts and diamonds, magenta otherwise.
+[[nodiscard]] Engine::Color SuitMarkColor(Core::CardSuit suit, Engine::Color black, Engine::Color red);
+
 // Every card of one face style, with the colours of its marks.
 struct CardFaceStyleSprites {
     CardStyle CardsStyle = CardStyle::CardFace1;

@@ -349,8 +349,8 @@ protected:
         pump.StepFor(0.5);
         ASSERT_FALSE(Busy());
     }
-    // One move by a tap: the top card of a tableau pile that has a target, else the stock.
-    void PlayOneMove() {
+    // A tap that makes one move: the top card of a tableau pile that has a target, else the stock.
+    void TapOneMove() {
         auto& controller = *Scene()->CoreGameController();
         for (Core::ICardsColumn* column : Game().Tableaux()) {
             Core::Card* top = column->TopCard();
@@ -358,10 +358,13 @@ protected:
             auto move = column->GetMove(top);
             if (!move || controller.FindTarget(*move) == nullptr) continue;
             Tap(Table().Table().ColumnViewOf(column)->GetCardPosition(*top));
-            Settle();
             return;
         }
         Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+    }
+    // One move by a tap, and the table at rest after it.
+    void PlayOneMove() {
+        TapOneMove();
         Settle();
     }
 
