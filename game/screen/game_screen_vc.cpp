@@ -496,7 +496,7 @@ void GameScreenVc::SetAutosolveTutorialButtonActive(bool active) {
 
 bool GameScreenVc::PlaysTutorial() const {
     // The table's own game decides (the mode provider may still name the game played before).
-    return services.Game ? services.Game->Mode() == Core::GameMode::Tutorial
+    return services.Game ? services.Game->GameMode == Core::GameMode::Tutorial
                          : services.CurrentGameMode == Core::GameMode::Tutorial;
 }
 
