@@ -1,12 +1,15 @@
 #include "sdk/events/types/preparation/controller/event_preparation_controller.h"
 
+#include <memory>
 #include <utility>
 
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/packages/common_event_binary_files_provider.h"
 #include "sdk/events/core/packages/sub_controller_packages.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
+#include "sdk/events/types/preparation/controller/event_preparation_empty_transition.h"
 #include "sdk/events/types/preparation/records/preparation_constants.h"
+#include "sdk/ui/windows/i_windows_manager.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -136,6 +139,12 @@ void EventPreparationController::RequestShowPopup() {
 bool EventPreparationController::TryOpenFinishPopup(PreparationEvent& event, bool isWin,
                                                     std::function<void()> onClosed) {
     return Ui.OpenFinishPopupFromStartScreen(event, isWin, std::move(onClosed));
+}
+
+void EventPreparationController::CloseTopWindowAtOnce() {
+    if (auto* windows = Ui.GetWindowManager(); windows != nullptr && windows->GetTop() != nullptr) {
+        windows->Back(std::make_shared<EventPreparationEmptyTransition>());
+    }
 }
 
 }  // namespace Quillfern::Event::Preparation

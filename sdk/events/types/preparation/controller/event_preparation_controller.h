@@ -81,6 +81,11 @@ public:
     void BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) override;
     void RequestShowPopup() override;
     bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;
+    bool TryOpenPromoPopup(PreparationEvent& event, const std::string& placement, std::function<void()> onOpen,
+                           std::function<void()> onClosed, bool animated) override {
+        return Ui.OpenPromoPopup(event, placement, std::move(onOpen), std::move(onClosed), animated);
+    }
+    void CloseTopWindowAtOnce() override;
     void RequestLevelStart(const Events::Core::EventPlayRequest& request) override { Levels.RequestLevel(request); }
     Events::Core::SubControllerThemes* ThemesService() override;
     Events::Core::SubControllerLocalization* LocalizationService() override;

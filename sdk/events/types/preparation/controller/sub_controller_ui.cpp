@@ -54,9 +54,13 @@ std::pair<bool, int> SubControllerUi::GetPopupsOverrideSettings() const {
     return {false, 0};
 }
 
-bool SubControllerUi::IsFinishOrTutorialPopupOnTop() const {
+UI::IWindowsManager* SubControllerUi::GetWindowManager() const {
     auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
-    auto* windows = core ? core->GetWindowsManager() : nullptr;
+    return core ? core->GetWindowsManager() : nullptr;
+}
+
+bool SubControllerUi::IsFinishOrTutorialPopupOnTop() const {
+    auto* windows = GetWindowManager();
     auto* top = windows ? windows->GetTop() : nullptr;
     return dynamic_cast<Events::Core::CommonFinishPopupVc*>(top) != nullptr ||
            dynamic_cast<Events::Core::CommonTutorialPopupVc*>(top) != nullptr;
@@ -67,6 +71,10 @@ bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     // Copies: hiding an event takes it out of the processor's list.
     for (const auto& event : std::vector(_processor->Events())) {
         if (!event->IsRemoved() && event->IsAutoFinishedByTime()) event->HideEvent(false);
+    }
+    // A promo popup of any event goes before any finish popup.
+    for (const auto& event : std::vector(_processor->Events())) {
+        if (!event->IsRemoved() && event->TryShowPromoPopupFromStartScreen(onPopupClosed)) return true;
     }
     for (const auto& event : std::vector(_processor->Events())) {
         if (!event->IsRemoved() && event->TryShowFinishWinPopup(onPopupClosed)) return true;

@@ -5,8 +5,8 @@
 // - The start screen's popup pass (TryShowPopup): nothing while the
 //   framework's finish or tutorial popup is on top; events auto-finished by
 //   time are hidden; then the first event (in the processor's order) whose
-//   finish-win popup opens, else the first whose finish-lose popup opens. At
-//   most one popup per pass.
+//   promo popup opens, else the first whose finish-win popup opens, else the
+//   first whose finish-lose popup opens. At most one popup per pass.
 // - The finish popups over the framework's common finish popup, with the
 //   event's texts and the popup sorting pair; the win form records the
 //   award it announces (FirstAwardId: the configuration's award of the
@@ -54,6 +54,10 @@ class SubControllerLocalization;
 class SubControllerThemes;
 }  // namespace Quillfern::Events::Core
 
+namespace Quillfern::UI {
+class IWindowsManager;
+}
+
 namespace Quillfern::Event::Preparation {
 
 class PreparationEvent;
@@ -82,6 +86,8 @@ public:
         if (_frameworkUi != nullptr) _frameworkUi->RequestShowPopup();
     }
     [[nodiscard]] Events::Core::ISubControllerUi* FrameworkUi() const { return _frameworkUi; }
+    // The game's window manager; null without the framework's UI sub-controller.
+    [[nodiscard]] UI::IWindowsManager* GetWindowManager() const;
 
     // The award the finish-win popup's picture shows; written each time
     // that popup is built.

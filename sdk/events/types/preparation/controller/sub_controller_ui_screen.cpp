@@ -180,8 +180,7 @@ void SubControllerUi::SetScreenWindows(std::shared_ptr<IEventPreparationScreenWi
 }
 
 bool SubControllerUi::IsEventScreenOnTop() const {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
-    auto* windows = core ? core->GetWindowsManager() : nullptr;
+    auto* windows = GetWindowManager();
     auto* top = windows ? windows->GetTop() : nullptr;
     return top != nullptr && top->ScreenId() == "ge_screen";
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "sdk/events/core/event/event_records.h"
 #include "sdk/events/core/event/i_event_sub_controllers.h"
@@ -46,6 +47,12 @@ public:
     // the popup opened; `onClosed` runs when it closes).
     virtual void RequestShowPopup() = 0;
     virtual bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) = 0;
+    // The event's promo popup at `placement`: `onOpen` runs once it is up, `onClosed` when it
+    // closes; false when it did not open.
+    virtual bool TryOpenPromoPopup(PreparationEvent& event, const std::string& placement, std::function<void()> onOpen,
+                                   std::function<void()> onClosed, bool animated) = 0;
+    // Closes the window on top without animation.
+    virtual void CloseTopWindowAtOnce() = 0;
     // The levels sub-controller's level-start request to the game.
     virtual void RequestLevelStart(const Events::Core::EventPlayRequest& request) = 0;
     // Where the themes, texts and sounds of the event's packages go while a

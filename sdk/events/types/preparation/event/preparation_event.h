@@ -126,6 +126,11 @@ public:
     void OnShowBanner();
     void OnHideBanner();
     [[nodiscard]] bool CanShowWidget() const;
+    // The promo popup on the start screen ("g_startscreen"), at most until it has been shown once
+    // or the event screen has been seen: only while Active with the resources and levels packages
+    // downloaded, neither removed nor skipped. While it is open, the event reaching Finished,
+    // Disappeared or DisappearedFromConfig closes it; `onDone` runs when it closes.
+    bool TryShowPromoPopupFromStartScreen(std::function<void()> onDone);
     bool TryShowFinishWinPopup(std::function<void()> onPopupClosed);
     bool TryShowFinishLosePopup(std::function<void()> onPopupClosed);
     void FinishWinPopupOpened();
@@ -178,6 +183,10 @@ private:
     std::unique_ptr<BaseLevelsStrategy> _levelsStrategy;
     std::unique_ptr<BaseFinishEventStrategy> _finishEventStrategy;
     Quillfern::Core::Event<PreparationEventState> _stateChanged;
+    // Watches the event's own state while its promo popup is open.
+    Quillfern::Core::Subscription _promoPopupStateWatch;
+    // Expires with the event, for the promo popup's callbacks that may outlive it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isRemoved = false;
     bool _isSkipped = false;
     std::vector<std::pair<SettingsType, PackageType>> _settings;

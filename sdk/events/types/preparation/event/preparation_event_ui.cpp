@@ -47,6 +47,29 @@ bool PreparationEvent::CanShowWidget() const {
     return State() == State::Active || _eventData->IsWin();
 }
 
+bool PreparationEvent::TryShowPromoPopupFromStartScreen(std::function<void()> onDone) {
+    if (State() != State::Active || !AreResourcesAndLevelsLoaded() || _eventData->IsPromoPopupShown() ||
+        _eventData->IsEventScreenShown() || _isRemoved || _isSkipped) {
+        return false;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    const auto onOpen = [this, alive] {
+        if (alive.expired()) return;
+        _promoPopupStateWatch = _stateChanged.Subscribe([this](PreparationEventState state) {
+            if (state == PreparationEventState::Finished || state == PreparationEventState::Disappeared ||
+                state == PreparationEventState::DisappearedFromConfig) {
+                _promoPopupStateWatch.Reset();
+                _host.CloseTopWindowAtOnce();
+            }
+        });
+    };
+    auto onClosed = [this, alive, onDone = std::move(onDone)] {
+        if (!alive.expired()) _promoPopupStateWatch.Reset();
+        if (onDone) onDone();
+    };
+    return _host.TryOpenPromoPopup(*this, "g_startscreen", onOpen, std::move(onClosed), true);
+}
+
 bool PreparationEvent::TryShowFinishWinPopup(std::function<void()> onPopupClosed) {
     return _finishEventStrategy->TryShowFinishWinPopup(std::move(onPopupClosed));
 }

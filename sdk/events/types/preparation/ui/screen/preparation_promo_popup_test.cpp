@@ -1,7 +1,8 @@
 // The promo popup the UI provider opens for an event, in the look its
 // Resources data ask for: its content from the package, the event's Resources
 // theme and texts registered while it is open, given back by OK and close,
-// kept for the event screen by play (injected taps).
+// kept for the event screen by play (injected taps); and the start screen's
+// popup pass that offers it once.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,15 @@ protected:
         ASSERT_NE(rect, nullptr) << name;
         Tap(*rect);
         Settle();
+    }
+    // The start screen's popup pass, as the game makes it; `closed` counts the offered popup's closing.
+    bool StartScreenPass(int& closed) {
+        const bool opened = Controller->PublicApi()->Ui()->TryShowPopup([&closed] { ++closed; });
+        Settle();
+        return opened;
+    }
+    [[nodiscard]] bool PromoOnTop() const {
+        return dynamic_cast<Events::Core::CommonPromoPopupVc*>(manager->GetTop()) != nullptr;
     }
 };
 
@@ -103,6 +113,79 @@ TEST_F(PreparationPromoPopupTest, NoLookOpensNothing) {
     EXPECT_FALSE(Registered(SettingsType::Theme));
     EXPECT_FALSE(Live(Id)->EventData().IsPromoPopupShown());
 }
+
+// The start screen offers the promo popup of an active event once: its OK ends the offer for good.
+TEST_F(PreparationPromoPopupTest, TheStartScreenOffersThePromoPopupOnce) {
+    ASSERT_NO_FATAL_FAILURE(BeginWithPromo(1));
+    int closed = 0;
+    ASSERT_TRUE(StartScreenPass(closed));
+    ASSERT_TRUE(PromoOnTop());
+    EXPECT_TRUE(Live(Id)->EventData().IsPromoPopupShown());
+    EXPECT_TRUE(Shot("preparation_promo_popup_start_screen"));
+
+    ASSERT_NO_FATAL_FAILURE(TapPart("ButtonOk"));
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(StartScreenPass(closed)) << "the promo popup was offered twice";
+    EXPECT_EQ(manager->GetTop(), nullptr);
+}
+
+struct NoOfferCase {
+    const char* name;
+    int type;
+    bool screenSeen;
+    bool shownBefore;
+    bool coveredByScreen;
+};
+const NoOfferCase NoOfferCases[] = {
+    {"EventScreenSeen", 1, true, false, false},
+    {"ShownBefore", 1, false, true, false},
+    {"NoLook", 0, false, false, false},
+    {"EventScreenOnTop", 1, false, false, true},
+};
+
+class PreparationPromoNoOfferTest : public PreparationPromoPopupTest,
+                                    public ::testing::WithParamInterface<NoOfferCase> {};
+
+TEST_P(PreparationPromoNoOfferTest, TheStartScreenOffersNoPromoPopup) {
+    const auto& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BeginWithPromo(c.type));
+    Live(Id)->EventData().SetEventScreenShown(c.screenSeen);
+    Live(Id)->EventData().SetPromoPopupShown(c.shownBefore);
+    if (c.coveredByScreen) {
+        ASSERT_TRUE(Type->Ui.OpenEventScreen(Id, "banner"));
+        Settle();
+        ASSERT_EQ(TopId(), "ge_screen");
+        Live(Id)->EventData().SetEventScreenShown(false);
+    }
+    int closed = 0;
+    EXPECT_FALSE(StartScreenPass(closed));
+    EXPECT_FALSE(PromoOnTop());
+    EXPECT_EQ(closed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreparationPromoNoOfferTest, ::testing::ValuesIn(NoOfferCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An open promo popup closes at once when its event finishes or goes, and the pass learns that it closed.
+class PreparationPromoEndsTest : public PreparationPromoPopupTest,
+                                 public ::testing::WithParamInterface<PreparationEventState> {};
+
+TEST_P(PreparationPromoEndsTest, AnEndingEventClosesItsPromoPopup) {
+    ASSERT_NO_FATAL_FAILURE(BeginWithPromo(1));
+    int closed = 0;
+    ASSERT_TRUE(StartScreenPass(closed));
+    ASSERT_TRUE(PromoOnTop());
+
+    Live(Id)->SetState(GetParam());
+    EXPECT_FALSE(PromoOnTop()) << "the promo popup outlived its event";
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PreparationPromoEndsTest,
+                         ::testing::Values(PreparationEventState::Finished, PreparationEventState::Disappeared,
+                                           PreparationEventState::DisappearedFromConfig));
 
 }  // namespace
 }  // namespace Quillfern::Event::Preparation
