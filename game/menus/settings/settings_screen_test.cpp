@@ -44,12 +44,12 @@ TEST(SettingsScreenTest, RowBackgroundsAndSpacersFollowTheNewLoopGroup) {
     struct Case {
         bool newLoop;
         Engine::UI::SpritePtr autolock, leftHand, drawMode, howToPlay, help, howToPlayIcon, helpIcon;
-        bool howToPlayLine, leftHandSpacing, howToPlaySpacing, scoringRow, statisticsRow;
+        bool howToPlayLine, leftHandSpacing, howToPlaySpacing, scoringRow;
     };
     for (const Case& c : {Case{false, cells.last, cells.first, cells.last, cells.first, cells.middle, cells.ringIcon,
-                               cells.ringIcon, true, true, false, true, true},
+                               cells.ringIcon, true, true, false, true},
                           Case{true, cells.middle, cells.last, cells.single, cells.last, cells.first, cells.discIcon,
-                               cells.discIcon, false, false, true, false, false}}) {
+                               cells.discIcon, false, false, true, false}}) {
         SCOPED_TRACE(c.newLoop ? "new loop on" : "new loop off");
         SettingsScreen screen("phone-portrait", "en", c.newLoop);
         auto* window = screen.Open();
@@ -69,7 +69,8 @@ TEST(SettingsScreenTest, RowBackgroundsAndSpacersFollowTheNewLoopGroup) {
         EXPECT_EQ(screen.Active("LeftHandSpacing"), c.leftHandSpacing);
         EXPECT_EQ(screen.Active("HowToPlaySpacing"), c.howToPlaySpacing);
         EXPECT_EQ(screen.Active("ScoringModeButton"), c.scoringRow);
-        EXPECT_EQ(screen.Active("StatisticsButton"), c.statisticsRow);
+        // Statistics stay in both loops (the game scene's settings are their way in).
+        EXPECT_TRUE(screen.Active("StatisticsButton"));
         EXPECT_FALSE(screen.Active("DrawModeUpSpacing"));
         EXPECT_FALSE(screen.Active("NoMoreMovesButton"));
     }
