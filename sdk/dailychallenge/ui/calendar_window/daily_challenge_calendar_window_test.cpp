@@ -325,3 +325,49 @@ TEST_F(DailyChallengeCalendarWindowTest, WithTheDealsPicturesADoneDayShowsItsPre
 
 }  // namespace
 }  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+using Testing::DailyChallengeCalendarWindowTest;
+using B = UI::TabBarButtonType;
+
+TEST_F(DailyChallengeCalendarWindowTest, TheHostsTabBarShowsItsButtonsAndAnotherTabLeavesTheCalendar) {
+    UseTabBar = true;
+    HostSide->TabBarButtons = {B::Main, B::DailyChallenge, B::Me};
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    auto* bar = window.TabBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(&bar->GetTransform().Parent()->GetGameObject(), UI::FindObject(window, "TabBarParent"));
+    ASSERT_EQ(bar->Buttons().size(), 3U);
+    ASSERT_NE(bar->ActualButton(), nullptr);
+    EXPECT_EQ(bar->ActualButton()->Type, B::DailyChallenge);
+    // The play button stays clear of the bar.
+    const auto play = window.GetPlayButtonRect()->GetWorldCorners();
+    const auto barCorners = bar->ContentParent()->GetWorldCorners();
+    EXPECT_GT(play[0].y, barCorners[1].y);
+    Shot("DailyChallengeCalendar-tab-bar");
+
+    auto tap = [&](B type) {
+        for (auto* button : bar->Buttons()) {
+            if (button->Type == type) Screen->Click(UI::Testing::UiScreen::CentreOf(button->RectTransform()));
+        }
+        Screen->Frames(30);
+    };
+    tap(B::DailyChallenge);
+    EXPECT_EQ(Screen->manager->GetTop(), &window) << "the daily tab keeps the calendar";
+    tap(B::Me);
+    EXPECT_FALSE(window.GetGameObject().ActiveSelf()) << "hidden before the host navigates";
+    EXPECT_EQ(HostSide->Log.back(), "tab 8");
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, WithoutATabBarTemplateTheCalendarHasNoBar) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    EXPECT_EQ(window.TabBar(), nullptr);
+    EXPECT_EQ(UI::FindObject(window, "TabBarParent")->GetTransform().ChildCount(), 0U);
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
