@@ -184,13 +184,12 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
             if (request.Month) calendar->SetCalendarSelectedMonth(*request.Month);
         }
         DailyChallengeCalendarWindowSettings open;
-        open.OnTabBarClick = [ui = DailyChallengeUiController(controller)](UI::TabBarButtonType button) {
-            ui.OnNavigationBarClick(button);
-        };
+        const DailyChallengeUiController ui(controller);
+        open.OnTabBarClick = [ui](UI::TabBarButtonType button) { ui.OnNavigationBarClick(button); };
         open.OnBackEscape = [host] { host->OnBackEscape(); };
         open.StarCorners = request.StarCorners;
         open.AutoClickPlay = request.AutoPlay;
-        manager->Open<DailyChallengeCalendarWindow>(open);
+        ui.OpenCalendarWindow(*manager, open, request.Placement);
     });
 }
 

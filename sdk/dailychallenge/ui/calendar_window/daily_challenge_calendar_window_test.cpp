@@ -15,6 +15,7 @@
 #include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
+#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_ui_controller.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
 namespace Quillfern::DailyChallenge {
@@ -360,6 +361,25 @@ TEST_F(DailyChallengeCalendarWindowTest, TheHostsTabBarShowsItsButtonsAndAnother
     tap(B::Me);
     EXPECT_FALSE(window.GetGameObject().ActiveSelf()) << "hidden before the host navigates";
     EXPECT_EQ(HostSide->Log.back(), "tab 8");
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, EachOpeningSendsTheCalendarShowEventWithItsPlacement) {
+    OpenScreen("phone-portrait");
+    Take();
+    for (auto placement : {ShowCalendarPlacement::start_screen, ShowCalendarPlacement::win_screen}) {
+        OpenCalendarRequest request;
+        request.Placement = placement;
+        ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(request));
+        Screen->Frames(12);
+        EXPECT_EQ(DailyChallengeUiController::ActualPlacement(), placement);
+    }
+    std::vector<std::string> shows;
+    for (const auto& [event, json] : Take()) {
+        if (event == "dc_calendar_show") shows.push_back(json);
+    }
+    ASSERT_EQ(shows.size(), 2U);
+    EXPECT_NE(shows[0].find(R"("from":"start_screen")"), std::string::npos) << shows[0];
+    EXPECT_NE(shows[1].find(R"("from":"win_screen")"), std::string::npos) << shows[1];
 }
 
 TEST_F(DailyChallengeCalendarWindowTest, WithoutATabBarTemplateTheCalendarHasNoBar) {
