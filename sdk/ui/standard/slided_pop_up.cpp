@@ -22,6 +22,28 @@ void Relayout(Engine::Transform* dot) {
 }
 }  // namespace
 
+SlidedPopUpBase::SlidedPopUpBase() : _pager(MakePager()) {}
+
+SlidedPopUpBase::SlidedPopUpBase(const SlidedPopUpBase& other)
+    : AbstractWindowViewController(other), _pager(MakePager()) {}
+
+SlidePager SlidedPopUpBase::MakePager() {
+    SlidePager::Hooks hooks;
+    hooks.Move = [this](int target, int from) { MoveContentToSlideIndex(target, from); };
+    hooks.Sound = [this] { RequestButtonSound(); };
+    hooks.Close = [this] { ClosePopUp(); };
+    hooks.StopSlide = [this] {
+        if (!_scrollAnimation.Core()) return false;
+        const bool playing = _scrollAnimation.IsPlaying();
+        _scrollAnimation.Kill();
+        return playing;
+    };
+    hooks.ContentX = [this] {
+        return _slidesContentLayoutRectTransform ? _slidesContentLayoutRectTransform->AnchoredPosition().x : 0.0f;
+    };
+    return SlidePager(std::move(hooks));
+}
+
 void SlidedPopUpBase::OnInit() {
     _activeButton = FindPart<Engine::UI::Button>(*this, "ActiveButton");
     _activeButtonNextText = FindObject(*this, "NextText");
@@ -77,7 +99,7 @@ void SlidedPopUpBase::ShowLogic(Callback onComplete) {
         }
         for (std::size_t i = plain; i < _notActiveDots.size(); ++i) _notActiveDots[i]->GetGameObject().SetActive(false);
     }
-    _currentSlideIndex = 0;
+    _pager.Reset(_slidesCount, 0);
     if (_pageActiveDot) _pageActiveDot->SetSiblingIndex(0);
     Relayout(_pageActiveDot);
     if (_activeButtonNextText) _activeButtonNextText->SetActive(_slidesCount >= 2);
@@ -111,59 +133,6 @@ void SlidedPopUpBase::OnDestroyed() {
 
 void SlidedPopUpBase::ClosePopUp() {
     if (_manager) _manager->Back();
-}
-
-void SlidedPopUpBase::OnActiveButtonPressed() {
-    if (_currentSlideIndex < _slidesCount - 1) {
-        MoveToNextSlide();
-        return;
-    }
-    RequestButtonSound();
-    ClosePopUp();
-}
-
-void SlidedPopUpBase::MoveToNextSlide() {
-    if (_currentSlideIndex < _slidesCount - 1) {
-        const int from = _currentSlideIndex++;
-        RequestButtonSound();
-        MoveContentToSlideIndex(_currentSlideIndex, from);
-    } else if (_isAborted) {
-        ReturnToCurrentSlide();
-    }
-}
-
-void SlidedPopUpBase::MoveToPreviousSlide() {
-    if (_currentSlideIndex > 0) {
-        const int from = _currentSlideIndex--;
-        RequestButtonSound();
-        MoveContentToSlideIndex(_currentSlideIndex, from);
-    } else if (_isAborted) {
-        ReturnToCurrentSlide();
-    }
-}
-
-void SlidedPopUpBase::OnDragStarted() {
-    if (_scrollAnimation.Core()) {
-        _isAborted = _scrollAnimation.IsPlaying();
-        _scrollAnimation.Kill();
-    } else {
-        _isAborted = false;
-    }
-    if (_slidesContentLayoutRectTransform)
-        _slideContentStartPosition = _slidesContentLayoutRectTransform->AnchoredPosition();
-}
-
-void SlidedPopUpBase::OnDragEnded() {
-    const float dx = _slidesContentLayoutRectTransform
-                         ? _slidesContentLayoutRectTransform->AnchoredPosition().x - _slideContentStartPosition.x
-                         : 0.0f;
-    if (dx > 0)
-        MoveToPreviousSlide();
-    else if (dx < 0)
-        MoveToNextSlide();
-    else if (_isAborted)
-        ReturnToCurrentSlide();
-    _slideContentStartPosition = {0, 0};
 }
 
 void SlidedPopUpBase::PlaceDotsAndLabels(int target) {

@@ -13,6 +13,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/event_handlers.h"
 #include "sdk/core/event.h"
+#include "sdk/ui/standard/slide_pager.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
 namespace Engine::UI {
@@ -57,15 +58,19 @@ class SlidedPopUpBase : public AbstractWindowViewController {
 public:
     static constexpr float MoveDuration = 0.33f;
 
-    [[nodiscard]] int CurrentSlideIndex() const { return _currentSlideIndex; }
+    SlidedPopUpBase();
+    // A copy binds its own parts and pages.
+    SlidedPopUpBase(const SlidedPopUpBase& other);
+
+    [[nodiscard]] int CurrentSlideIndex() const { return _pager.Current(); }
     [[nodiscard]] int SlidesCount() const { return _slidesCount; }
     [[nodiscard]] std::size_t BuiltPages() const { return _activePages.size(); }
     [[nodiscard]] std::size_t DotCount() const { return _notActiveDots.size() + 1; }
     [[nodiscard]] Engine::UI::RectTransform* SlidesContent() const { return _slidesContentLayoutRectTransform; }
-    void OnActiveButtonPressed();
-    void OnBackButtonPressed() { MoveToPreviousSlide(); }
-    void OnDragStarted();
-    void OnDragEnded();
+    void OnActiveButtonPressed() { _pager.OnActiveButtonPressed(); }
+    void OnBackButtonPressed() { _pager.Previous(); }
+    void OnDragStarted() { _pager.OnDragStarted(); }
+    void OnDragEnded() { _pager.OnDragEnded(); }
 
 protected:
     [[nodiscard]] virtual const PagesSettings* CurrentSettings() const = 0;
@@ -81,12 +86,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    [[nodiscard]] SlidePager MakePager();
     void BuildPages();
-    void MoveToNextSlide();
-    void MoveToPreviousSlide();
     void MoveContentToSlideIndex(int target, int from);
     void Snap(int target);
-    void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex, _currentSlideIndex); }
     void PlaceDotsAndLabels(int target);
     [[nodiscard]] Engine::Vector2 PositionOf(int target) const;
 
@@ -98,11 +101,9 @@ private:
     std::vector<Engine::Transform*> _notActiveDots;
     std::map<int, Engine::GameObject*> _activePages;
     std::vector<Engine::UI::RectTransform*> _slides;
-    int _currentSlideIndex = 0;
     int _slidesCount = 0;
-    bool _isAborted = false;
+    SlidePager _pager;
     Engine::Anim::Tween _scrollAnimation;
-    Engine::Vector2 _slideContentStartPosition{};
     Core::Subscription _dragStartToken, _dragEndToken;
 };
 

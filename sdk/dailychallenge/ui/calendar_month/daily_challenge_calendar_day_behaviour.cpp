@@ -10,7 +10,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/root/daily_challenge_host_interfaces.h"
@@ -39,21 +38,11 @@ Engine::UI::RectTransform* DailyChallengeCalendarDayAbstractBehaviour::Rect() co
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::Awake() {
-    _number = UI::FindPart<Engine::UI::Text>(*this, "Number");
+    _digitsParent = UI::FindRect(*this, "Digits");
+    _digitTemplate = UI::FindPart<Engine::UI::Image>(*this, "DigitTemplate");
+    if (!NumberSprites) NumberSprites = GetDailyChallengeNumberSprites();
     _button = GetComponent<Engine::UI::Button>();
     if (_button) _button->onClick.Add([this] { OnClick(); });
-    FindRingParts();
-}
-
-void DailyChallengeCalendarDayAbstractBehaviour::FindRingParts() {
-    _progressBar = UI::FindObject(*this, "ProgressBar");
-    if (!_progressBar) return;
-    _ringBack = UI::FindPart<Engine::UI::Image>(*this, "Back");
-    _ringFill = UI::FindPart<Engine::UI::Image>(*this, "Fill");
-    _knob = UI::FindObject(*this, "Knob");
-    _hole = UI::FindObject(*this, "Hole");
-    _holeSelected = UI::FindObject(*this, "HoleSelected");
-    _ringGraphics = {_ringFill, UI::FindPart<Engine::UI::Image>(*this, "KnobCap")};
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::OnDestroy() {
@@ -61,22 +50,55 @@ void DailyChallengeCalendarDayAbstractBehaviour::OnDestroy() {
     Engine::Anim::Kill(GetGameObject());
 }
 
+Engine::UI::Image* DailyChallengeCalendarDayAbstractBehaviour::Digit(Engine::UI::Image*& slot, const char* name) {
+    if (slot || !_digitTemplate || !_digitsParent) return slot;
+    auto copy = Engine::Instantiate(_digitTemplate->GetGameObject(), _digitsParent);
+    copy->SetName(name);
+    copy->SetActive(true);
+    slot = copy->GetComponent<Engine::UI::Image>().get();
+    return slot;
+}
+
 void DailyChallengeCalendarDayAbstractBehaviour::SetDate(int day) {
-    if (_number) _number->SetText(std::to_string(day));
-}
-
-void DailyChallengeCalendarDayAbstractBehaviour::SetDateStyle(int /*day*/, bool isBold) {
-    if (!_number) return;
-    auto settings = _number->Settings();
-    settings.bold = isBold;
-    _number->SetSettings(settings);
-}
-
-void DailyChallengeCalendarDayAbstractBehaviour::CalculateDatePosition(int /*day*/) {
-    // The number is one centred text: both digits of a two-digit day meet in the middle.
-    if (auto* rect = _number ? dynamic_cast<Engine::UI::RectTransform*>(&_number->GetTransform()) : nullptr) {
-        rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+    auto* num1 = Digit(_num1, "Num1");
+    if (!num1) return;
+    auto& rect1 = num1->Rect();
+    if (day < 10) {
+        rect1.SetPivot({0.5F, 0.5F});
+        if (_num2) _num2->GetGameObject().SetActive(false);
+        return;
     }
+    auto* num2 = Digit(_num2, "Num2");
+    rect1.SetPivot({1, 0.5F});
+    if (!num2) return;
+    num2->Rect().SetPivot({0, 0.5F});
+    num2->GetGameObject().SetActive(true);
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::SetDateStyle(int day, bool isBold) {
+    if (!_num1 || !NumberSprites) return;
+    const bool two = day >= 10;
+    const auto& first = NumberSprites->Get(two ? day / 10 : day, isBold);
+    _num1->SetSprite(first);
+    _num1->GetGameObject().SetActive(first != nullptr);
+    if (first) _num1->SetNativeSize();
+    if (two && _num2) {
+        const auto& second = NumberSprites->Get(day % 10, isBold);
+        _num2->SetSprite(second);
+        _num2->GetGameObject().SetActive(second != nullptr);
+        if (second) _num2->SetNativeSize();
+    }
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::CalculateDatePosition(int day) {
+    const auto* first = _num1 ? _num1->Sprite().get() : nullptr;
+    if (!first) return;
+    const auto* second = day >= 10 && _num2 ? _num2->Sprite().get() : nullptr;
+    const float w1 = first->GetRect().width;
+    const float w2 = second ? second->GetRect().width : w1;
+    const float x = (w1 - std::max(w1, w2)) / first->PixelsPerUnit() * 100;
+    _num1->Rect().SetAnchoredPosition({x, 0});
+    if (_num2) _num2->Rect().SetAnchoredPosition({x, 0});
 }
 
 bool DailyChallengeCalendarDayAbstractBehaviour::IsStarted() const {
@@ -106,49 +128,53 @@ void DailyChallengeCalendarDayAbstractBehaviour::UpdateNumber(bool shown) {
     SetDate(day);
     SetDateStyle(day, !_isLocked);
     CalculateDatePosition(day);
-    if (!_number) return;
-    _number->GetGameObject().SetActive(shown);
+    if (_digitsParent) _digitsParent->GetGameObject().SetActive(shown);
     const auto& colors = *_data->ColorConfig;
-    _number->SetColor(_isSelected ? colors.ColorDaySelected
-                      : _isLocked ? colors.ColorDayLocked
-                                  : colors.ColorDayUnlocked);
+    const auto color = _isSelected ? colors.ColorDaySelected
+                       : _isLocked ? colors.ColorDayLocked
+                                   : colors.ColorDayUnlocked;
+    if (_num1) _num1->SetColor(color);
+    if (_num2) _num2->SetColor(color);
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::UpdateRing() {
     if (!IsStarted()) {
-        if (_progressBar) _progressBar->SetActive(false);
+        if (_progressBar) _progressBar->SetShown(false);
         return;
+    }
+    if (!_progressBar && RingFactory) {
+        if (auto made = RingFactory(GetGameObject())) {
+            made->Bind();
+            _progressBar = made.get();
+        }
     }
     if (!_progressBar) return;
     const auto& colors = *_data->ColorConfig;
-    _progressBar->SetActive(true);
-    if (_ringBack)
-        _ringBack->SetColor(_isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
-    for (auto* graphic : _ringGraphics) {
-        if (graphic) graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
-    }
-    if (_hole) _hole->SetActive(!_isSelected);
-    if (_holeSelected) _holeSelected->SetActive(_isSelected);
+    _progressBar->SetShown(true);
+    if (auto* back = _progressBar->ImageProgressBarBack)
+        back->SetColor(_isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
+    for (auto* graphic : _progressBar->ProgressBarGraphics)
+        graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
+    if (_progressBar->Hole) _progressBar->Hole->SetActive(!_isSelected);
+    if (_progressBar->HoleSelected) _progressBar->HoleSelected->SetActive(_isSelected);
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::UpdateProgress() {
-    if (!IsStarted() || !_progressBar || !_progressBar->ActiveSelf()) return;
-    const float fill = std::clamp(_data->Progress, 0.0F, Constants::ProgressBarMaxProgressValue);
-    if (_ringFill) _ringFill->SetFillAmount(fill);
-    if (_knob) _knob->GetTransform().SetLocalEulerAngles({0, 0, -360 * fill});
+    if (!IsStarted() || !_progressBar || !_progressBar->IsShown()) return;
+    _progressBar->SetFill(std::clamp(_data->Progress, 0.0F, Constants::ProgressBarMaxProgressValue));
 }
 
 float DailyChallengeCalendarDayAbstractBehaviour::ProgressFill() const {
-    return _ringFill ? _ringFill->FillAmount() : 0;
+    return _progressBar ? _progressBar->Fill() : 0;
 }
 bool DailyChallengeCalendarDayAbstractBehaviour::IsRingShown() const {
-    return _progressBar && _progressBar->ActiveSelf();
+    return _progressBar && _progressBar->IsShown();
 }
 bool DailyChallengeCalendarDayAbstractBehaviour::IsNumberShown() const {
-    return _number && _number->GetGameObject().ActiveSelf();
+    return _digitsParent && _digitsParent->GetGameObject().ActiveSelf() && _num1 && _num1->GetGameObject().ActiveSelf();
 }
 Engine::Color DailyChallengeCalendarDayAbstractBehaviour::NumberColor() const {
-    return _number ? _number->GetColor() : Engine::Color{};
+    return _num1 ? _num1->GetColor() : Engine::Color{};
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
@@ -162,7 +188,6 @@ void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
 
 void DailyChallengeCalendarDayStarBehaviour::Awake() {
     DailyChallengeCalendarDayAbstractBehaviour::Awake();
-    _completedBack = UI::FindObject(*this, "CompletedBack");
     _winStar = UI::FindObject(*this, "WinStar");
 }
 
@@ -173,20 +198,37 @@ void DailyChallengeCalendarDayStarBehaviour::SetData(DailyChallengeCalendarDayVi
     UpdateProgress();
 }
 
+DailyChallengeCompletedDayBehaviour* DailyChallengeCalendarDayStarBehaviour::CompletedBack() {
+    if (!_completedBack && CompletedBackFactory) {
+        if (auto made = CompletedBackFactory(GetGameObject())) {
+            made->Bind();
+            _completedBack = made.get();
+        }
+    }
+    return _completedBack;
+}
+
 void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
     if (!_data || !_data->ColorConfig) return;
     const bool shownComplete = IsShownComplete();
     UpdateNumber(!shownComplete || _isLocked);
     UpdateRing();
-    if (_completedBack) _completedBack->SetActive(!IsStarted() && shownComplete && !_isLocked);
+    if (IsStarted() && _completedBack) _completedBack->GetGameObject().SetActive(false);
+    if (shownComplete && !_isLocked) {
+        if (auto* back = CompletedBack()) {
+            back->GetGameObject().SetActive(true);
+            if (back->Star) back->Star->SetColor(_colorCompletedStar);
+        }
+    } else if (_completedBack) {
+        _completedBack->GetGameObject().SetActive(false);
+    }
 }
 
 bool DailyChallengeCalendarDayStarBehaviour::IsCompletedShown() const {
-    return _completedBack && _completedBack->ActiveSelf();
+    return _completedBack && _completedBack->GetGameObject().ActiveSelf();
 }
 
 void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
-    if (!_completedBack) return;
     if (_winStar) {
         auto copy = Engine::Instantiate(*_winStar, &GetTransform());
         copy->GetTransform().SetSiblingIndex(1);
@@ -203,8 +245,8 @@ void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
                 if (auto o = weak.lock()) o->SetActive(false);
             });
     }
-    if (auto* background = UI::FindRect(*this, "Background"))
-        Pulse(background, WinAnimationSize, duration, GetGameObject());
+    auto* back = CompletedBack();
+    if (back && back->Background) Pulse(back->Background, WinAnimationSize, duration, GetGameObject());
 }
 
 // ---- the picture cell
@@ -240,10 +282,6 @@ void DailyChallengeCalendarDayImageBehaviour::UpdateState() {
     if (!_data || !_data->ColorConfig) return;
     const bool shownComplete = IsShownComplete();
     UpdateNumber(!shownComplete || _isLocked);
-    if (IsStarted() && !_progressBar && RingFactory) {
-        RingFactory(GetGameObject());
-        FindRingParts();
-    }
     UpdateRing();
     UpdateProgress();
     if (_selectionBack) {

@@ -1,8 +1,8 @@
 #pragma once
-// The day cells of a calendar month page: the day's number, a progress ring
-// while the day is started, a completed look once it is done, and the
-// selected, locked (future) and unlocked colours. A tap on an unlocked,
-// unselected cell selects it while the calendar takes input.
+// The day cells of a calendar month page: the day's number in digit sprites,
+// a progress ring while the day is started, a completed look once it is done,
+// and the selected, locked (future) and unlocked colours. A tap on an
+// unlocked, unselected cell selects it while the calendar takes input.
 //
 // Two kinds, one for the whole module (the settings' UseCustomImagesForDays):
 // - DailyChallengeCalendarDayStarBehaviour: a star on the completed back;
@@ -10,13 +10,14 @@
 //   the host (IDailyChallengeLevelPreviewProvider), with a placeholder until
 //   it arrives.
 //
-// Parts by name: the cell object carries the Button; "Number" (the day's
-// text) and "ProgressBar" with "Back", "Fill" (a radial fill), "Knob"
-// (turned to the end of the fill) with "KnobCap", "Hole" and "HoleSelected".
-// The star cell: "CompletedBack" with "Background" and "Star", and the hidden
-// "WinStar" copied for the cup's pulse. The picture cell: "SelectionBack"
-// (the centre), "StarPlaceholder" and "CompletedPicture"; its ring is made on
-// first need by its RingFactory.
+// Parts by name: the cell object carries the Button; "Digits" (the number's
+// parent) holds the hidden "DigitTemplate" image that the digits "Num1" and
+// "Num2" are copied from. The ring (DailyChallengeCalendarDayProgressBar) is
+// made on first need by RingFactory. The star cell: its completed back
+// (DailyChallengeCompletedDayBehaviour) made on first need by
+// CompletedBackFactory, and the hidden "WinStar" copied for the cup's pulse.
+// The picture cell: "SelectionBack" (the centre), "StarPlaceholder" and
+// "CompletedPicture".
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,9 @@
 #include "engine/core/date_time.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_parts.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_number_sprites.h"
 
 namespace Engine {
 class Sprite;
@@ -37,7 +40,6 @@ namespace Engine::UI {
 class Button;
 class Image;
 class RectTransform;
-class Text;
 }  // namespace Engine::UI
 
 namespace Quillfern::DailyChallenge {
@@ -59,14 +61,24 @@ public:
 class DailyChallengeCalendarDayAbstractBehaviour : public Engine::Behaviour,
                                                    public IDailyChallengeCalendarDayBehaviour {
 public:
+    using RingMaker = std::function<std::shared_ptr<DailyChallengeCalendarDayProgressBar>(Engine::GameObject& cell)>;
+
+    // The digit sprites (template reference); the module's own when unset.
+    std::shared_ptr<const DailyChallengeNumberSprites> NumberSprites;
+    // Builds the progress ring under the cell, on first need.
+    RingMaker RingFactory;
+
     [[nodiscard]] Engine::UI::RectTransform* Rect() const override;
     [[nodiscard]] const DailyChallengeCalendarDayViewData* Data() const override { return _data; }
     [[nodiscard]] bool IsSelected() const override { return _isSelected; }
     void DisableSelection() override;
     [[nodiscard]] bool IsLocked() const { return _isLocked; }
-    // The day's number, bold unless the day is locked, centred in the cell.
+    // The day's number: Num1 alone and centred up to 9; from 10 Num1 and Num2
+    // meet in the middle.
     void SetDate(int day);
+    // The digits' sprites: bold, or the default cut (a locked day).
     void SetDateStyle(int day, bool isBold);
+    // Only a second digit wider than the first shifts the pair left.
     void CalculateDatePosition(int day);
     virtual void UpdateState() = 0;
     void UpdateProgress();
@@ -76,6 +88,8 @@ public:
     [[nodiscard]] bool IsRingShown() const;
     [[nodiscard]] bool IsNumberShown() const;
     [[nodiscard]] Engine::Color NumberColor() const;
+    [[nodiscard]] Engine::UI::Image* Num1() const { return _num1; }
+    [[nodiscard]] Engine::UI::Image* Num2() const { return _num2; }
     [[nodiscard]] virtual bool IsCompletedShown() const = 0;
 
 protected:
@@ -86,28 +100,36 @@ protected:
     void StoreData(DailyChallengeCalendarDayViewData* data, const Engine::DateTime& today, bool isSelected);
     [[nodiscard]] bool IsStarted() const;
     [[nodiscard]] bool IsShownComplete() const;
-    // The number's text, style and colour, and whether it shows.
+    // The number's digits, style and colour, and whether it shows.
     void UpdateNumber(bool shown);
-    // The ring of a started day in the selected or default colours; hidden otherwise.
+    // The ring of a started day (made on first need) in the selected or
+    // default colours; hidden otherwise.
     void UpdateRing();
-    void FindRingParts();
 
     DailyChallengeCalendarDayViewData* _data = nullptr;
     bool _isSelected = false;
     bool _isLocked = false;
-    Engine::UI::Text* _number = nullptr;
     std::shared_ptr<Engine::UI::Button> _button;
-    Engine::GameObject* _progressBar = nullptr;
-    Engine::UI::Image* _ringBack = nullptr;
-    Engine::UI::Image* _ringFill = nullptr;
-    Engine::GameObject* _knob = nullptr;
-    Engine::GameObject *_hole = nullptr, *_holeSelected = nullptr;
-    std::vector<Engine::UI::Image*> _ringGraphics;
+    DailyChallengeCalendarDayProgressBar* _progressBar = nullptr;
+
+private:
+    Engine::UI::Image* Digit(Engine::UI::Image*& slot, const char* name);
+
+    Engine::UI::RectTransform* _digitsParent = nullptr;
+    Engine::UI::Image* _digitTemplate = nullptr;
+    Engine::UI::Image* _num1 = nullptr;
+    Engine::UI::Image* _num2 = nullptr;
 };
 
 class DailyChallengeCalendarDayStarBehaviour : public DailyChallengeCalendarDayAbstractBehaviour {
 public:
+    using CompletedBackMaker =
+        std::function<std::shared_ptr<DailyChallengeCompletedDayBehaviour>(Engine::GameObject& cell)>;
+
     Engine::Vector2 WinAnimationSize{40, 40};
+    Engine::Color _colorCompletedStar{1, 1, 1, 1};
+    // Builds the completed back under the cell, on first need.
+    CompletedBackMaker CompletedBackFactory;
 
     [[nodiscard]] bool UseDefaultSelection() const override { return true; }
     void SetData(DailyChallengeCalendarDayViewData* data, const Engine::DateTime& today, bool isSelected) override;
@@ -119,14 +141,14 @@ protected:
     void Awake() override;
 
 private:
-    Engine::GameObject* _completedBack = nullptr;
+    DailyChallengeCompletedDayBehaviour* CompletedBack();
+
+    DailyChallengeCompletedDayBehaviour* _completedBack = nullptr;
     Engine::GameObject* _winStar = nullptr;
 };
 
 class DailyChallengeCalendarDayImageBehaviour : public DailyChallengeCalendarDayAbstractBehaviour {
 public:
-    // Builds the progress ring ("ProgressBar") under the cell, on first need.
-    std::function<void(Engine::GameObject& cell)> RingFactory;
     Engine::Vector2 WinAnimationSize{38, 38};
 
     // The default selection sprite, behind the cell, unless the day shows

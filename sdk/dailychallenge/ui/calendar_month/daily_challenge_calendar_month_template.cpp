@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_parts.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
@@ -40,6 +41,14 @@ Engine::UI::Text* TextIn(Engine::GameObject& o, float size, const char* key, boo
     return text;
 }
 
+// The number's parent and the hidden digit the cell copies its two digits from.
+void BuildDigits(Engine::GameObject& cell) {
+    auto digits = T::Stretched(cell, "Digits");
+    auto digit = T::Centered(*digits, "DigitTemplate", {10, 14});
+    T::Paint(*digit, {1, 1, 1, 1})->raycastTarget = false;
+    digit->SetActive(false);
+}
+
 }  // namespace
 
 std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarDay(Engine::GameObject& parent) {
@@ -49,14 +58,7 @@ std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarD
     T::Paint(*root, {1, 1, 1, 0});
     root->AddComponent<Engine::UI::Button>();
 
-    auto completed = T::Stretched(*root, "CompletedBack");
-    Disc(*T::Centered(*completed, "Background", {CalendarDayCellSize, CalendarDayCellSize}), "day_progress_unlocked");
-    Star(*completed, "Star", 14, "banner_star_unlocked");
-    completed->SetActive(false);
-
-    BuildDailyChallengeDayRing(*root);
-
-    TextIn(*T::Stretched(*root, "Number"), 16, nullptr, true);
+    BuildDigits(*root);
 
     auto win = T::Stretched(*root, "WinStar");
     Star(*win, "Star", 20, "cup_unlocked");
@@ -64,11 +66,29 @@ std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarD
     win->SetActive(false);
 
     auto day = root->AddComponent<DailyChallengeCalendarDayStarBehaviour>();
+    day->_colorCompletedStar = ThemedParts::Color("banner_star_unlocked");
+    // Both behind the number; a day never shows the two at once.
+    day->RingFactory = [](Engine::GameObject& cell) {
+        auto ring = BuildDailyChallengeDayRing(cell);
+        ring->GetTransform().SetSiblingIndex(0);
+        return ring;
+    };
+    day->CompletedBackFactory = [](Engine::GameObject& cell) {
+        auto completed = T::Stretched(cell, "CompletedBack");
+        completed->SetActive(false);
+        completed->GetTransform().SetSiblingIndex(0);
+        Disc(*T::Centered(*completed, "Background", {CalendarDayCellSize, CalendarDayCellSize}),
+             "day_progress_unlocked");
+        auto star = T::Centered(*completed, "Star", {14, 14});
+        star->GetTransform().SetLocalEulerAngles({0, 0, 45});
+        T::Paint(*star, {1, 1, 1, 1});
+        return completed->AddComponent<DailyChallengeCompletedDayBehaviour>();
+    };
     root->SetActive(true);
     return day;
 }
 
-void BuildDailyChallengeDayRing(Engine::GameObject& cell) {
+std::shared_ptr<DailyChallengeCalendarDayProgressBar> BuildDailyChallengeDayRing(Engine::GameObject& cell) {
     auto ring = T::Stretched(cell, "ProgressBar");
     // Inactive while it is built, so that the themed parts read their keys when they wake.
     ring->SetActive(false);
@@ -85,7 +105,7 @@ void BuildDailyChallengeDayRing(Engine::GameObject& cell) {
     auto selectedHole = T::Centered(*ring, "HoleSelected", {CalendarDayCellSize - 6, CalendarDayCellSize - 6});
     Disc(*selectedHole, "calendar_day_selected");
     selectedHole->SetActive(false);
-    ring->SetActive(false);
+    return ring->AddComponent<DailyChallengeCalendarDayProgressBar>();
 }
 
 std::shared_ptr<DailyChallengeCalendarDayImageBehaviour> BuildDailyChallengeImageDay(Engine::GameObject& parent) {
@@ -106,15 +126,14 @@ std::shared_ptr<DailyChallengeCalendarDayImageBehaviour> BuildDailyChallengeImag
     auto picture = T::Centered(*root, "CompletedPicture", {CalendarDayCellSize, CalendarDayCellSize});
     T::Paint(*picture, {1, 1, 1, 1})->raycastTarget = false;
     picture->SetActive(false);
-    TextIn(*T::Stretched(*root, "Number"), 16, nullptr, true);
+    BuildDigits(*root);
 
     auto day = root->AddComponent<DailyChallengeCalendarDayImageBehaviour>();
     day->RingFactory = [](Engine::GameObject& cell) {
-        BuildDailyChallengeDayRing(cell);
+        auto ring = BuildDailyChallengeDayRing(cell);
         // Over the centre, under the number.
-        if (auto* ring = UI::FindObject(*cell.GetComponent<DailyChallengeCalendarDayImageBehaviour>(), "ProgressBar")) {
-            ring->GetTransform().SetSiblingIndex(1);
-        }
+        ring->GetTransform().SetSiblingIndex(1);
+        return ring;
     };
     root->SetActive(true);
     return day;

@@ -12,6 +12,7 @@ class GameObject;
 namespace Quillfern::DailyChallenge {
 
 class DailyChallengeCalendarDayImageBehaviour;
+class DailyChallengeCalendarDayProgressBar;
 class DailyChallengeCalendarDayStarBehaviour;
 class DailyChallengeCalendarMonthBehaviour;
 
@@ -20,7 +21,7 @@ inline constexpr float CalendarDayCellSize = 34;
 std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarDay(Engine::GameObject& parent);
 std::shared_ptr<DailyChallengeCalendarDayImageBehaviour> BuildDailyChallengeImageDay(Engine::GameObject& parent);
 // A day's progress ring ("ProgressBar", hidden) under the cell.
-void BuildDailyChallengeDayRing(Engine::GameObject& cell);
+std::shared_ptr<DailyChallengeCalendarDayProgressBar> BuildDailyChallengeDayRing(Engine::GameObject& cell);
 // The month page; its cells are pictures when the module's settings say so.
 std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalendarMonth(Engine::GameObject& parent);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/platform/device_profile.h"
@@ -18,6 +19,7 @@
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_number_sprites.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -166,6 +168,92 @@ TEST_F(DailyChallengeCalendarMonthTest, ADayShowsItsRingItsHeldBackLookAndIgnore
     tap(*view.Days()[4]);
     EXPECT_EQ(Selected(), DateTime(2026, 3, 5));
     EXPECT_FALSE(view.Days()[14]->IsSelected());
+}
+
+TEST_F(DailyChallengeCalendarMonthTest, TheDayNumberIsDrawnWithDigitSpritesThatMeetInTheMiddle) {
+    auto& view = Show(Month(2026, 3, 0));
+    const auto sprites = GetDailyChallengeNumberSprites();
+    for (int digit = 0; digit < 10; ++digit) {
+        ASSERT_NE(sprites->Get(digit, true), nullptr) << digit;
+        ASSERT_NE(sprites->Get(digit, false), nullptr) << digit;
+    }
+    struct Case {
+        int day;
+        bool bold;          // days after the 15th are locked: the default cut
+        int first, second;  // digits; second -1: one digit
+    };
+    for (const auto& c : {Case{7, true, 7, -1}, Case{17, false, 1, 7}, Case{20, false, 2, 0}, Case{11, true, 1, 1}}) {
+        SCOPED_TRACE(c.day);
+        auto& cell = *view.Days()[static_cast<size_t>(c.day - 1)];
+        EXPECT_TRUE(cell.IsNumberShown());
+        auto* num1 = cell.Num1();
+        ASSERT_NE(num1, nullptr);
+        EXPECT_EQ(num1->Sprite(), sprites->Get(c.first, c.bold));
+        const auto* s1 = num1->Sprite().get();
+        if (c.second < 0) {
+            EXPECT_EQ(num1->Rect().Pivot(), (Engine::Vector2{0.5F, 0.5F})) << "one digit is centred";
+            EXPECT_FLOAT_EQ(num1->Rect().AnchoredPosition().x, 0);
+            EXPECT_TRUE(cell.Num2() == nullptr || !cell.Num2()->GetGameObject().ActiveSelf());
+            continue;
+        }
+        auto* num2 = cell.Num2();
+        ASSERT_NE(num2, nullptr);
+        EXPECT_TRUE(num2->GetGameObject().ActiveSelf());
+        EXPECT_EQ(num2->Sprite(), sprites->Get(c.second, c.bold));
+        EXPECT_EQ(num1->Rect().Pivot(), (Engine::Vector2{1, 0.5F}));
+        EXPECT_EQ(num2->Rect().Pivot(), (Engine::Vector2{0, 0.5F}));
+        // Only a wider second digit shifts the pair left, by the difference.
+        const float w1 = s1->GetRect().width, w2 = num2->Sprite()->GetRect().width;
+        const float shift = (w1 - std::max(w1, w2)) / s1->PixelsPerUnit() * 100;
+        EXPECT_FLOAT_EQ(num1->Rect().AnchoredPosition().x, shift);
+        EXPECT_FLOAT_EQ(num2->Rect().AnchoredPosition().x, shift);
+        // The digits meet in the cell's middle (a shift aside) and neither is empty.
+        const auto c1 = num1->Rect().GetWorldCorners(), c2 = num2->Rect().GetWorldCorners();
+        EXPECT_NEAR(c1[2].x, c2[0].x, 1e-3);
+        EXPECT_GT(c1[2].x - c1[0].x, 1);
+        EXPECT_GT(c2[2].x - c2[0].x, 1);
+    }
+    // A day that changes from two digits to one hides its second digit.
+    auto& cell = *view.Days()[16];
+    Record->Days[16].Date = DateTime(2026, 3, 7);
+    cell.SetData(&Record->Days[16], DateTime(2026, 3, 15), false);
+    EXPECT_FALSE(cell.Num2()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(cell.Num1()->Rect().Pivot(), (Engine::Vector2{0.5F, 0.5F}));
+}
+
+TEST_F(DailyChallengeCalendarMonthTest, TheRingAndTheCompletedBackAreMadeOnFirstNeedAndKept) {
+    auto& view = Show(Month(2026, 3, 0, {0, 1}));
+    auto& cell = *view.Days()[0];
+    EXPECT_EQ(UI::FindObject(cell, "ProgressBar"), nullptr);
+    EXPECT_EQ(UI::FindObject(cell, "CompletedBack"), nullptr);
+    auto& done = dynamic_cast<DailyChallengeCalendarDayStarBehaviour&>(*view.Days()[1]);
+    EXPECT_TRUE(done.IsCompletedShown());
+    auto* star = UI::FindPart<Engine::UI::Image>(done, "Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->GetColor(), done._colorCompletedStar);
+    EXPECT_FALSE(done.IsNumberShown());
+
+    // Started, then done, then started again: one ring and one back, reused.
+    Record->Days[0].Progress = 0.5F;
+    cell.SetData(&Record->Days[0], DateTime(2026, 3, 15), false);
+    EXPECT_TRUE(cell.IsRingShown());
+    EXPECT_FLOAT_EQ(cell.ProgressFill(), 0.5F);
+    Record->Days[0].Progress = 1;
+    cell.SetData(&Record->Days[0], DateTime(2026, 3, 15), false);
+    EXPECT_FALSE(cell.IsRingShown());
+    EXPECT_TRUE(cell.IsCompletedShown());
+    Record->Days[0].Progress = 0.25F;
+    cell.SetData(&Record->Days[0], DateTime(2026, 3, 15), false);
+    EXPECT_TRUE(cell.IsRingShown());
+    EXPECT_FALSE(cell.IsCompletedShown());
+    int rings = 0, backs = 0;
+    for (std::size_t i = 0; i < cell.GetTransform().ChildCount(); ++i) {
+        const auto& name = cell.GetTransform().GetChild(i).GetGameObject().Name();
+        rings += name == "ProgressBar";
+        backs += name == "CompletedBack";
+    }
+    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(DailyChallengeCalendarMonthTest, TheWeekdayLabelsAreSpacedEvenlyBetweenThePaddings) {

@@ -31,6 +31,7 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/tab_bar.h"
 #include "sdk/ui/standard/toast_controller.h"
 #include "sdk/ui/standard/toast_template.h"
 
@@ -89,11 +90,14 @@ void DailyChallengeCalendarWindow::OnInit() {
     _colors = colors;
     if (_list) {
         _list->_templates[static_cast<int>(DailyChallengeScrollCellType::CalendarMonth)] =
-            [](Engine::GameObject& parent) -> std::shared_ptr<DailyChallengeAbstractScrollElement> {
-            return BuildDailyChallengeCalendarMonth(parent);
+            [this](Engine::GameObject& parent) -> std::shared_ptr<DailyChallengeAbstractScrollElement> {
+            auto month = BuildDailyChallengeCalendarMonth(parent);
+            ReserveTabBarHeight(month->GetGameObject());
+            return month;
         };
     }
     FindAnimationParts();
+    CreateTabBar();
     ApplyLocalization("");
     UpdateScrollData();
 }
@@ -206,6 +210,7 @@ void DailyChallengeCalendarWindow::ShowLogic(UI::Callback onComplete) {
     SubscribeOnDataChanged();
     _isJumpActive = false;
     if (_listGroup) _listGroup->blocksRaycasts = false;
+    ShowTabBar();
     if (_popover) _popover->GetGameObject().SetActive(false);
     GetTransform().SetAsLastSibling();
     InitializeRectInfo();
@@ -230,6 +235,7 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
     if (_prevArrow) _prevArrow->onClick.Add([this] { MoveToPreviousPage(CalendarMoving::arrow_tap); });
     if (_nextArrow) _nextArrow->onClick.Add([this] { MoveToNextPage(CalendarMoving::arrow_tap); });
     if (_playButton) _playButton->onClick.Add([this] { OnPlayButtonClick(); });
+    SubscribeTabBar();
     if (_manager) {
         _manager->SetOnEscape([this] {
             if (_settings.OnBackEscape) _settings.OnBackEscape();
@@ -283,6 +289,7 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
     for (auto* button : {_prevArrow, _nextArrow, _playButton}) {
         if (button) button->onClick.Clear();
     }
+    if (_tabBar) _tabBar->Unsubscribe();
     if (_manager) _manager->SetOnEscape(nullptr);
     if (auto calendar = _controller ? _controller->CalendarDataController() : nullptr) {
         calendar->IsLevelCompleted = false;

@@ -42,6 +42,7 @@ class Text;
 
 namespace Quillfern::UI {
 enum class TabBarButtonType : std::int32_t;
+class TabBarController;
 class ToastController;
 struct ToastControllerSettings;
 }  // namespace Quillfern::UI
@@ -128,6 +129,11 @@ public:
     [[nodiscard]] DailyChallengeAnimationInvertedMask* InvertedMask() const { return _invertedMask.get(); }
     [[nodiscard]] const std::vector<Engine::UI::CanvasGroup*>& Flares() const { return _flares; }
     [[nodiscard]] const std::vector<Engine::UI::CanvasGroup*>& DynamicFlares() const { return _dynamicFlares; }
+    // The host's tab bar under "TabBarParent"; null when the host gave no template.
+    [[nodiscard]] UI::TabBarController* TabBar() const { return _tabBar; }
+    // A press on any tab but the daily one hides the window, then hands the
+    // tab to the settings' OnTabBarClick.
+    void OnTabBarButton(UI::TabBarButtonType button);
 
 protected:
     void OnInit() override;
@@ -141,6 +147,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void CreateTabBar();
+    void ShowTabBar();
+    void SubscribeTabBar();
+    // The month pages under `root` leave the bar's height free under the play button.
+    void ReserveTabBarHeight(Engine::GameObject& root) const;
     void UpdateScrollData();
     void InitializeRectInfo();
     void SetDataToScroll(bool clear);
@@ -208,6 +219,8 @@ private:
     std::optional<Engine::Anim::Tween> _toastAutoHide;
     Core::Subscription _dataChanged;
     std::vector<Core::Subscription> _subscriptions;
+    UI::TabBarController* _tabBar = nullptr;
+    float _tabBarHeight = 0;
     std::vector<std::size_t> _buttonTokens;
 
     // Animation state.

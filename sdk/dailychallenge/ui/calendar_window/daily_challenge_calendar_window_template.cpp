@@ -13,6 +13,7 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_scroll_controller.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
+#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_ui_controller.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
@@ -148,6 +149,9 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     popover->AddComponent<Engine::UI::CanvasGroup>()->alpha = 0;
     popover->SetActive(false);
 
+    // The host's tab bar along the bottom edge, under the fade like the rest of the window.
+    T::Stretched(*root, "TabBarParent");
+
     StarFlight(*root);
 
     auto fade = T::Stretched(*root, "Fade");
@@ -180,11 +184,12 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
             if (request.Month) calendar->SetCalendarSelectedMonth(*request.Month);
         }
         DailyChallengeCalendarWindowSettings open;
-        open.OnTabBarClick = [host](UI::TabBarButtonType button) { host->OnTabBarClick(button); };
+        const DailyChallengeUiController ui(controller);
+        open.OnTabBarClick = [ui](UI::TabBarButtonType button) { ui.OnNavigationBarClick(button); };
         open.OnBackEscape = [host] { host->OnBackEscape(); };
         open.StarCorners = request.StarCorners;
         open.AutoClickPlay = request.AutoPlay;
-        manager->Open<DailyChallengeCalendarWindow>(open);
+        ui.OpenCalendarWindow(*manager, open, request.Placement);
     });
 }
 

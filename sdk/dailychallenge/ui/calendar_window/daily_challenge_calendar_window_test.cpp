@@ -15,6 +15,7 @@
 #include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/testing/daily_challenge_previews.h"
+#include "sdk/dailychallenge/ui/calendar_window/daily_challenge_ui_controller.h"
 #include "sdk/dailychallenge/ui/calendar_window/testing/calendar_window_fixture.h"
 
 namespace Quillfern::DailyChallenge {
@@ -321,6 +322,71 @@ TEST_F(DailyChallengeCalendarWindowTest, WithTheDealsPicturesADoneDayShowsItsPre
         UI::Testing::ExpectPixel(*LastShot, safe, UI::Testing::UiScreen::CentreOf(*Cell(window, 3).Rect()),
                                  Engine::Color::From({200, 60, 40, 255}), "another day's picture", 12);
     }
+}
+
+}  // namespace
+}  // namespace Quillfern::DailyChallenge
+
+namespace Quillfern::DailyChallenge {
+namespace {
+
+using Testing::DailyChallengeCalendarWindowTest;
+using B = UI::TabBarButtonType;
+
+TEST_F(DailyChallengeCalendarWindowTest, TheHostsTabBarShowsItsButtonsAndAnotherTabLeavesTheCalendar) {
+    UseTabBar = true;
+    HostSide->TabBarButtons = {B::Main, B::DailyChallenge, B::Me};
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    auto* bar = window.TabBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(&bar->GetTransform().Parent()->GetGameObject(), UI::FindObject(window, "TabBarParent"));
+    ASSERT_EQ(bar->Buttons().size(), 3U);
+    ASSERT_NE(bar->ActualButton(), nullptr);
+    EXPECT_EQ(bar->ActualButton()->Type, B::DailyChallenge);
+    // The play button stays clear of the bar.
+    const auto play = window.GetPlayButtonRect()->GetWorldCorners();
+    const auto barCorners = bar->ContentParent()->GetWorldCorners();
+    EXPECT_GT(play[0].y, barCorners[1].y);
+    Shot("DailyChallengeCalendar-tab-bar");
+
+    auto tap = [&](B type) {
+        for (auto* button : bar->Buttons()) {
+            if (button->Type == type) Screen->Click(UI::Testing::UiScreen::CentreOf(button->RectTransform()));
+        }
+        Screen->Frames(30);
+    };
+    tap(B::DailyChallenge);
+    EXPECT_EQ(Screen->manager->GetTop(), &window) << "the daily tab keeps the calendar";
+    tap(B::Me);
+    EXPECT_FALSE(window.GetGameObject().ActiveSelf()) << "hidden before the host navigates";
+    EXPECT_EQ(HostSide->Log.back(), "tab 8");
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, EachOpeningSendsTheCalendarShowEventWithItsPlacement) {
+    OpenScreen("phone-portrait");
+    Take();
+    for (auto placement : {ShowCalendarPlacement::start_screen, ShowCalendarPlacement::win_screen}) {
+        OpenCalendarRequest request;
+        request.Placement = placement;
+        ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(request));
+        Screen->Frames(12);
+        EXPECT_EQ(DailyChallengeUiController::ActualPlacement(), placement);
+    }
+    std::vector<std::string> shows;
+    for (const auto& [event, json] : Take()) {
+        if (event == "dc_calendar_show") shows.push_back(json);
+    }
+    ASSERT_EQ(shows.size(), 2U);
+    EXPECT_NE(shows[0].find(R"("from":"start_screen")"), std::string::npos) << shows[0];
+    EXPECT_NE(shows[1].find(R"("from":"win_screen")"), std::string::npos) << shows[1];
+}
+
+TEST_F(DailyChallengeCalendarWindowTest, WithoutATabBarTemplateTheCalendarHasNoBar) {
+    OpenScreen("phone-portrait");
+    auto& window = Open();
+    EXPECT_EQ(window.TabBar(), nullptr);
+    EXPECT_EQ(UI::FindObject(window, "TabBarParent")->GetTransform().ChildCount(), 0U);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ bool DailyChallengeCupImage::IsShowingPicture() const {
 void DailyChallengeCupImage::Awake() {
     _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
     _cupsProvider = DailyChallengeCupsProvider::FromContext();
-    _actualReachability = Engine::NetworkReachability::Current();
+    _actualReachbility = Engine::NetworkReachability::Current();
 }
 
 void DailyChallengeCupImage::OnEnable() {
@@ -93,9 +93,9 @@ void DailyChallengeCupImage::AdjustForSmallPhones() {
 
 void DailyChallengeCupImage::Update() {
     const auto now = Engine::NetworkReachability::Current();
-    if (now != _actualReachability) {
-        _actualReachability = now;
-        UpdateInternetReachabilityUi(now, true);
+    if (now != _actualReachbility) {
+        _actualReachbility = now;
+        UpdateInternetReachbilityUi(now, true);
     }
     _stateChangeTimer += Engine::Time::DeltaTime();
 }
@@ -243,7 +243,7 @@ void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
             SetAlpha(*_cupPlaceholder, 1);
         }
         if (_image) _image->SetEnabled(false);
-        UpdateInternetReachabilityUi(_actualReachability, true);
+        UpdateInternetReachbilityUi(_actualReachbility, true);
     } else {
         const float d = _previousState && _stateChangeTimer < PlaceholderToCupTransitionDuration
                             ? 0
@@ -273,13 +273,13 @@ void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
     CupImageStateChanged.Raise(!loading, false);
 }
 
-void DailyChallengeCupImage::UpdateInternetReachabilityUi(Engine::Reachability reachability, bool animated) {
+void DailyChallengeCupImage::UpdateInternetReachbilityUi(Engine::Reachability reachability, bool animated) {
     StopAnimations();
     if (!_cupPlaceholder || !_cupPlaceholder->GetGameObject().ActiveSelf()) return;
     Engine::Handle<DailyChallengeCupImage> self(*this);
     _changeStateSequence = NewSequence();
     if (reachability == Engine::Reachability::NotReachable) {
-        SetOfflineCupPlaceholderState(animated);
+        SetOffilneCupPlaceholderState(animated);
         if (_changeStateSequence) {
             _changeStateSequence->AppendInterval(ToastRequestWithoutInternetShowDelay).AppendCallback([self] {
                 if (auto image = self.Get()) {
@@ -316,11 +316,11 @@ void DailyChallengeCupImage::UpdateInternetReachabilityUi(Engine::Reachability r
                 static_cast<Engine::UI::RectTransform&>(image->_cupPlaceholderLoader->GetGameObject().GetTransform())
                     .SetAnchoredPosition({0, 0});
                 image->ToastRequest.Raise(DailyChallengeToastType::error);
-                image->SetOfflineCupPlaceholderState(true);
+                image->SetOffilneCupPlaceholderState(true);
             });
 }
 
-void DailyChallengeCupImage::SetOfflineCupPlaceholderState(bool animated) {
+void DailyChallengeCupImage::SetOffilneCupPlaceholderState(bool animated) {
     if (_offlineIcon) _offlineIcon->GetGameObject().SetActive(true);
     if (!_changeStateSequence) _changeStateSequence = NewSequence();
     auto& sequence = *_changeStateSequence;

@@ -91,8 +91,8 @@ private:
     void OnCatalogUpdated(bool result);
     void SetupSprite(const std::shared_ptr<Engine::Sprite>& sprite);
     void SetLoadingCupState(bool loading);
-    void UpdateInternetReachabilityUi(Engine::Reachability reachability, bool animated);
-    void SetOfflineCupPlaceholderState(bool animated);
+    void UpdateInternetReachbilityUi(Engine::Reachability reachability, bool animated);
+    void SetOffilneCupPlaceholderState(bool animated);
     void StopWaitingForInternetRoutine();
     void StopWaitingForContentUpdatedToLoadCup();
     void AdjustForSmallPhones();
@@ -107,7 +107,7 @@ private:
     bool _destroyed = false;
     bool _previousState = false;
     float _stateChangeTimer = 0;
-    Engine::Reachability _actualReachability = Engine::Reachability::NotReachable;
+    Engine::Reachability _actualReachbility = Engine::Reachability::NotReachable;
     Core::Subscription _catalogUpdated, _contentUpdated;
     bool _isWaitingForContentUpdatedToLoadCup = false;
     std::optional<Engine::RoutineHandle> _waitingInternetConnectionToLoadCupRoutine;

@@ -6,6 +6,13 @@
 
 namespace Quillfern::DailyChallenge {
 
+float DailyChallengeTutorialSliderPage::ShowAndGetHeight() {
+    const float height = Events::Core::CommonTutorialSliderPage::ShowAndGetHeight();
+    if (auto* logo = _updateLogoSize ? UI::FindRect(*this, "Picture") : nullptr)
+        logo->SetSizeDelta({logo->SizeDelta().x, -(height - _additionalHeight)});
+    return height;
+}
+
 using Engine::UI::Axis;
 
 DailyChallengePopupScaler::DailyChallengePopupScaler(const DailyChallengePopupScaler& other)

@@ -18,7 +18,17 @@ namespace Quillfern::DailyChallenge {
 using DailyChallengeSliderPageBase = Events::Core::CommonSliderPageBase;
 template <typename T>
 using DailyChallengeSliderBase = Events::Core::CommonSliderBase<T>;
-using DailyChallengeTutorialSliderPage = Events::Core::CommonTutorialSliderPage;
+// A tutorial page: its description and, with _updateLogoSize, the picture
+// ("Picture", stretched over the page) given the room the text leaves.
+class DailyChallengeTutorialSliderPage : public Events::Core::CommonTutorialSliderPage {
+public:
+    bool _updateLogoSize = false;
+
+    using Events::Core::CommonTutorialSliderPage::ShowAndGetHeight;
+    // The description's height plus the extra height; with _updateLogoSize
+    // the picture's height offset becomes minus the description's height.
+    float ShowAndGetHeight() override;
+};
 using DailyChallengeTutorialSlider = Events::Core::CommonTutorialSlider;
 using GetTutorialSlideTranslation = Events::Core::GetTutorialSlideTranslation;
 using DailyChallengePaginator = Events::Core::CommonPaginator;

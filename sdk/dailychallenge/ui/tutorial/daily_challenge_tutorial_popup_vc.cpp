@@ -37,6 +37,27 @@ std::pair<std::string, bool> DailyChallengeTutorialPopupVc::GetTranslation(const
     return {text, arabic};
 }
 
+DailyChallengeTutorialPopupVc::DailyChallengeTutorialPopupVc() : _pager(MakePager()) {}
+
+DailyChallengeTutorialPopupVc::DailyChallengeTutorialPopupVc(const DailyChallengeTutorialPopupVc& other)
+    : UI::AbstractWindowViewController(other), _pager(MakePager()) {}
+
+UI::SlidePager DailyChallengeTutorialPopupVc::MakePager() {
+    UI::SlidePager::Hooks hooks;
+    hooks.Move = [this](int target, int /*from*/) { MoveContentToSlideIndex(target, true); };
+    hooks.Sound = [] { PlayClick(); };
+    hooks.Close = [this] {
+        if (_manager != nullptr) _manager->Back();
+    };
+    hooks.StopSlide = [this] {
+        const bool sliding = IsSliding();
+        StopSlide();
+        return sliding;
+    };
+    hooks.ContentX = [this] { return _contentRt != nullptr ? _contentRt->AnchoredPosition().x : 0.0F; };
+    return UI::SlidePager(std::move(hooks));
+}
+
 void DailyChallengeTutorialPopupVc::Bind() {
     if (_bound) return;
     _bound = true;
@@ -80,10 +101,10 @@ void DailyChallengeTutorialPopupVc::ShowLogic(UI::Callback onComplete) {
     const auto& pages = _settings->Pages != nullptr ? *_settings->Pages : none;
     const float width = _scaler != nullptr ? _scaler->Width() : 0;
     const float required = _slider->ShowPages(pages.Pages, GetTranslation, 0, width, std::nullopt);
-    _slidesCount = _slider->PagesCount();
-    if (_paginator != nullptr) _paginator->Configure(_slidesCount);
-    _currentSlideIndex = std::clamp(_settings->StartIndex, 0, std::max(_slidesCount - 1, 0));
-    MoveContentToSlideIndex(_currentSlideIndex, false);
+    const int count = _slider->PagesCount();
+    if (_paginator != nullptr) _paginator->Configure(count);
+    _pager.Reset(count, std::clamp(_settings->StartIndex, 0, std::max(count - 1, 0)));
+    MoveContentToSlideIndex(_pager.Current(), false);
     float titleHeight = 0;
     if (_title.Text) {
         _title.Text->SetText(_titleText);
@@ -140,7 +161,8 @@ void DailyChallengeTutorialPopupVc::StopSlide() {
 void DailyChallengeTutorialPopupVc::MoveContentToSlideIndex(int target, bool animated) {
     if (_paginator != nullptr) _paginator->Select(target);
     if (_button != nullptr)
-        _button->Set(target == _slidesCount - 1 ? CommonTutorialButtonStates::Done : CommonTutorialButtonStates::Next);
+        _button->Set(target == _pager.Count() - 1 ? CommonTutorialButtonStates::Done
+                                                  : CommonTutorialButtonStates::Next);
     if (_contentRt == nullptr) return;
     const float width = _scaler != nullptr ? _scaler->Width() : 0;
     const Engine::Vector2 end{-static_cast<float>(target) * width, 0};
@@ -162,56 +184,6 @@ void DailyChallengeTutorialPopupVc::MoveContentToSlideIndex(int target, bool ani
                  .OnComplete([self] {
                      if (auto popup = self.Get()) popup->_slide.reset();
                  });
-}
-
-void DailyChallengeTutorialPopupVc::MoveToNextSlide() {
-    if (_currentSlideIndex + 1 < _slidesCount) {
-        ++_currentSlideIndex;
-        PlayClick();
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    } else if (_isAborted) {
-        ReturnToCurrentSlide();
-    }
-}
-
-void DailyChallengeTutorialPopupVc::MoveToPreviousSlide() {
-    if (_currentSlideIndex > 0) {
-        --_currentSlideIndex;
-        PlayClick();
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    } else if (_isAborted) {
-        ReturnToCurrentSlide();
-    }
-}
-
-void DailyChallengeTutorialPopupVc::OnActiveButtonPressed() {
-    if (_currentSlideIndex < _slidesCount - 1) {
-        MoveToNextSlide();
-        return;
-    }
-    PlayClick();
-    if (_manager != nullptr) _manager->Back();
-}
-
-void DailyChallengeTutorialPopupVc::OnPaginatorClick(bool isForwardMove) {
-    isForwardMove ? MoveToNextSlide() : MoveToPreviousSlide();
-}
-
-void DailyChallengeTutorialPopupVc::OnDragStarted() {
-    _isAborted = IsSliding();
-    StopSlide();
-    if (_contentRt != nullptr) _contentStartPosition = _contentRt->AnchoredPosition();
-}
-
-void DailyChallengeTutorialPopupVc::OnDragEnded() {
-    const float dx = (_contentRt != nullptr ? _contentRt->AnchoredPosition().x : 0) - _contentStartPosition.x;
-    if (dx > 0)
-        MoveToPreviousSlide();
-    else if (dx < 0)
-        MoveToNextSlide();
-    else if (_isAborted)
-        ReturnToCurrentSlide();
-    _contentStartPosition = {0, 0};
 }
 
 }  // namespace Quillfern::DailyChallenge

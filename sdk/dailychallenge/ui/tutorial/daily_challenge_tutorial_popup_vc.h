@@ -22,6 +22,7 @@
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial_popup_parts.h"
 #include "sdk/events/ui/common/common_rich_text_font_pair.h"
 #include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/standard/slide_pager.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 #include "sdk/ui/windows/window_types.h"
 
@@ -34,7 +35,7 @@ namespace Quillfern::DailyChallenge {
 inline constexpr const char* TutorialScreenId = "dc_tutorial";
 
 struct DailyChallengeTutorialPages {
-    std::vector<std::shared_ptr<DailyChallengeTutorialSliderPage>> Pages;
+    std::vector<std::shared_ptr<Events::Core::CommonTutorialSliderPage>> Pages;
 };
 
 struct DailyChallengeTutorialSettings {
@@ -47,16 +48,15 @@ class DailyChallengeTutorialPopupVc : public UI::AbstractWindowViewController,
 public:
     static constexpr float SlideDuration = 0.33F;
 
-    DailyChallengeTutorialPopupVc() = default;
+    DailyChallengeTutorialPopupVc();
     // A copy binds its own parts and has no settings.
-    DailyChallengeTutorialPopupVc(const DailyChallengeTutorialPopupVc& other)
-        : UI::AbstractWindowViewController(other) {}
+    DailyChallengeTutorialPopupVc(const DailyChallengeTutorialPopupVc& other);
 
     [[nodiscard]] std::string ScreenId() const override { return TutorialScreenId; }
     void Open(const DailyChallengeTutorialSettings& settings) override;
 
-    [[nodiscard]] int CurrentSlideIndex() const { return _currentSlideIndex; }
-    [[nodiscard]] int SlidesCount() const { return _slidesCount; }
+    [[nodiscard]] int CurrentSlideIndex() const { return _pager.Current(); }
+    [[nodiscard]] int SlidesCount() const { return _pager.Count(); }
     [[nodiscard]] bool IsSliding() const { return _slide.has_value() && _slide->IsPlaying(); }
     [[nodiscard]] DailyChallengeTutorialSlider* Slider() const { return _slider; }
     [[nodiscard]] DailyChallengePaginator* Paginator() const { return _paginator; }
@@ -64,14 +64,15 @@ public:
     [[nodiscard]] DailyChallengePopupScaler* Scaler() const { return _scaler; }
     [[nodiscard]] bool IsRealHide() const { return _isRealHide; }
 
-    void MoveToNextSlide();
-    void MoveToPreviousSlide();
-    void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex, true); }
+    // The page rules are the standard sliding popup's (UI::SlidePager).
+    void MoveToNextSlide() { _pager.Next(); }
+    void MoveToPreviousSlide() { _pager.Previous(); }
+    void ReturnToCurrentSlide() { _pager.ReturnToCurrent(); }
     void MoveContentToSlideIndex(int target, bool animated);
-    void OnActiveButtonPressed();
-    void OnPaginatorClick(bool isForwardMove);
-    void OnDragStarted();
-    void OnDragEnded();
+    void OnActiveButtonPressed() { _pager.OnActiveButtonPressed(); }
+    void OnPaginatorClick(bool isForwardMove) { isForwardMove ? MoveToNextSlide() : MoveToPreviousSlide(); }
+    void OnDragStarted() { _pager.OnDragStarted(); }
+    void OnDragEnded() { _pager.OnDragEnded(); }
     void OnBackButtonPressed() { MoveToPreviousSlide(); }
 
 protected:
@@ -84,6 +85,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    [[nodiscard]] UI::SlidePager MakePager();
     void Bind();
     void StopSlide();
     [[nodiscard]] static std::pair<std::string, bool> GetTranslation(const std::string& key);
@@ -97,12 +99,9 @@ private:
     DailyChallengePaginator* _paginator = nullptr;
     DailyChallengeTutorialPopupButton* _button = nullptr;
     DailyChallengePopupScaler* _scaler = nullptr;
-    int _slidesCount = 0;
-    int _currentSlideIndex = 0;
-    bool _isAborted = false;
+    UI::SlidePager _pager;
     bool _isRealHide = false;
     std::optional<Engine::Anim::Tween> _slide;
-    Engine::Vector2 _contentStartPosition{0, 0};
     std::string _titleText, _nextText, _doneText;
     UI::ButtonLinks _links;
     Core::Subscription _dragStarted, _dragEnded, _paginatorClick;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/services/localization/testing/packaged_texts.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/standard/tab_bar_template.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
 
@@ -54,7 +56,12 @@ public:
         Log.push_back("error " + std::to_string(date.Day()) + " " + (popup ? popup->TitleKey : "-") + " " +
                       std::to_string(fallback ? fallback->Code() : 0));
     }
+    void OnTabBarClick(UI::TabBarButtonType button) override {
+        Log.push_back("tab " + std::to_string(static_cast<int>(button)));
+    }
+    std::vector<UI::TabBarButtonType> GetTabBarButtons() override { return TabBarButtons; }
     std::shared_ptr<UI::WindowsManager> Manager;
+    std::vector<UI::TabBarButtonType> TabBarButtons;
 };
 
 class DailyChallengeCalendarWindowTest : public DailyChallengeFolderTest {
@@ -77,15 +84,17 @@ protected:
     void OpenScreen(const char* profile, bool tutorialShown = true) {
         CloseScreen();
         Screen = MakeDeviceScreen(profile);
+        if (UseTabBar) TabBar.emplace();
         Popups = Events::Core::MakeCommonPopupsSceneSettings(std::string(HD_SOURCE_DIR) + "/data/templates/events");
         ASSERT_EQ(Popups.Error, "");
         InstallDailyChallengeCalendar(*Screen->settings);
         Screen->manager->Initialize({Screen->settings, Popups.Settings}, nullptr, nullptr);
         HostSide->Manager = Screen->manager;
         Root = Engine::GameObject::Create("DailyChallenge")->AddComponent<DailyChallengeController>();
-        Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, nullptr, HostSide, Language, nullptr,
-                                                          HostSide, nullptr, nullptr, nullptr, nullptr, Queue, false,
-                                                          HostSide, PreviewProvider));
+        auto bar = TabBar ? TabBar->root->GetComponent<UI::TabBarController>() : nullptr;
+        Root->Initialize(DailyChallengeInitializationData(Settings, nullptr, bar, HostSide, Language, nullptr, HostSide,
+                                                          nullptr, nullptr, nullptr, nullptr, Queue, false, HostSide,
+                                                          PreviewProvider));
         Root->DataController()->Data().IsTutorialShown = tutorialShown;
         // March 2024, today the 15th: two days done, one started, today started.
         for (auto [day, progress] : {std::pair{3, 1.0F}, {5, 0.5F}, {10, 1.0F}, {15, 0.3F}}) {
@@ -94,6 +103,7 @@ protected:
         Screen->Frames(2);
     }
     void CloseScreen() {
+        TabBar.reset();
         if (Screen) Screen->Shutdown();
         if (Root) Engine::DestroyImmediate(Root->GetGameObject());
         Root.reset();
@@ -152,6 +162,9 @@ protected:
     Network::Testing::FakeConfig QueueConfig;
     std::shared_ptr<Network::QNetwork> Queue;
     std::shared_ptr<Engine::Texture> LastShot;
+    // The host gives a tab bar template (made with the screen) when a test asks.
+    bool UseTabBar = false;
+    std::optional<UI::Templates::TabBarTemplate> TabBar;
 };
 
 }  // namespace Quillfern::DailyChallenge::Testing
