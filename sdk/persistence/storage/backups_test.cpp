@@ -114,8 +114,14 @@ TEST_F(BackupRing, ReadOrderSkipsCheckedCopies) {
     const Backups ring(path, 3, &analytic);
     const Backups copy = ring;  // shares the checked list
     copy.AddChecked(ring.GetLatest());
-    ASSERT_TRUE(ring.NextUncheckedBackup());
-    EXPECT_EQ(std::filesystem::path(*ring.NextUncheckedBackup()).filename(), "save_back01");
+    auto toRead = ring.GetUncheckedBackupsToRead();
+    auto first = toRead();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::filesystem::path(*first).filename(), "save_back01");
+    // The list is looked at on each step: a copy checked meanwhile is skipped.
+    copy.AddChecked((Data / "save_back00").string());
+    EXPECT_FALSE(toRead());
+    EXPECT_EQ(ring.Checked().size(), 2u);  // the sequence itself adds nothing
 }
 
 TEST_F(BackupRing, BadNamesAreReportedAtMostTwentyTimes) {

@@ -23,6 +23,7 @@
 #include "engine/core/task.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/local_storage_io.h"
+#include "sdk/persistence/storage/task_extensions.h"
 
 namespace Quillfern::LocalData {
 
@@ -97,19 +98,10 @@ protected:
         Engine::TaskSource<WriteResult> source;
         auto done = source.GetTask();
         std::weak_ptr<IDataWrapper> weak = weak_from_this();
-        auto analytic = _analytic;
         _io->WriteAsync(_path, std::move(bytes), token)
-            .ContinueWith([weak, source, token, analytic](const Engine::Task<WriteResult>& task) mutable {
+            .ContinueWith([weak, source, token](const Engine::Task<WriteResult>& task) mutable {
                 if (task.IsFaulted()) {
-                    const auto error = task.Exception();
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        analytic->SendUnexpectedTaskException(e.what());
-                    } catch (...) {
-                        analytic->SendUnexpectedTaskException("unknown error");
-                    }
-                    source.TrySetException(error);
+                    source.TrySetException(task.Exception());
                     return;
                 }
                 const WriteResult result = task.Result();
@@ -184,8 +176,9 @@ public:
         return *this->_data;
     }
     WriteResult Write() { return DataWrapperBase<T>::Write(Data()); }
+    // A failure of the task is reported (unexpected task error) and passed on.
     Engine::Task<WriteResult> WriteAsync(Engine::CancellationToken token = {}) {
-        return DataWrapperBase<T>::WriteAsync(Data(), token);
+        return CatchAndLogFaulted(DataWrapperBase<T>::WriteAsync(Data(), token), this->_analytic);
     }
 
 private:
