@@ -187,7 +187,7 @@ Engine::Task<void> AnalyticEvents::SendWriteFailureAsync(const WriteResult& resu
     std::string tail = fmt::format(" | file size: {0} | {1}", size, ExtractExceptionMessage(result.Exception));
     std::string source = ValidateAnalyticValue(ExtractRelativePath(fullPath));
     const bool lengthLimit = IsLengthLimitEnabled();
-    Engine::TaskSource<void> done;
+    QueuedTaskSource<void> done;
     auto task = done.GetTask();
     Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, persistentDataPath = _persistentDataPath, lengthLimit,
                                                head = std::move(head), tail = std::move(tail),
@@ -195,9 +195,9 @@ Engine::Task<void> AnalyticEvents::SendWriteFailureAsync(const WriteResult& resu
         try {
             const std::string free = Kilobytes(static_cast<double>(disk.GetAvailableBytesSync()));
             SendEvent(source, "write_failure", ApplyMessageRules(head + free + tail, persistentDataPath, lengthLimit));
-            done.TrySetResult();
+            done.Source().TrySetResult();
         } catch (...) {
-            done.TrySetException(std::current_exception());
+            done.Source().TrySetException(std::current_exception());
         }
     });
     return task;

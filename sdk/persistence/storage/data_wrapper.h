@@ -95,29 +95,29 @@ protected:
     // a failure runs OnWriteFailed on the main thread before the task ends.
     Engine::Task<WriteResult> WriteAsync(const T& data, Engine::CancellationToken token = {}) {
         auto bytes = Serialize(data);
-        Engine::TaskSource<WriteResult> source;
+        QueuedTaskSource<WriteResult> source;
         auto done = source.GetTask();
         std::weak_ptr<IDataWrapper> weak = weak_from_this();
         _io->WriteAsync(_path, std::move(bytes), token)
             .ContinueWith([weak, source, token](const Engine::Task<WriteResult>& task) mutable {
                 if (task.IsFaulted()) {
-                    source.TrySetException(task.Exception());
+                    source.Source().TrySetException(task.Exception());
                     return;
                 }
                 const WriteResult result = task.Result();
                 if (result.IsSuccess) {
-                    source.TrySetResult(result);
+                    source.Source().TrySetResult(result);
                     return;
                 }
                 Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
                     if (token.IsCancellationRequested()) {
-                        source.TrySetCanceled();
+                        source.Source().TrySetCanceled();
                         return;
                     }
                     if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
                         self->OnWriteFailed(result);
                     }
-                    source.TrySetResult(result);
+                    source.Source().TrySetResult(result);
                 });
             });
         return done;

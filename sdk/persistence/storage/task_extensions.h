@@ -24,6 +24,24 @@ namespace Quillfern::LocalData {
     return "unknown error";
 }
 
+// The task source of work handed to the main-thread queue. When the work is
+// dropped without running (the queue is cleared at shutdown), the task ends
+// as cancelled rather than never, so its continuations do not keep it alive.
+template <typename T>
+class QueuedTaskSource {
+public:
+    QueuedTaskSource() : _holder(std::make_shared<Holder>()) {}
+    [[nodiscard]] Engine::Task<T> GetTask() const { return _holder->Source.GetTask(); }
+    [[nodiscard]] Engine::TaskSource<T>& Source() const { return _holder->Source; }
+
+private:
+    struct Holder {
+        Engine::TaskSource<T> Source;
+        ~Holder() { Source.TrySetCanceled(); }
+    };
+    std::shared_ptr<Holder> _holder;
+};
+
 // Once `task` ends with an error (not on success, not when cancelled), a
 // worker thread reports it through `analytic`, if that still exists. The
 // answer ends as `task` did, after the report was made.
