@@ -64,7 +64,8 @@ bool DataRemover::DeleteFilesDurably(const std::vector<std::string>& paths) cons
 namespace {
 
 // The last two characters as an integer, with the platform's tolerance for a
-// leading sign or blank.
+// leading "+" or blank. A negative id counts as a bad name: the next id would
+// be written with a sign ("_back-06"), a name no listing finds again.
 std::optional<int> ParseId(const std::string& path) {
     if (path.size() < 2) {
         return std::nullopt;
@@ -72,6 +73,8 @@ std::optional<int> ParseId(const std::string& path) {
     std::string_view tail(path.data() + path.size() - 2, 2);
     if (tail[0] == ' ' || tail[0] == '+') {
         tail.remove_prefix(1);
+    } else if (tail[0] == '-') {
+        return std::nullopt;
     }
     int id = 0;
     const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), id);
@@ -243,14 +246,21 @@ std::string Backups::GetWritePath() const {
                                _backupNameFormat.Format(_sortedBackups.GetNextWriteIndex(_saveFilesCount)));
 }
 
+namespace {
+bool NewCopyReadsAsNewest(const SortedBackups& ring, const std::string& writePath) {
+    std::vector<std::string> withNew = ring.Paths();
+    withNew.push_back(writePath);
+    return SortedBackups(withNew, nullptr).GetLatest() == writePath;
+}
+}  // namespace
+
+bool Backups::MustDeleteBeforeWrite() const {
+    return Count() > 1 && !NewCopyReadsAsNewest(_sortedBackups, GetWritePath());
+}
+
 std::string Backups::PrepareWrite(const DataRemover& remover) {
     const std::string writePath = GetWritePath();
-    while (Count() > 1) {
-        std::vector<std::string> withNew = _sortedBackups.Paths();
-        withNew.push_back(writePath);
-        if (SortedBackups(withNew, nullptr).GetLatest() == writePath) {
-            break;
-        }
+    while (Count() > 1 && !NewCopyReadsAsNewest(_sortedBackups, writePath)) {
         std::vector<std::string> cut;
         _sortedBackups = _sortedBackups.ExceptEarliestRange(1, cut);
         remover.DeleteFilesDurably(cut);

@@ -136,6 +136,10 @@ public:
     // next ring then trims a good copy. The last copy is never deleted.
     // The deletions are flushed to disk before the new copy is written.
     [[nodiscard]] std::string PrepareWrite(const DataRemover& remover);
+    // Whether PrepareWrite would delete a copy. The writer then makes the
+    // new copy under a staging name first, so that a write that fails
+    // (a full disk) deletes nothing.
+    [[nodiscard]] bool MustDeleteBeforeWrite() const;
     // After a write of `writePath`: deletes the earliest copy when this ring
     // (as built before the write) held exactly N copies. Answers the ring
     // as it now stands on disk; nullopt when a deletion failed (the ring is

@@ -7,6 +7,12 @@ namespace Quillfern::LocalData {
 
 using Engine::FileSystem;
 
+namespace {
+// The engine's temporary-file marker, so a killed writer's staged copy is
+// swept with the other temporary files.
+constexpr const char* StagingSuffix = ".tmp-staged";
+}  // namespace
+
 bool DataWriter::TryCreatePathData(const std::string& fullPath, std::optional<size_t> dataSize, PathData& path,
                                    WriteResult& failed) const {
     if (PathProcessor::TryCreatePathData(fullPath, path)) {
@@ -37,6 +43,16 @@ FreeSpaceCheckData DataWriter::HasFreeSpaceSync(const PathData& path, size_t siz
     return {false, WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, ring, std::nullopt)};
 }
 
+WriteResult DataWriter::WriteFailed(const PathData& path, const Backups& ring, const std::string& leftover,
+                                    size_t size, const std::string& error) const {
+    _data.Remover.DeleteFile(leftover);
+    _data.Rings->Forget(path);  // what is on disk is no longer certain
+    if (auto space = HasFreeSpaceSync(path, size); !space.HasFreeSpace) {
+        return space.FailedResult;
+    }
+    return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{error, {}});
+}
+
 WriteResult DataWriter::WriteSync(const PathData& path, std::span<const uint8_t> bytes) const {
     return Write(path, bytes, nullptr);
 }
@@ -56,14 +72,21 @@ WriteResult DataWriter::Write(const PathData& path, std::span<const uint8_t> byt
     if (token != nullptr && token->IsCancellationRequested()) {
         return WriteResult::FromFailure(WriteFailureReason::OperationCanceled, ring, std::nullopt);
     }
-    const std::string writePath = ring.PrepareWrite(_data.Remover);
-    if (auto status = FileSystem::WriteAtomic(writePath, bytes); !status.Ok()) {
-        _data.Remover.DeleteFile(writePath);
-        _data.Rings->Forget(path);  // what is on disk is no longer certain
-        if (auto space = HasFreeSpaceSync(path, bytes.size()); !space.HasFreeSpace) {
-            return space.FailedResult;
+    // Where copies must go before the new one appears, the new copy is
+    // written in full under a staging name first (swept like any temporary
+    // file of a killed writer), so a failed write leaves the ring as it was.
+    const bool staged = ring.MustDeleteBeforeWrite();
+    const std::string writePath = ring.GetWritePath();
+    const std::string firstPath = staged ? writePath + StagingSuffix : writePath;
+    if (auto status = FileSystem::WriteAtomic(firstPath, bytes); !status.Ok()) {
+        return WriteFailed(path, ring, firstPath, bytes.size(), status.ErrorMessage());
+    }
+    if (staged) {
+        (void)ring.PrepareWrite(_data.Remover);
+        if (auto status = FileSystem::Move(firstPath, writePath); !status.Ok()) {
+            return WriteFailed(path, ring, firstPath, bytes.size(), status.ErrorMessage());
         }
-        return WriteResult::FromFailure(WriteFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
+        (void)FileSystem::SyncDirectory(path.PathToDirectory);
     }
     if (auto after = ring.DeleteEarliestAfterWrite(_data.Remover, writePath)) {
         _data.Rings->Remember(path, *after);

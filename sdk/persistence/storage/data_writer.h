@@ -65,6 +65,10 @@ public:
 private:
     WriteResult Write(const PathData& path, std::span<const uint8_t> bytes,
                       const Engine::CancellationToken* token) const;
+    // Deletes what a failed write left at `leftover`, then decides between
+    // Undefined and OutOfDiskSpace.
+    WriteResult WriteFailed(const PathData& path, const Backups& ring, const std::string& leftover, size_t size,
+                            const std::string& error) const;
 
     InitializationData _data;
 };

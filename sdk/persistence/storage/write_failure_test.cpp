@@ -70,6 +70,22 @@ TEST_F(WriteFailureTest, FreeSpaceDecidesBetweenUndefinedAndOutOfDiskSpace) {
     }
 }
 
+TEST_F(WriteFailureTest, AFailedWriteKeepsTheCopiesThatWouldHaveMadeWayForIt) {
+    // Two copies kept, ids 02 then 00: the next copy, 01, reads as newest only
+    // once 02 is gone. When the new copy cannot be made, 02 must stay.
+    WriteFile("save_back02", "older");
+    WriteFile("save_back00", "newest");
+    std::filesystem::create_directories(Data / "save_back01.tmp-staged" / "inside");
+    auto storage = MakeStorage(1, std::make_shared<FixedDiskSpace>(0));
+    EXPECT_EQ(storage.IO().Write(Logical(), BytesOf("new")).FailureReason, WriteFailureReason::OutOfDiskSpace);
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00", "save_back01.tmp-staged", "save_back02"}));
+
+    std::filesystem::remove_all(Data / "save_back01.tmp-staged");
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("new")).IsSuccess);
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00", "save_back01"}));
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "new");
+}
+
 TEST_F(WriteFailureTest, OnlyTheFirstOutOfSpaceFailureOfTheProcessIsReported) {
     BlockNextCopy();
     auto space = std::make_shared<FixedDiskSpace>(1024);
