@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/platform/app_paths.h"
 #include "engine/platform/file_system.h"
 #include "sdk/core/main_thread_dispatcher.h"
@@ -72,6 +74,13 @@ AnalyticEvents::AnalyticEvents(LocalStorageServices services)
     : _services(std::move(services)), _disk(_services.DiskSpace) {
     _persistentDataPath =
         _services.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _services.PersistentDataPath;
+    // As a folder prefix only ("<home>/"), so "/home/al" never touches "/home/alice".
+    if (const char* home = std::getenv("HOME"); home != nullptr && std::string_view(home).size() > 1) {
+        _homePath = std::string(home);
+        if (_homePath.back() != '/') {
+            _homePath += '/';
+        }
+    }
 }
 
 void AnalyticEvents::ResetProcessLimits() {
@@ -112,23 +121,32 @@ bool AnalyticEvents::IsLengthLimitEnabled() {
     return _isLengthLimitEnabled;
 }
 
-std::string AnalyticEvents::ApplyMessageRules(std::string message, const std::string& persistentDataPath,
-                                              bool lengthLimit) {
-    constexpr std::string_view Mask = "_persistentDataPath";
-    if (!persistentDataPath.empty()) {
-        for (size_t at = message.find(persistentDataPath); at != std::string::npos;
-             at = message.find(persistentDataPath, at + Mask.size())) {
-            message.replace(at, persistentDataPath.size(), Mask);
-        }
+namespace {
+void ReplaceAll(std::string& text, const std::string& what, std::string_view with) {
+    if (what.empty()) {
+        return;
     }
-    if (lengthLimit && message.size() > DefaultLengthLimit) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+}  // namespace
+
+AnalyticEvents::MessageRules AnalyticEvents::CurrentMessageRules() {
+    return {_persistentDataPath, _homePath, IsLengthLimitEnabled()};
+}
+
+std::string AnalyticEvents::ApplyMessageRules(std::string message, const MessageRules& rules) {
+    ReplaceAll(message, rules.PersistentDataPath, "_persistentDataPath");
+    ReplaceAll(message, rules.HomePath, "~/");
+    if (rules.LengthLimit && message.size() > DefaultLengthLimit) {
         message.resize(DefaultLengthLimit);
     }
     return message;
 }
 
 std::string AnalyticEvents::ValidateMessage(std::string message) {
-    return ApplyMessageRules(std::move(message), _persistentDataPath, IsLengthLimitEnabled());
+    return ApplyMessageRules(std::move(message), CurrentMessageRules());
 }
 
 void AnalyticEvents::Send(std::optional<std::string> source, std::string reason, std::optional<std::string> message) {
@@ -186,15 +204,15 @@ Engine::Task<void> AnalyticEvents::SendWriteFailureAsync(const WriteResult& resu
     std::string head = fmt::format("failure: {0} | available: ", ToString(result.FailureReason));
     std::string tail = fmt::format(" | file size: {0} | {1}", size, ExtractExceptionMessage(result.Exception));
     std::string source = ValidateAnalyticValue(ExtractRelativePath(fullPath));
-    const bool lengthLimit = IsLengthLimitEnabled();
+    MessageRules rules = CurrentMessageRules();
     QueuedTaskSource<void> done;
     auto task = done.GetTask();
-    Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, persistentDataPath = _persistentDataPath, lengthLimit,
+    Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, rules = std::move(rules),
                                                head = std::move(head), tail = std::move(tail),
                                                source = std::move(source), done]() mutable {
         try {
             const std::string free = Kilobytes(static_cast<double>(disk.GetAvailableBytesSync()));
-            SendEvent(source, "write_failure", ApplyMessageRules(head + free + tail, persistentDataPath, lengthLimit));
+            SendEvent(source, "write_failure", ApplyMessageRules(head + free + tail, rules));
             done.Source().TrySetResult();
         } catch (...) {
             done.Source().TrySetException(std::current_exception());

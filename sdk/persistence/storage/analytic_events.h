@@ -4,7 +4,8 @@
 // "reason" and "message". Reports are composed on the calling thread and
 // sent on the main thread (through the main-thread dispatcher); they never
 // throw. Paths are made relative to the persistent data folder, whose path
-// inside messages becomes "_persistentDataPath"; messages are cut to 128
+// inside messages becomes "_persistentDataPath" (and the home folder "~",
+// so no user name leaves the device); messages are cut to 128
 // characters unless the remote config's "lds_limit_logs" is 0.
 
 #include <atomic>
@@ -70,12 +71,18 @@ private:
     // The message rules and the event are applied here, the event is sent
     // on the main thread.
     void Send(std::optional<std::string> source, std::string reason, std::optional<std::string> message);
-    static std::string ApplyMessageRules(std::string message, const std::string& persistentDataPath,
-                                         bool lengthLimit);
+    struct MessageRules {
+        std::string PersistentDataPath;
+        std::string HomePath;  // "<home>/", or empty
+        bool LengthLimit = true;
+    };
+    [[nodiscard]] MessageRules CurrentMessageRules();
+    static std::string ApplyMessageRules(std::string message, const MessageRules& rules);
 
     LocalStorageServices _services;
     Disk _disk;
     std::string _persistentDataPath;
+    std::string _homePath;
     std::mutex _cacheLock;
     bool _isConfigLoaded = false;
     bool _isLengthLimitEnabled = true;
