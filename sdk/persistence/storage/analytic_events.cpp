@@ -207,9 +207,8 @@ Engine::Task<void> AnalyticEvents::SendWriteFailureAsync(const WriteResult& resu
     MessageRules rules = CurrentMessageRules();
     QueuedTaskSource<void> done;
     auto task = done.GetTask();
-    Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, rules = std::move(rules),
-                                               head = std::move(head), tail = std::move(tail),
-                                               source = std::move(source), done]() mutable {
+    Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, rules = std::move(rules), head = std::move(head),
+                                               tail = std::move(tail), source = std::move(source), done]() mutable {
         try {
             const std::string free = Kilobytes(static_cast<double>(disk.GetAvailableBytesSync()));
             SendEvent(source, "write_failure", ApplyMessageRules(head + free + tail, rules));

@@ -170,8 +170,8 @@ int SortedBackups::GetNextWriteIndex(int saveFilesCount) const {
 }
 
 BackupPathSequence SortedBackups::GetBackupsToRead(std::shared_ptr<const std::vector<std::string>> checked) const {
-    return [paths = _sortedBackups, checked = std::move(checked), next = _sortedBackups.size()]() mutable
-           -> std::optional<std::string> {
+    return [paths = _sortedBackups, checked = std::move(checked),
+            next = _sortedBackups.size()]() mutable -> std::optional<std::string> {
         while (next > 0) {
             const std::string& copy = paths[--next];
             if (!checked || std::find(checked->begin(), checked->end(), copy) == checked->end()) {
@@ -210,7 +210,9 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, SortedBackups kno
     _checkedBackups->reserve(_sortedBackups.Count());
 }
 
-std::string BackupNameFormat::Format(int id) const { return fmt::format("{}_back{:02}", FileName, id); }
+std::string BackupNameFormat::Format(int id) const {
+    return fmt::format("{}_back{:02}", FileName, id);
+}
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
     if (pathData.PathToDirectory.empty() && pathData.FileName.empty()) {

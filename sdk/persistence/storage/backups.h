@@ -158,8 +158,7 @@ public:
     bool operator==(const Backups& other) const {
         return _fullPath == other._fullPath && _pathToDirectory == other._pathToDirectory &&
                _saveFilesCount == other._saveFilesCount && _backupNameFormat == other._backupNameFormat &&
-               _sortedBackups == other._sortedBackups &&
-               _checkedBackups == other._checkedBackups;
+               _sortedBackups == other._sortedBackups && _checkedBackups == other._checkedBackups;
     }
 
 private:

@@ -43,8 +43,8 @@ FreeSpaceCheckData DataWriter::HasFreeSpaceSync(const PathData& path, size_t siz
     return {false, WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, ring, std::nullopt)};
 }
 
-WriteResult DataWriter::WriteFailed(const PathData& path, const Backups& ring, const std::string& leftover,
-                                    size_t size, const std::string& error) const {
+WriteResult DataWriter::WriteFailed(const PathData& path, const Backups& ring, const std::string& leftover, size_t size,
+                                    const std::string& error) const {
     _data.Remover.DeleteFile(leftover);
     _data.Rings->Forget(path);  // what is on disk is no longer certain
     if (auto space = HasFreeSpaceSync(path, size); !space.HasFreeSpace) {

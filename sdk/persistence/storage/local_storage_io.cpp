@@ -14,7 +14,9 @@ LocalStorageIO::LocalStorageIO(int saveFilesCount, std::shared_ptr<AnalyticEvent
       _dataWriter({saveFilesCount, _analytic.get(), _dataRemover, Disk(std::move(disk)),
                    [this] { OutOfDiskSpace.Raise(); }, &_rings}) {}
 
-void LocalStorageIO::ForgetRing(const std::string& fullPath) { _rings.Forget(fullPath); }
+void LocalStorageIO::ForgetRing(const std::string& fullPath) {
+    _rings.Forget(fullPath);
+}
 
 // ---- reading --------------------------------------------------------------
 

@@ -25,7 +25,9 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
     const BackupNameFormat format = Backups::GetBackupNameFormat(info.TargetFileName);
     const size_t n = std::min(static_cast<size_t>(_saveFilesCount), old.size());
     const size_t first = old.size() - n;
-    const auto target = [&](size_t id) { return FileSystem::Combine(info.TargetDirectory, format.Format(static_cast<int>(id))); };
+    const auto target = [&](size_t id) {
+        return FileSystem::Combine(info.TargetDirectory, format.Format(static_cast<int>(id)));
+    };
     // A copy whose old file is gone was moved there by an earlier attempt
     // that failed later on; that attempt goes on where it stopped.
     std::vector<bool> alreadyMoved(n, false);

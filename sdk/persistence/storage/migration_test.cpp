@@ -48,7 +48,9 @@ TEST_F(MigrationTest, AMigrationCutShortGoesOnWhereItStopped) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["reason"], "migration_failure");
     EXPECT_EQ(reports[0]["source"], "old1 | old2");
-    EXPECT_EQ(reports[0]["message"].get<std::string>().rfind("failure: Undefined | target file name: save | target directory: new | ", 0), 0u);
+    EXPECT_EQ(reports[0]["message"].get<std::string>().rfind(
+                  "failure: Undefined | target file name: save | target directory: new | ", 0),
+              0u);
 }
 
 TEST_F(MigrationTest, ACopyOfOtherDataIsNeverReplaced) {

@@ -6,7 +6,9 @@ namespace Quillfern::LocalData {
 
 using Engine::FileSystem;
 
-std::string RingCache::KeyOf(const PathData& path) { return FileSystem::Combine(path.PathToDirectory, path.FileName); }
+std::string RingCache::KeyOf(const PathData& path) {
+    return FileSystem::Combine(path.PathToDirectory, path.FileName);
+}
 
 Backups RingCache::RingOf(const PathData& path) {
     std::lock_guard lock(_lock);

@@ -123,7 +123,8 @@ TEST_F(WriteFailureTest, TheReportAsksTheFreeSpaceOnTheMainThread) {
     auto space = std::make_shared<FixedDiskSpace>(512);
     LocalStorageServices services{space, nullptr, Data.string()};
     auto analytic = std::make_shared<AnalyticEvents>(services);
-    const auto failure = WriteResult::FromFailure(WriteFailureReason::Undefined, Logical(), StorageError{"boom", "at x"});
+    const auto failure =
+        WriteResult::FromFailure(WriteFailureReason::Undefined, Logical(), StorageError{"boom", "at x"});
     auto task = analytic->SendWriteFailureAsync(failure, Logical(), std::nullopt);
     EXPECT_FALSE(task.WaitFor(std::chrono::milliseconds(20)));  // waits for the main thread
     EXPECT_EQ(space->Asked, 0);
