@@ -1,5 +1,7 @@
-// One local-storage write (a 2 KB value, two copies kept) in a folder that
-// already holds `range(0)` other files, as a save folder grows.
+// Local-storage writes and reads of a 2 KB value (two copies kept) in a
+// folder that already holds `range(0)` other files, as a save folder grows.
+// Successive writes cycle through the three copy ids; one write in three
+// stages its copy (the older copy must go before the new one appears).
 //   build/release/bench/persistence/persistence_bench --benchmark_filter=Storage
 
 #include <benchmark/benchmark.h>
@@ -18,24 +20,51 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Quillfern::LocalData;
 
-void BM_StorageWrite(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("hd_storage_bench_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (int i = 0; i < state.range(0); ++i) {
-        std::ofstream(folder / ("other_" + std::to_string(i) + "_back00")) << i;
+// A fresh folder with `others` unrelated copies, removed with the object.
+struct BenchFolder {
+    explicit BenchFolder(int64_t others)
+        : Path(fs::temp_directory_path() / ("hd_storage_bench_" + std::to_string(::getpid()))) {
+        fs::remove_all(Path);
+        fs::create_directories(Path);
+        for (int64_t i = 0; i < others; ++i) {
+            std::ofstream(Path / ("other_" + std::to_string(i) + "_back00")) << i;
+        }
     }
-    LocalStorageServices services;
-    services.PersistentDataPath = folder.string();
-    LocalStorage storage(LocalStorageConfig::Create(1), services);
+    ~BenchFolder() {
+        Quillfern::Core::MainThreadDispatcher::Clear();
+        fs::remove_all(Path);
+    }
+    LocalStorage MakeStorage() const {
+        LocalStorageServices services;
+        services.PersistentDataPath = Path.string();
+        return LocalStorage(LocalStorageConfig::Create(1), services);
+    }
+    fs::path Path;
+};
+
+void BM_StorageWrite(benchmark::State& state) {
+    const BenchFolder folder(state.range(0));
+    LocalStorage storage = folder.MakeStorage();
     const std::vector<uint8_t> value(2048, 7);
-    const std::string path = (folder / "save").string();
+    const std::string path = (folder.Path / "save").string();
     for (auto _ : state) {
         benchmark::DoNotOptimize(storage.IO().Write(path, value).IsSuccess);
     }
-    Quillfern::Core::MainThreadDispatcher::Clear();
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_StorageWrite)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The newest copy read back, as a save is loaded.
+void BM_StorageRead(benchmark::State& state) {
+    const BenchFolder folder(state.range(0));
+    LocalStorage storage = folder.MakeStorage();
+    const std::string path = (folder.Path / "save").string();
+    for (int i = 0; i < 2; ++i) {
+        (void)storage.IO().Write(path, std::vector<uint8_t>(2048, static_cast<uint8_t>(i + 1)));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(storage.IO().Read(path).Bytes.size());
+    }
+}
+BENCHMARK(BM_StorageRead)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

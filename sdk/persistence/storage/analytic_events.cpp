@@ -1,8 +1,8 @@
 #include "sdk/persistence/storage/analytic_events.h"
 
-#include <sys/statvfs.h>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "engine/platform/app_paths.h"
 #include "engine/platform/file_system.h"
@@ -10,6 +10,7 @@
 #include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/config/i_config_controller.h"
 #include "sdk/persistence/storage/migration.h"
+#include "sdk/persistence/storage/task_extensions.h"
 
 namespace Quillfern::LocalData {
 
@@ -28,12 +29,35 @@ std::string Join(const std::vector<std::string>& parts) {
 std::string Kilobytes(double bytes) {
     return fmt::format("{:.2f} KB", static_cast<float>(bytes * (1.0 / 1024)));
 }
-}  // namespace
 
-int64_t VolumeDiskSpace::GetAvailableDiskMemoryBytes() {
-    const auto free = Engine::FileSystem::FreeBytes(_folder);
-    return free ? static_cast<int64_t>(*free) : 0;
+// Composes the event and sends it. Main thread.
+void SendEvent(const std::optional<std::string>& source, const std::string& reason,
+               const std::optional<std::string>& message) {
+    auto& event = Native::QuillFernAnalytics::Create("game_handled_exception")
+                      .AddParam("module", std::string_view("local_data_storage"))
+                      .AddParam("version", std::string_view("1.1.0"));
+    if (source) {
+        event.AddParam("source", *source);
+    }
+    event.AddParam("reason", reason);
+    if (message) {
+        event.AddParamWithValidation("message", std::string_view(*message));
+    }
+    event.Send(false, "SendAsync");
 }
+
+// Hands the event to the main thread.
+void SendAsync(std::optional<std::string> source, std::string reason, std::optional<std::string> message) {
+    Core::MainThreadDispatcher::EnqueueStatic(
+        [source = std::move(source), reason = std::move(reason), message = std::move(message)] {
+            try {
+                SendEvent(source, reason, message);
+            } catch (const std::exception&) {
+                // Analytics that cannot take a report must not break the frame.
+            }
+        });
+}
+}  // namespace
 
 std::string_view ToString(MigrationFailureReason reason) {
     switch (reason) {
@@ -46,9 +70,17 @@ std::string_view ToString(MigrationFailureReason reason) {
     }
 }
 
-AnalyticEvents::AnalyticEvents(LocalStorageServices services) : _services(std::move(services)) {
+AnalyticEvents::AnalyticEvents(LocalStorageServices services)
+    : _services(std::move(services)), _disk(_services.DiskSpace) {
     _persistentDataPath =
         _services.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _services.PersistentDataPath;
+    // As a folder prefix only ("<home>/"), so "/home/al" never touches "/home/alice".
+    if (const char* home = std::getenv("HOME"); home != nullptr && std::string_view(home).size() > 1) {
+        _homePath = std::string(home);
+        if (_homePath.back() != '/') {
+            _homePath += '/';
+        }
+    }
 }
 
 void AnalyticEvents::ResetProcessLimits() {
@@ -89,42 +121,42 @@ bool AnalyticEvents::IsLengthLimitEnabled() {
     return _isLengthLimitEnabled;
 }
 
-std::string AnalyticEvents::ValidateMessage(std::string message) {
-    if (!_persistentDataPath.empty()) {
-        for (size_t at = message.find(_persistentDataPath); at != std::string::npos;
-             at = message.find(_persistentDataPath, at + std::string_view("_persistentDataPath").size())) {
-            message.replace(at, _persistentDataPath.size(), "_persistentDataPath");
-        }
+namespace {
+void ReplaceAll(std::string& text, const std::string& what, std::string_view with) {
+    if (what.empty()) {
+        return;
     }
-    if (message.size() > DefaultLengthLimit && IsLengthLimitEnabled()) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+}  // namespace
+
+AnalyticEvents::MessageRules AnalyticEvents::CurrentMessageRules() {
+    return {_persistentDataPath, _homePath, IsLengthLimitEnabled()};
+}
+
+std::string AnalyticEvents::ApplyMessageRules(std::string message, const MessageRules& rules) {
+    ReplaceAll(message, rules.PersistentDataPath, "_persistentDataPath");
+    ReplaceAll(message, rules.HomePath, "~/");
+    if (rules.LengthLimit && message.size() > DefaultLengthLimit) {
         message.resize(DefaultLengthLimit);
     }
     return message;
 }
 
+std::string AnalyticEvents::ValidateMessage(std::string message) {
+    return ApplyMessageRules(std::move(message), CurrentMessageRules());
+}
+
 void AnalyticEvents::Send(std::optional<std::string> source, std::string reason, std::optional<std::string> message) {
+    if (source) {
+        source = ValidateAnalyticValue(std::move(*source));
+    }
     if (message) {
         message = ValidateMessage(std::move(*message));
     }
-    // Composed here, sent on the main thread.
-    Core::MainThreadDispatcher::EnqueueStatic(
-        [source = std::move(source), reason = std::move(reason), message = std::move(message)] {
-            try {
-                auto& event = Native::QuillFernAnalytics::Create("game_handled_exception")
-                                  .AddParam("module", std::string_view("local_data_storage"))
-                                  .AddParam("version", std::string_view("1.1.0"));
-                if (source) {
-                    event.AddParam("source", *source);
-                }
-                event.AddParam("reason", reason);
-                if (message) {
-                    event.AddParamWithValidation("message", std::string_view(*message));
-                }
-                event.Send(false, "SendAsync");
-            } catch (const std::exception&) {
-                // Analytics that cannot take a report must not break the frame.
-            }
-        });
+    SendAsync(std::move(source), std::move(reason), std::move(message));
 }
 
 void AnalyticEvents::SendReadFailure(const ReadResult& result) {
@@ -159,19 +191,38 @@ void AnalyticEvents::SendDeleteFailure(const StorageError& error, const std::str
     Send(ExtractRelativePath(filePath), "delete_failure", error.Message);
 }
 
-void AnalyticEvents::SendWriteFailure(const WriteResult& result, const std::string& fullPath,
-                                      std::optional<size_t> dataSize) {
+Engine::Task<void> AnalyticEvents::SendWriteFailureAsync(const WriteResult& result, const std::string& fullPath,
+                                                         std::optional<size_t> dataSize) {
     if (result.FailureReason == WriteFailureReason::OperationCanceled) {
-        return;
+        return Engine::Task<void>::Completed();
     }
     if (result.FailureReason == WriteFailureReason::OutOfDiskSpace && OutOfDiskSpaceEventSent.exchange(true)) {
-        return;
+        return Engine::Task<void>::Completed();
     }
+    // Everything but the free space is composed here.
     const std::string size = dataSize ? Kilobytes(static_cast<double>(*dataSize)) : "undefined";
-    const int64_t free = _services.DiskSpace ? _services.DiskSpace->GetAvailableDiskMemoryBytes() : 0;
-    Send(ExtractRelativePath(fullPath), "write_failure",
-         fmt::format("failure: {0} | available: {1} | file size: {2} | {3}", ToString(result.FailureReason),
-                     Kilobytes(static_cast<double>(free)), size, ExtractExceptionMessage(result.Exception)));
+    std::string head = fmt::format("failure: {0} | available: ", ToString(result.FailureReason));
+    std::string tail = fmt::format(" | file size: {0} | {1}", size, ExtractExceptionMessage(result.Exception));
+    std::string source = ValidateAnalyticValue(ExtractRelativePath(fullPath));
+    MessageRules rules = CurrentMessageRules();
+    QueuedTaskSource<void> done;
+    auto task = done.GetTask();
+    Core::MainThreadDispatcher::EnqueueStatic([disk = _disk, rules = std::move(rules), head = std::move(head),
+                                               tail = std::move(tail), source = std::move(source), done]() mutable {
+        try {
+            const std::string free = Kilobytes(static_cast<double>(disk.GetAvailableBytesSync()));
+            SendEvent(source, "write_failure", ApplyMessageRules(head + free + tail, rules));
+            done.Source().TrySetResult();
+        } catch (...) {
+            done.Source().TrySetException(std::current_exception());
+        }
+    });
+    return task;
+}
+
+void AnalyticEvents::SendWriteFailure(const WriteResult& result, const std::string& fullPath,
+                                      std::optional<size_t> dataSize) {
+    (void)CatchAndLogFaulted(SendWriteFailureAsync(result, fullPath, dataSize), weak_from_this());
 }
 
 void AnalyticEvents::SendIncorrectBackupNamingError(const std::vector<std::string>& paths) {

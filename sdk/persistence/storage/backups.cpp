@@ -64,7 +64,8 @@ bool DataRemover::DeleteFilesDurably(const std::vector<std::string>& paths) cons
 namespace {
 
 // The last two characters as an integer, with the platform's tolerance for a
-// leading sign or blank.
+// leading "+" or blank. A negative id counts as a bad name: the next id would
+// be written with a sign ("_back-06"), a name no listing finds again.
 std::optional<int> ParseId(const std::string& path) {
     if (path.size() < 2) {
         return std::nullopt;
@@ -72,6 +73,8 @@ std::optional<int> ParseId(const std::string& path) {
     std::string_view tail(path.data() + path.size() - 2, 2);
     if (tail[0] == ' ' || tail[0] == '+') {
         tail.remove_prefix(1);
+    } else if (tail[0] == '-') {
+        return std::nullopt;
     }
     int id = 0;
     const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), id);
@@ -90,12 +93,14 @@ bool Continuous(const std::vector<int>& ids) {
 SortedBackups::SortedBackups(std::vector<std::string> sortedBackups, std::vector<int> sortedIds, bool areIdsContinuous)
     : _sortedBackups(std::move(sortedBackups)), _sortedIds(std::move(sortedIds)), _areIdsContinuous(areIdsContinuous) {}
 
-SortedBackups::SortedBackups(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic) {
-    std::map<int, std::string> byId;
+std::vector<int> SortedBackups::ParseIds(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic,
+                                         std::map<int, std::string>& pathById) {
+    std::vector<int> ids;
     std::vector<std::string> badlyNamed;
     for (const auto& path : foundPaths) {
         if (auto id = ParseId(path)) {
-            byId[*id] = path;
+            ids.push_back(*id);
+            pathById.insert_or_assign(*id, path);
         } else {
             badlyNamed.push_back(path);
         }
@@ -103,27 +108,36 @@ SortedBackups::SortedBackups(const std::vector<std::string>& foundPaths, Analyti
     if (!badlyNamed.empty() && analytic != nullptr) {
         analytic->SendIncorrectBackupNamingError(badlyNamed);
     }
-    std::vector<int> ids;
-    for (const auto& [id, path] : byId) {
-        ids.push_back(id);  // ascending
+    return ids;
+}
+
+std::vector<int> SortedBackups::SortDiscontinuousBackups(const std::vector<int>& ascendingIds) {
+    size_t run = ascendingIds.empty() ? 0 : 1;
+    while (run < ascendingIds.size() && ascendingIds[run] == ascendingIds[run - 1] + 1) {
+        ++run;
     }
+    std::vector<int> order(ascendingIds.begin() + static_cast<std::ptrdiff_t>(run), ascendingIds.end());
+    order.insert(order.end(), ascendingIds.begin(), ascendingIds.begin() + static_cast<std::ptrdiff_t>(run));
+    return order;
+}
+
+SortedBackups::SortedBackups(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic) {
+    std::map<int, std::string> pathById;
+    std::vector<int> ids = ParseIds(foundPaths, analytic, pathById);
+    // One copy per id: a repeated id names the path the map kept.
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (ids.size() < 2) {
         _areIdsContinuous = true;
     } else {
         _areIdsContinuous = Continuous(ids);
         if (!_areIdsContinuous) {
-            // Writes wrapped around: the first run from the smallest id is the
-            // newest part and goes last.
-            size_t run = 1;
-            while (run < ids.size() && ids[run] == ids[run - 1] + 1) {
-                ++run;
-            }
-            std::rotate(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(run), ids.end());
+            ids = SortDiscontinuousBackups(ids);
         }
     }
     for (int id : ids) {
         _sortedIds.push_back(id);
-        _sortedBackups.push_back(byId[id]);
+        _sortedBackups.push_back(pathById[id]);
     }
 }
 
@@ -155,13 +169,17 @@ int SortedBackups::GetNextWriteIndex(int saveFilesCount) const {
     return next > bound ? 0 : next;
 }
 
-std::optional<std::string> SortedBackups::NextToRead(const std::vector<std::string>& checked) const {
-    for (auto it = _sortedBackups.rbegin(); it != _sortedBackups.rend(); ++it) {
-        if (std::find(checked.begin(), checked.end(), *it) == checked.end()) {
-            return *it;
+BackupPathSequence SortedBackups::GetBackupsToRead(std::shared_ptr<const std::vector<std::string>> checked) const {
+    return [paths = _sortedBackups, checked = std::move(checked),
+            next = _sortedBackups.size()]() mutable -> std::optional<std::string> {
+        while (next > 0) {
+            const std::string& copy = paths[--next];
+            if (!checked || std::find(checked->begin(), checked->end(), copy) == checked->end()) {
+                return copy;
+            }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
 }
 
 Backups Backups::CreateEmpty(const std::string& fullPath) {
@@ -173,8 +191,8 @@ Backups Backups::CreateEmpty(const std::string& fullPath) {
 Backups::Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* analytic)
     : _fullPath(pathData.FullPath),
       _pathToDirectory(pathData.PathToDirectory),
-      _fileName(pathData.FileName),
       _saveFilesCount(saveFilesCount),
+      _backupNameFormat(GetBackupNameFormat(pathData.FileName)),
       _checkedBackups(std::make_shared<std::vector<std::string>>()) {
     if (saveFilesCount > 0) {
         _sortedBackups = GetSortedBackups(FindBackups(pathData), saveFilesCount, analytic);
@@ -185,15 +203,15 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, AnalyticEvents* a
 Backups::Backups(const PathData& pathData, int saveFilesCount, SortedBackups known)
     : _fullPath(pathData.FullPath),
       _pathToDirectory(pathData.PathToDirectory),
-      _fileName(pathData.FileName),
       _saveFilesCount(saveFilesCount),
+      _backupNameFormat(GetBackupNameFormat(pathData.FileName)),
       _sortedBackups(std::move(known)),
       _checkedBackups(std::make_shared<std::vector<std::string>>()) {
     _checkedBackups->reserve(_sortedBackups.Count());
 }
 
-std::string Backups::GetBackupName(const std::string& fileName, int id) {
-    return fmt::format("{0}_back{1:02}", fileName, id);
+std::string BackupNameFormat::Format(int id) const {
+    return fmt::format("{}_back{:02}", FileName, id);
 }
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
@@ -227,17 +245,24 @@ SortedBackups Backups::GetSortedBackups(const std::vector<std::string>& found, i
 
 std::string Backups::GetWritePath() const {
     return FileSystem::Combine(_pathToDirectory,
-                               GetBackupName(_fileName, _sortedBackups.GetNextWriteIndex(_saveFilesCount)));
+                               _backupNameFormat.Format(_sortedBackups.GetNextWriteIndex(_saveFilesCount)));
+}
+
+namespace {
+bool NewCopyReadsAsNewest(const SortedBackups& ring, const std::string& writePath) {
+    std::vector<std::string> withNew = ring.Paths();
+    withNew.push_back(writePath);
+    return SortedBackups(withNew, nullptr).GetLatest() == writePath;
+}
+}  // namespace
+
+bool Backups::MustDeleteBeforeWrite() const {
+    return Count() > 1 && !NewCopyReadsAsNewest(_sortedBackups, GetWritePath());
 }
 
 std::string Backups::PrepareWrite(const DataRemover& remover) {
     const std::string writePath = GetWritePath();
-    while (Count() > 1) {
-        std::vector<std::string> withNew = _sortedBackups.Paths();
-        withNew.push_back(writePath);
-        if (SortedBackups(withNew, nullptr).GetLatest() == writePath) {
-            break;
-        }
+    while (Count() > 1 && !NewCopyReadsAsNewest(_sortedBackups, writePath)) {
         std::vector<std::string> cut;
         _sortedBackups = _sortedBackups.ExceptEarliestRange(1, cut);
         remover.DeleteFilesDurably(cut);

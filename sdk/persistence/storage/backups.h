@@ -5,6 +5,8 @@
 // from a directory listing, or from the ring a storage remembered.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +47,19 @@ private:
     AnalyticEvents* _analytic;
 };
 
+// The copy names of one logical file: "<name>_back" and the id in decimal
+// with at least two digits ("save_back00", "save_back07", "save_back11").
+// The file name is taken as it is, never as a format pattern.
+struct BackupNameFormat {
+    std::string FileName;
+    [[nodiscard]] std::string Format(int id) const;
+    bool operator==(const BackupNameFormat&) const = default;
+};
+
+// A lazily evaluated sequence of copy paths: each call gives the next one,
+// or nothing when the sequence has ended.
+using BackupPathSequence = std::function<std::optional<std::string>()>;
+
 // The copies of one logical file in age order, oldest first.
 class SortedBackups {
 public:
@@ -65,8 +80,18 @@ public:
     // The ring without its `count` earliest copies, whose paths go to `cut`.
     [[nodiscard]] SortedBackups ExceptEarliestRange(size_t count, std::vector<std::string>& cut) const;
     [[nodiscard]] int GetNextWriteIndex(int saveFilesCount) const;
-    // Newest to oldest, the copies not in `checked` (looked at on each step).
-    [[nodiscard]] std::optional<std::string> NextToRead(const std::vector<std::string>& checked) const;
+    // Newest to oldest, the copies not in `checked`; the list is looked at
+    // on each step, so paths added while the sequence runs are skipped.
+    [[nodiscard]] BackupPathSequence GetBackupsToRead(std::shared_ptr<const std::vector<std::string>> checked) const;
+
+    // The ids of the found paths in listing order; the path of each id (a
+    // later path with the same id wins) goes to `pathById`. Paths whose last
+    // two characters are no number are reported together and left out.
+    static std::vector<int> ParseIds(const std::vector<std::string>& foundPaths, AnalyticEvents* analytic,
+                                     std::map<int, std::string>& pathById);
+    // Ascending ids with a gap, oldest first: the writes wrapped around, so
+    // the first run from the smallest id is the newest part and goes last.
+    static std::vector<int> SortDiscontinuousBackups(const std::vector<int>& ascendingIds);
 
     bool operator==(const SortedBackups&) const = default;
 
@@ -86,7 +111,7 @@ public:
     // The ring of copies already known, without looking at the folder.
     Backups(const PathData& pathData, int saveFilesCount, SortedBackups known);
 
-    static std::string GetBackupName(const std::string& fileName, int id);
+    static BackupNameFormat GetBackupNameFormat(const std::string& fileName) { return {fileName}; }
     static std::vector<std::string> FindBackups(const PathData& pathData);
     // The order in which to delete every found copy: oldest first, badly
     // named ones last, so that a process killed between two deletions
@@ -111,15 +136,20 @@ public:
     // next ring then trims a good copy. The last copy is never deleted.
     // The deletions are flushed to disk before the new copy is written.
     [[nodiscard]] std::string PrepareWrite(const DataRemover& remover);
+    // Whether PrepareWrite would delete a copy. The writer then makes the
+    // new copy under a staging name first, so that a write that fails
+    // (a full disk) deletes nothing.
+    [[nodiscard]] bool MustDeleteBeforeWrite() const;
     // After a write of `writePath`: deletes the earliest copy when this ring
     // (as built before the write) held exactly N copies. Answers the ring
     // as it now stands on disk; nullopt when a deletion failed (the ring is
     // then unknown).
     [[nodiscard]] std::optional<SortedBackups> DeleteEarliestAfterWrite(const DataRemover& remover,
                                                                         const std::string& writePath) const;
-    // The next unchecked copy, newest first; the caller marks it checked.
-    [[nodiscard]] std::optional<std::string> NextUncheckedBackup() const {
-        return _sortedBackups.NextToRead(*_checkedBackups);
+    // Newest first, the copies not checked yet; the reader marks each one
+    // it takes (AddChecked).
+    [[nodiscard]] BackupPathSequence GetUncheckedBackupsToRead() const {
+        return _sortedBackups.GetBackupsToRead(_checkedBackups);
     }
     // Shared by every copy of this value.
     void AddChecked(const std::string& path) const { _checkedBackups->push_back(path); }
@@ -127,15 +157,15 @@ public:
 
     bool operator==(const Backups& other) const {
         return _fullPath == other._fullPath && _pathToDirectory == other._pathToDirectory &&
-               _saveFilesCount == other._saveFilesCount && _sortedBackups == other._sortedBackups &&
-               _checkedBackups == other._checkedBackups;
+               _saveFilesCount == other._saveFilesCount && _backupNameFormat == other._backupNameFormat &&
+               _sortedBackups == other._sortedBackups && _checkedBackups == other._checkedBackups;
     }
 
 private:
     std::string _fullPath;
     std::string _pathToDirectory;
-    std::string _fileName;
     int _saveFilesCount = -1;
+    BackupNameFormat _backupNameFormat;
     SortedBackups _sortedBackups;
     std::shared_ptr<std::vector<std::string>> _checkedBackups;
 };

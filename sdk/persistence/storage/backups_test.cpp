@@ -114,8 +114,14 @@ TEST_F(BackupRing, ReadOrderSkipsCheckedCopies) {
     const Backups ring(path, 3, &analytic);
     const Backups copy = ring;  // shares the checked list
     copy.AddChecked(ring.GetLatest());
-    ASSERT_TRUE(ring.NextUncheckedBackup());
-    EXPECT_EQ(std::filesystem::path(*ring.NextUncheckedBackup()).filename(), "save_back01");
+    auto toRead = ring.GetUncheckedBackupsToRead();
+    auto first = toRead();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::filesystem::path(*first).filename(), "save_back01");
+    // The list is looked at on each step: a copy checked meanwhile is skipped.
+    copy.AddChecked((Data / "save_back00").string());
+    EXPECT_FALSE(toRead());
+    EXPECT_EQ(ring.Checked().size(), 2u);  // the sequence itself adds nothing
 }
 
 TEST_F(BackupRing, BadNamesAreReportedAtMostTwentyTimes) {
@@ -130,6 +136,48 @@ TEST_F(BackupRing, BadNamesAreReportedAtMostTwentyTimes) {
     ASSERT_EQ(reports.size(), 20u);
     EXPECT_EQ(reports[0]["reason"], "incorrect_backup_naming_failure");
     EXPECT_EQ(reports[0]["source"], "save_backXY");
+}
+
+TEST(BackupNames, CopyNamesTakeTheFileNameAsItIs) {
+    struct Case {
+        std::string fileName;
+        int id;
+        std::string name;
+    };
+    for (const auto& c : {Case{"save", 0, "save_back00"}, Case{"save", 7, "save_back07"},
+                          Case{"save", 11, "save_back11"}, Case{"a{0}b{}", 3, "a{0}b{}_back03"}}) {
+        EXPECT_EQ(Backups::GetBackupNameFormat(c.fileName).Format(c.id), c.name);
+    }
+}
+
+TEST(BackupNames, IdsAndTheirAgeOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> suffixes;  // as listed
+        std::vector<int> order;             // oldest -> newest
+        bool continuous;
+    };
+    const std::vector<Case> cases = {
+        {"continuous", {"03", "02", "04"}, {2, 3, 4}, true},
+        {"wrapped 3 4 0 1", {"00", "01", "03", "04"}, {3, 4, 0, 1}, false},
+        {"gap 0 2", {"00", "02"}, {2, 0}, false},
+        {"wrapped 3 0 1", {"00", "01", "03"}, {3, 0, 1}, false},
+        {"gap 1 3", {"01", "03"}, {3, 1}, false},
+        {"blank or plus before the digit", {" 4", "+5"}, {4, 5}, true},
+        {"one id named twice is one copy", {" 7", "07"}, {7}, true},
+        {"letters and signs are bad names", {"0A", "XY", "-7", "-0"}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> paths;
+        for (const auto& suffix : c.suffixes) {
+            paths.push_back("/d/save_back" + suffix);
+        }
+        const SortedBackups sorted(paths, nullptr);
+        EXPECT_EQ(sorted.Ids(), c.order);
+        EXPECT_EQ(sorted.AreIdsContinuous(), c.continuous);
+        EXPECT_EQ(sorted.Count(), c.order.size());
+    }
 }
 
 TEST(PathProcessor, UnusablePaths) {

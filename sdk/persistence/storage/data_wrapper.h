@@ -23,6 +23,7 @@
 #include "engine/core/task.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/local_storage_io.h"
+#include "sdk/persistence/storage/task_extensions.h"
 
 namespace Quillfern::LocalData {
 
@@ -94,38 +95,29 @@ protected:
     // a failure runs OnWriteFailed on the main thread before the task ends.
     Engine::Task<WriteResult> WriteAsync(const T& data, Engine::CancellationToken token = {}) {
         auto bytes = Serialize(data);
-        Engine::TaskSource<WriteResult> source;
+        QueuedTaskSource<WriteResult> source;
         auto done = source.GetTask();
         std::weak_ptr<IDataWrapper> weak = weak_from_this();
-        auto analytic = _analytic;
         _io->WriteAsync(_path, std::move(bytes), token)
-            .ContinueWith([weak, source, token, analytic](const Engine::Task<WriteResult>& task) mutable {
+            .ContinueWith([weak, source, token](const Engine::Task<WriteResult>& task) mutable {
                 if (task.IsFaulted()) {
-                    const auto error = task.Exception();
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        analytic->SendUnexpectedTaskException(e.what());
-                    } catch (...) {
-                        analytic->SendUnexpectedTaskException("unknown error");
-                    }
-                    source.TrySetException(error);
+                    source.Source().TrySetException(task.Exception());
                     return;
                 }
                 const WriteResult result = task.Result();
                 if (result.IsSuccess) {
-                    source.TrySetResult(result);
+                    source.Source().TrySetResult(result);
                     return;
                 }
                 Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
                     if (token.IsCancellationRequested()) {
-                        source.TrySetCanceled();
+                        source.Source().TrySetCanceled();
                         return;
                     }
                     if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
                         self->OnWriteFailed(result);
                     }
-                    source.TrySetResult(result);
+                    source.Source().TrySetResult(result);
                 });
             });
         return done;
@@ -184,8 +176,9 @@ public:
         return *this->_data;
     }
     WriteResult Write() { return DataWrapperBase<T>::Write(Data()); }
+    // A failure of the task is reported (unexpected task error) and passed on.
     Engine::Task<WriteResult> WriteAsync(Engine::CancellationToken token = {}) {
-        return DataWrapperBase<T>::WriteAsync(Data(), token);
+        return CatchAndLogFaulted(DataWrapperBase<T>::WriteAsync(Data(), token), this->_analytic);
     }
 
 private:

@@ -112,6 +112,23 @@ TEST_F(DataWrapperTest, EmptyNamesAreRefusedAndReported) {
     EXPECT_EQ(reports[0]["reason"], "incorrect_path_on_data_wrapper_creation");
 }
 
+TEST_F(DataWrapperTest, FileNamesThatLeaveTheDirectoryAreRefused) {
+    auto storage = MakeStorage(1);
+    const std::vector<std::string> refused = {"/tmp/profile", "../profile", "a/../../profile", "..",
+                                              std::string("pro\0file", 8)};
+    for (const auto& name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW((void)storage.CreateDataWrapper<ProfileWrapper>(Data.string(), name), Core::ArgumentException);
+    }
+    EXPECT_EQ(Reports().size(), refused.size());
+    // A name in a subfolder of the directory, or with dots inside, is fine.
+    for (const std::string name : {"sub/profile", "..profile", "a..b/c"}) {
+        auto wrapper = storage.CreateDataWrapper<ProfileWrapper>(Data.string(), name);
+        ASSERT_TRUE(wrapper->Write().IsSuccess);
+        EXPECT_EQ(wrapper->FullPath(), (Data / name).string());
+    }
+}
+
 TEST_F(DataWrapperTest, FailedWritesRunOnWriteFailedAsyncOnesOnTheMainThread) {
     auto storage = MakeStorage(1);
     auto wrapper = storage.CreateDataWrapper<ProfileWrapper>(Data.string(), "profile");

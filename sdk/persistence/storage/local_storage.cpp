@@ -1,5 +1,7 @@
 #include "sdk/persistence/storage/local_storage.h"
 
+#include <algorithm>
+
 #include "engine/platform/app_paths.h"
 #include "engine/platform/file_system.h"
 
@@ -28,6 +30,21 @@ LocalStorage::LocalStorage(LocalStorageConfig config, LocalStorageServices servi
 
 std::string LocalStorage::CombinePath(const std::string& directory, const std::string& fileName) {
     return Engine::FileSystem::Combine(directory, fileName);
+}
+
+bool LocalStorage::LeavesDirectory(const std::string& fileName) {
+    if (fileName.find('\0') != std::string::npos || Engine::FileSystem::IsAbsolute(fileName)) {
+        return true;
+    }
+    size_t start = 0;
+    while (start <= fileName.size()) {
+        const size_t end = std::min(fileName.find('/', start), fileName.size());
+        if (fileName.compare(start, end - start, "..") == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 }  // namespace Quillfern::LocalData

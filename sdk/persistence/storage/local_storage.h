@@ -35,17 +35,21 @@ public:
     [[nodiscard]] AnalyticEvents& Analytic() { return *_analytic; }
 
     // directory joined with fileName; throws Core::ArgumentException (after
-    // reporting it) when either is empty.
+    // reporting it) when either is empty, or when the file name would lead
+    // out of the directory (rooted, a ".." part, a NUL character).
     template <typename TWrapper>
     std::string GetFullPath(const std::string& directory, const std::string& fileName) {
+        std::string message;
         if (directory.empty() || fileName.empty()) {
-            const std::string message =
-                "directory or file name is null or empty. Dir: " + directory + ", file: " + fileName;
-            _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName,
-                                                              Persistence::ShortTypeName<TWrapper>(), message);
-            throw Core::ArgumentException(message);
+            message = "directory or file name is null or empty. Dir: " + directory + ", file: " + fileName;
+        } else if (LeavesDirectory(fileName)) {
+            message = "file name leads out of the directory. Dir: " + directory + ", file: " + fileName;
+        } else {
+            return CombinePath(directory, fileName);
         }
-        return CombinePath(directory, fileName);
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Persistence::ShortTypeName<TWrapper>(),
+                                                          message);
+        throw Core::ArgumentException(message);
     }
 
     // A new wrapper of the logical file directory/fileName, initialized with
@@ -61,6 +65,7 @@ public:
 
 private:
     static std::string CombinePath(const std::string& directory, const std::string& fileName);
+    static bool LeavesDirectory(const std::string& fileName);
 
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<LocalStorageIO> _io;

@@ -21,11 +21,8 @@
 // the task of WriteAsync). A crash never leaves a half-written newest copy.
 
 #include <memory>
-#include <mutex>
 #include <span>
-#include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/cancellation.h"
@@ -33,15 +30,13 @@
 #include "sdk/core/event.h"
 #include "sdk/persistence/storage/analytic_events.h"
 #include "sdk/persistence/storage/backups.h"
+#include "sdk/persistence/storage/data_reader.h"
+#include "sdk/persistence/storage/data_writer.h"
+#include "sdk/persistence/storage/ring_cache.h"
 #include "sdk/persistence/storage/storage_results.h"
 #include "sdk/persistence/storage/write_queue.h"
 
 namespace Quillfern::LocalData {
-
-class StorageException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class LocalStorageIO : public std::enable_shared_from_this<LocalStorageIO> {
 public:
@@ -65,22 +60,17 @@ public:
     void ForgetRing(const std::string& fullPath);
 
 private:
-    Backups RingOf(const PathData& path);
-    void Remember(const PathData& path, const SortedBackups& ring);
-    static std::string RingKey(const PathData& path);
-
-    ReadResult ReadCopy(const Backups& ring, const std::string& copyPath, bool withRestore);
     ReadResult ReadFromBackups(const ReadResult& main);
     ReadResultSequence GetRestoredBackups(const Backups& ring);
-    WriteResult WriteCopy(const PathData& path, std::span<const uint8_t> bytes, const Engine::CancellationToken* token);
+    std::function<ReadResultSequence()> RestoreOf(const Backups& ring);
 
     int _saveFilesCount;
     std::shared_ptr<AnalyticEvents> _analytic;
-    std::shared_ptr<IAvailableDiskSpace> _disk;
     DataRemover _dataRemover;
-    std::mutex _ringsLock;
-    std::unordered_map<std::string, SortedBackups> _rings;  // by RingKey
-    ProcessingFiles _processingFiles;
+    RingCache _rings;
+    DataReader _dataReader;
+    DataWriter _dataWriter;
+    ProcessingFiles _processingFiles;  // last member: waits for its writes before the rest goes
 };
 
 }  // namespace Quillfern::LocalData

@@ -22,12 +22,22 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
         return false;
     }
     const auto& old = *info.FullPathsFromEarlyToLate;
+    const BackupNameFormat format = Backups::GetBackupNameFormat(info.TargetFileName);
     const size_t n = std::min(static_cast<size_t>(_saveFilesCount), old.size());
+    const size_t first = old.size() - n;
+    const auto target = [&](size_t id) {
+        return FileSystem::Combine(info.TargetDirectory, format.Format(static_cast<int>(id)));
+    };
+    // A copy whose old file is gone was moved there by an earlier attempt
+    // that failed later on; that attempt goes on where it stopped.
+    std::vector<bool> alreadyMoved(n, false);
     for (size_t id = 0; id < n; ++id) {
-        if (FileSystem::FileExists(FileSystem::Combine(
-                info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(id))))) {
-            _analytic->SendMigrationFailure(info, MigrationFailureReason::DataAlreadyExistsOnDisk, std::nullopt);
-            return false;
+        if (FileSystem::FileExists(target(id))) {
+            if (FileSystem::FileExists(old[first + id])) {
+                _analytic->SendMigrationFailure(info, MigrationFailureReason::DataAlreadyExistsOnDisk, std::nullopt);
+                return false;
+            }
+            alreadyMoved[id] = true;
         }
     }
     const auto fail = [&](const std::string& message) {
@@ -45,11 +55,11 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
             if (self._adopted) self._adopted(path);
         }
     } notify{*this, FileSystem::Combine(info.TargetDirectory, info.TargetFileName)};
-    const size_t first = old.size() - n;
-    for (size_t i = first; i < old.size(); ++i) {
-        const auto target = FileSystem::Combine(
-            info.TargetDirectory, Backups::GetBackupName(info.TargetFileName, static_cast<int>(i - first)));
-        if (auto status = FileSystem::Move(old[i], target); !status.Ok()) {
+    for (size_t id = 0; id < n; ++id) {
+        if (alreadyMoved[id]) {
+            continue;
+        }
+        if (auto status = FileSystem::Move(old[first + id], target(id)); !status.Ok()) {
             return fail(status.ErrorMessage());
         }
     }

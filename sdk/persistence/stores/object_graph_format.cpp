@@ -32,8 +32,12 @@ struct Writer {
     std::vector<uint8_t> out;
     template <typename T>
     void Raw(T v) {
+        // Byte by byte: GCC 12 at -O3 sees a false out-of-bounds copy in a
+        // ranged insert right after the first push_back.
         const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        out.insert(out.end(), p, p + sizeof(T));
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            out.push_back(p[i]);
+        }
     }
     void Text(const std::string& s) {  // 7-bit encoded length, then UTF-8
         auto n = static_cast<uint32_t>(s.size());

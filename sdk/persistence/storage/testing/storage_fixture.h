@@ -32,9 +32,11 @@ protected:
         NativeSdkFixture::TearDown();
     }
 
-    LocalStorage MakeStorage(int backupsToKeep = 1) {
+    // `diskSpace`: the free space the storage sees; null for the volume's.
+    LocalStorage MakeStorage(int backupsToKeep = 1, std::shared_ptr<IAvailableDiskSpace> diskSpace = nullptr) {
         LocalStorageServices services;
         services.PersistentDataPath = Data.string();
+        services.DiskSpace = std::move(diskSpace);
         return LocalStorage(LocalStorageConfig::Create(backupsToKeep), services);
     }
 

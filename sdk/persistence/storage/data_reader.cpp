@@ -1,0 +1,41 @@
+#include "sdk/persistence/storage/data_reader.h"
+
+#include "engine/platform/file_system.h"
+#include "sdk/persistence/storage/analytic_events.h"
+
+namespace Quillfern::LocalData {
+
+bool DataReader::TryCreatePathData(const std::string& fullPath, PathData& path, ReadResult& failed) const {
+    if (PathProcessor::TryCreatePathData(fullPath, path)) {
+        return true;
+    }
+    failed = ReadResult::FromFailure(ReadFailureReason::IncorrectPath, Backups::CreateEmpty(fullPath), std::nullopt);
+    _analytic->SendReadFailure(failed);
+    return false;
+}
+
+ReadResult DataReader::ReadSync(const PathData& path, const RestoreOf& restoreOf) const {
+    Backups ring = _rings->RingOf(path);
+    if (ring.IsEmpty()) {
+        return ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, std::nullopt);
+    }
+    const std::string newest = ring.GetLatest();
+    ring.AddChecked(newest);
+    return Read(ring, newest, restoreOf(ring));
+}
+
+ReadResult DataReader::Read(const Backups& ring, const std::string& copyPath,
+                            std::function<ReadResultSequence()> restore) const {
+    std::vector<uint8_t> bytes;
+    if (auto status = Engine::FileSystem::ReadAllBytes(copyPath, bytes); !status.Ok()) {
+        // The kept ring may no longer match the folder.
+        _rings->Forget(ring.FullPath());
+        return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});
+    }
+    if (bytes.empty()) {
+        return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, ring, std::nullopt);
+    }
+    return ReadResult::FromSuccess(std::move(bytes), ring, std::move(restore));
+}
+
+}  // namespace Quillfern::LocalData
