@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/template_parts.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 
@@ -27,6 +28,15 @@ void HeightFitter::Fit() {
     auto* rect = _rectTransform ? _rectTransform : dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
     if (!rect) return;
     rect->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, HeightFor(GetAspectRatio()));
+}
+
+}  // namespace Harrowdeck::Menus
+
+namespace Harrowdeck::Menus {
+
+void HeightFitter::Update() {
+    // The input has no key code for the space bar: its press reaches the frame as a typed blank.
+    if (Engine::Input::Current().TextInput().find(' ') != std::string::npos) Fit();
 }
 
 }  // namespace Harrowdeck::Menus

@@ -1,8 +1,9 @@
 #pragma once
 // HeightFitter: sets a rectangle's height from the screen's aspect ratio,
 // linearly between two fit points (aspect width / height → height) and held
-// at the nearer point outside them. Fitted when the component starts; Fit
-// fits again.
+// at the nearer point outside them. Fitted when the component starts and
+// again in each frame in which the space key goes down (a check of the fit
+// points on a running build); Fit fits again.
 
 #include "engine/core/behaviour.h"
 
@@ -34,6 +35,7 @@ protected:
     // A copy of a template takes its own copy's rectangle.
     void Awake() override;
     void Start() override { Fit(); }
+    void Update() override;
 };
 
 }  // namespace Harrowdeck::Menus

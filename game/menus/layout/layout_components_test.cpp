@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/template_parts.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls.h"
@@ -86,7 +87,8 @@ TEST(HeightFitter, InterpolatesBetweenItsFitPointsAndHoldsOutsideThem) {
     EXPECT_FLOAT_EQ(fitter.HeightFor(0.9f), 100) << "equal fit points must give the min height";
 }
 
-TEST(HeightFitter, SizesItsRectangleFromTheScreenWhenItStarts) {
+// Fitted when it starts; a changed screen is fitted again only in a frame in which the space key goes down.
+TEST(HeightFitter, SizesItsRectangleFromTheScreenWhenItStartsAndWhenTheSpaceKeyGoesDown) {
     UiFixture ui(300, 600);  // aspect 0.5
     auto panel = UiFixture::MakeRect("Panel", *ui.canvasObject, {0, 0}, {300, 10});
     auto fitter = panel->AddComponent<HeightFitter>();
@@ -95,6 +97,20 @@ TEST(HeightFitter, SizesItsRectangleFromTheScreenWhenItStarts) {
     ui.Step();
     EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().y, 200);
     EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().x, 300);
+
+    Engine::Screen::SetSize(330, 600);  // aspect 0.55
+    auto type = [&ui](const char* text) {
+        Engine::Input::InputEvent e;
+        e.kind = Engine::Input::InputEvent::Kind::Text;
+        e.text = text;
+        Engine::Input::Current().Inject(e);
+        ui.Step();
+    };
+    ui.Step();
+    type("a");
+    EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().y, 200) << "no refit without the space key";
+    type(" ");
+    EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().y, 250);
 }
 
 using Testing::FixedDevice;

@@ -43,13 +43,13 @@ TEST(SettingsScreenTest, RowBackgroundsAndSpacersFollowTheNewLoopGroup) {
     const auto& cells = CellSprites::Rounded();
     struct Case {
         bool newLoop;
-        Engine::UI::SpritePtr autolock, leftHand, drawMode, howToPlay, help, howToPlayIcon, helpIcon;
-        bool howToPlayLine, leftHandSpacing, howToPlaySpacing, scoringRow;
+        Engine::UI::SpritePtr autolock, leftHand, drawMode, howToPlay, help, howToPlayIcon, helpIcon, statistics;
+        bool howToPlayLine, leftHandSpacing, howToPlaySpacing, scoringRow, statisticsLine;
     };
     for (const Case& c : {Case{false, cells.last, cells.first, cells.last, cells.first, cells.middle, cells.ringIcon,
-                               cells.ringIcon, true, true, false, true},
+                               cells.ringIcon, cells.middle, true, true, false, true, true},
                           Case{true, cells.middle, cells.last, cells.single, cells.last, cells.first, cells.discIcon,
-                               cells.discIcon, false, false, true, false}}) {
+                               cells.discIcon, cells.single, false, false, true, false, false}}) {
         SCOPED_TRACE(c.newLoop ? "new loop on" : "new loop off");
         SettingsScreen screen("phone-portrait", "en", c.newLoop);
         auto* window = screen.Open();
@@ -65,6 +65,9 @@ TEST(SettingsScreenTest, RowBackgroundsAndSpacersFollowTheNewLoopGroup) {
         EXPECT_EQ(sprite("HelpButton"), c.help);
         EXPECT_EQ(sprite("HowToPlayIcon"), c.howToPlayIcon);
         EXPECT_EQ(sprite("HelpIcon"), c.helpIcon);
+        EXPECT_EQ(sprite("StatisticsButton"), c.statistics);
+        EXPECT_EQ(screen.Active("StatisticsLine"), c.statisticsLine);
+        EXPECT_EQ(screen.Active("NewLoopStatisticsSpacing"), c.newLoop);
         EXPECT_EQ(screen.Active("HowToPlayLine"), c.howToPlayLine);
         EXPECT_EQ(screen.Active("LeftHandSpacing"), c.leftHandSpacing);
         EXPECT_EQ(screen.Active("HowToPlaySpacing"), c.howToPlaySpacing);
@@ -101,6 +104,38 @@ TEST(SettingsScreenTest, AGroupsFirstRowHasRoundedCorners) {
     ASSERT_NE(below, nullptr);
     const auto b = static_cast<Engine::UI::RectTransform&>(*below).GetWorldCorners();
     EXPECT_EQ(pixel(b[1].x + 1, b[1].y - 2).r, 255);
+}
+
+// In the new loop the statistics row stands alone: all four corners rounded and no line along its foot.
+TEST(SettingsScreenTest, TheNewLoopsStatisticsRowIsDrawnAsASingleRow) {
+    SettingsScreen screen("phone-portrait", "en", true);
+    auto* window = screen.Open();
+    ASSERT_NE(window, nullptr);
+    auto* row = Engine::FindDescendant(window->GetTransform(), "StatisticsButton");
+    ASSERT_NE(row, nullptr);
+    const auto c = static_cast<Engine::UI::RectTransform&>(*row).GetWorldCorners();
+    auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+    ASSERT_TRUE(shot);
+    screen.Shot("Settings-phone-en-newloop");
+    auto pixel = [&](float x, float y) {
+        return shot->GetPixel(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+    };
+    const auto page = Build::Colors::Page.ToColor32();
+    struct Probe {
+        const char* where;
+        float x, y;
+    };
+    for (const Probe& p :
+         {Probe{"top left", c[1].x + 1, c[1].y - 1}, Probe{"top right", c[2].x - 2, c[2].y - 1},
+          Probe{"bottom left", c[0].x + 1, c[0].y + 1}, Probe{"bottom right", c[3].x - 2, c[3].y + 1}}) {
+        SCOPED_TRACE(p.where);
+        EXPECT_NEAR(pixel(p.x, p.y).r, page.r, 4);
+        EXPECT_NEAR(pixel(p.x, p.y).b, page.b, 4);
+    }
+    // Along its foot, where a group's middle row has its line, the row stays white.
+    const float midX = (c[0].x + c[2].x) / 2;
+    EXPECT_EQ(pixel(midX, c[0].y + 0.5f).r, 255);
+    EXPECT_EQ(pixel(midX, (c[0].y + c[1].y) / 2 + 8).r, 255);
 }
 
 TEST(SettingsScreenTest, SwitchesAndValuesShowTheRecordAndCloseSavesIt) {

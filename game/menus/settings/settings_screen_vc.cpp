@@ -75,6 +75,7 @@ void SettingsScreenVc::OnInit() {
     _autolockImage = image("AutolockCell");
     _leftHandModeImage = image("LeftHandCell");
     _drawModeImage = image("DrawModeButton");
+    _statisticsImage = image("StatisticsButton");
     _howToPlayImage = image("HowToPlayButton");
     _helpImage = image("HelpButton");
     _noMoreImage = image("NoMoreMovesButton");
@@ -201,6 +202,8 @@ void SettingsScreenVc::ApplyRowSprites(bool newLoop) {
     set(_autolockImage, newLoop ? _midleCellSprite : _lastCellSprite);
     set(_leftHandModeImage, newLoop ? _lastCellSprite : _firstCellSprite);
     set(_drawModeImage, newLoop ? _singleCellSprite : _lastCellSprite);
+    // The statistics row sits in the middle of the old loop's group and alone in the new loop.
+    set(_statisticsImage, newLoop ? _singleCellSprite : _midleCellSprite);
     set(_howToPlayImage, newLoop ? _lastCellSprite : _firstCellSprite);
     set(_helpImage, newLoop ? _firstCellSprite : _midleCellSprite);
     set(_noMoreImage, _lastCellSprite);

@@ -124,7 +124,7 @@ private:
                        *_drawModeUpSpacing = nullptr, *_leftHandSpacing = nullptr, *_noMoreLine = nullptr;
     Engine::UI::Image *_autolockImage = nullptr, *_leftHandModeImage = nullptr, *_drawModeImage = nullptr,
                       *_howToPlayImage = nullptr, *_helpImage = nullptr, *_noMoreImage = nullptr,
-                      *_howToPlayIcon = nullptr, *_helpIcon = nullptr;
+                      *_howToPlayIcon = nullptr, *_helpIcon = nullptr, *_statisticsImage = nullptr;
     Engine::UI::Button *_scoringModeButton = nullptr, *_drawModeButton = nullptr, *_suitsModeButton = nullptr,
                        *_howToPlayButton = nullptr, *_helpButton = nullptr, *_myTicketsButton = nullptr,
                        *_aboutButton = nullptr, *_privacyPreferencesButton = nullptr, *_privacyRightsButton = nullptr,

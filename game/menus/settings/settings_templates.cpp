@@ -73,12 +73,16 @@ std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, 
     auto& leftHand = *SwitchRows(column, {3}).front();
     auto& scoring = Tagged(ButtonRow(column, "ScoringModeButton", "settings_scoring_mode", "ScoringModeText"),
                            Kind::HighscoreDeactivated);
-    // The statistics row stays in both loops (the game scene's settings are its way in).
+    // The statistics row stays in both loops (the game scene's settings are its way in); in the new
+    // loop it stands alone between the left-hand row and the draw-mode row.
+    Tagged(NamedSpacer(column, "NewLoopStatisticsSpacing"), Kind::HighscoreActivated);
     auto& statistics = ButtonRow(column, "StatisticsButton", "settings_statistics");
     Tagged(NamedSpacer(column, "NewLoopDrawModeSpacing"), Kind::HighscoreActivated);
     NamedSpacer(column, "DrawModeUpSpacing");
     Group(
         {&leftHand, &scoring, &statistics, &ButtonRow(column, "DrawModeButton", "settings_draw_mode", "DrawModeText")});
+    Tagged(*Engine::FindPartObject(*statistics.GetComponent<Engine::UI::Image>(), "StatisticsLine"),
+           Kind::HighscoreDeactivated);
     // The new loop ends the first group with the left-hand row: its line goes with the rows below it.
     Tagged(*Engine::FindPartObject(*leftHand.GetComponent<Engine::UI::Image>(), "LeftHandLine"),
            Kind::HighscoreDeactivated);

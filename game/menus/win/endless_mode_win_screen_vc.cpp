@@ -210,8 +210,8 @@ void EndlessModeWinScreenVcNHS::ShowLogic(Quillfern::UI::Callback onComplete) {
     WinScreenVcBase::ShowLogic(std::move(onComplete));
 }
 
-void EndlessModeWinScreenVcNHS::OnFlyInParticle() {
-    if (!HighscoreBeaten() || _particlesRequested) return;
+void EndlessModeWinScreenVcNHS::OnPlayParticles() {
+    if (_particlesRequested) return;
     _particlesRequested = true;
     RunParticles();
 }
@@ -270,8 +270,7 @@ void EndlessModeWinScreenVc::OnInit() {
 
 void EndlessModeWinScreenVc::SetIsWidgets() {
     _isWidgets = _tournaments.HasActiveAndVisibleTournament();
-    if (_widgetsRoot) _widgetsRoot->SetActive(_isWidgets);
-    if (_defaultRoot) _defaultRoot->SetActive(!_isWidgets);
+    SetWidgetsActive(_isWidgets);
     if (_isWidgets) return;
     // The entrance of the layout without widgets: its own transition and node animation; the
     // scrolled layout's fly-in and reveal stay out.
@@ -279,6 +278,23 @@ void EndlessModeWinScreenVc::SetIsWidgets() {
     if (_animation && _animation->_gameViewFake) _animation->_gameViewFake->GetGameObject().SetActive(false);
     _animation = nullptr;
     _scrollAnimation = nullptr;
+}
+
+void EndlessModeWinScreenVc::SetWidgetsActive(bool active) {
+    if (_widgetsRoot) _widgetsRoot->SetActive(active);
+    if (_defaultRoot) _defaultRoot->SetActive(!active);
+}
+
+void EndlessModeWinScreenVc::SetHighscoreIconsActive(bool active) {
+    for (auto* icon : _highscoreIcons) icon->SetActive(active);
+}
+
+void EndlessModeWinScreenVc::SetRaysActive(bool active) {
+    for (auto* rays : _rays) rays->SetActive(active);
+}
+
+void EndlessModeWinScreenVc::InitWidgets() {
+    PrepareScrolledLayout();
 }
 
 void EndlessModeWinScreenVc::Open(const WinScreenSettings& settings) {
@@ -290,15 +306,14 @@ void EndlessModeWinScreenVc::Open(const WinScreenSettings& settings) {
         _provider ? _provider->Record().GetCachedHighScoreForPeriod(HighScorePeriod::AllTime) : 0;
     // No record yet counts as beaten.
     SetBeaten(total >= record);
-    for (auto* icon : _highscoreIcons) icon->SetActive(HighscoreBeaten());
+    SetHighscoreIconsActive(HighscoreBeaten());
     for (auto* text : _scoreTexts) text->SetText(Formatted(total));
     OnLanguageChange();
-    for (auto* rays : _rays) rays->SetActive(HighscoreBeaten());
+    SetRaysActive(HighscoreBeaten());
     PlayResultSound();
     SendWinScreenShownEvent();
     _nodesPrepared = false;
-    if (!_isWidgets) return;
-    PrepareScrolledLayout();
+    if (_isWidgets) InitWidgets();
 }
 
 void EndlessModeWinScreenVc::OnLanguageChange() {
@@ -400,10 +415,11 @@ void EndlessModeWinScreenVc::PlayAnimations(std::function<void()> onComplete) {
     auto afterTransition = [this, onComplete = std::move(onComplete)] {
         if (HighscoreBeaten()) RunParticles();
         if (_nodeAnimation) {
-            if (_nodesToken == 0) _nodesToken = _nodeAnimation->OnComplete.Add([this] { TryShowPopups(); });
+            if (_nodesToken == 0)
+                _nodesToken = _nodeAnimation->OnComplete.Add([this] { OnHighscoreAnimationComplete(); });
             _nodeAnimation->Run();
         } else {
-            TryShowPopups();
+            OnHighscoreAnimationComplete();
         }
         if (onComplete) onComplete();
     };

@@ -115,7 +115,11 @@ protected:
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void HideLogic(Quillfern::UI::Callback onComplete) override;
     // A beaten record starts the particles once, as the picture nears its frame.
-    void OnFlyInParticle() override;
+    void OnFlyInParticle() override {
+        if (HighscoreBeaten()) OnPlayParticles();
+    }
+    // The first frame past the fly-in's particle offset: the particles start (once).
+    void OnPlayParticles();
     void OnDestroyed() override;
     [[nodiscard]] const char* ScrollTargetName() const override { return "Stats"; }
     [[nodiscard]] bool BestScoreScrolled() const override { return IsTargetRectShown(); }
@@ -176,9 +180,17 @@ protected:
 
 private:
     void SetIsWidgets();
+    // The layout with the tournaments widget (active) or the one without.
+    void SetWidgetsActive(bool active);
+    void SetHighscoreIconsActive(bool active);
+    void SetRaysActive(bool active);
     void OnLanguageChange();
     void SetRecordText();
+    // The scrolled layout: the picture's frame, the spacings, the top edge clear.
+    void InitWidgets();
     void InitNoWidgets();
+    // The nodes have come to rest: the popups follow.
+    void OnHighscoreAnimationComplete() { TryShowPopups(); }
     void ResizeLayout(Quillfern::UI::QuillScreenOrientation orientation);
     void SetRaysScale();
     void ReleasePictures();

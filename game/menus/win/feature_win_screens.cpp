@@ -61,8 +61,8 @@ void FeatureWinScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     WinScreenVc::ShowLogic(std::move(onComplete));
 }
 
-void FeatureWinScreenVc::LeaveFor(MenuFirstWindow window) {
-    SendWinScreenActionEvent("continue");
+void FeatureWinScreenVc::LeaveFor(MenuFirstWindow window, const std::string& action) {
+    SendWinScreenActionEvent(action);
     PlayButtonClickSound();
     SetCurrentPlacement();
     Unsubscribe();
@@ -84,37 +84,64 @@ void FeatureWinScreenVc::SetTitleAndDealText(int levelNumber) {
             WithFirstArgument(LocalizedLabel::TextOf(localization, DealKey), std::to_string(levelNumber)));
 }
 
+WinScreenGradientColors WinScreenGradientColors::Of(const WinScreenColors& colors) {
+    const auto seeThrough = [](Engine::Color c) { return Engine::Color{c.r, c.g, c.b, 0}; };
+    WinScreenGradientColors out;
+    out.Background = {{ColorTop, colors.Top}, {ColorMiddle, colors.Middle}, {ColorBottom, colors.Bottom}};
+    out.TopGradient = {{GradientStart, seeThrough(colors.Top)}, {GradientEnd, colors.Bottom}};
+    out.BottomGradient = {
+        {ColorTop, seeThrough(colors.Bottom)}, {ColorMiddle, colors.Bottom}, {ColorBottom, colors.Bottom}};
+    return out;
+}
+
+namespace {
+
+using Quillfern::UI::Elements::QuillGradientAsset;
+using Quillfern::UI::Elements::QuillGradientMeshEffect;
+
+// Gives a vertical three-stop gradient its top, middle and bottom colours, keeping the middle stop's place.
+void SetThreeStops(QuillGradientMeshEffect& effect, const std::map<std::string, Engine::Color>& stops) {
+    // A private copy of the stops: copies of a template share its asset.
+    auto asset = std::make_shared<QuillGradientAsset>(effect.Asset ? *effect.Asset : QuillGradientAsset{});
+    asset->Type = Quillfern::UI::Elements::QuillGradientType::VerticalLinear;
+    const float middle = asset->Points.size() == 3 ? asset->Points[1].Position : 0.5f;
+    asset->Points = {{0, stops.at(WinScreenGradientColors::ColorBottom)},
+                     {middle, stops.at(WinScreenGradientColors::ColorMiddle)},
+                     {1, stops.at(WinScreenGradientColors::ColorTop)}};
+    effect.Asset = std::move(asset);
+    effect.SetDirty();
+}
+
+}  // namespace
+
 void FeatureWinScreenVc::ApplyColors(const WinScreenColors& colors) {
     _colors = colors;
+    const auto gradients = WinScreenGradientColors::Of(colors);
     for (auto* shadow : Engine::FindParts<Engine::UI::Image>(*this, "Shadow")) shadow->SetColor(colors.Shadow);
     for (auto* graphic : Engine::FindParts<Engine::UI::Graphic>(*this, "Colored")) graphic->SetColor(colors.Bottom);
-    // The top edge (the dummy behind it and the scrolled content's fade) and the bottom fade take the
-    // bottom colour and keep their own see-through parts (the scroll handler fades the top edge).
+    // The top edge (the dummy behind it and the scrolled content's fade) ends in the bottom colour; the
+    // scroll handler fades it in and out, so each keeps its own alpha.
     for (const char* edge : {"TopDummy", "TopGradient"}) {
         if (auto* top = Engine::FindPart<Engine::UI::Image>(*this, edge)) {
-            auto c = Opaque(colors.Bottom);
+            auto c = Opaque(gradients.TopGradient.at(WinScreenGradientColors::GradientEnd));
             c.a = top->GetColor().a;
             top->SetColor(c);
         }
     }
-    if (auto* bottom = Engine::FindPart<Quillfern::UI::Elements::QuillGradientMeshEffect>(*this, "BottomGradient")) {
-        auto asset = std::make_shared<Quillfern::UI::Elements::QuillGradientAsset>(
-            bottom->Asset ? *bottom->Asset : Quillfern::UI::Elements::QuillGradientAsset{});
-        for (auto& point : asset->Points)
-            point.Color = {colors.Bottom.r, colors.Bottom.g, colors.Bottom.b, point.Color.a};
+    if (auto* bottom = Engine::FindPart<QuillGradientMeshEffect>(*this, "BottomGradient")) {
+        // The fade's solid part under the buttons keeps its height: only the colours change.
+        auto asset = std::make_shared<QuillGradientAsset>(bottom->Asset ? *bottom->Asset : QuillGradientAsset{});
+        const auto& stops = gradients.BottomGradient;
+        for (std::size_t i = 0; i < asset->Points.size(); ++i) {
+            const bool top = i + 1 == asset->Points.size() && i > 0;
+            asset->Points[i].Color = stops.at(top      ? WinScreenGradientColors::ColorTop
+                                              : i == 0 ? WinScreenGradientColors::ColorBottom
+                                                       : WinScreenGradientColors::ColorMiddle);
+        }
         bottom->Asset = std::move(asset);
         bottom->SetDirty();
     }
-    if (_backgroundGradient) {
-        // A private copy of the stops: copies of a template share its asset.
-        auto asset = std::make_shared<Quillfern::UI::Elements::QuillGradientAsset>(
-            _backgroundGradient->Asset ? *_backgroundGradient->Asset : Quillfern::UI::Elements::QuillGradientAsset{});
-        asset->Type = Quillfern::UI::Elements::QuillGradientType::VerticalLinear;
-        const float middle = asset->Points.size() == 3 ? asset->Points[1].Position : 0.5f;
-        asset->Points = {{0, colors.Bottom}, {middle, colors.Middle}, {1, colors.Top}};
-        _backgroundGradient->Asset = std::move(asset);
-        _backgroundGradient->SetDirty();
-    }
+    if (_backgroundGradient) SetThreeStops(*_backgroundGradient, gradients.Background);
 }
 
 // ---- daily ----------------------------------------------------------------
@@ -142,7 +169,8 @@ void DailyWInScreenVc::OnLanguageChange() {
 }
 
 void DailyWInScreenVc::PlayAnimations(std::function<void()> onComplete) {
-    _animating = true;
+    TakeAnimationLock();
+    PrepareScrollAnimation();
     PlayTransition([this, onComplete = std::move(onComplete)] {
         OnTransitionFinished(false);
         if (onComplete) onComplete();
@@ -251,7 +279,8 @@ WinScreenColors EventsCoreWinScreenVc::ColorsOf(const std::optional<EventWinScre
 void EventPopupsWinScreenVc::OnInit() {
     _events = Quillfern::Core::ProjectContext::GetInstance<IEventsWinScreenSource>();
     FeatureWinScreenVc::OnInit();
-    ApplyEventColors();
+    const bool enabled = _events && _events->IsEnabled();
+    SetupColors(enabled ? _events->GetWinScreenData() : std::nullopt);
 }
 
 void EventPopupsWinScreenVc::OnSubscribe() {
@@ -265,9 +294,8 @@ void EventPopupsWinScreenVc::OnUnsubscribe() {
     FeatureWinScreenVc::OnUnsubscribe();
 }
 
-void EventPopupsWinScreenVc::ApplyEventColors() {
-    const bool enabled = _events && _events->IsEnabled();
-    ApplyColors(EventsCoreWinScreenVc::ColorsOf(enabled ? _events->GetWinScreenData() : std::nullopt));
+void EventPopupsWinScreenVc::SetupColors(const std::optional<EventWinScreenColors>& colors) {
+    ApplyColors(EventsCoreWinScreenVc::ColorsOf(colors));
 }
 
 void EventPopupsWinScreenVc::ShowPopups() {
@@ -349,6 +377,11 @@ void EventPopupsWinScreenVc::TryShowEventsCoreFinishPopup(std::function<void()> 
 void PreparationWinScreenVc::OnLanguageChange() {
     WinScreenVc::OnLanguageChange();
     SetTitleAndDealText(_settings.LevelNumber);
+}
+
+void EventsCoreWinScreenVc::OpenMain() {
+    if (_animating) return;
+    LeaveFor(MenuFirstWindow::Main, "main_screen");
 }
 
 void EventsCoreWinScreenVc::OnContinue() {

@@ -8,6 +8,7 @@
 // takes its defaults.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -82,6 +83,23 @@ struct WinScreenColors {
     Engine::Color Top, Middle, Bottom, Shadow;
 };
 
+// The colour stops of the three gradients of a coloured win screen, by their
+// property names: the backdrop's three stops (top, middle, bottom), the top
+// edge's fade (from a see-through tint of the top colour to the bottom
+// colour) and the fade under the buttons (from the see-through bottom colour
+// down to the bottom colour).
+struct WinScreenGradientColors {
+    static constexpr const char* ColorTop = "_ColorTop";
+    static constexpr const char* ColorMiddle = "_ColorMiddle";
+    static constexpr const char* ColorBottom = "_ColorBottom";
+    static constexpr const char* GradientStart = "_ColorGradient1";
+    static constexpr const char* GradientEnd = "_ColorGradient2";
+
+    std::map<std::string, Engine::Color> Background, TopGradient, BottomGradient;
+
+    [[nodiscard]] static WinScreenGradientColors Of(const WinScreenColors& colors);
+};
+
 // The first window the menu opens (ScreenType values).
 enum class MenuFirstWindow : int {
     Main = 0,
@@ -107,8 +125,8 @@ protected:
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
     virtual int TournamentsWidgetPosition() { return 0; }
     virtual void OnContinue() = 0;
-    // Leaves for the menu on `window`, after the common steps of a continue.
-    void LeaveFor(MenuFirstWindow window);
+    // Leaves for the menu on `window`, after the common steps of a way out reported as `action`.
+    void LeaveFor(MenuFirstWindow window, const std::string& action = "continue");
     void ApplyColors(const WinScreenColors& colors);
     // The title and the deal-number description line.
     void SetTitleAndDealText(int levelNumber);
@@ -185,7 +203,8 @@ protected:
     void TryShowPopups() override;
     // The event types' popups one after another until none is left.
     void TryShowEventsCoreFinishPopup(std::function<void()> onFinished);
-    void ApplyEventColors();
+    // The event's colour set, or the defaults without one.
+    void SetupColors(const std::optional<EventWinScreenColors>& colors);
 
     std::shared_ptr<IEventsWinScreenSource> _events;
 
@@ -218,6 +237,9 @@ protected:
     int TournamentsWidgetPosition() override;
     // The newest widget into view and the widgets' animations, then ready.
     void OnScreenReady() override;
+    // A main-menu control: the menu opens on its main window.
+    void OnMainButtonClick() override { OpenMain(); }
+    void OpenMain();
 
 private:
     std::string _screenName = "empty_event_win_screen";

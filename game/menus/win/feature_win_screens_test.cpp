@@ -7,6 +7,8 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/testing/menu_screen.h"
@@ -244,6 +246,56 @@ TEST_F(FeatureScreens, ABrambleContinueOpensTheEventsScreenOrFallsBackToTheMenu)
         EXPECT_EQ(menus, opens ? 0 : 1);
         Close<EventsCoreWinScreenVc>();
     }
+}
+
+// The three gradients' stops: the top edge fades from a see-through tint of the backdrop's top colour
+// into the bottom colour, the fade under the buttons from the see-through bottom colour into it.
+TEST(WinScreenGradientColors, EachGradientTakesItsStopsFromTheScreensColours) {
+    using G = WinScreenGradientColors;
+    const Engine::Color top{0.1f, 0.2f, 0.3f, 1}, middle{0.4f, 0.5f, 0.6f, 1}, bottom{0.7f, 0.8f, 0.9f, 1};
+    const auto g = G::Of({top, middle, bottom, {0, 0, 0, 1}});
+    EXPECT_EQ(g.Background.at(G::ColorTop), top);
+    EXPECT_EQ(g.Background.at(G::ColorMiddle), middle);
+    EXPECT_EQ(g.Background.at(G::ColorBottom), bottom);
+    EXPECT_EQ(g.TopGradient.at(G::GradientStart), (Engine::Color{0.1f, 0.2f, 0.3f, 0}));
+    EXPECT_EQ(g.TopGradient.at(G::GradientEnd), bottom);
+    EXPECT_EQ(g.BottomGradient.at(G::ColorTop), (Engine::Color{0.7f, 0.8f, 0.9f, 0}));
+    EXPECT_EQ(g.BottomGradient.at(G::ColorMiddle), bottom);
+    EXPECT_EQ(g.BottomGradient.at(G::ColorBottom), bottom);
+    // The live-ops backdrop is its bottom colour at both ends: the top edge's tint is the bottom colour.
+    ThemeDouble theme;
+    const auto liveOps = G::Of(LiveOpsWinScreenVc::ColorsOf(&theme));
+    const auto b = theme.bottom;
+    EXPECT_EQ(liveOps.TopGradient.at(G::GradientStart), (Engine::Color{b.r, b.g, b.b, 0}));
+    EXPECT_EQ(liveOps.Background.at(G::ColorMiddle), theme.top);
+}
+
+// A main-menu control on an event screen leaves for the menu's main window, reported as "main_screen".
+TEST_F(FeatureScreens, AnEventScreensMainControlOpensTheMenusMainWindow) {
+    for (const auto& controller : MenuScreen::settings->phone.ViewControllers) {
+        if (!std::dynamic_pointer_cast<EventsCoreWinScreenVc>(controller)) continue;
+        auto* buttons = Engine::FindDescendant(controller->GetTransform(), "Buttons");
+        ASSERT_NE(buttons, nullptr);
+        auto main = Engine::UI::RectTransform::Create("MainButton", buttons);
+        auto& rect = static_cast<Engine::UI::RectTransform&>(main->GetTransform());
+        // Over the left end of the continue button.
+        rect.SetAnchorMin({0, 0.5f});
+        rect.SetAnchorMax({0, 0.5f});
+        rect.SetSizeDelta({80, 40});
+        rect.SetAnchoredPosition({45, 0});
+        main->AddComponent<Engine::UI::Image>();
+        main->AddComponent<Engine::UI::Button>();
+    }
+    auto* window = Open<EventsCoreWinScreenVc>(GameMode::StoryBook);
+    ASSERT_NE(window, nullptr);
+    window->PlayAnimations(nullptr);
+    RunFor(3);
+    const auto c = Engine::FindPart<Engine::UI::RectTransform>(*window, "MainButton")->GetWorldCorners();
+    Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(firstWindow, static_cast<int>(MenuFirstWindow::Main));
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(data.Sent("g_win_screen_action", "action"), (std::vector<std::string>{"main_screen"}));
 }
 
 TEST_F(FeatureScreens, ALiveOpsThemeWithoutAShadowColourFallsBackToAllDefaults) {

@@ -13,6 +13,7 @@
 #include "game/menus/testing/menu_screen.h"
 #include "game/menus/win/win_screen_templates.h"
 #include "game/rules/model/game_base.h"
+#include "game/rules/model/input_locker.h"
 #include "sdk/core/screen/screen_utils.h"
 
 namespace Harrowdeck::Menus {
@@ -135,6 +136,10 @@ TEST_F(PhoneWinScreen, TheScoreLabelMarksANewBestScoreAndTheDescriptionNamesScor
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(TextOf(*window, "ScoreLabel"), c.label);
         EXPECT_EQ(TextOf(*window, "DescriptionLabel"), c.description);
+        // Every score type shows the grouped score (a prank game's as its IQ).
+        for (auto* text : Engine::FindParts<Engine::UI::Text>(*window, "ScoreText"))
+            EXPECT_EQ(text->GetText(), "1,250");
+        EXPECT_EQ(TextOf(*window, "BestScoreText"), "1,250");
         if (c.scoring != ETypeScore::Prank) {
             EXPECT_EQ(Active(*window, "BestScorePanel"), c.bestPanel);
             EXPECT_EQ(Active(*window, "BestScoreIcon"), c.bestPanel);
@@ -186,6 +191,35 @@ TEST_F(PhoneWinScreen, ButtonsWaitForTheAnimationsThenNewGameOpensTheSheetWhoseC
     Click(CentreOf(*sheet, "RestartThisGameButton"));
     EXPECT_EQ(sameDeals, 1);
     EXPECT_FALSE(window->IsShown()) << "the choice leaves the win screen";
+}
+
+// Touches wait from the start of the entrance to the end of the rows' reveal; a window that goes while
+// its entrance runs gives them back.
+TEST_F(PhoneWinScreen, TheEntranceHoldsAnInputLockUntilTheRowsAreRevealed) {
+    Core::InputLocker locker;
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(locker.IsLocked());
+    window->PlayAnimations(nullptr);
+    EXPECT_TRUE(locker.IsLocked());
+    ASSERT_NE(window->AnimationLock(), nullptr);
+    EXPECT_FALSE(window->AnimationLock()->GameplayInputLocked);
+    RunFor(3);
+    EXPECT_FALSE(locker.IsLocked());
+    EXPECT_EQ(window->AnimationLock(), nullptr);
+
+    manager->CloseAll();
+    manager->UnloadController(manager->GetController(typeid(WinScreenVc)));
+    Step();
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    window->PlayAnimations(nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(locker.IsLocked());
+    manager->CloseAll();
+    manager->UnloadController(manager->GetController(typeid(WinScreenVc)));
+    Step();
+    EXPECT_FALSE(locker.IsLocked()) << "the lock goes with the window";
 }
 
 TEST_F(PhoneWinScreen, MenuLeavesForTheMenuAndTheBackKeyIsIgnored) {

@@ -41,13 +41,13 @@ void WinScreenTournaments::Init(const Engine::Component& window) {
     }
 }
 
-void WinScreenTournaments::SetRootActive(bool active) const {
+void WinScreenTournaments::SetTournamentsRootActive(bool active) const {
     if (_root) _root->SetActive(active);
 }
 
 void WinScreenTournaments::ShowTournamentsWidget(int position) {
     if (!Inited()) {
-        SetRootActive(false);
+        SetTournamentsRootActive(false);
         return;
     }
     if (_widgetShown) return;
@@ -60,7 +60,7 @@ void WinScreenTournaments::ShowTournamentsWidget(int position) {
 }
 
 void WinScreenTournaments::InitTournamentsWidget(int position) {
-    SetRootActive(HasActiveAndVisibleTournament());
+    SetTournamentsRootActive(HasActiveAndVisibleTournament());
     if (!_slot) return;
     _widget = _source->GetWinScreenWidget(_mode, *_slot);
     if (!_widget) return;

@@ -105,6 +105,8 @@ public:
     void ShowPendingPopUp() const;
     // Shows the waiting tournament popup when one is waiting.
     void CheckTournamentFinished() const;
+    // The objects shown only while a tournament is active and visible (none in the template: nothing).
+    void SetTournamentsRootActive(bool active) const;
 
     [[nodiscard]] bool WidgetShown() const { return _widgetShown; }
     [[nodiscard]] bool WidgetExists() const { return _tournamentWidgetExists; }
@@ -112,7 +114,6 @@ public:
 private:
     void InitTournamentsWidget(int position);
     void OnTournamentUpdated();
-    void SetRootActive(bool active) const;
 
     std::shared_ptr<ITournamentsWinScreenSource> _source;
     Core::GameMode _mode = Core::GameMode::Random;

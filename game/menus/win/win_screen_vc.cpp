@@ -20,6 +20,7 @@
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_scroll.h"
 #include "game/rules/model/game_base.h"
+#include "game/rules/model/input_locker.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -111,7 +112,7 @@ void WinScreenVcBase::ShowLogic(Quillfern::UI::Callback onComplete) {
     // opening's entrance here, and the layout is measured.
     _entrancePrepared = true;
     if (_transitionAnimation) _transitionAnimation->Init({});
-    if (_scrollAnimation) _scrollAnimation->Initialize({});
+    PrepareScrollAnimation();
     InitFlyIn();
     if (_winScreenBackground) _winScreenBackground->Init();
     StartRoutine(CheckScrollAtEndOfFrame());
@@ -156,7 +157,8 @@ void WinScreenVcBase::InitFlyIn() {
 }
 
 void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
-    _animating = true;
+    TakeAnimationLock();
+    PrepareScrollAnimation();
     auto afterTransition = [this, onComplete = std::move(onComplete)] {
         if (_animation && _settings.Picture) {
             _finishedToken = _animation->Finished.Add([this] { OnNHSAnimationFinished(); });
@@ -170,6 +172,25 @@ void WinScreenVcBase::PlayAnimations(std::function<void()> onComplete) {
         if (onComplete) onComplete();
     };
     PlayTransition(std::move(afterTransition));
+}
+
+void WinScreenVcBase::TakeAnimationLock() {
+    _animating = true;
+    if (_animationLock) return;
+    if (auto* locker = Core::InputLocker::Instance()) _animationLock = locker->LockInput(false);
+}
+
+void WinScreenVcBase::ReleaseAnimationLock() {
+    _animating = false;
+    if (!_animationLock) return;
+    _animationLock->Unlock();
+    _animationLock.reset();
+}
+
+void WinScreenVcBase::PrepareScrollAnimation() {
+    if (_scrollPrepared || !_scrollAnimation) return;
+    _scrollPrepared = true;
+    _scrollAnimation->Initialize({});
 }
 
 void WinScreenVcBase::PlayTransition(std::function<void()> then) {
@@ -200,13 +221,14 @@ void WinScreenVcBase::PlayScrollAnimations(bool instant) {
 void WinScreenVcBase::OnScrollAnimationComplete() {
     if (_scrollAnimation && _scrollToken != 0) _scrollAnimation->OnComplete.Remove(_scrollToken);
     _scrollToken = 0;
-    _animating = false;
+    ReleaseAnimationLock();
     OnEntranceFinished();
 }
 
 void WinScreenVcBase::Open(const WinScreenSettings& settings) {
     _settings = settings;
     _entrancePrepared = false;
+    _scrollPrepared = false;
     _tournaments.SetMode(Mode());
     _coins.CompletePendingPurchases();
 }
@@ -315,6 +337,8 @@ void WinScreenVcBase::AddAppStateListener() {
 }
 
 void WinScreenVcBase::OnDestroyed() {
+    // A window that goes while its entrance runs gives the touches back.
+    ReleaseAnimationLock();
     _particles.Stop();
     _windowClosed.Reset();
     if (_rateUs) _rateUs->Dispose();
@@ -353,9 +377,7 @@ void WinScreenVc::FillGame() {
     _playedScoreType = game->ScoreMode;
     _currentDrawMode = game->DrawMode;
     OnLanguageChange();
-    const std::string score = Widgets::NumbersFormatter::GetFormattedNumber(game->Stats.Score);
-    for (auto* text : _scoreTexts) text->SetText(score);
-    if (_bestScoreText) _bestScoreText->SetText(score);
+    SetScoreText(_playedScoreType);
     if (_movesText) _movesText->SetText(std::to_string(game->Stats.MovesCount));
     if (_timeText) _timeText->SetText(BestTimeText(game->Stats.TimeInSeconds));
     if (_bestTimeText) {
@@ -366,6 +388,30 @@ void WinScreenVc::FillGame() {
     ResizeGameView();
     ApplySpacings();
     SendWinScreenShownEvent();
+}
+
+void WinScreenVc::SetScoreText(Core::ETypeScore scoreType) {
+    if (scoreType == Core::ETypeScore::Prank) {
+        SetPrankScoreText();
+    } else {
+        SetDefaultScoreText();
+    }
+}
+
+void WinScreenVc::SetDefaultScoreText() {
+    const std::string score =
+        Widgets::NumbersFormatter::GetFormattedNumber(_settings.Game ? _settings.Game->Stats.Score : 0);
+    SetScoreTexts(score);
+    if (_bestScoreText) _bestScoreText->SetText(score);
+}
+
+void WinScreenVc::SetPrankScoreText() {
+    // A prank game's score reads as its IQ under the "game_iq" label: the same grouped number.
+    SetDefaultScoreText();
+}
+
+void WinScreenVc::SetScoreTexts(const std::string& text) {
+    for (auto* scoreText : _scoreTexts) scoreText->SetText(text);
 }
 
 std::string WinScreenVc::GetLocalizedText(const std::string& key) const {

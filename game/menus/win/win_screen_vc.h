@@ -38,7 +38,8 @@ class Text;
 }  // namespace Engine::UI
 namespace Harrowdeck::Core {
 class GameBase;
-}
+class InputLock;
+}  // namespace Harrowdeck::Core
 namespace Harrowdeck::Scripts::Klondike::Statistics {
 class StatsController;
 }
@@ -111,6 +112,8 @@ public:
     [[nodiscard]] const WinScreenSettings& Settings() const { return _settings; }
     // The entrance is running (the buttons wait for it).
     [[nodiscard]] bool IsAnimating() const { return _animating; }
+    // The input lock held from the start of the entrance to the end of the rows' reveal; null outside it.
+    [[nodiscard]] const std::shared_ptr<Core::InputLock>& AnimationLock() const { return _animationLock; }
     // The screen is ready for the player (after the popups were chained).
     Engine::CallbackList<> ScreenReady;
     // The mode of the won game.
@@ -146,6 +149,12 @@ protected:
     void PlayTransition(std::function<void()> then);
     // The reveal of the rows (at once when `instant`); its end releases the buttons and chains the popups.
     void PlayScrollAnimations(bool instant);
+    // Puts the rows at the start of their reveal, once per opening.
+    void PrepareScrollAnimation();
+    // Takes the entrance's input lock (touches wait for the rows' reveal) and marks the entrance running.
+    void TakeAnimationLock();
+    // Releases it; the buttons are usable again.
+    void ReleaseAnimationLock();
 
     // After the animations: waits for a rate dialog on top to close, then
     // the coins popup (coins on), the screen is ready and the waiting
@@ -158,6 +167,8 @@ protected:
     // Waits for the next window to close (the rate dialog), then runs `then`.
     void WaitForRateUsClosed(std::function<void()> then);
     void ShowTournamentsWidget(int position) { _tournaments.ShowTournamentsWidget(position); }
+    // The objects shown only while a tournament is active and visible.
+    void SetTournamentsRootActive(bool active) const { _tournaments.SetTournamentsRootActive(active); }
     // The tournament widget and the see-all button follow the window's subscription.
     void SubscribeTournaments();
     void UnsubscribeTournaments();
@@ -209,6 +220,8 @@ private:
 
     bool _isTargetRectShown = false;
     bool _entrancePrepared = false;
+    bool _scrollPrepared = false;
+    std::shared_ptr<Core::InputLock> _animationLock;
     // Mirrored parts and their left-to-right x.
     std::vector<std::pair<Engine::UI::RectTransform*, float>> _mirrored;
     bool _mirroredNow = false;
@@ -251,11 +264,18 @@ protected:
     virtual void ShowPopups() { TryShowPopups(); }
 
     void OnNewGameButtonClick();
-    void OnMainButtonClick();
+    virtual void OnMainButtonClick();
     void OpenActionSheet();
     void OnExitButtonClicked();
     void PlayButtonClickSound() const { _services.Click(); }
     [[nodiscard]] std::string GetLocalizedText(const std::string& key) const;
+    // The score texts for the won game's score type: a prank game's through SetPrankScoreText, any
+    // other through SetDefaultScoreText.
+    void SetScoreText(Core::ETypeScore scoreType);
+    void SetDefaultScoreText();
+    void SetPrankScoreText();
+    // Writes `text` into every score text.
+    void SetScoreTexts(const std::string& text);
 
     std::string _screen = WinScreenId;
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
