@@ -29,6 +29,7 @@ enum class KeyCode {
     End,
     Return,
     Tab,
+    Space,
     Shift,
     Control,
     A,

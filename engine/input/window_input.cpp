@@ -9,7 +9,7 @@
 namespace Engine::Input {
 
 KeyCode KeyFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, KeyCode>, 23> Names{{
+    static constexpr std::array<std::pair<std::string_view, KeyCode>, 24> Names{{
         {"Escape", KeyCode::Escape},
         {"AC Back", KeyCode::Escape},
         {"Backspace", KeyCode::Backspace},
@@ -23,6 +23,7 @@ KeyCode KeyFromName(std::string_view name) {
         {"Return", KeyCode::Return},
         {"Keypad Enter", KeyCode::Return},
         {"Tab", KeyCode::Tab},
+        {"Space", KeyCode::Space},
         {"Left Shift", KeyCode::Shift},
         {"Right Shift", KeyCode::Shift},
         {"Left Ctrl", KeyCode::Control},

@@ -44,6 +44,7 @@ TEST(WindowInputTest, WindowEventsBecomePointersAndKeysInTheSameFrame) {
 TEST(WindowInputTest, KeyNamesAndOtherEvents) {
     EXPECT_EQ(KeyFromName("Left Shift"), KeyCode::Shift);
     EXPECT_EQ(KeyFromName("Keypad Enter"), KeyCode::Return);
+    EXPECT_EQ(KeyFromName("Space"), KeyCode::Space);
     EXPECT_EQ(KeyFromName("F13"), KeyCode::None);
     WindowEvent unknown{WindowEvent::Kind::KeyDown};
     unknown.text = "F13";

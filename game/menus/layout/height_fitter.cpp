@@ -35,8 +35,7 @@ void HeightFitter::Fit() {
 namespace Harrowdeck::Menus {
 
 void HeightFitter::Update() {
-    // The input has no key code for the space bar: its press reaches the frame as a typed blank.
-    if (Engine::Input::Current().TextInput().find(' ') != std::string::npos) Fit();
+    if (Engine::Input::Current().GetKeyDown(Engine::Input::KeyCode::Space)) Fit();
 }
 
 }  // namespace Harrowdeck::Menus

@@ -99,17 +99,17 @@ TEST(HeightFitter, SizesItsRectangleFromTheScreenWhenItStartsAndWhenTheSpaceKeyG
     EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().x, 300);
 
     Engine::Screen::SetSize(330, 600);  // aspect 0.55
-    auto type = [&ui](const char* text) {
+    auto press = [&ui](Engine::Input::KeyCode key) {
         Engine::Input::InputEvent e;
-        e.kind = Engine::Input::InputEvent::Kind::Text;
-        e.text = text;
+        e.kind = Engine::Input::InputEvent::Kind::KeyDown;
+        e.key = key;
         Engine::Input::Current().Inject(e);
         ui.Step();
     };
     ui.Step();
-    type("a");
+    press(Engine::Input::KeyCode::A);
     EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().y, 200) << "no refit without the space key";
-    type(" ");
+    press(Engine::Input::KeyCode::Space);
     EXPECT_FLOAT_EQ(UiFixture::RectOf(*panel).Size().y, 250);
 }
 
