@@ -48,6 +48,10 @@ struct ShopServices {
         if (Audio != nullptr) Audio->PlaySound(sound);
     }
     void Click() const { PlaySound(Core::Data::SoundType::ButtonClick); }
+    // Takes a touch lock for a reward animation, and clears every lock (`Locker`, else the app's
+    // current one; neither: nothing).
+    void LockInput() const;
+    void UnlockInput() const;
     // A time left: days and hours, hours and minutes, or minutes and two-digit
     // seconds, with the localized unit letters; below 0 counts as 0.
     [[nodiscard]] std::string TimeSpanText(double seconds) const;
