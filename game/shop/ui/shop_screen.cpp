@@ -35,6 +35,7 @@ constexpr float RewardGap = 10;
 
 void ShopScreen::Open(const ShopScreenSettings& settings) {
     _settings = settings;
+    if (Services != nullptr) Services->SetPlacement(ScreenId());
 }
 
 void ShopScreen::OnInit() {

@@ -547,5 +547,19 @@ TEST_F(ShopScreenTest, AVideoThatEndsAfterTheShopClosedStillPays) {
     EXPECT_EQ(StatusBarCalls(), (std::vector<std::string>{"HideStatusBar", "ShowStatusBar", "ShowStatusBar"}));
 }
 
+// Each window records itself as the player's current screen when it opens, for the analytics of
+// the screens opened from it.
+TEST_F(ShopScreenTest, TheShopAndTheOfferPopupRecordThemselvesAsTheCurrentScreen) {
+    std::vector<std::string> placements;
+    services.SetCurrentUIPlacement = [&](const std::string& placement) { placements.push_back(placement); };
+    OpenShop("main_screen");
+    EXPECT_EQ(placements, std::vector<std::string>{"coin_shop"});
+    manager->CloseAll();
+    Frames(2);
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    EXPECT_EQ(placements, (std::vector<std::string>{"coin_shop", "special_offer_popup"}));
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Shop

@@ -62,6 +62,7 @@ void StarterPackOfferPopup::OnSubscribe() {
     if (_buy != nullptr) _links.emplace_back(_buy, _buy->onClick.Add([this] { OnBuy(); }));
     // Only the two buttons close the popup.
     if (_manager != nullptr) _manager->SetOnEscape([] {});
+    Services->SetPlacement(ScreenId());
     if (Services->StarterPack != nullptr) {
         _offerTimerToken = Services->StarterPack->ForceUpdateOfferTimer.Subscribe([this] { SetTimerText(); });
     }
