@@ -9,8 +9,10 @@
 #include "engine/ui/text.h"
 #include "game/coins/coins_controller.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/shop/rewarded/reward_pictures.h"
 #include "sdk/ads/popup/rewarded_buttons.h"
 #include "sdk/ads/popup/rewarded_contents.h"
+#include "sdk/ads/popup/rewarded_popup_icons.h"
 #include "sdk/ads/popup/rewarded_popup_parts.h"
 #include "sdk/ads/rewarded/rewarded_manager.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -50,7 +52,8 @@ public:
     }
 };
 
-CountedPictureContent& Picture(GameObject& parent, const char* name, float height) {
+// The offer's picture (`picture`, registered with the popup) on the gift circle, and its counter below.
+CountedPictureContent& Picture(GameObject& parent, const char* name, const char* picture, float height) {
     auto& root = StretchedChild(name, parent);
     auto content = root.AddComponent<CountedPictureContent>();
     content->_height = height;
@@ -58,7 +61,16 @@ CountedPictureContent& Picture(GameObject& parent, const char* name, float heigh
     auto& iconRt = static_cast<Engine::UI::RectTransform&>(icon->GetTransform());
     iconRt.SetSizeDelta({110, 110});
     iconRt.SetAnchoredPosition({0, 10});
-    icon->AddComponent<Engine::UI::Image>()->SetColor(Quillfern::Ads::RewardedThemeColor("rw_gift_circle_bg"));
+    auto circle = icon->AddComponent<Engine::UI::Image>();
+    circle->SetSprite(Quillfern::Ads::RewardedIcons::Disc());
+    circle->SetColor(Quillfern::Ads::RewardedThemeColor("rw_gift_circle_bg"));
+    auto sprite = RewardedPopupTemplates::ItemSprite(picture);
+    auto shown = Engine::UI::RectTransform::Create("Picture", &icon->GetTransform());
+    static_cast<Engine::UI::RectTransform&>(shown->GetTransform()).SetSizeDelta({80, 80});
+    auto image = shown->AddComponent<Engine::UI::Image>();
+    // A registered picture keeps its own colours; without one the drawn gift takes the theme's colour.
+    image->SetSprite(sprite ? sprite : Quillfern::Ads::RewardedIcons::Gift());
+    image->SetColor(sprite ? Engine::Color{1, 1, 1, 1} : Quillfern::Ads::RewardedThemeColor("rw_main"));
     auto counter = Engine::UI::RectTransform::Create("Counter", &root.GetTransform());
     auto& counterRt = static_cast<Engine::UI::RectTransform&>(counter->GetTransform());
     counterRt.SetSizeDelta({120, 36});
@@ -159,13 +171,14 @@ JokerDealLine MakeJokerDealLine(const RewardedGameInfo& game, const TextLookup& 
 }
 
 void RegisterGameRewardedContents(GameRewardedServices s) {
+    RewardPictures::Register();
     auto game = [s] { return s.Game ? s.Game() : RewardedGameInfo{}; };
     auto& contents = RewardedPopupTemplates::Contents();
     auto& ads = RewardedPopupTemplates::AdButtons();
     auto& cancels = RewardedPopupTemplates::CancelButtons();
 
     contents["DoubleCoinsPopupContent"] = [s, game](GameObject& parent) {
-        auto& content = Picture(parent, "DoubleCoinsPopupContent", 189);
+        auto& content = Picture(parent, "DoubleCoinsPopupContent", RewardPictures::Coins, 189);
         content.CounterText = [s, game] {
             const auto info = game();
             std::int64_t coins = 0;
@@ -191,7 +204,7 @@ void RegisterGameRewardedContents(GameRewardedServices s) {
     };
 
     contents["JokerPopupContent"] = [s, game](GameObject& parent) {
-        auto& content = Picture(parent, "JokerPopupContent", 189);
+        auto& content = Picture(parent, "JokerPopupContent", RewardPictures::Joker, 189);
         auto& deal = PopupText("DealLine", content.GetGameObject(), 16, "rw_description");
         auto& dealRt = static_cast<Engine::UI::RectTransform&>(deal.GetTransform());
         dealRt.SetAnchorMin({0, 1});
@@ -222,7 +235,7 @@ void RegisterGameRewardedContents(GameRewardedServices s) {
     };
 
     contents["RerollWastePopupContent"] = [game](GameObject& parent) {
-        auto& content = Picture(parent, "RerollWastePopupContent", 189);
+        auto& content = Picture(parent, "RerollWastePopupContent", RewardPictures::Reroll, 189);
         content.CounterText = [] { return std::string("+1"); };
         return &content;
     };

@@ -58,7 +58,8 @@ using TextLookup = std::function<std::string(const std::string& key)>;
 // The joker offer's cancel text key by game mode.
 [[nodiscard]] const char* JokerCancelKey(Core::GameMode mode);
 
-// Registers every builder above with the popup's template registry.
+// Registers every builder above with the popup's template registry, and the game's reward
+// pictures (`reward_pictures.h`) with its pictures.
 void RegisterGameRewardedContents(GameRewardedServices services);
 
 }  // namespace Harrowdeck::Shop

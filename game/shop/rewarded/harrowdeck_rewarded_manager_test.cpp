@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "game/boosters/testing/player_stores.h"
@@ -14,6 +16,7 @@
 #include "game/shop/rewarded/rewarded_keys.h"
 #include "hd_source_dir.h"
 #include "sdk/ads/popup/rewarded_buttons.h"
+#include "sdk/ads/popup/rewarded_popup_parts.h"
 #include "sdk/ads/popup/testing/popup_fixture.h"
 #include "sdk/native/utils/quill_utils.h"
 
@@ -66,6 +69,28 @@ protected:
         return out;
     }
     RewardedAdButton& AdButton() { return *dynamic_cast<RewardedAdButton*>(Popup()->AdButton()); }
+    // The offer's picture is the game's coin, drawn in its own colours on the gift circle.
+    void ExpectCoinPicture() {
+        auto* picture = Engine::FindDescendant(Popup()->GetTransform(), "Picture");
+        ASSERT_NE(picture, nullptr);
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        const auto corners = static_cast<const Engine::UI::RectTransform&>(*picture).GetWorldCorners();
+        // A point of the 80-unit picture from its top-left corner.
+        const auto at = [&](float x, float y) {
+            const float scale = (corners[2].x - corners[0].x) / 80;
+            return shot->GetPixel(static_cast<int>(corners[0].x + x * scale),
+                                  667 - 1 - static_cast<int>(corners[1].y - y * scale));
+        };
+        const auto gold = [](Engine::Color32 c) { return c.r > 200 && c.g > 150 && c.g < 215 && c.b < 90; };
+        const auto darkGold = [](Engine::Color32 c) { return c.r > 170 && c.r < 230 && c.g < 160 && c.b < 60; };
+        EXPECT_TRUE(gold(at(40, 12))) << "the coin's face";
+        EXPECT_TRUE(darkGold(at(40, 41))) << "the star in its middle";
+        EXPECT_TRUE(darkGold(at(40, 8))) << "its rim";
+        EXPECT_FALSE(gold(at(2, 2)) || darkGold(at(2, 2))) << "the circle around it";
+        EXPECT_NE(Quillfern::Ads::RewardedPopupTemplates::ItemSprite("joker"), nullptr)
+            << "the pictures are registered for the items";
+    }
 
     Boosters::Testing::PlayerStores stores;
     Session::Testing::MemoryRemoteConfig config;
@@ -103,7 +128,10 @@ TEST_F(GameRewardedTest, AWatchedVideoDoublesTheWinCoinsAndOtherOutcomesPayNothi
         Run(0.6);
         ASSERT_NE(Popup(), nullptr);
         EXPECT_EQ(Popup()->Title()->GetText(), "Well done!");
-        if (std::string(c.name) == "watched") Shoot("DoubleCoinsOffer");
+        if (std::string(c.name) == "watched") {
+            Shoot("DoubleCoinsOffer");
+            ExpectCoinPicture();
+        }
         if (!c.watched) {
             Press(AdButton()._button);  // the video closes before its end: the offer stays
             Run(0.2);
@@ -133,6 +161,7 @@ TEST_F(GameRewardedTest, TheBackKeyClosesAnOpenRewardPopupOnly) {
     });
     Run(0.6);
     ASSERT_NE(Popup(), nullptr);
+    Shoot("JokerOffer");
     EXPECT_TRUE(rewarded.HandleBackButtonClicked(screen->manager.get()));
     Run(0.6);
     EXPECT_EQ(heard, (std::vector<std::string>{"PopupShown", "ClosedPopup", "FinallyDone"}));

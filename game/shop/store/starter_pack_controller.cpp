@@ -69,7 +69,7 @@ void StarterPackController::SetCurrentOffer() {
         return;
     }
     const auto remaining = _unlockTimestamp + (static_cast<std::int64_t>(_activeDay) + 1) * SecondsInDay - SecondsNow();
-    _currentOffer = std::make_unique<StarterPackOffer>(*pack, _dataProvider, _activeDay, static_cast<float>(remaining));
+    _currentOffer = std::make_shared<StarterPackOffer>(*pack, _dataProvider, _activeDay, static_cast<float>(remaining));
 }
 
 void StarterPackController::Update(float deltaSeconds) {

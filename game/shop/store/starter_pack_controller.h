@@ -69,6 +69,8 @@ public:
     void OnFocusChanged(bool hasFocus);
 
     [[nodiscard]] StarterPackOffer* CurrentOffer() const { return _currentOffer.get(); }
+    // The running offer, shared: a window that shows it keeps it after the next day's offer took its place.
+    [[nodiscard]] std::shared_ptr<StarterPackOffer> CurrentOfferShared() const { return _currentOffer; }
     [[nodiscard]] std::int32_t ActiveDay() const { return _activeDay; }
     [[nodiscard]] bool HasBought() const { return _store.IsStarterPackPurchased(); }
     [[nodiscard]] bool IsCurrentOfferAvailable() const { return _currentOffer && _currentOffer->RemainingTime() > 0; }
@@ -93,7 +95,7 @@ private:
     std::int32_t _activeDay = 0;
     std::int32_t _starterPackDayPurchaseBought = -1;
     std::int64_t _backgroundTimestamp = -1;
-    std::unique_ptr<StarterPackOffer> _currentOffer;
+    std::shared_ptr<StarterPackOffer> _currentOffer;
     Quillfern::Core::Subscription _purchaseToken;
 };
 

@@ -31,56 +31,11 @@ using Internal::Part;
 constexpr float RewardIconWidth = 22;
 constexpr float RewardGap = 10;
 
-ShopCell FindCell(const Engine::Transform& root, const std::string& name) {
-    ShopCell cell;
-    auto* t = FindDescendant(root, name);
-    if (t == nullptr) return cell;
-    cell.Root = &t->GetGameObject();
-    cell.Amount = Part<Engine::UI::Text>(*t, "Amount");
-    cell.Sale = Part<Engine::UI::Text>(*t, "Sale");
-    cell.Price = Part<Engine::UI::Text>(*t, "Price");
-    cell.Timer = Part<Engine::UI::Text>(*t, "Timer");
-    cell.Profit = Part<Engine::UI::Text>(*t, "Profit");
-    cell.Button = Part<Engine::UI::Button>(*t, "Buy");
-    cell.Coins = Part<Engine::UI::Text>(*t, "Coins");
-    cell.Joker = Part<Engine::UI::Text>(*t, "Joker");
-    cell.Hint = Part<Engine::UI::Text>(*t, "Hint");
-    cell.Undo = Part<Engine::UI::Text>(*t, "Undo");
-    if (auto profit = cell.Root->GetComponent<PurchasableCell>()) cell.ProfitValue = profit->_profitValue;
-    return cell;
-}
-
-void SetText(Engine::UI::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
-}
-
-std::string Upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Fill(std::string pattern, const std::string& value) {
-    const auto at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, value);
-    return pattern;
-}
-
 }  // namespace
-
-void ShopCell::SetSale(const std::string& saleText, const std::string& profit) const {
-    SetText(Sale, ::Harrowdeck::Shop::Fill(saleText, profit));
-}
-
-void ShopCell::SetPrice(const std::string& price) const {
-    SetText(Price, price);
-}
-
-void ShopCell::SetProfit(const std::string& profitTemplate) const {
-    if (Profit != nullptr) SetText(Profit, ::Harrowdeck::Shop::Fill(profitTemplate, std::to_string(ProfitValue)));
-}
 
 void ShopScreen::Open(const ShopScreenSettings& settings) {
     _settings = settings;
+    if (Services != nullptr) Services->SetPlacement(ScreenId());
 }
 
 void ShopScreen::OnInit() {
@@ -98,23 +53,15 @@ void ShopScreen::OnInit() {
         if (*item != nullptr) (*item)->_text = Part<Engine::UI::Text>(root, name);
     }
     _done = Part<Engine::UI::Button>(root, "Done");
-    _starter = FindCell(root, "Starter");
-    _free = FindCell(root, "Free");
-    _video = FindCell(root, "Video");
+    _starter = ShopCell::Find(root, "Starter");
     for (std::size_t i = 0;; ++i) {
-        auto cell = FindCell(root, "Pack" + std::to_string(i));
-        if (cell.Root == nullptr) break;
-        _packs.push_back(cell);
-    }
-    for (std::size_t i = 0;; ++i) {
-        auto cell = FindCell(root, "Bundle" + std::to_string(i));
+        auto cell = ShopCell::Find(root, "Bundle" + std::to_string(i));
         if (cell.Root == nullptr) break;
         _bundles.push_back(cell);
     }
-    if (_free.Root != nullptr) _freeCell = _free.Root->GetComponent<FreeCellShop>().get();
-    if (_video.Root != nullptr) _rewardedCell = _video.Root->GetComponent<RewardedCell>().get();
-    if (_freeCell != nullptr) _freeCell->Bind();
-    if (_rewardedCell != nullptr) _rewardedCell->Bind();
+    if (auto* grid = FindDescendant(root, "CoinsGrid"))
+        _coinsGrid = grid->GetGameObject().GetComponent<CoinsGridCell>().get();
+    if (_coinsGrid != nullptr && Services != nullptr) _coinsGrid->Init(*Services, *this, _localization);
     _labels.Capture(GetGameObject());
     if (_bank != nullptr && Services != nullptr && Services->Coins != nullptr) {
         _bank->Bind(*Services->Coins, {});
@@ -156,14 +103,6 @@ CurrencyShopItem* ShopScreen::Counter(BundleRewardType type) const {
 bool ShopScreen::HasActiveOffer() const {
     const auto* starter = Services != nullptr ? Services->StarterPack : nullptr;
     return starter != nullptr && starter->IsCurrentOfferAvailable() && starter->CurrentOffer()->Active();
-}
-
-std::string ShopScreen::PriceText(const Quillfern::Store::ProductInfoPtr& product) const {
-    auto* store = Services->Store;
-    if (product && store->IsInitialized() && store->IsProductsLoaded()) {
-        if (const auto price = store->GetPrice(product, true); price && !price->empty()) return *price;
-    }
-    return Upper(Services->Localize("shop_button_buy"));
 }
 
 void ShopScreen::ShowRewards(const ShopCell& cell, const BundlePackData& pack) {
@@ -210,7 +149,7 @@ void ShopScreen::ShowRewards(const ShopCell& cell, const BundlePackData& pack) {
 std::string ShopScreen::FormatProfitStr(const std::string& key, std::int32_t value) const {
     // The long French, German and Spanish labels take a smaller size for their percentage.
     std::string language = _localization != nullptr ? _localization->GetLanguageCode() : std::string();
-    language = Upper(language.substr(0, 2));
+    language = Internal::UpperAscii(language.substr(0, 2));
     const bool longLanguage = language == "FR" || language == "DE" || language == "ES";
     return Internal::FillProfit(Services->Localize(key), value, longLanguage ? 16 : 0, longLanguage ? 13 : 0);
 }
@@ -221,12 +160,7 @@ void ShopScreen::OnSubscribe() {
         if (button != nullptr) _links.emplace_back(button, button->onClick.Add(std::move(action)));
     };
     link(_done, [this] { OnDoneClicked(); });
-    link(_free.Button, [this] { OnFreeCellClicked(); });
-    link(_video.Button, [this] { OnRewardedCellClicked(); });
     const auto& shop = Services->Store->ShopData();
-    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
-        link(_packs[i].Button, [this, i] { OnPurchasableCellClicked(i); });
-    }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
         link(_bundles[i].Button, [this, i] { OnBundleCellBuyClicked(i); });
     }
@@ -241,6 +175,7 @@ void ShopScreen::OnSubscribe() {
     _storeTokens.push_back(store->PurchaseFailed.Subscribe(
         [this](const Quillfern::Store::QuillStoreErrorMessage& error) { OnPurchaseFailed(error); }));
     _storeTokens.push_back(store->ProductsLoaded.Subscribe([this] { StopLoadProducts(); }));
+    if (_coinsGrid != nullptr) _coinsGrid->Subscribe();
 }
 
 void ShopScreen::StopLoadProducts() {
@@ -256,6 +191,7 @@ void ShopScreen::OnUnsubscribe() {
     auto* store = Services->Store;
     _storeTokens.clear();
     _offerTimerToken.Reset();
+    if (_coinsGrid != nullptr) _coinsGrid->Unsubscribe();
     ClearPending();
     // The purchase this window asked for is not kept waiting once it is gone.
     store->CancelProductToBuy();
@@ -265,7 +201,7 @@ void ShopScreen::OnUnsubscribe() {
     // its touch lock, which would otherwise outlast the window.
     if (_isAnimationPlaying) {
         if (_currencyAnimation != nullptr) _currencyAnimation->Stop();
-        UnlockInput();
+        Services->UnlockInput();
         _isAnimationPlaying = false;
     }
 }
@@ -286,7 +222,6 @@ void ShopScreen::ApplyLocalization(const std::string& languageCode) {
     // The window mirrors itself for a right-to-left language; its texts read the right way round.
     _labels.Apply(GetGameObject(), GetTransform().LocalScale().x < 0, *Services);
     SetPrices();
-    UpdateTimers();
 }
 
 void ShopScreen::AfterHide() {
@@ -303,37 +238,22 @@ void ShopScreen::OnDestroyed() {
     StopLoadProducts();
     if (_bank != nullptr) _bank->ForceCompleteAnimation();
     // A reward animation cut short by the window's end leaves no touch lock behind.
-    if (_isAnimationPlaying) UnlockInput();
+    if (_isAnimationPlaying) Services->UnlockInput();
     _isAnimationPlaying = false;
     AbstractWindowViewController::OnDestroyed();
 }
 
 void ShopScreen::Fill() {
-    auto& coins = *Services->Coins;
+    const bool offer = HasActiveOffer();
+    _starterPackOffer = offer ? Services->StarterPack->CurrentOfferShared() : nullptr;
     if (_starter.Root != nullptr) {
-        const bool offer = HasActiveOffer();
         _starter.Root->SetActive(offer);
         if (auto* cells = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(GetTransform(), "Cells")))
             cells->SetAnchoredPosition({0, offer ? 0.0f : StarterRowHeight});
-        if (offer) {
-            const auto& pack = Services->StarterPack->CurrentOffer()->Data();
-            ShowRewards(_starter, pack);
-        }
+        if (offer) ShowRewards(_starter, _starterPackOffer->Data());
     }
-    const bool big = NeedBigTimer();
-    if (_freeCell != nullptr) {
-        _freeCell->Show(Coins::CoinsController::CoinsToStr(coins.CoinsFreeValue()), big);
-        _freeCell->SetState(!coins.IsHourBonusReady());
-    }
-    if (_rewardedCell != nullptr) {
-        _rewardedCell->ShowDeferred(Coins::CoinsController::CoinsToStr(coins.CoinsAdsValue()), big);
-        _rewardedCell->SetState(!coins.IsAdsBonusReady());
-    }
+    if (_coinsGrid != nullptr) _coinsGrid->Show();
     const auto& shop = Services->Store->ShopData();
-    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
-        const auto product = Services->Store->GetProductInfo(shop.CoinsIds[i]);
-        SetText(_packs[i].Amount, Coins::CoinsController::CoinsToStr(product ? product->ProductAmount : 10000));
-    }
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
         ShowRewards(_bundles[i], shop.BundlePacks[i]);
     }
@@ -341,92 +261,36 @@ void ShopScreen::Fill() {
     if (_hint) _hint->Show(Services->Hints->HintsCount());
     if (_undo) _undo->Show(Services->Undos->UndoCount());
     SetPrices();
-    UpdateTimers();
+    UpdateStarterPackTimer();
 }
 
 void ShopScreen::SetPrices() {
     auto* store = Services->Store;
     const auto& shop = store->ShopData();
-    const auto profitTemplate = Services->Localize("shop_more_percents");
-    for (std::size_t i = 0; i < _packs.size() && i < shop.CoinsIds.size(); ++i) {
-        _packs[i].SetPrice(PriceText(store->GetProductInfo(shop.CoinsIds[i])));
-        _packs[i].SetProfit(profitTemplate);
-        if (_packs[i].Profit != nullptr) FitProfitBadge(*_packs[i].Profit);
-    }
+    if (_coinsGrid != nullptr) _coinsGrid->UpdatePrice();
     for (std::size_t i = 0; i < _bundles.size() && i < shop.BundlePacks.size(); ++i) {
-        _bundles[i].SetPrice(PriceText(store->GetProductInfo(shop.BundlePacks[i].Id)));
+        _bundles[i].SetPrice(Internal::PriceText(*Services, store->GetProductInfo(shop.BundlePacks[i].Id)));
         _bundles[i].SetSale(FormatProfitStr(_BundleSaleKey, shop.BundlePacks[i].Profit),
                             std::to_string(shop.BundlePacks[i].Profit));
     }
-    if (HasActiveOffer()) {
-        const auto& pack = Services->StarterPack->CurrentOffer()->Data();
-        _starter.SetPrice(PriceText(store->GetProductInfo(pack.Id)));
+    if (_starterPackOffer) {
+        const auto& pack = _starterPackOffer->Data();
+        _starter.SetPrice(Internal::PriceText(*Services, store->GetProductInfo(pack.Id)));
         _starter.SetSale(FormatProfitStr(_OfferSaleKey, pack.Profit), std::to_string(pack.Profit));
     }
-    // The video button's label may have changed its length; the countdown backs follow the language.
-    if (_rewardedCell != nullptr) _rewardedCell->SetWidth();
-    UpdateTimerBacks();
-}
-
-bool ShopScreen::NeedBigTimer() const {
-    return _localization != nullptr && IsNeedBigTimer(_localization->GetLanguageCode());
-}
-
-void ShopScreen::UpdateTimerBacks() {
-    const bool big = NeedBigTimer();
-    if (_freeCell != nullptr) _freeCell->SetTimerBackWidth(big);
-    if (_rewardedCell != nullptr) _rewardedCell->SetTimerBackWidth(big);
-}
-
-void ShopScreen::FitProfitBadge(Engine::UI::Text& profit) {
-    // The badge keeps its right edge and grows to the left to hold the text on one line.
-    auto* badge = dynamic_cast<Engine::UI::RectTransform*>(profit.GetTransform().Parent());
-    if (badge == nullptr) return;
-    const float right = badge->AnchoredPosition().x + badge->SizeDelta().x / 2;
-    const float width = std::clamp(std::ceil(profit.PreferredWidth()) + 10, 40.0f, 110.0f);
-    badge->SetSizeDelta({width, badge->SizeDelta().y});
-    badge->SetAnchoredPosition({right - width / 2, badge->AnchoredPosition().y});
-    auto& label = static_cast<Engine::UI::RectTransform&>(profit.GetTransform());
-    label.SetSizeDelta({width, label.SizeDelta().y});
-}
-
-std::string ShopScreen::TimerText(double seconds) const {
-    return Services->TimeSpanText(seconds);
 }
 
 void ShopScreen::Update() {
-    if (IsShown()) UpdateTimers();
-}
-
-void ShopScreen::UpdateTimers() {
-    auto& coins = *Services->Coins;
-    const auto now = Engine::DateTime::UtcNow();
-    const auto seconds = [&now](Engine::DateTime next) {
-        return static_cast<double>(next.Ticks() - now.Ticks()) / 1e7;
-    };
-    // A cell turns to its countdown through a claim; it turns back on its own once the bonus is ready.
-    if (_freeCell != nullptr) {
-        if (coins.IsHourBonusReady()) {
-            _freeCell->SetState(false);
-        } else {
-            _freeCell->UpdateTimerText(TimerText(seconds(coins.NextHourlyDateTime())));
-        }
+    if (!IsShown()) return;
+    if (_starterPackOffer && _starterPackOffer->Active() && _starterPackOffer->RemainingTime() > 0) {
+        UpdateStarterPackTimer();
     }
-    if (_rewardedCell != nullptr) {
-        if (coins.IsAdsBonusReady()) {
-            _rewardedCell->SetState(false);
-        } else {
-            _rewardedCell->UpdateTimerText(TimerText(seconds(coins.NextAdsDateTime())));
-        }
-    }
-    SetText(_free.Price, Upper(Services->Localize("shop_free")));
-    SetText(_video.Price, Upper(Services->Localize(Services->Rewarded != nullptr ? "shop_watch" : "shop_no_video")));
-    UpdateStarterPackTimer();
+    if (_coinsGrid != nullptr) _coinsGrid->UpdateTimers();
 }
 
 void ShopScreen::UpdateStarterPackTimer() {
-    if (HasActiveOffer() && _starter.Timer != nullptr) {
-        _starter.Timer->SetText(TimerText(Services->StarterPack->CurrentOffer()->RemainingTime()));
+    if (_starterPackOffer && _starter.Timer != nullptr) {
+        _starter.Timer->SetText(Services->TimeSpanText(_starterPackOffer->RemainingTime()));
     }
 }
 
@@ -478,103 +342,6 @@ void ShopScreen::SendDisplay() {
     }
 }
 
-void ShopScreen::LockInput() {
-    if (auto* locker = Services->Locker != nullptr ? Services->Locker : Core::InputLocker::Instance()) {
-        locker->LockInput(true);
-    }
-}
-
-void ShopScreen::UnlockInput() {
-    if (auto* locker = Services->Locker != nullptr ? Services->Locker : Core::InputLocker::Instance()) {
-        locker->UnlockInput();
-    }
-}
-
-void ShopScreen::OnFreeCellClicked() {
-    Services->Click();
-    auto& coins = *Services->Coins;
-    const auto startValue = coins.Coins();
-    const auto amount = coins.ClaimHourBonus();
-    coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + amount);
-    LockInput();
-    PlayCurrencyAnimation(
-        amount, BundleRewardType::Coins,
-        [this] {
-            if (_freeCell != nullptr) _freeCell->SetState(true);
-            UpdateTimers();
-            UnlockInput();
-        },
-        startValue);
-    SendGGotGameCurrency(amount, Events::GotCurrencyType::daily_bonus);
-    SendTapAction("free_Coins");
-}
-
-void ShopScreen::OnRewardedCellClicked() {
-    auto& coins = *Services->Coins;
-    if (!coins.IsAdsBonusReady()) return;
-    Services->Click();
-    const auto startValue = coins.Coins();
-    SendTapAction("rewarded_Coins");
-    if (Services->Rewarded == nullptr) return;  // no rewarded video on this build: the cell says so
-    auto amount = std::make_shared<std::int64_t>(0);
-    // The status bar stays hidden only while the video plays. The coins and the
-    // utilities live as long as the app; the window may be gone before the end.
-    auto* utils = coins.QuillUtils();
-    const auto statusBar = [utils](bool shown) {
-        if (utils == nullptr) return;
-        if (shown) {
-            utils->ShowStatusBar();
-        } else {
-            utils->HideStatusBar();
-        }
-    };
-    // The coins are credited even when the window is gone; only a shown window
-    // holds its display back to count them up.
-    auto holdBack =
-        _lifetime.Guard([amount, &coins] { coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + *amount); });
-    // False once the window is gone.
-    auto countUp = _lifetime.Guard([this, amount, startValue]() -> bool {
-        LockInput();
-        SendGGotGameCurrency(*amount, Events::GotCurrencyType::rewarded);
-        PlayCurrencyAnimation(
-            *amount, BundleRewardType::Coins,
-            [this] {
-                if (_rewardedCell != nullptr) _rewardedCell->SetState(true);
-                UpdateTimers();
-                UnlockInput();
-            },
-            startValue);
-        return true;
-    });
-    auto* services = Services;
-    auto onState = [amount, &coins, services, statusBar, holdBack, countUp](Coins::RewardedState state) mutable {
-        switch (state) {
-            case Coins::RewardedState::PopupShown:
-            case Coins::RewardedState::ClosedAd:
-            case Coins::RewardedState::Error:
-                statusBar(true);
-                break;
-            case Coins::RewardedState::ShownAd:
-                statusBar(false);
-                break;
-            case Coins::RewardedState::CompletedAd:
-                *amount = coins.ClaimAdsBonus();
-                holdBack();
-                break;
-            case Coins::RewardedState::FinallyDone:
-                statusBar(true);
-                // Without the window the gain is still reported; with it, the window reports it.
-                if (!countUp() && *amount > 0 && services->Analytics != nullptr) {
-                    services->Analytics->SendGotGameCoins(*amount, Events::GotCurrencyType::rewarded);
-                }
-                break;
-            default:
-                break;
-        }
-    };
-    Services->Rewarded->GetReward("get_bonus", std::move(onState));
-}
-
 void ShopScreen::BuyProduct(const Quillfern::Store::ProductInfoPtr& product, const std::string& productId,
                             const std::function<void()>& onPending) {
     Services->Click();
@@ -599,27 +366,19 @@ void ShopScreen::OnBundleCellBuyClicked(std::size_t index) {
 }
 
 void ShopScreen::OnStarterPackBuyClicked() {
-    if (!HasActiveOffer()) return;
-    const auto id = Services->StarterPack->CurrentOffer()->Data().Id;
+    // The offer the cell shows, even when its time ran out while the window was open.
+    if (!_starterPackOffer) return;
+    const auto id = _starterPackOffer->Data().Id;
     BuyProduct(Services->Store->GetProductInfo(id), id, [this, id] { _pendingStarterPackId = id; });
 }
 
-void ShopScreen::OnPurchasableCellClicked(std::size_t index) {
-    const auto& ids = Services->Store->ShopData().CoinsIds;
-    if (index >= ids.size()) return;
-    const auto& id = ids[index];
-    BuyProduct(Services->Store->GetProductInfo(id), id,
-               [this, index] { _pendingIndex = static_cast<std::int32_t>(index); });
-}
-
 bool ShopScreen::AnyPending() const {
-    return _pendingBundleIndex != -1 || !_pendingStarterPackId.empty() || _pendingIndex != -1;
+    return _pendingBundleIndex != -1 || !_pendingStarterPackId.empty();
 }
 
 void ShopScreen::ClearPending() {
     _pendingBundleIndex = -1;
     _pendingStarterPackId.clear();
-    _pendingIndex = -1;
 }
 
 void ShopScreen::OnPurchaseFailed(const Quillfern::Store::QuillStoreErrorMessage& error) {
@@ -646,14 +405,7 @@ void ShopScreen::OnPurchaseComplete(const std::vector<Quillfern::Store::ProductI
             _pendingStarterPackId.clear();
             TryRemovePendingPurchasedProduct(id);
         }
-        if (std::find(shop.CoinsIds.begin(), shop.CoinsIds.end(), id) != shop.CoinsIds.end()) {
-            auto& coins = *Services->Coins;
-            coins.SetTemporaryChangeCoins(coins.TemporaryChangeCoins() + product->ProductAmount);
-            PlayCurrencyAnimation(product->ProductAmount, BundleRewardType::Coins, {},
-                                  coins.Coins() - product->ProductAmount);
-            _pendingIndex = -1;
-            TryRemovePendingPurchasedProduct(id);
-        }
+        // Coin packs are the coin grid's.
     }
 }
 
@@ -704,7 +456,7 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
         const auto it = boosters.find(type);
         return std::to_string(it == boosters.end() ? 0 : it->second);
     };
-    LockInput();
+    Services->LockInput();
     _isAnimationPlaying = true;
     _currencyAnimation->Prepare({{BundleRewardType::Coins, Coins::CoinsController::CoinsToStrWithoutAbb(coinsAmount)},
                                  {BundleRewardType::Joker, amountOf(BundleRewardType::Joker)},
@@ -713,7 +465,7 @@ void ShopScreen::AnimatePack(const BundlePackData& pack) {
     _currencyAnimation->Play({landCoins, landBooster(BundleRewardType::Joker), landBooster(BundleRewardType::Hint),
                               landBooster(BundleRewardType::Undo)},
                              [this] {
-                                 UnlockInput();
+                                 Services->UnlockInput();
                                  _isAnimationPlaying = false;
                              });
 }
@@ -739,12 +491,12 @@ void ShopScreen::PlayCurrencyAnimation(std::int64_t value, BundleRewardType rewa
         done();
         return;
     }
-    LockInput();
+    Services->LockInput();
     _isAnimationPlaying = true;
     _currencyAnimation->Prepare({{rewardType, Coins::CoinsController::CoinsToStrWithoutAbb(value)}});
     _currencyAnimation->Play({land}, [this, done] {
         done();
-        UnlockInput();
+        Services->UnlockInput();
         _isAnimationPlaying = false;
     });
 }

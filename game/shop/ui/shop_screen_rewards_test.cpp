@@ -189,6 +189,29 @@ TEST_F(ShopRewardsTest, TheVideoButtonsLabelShrinksToFitBesideItsIcon) {
     EXPECT_FALSE(label->Settings().autoSize);
 }
 
+// Beside its label the video button shows the reward popup's camera mark, not a filled box.
+TEST_F(ShopRewardsTest, TheVideoButtonShowsACamera) {
+    auto& shop = OpenShop("main_screen");
+    auto* icon = Engine::FindDescendant(shop.VideoCell().Root->GetTransform(), "VideoIcon");
+    ASSERT_NE(icon, nullptr);
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    std::string error;
+    ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShop-video-button", error)) << error;
+    const auto corners = static_cast<const Engine::UI::RectTransform&>(*icon).GetWorldCorners();
+    // A point of the icon from its top-left corner, in parts of its width and height.
+    const auto at = [&](float fx, float fy) {
+        const int x = static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * fx);
+        const int y = static_cast<int>(corners[1].y - (corners[1].y - corners[0].y) * fy);
+        return shot->GetPixel(x, 640 - 1 - y);
+    };
+    const auto white = [](Engine::Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    EXPECT_TRUE(white(at(0.3f, 0.5f))) << "the camera's body";
+    EXPECT_TRUE(white(at(0.95f, 0.5f))) << "the lens";
+    EXPECT_FALSE(white(at(0.85f, 0.02f))) << "the button shows above the lens";
+    EXPECT_FALSE(white(at(0.01f, 0.02f))) << "the body's corners are round";
+}
+
 // A window standing for the game screen under the shop.
 class GameScreenStandIn final : public Quillfern::UI::AbstractWindowViewController {
 public:

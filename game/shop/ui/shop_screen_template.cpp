@@ -9,10 +9,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/shop/ui/bonus_cells.h"
+#include "game/shop/ui/coins_grid_cell.h"
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen.h"
+#include "sdk/ads/popup/rewarded_popup_icons.h"
 
 namespace Harrowdeck::Shop {
 namespace {
@@ -85,11 +87,13 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     // starter pack's row while no offer runs.
     auto cells = Rect("Cells", *content, {0, 0}, {360, 640});
 
-    // The coin grid: free coins, video coins, then the coin packs two by two.
+    // The coin grid: free coins, video coins, then the coin packs two by two, on a layer of the
+    // cells' size.
+    auto grid = Rect("CoinsGrid", *cells, {0, 0}, {360, 640});
     // A bonus cell's countdown stands on a back in its button's place (wider in languages with long
     // timer texts).
     const auto bonusCell = [&](const std::string& name, float x, const std::string& key) {
-        auto cell = Panel(name, *cells, {x, 110}, {168, 66}, CellColor);
+        auto cell = Panel(name, *grid, {x, 110}, {168, 66}, CellColor);
         KeyLabel("Caption", *cell, {0, 21}, {160, 18}, key, services->Localize(key), 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
@@ -102,7 +106,12 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     video->AddComponent<RewardedCell>();
     // The video button: a video icon, and its label beside it at most 39 units wide.
     if (auto* buy = FindDescendant(video->GetTransform(), "Buy")) {
-        Panel("VideoIcon", buy->GetGameObject(), {-22, 0}, {16, 12}, Light);
+        // The reward popup's camera mark, white on the button.
+        auto icon = Rect("VideoIcon", buy->GetGameObject(), {-22, 0}, {18, 12});
+        auto* image = icon->AddComponent<Engine::UI::Image>().get();
+        image->SetSprite(Quillfern::Ads::RewardedIcons::Video());
+        image->SetColor(Light);
+        image->raycastTarget = false;
         auto* price = static_cast<Engine::UI::RectTransform*>(FindDescendant(*buy, "Price"));
         price->SetAnchoredPosition({12, 0});
         price->SetSizeDelta({RewardedCell::_MaxWidth, 24});
@@ -117,7 +126,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     for (std::size_t i = 0; i < shop.CoinsIds.size(); ++i) {
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
-        auto cell = Panel("Pack" + std::to_string(i), *cells, {x, y}, {168, 66}, CellColor);
+        auto cell = Panel("Pack" + std::to_string(i), *grid, {x, y}, {168, 66}, CellColor);
         Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
         Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
         BuyButton(*cell, {0, -16}, {120, 26});
@@ -127,6 +136,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
             cell->AddComponent<PurchasableCell>()->_profitValue = profit;
         }
     }
+    grid->AddComponent<CoinsGridCell>();
     const float bundlesTop = 36.0f - 74.0f * static_cast<float>((shop.CoinsIds.size() + 1) / 2);
     for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
         const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;

@@ -69,6 +69,8 @@ TEST_F(ShopScreenTest, OfflineAPackTapShowsTheNoInternetDialogAndBuysNothing) {
     EXPECT_EQ(world->coins->Coins(), 5000 + 5500);
 }
 
+// The shop and its coin grid each answer only the failures of the purchases they started: a
+// cancelled purchase of any cell while offline says why once.
 TEST_F(ShopScreenTest, ACancelledPurchaseWhileOfflineShowsTheNoInternetDialog) {
     bool online = true;
     std::vector<std::string> dialogs;
@@ -77,15 +79,26 @@ TEST_F(ShopScreenTest, ACancelledPurchaseWhileOfflineShowsTheNoInternetDialog) {
     auto& shop = OpenShop("main_screen");
     world->store->PurchaseFailed.Raise({1, "user canceled"});
     EXPECT_TRUE(dialogs.empty()) << "no purchase of this window was waiting";
-    // The tap asks the store; its answer is not delivered yet.
-    const auto c =
-        static_cast<const Engine::UI::RectTransform&>(shop.PackCells()[1].Button->GetTransform()).GetWorldCorners();
-    screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    online = false;  // the connection drops while the store answers
-    world->store->PurchaseFailed.Raise({1, "user canceled"});
-    EXPECT_EQ(dialogs, std::vector<std::string>{"coin_shop"});
-    world->store->PurchaseFailed.Raise({1, "user canceled"});
-    EXPECT_EQ(dialogs.size(), 1U) << "one answer per purchase";
+    const std::pair<const char*, const Engine::UI::Button*> cells[] = {
+        {"coin pack", shop.PackCells()[1].Button},
+        {"bundle", shop.BundleCells()[0].Button},
+        {"starter pack", shop.StarterCell().Button},
+    };
+    for (const auto& [name, button] : cells) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(button, nullptr);
+        online = true;
+        dialogs.clear();
+        // The tap asks the store; its answer is not delivered yet.
+        const auto c = static_cast<const Engine::UI::RectTransform&>(button->GetTransform()).GetWorldCorners();
+        screen->Click({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        online = false;  // the connection drops while the store answers
+        world->store->PurchaseFailed.Raise({1, "user canceled"});
+        EXPECT_EQ(dialogs, std::vector<std::string>{"coin_shop"});
+        world->store->PurchaseFailed.Raise({1, "user canceled"});
+        EXPECT_EQ(dialogs.size(), 1U) << "one answer per purchase";
+        world->store->CancelProductToBuy();
+    }
 }
 
 TEST_F(ShopScreenTest, ABundleHoldsTheCountersBackUntilTheyCountUp) {
@@ -532,6 +545,20 @@ TEST_F(ShopScreenTest, AVideoThatEndsAfterTheShopClosedStillPays) {
     EXPECT_EQ(world->coins->Coins(), before + world->coins->CoinsAdsValue());
     EXPECT_EQ(world->coins->TemporaryChangeCoins(), 0);
     EXPECT_EQ(StatusBarCalls(), (std::vector<std::string>{"HideStatusBar", "ShowStatusBar", "ShowStatusBar"}));
+}
+
+// Each window records itself as the player's current screen when it opens, for the analytics of
+// the screens opened from it.
+TEST_F(ShopScreenTest, TheShopAndTheOfferPopupRecordThemselvesAsTheCurrentScreen) {
+    std::vector<std::string> placements;
+    services.SetCurrentUIPlacement = [&](const std::string& placement) { placements.push_back(placement); };
+    OpenShop("main_screen");
+    EXPECT_EQ(placements, std::vector<std::string>{"coin_shop"});
+    manager->CloseAll();
+    Frames(2);
+    ASSERT_TRUE(TryShowStarterPackPopup(*starter, *manager, &world->hub, {}, {}));
+    Frames(2);
+    EXPECT_EQ(placements, (std::vector<std::string>{"coin_shop", "special_offer_popup"}));
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ std::string ShopServices::Localize(const std::string& key) const {
     return it == English.end() ? key : it->second;
 }
 
+void ShopServices::LockInput() const {
+    if (auto* locker = Locker != nullptr ? Locker : Core::InputLocker::Instance()) locker->LockInput(true);
+}
+
+void ShopServices::UnlockInput() const {
+    if (auto* locker = Locker != nullptr ? Locker : Core::InputLocker::Instance()) locker->UnlockInput();
+}
+
 std::string ShopServices::TimeSpanText(double seconds) const {
     // Minutes and two-digit seconds below an hour; hours and minutes, or days and hours, above.
     const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));

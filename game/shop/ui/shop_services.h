@@ -40,6 +40,9 @@ struct ShopServices {
     std::function<void(const std::string& placement)> ShowNoInternet;
     // Opens the player's support requests.
     std::function<void()> ShowSupportTickets;
+    // Records the screen the player is on for the next screen's analytics (the app's current UI
+    // placement; none: not recorded).
+    std::function<void(const std::string& placement)> SetCurrentUIPlacement;
     // The text of a localization key in the current language (default: the English texts below).
     std::function<std::string(const std::string&)> Text;
 
@@ -48,6 +51,13 @@ struct ShopServices {
         if (Audio != nullptr) Audio->PlaySound(sound);
     }
     void Click() const { PlaySound(Core::Data::SoundType::ButtonClick); }
+    void SetPlacement(const std::string& placement) const {
+        if (SetCurrentUIPlacement) SetCurrentUIPlacement(placement);
+    }
+    // Takes a touch lock for a reward animation, and clears every lock (`Locker`, else the app's
+    // current one; neither: nothing).
+    void LockInput() const;
+    void UnlockInput() const;
     // A time left: days and hours, hours and minutes, or minutes and two-digit
     // seconds, with the localized unit letters; below 0 counts as 0.
     [[nodiscard]] std::string TimeSpanText(double seconds) const;

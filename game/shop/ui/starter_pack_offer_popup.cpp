@@ -49,6 +49,7 @@ void StarterPackOfferPopup::OnDestroyed() {
     StopLoadProducts();
     DropPurchaseSubscriptions();
     _loadedToken.Reset();
+    _offerTimerToken.Reset();
     AbstractWindowViewController::OnDestroyed();
 }
 
@@ -61,6 +62,10 @@ void StarterPackOfferPopup::OnSubscribe() {
     if (_buy != nullptr) _links.emplace_back(_buy, _buy->onClick.Add([this] { OnBuy(); }));
     // Only the two buttons close the popup.
     if (_manager != nullptr) _manager->SetOnEscape([] {});
+    Services->SetPlacement(ScreenId());
+    if (Services->StarterPack != nullptr) {
+        _offerTimerToken = Services->StarterPack->ForceUpdateOfferTimer.Subscribe([this] { SetTimerText(); });
+    }
     _loadedToken = Services->Store->ProductsLoaded.Subscribe([this] {
         StopLoadProducts();
         Fill();
@@ -73,6 +78,7 @@ void StarterPackOfferPopup::OnUnsubscribe() {
     _links.clear();
     DropPurchaseSubscriptions();
     _loadedToken.Reset();
+    _offerTimerToken.Reset();
     StopLoadProducts();
     Services->Store->CancelProductToBuy();
 }
@@ -107,23 +113,17 @@ void StarterPackOfferPopup::Fill() {
     }
     // The profit's size tag takes 22 below 100 % and 20 from 100 % up, in every language.
     set("Profit", FillProfit(Services->Localize(_OfferSaleKey), pack.Profit, 22, 20));
-    auto* store = Services->Store;
-    const auto product = store->GetProductInfo(pack.Id);
-    std::string price;
-    if (product && store->IsInitialized() && store->IsProductsLoaded()) {
-        price = store->GetPrice(product, true).value_or("");
-    }
-    if (price.empty()) {
-        price = Services->Localize("shop_button_buy");
-        for (auto& c : price) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    set("Price", price);
-    set("Timer", Services->TimeSpanText(_settings.Offer->RemainingTime()));
+    set("Price", PriceText(*Services, Services->Store->GetProductInfo(pack.Id)));
+    SetTimerText();
+}
+
+void StarterPackOfferPopup::SetTimerText() {
+    if (_settings.Offer == nullptr) return;
+    if (auto* t = PartText("Timer")) t->SetText(Services->TimeSpanText(_settings.Offer->RemainingTime()));
 }
 
 void StarterPackOfferPopup::Update() {
-    if (!IsShown() || _settings.Offer == nullptr || _settings.Offer->RemainingTime() <= 0) return;
-    if (auto* t = PartText("Timer")) t->SetText(Services->TimeSpanText(_settings.Offer->RemainingTime()));
+    if (IsShown() && _settings.Offer != nullptr && _settings.Offer->RemainingTime() > 0) SetTimerText();
 }
 
 void StarterPackOfferPopup::OnClose() {
@@ -172,7 +172,7 @@ void StarterPackOfferPopup::OnBuy() {
 bool TryShowStarterPackPopup(StarterPackController& controller, Quillfern::UI::WindowsManager& manager,
                              Events::EventManagerHarrowdeck* analytics, std::function<void()> onComplete,
                              std::function<void()> onBuyProduct) {
-    auto* offer = controller.CurrentOffer();
+    auto offer = controller.CurrentOfferShared();
     if (offer == nullptr || offer->RemainingTime() <= 0 || offer->Shown()) return false;
     manager.Open<StarterPackOfferPopup, StarterPackPopupSettings>(
         {"main_screen", offer, std::move(onComplete), std::move(onBuyProduct)}, true);

@@ -6,6 +6,7 @@
 // nothing while it is open.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ui/controls.h"
@@ -20,7 +21,8 @@ namespace Harrowdeck::Shop {
 
 struct StarterPackPopupSettings {
     std::string LaunchPlacement = "main_screen";
-    StarterPackOffer* Offer = nullptr;
+    // Shared with the controller: the popup keeps the offer it shows when the next day's takes its place.
+    std::shared_ptr<StarterPackOffer> Offer;
     std::function<void()> OnComplete;
     std::function<void()> OnBuyProduct;
 };
@@ -52,6 +54,8 @@ protected:
 
 private:
     void Fill();
+    // The time left of the offer (each frame while it runs, and when it ran out in the background).
+    void SetTimerText();
     void StopLoadProducts();
     void DropPurchaseSubscriptions();
     void OnClose();
@@ -64,6 +68,7 @@ private:
     Quillfern::Core::Subscription _purchaseToken;
     Quillfern::Core::Subscription _failedToken;
     Quillfern::Core::Subscription _loadedToken;
+    Quillfern::Core::Subscription _offerTimerToken;
     Engine::RoutineHandle _loadProducts;
     Internal::WindowLabels _labels;
 };

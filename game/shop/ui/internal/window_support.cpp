@@ -1,5 +1,10 @@
 #include "game/shop/ui/internal/window_support.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/rect_transform.h"
+
 #include "game/shop/ui/internal/template_parts.h"
 #include "sdk/ui/standard/arabic_text.h"
 
@@ -19,6 +24,25 @@ std::string FillProfit(std::string text, std::int32_t value, int sizeBelow100, i
     }
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
     return text;
+}
+
+std::string PriceText(const ShopServices& services, const Quillfern::Store::ProductInfoPtr& product) {
+    auto* store = services.Store;
+    if (product && store->IsInitialized() && store->IsProductsLoaded()) {
+        if (const auto price = store->GetPrice(product, true); price && !price->empty()) return *price;
+    }
+    return UpperAscii(services.Localize("shop_button_buy"));
+}
+
+void FitProfitBadge(Engine::UI::Text& profit) {
+    auto* badge = dynamic_cast<Engine::UI::RectTransform*>(profit.GetTransform().Parent());
+    if (badge == nullptr) return;
+    const float right = badge->AnchoredPosition().x + badge->SizeDelta().x / 2;
+    const float width = std::clamp(std::ceil(profit.PreferredWidth()) + 10, 40.0f, 110.0f);
+    badge->SetSizeDelta({width, badge->SizeDelta().y});
+    badge->SetAnchoredPosition({right - width / 2, badge->AnchoredPosition().y});
+    auto& label = static_cast<Engine::UI::RectTransform&>(profit.GetTransform());
+    label.SetSizeDelta({width, label.SizeDelta().y});
 }
 
 void WindowLabels::Capture(const Engine::GameObject& root) {

@@ -26,6 +26,13 @@ Engine::Routine LoadProductsUntilLoaded(const ShopServices& services, float retr
 // values below 100 and `sizeFrom100` from 100 up (0: the tag stays as it is).
 std::string FillProfit(std::string text, std::int32_t value, int sizeBelow100, int sizeFrom100);
 
+// The text of a buy button: the store's price when the store is initialised, has its products
+// loaded and knows a non-empty price of `product`; else "shop_button_buy" in upper case.
+[[nodiscard]] std::string PriceText(const ShopServices& services, const Quillfern::Store::ProductInfoPtr& product);
+
+// A coin pack's profit badge keeps its right edge and grows to the left to hold the text on one line.
+void FitProfitBadge(Engine::UI::Text& profit);
+
 // The labels of a made window with their authored alignment.
 class WindowLabels {
 public:
