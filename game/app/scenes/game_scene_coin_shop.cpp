@@ -39,6 +39,9 @@ GameSceneCoinShop::GameSceneCoinShop(Boosters::JokersCountProvider* jokers, Boos
     _services.StarterPack = Find<Shop::StarterPackController>();
     _services.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
     _services.Audio = Harrowdeck::Menus::MenuServices::Find().audio.get();
+    _services.SetCurrentUIPlacement = [](const std::string& placement) {
+        Harrowdeck::Menus::MenuServices::Find().SetCurrentUIPlacement(placement);
+    };
     _services.Text = std::move(text);
 }
 

@@ -305,6 +305,9 @@ bool FindShopServices(Shop::ShopServices& shop, std::vector<std::shared_ptr<cons
     shop.ShowSupportTickets = [zendesk] {
         if (zendesk) zendesk->ShowUserTickets(0);
     };
+    shop.SetCurrentUIPlacement = [services](const std::string& placement) {
+        services.SetCurrentUIPlacement(placement);
+    };
     // Texts the language lacks fall back to the shop's English ones.
     shop.Text = [services](const std::string& key) {
         return services.localization ? services.Text(key) : std::string();
