@@ -4,6 +4,7 @@
 
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -455,6 +456,17 @@ bool SubControllerUi::OpenWelcomePopup(const std::shared_ptr<BramblerunEvent>& e
     settings.Segment = event->GetSegment();
     settings.OpenPlacement = placement;
     settings.BrambleContent = std::move(content);
+    // The popup checks its event's termination after these notices.
+    settings.SubscribeCloseNotices = [controller = &_controller,
+                                      weak = std::weak_ptr<BramblerunEvent>(event)](std::function<void()> handler) {
+        std::vector<Quillfern::Core::Subscription> notices;
+        notices.push_back(controller->Processor.OnEventCollectionModified().Subscribe(handler));
+        if (const auto ev = weak.lock()) {
+            notices.push_back(ev->EventStateChanged().Subscribe(handler));
+            notices.push_back(ev->EventTerminated().Subscribe(handler));
+        }
+        return notices;
+    };
     const bool opened =
         windows->Open<BramblerunWelcomePopupVc, BramblerunWelcomePopupSettings>(settings, true) != nullptr;
     if (!animated) _ui->ResetIsAnimatedOnce();

@@ -334,6 +334,25 @@ TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {
     EXPECT_FALSE(Type->Ui.TryShowPopup(Note("again"))) << "the finish popup shows once per event";
 }
 
+// Left open, the welcome lets itself go once its event is past the termination time: the event's
+// notices make it look.
+TEST_F(PopupFlowTest, AWelcomeLeftOpenClosesOnceItsEventIsPastTermination) {
+    Run();
+    auto event = Launch(1, true, 600);
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(Type->Ui.TryShowPopup(Note("done")));
+    Settle();
+    ASSERT_NE(manager->GetController<BramblerunWelcomePopupVc>(), nullptr);
+    Pump.StepFor(660, 1);
+    ASSERT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    Settle();
+    EXPECT_EQ(TopId(), "g_event_welcome") << "finished, not yet terminated";
+    Pump.StepFor(172800, 600);
+    Settle();
+    EXPECT_EQ(TopId(), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}
+
 TEST_F(PopupFlowTest, TheWelcomesToEventButtonOpensTheScreenOnceThePopupHasGone) {
     Run();
     RecordingScreens screens;
