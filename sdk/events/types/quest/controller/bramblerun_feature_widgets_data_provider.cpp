@@ -77,6 +77,8 @@ std::optional<W::QuillWidgetDataPair> BramblerunFeatureWidgetsDataProvider::GetP
     content->Text = texts.Text.value_or("");
     content->TitleColor = asset->TitleColor;
     content->TextColor = asset->TextColor;
+    content->Sprite = asset->SpritePicture;
+    content->Background = asset->BackgroundPicture;
     widget->ContentData = {contentTemplate, content};
     return W::QuillWidgetDataPair{card, widget};
 }
