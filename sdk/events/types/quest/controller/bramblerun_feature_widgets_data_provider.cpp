@@ -49,12 +49,16 @@ std::shared_ptr<W::QuillBaseWidgetData> BramblerunFeatureWidgetsDataProvider::Ba
     auto* controller = &_controller;
     widget->ButtonData = std::make_shared<W::QuillWidgetButtonData>(
         text, [controller, type](const W::QuillAbstractWidgetControllerData& d) {
-            if (controller->WinScreenWidgets) controller->WinScreenWidgets->Provider().OnClickWidget(d, type);
+            if (!controller->WinScreenWidgets) return;
+            const auto& provider = controller->WinScreenWidgets->Provider();
+            type == WidgetType::promo ? provider.OnClickPromoWidget(d) : provider.OnClickProgressWidget(d);
         });
     widget->ButtonData->Id = widget->Id;
     widget->AnalyticsData = std::make_shared<W::QuillWidgetAnalyticsData>();
     widget->AnalyticsData->WidgetShow = [controller, type](const W::QuillAbstractWidgetControllerData& d) {
-        if (controller->WinScreenWidgets) controller->WinScreenWidgets->Provider().OnWidgetShow(d, type);
+        if (!controller->WinScreenWidgets) return;
+        const auto& provider = controller->WinScreenWidgets->Provider();
+        type == WidgetType::promo ? provider.OnPromoWidgetShow(d) : provider.OnProgressWidgetShow(d);
     };
     return widget;
 }
@@ -73,6 +77,8 @@ std::optional<W::QuillWidgetDataPair> BramblerunFeatureWidgetsDataProvider::GetP
     content->Text = texts.Text.value_or("");
     content->TitleColor = asset->TitleColor;
     content->TextColor = asset->TextColor;
+    content->Sprite = asset->SpritePicture;
+    content->Background = asset->BackgroundPicture;
     widget->ContentData = {contentTemplate, content};
     return W::QuillWidgetDataPair{card, widget};
 }

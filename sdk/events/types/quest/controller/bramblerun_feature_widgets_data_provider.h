@@ -64,6 +64,18 @@ public:
         const std::shared_ptr<BramblerunEvent>& event) const;
     [[nodiscard]] Ui::Widgets::QuillWidgetId WidgetId(const BramblerunEvent& event) const;
 
+    void OnProgressWidgetShow(const Ui::Widgets::QuillAbstractWidgetControllerData& data) const {
+        OnWidgetShow(data, WidgetType::progress);
+    }
+    void OnPromoWidgetShow(const Ui::Widgets::QuillAbstractWidgetControllerData& data) const {
+        OnWidgetShow(data, WidgetType::promo);
+    }
+    void OnClickProgressWidget(const Ui::Widgets::QuillAbstractWidgetControllerData& data) const {
+        OnClickWidget(data, WidgetType::progress);
+    }
+    void OnClickPromoWidget(const Ui::Widgets::QuillAbstractWidgetControllerData& data) const {
+        OnClickWidget(data, WidgetType::promo);
+    }
     void OnWidgetShow(const Ui::Widgets::QuillAbstractWidgetControllerData& data, WidgetType type) const;
     void OnClickWidget(const Ui::Widgets::QuillAbstractWidgetControllerData& data, WidgetType type) const;
 

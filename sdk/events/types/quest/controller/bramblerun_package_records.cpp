@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Quillfern::Events::Bramblerun {
@@ -52,6 +53,37 @@ std::shared_ptr<BannerDataAsset> BannerDataAsset::FromBundleBytes(std::vector<st
                                                           {"ThemesPath", &d.ThemesPath}};
     for (const auto& [key, value] : texts) {
         if (!ReadRecordField(*root, key, *value, error)) return nullptr;
+    }
+    return asset;
+}
+
+namespace {
+
+bool ReadColor(const nlohmann::json& root, const char* key, Engine::Color& out, std::string& error) {
+    const auto it = root.find(key);
+    if (it == root.end() || it->is_null()) return true;
+    const bool fits = it->is_array() && it->size() == 4 &&
+                      std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); });
+    if (!fits) {
+        error = fmt::format("{} needs four numbers", key);
+        return false;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<PromoWidgetAsset> PromoWidgetAsset::FromBundleBytes(std::vector<std::uint8_t> bytes,
+                                                                    std::string& error) {
+    const auto root = ParsePackageRecord(bytes, BundleAssetType, error);
+    if (!root) return nullptr;
+    auto asset = std::make_shared<PromoWidgetAsset>();
+    auto& d = asset->Data;
+    if (!ReadRecordField(*root, "Sprite", d.Sprite, error) ||
+        !ReadRecordField(*root, "Background", d.Background, error) ||
+        !ReadColor(*root, "TitleColor", d.TitleColor, error) || !ReadColor(*root, "TextColor", d.TextColor, error)) {
+        return nullptr;
     }
     return asset;
 }

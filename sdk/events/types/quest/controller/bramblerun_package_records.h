@@ -50,6 +50,14 @@ std::array<std::pair<const char*, decltype(&std::declval<Data&>().ThemesPath)>, 
              {"WelcomePopupContent", &d.WelcomePopupContent}}};
 }
 
+// The promo widget's asset of the resources package: "Sprite" and
+// "Background" (file names), "TitleColor" and "TextColor" ([r, g, b, a]).
+struct PromoWidgetAsset {
+    static constexpr std::string_view BundleAssetType = "BramblerunEventPromoWidgetScriptable";
+    BramblerunEventPromoWidgetScriptable Data;
+    static std::shared_ptr<PromoWidgetAsset> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
+};
+
 // "BramblerunEventBundleData.asset" of the resources package.
 struct BundleDataAsset {
     static constexpr std::string_view BundleAssetType = "BramblerunEventBundleData";

@@ -4,10 +4,14 @@
 
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "sdk/events/core/common/themes/common_event_fast_themes_access.h"
+#include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
@@ -95,6 +99,9 @@ void SubControllerUi::Initialize(Core::SubControllerUi* ui, Core::SubControllerT
             auto [base, content] = GetWidgetTemplates(event);
             return BramblerunWidgetTemplates{std::move(base), std::move(content)};
         };
+        _controller.WinScreenWidgets->Provider().PromoWidgetScriptable = [this](const BramblerunEvent& event) {
+            return GetPromoWidgetScriptable(event);
+        };
     }
 }
 
@@ -159,6 +166,30 @@ std::shared_ptr<BramblerunWelcomePopupContent> SubControllerUi::GetWelcomeConten
                              : nullptr;
 }
 
+std::shared_ptr<const BramblerunEventPromoWidgetScriptable> SubControllerUi::GetPromoWidgetScriptable(
+    const BramblerunEvent& event) const {
+    const auto bundle = GetBundle(event);
+    if (bundle == nullptr) return nullptr;
+    const auto asset = ResourceTemplate<PromoWidgetAsset>(event, bundle->WinScreenPromoWidgetScriptablePath);
+    if (asset == nullptr) return nullptr;
+    auto look = std::make_shared<BramblerunEventPromoWidgetScriptable>(asset->Data);
+    // A picture the package lacks or cannot decode is left out; the card keeps its texts.
+    const auto picture = [&](const std::string& name) -> std::shared_ptr<const Engine::Sprite> {
+        const auto bytes = ResourceTemplate<Core::BytesBundleAsset>(event, name);
+        if (bytes == nullptr) return nullptr;
+        std::string error;
+        auto texture = Engine::Texture::DecodePng(bytes->Bytes, name, error);
+        if (texture == nullptr) {
+            ReportPackageProblem(event, fmt::format("{}: {}", name, error), Core::ExceptionReason::invalid_value);
+            return nullptr;
+        }
+        return Engine::Sprite::FromTexture(std::move(texture));
+    };
+    look->SpritePicture = picture(look->Sprite);
+    look->BackgroundPicture = picture(look->Background);
+    return look;
+}
+
 std::pair<std::shared_ptr<Engine::GameObject>, std::shared_ptr<Engine::GameObject>> SubControllerUi::GetWidgetTemplates(
     const BramblerunEvent& event) const {
     const auto bundle = GetBundle(event);
@@ -173,14 +204,19 @@ std::pair<std::shared_ptr<Engine::GameObject>, std::shared_ptr<Engine::GameObjec
 }
 
 void SubControllerUi::ReportMissingColors(const BramblerunEvent& event, const std::string& message) const {
+    ReportPackageProblem(event, message, Core::ExceptionReason::no_data);
+}
+
+void SubControllerUi::ReportPackageProblem(const BramblerunEvent& event, const std::string& message,
+                                           Core::ExceptionReason reason) const {
     const auto* meta = event.MetaData();
     const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
     if (meta != nullptr && package != nullptr) {
-        BramblerunAnalytics::PackageException(*meta, *package, message, Core::ExceptionReason::no_data);
+        BramblerunAnalytics::PackageException(*meta, *package, message, reason);
         return;
     }
     BramblerunAnalytics::HandledException("packages", fmt::format("ev_{}_resources_0", event.EventId()), message,
-                                          Core::ExceptionReason::no_data);
+                                          reason);
 }
 
 BramblerunColorLookup SubControllerUi::ColorLookup(std::uint32_t eventId) const {
@@ -455,6 +491,17 @@ bool SubControllerUi::OpenWelcomePopup(const std::shared_ptr<BramblerunEvent>& e
     settings.Segment = event->GetSegment();
     settings.OpenPlacement = placement;
     settings.BrambleContent = std::move(content);
+    // The popup checks its event's termination after these notices.
+    settings.SubscribeCloseNotices = [controller = &_controller,
+                                      weak = std::weak_ptr<BramblerunEvent>(event)](std::function<void()> handler) {
+        std::vector<Quillfern::Core::Subscription> notices;
+        notices.push_back(controller->Processor.OnEventCollectionModified().Subscribe(handler));
+        if (const auto ev = weak.lock()) {
+            notices.push_back(ev->EventStateChanged().Subscribe(handler));
+            notices.push_back(ev->EventTerminated().Subscribe(handler));
+        }
+        return notices;
+    };
     const bool opened =
         windows->Open<BramblerunWelcomePopupVc, BramblerunWelcomePopupSettings>(settings, true) != nullptr;
     if (!animated) _ui->ResetIsAnimatedOnce();

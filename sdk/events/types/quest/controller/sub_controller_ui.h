@@ -154,6 +154,9 @@ public:
     [[nodiscard]] std::shared_ptr<Core::CommonFinishPopupContent> GetFinishContentLose(
         const BramblerunEvent& event) const;
     [[nodiscard]] std::shared_ptr<BramblerunWelcomePopupContent> GetWelcomeContent(const BramblerunEvent& event) const;
+    // The promo widget's look with its pictures read; null without the asset.
+    [[nodiscard]] std::shared_ptr<const BramblerunEventPromoWidgetScriptable> GetPromoWidgetScriptable(
+        const BramblerunEvent& event) const;
     // The quest's widget card and content templates; both null without the package.
     [[nodiscard]] std::pair<std::shared_ptr<Engine::GameObject>, std::shared_ptr<Engine::GameObject>>
     GetWidgetTemplates(const BramblerunEvent& event) const;
@@ -196,6 +199,8 @@ private:
     [[nodiscard]] BramblerunColorLookup ColorLookup(std::uint32_t eventId) const;
     // Reports missing colours against the event's resources package.
     void ReportMissingColors(const BramblerunEvent& event, const std::string& message) const;
+    void ReportPackageProblem(const BramblerunEvent& event, const std::string& message,
+                              Core::ExceptionReason reason) const;
 
     BramblerunController& _controller;
     bool _withFade;

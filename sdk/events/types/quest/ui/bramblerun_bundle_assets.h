@@ -14,6 +14,10 @@
 #include "sdk/events/core/event/event_records.h"
 #include "sdk/events/ui/popups/common_slider_pages.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Quillfern::Events::Bramblerun {
 
 // The fixed names of the index records in their packages.
@@ -50,12 +54,15 @@ struct BramblerunEventBundleData {
     bool UseCustomActionSheet = false;
 };
 
-// The promo widget's picture, background and text colours.
+// The promo widget's picture, background and text colours. Sprite and
+// Background name PNG files of the resources package; SpritePicture and
+// BackgroundPicture are those pictures once read (null when absent).
 struct BramblerunEventPromoWidgetScriptable {
     std::string Sprite;      // empty: none
     std::string Background;  // empty: none
     Engine::Color TitleColor{1, 1, 1, 1};
     Engine::Color TextColor{1, 1, 1, 0.8f};
+    std::shared_ptr<const Engine::Sprite> SpritePicture, BackgroundPicture;
 };
 
 struct BramblerunCommonRewardItem {

@@ -7,6 +7,8 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "hd_source_dir.h"
+#include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/types/quest/ui/bramblerun_ui_templates.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
@@ -185,6 +187,38 @@ TEST_F(WelcomePopupScreenTest, ClosesItselfOncePastTheTerminationTime) {
             EXPECT_EQ(log, c.closed ? (std::vector<std::string>{"open", "closed"}) : std::vector<std::string>{"open"});
         }
     }
+}
+
+// The notices the opener hands over (processor collection, event state, termination) make the
+// popup check the time; it lets go of them once closed.
+TEST_F(WelcomePopupScreenTest, NoticesMakeItCheckTheTerminationTimeAndAreDroppedOnClose) {
+    OpenQuestScreen("phone-portrait");
+    log.clear();
+    Quillfern::Core::Event<> collection, stateChanged;
+    auto settings = Welcome();
+    settings.FinishDateTime = clock->Now().AddSeconds(-60);
+    int subscribed = 0;
+    settings.SubscribeCloseNotices = [&](std::function<void()> handler) {
+        ++subscribed;
+        std::vector<Quillfern::Core::Subscription> notices;
+        notices.push_back(collection.Subscribe(handler));
+        notices.push_back(stateChanged.Subscribe(handler));
+        return notices;
+    };
+    ASSERT_TRUE(Open(settings));
+    Settle();
+    EXPECT_EQ(subscribed, 1);
+    EXPECT_TRUE(collection.HasSubscribers());
+    stateChanged.Raise();
+    Settle();
+    EXPECT_EQ(TopId(), "g_event_welcome") << "not yet past the termination time";
+    clock->Jump(172800);
+    stateChanged.Raise();
+    Settle();
+    EXPECT_EQ(TopId(), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"open", "closed"}));
+    EXPECT_FALSE(collection.HasSubscribers());
+    EXPECT_FALSE(stateChanged.HasSubscribers());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/ui/text.h"
 #include "sdk/core/q_time.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
@@ -104,14 +105,41 @@ void BramblerunWelcomePopupVc::AfterHide() {
 
 void BramblerunWelcomePopupVc::OnSubscribe() {
     if (!_settings) return;
-    _links.Add(_buttonContinue, [this] { OnButton("continue", _settings->OnContinueButtonClick); });
-    _links.Add(_buttonToEvent, [this] { OnButton("to_event", _settings->OnToEventButtonClick); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnButton("continue", _settings->OnContinueButtonClick); });
+    _links.Add(_buttonContinue, [this] { OnButtonContinuePressed(); });
+    _links.Add(_buttonToEvent, [this] { OnButtonToEventPressed(); });
+    if (_manager != nullptr) _manager->SetOnEscape([this] { OnButtonContinuePressed(); });
+    if (!_isSubscribed && _settings->SubscribeCloseNotices) {
+        Engine::Handle<BramblerunWelcomePopupVc> self(*this);
+        _notices = _settings->SubscribeCloseNotices([self] {
+            if (auto popup = self.Get()) popup->ProcessorOnEventCollectionModified();
+        });
+        _isSubscribed = true;
+    }
 }
 
 void BramblerunWelcomePopupVc::OnUnsubscribe() {
     _links.Clear();
     if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+    UnsubscribeNotices();
+}
+
+void BramblerunWelcomePopupVc::OnDestroyed() {
+    CommonEventCorePopupVcBase::OnDestroyed();
+    UnsubscribeNotices();
+}
+
+void BramblerunWelcomePopupVc::UnsubscribeNotices() {
+    if (!_isSubscribed) return;
+    _notices.clear();
+    _isSubscribed = false;
+}
+
+void BramblerunWelcomePopupVc::OnButtonContinuePressed() {
+    OnButton("continue", _settings->OnContinueButtonClick);
+}
+
+void BramblerunWelcomePopupVc::OnButtonToEventPressed() {
+    OnButton("to_event", _settings->OnToEventButtonClick);
 }
 
 void BramblerunWelcomePopupVc::CloseIfPastTermination() {

@@ -4,7 +4,10 @@
 // to the event's finish, the body and two buttons: to the event and
 // continue (the back key acts as continue). Each button reports its
 // lo_screen_action ("to_event" / "continue"), runs its callback and steps
-// back; the closed callback runs only after a real close.
+// back; the closed callback runs only after a real close. While shown it
+// listens to the notices SubscribeCloseNotices hands it (the processor's
+// collection, the event's state and termination) and closes itself once the
+// event is past its termination time.
 //
 // Parts by name: "Title", "Text" (text pairs), "ContentHolder" (parent of
 // the picture block), "Timer" (CommonUiTimer with "TimerText"),
@@ -19,11 +22,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/core/subscription.h"
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_scaler.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
@@ -81,6 +86,9 @@ struct BramblerunWelcomePopupSettings {
     std::string OpenPlacement;
     std::shared_ptr<BramblerunWelcomePopupContent> BrambleContent;
     Core::AnalyticsAdditions Additions;
+    // Subscribes the handler to every notice after which the popup checks
+    // whether its event is past termination; may be empty.
+    std::function<std::vector<Quillfern::Core::Subscription>(std::function<void()>)> SubscribeCloseNotices;
 };
 
 class BramblerunWelcomePopupVc : public Core::CommonEventCorePopupVcBase,
@@ -110,9 +118,13 @@ protected:
     void AfterHide() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnDestroyed() override;
 
 private:
+    void OnButtonContinuePressed();
+    void OnButtonToEventPressed();
     void OnButton(const char* action, const std::function<void()>& callback);
+    void UnsubscribeNotices();
 
     Core::CommonRichTextFontPair _title, _text;
     Engine::UI::Button* _buttonToEvent = nullptr;
@@ -122,6 +134,8 @@ private:
     Engine::Transform* _contentRoot = nullptr;
     std::optional<BramblerunWelcomePopupSettings> _settings;
     std::shared_ptr<BramblerunWelcomePopupContent> _content;
+    std::vector<Quillfern::Core::Subscription> _notices;
+    bool _isSubscribed = false;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -16,6 +16,8 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
@@ -27,6 +29,7 @@
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
 #include "sdk/events/core/ui/events_ui_templates.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/types/quest/controller/bramblerun_feature_win_screen_widgets.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
@@ -65,6 +68,13 @@ std::string Page(const char* name, const char* key) {
            R"("}]}})";
 }
 
+// The promo widget's picture: 6 x 4, one colour.
+Bytes PromoPicture() {
+    auto texture = Engine::Texture::Create(6, 4);
+    texture->Fill({200, 120, 40, 255});
+    return texture->EncodePng();
+}
+
 // The resources package: its index record, the reward pages record and the
 // templates they name.
 Bytes ResourcesBundle() {
@@ -101,7 +111,10 @@ Bytes ResourcesBundle() {
         {{"Sounds", "SoundSettings"}, ToBytes("{}")},
         {{"Tutorial", "Record"}, ToBytes("{}")},
         {{"Screen", "Record"}, ToBytes("{}")},
-        {{"Promo", "Record"}, ToBytes("{}")},
+        {{"Promo", "BramblerunEventPromoWidgetScriptable"},
+         ToBytes(R"({"Sprite":"PromoPicture","Background":"PromoBack","TitleColor":[1,0.5,0,1]})")},
+        {{"PromoPicture", "Bytes"}, PromoPicture()},
+        {{"PromoBack", "Bytes"}, ToBytes("not a picture")},
     });
 }
 
@@ -332,6 +345,41 @@ TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {
     EXPECT_EQ(log, (std::vector<std::string>{"done"}));
     EXPECT_NE(std::find(Notices.begin(), Notices.end(), "hide banner 1"), Notices.end());
     EXPECT_FALSE(Type->Ui.TryShowPopup(Note("again"))) << "the finish popup shows once per event";
+}
+
+// Left open, the welcome lets itself go once its event is past the termination time: the event's
+// notices make it look.
+TEST_F(PopupFlowTest, AWelcomeLeftOpenClosesOnceItsEventIsPastTermination) {
+    Run();
+    auto event = Launch(1, true, 600);
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(Type->Ui.TryShowPopup(Note("done")));
+    Settle();
+    ASSERT_NE(manager->GetController<BramblerunWelcomePopupVc>(), nullptr);
+    Pump.StepFor(660, 1);
+    ASSERT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
+    Settle();
+    EXPECT_EQ(TopId(), "g_event_welcome") << "finished, not yet terminated";
+    Pump.StepFor(172800, 600);
+    Settle();
+    EXPECT_EQ(TopId(), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}
+
+// The promo widget's look comes from the package with its pictures; one that does not decode is left out.
+TEST_F(PopupFlowTest, ThePromoWidgetsLookIsReadWithItsPictures) {
+    Run();
+    auto event = Launch(1);
+    ASSERT_NE(event, nullptr);
+    const auto look = Type->Ui.GetPromoWidgetScriptable(*event);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->TitleColor, (Engine::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(look->TextColor, (Engine::Color{1, 1, 1, 0.8f})) << "absent: the default";
+    ASSERT_NE(look->SpritePicture, nullptr);
+    EXPECT_FLOAT_EQ(look->SpritePicture->GetRect().width, 6);
+    EXPECT_EQ(look->BackgroundPicture, nullptr);
+    ASSERT_NE(Type->WinScreenWidgets, nullptr);
+    EXPECT_NE(Type->WinScreenWidgets->Provider().PromoWidgetScriptable, nullptr) << "the card reads it";
 }
 
 TEST_F(PopupFlowTest, TheWelcomesToEventButtonOpensTheScreenOnceThePopupHasGone) {

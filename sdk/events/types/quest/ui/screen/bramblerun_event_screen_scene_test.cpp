@@ -18,13 +18,18 @@
 #include "engine/core/random.h"
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "hd_source_dir.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/types/quest/ui/screen/bramble_animation_utils.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screens.h"
+#include "sdk/ui/testing/pixel_probe.h"
 
 namespace Quillfern::Events::Bramblerun {
 namespace {
@@ -404,6 +409,53 @@ TEST_F(SceneTest, DecorationIslandsShowOnlyWithAPictureOfTheirType) {
     EXPECT_TRUE(Engine::FindPartObject(*scroll, "IslandRight")->ActiveSelf());
     EXPECT_FALSE(Engine::FindPartObject(*scroll, "IslandRock")->ActiveSelf()) << "type 7 has no picture";
     EXPECT_TRUE(Engine::FindPartObject(*scroll, "StartPoint")->ActiveSelf());
+}
+
+// Scenery pictures of the settings replace the flat colours: shown untinted, the water tiled; an
+// island variant's picture goes to its island.
+TEST_F(SceneTest, SceneryPicturesShowUntintedAndTheWaterTiled) {
+    const auto picture = [](Engine::Color32 colour) {
+        auto texture = Engine::Texture::Create(8, 8);
+        texture->Fill(colour);
+        return std::shared_ptr<const Engine::Sprite>(Engine::Sprite::FromTexture(std::move(texture)));
+    };
+    const Engine::Color32 water{40, 90, 200, 255}, middle{200, 160, 60, 255}, island{150, 60, 150, 255};
+    settings.Background.TiledWaterSprite = picture(water);
+    settings.Background.FinishSettings.MiddleSprite = picture(middle);
+    settings.Decorations.IslandsVariants = {{1, picture(island), {1, 0, 0, 1}}};
+    Show(3, 0);
+    const auto image = [this](const char* name) {
+        return Engine::FindPartObject(*scroll, name)->GetComponent<Engine::UI::Image>();
+    };
+    EXPECT_EQ(image("Water")->Sprite(), settings.Background.TiledWaterSprite);
+    EXPECT_EQ(image("Water")->ImageType(), Engine::UI::Image::Type::Tiled);
+    EXPECT_EQ(image("FinishCenter")->Sprite(), settings.Background.FinishSettings.MiddleSprite);
+    EXPECT_EQ(image("FinishSideLeft")->Sprite(), nullptr) << "no side picture: the side colour";
+    EXPECT_EQ(image("StartPoint")->Sprite(), nullptr);
+    EXPECT_FALSE(Engine::FindPartObject(*scroll, "IslandRight")->ActiveSelf()) << "type 2 has no variant now";
+
+    Frames(0.6);
+    auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(shot);
+    const auto safe = Engine::Screen::SafeArea();
+    const auto centre = [](const Engine::UI::RectTransform& rt) {
+        const auto k = rt.GetWorldCorners();
+        return Vector2{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+    };
+    const auto rect = [this](const char* name) -> Engine::UI::RectTransform& {
+        return static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*scroll, name)->GetTransform());
+    };
+    const auto colour = [](Engine::Color32 c) { return Engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; };
+    const auto waterCorners = rect("Water").GetWorldCorners();
+    // A point of the water below the islands and the path: the lower left of the view.
+    UI::Testing::ExpectPixel(*shot, safe, {safe.x + 4, safe.y + 4}, colour(water), "the water picture");
+    EXPECT_LE(waterCorners[0].y, safe.y + 4);
+    // Low in the band, clear of the chest and of the header over its top.
+    const auto band = rect("FinishCenter").GetWorldCorners();
+    UI::Testing::ExpectPixel(*shot, safe, {band[0].x + 10, band[0].y + 6}, colour(middle), "the finish picture");
+    UI::Testing::ExpectPixel(*shot, safe, centre(rect("IslandLeft")), colour(island), "the island picture");
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_event_screen_scenery_pictures", error)) << error;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -27,9 +28,22 @@ Engine::UI::RectTransform* FindRect(const Engine::Component& owner, std::string_
     return RectOf(Engine::FindPartObject(owner, name));
 }
 
-void Paint(Engine::GameObject* object, Engine::Color color) {
+// Shows the picture untinted, or without one a flat area of the colour.
+void Dress(Engine::GameObject& object, Engine::Color color, const Engine::UI::SpritePtr& sprite,
+           Engine::UI::Image::Type type = Engine::UI::Image::Type::Simple) {
+    auto graphic = object.GetComponent<Engine::UI::Graphic>();
+    if (graphic == nullptr) return;
+    auto image = std::dynamic_pointer_cast<Engine::UI::Image>(graphic);
+    if (image != nullptr) {
+        image->SetSprite(sprite);
+        if (sprite != nullptr) image->SetType(type);
+    }
+    graphic->SetColor(sprite != nullptr && image != nullptr ? Engine::Color{1, 1, 1, 1} : color);
+}
+
+void Paint(Engine::GameObject* object, Engine::Color color, const Engine::UI::SpritePtr& sprite) {
     if (object == nullptr) return;
-    if (auto graphic = object->GetComponent<Engine::UI::Graphic>()) graphic->SetColor(color);
+    Dress(*object, color, sprite);
     object->SetActive(true);
 }
 
@@ -75,9 +89,9 @@ void BramblerunEventScreenFinishChest::AnimationDone() {
 float BramblerunEventScreenBackgroundFinishSection::Configure(
     const BramblerunEventScreenBackgroundFinishSettingsSetup& settings, float topOffset,
     const Engine::GameObject* chestTemplate) {
-    Paint(Engine::FindPartObject(*this, "FinishCenter"), settings.MiddleColor);
-    Paint(Engine::FindPartObject(*this, "FinishSideLeft"), settings.SideColor);
-    Paint(Engine::FindPartObject(*this, "FinishSideRight"), settings.SideColor);
+    Paint(Engine::FindPartObject(*this, "FinishCenter"), settings.MiddleColor, settings.MiddleSprite);
+    Paint(Engine::FindPartObject(*this, "FinishSideLeft"), settings.SideColor, settings.SideSprite);
+    Paint(Engine::FindPartObject(*this, "FinishSideRight"), settings.SideColor, settings.SideSprite);
     const Engine::GameObject* source = settings.ChestTemplate ? settings.ChestTemplate.get() : chestTemplate;
     auto* holder = FindRect(*this, "ChestHolder");
     if (_chest != nullptr) Engine::DestroyImmediate(_chest->GetGameObject());
@@ -94,7 +108,7 @@ float BramblerunEventScreenBackgroundFinishSection::Configure(
         auto& child = GetTransform().GetChild(i).GetGameObject();
         if (child.Name().rfind("TabletCloud", 0) != 0) continue;
         if (tablet) {
-            Paint(&child, settings.CloudColor);
+            Paint(&child, settings.CloudColor, settings.CloudSprite);
         } else {
             child.SetActive(false);
         }
@@ -150,7 +164,7 @@ void BramblerunEventScreenBackground::Configure(const BramblerunEventScreenBackg
     const float top =
         finish != nullptr ? finish->Configure(settings.FinishSettings, skyHeight, chestTemplate) : skyHeight;
     if (auto* water = Engine::FindPartObject(*this, "Water"))
-        if (auto graphic = water->GetComponent<Engine::UI::Graphic>()) graphic->SetColor(settings.TiledWaterColor);
+        Dress(*water, settings.TiledWaterColor, settings.TiledWaterSprite, Engine::UI::Image::Type::Tiled);
     PlaceWater(top);
 }
 
@@ -162,11 +176,10 @@ void BramblerunEventScreenBackground::OnOrientationChanged(float skyHeight) {
 
 // ---- decorations ------------------------------------------------------------------------------
 
-void BramblerunEventScreenDecorationIsland::SetDecorationSprite(const std::optional<Engine::Color>& sprite) {
-    if (sprite.has_value()) {
-        if (auto graphic = GetGameObject().GetComponent<Engine::UI::Graphic>()) graphic->SetColor(*sprite);
-    }
-    GetGameObject().SetActive(sprite.has_value());
+void BramblerunEventScreenDecorationIsland::SetDecorationSprite(
+    const BramblerunEventScreenDecorationIslandSetup* variant) {
+    if (variant != nullptr) Dress(GetGameObject(), variant->Color, variant->Sprite);
+    GetGameObject().SetActive(variant != nullptr);
 }
 
 void BramblerunEventScreenDecorations::Show(const BramblerunEventScreenDecorationsSettings& settings,
@@ -174,13 +187,13 @@ void BramblerunEventScreenDecorations::Show(const BramblerunEventScreenDecoratio
                                             const BramblerunEventScreenTemplates& templates) {
     for (const auto& island :
          GetGameObject().GetComponentsInChildren<BramblerunEventScreenDecorationIsland>(Engine::IncludeInactive::Yes)) {
-        std::optional<Engine::Color> sprite;
+        const BramblerunEventScreenDecorationIslandSetup* found = nullptr;
         for (const auto& variant : settings.IslandsVariants) {
             if (variant.DecorationTypeId != island->DecorationTypeId()) continue;
-            sprite = variant.Sprite;
+            found = &variant;
             break;
         }
-        island->SetDecorationSprite(sprite);
+        island->SetDecorationSprite(found);
     }
     for (const auto& island : _dynamicIslands) Engine::DestroyImmediate(*island);
     for (const auto& island : _dynamicTabletLandscapeIslands) Engine::DestroyImmediate(*island);
@@ -222,7 +235,8 @@ void BramblerunEventScreenDecorations::Show(const BramblerunEventScreenDecoratio
             }
         }
     }
-    if (auto* start = Engine::FindPartObject(*this, "StartPoint")) Paint(start, settings.StartPointSprite);
+    if (auto* start = Engine::FindPartObject(*this, "StartPoint"))
+        Paint(start, settings.StartPointColor, settings.StartPointSprite);
 }
 
 void BramblerunEventScreenDecorations::OnOrientationChanged() {

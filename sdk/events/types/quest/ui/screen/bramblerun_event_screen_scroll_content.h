@@ -124,8 +124,8 @@ public:
     BramblerunEventScreenDecorationIsland& operator=(const BramblerunEventScreenDecorationIsland&) = delete;
 
     [[nodiscard]] std::uint32_t DecorationTypeId() const { return _decorationTypeId; }
-    // Shows the island with that picture; none hides it.
-    void SetDecorationSprite(const std::optional<Engine::Color>& sprite);
+    // Shows the island with that variant's picture; none hides it.
+    void SetDecorationSprite(const BramblerunEventScreenDecorationIslandSetup* variant);
 };
 
 // Parts: "StartPoint", the decoration islands and "DynamicIslands" (anchored

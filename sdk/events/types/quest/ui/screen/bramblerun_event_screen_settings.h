@@ -4,6 +4,8 @@
 // durations seconds, eases cubic-Bezier control points (x1, y1, x2, y2).
 // Template fields hold scene objects to copy; a null template makes the
 // screen use the one its own window template carries under "Templates".
+// A scenery picture left null is drawn as a flat area of the colour beside
+// it; with a picture the image shows it untinted.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +15,10 @@
 #include "engine/anim/ease.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Engine {
 class GameObject;
@@ -37,6 +43,7 @@ struct BramblerunEventScreenOpenSettings {
 
 struct BramblerunEventScreenBackgroundFinishSettingsSetup {
     std::shared_ptr<Engine::GameObject> ChestTemplate;
+    std::shared_ptr<const Engine::Sprite> CloudSprite, MiddleSprite, SideSprite;
     Engine::Color CloudColor{1, 1, 1, 1};
     Engine::Color MiddleColor{0.36f, 0.62f, 0.32f, 1};
     Engine::Color SideColor{0.29f, 0.52f, 0.27f, 1};
@@ -45,23 +52,27 @@ struct BramblerunEventScreenBackgroundFinishSettingsSetup {
 struct BramblerunEventScreenBackgroundSettings {
     Engine::Color SkyColor{0.63f, 0.84f, 0.96f, 1};
     BramblerunEventScreenBackgroundFinishSettingsSetup FinishSettings;
+    // Drawn tiled.
+    std::shared_ptr<const Engine::Sprite> TiledWaterSprite;
     Engine::Color TiledWaterColor{0.18f, 0.49f, 0.69f, 1};
 };
 
 struct BramblerunEventScreenDecorationIslandSetup {
     std::uint32_t DecorationTypeId = 0;
     // The island's picture; an island of a type without a setup stays hidden.
-    Engine::Color Sprite{0.42f, 0.66f, 0.35f, 1};
+    std::shared_ptr<const Engine::Sprite> Sprite;
+    Engine::Color Color{0.42f, 0.66f, 0.35f, 1};
 };
 
 struct BramblerunEventScreenDecorationsSettings {
-    Engine::Color StartPointSprite{0.45f, 0.7f, 0.38f, 1};
+    std::shared_ptr<const Engine::Sprite> StartPointSprite;
+    Engine::Color StartPointColor{0.45f, 0.7f, 0.38f, 1};
     std::shared_ptr<Engine::GameObject> DynamicIslandTemplate;
     std::shared_ptr<Engine::GameObject> DynamicIslandTemplateTablet;
     std::uint32_t DynamicIslandsTabletShowQueue = 2;
     std::uint32_t DynamicIslandsTabletHideQueue = 2;
-    std::vector<BramblerunEventScreenDecorationIslandSetup> IslandsVariants{{1, {0.42f, 0.66f, 0.35f, 1}},
-                                                                            {2, {0.5f, 0.72f, 0.4f, 1}}};
+    std::vector<BramblerunEventScreenDecorationIslandSetup> IslandsVariants{{1, nullptr, {0.42f, 0.66f, 0.35f, 1}},
+                                                                            {2, nullptr, {0.5f, 0.72f, 0.4f, 1}}};
 };
 
 struct BramblerunEventScreenLurkersSettings {
