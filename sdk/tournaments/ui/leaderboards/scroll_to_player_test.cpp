@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -191,6 +192,11 @@ TEST_F(ScrollToPlayerTest, TheScreenSortingOrderSortsTheCanvasAndThePopoversAbov
         const auto& config = View().OpenPage()->Config();
         EXPECT_TRUE(config.OverrideSorting);
         EXPECT_EQ(config.SortingOrder, canvas->EffectiveSortingOrder() + 1);
+        // The particles draw one above the screen's own order, when set.
+        ASSERT_NE(View().Particles(), nullptr);
+        if (c.canvasSorted) {
+            EXPECT_EQ(View().Particles()->SortingOrder(), c.order + 1);
+        }
     }
 }
 

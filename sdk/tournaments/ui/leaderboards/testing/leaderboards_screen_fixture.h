@@ -99,7 +99,7 @@ struct RecordingHost : ILeaderboardsScreenHost {
     UI::WindowsManager* windows = nullptr;
 };
 
-const Engine::Color PlayerRow = LeaderboardRowColors{}.player;
+const Engine::Color PlayerRow = LeaderboardRowColors{}._entrySelectorColor;
 const Engine::Color OtherRow = LeaderboardRowColors{}.row;
 
 class LeaderboardsScreenFixture : public TournamentsHostFixture {
