@@ -59,6 +59,8 @@ TEST_F(ScrollToPlayerTest, AFirstVisitScrollsFromTheTopToThePlayerInOneSecondTak
         auto& page = Page();
         const float target = page.CenteredOffset(c.player);
         EXPECT_EQ(page.Animating(), c.scrolls);
+        // The screen keeps its orientation while the list scrolls by itself.
+        EXPECT_EQ(!Host.orientationLocks.empty() && Host.orientationLocks.back(), c.scrolls);
         if (!c.scrolls) {
             EXPECT_NEAR(page.ScrollOffset(), 0, 0.01);
             continue;
@@ -74,6 +76,8 @@ TEST_F(ScrollToPlayerTest, AFirstVisitScrollsFromTheTopToThePlayerInOneSecondTak
         Play(0.5f);
         EXPECT_FALSE(page.Animating());
         EXPECT_NEAR(page.ScrollOffset(), target, 0.5);
+        ASSERT_FALSE(Host.orientationLocks.empty());
+        EXPECT_FALSE(Host.orientationLocks.back());
 
         auto shot = Shot("tournaments-leaderboards-first-visit-phone-portrait");
         ASSERT_NE(shot, nullptr);

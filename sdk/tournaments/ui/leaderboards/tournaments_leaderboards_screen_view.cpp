@@ -162,6 +162,7 @@ LeaderboardList* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(std::s
     view->Init(*list, _tournament->Leaderboards[index].type, IsModal(), NeedPlayParticlesAnimation(),
                [this] { return CanPlayScrollAnimation(); });
     view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
+    view->OnAnimatingStateChanged.Add([this] { OnAnimatingStateChanged(); });
     view->UpdateTheme();
     page->SetActive(false);
     _pages[index] = list;
@@ -325,6 +326,10 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboard() {
     SetPrizesData(oldPos, page->PlayerPosFinal());
     _tournament->OnLeaderboardVisited(_lastTab);
     UpdateBadgesForTabs();
+}
+
+void TournamentsLeaderboardsScreenView::OnAnimatingStateChanged() {
+    if (_host != nullptr) _host->LockOrientation(AnyPageAnimating());
 }
 
 void TournamentsLeaderboardsScreenView::OnParticlesRequired(Engine::Vector3 at) {

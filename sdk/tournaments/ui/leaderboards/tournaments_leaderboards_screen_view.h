@@ -160,6 +160,8 @@ private:
     void ResetTabs();
     void UpdateLeaderboard();
     void OnParticlesRequired(Engine::Vector3 at);
+    // A page started or ended an animation: no rotation while any animates.
+    void OnAnimatingStateChanged();
     // The host's screen sorting order on the window's canvas, when set.
     void ApplyScreenSorting();
     // Every page takes the current theme's row colours.
