@@ -152,7 +152,7 @@ void LeaderboardPlayerEntryView::ApplyThemed() {
     Bind();
     if (_config == nullptr) return;
     const auto& theme = _config->Theme;
-    const auto& title = _isHighlighted ? theme.highlighted : theme.text;
+    const auto& title = _isHighlighted ? theme._entryTitleHighlightedColor : theme._entryTitleColor;
     for (auto* label : {_themed._username, _themed._score}) {
         if (label != nullptr) label->SetColor(title);
     }
@@ -162,8 +162,8 @@ void LeaderboardPlayerEntryView::ApplyThemed() {
             if (label != nullptr) label->SetColor(title);
         }
     }
-    if (_themed._highlighter != nullptr) _themed._highlighter->SetColor(theme.player);
-    if (_themed._divider != nullptr) _themed._divider->SetColor(theme.divider);
+    if (_themed._highlighter != nullptr) _themed._highlighter->SetColor(theme._entrySelectorColor);
+    if (_themed._divider != nullptr) _themed._divider->SetColor(theme._entryDividerColor);
     if (auto background = GetGameObject().GetComponent<Engine::UI::Image>()) background->SetColor(theme.row);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/render/color.h"
 #include "engine/text/text_layout.h"
+#include "sdk/tournaments/integration/tournaments_enums.h"
 
 namespace Engine {
 class Sprite;
@@ -28,23 +29,25 @@ class PlayerEntryFontsProvider;
 class TournamentsAvatarController;
 class TournamentsAwardsController;
 
-// One medal place: the badge, the colour of the place number on it and the
+// One medal place: its medal class, the badge, the colour of the place number on it and the
 // medal's award resource id.
 struct PlayerEntryRankData {
+    TrophyType Type = TrophyType::None;
     std::shared_ptr<const Engine::Sprite> RankSprite;
     Engine::Color32 Color{255, 255, 255, 255};
     std::uint32_t MedalId = 0;
 };
+using RankData = PlayerEntryRankData;
 
 // The colours the row theme paints: the row, the player's highlighter
 // ("selector"), names and scores (and unranked place numbers) of ordinary
 // and of highlighted rows, and the divider.
 struct PlayerEntryTheme {
     Engine::Color row{1, 1, 1, 1};
-    Engine::Color player{1.0f, 0.93f, 0.7f, 1};
-    Engine::Color text{0.12f, 0.12f, 0.14f, 1};
-    Engine::Color divider{0.88f, 0.88f, 0.9f, 1};
-    Engine::Color highlighted{0.12f, 0.12f, 0.14f, 1};
+    Engine::Color _entrySelectorColor{1.0f, 0.93f, 0.7f, 1};
+    Engine::Color _entryTitleColor{0.12f, 0.12f, 0.14f, 1};
+    Engine::Color _entryDividerColor{0.88f, 0.88f, 0.9f, 1};
+    Engine::Color _entryTitleHighlightedColor{0.12f, 0.12f, 0.14f, 1};
 
     PlayerEntryTheme() = default;
     explicit PlayerEntryTheme(bool forWidget) { UpdateColors(forWidget); }

@@ -18,10 +18,10 @@ void TakeColor(TournamentsThemeColorsKey key, bool forWidget, Engine::Color& int
 
 void PlayerEntryTheme::UpdateColors(bool forWidget) {
     using Key = TournamentsThemeColorsKey;
-    TakeColor(Key::tn_player, forWidget, text);
-    TakeColor(Key::tn_player_highlighted, forWidget, highlighted);
-    TakeColor(Key::tn_player_selector, forWidget, player);
-    TakeColor(Key::tn_player_divider, forWidget, divider);
+    TakeColor(Key::tn_player, forWidget, _entryTitleColor);
+    TakeColor(Key::tn_player_highlighted, forWidget, _entryTitleHighlightedColor);
+    TakeColor(Key::tn_player_selector, forWidget, _entrySelectorColor);
+    TakeColor(Key::tn_player_divider, forWidget, _entryDividerColor);
 }
 
 }  // namespace Quillfern::Tournaments

@@ -61,6 +61,9 @@ public:
     // The settings' screen sorting order: from 0 up the screen's canvas
     // draws at it and the rows' popovers one above; -1 leaves the sorting.
     [[nodiscard]] virtual int ScreenSortingOrder() const { return -1; }
+    // True while a page animates: the screen keeps its orientation (when
+    // the host rotates automatically at all); false gives rotation back.
+    virtual void LockOrientation(bool /*locked*/) {}
     // Marks the promotion of `type`'s board as shown for the tournament and
     // opens the avatars promotion popup; `onClose` after it closed.
     virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,

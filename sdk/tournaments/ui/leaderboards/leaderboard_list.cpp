@@ -89,6 +89,17 @@ void LeaderboardList::Update() {
     if (_shadowAlpha > target) SetShadowAlpha(std::max(target, _shadowAlpha - step));
 }
 
+void LeaderboardList::UpdateShadows(bool animated) {
+    // Animated, each frame's step fades it (Update).
+    if (!animated) SetShadowAlpha(_isShadowVisible ? ShadowAlphaMax : 0);
+}
+
+void LeaderboardList::HideShadow() {
+    _isShadowVisible = false;
+    _timeDelta = -1;
+    UpdateShadows(false);
+}
+
 void LeaderboardList::LateUpdate() {
     // Moves made outside the scroll rectangle (tweens of the content, a
     // layout pass) bring their rows in too.

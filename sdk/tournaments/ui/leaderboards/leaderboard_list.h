@@ -144,6 +144,11 @@ public:
     // dragged and out one second after the last drag step.
     [[nodiscard]] float ShadowAlpha() const { return _shadowAlpha; }
     static constexpr float ShadowAlphaMax = 0.18f;
+    // The shadow goes to its target (shown while dragged): fading over
+    // 0.25 s when `animated`, else at once.
+    void UpdateShadows(bool animated);
+    // Hides the shadow at once and forgets the last drag.
+    void HideShadow();
 
 protected:
     void Update() override;

@@ -118,7 +118,7 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         EXPECT_FALSE(Entry(0)->Rank()->RankImage()->Enabled());
         // The unranked first place is a highlighted row: its number takes the theme's highlighted colour.
         EXPECT_EQ(Entry(0)->Rank()->RankText()->GetColor().ToColor32(),
-                  LeaderboardPlayerEntryTheme(false).highlighted.ToColor32());
+                  LeaderboardPlayerEntryTheme(false)._entryTitleHighlightedColor.ToColor32());
         EXPECT_EQ(GiftOf(0), nullptr);
     }
 }

@@ -81,7 +81,7 @@ void LeaderboardView::FillLeaderboardData(const std::vector<LeaderboardUserData>
 void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& open, const std::vector<LeaderboardUserData>& rows) {
     if (_list == nullptr) return;
     _positionChangeAnimation.Kill(Engine::Anim::Complete::Yes);
-    _list->StopScroll();
+    ResetValues();
     const bool animate = CanPlayScrollAnimation();
     FillLeaderboardData(rows, true, animate, open.OldRank, open.NewRank);
     if (animate) {
@@ -111,6 +111,13 @@ void LeaderboardView::HideLeaderboard() {
     _positionChangeAnimation.Kill(Engine::Anim::Complete::Yes);
     _positionChangeAnimation = {};
     if (_list != nullptr) _list->OnHide();
+    ResetValues();
+}
+
+void LeaderboardView::ResetValues() {
+    if (_list == nullptr) return;
+    _list->HideShadow();
+    _list->StopScroll();
 }
 
 void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& open, bool delayOnComplete) {

@@ -101,6 +101,8 @@ private:
     void RevertLeaderboardChange(int oldRank, int newRank);
     void OnAnimationCompleted(const LeaderboardsOpenData& open);
     void ForceScrollToRank(int rank);
+    // The top shadow hides at once and the list's scroll movement stops.
+    void ResetValues();
     void SetScrollAnimating(bool animating);
     [[nodiscard]] bool CanPlayScrollAnimation() const { return !_canAnimate || _canAnimate(); }
 

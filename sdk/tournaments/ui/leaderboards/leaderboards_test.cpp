@@ -82,6 +82,24 @@ TEST_F(LeaderboardsScreenTest, AFilledBoardOpensCentredOnThePlayerOnEachDevice) 
     }
 }
 
+TEST_F(LeaderboardsScreenTest, LeavingAPageHidesItsTopShadowAtOnce) {
+    MakeScreen("phone-portrait");
+    OpenFull(Tournament(2, 60, 0, "Player"));
+    auto* first = View().OpenPage();
+    ASSERT_NE(first, nullptr);
+    DragList(200);
+    ASSERT_FLOAT_EQ(first->ShadowAlpha(), LeaderboardList::ShadowAlphaMax);
+    ASSERT_TRUE(ClickTab(1));
+    // No fade: the shadow is gone in the same step, and stays gone when the
+    // page comes back.
+    EXPECT_FLOAT_EQ(first->ShadowAlpha(), 0);
+    SettlePages();
+    ASSERT_TRUE(ClickTab(0));
+    SettlePages();
+    EXPECT_EQ(View().OpenPage(), first);
+    EXPECT_FLOAT_EQ(first->ShadowAlpha(), 0);
+}
+
 TEST_F(LeaderboardsScreenTest, DragsScrollTheListAndStayInsideIt) {
     MakeScreen("phone-portrait");
     OpenFull(Tournament(1, 60, 0, "Player"));

@@ -1,7 +1,6 @@
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/render/sprite.h"
 #include "sdk/tournaments/ui/prizes/gift_template.h"
@@ -28,26 +27,30 @@ Badge BadgeOf(TrophyType type) {
     }
 }
 
-std::shared_ptr<const Engine::Sprite> BadgeSprite(TrophyType type) {
-    static std::map<TrophyType, std::shared_ptr<const Engine::Sprite>> sprites;
-    auto& sprite = sprites[type];
-    if (!sprite) sprite = GiftTemplate::Disc(BadgeOf(type).disc);
-    return sprite;
-}
-
 }  // namespace
 
-std::vector<PlayerEntryRankData> LeaderboardRanksData(const std::vector<TrophyInfo>& trophies, int rows) {
-    std::vector<const TrophyInfo*> bands;
-    for (const auto& trophy : trophies) {
-        if (trophy.TrophyType != TrophyType::None && trophy.MaxPlace > 0) bands.push_back(&trophy);
-    }
-    std::stable_sort(bands.begin(), bands.end(), [](auto* a, auto* b) { return a->MaxPlace < b->MaxPlace; });
-    std::vector<PlayerEntryRankData> ranks;
-    for (const auto* band : bands) {
-        for (int place = static_cast<int>(ranks.size()); place < std::min(band->MaxPlace, rows); ++place) {
-            ranks.push_back({BadgeSprite(band->TrophyType), BadgeOf(band->TrophyType).number, band->AwardResourceId});
+const std::vector<RankInfo>& DefaultRanksInfo() {
+    static const std::vector<RankInfo> ranks = [] {
+        std::vector<RankInfo> made;
+        for (const auto type : {TrophyType::Gold, TrophyType::Silver, TrophyType::Bronze, TrophyType::Copper}) {
+            const auto badge = BadgeOf(type);
+            made.push_back({type, GiftTemplate::Disc(badge.disc), badge.number});
         }
+        return made;
+    }();
+    return ranks;
+}
+
+std::vector<RankData> CreateRanksData(const std::vector<TrophyInfo>& trophies, const std::vector<RankInfo>& ranksInfo,
+                                      int rows) {
+    std::vector<RankData> ranks;
+    int place = 0;
+    for (const auto& trophy : trophies) {
+        const auto info = std::find_if(ranksInfo.begin(), ranksInfo.end(),
+                                       [&](const RankInfo& rank) { return rank.type == trophy.TrophyType; });
+        if (info == ranksInfo.end()) continue;
+        for (; place < std::min(trophy.MaxPlace, rows); ++place)
+            ranks.push_back({info->type, info->sprite, info->color, trophy.AwardResourceId});
     }
     return ranks;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -58,6 +59,8 @@ TEST_F(ScrollToPlayerTest, AFirstVisitScrollsFromTheTopToThePlayerInOneSecondTak
         auto& page = Page();
         const float target = page.CenteredOffset(c.player);
         EXPECT_EQ(page.Animating(), c.scrolls);
+        // The screen keeps its orientation while the list scrolls by itself.
+        EXPECT_EQ(!Host.orientationLocks.empty() && Host.orientationLocks.back(), c.scrolls);
         if (!c.scrolls) {
             EXPECT_NEAR(page.ScrollOffset(), 0, 0.01);
             continue;
@@ -73,6 +76,8 @@ TEST_F(ScrollToPlayerTest, AFirstVisitScrollsFromTheTopToThePlayerInOneSecondTak
         Play(0.5f);
         EXPECT_FALSE(page.Animating());
         EXPECT_NEAR(page.ScrollOffset(), target, 0.5);
+        ASSERT_FALSE(Host.orientationLocks.empty());
+        EXPECT_FALSE(Host.orientationLocks.back());
 
         auto shot = Shot("tournaments-leaderboards-first-visit-phone-portrait");
         ASSERT_NE(shot, nullptr);
@@ -191,6 +196,11 @@ TEST_F(ScrollToPlayerTest, TheScreenSortingOrderSortsTheCanvasAndThePopoversAbov
         const auto& config = View().OpenPage()->Config();
         EXPECT_TRUE(config.OverrideSorting);
         EXPECT_EQ(config.SortingOrder, canvas->EffectiveSortingOrder() + 1);
+        // The particles draw one above the screen's own order, when set.
+        ASSERT_NE(View().Particles(), nullptr);
+        if (c.canvasSorted) {
+            EXPECT_EQ(View().Particles()->SortingOrder(), c.order + 1);
+        }
     }
 }
 

@@ -47,7 +47,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimati
     auto tournament = _settings.Tournament;
     tournament->Data.Progress().VisitedTournamentScreen = true;
     UI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
-    tournament->SetVisitedLeaderboards(true);
+    MarkLeaderboardsVisited();
     if (auto* view = this->View()) {
         auto* self = this;
         view->SetPromotionShowing([self] {
@@ -93,7 +93,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
         view->SubscribeButtons([this] { OnBackButton(); }, [this] { OnInfoButton(); },
                                [this](Engine::Rect rect) { OnPlayButton(rect); });
         _tabClicked = view->TabClicked.Subscribe([this](int index) { OnTabButton(index); });
-        _tabOpened = view->TabOpened.Subscribe([this](int /*index*/) { TryShowTutorialOrPromotion(); });
+        _tabOpened = view->TabOpened.Subscribe([this](int index) { OnTabOpened(index); });
     }
     if (this->_manager != nullptr) this->_manager->SetOnEscape([this] { OnBackButton(); });
     if (_action == ActionAfterRequest::Close) {
@@ -109,8 +109,23 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
 }
 
 template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::MarkLeaderboardsVisited() {
+    if (_settings.Tournament != nullptr) _settings.Tournament->SetVisitedLeaderboards(true);
+}
+
+template <typename TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorialOrPromotion() {
-    if (TryShowTutorial() || !CanShowPromotionPopup()) return;
+    if (!TryShowTutorial()) TryShowPromotionPopup();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnTabOpened(int /*index*/) {
+    TryShowTutorialOrPromotion();
+}
+
+template <typename TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowPromotionPopup() {
+    if (!CanShowPromotionPopup()) return;
     Later([this] {
         auto* view = this->View();
         LeaderboardType type = LeaderboardType::None;

@@ -57,17 +57,24 @@ protected:
     void OnShow(bool playAnimation, UI::Callback onComplete) override;
     void OnHide(bool playAnimation, UI::Callback onComplete) override;
 
+    // The tournament's leaderboards count as visited once the screen shows.
+    virtual void MarkLeaderboardsVisited();
     virtual void OnBackButtonLogic() = 0;
     virtual void OnPlayButton(Engine::Rect buttonRect) = 0;
     virtual bool TryShowTutorial();
-    // The board's avatar promotion when no tutorial shows now (one frame later).
+    // The tutorial when not shown yet, else the open board's avatar promotion.
     void TryShowTutorialOrPromotion();
+    // The open board's avatar promotion one frame later, when it is due; the
+    // gifts fly onto the prize places when it closes.
+    void TryShowPromotionPopup();
     // The open board has a type and an avatar, and its promotion was not shown yet.
     [[nodiscard]] bool CanShowPromotionPopup() const;
 
     void OnInfoButton();
     void OnBackButton();
     void OnTabButton(int index);
+    // A page was opened (by a tab or a swipe).
+    void OnTabOpened(int index);
     void SoundClick();
     void ClickAnalytics(TournamentsAnalytics::CloseAction action);
     void OpenAnalytics();

@@ -91,6 +91,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     _host = &host;
     _tournament = tournament;
     ApplyScreenSorting();
+    ConfigureParticles();
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
     ClearPages();
     _lastTab = -1;
@@ -130,6 +131,11 @@ void TournamentsLeaderboardsScreenView::ApplyScreenSorting() {
     }
 }
 
+void TournamentsLeaderboardsScreenView::ConfigureParticles() {
+    const int order = _host != nullptr ? _host->ScreenSortingOrder() : -1;
+    if (_particles != nullptr && order >= 0) _particles->SetSortingOrder(order + 1);
+}
+
 void TournamentsLeaderboardsScreenView::OnThemeChanged() {
     for (auto* view : _views) {
         if (view != nullptr) view->UpdateTheme();
@@ -143,14 +149,20 @@ LeaderboardList* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(std::s
     auto page = T::Child(_pagesContent->GetGameObject(), "Page" + std::to_string(index), {at, 0}, {at + 1, 1}, {0, 0});
     auto list = page->AddComponent<LeaderboardList>();
     list->Build({});
-    list->SetConfig(MakeEntryConfig(index, *list));
-    // Sideways drags on the list turn the page.
-    if (_pageScroll->horizontal) list->InitOuterScroll(*_pageScroll);
+    const auto& board = _tournament->Leaderboards[index];
+    const auto trophies = _tournament->AvailableTrophies.find(board.type);
+    auto config = CreatePlayerEntryConfig(
+        trophies != _tournament->AvailableTrophies.end() ? trophies->second : std::vector<TrophyInfo>{},
+        static_cast<int>(board.data.size()));
+    config.PopoverLayer = &list->GetTransform();
+    list->SetConfig(std::move(config));
+    ConfigureOuterScroll(*list);
     auto view = page->AddComponent<LeaderboardView>();
     // Particles only on screens without a prize row.
     view->Init(*list, _tournament->Leaderboards[index].type, IsModal(), NeedPlayParticlesAnimation(),
                [this] { return CanPlayScrollAnimation(); });
     view->OnParticles.Add([this](Engine::Vector3 at) { OnParticlesRequired(at); });
+    view->OnAnimatingStateChanged.Add([this] { OnAnimatingStateChanged(); });
     view->UpdateTheme();
     page->SetActive(false);
     _pages[index] = list;
@@ -158,15 +170,17 @@ LeaderboardList* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(std::s
     return list.get();
 }
 
-PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t board, LeaderboardList& page) {
+void TournamentsLeaderboardsScreenView::ConfigureOuterScroll(LeaderboardList& page) {
+    if (_pageScroll != nullptr && _pageScroll->horizontal) page.InitOuterScroll(*_pageScroll);
+}
+
+PlayerEntryConfig TournamentsLeaderboardsScreenView::CreatePlayerEntryConfig(const std::vector<TrophyInfo>& trophies,
+                                                                             int rows) {
     if (!_fonts)
         _fonts = std::make_shared<PlayerEntryFontsProvider>(Localization::RichTextFontsControllerBase::Instance(),
                                                             nullptr, nullptr);
-    const auto& leaderboard = _tournament->Leaderboards[board];
     PlayerEntryConfig config;
-    const auto trophies = _tournament->AvailableTrophies.find(leaderboard.type);
-    if (trophies != _tournament->AvailableTrophies.end())
-        config.RanksData = LeaderboardRanksData(trophies->second, static_cast<int>(leaderboard.data.size()));
+    config.RanksData = CreateRanksData(trophies, _ranksInfo, rows);
     auto* host = _host;
     config.Text = [host](const std::string& key) { return host->Text(key); };
     config.FormatNumber = [host](std::int32_t number) { return host->FormatNumber(number); };
@@ -177,8 +191,11 @@ PlayerEntryConfig TournamentsLeaderboardsScreenView::MakeEntryConfig(std::size_t
     config.UseStarIcon = host->UseStarIconForPlayerOnLeaderboard();
     // Gifts wait unseen for the fly-in that follows the promotion popup.
     config.GiftsWaitForFlyIn = [this] { return GiftsWaitForFlyIn(); };
-    config.HidePopovers = [list = &page] { list->HidePopovers(); };
-    config.PopoverLayer = &page.GetTransform();
+    // One popover open at a time on the open page.
+    config.HidePopovers = [this] {
+        LeaderboardView* view = nullptr;
+        if (TryGetLeaderboardView(&view)) view->HidePopovers();
+    };
     // Popovers draw and catch taps above the whole window: one above the
     // screen's own sorting order when it is set.
     config.OverrideSorting = true;
@@ -311,6 +328,10 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboard() {
     UpdateBadgesForTabs();
 }
 
+void TournamentsLeaderboardsScreenView::OnAnimatingStateChanged() {
+    if (_host != nullptr) _host->LockOrientation(AnyPageAnimating());
+}
+
 void TournamentsLeaderboardsScreenView::OnParticlesRequired(Engine::Vector3 at) {
     if (_particles == nullptr) return;
     // The holder follows the climbing row; the effect keeps its device offset in it.
@@ -431,10 +452,10 @@ bool TournamentsLeaderboardsScreenView::CanShowPromotionPopupFor(std::size_t boa
 
 bool TournamentsLeaderboardsScreenView::CanShowPromotionPopup(LeaderboardType* type,
                                                               std::optional<TournamentsAvatarInfo>* avatar) const {
-    if (!_tournament || _lastTab < 0) return false;
-    const auto board = static_cast<std::size_t>(_lastTab);
-    if (!CanShowPromotionPopupFor(board, avatar)) return false;
-    if (type != nullptr) *type = _tournament->Leaderboards[board].type;
+    LeaderboardType open = LeaderboardType::None;
+    if (!TryGetCurrentLeaderboardType(&open) || !CanShowPromotionPopupFor(static_cast<std::size_t>(_lastTab), avatar))
+        return false;
+    if (type != nullptr) *type = open;
     return true;
 }
 
@@ -490,6 +511,18 @@ void TournamentsLeaderboardsScreenView::FinishTournament(std::function<void()> c
         _finishCompletion = std::move(completion);
     };
     if (!AnyPageAnimating()) std::exchange(_finishPending, nullptr)();
+}
+
+bool TournamentsLeaderboardsScreenView::TryGetLeaderboardView(LeaderboardView** view) const {
+    auto* open = OpenLeaderboardView();
+    if (view != nullptr) *view = open;
+    return open != nullptr;
+}
+
+bool TournamentsLeaderboardsScreenView::TryGetCurrentLeaderboardType(LeaderboardType* type) const {
+    if (!_tournament || _lastTab < 0 || _lastTab >= static_cast<int>(_tournament->Leaderboards.size())) return false;
+    if (type != nullptr) *type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
+    return true;
 }
 
 LeaderboardView* TournamentsLeaderboardsScreenView::OpenLeaderboardView() const {

@@ -30,6 +30,7 @@
 #include "sdk/tournaments/integration/tournaments_enums.h"
 #include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
+#include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
 namespace Engine::Anim {
@@ -88,6 +89,13 @@ public:
     [[nodiscard]] LeaderboardList* OpenPage() const;
     // The open page's behaviour (place change, scroll to the player).
     [[nodiscard]] LeaderboardView* OpenLeaderboardView() const;
+    // The open page's behaviour, when a page is open.
+    bool TryGetLeaderboardView(LeaderboardView** view) const;
+    // The type of the open page's board, when a page is open.
+    bool TryGetCurrentLeaderboardType(LeaderboardType* type) const;
+    // The look of each medal class on the rows' place badges (template
+    // data); pages made after the call take it.
+    void SetRanksInfo(std::vector<RankInfo> ranksInfo) { _ranksInfo = std::move(ranksInfo); }
     // Any page's list animates by itself (updates and the finish wait).
     [[nodiscard]] bool AnyPageAnimating() const;
     // The modal variant counts the player's score up in a place change.
@@ -152,11 +160,18 @@ private:
     void ResetTabs();
     void UpdateLeaderboard();
     void OnParticlesRequired(Engine::Vector3 at);
+    // A page started or ended an animation: no rotation while any animates.
+    void OnAnimatingStateChanged();
     // The host's screen sorting order on the window's canvas, when set.
     void ApplyScreenSorting();
     // Every page takes the current theme's row colours.
     void OnThemeChanged();
-    [[nodiscard]] PlayerEntryConfig MakeEntryConfig(std::size_t board, LeaderboardList& page);
+    // The rows' shared settings of a page whose board wins `trophies`.
+    [[nodiscard]] PlayerEntryConfig CreatePlayerEntryConfig(const std::vector<TrophyInfo>& trophies, int rows);
+    // Sideways drags on the page's list turn the page, when swiping is on.
+    void ConfigureOuterScroll(LeaderboardList& page);
+    // The particles draw one above the screen's own sorting order, when set.
+    void ConfigureParticles();
     // Page `index`, made on its first use (null out of range).
     LeaderboardList* GetViewForLeaderboard(std::size_t index);
     void RefreshTimer();
@@ -177,6 +192,7 @@ private:
     Engine::UI::Button* _play = nullptr;
     Engine::UI::Button* _closeBackground = nullptr;
     Engine::Anim::ParticleSystem* _particles = nullptr;
+    std::vector<RankInfo> _ranksInfo = DefaultRanksInfo();
     Engine::UI::Text* _timer = nullptr;
     Engine::UI::Text* _title = nullptr;
     Engine::UI::RectTransform* _pagesRoot = nullptr;

@@ -20,9 +20,10 @@ using C = Constants;
 void TournamentsLeaderboardsPrizesContainer::Bind() {
     if (_bound) return;
     _bound = true;
-    const char* names[Count] = {"Gold", "Silver", "Bronze"};
-    for (int i = 0; i < Count; ++i)
-        _prizesElements[static_cast<std::size_t>(i)] = UI::FindPart<LeaderboardPrizesElement>(*this, names[i]);
+    _prizeElementGold = UI::FindPart<LeaderboardPrizesElement>(*this, "Gold");
+    _prizeElementSilver = UI::FindPart<LeaderboardPrizesElement>(*this, "Silver");
+    _prizeElementBronze = UI::FindPart<LeaderboardPrizesElement>(*this, "Bronze");
+    _prizesElements = {_prizeElementGold, _prizeElementSilver, _prizeElementBronze};
     _prizesLayoutConfigurator = GetGameObject().GetComponent<LeaderboardsPrizesLayoutConfigurator>().get();
     _lazyImageSetterAvatars = GetGameObject().GetComponent<LazyImageSetterControllerStated>().get();
     _lazyImageSetter = GetGameObject().GetComponent<LazyImageSetterController>().get();

@@ -67,6 +67,10 @@ private:
     void Bind();
     [[nodiscard]] bool HasAvatars() const;
 
+    LeaderboardPrizesElement* _prizeElementGold = nullptr;
+    LeaderboardPrizesElement* _prizeElementSilver = nullptr;
+    LeaderboardPrizesElement* _prizeElementBronze = nullptr;
+    // Gold, silver, bronze: item k shows place index k.
     std::array<LeaderboardPrizesElement*, Count> _prizesElements{};
     LeaderboardsPrizesLayoutConfigurator* _prizesLayoutConfigurator = nullptr;
     LazyImageSetterControllerStated* _lazyImageSetterAvatars = nullptr;

@@ -140,12 +140,20 @@ void TournamentsWidgetController::Subscribe() {
     }
     if (_animStateContainer == nullptr) return;
     _animStateContainer->Subscribe();
-    _faceAnimating = _animStateContainer->OnAnimatingStateChanged.Subscribe([this](bool isAnimate) {
-        if (_seeAllButton != nullptr) _seeAllButton->SetInteractable(!isAnimate);
-        OnAnimatingStateChanged.Raise(isAnimate);
-    });
-    _faceEnd = _animStateContainer->OnEndStateChanged.Subscribe(
-        [this](bool needScroll) { OnEndStateChanged.Raise(needScroll); });
+    _faceAnimating = _animStateContainer->OnAnimatingStateChanged.Subscribe(
+        [this](bool isAnimate) { OnAnimatingStateChange(isAnimate); });
+    _faceEnd =
+        _animStateContainer->OnEndStateChanged.Subscribe([this](bool needScroll) { OnEndStateChange(needScroll); });
+}
+
+void TournamentsWidgetController::OnAnimatingStateChange(bool isAnimate) {
+    // No see-all while the player's row moves.
+    if (_seeAllButton != nullptr) _seeAllButton->SetInteractable(!isAnimate);
+    OnAnimatingStateChanged.Raise(isAnimate);
+}
+
+void TournamentsWidgetController::OnEndStateChange(bool needScroll) {
+    OnEndStateChanged.Raise(needScroll);
 }
 
 void TournamentsWidgetController::Unsubscribe() {

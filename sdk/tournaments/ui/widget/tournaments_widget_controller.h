@@ -93,6 +93,9 @@ private:
     void UpdateHeight();
     void SetLoadedDataState();
     void OnSeeAllClick();
+    // The mini leaderboard's notices, passed on to the host.
+    void OnAnimatingStateChange(bool isAnimate);
+    void OnEndStateChange(bool needScroll);
     void StopFollowing();
     [[nodiscard]] ITournamentsWidgetHost* Host() const;
 

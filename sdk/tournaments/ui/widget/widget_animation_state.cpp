@@ -10,6 +10,7 @@
 #include "sdk/core/app/application_utils.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/progress/event_progress.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
@@ -53,12 +54,21 @@ void WidgetAnimationState::Init(ITournamentsWidgetHost* host) {
     // The rows take their texts through the host: the player's row reads
     // "you" in the current language.
     auto* list = _leaderboard != nullptr ? _leaderboard->List() : nullptr;
-    if (list != nullptr && host != nullptr) {
-        PlayerEntryConfig config;
-        config.Text = [host](const std::string& key) { return host->Text(key); };
-        config.IsArabic = host->IsArabic();
-        list->SetConfig(std::move(config));
-    }
+    if (list != nullptr && host != nullptr) list->SetConfig(CreatePlayerEntryConfig({}, 0));
+}
+
+PlayerEntryConfig WidgetAnimationState::CreatePlayerEntryConfig(const std::vector<TrophyInfo>& trophies,
+                                                                int rows) const {
+    PlayerEntryConfig config;
+    config.RanksData = CreateRanksData(trophies, _ranksInfo, rows);
+    if (_host == nullptr) return config;
+    auto* host = _host;
+    config.Text = [host](const std::string& key) { return host->Text(key); };
+    config.IsArabic = host->IsArabic();
+    const int order = host->Settings() != nullptr ? host->Settings()->ScreenSortingOrder() : -1;
+    config.OverrideSorting = order >= 0;
+    config.SortingOrder = order + 1;
+    return config;
 }
 
 void WidgetAnimationState::SetEnabled(bool isEnabled) {
@@ -73,7 +83,7 @@ void WidgetAnimationState::Subscribe() {
             [this](bool isAnimate) { OnAnimatingStateChange(isAnimate); });
     }
     if (auto* localization = Localization::LocalizationControllerBase::Instance()) {
-        _languageSubscription = localization->OnLanguageChange().Subscribe([this] { SetWidthRetryButton(); });
+        _languageSubscription = localization->OnLanguageChange().Subscribe([this] { SetWightRetryButton(); });
     }
 }
 
@@ -138,6 +148,12 @@ void WidgetAnimationState::ConfigureLeaderboard(LeaderboardType type) {
     if (!tournament->VisitedLeaderboards()) tournament->SetVisitedLeaderboards(true);
     const auto* board = BoardOf(*tournament, type);
     if (board == nullptr) return;
+    if (auto* list = _leaderboard->List()) {
+        const auto trophies = tournament->AvailableTrophies.find(type);
+        list->SetConfig(CreatePlayerEntryConfig(
+            trophies != tournament->AvailableTrophies.end() ? trophies->second : std::vector<TrophyInfo>{},
+            static_cast<int>(board->data.size())));
+    }
     const int oldRank = EventProgress::GetSeenPlayerRanks(tournament->Data.Progress(), _type);
     _leaderboard->Init(oldRank, tournament->GetPlayerRank(0), *board);
     _isLeaderboardInit = true;
@@ -168,7 +184,7 @@ void WidgetAnimationState::SendAnalytics(bool isAnim, bool isRetryClick) {
 void WidgetAnimationState::ShowNoInternet() {
     StopRetry();
     SetState(WidgetState::NoInternet);
-    SetWidthRetryButton();
+    SetWightRetryButton();
     SendAnalytics(false, false);
     OnEndStateChanged.Raise(false);
 }
@@ -190,7 +206,7 @@ Engine::Routine WidgetAnimationState::TryConnectRoutine() {
 }
 
 Engine::Routine WidgetAnimationState::LoadingRoutine() {
-    co_await Engine::Wait::Seconds(LoaderTime);
+    co_await Engine::Wait::Seconds(_Loader_Time);
     const auto tournament = _host != nullptr ? _host->CurrentTournament() : nullptr;
     const bool waiting = tournament && tournament->WaitingForUpdate;
     if (!Core::ApplicationUtils::IsInternetConnection() || waiting) {
@@ -201,15 +217,15 @@ Engine::Routine WidgetAnimationState::LoadingRoutine() {
     }
 }
 
-void WidgetAnimationState::SetWidthRetryButton() {
+void WidgetAnimationState::SetWightRetryButton() {
     if (_textRetry == nullptr) return;
     auto settings = _textRetry->Settings();
     settings.autoSize = false;
     _textRetry->SetSettings(settings);
-    float width = _textRetry->PreferredWidth() + OffsetWidthRetryButton;
-    width = std::max(width, MinWidthRetryButton);
-    if (width > MaxWidthRetryButton) {
-        width = MaxWidthRetryButton;
+    float width = _textRetry->PreferredWidth() + _OffsetWightRetryButton;
+    width = std::max(width, _MinWightRetryButton);
+    if (width > _MaxWightRetryButton) {
+        width = _MaxWightRetryButton;
         settings.autoSize = true;
         _textRetry->SetSettings(settings);
     }

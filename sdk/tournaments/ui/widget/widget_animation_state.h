@@ -5,6 +5,7 @@
 // again ("click") and judges the connection after five seconds.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
@@ -12,6 +13,8 @@
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
 #include "sdk/tournaments/integration/tournaments_enums.h"
+#include "sdk/tournaments/ui/entries/player_entry_config.h"
+#include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/tournaments/ui/widget/i_tournaments_widget_state.h"
 
 namespace Engine {
@@ -29,16 +32,19 @@ class WidgetLeaderboardView;
 
 class WidgetAnimationState final : public Engine::Behaviour, public ITournamentsWidgetState {
 public:
-    static constexpr float LoaderTime = 5.0f;
-    static constexpr float MinWidthRetryButton = 72;
-    static constexpr float MaxWidthRetryButton = 110;
-    static constexpr float OffsetWidthRetryButton = 20;
+    static constexpr float _Loader_Time = 5.0f;
+    static constexpr float _MinWightRetryButton = 72;
+    static constexpr float _MaxWightRetryButton = 110;
+    static constexpr float _OffsetWightRetryButton = 20;
 
     enum class WidgetState { Show = 0, NoInternet = 1, Loading = 2 };
 
     WidgetAnimationState() = default;
     WidgetAnimationState(const WidgetAnimationState& other)
-        : Engine::Behaviour(other), _isPlayAnimation(other._isPlayAnimation), _type(other._type) {}
+        : Engine::Behaviour(other),
+          _ranksInfo(other._ranksInfo),
+          _isPlayAnimation(other._isPlayAnimation),
+          _type(other._type) {}
 
     [[nodiscard]] float PreferredHeight() const override;
     [[nodiscard]] float MinHeight() const override;
@@ -52,6 +58,8 @@ public:
     // Stops the retry and completes a running move.
     void Hide();
     void SetWidgetParameters(bool isPlayAnimation, LeaderboardType type);
+    // The look of each medal class on the rows' place badges (template data).
+    void SetRanksInfo(std::vector<RankInfo> ranksInfo) { _ranksInfo = std::move(ranksInfo); }
     [[nodiscard]] int LeaderboardIndex() const { return _type == LeaderboardType::total_score ? 0 : 1; }
     void InitLeaderboard();
     void TryPlayAnimation();
@@ -60,7 +68,7 @@ public:
     void TryConnect();
     // The retry caption's width plus a margin, kept within 72 to 110 (the
     // caption shrinks to fit at the maximum).
-    void SetWidthRetryButton();
+    void SetWightRetryButton();
 
     [[nodiscard]] WidgetState State() const { return _state; }
     [[nodiscard]] WidgetLeaderboardView* Leaderboard() const { return _leaderboard; }
@@ -77,6 +85,9 @@ private:
     void SetState(WidgetState state);
     void ShowLeaderboard();
     void ConfigureLeaderboard(LeaderboardType type);
+    // The rows' shared settings for a board that wins `trophies`: the
+    // widget's colours and medal looks, the texts and the screen's sorting.
+    [[nodiscard]] PlayerEntryConfig CreatePlayerEntryConfig(const std::vector<TrophyInfo>& trophies, int rows) const;
     void SendAnalytics(bool isAnim, bool isRetryClick);
     void OnAnimatingStateChange(bool isAnimate);
     void StopRetry();
@@ -85,6 +96,7 @@ private:
 
     ITournamentsWidgetHost* _host = nullptr;
     WidgetLeaderboardView* _leaderboard = nullptr;
+    std::vector<RankInfo> _ranksInfo = DefaultRanksInfo();
     Engine::GameObject* _liderboardGO = nullptr;
     Engine::GameObject* _loaderGO = nullptr;
     Engine::GameObject* _noInternetGO = nullptr;

@@ -237,8 +237,8 @@ TEST_F(MiniLeaderboardTest, TheRetryButtonFitsItsCaptionWithinItsLimits) {
         bool autoSize;
     };
     const Case cases[] = {
-        {"OK", WidgetAnimationState::MinWidthRetryButton, false},
-        {"Try to connect to the tournament once more", WidgetAnimationState::MaxWidthRetryButton, true},
+        {"OK", WidgetAnimationState::_MinWightRetryButton, false},
+        {"Try to connect to the tournament once more", WidgetAnimationState::_MaxWightRetryButton, true},
     };
     auto& widget = ShowMini(4, 4);
     auto* face = widget.AnimationFace();
@@ -247,16 +247,16 @@ TEST_F(MiniLeaderboardTest, TheRetryButtonFitsItsCaptionWithinItsLimits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         label->SetText(c.caption);
-        face->SetWidthRetryButton();
+        face->SetWightRetryButton();
         EXPECT_FLOAT_EQ(button->SizeDelta().x, c.width);
         EXPECT_EQ(label->Settings().autoSize, c.autoSize);
     }
     // Between the limits: the caption's width plus the margin.
     label->SetText("Retry now");
-    face->SetWidthRetryButton();
-    const float expected = label->PreferredWidth() + WidgetAnimationState::OffsetWidthRetryButton;
-    ASSERT_GT(expected, WidgetAnimationState::MinWidthRetryButton);
-    ASSERT_LT(expected, WidgetAnimationState::MaxWidthRetryButton);
+    face->SetWightRetryButton();
+    const float expected = label->PreferredWidth() + WidgetAnimationState::_OffsetWightRetryButton;
+    ASSERT_GT(expected, WidgetAnimationState::_MinWightRetryButton);
+    ASSERT_LT(expected, WidgetAnimationState::_MaxWightRetryButton);
     EXPECT_FLOAT_EQ(button->SizeDelta().x, expected);
 }
 

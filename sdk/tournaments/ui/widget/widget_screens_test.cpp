@@ -71,10 +71,29 @@ TEST_F(WidgetScreensTest, TheMiniLeaderboardOnATablet) {
     auto* player = UI::FindRect(*view.List(), "Row12");
     ASSERT_NE(player, nullptr);
     const auto p = player->GetWorldCorners();
-    UI::Testing::ExpectPixel(*shot, safe, {(p[0].x + p[2].x) / 2 + 30, p[0].y + 6}, LeaderboardRowColors{}.player,
-                             "the player's row");
+    UI::Testing::ExpectPixel(*shot, safe, {(p[0].x + p[2].x) / 2 + 30, p[0].y + 6},
+                             LeaderboardRowColors{}._entrySelectorColor, "the player's row");
     UI::Testing::ExpectPixel(*shot, safe, {(p[0].x + p[2].x) / 2 + 30, p[2].y + 6}, LeaderboardRowColors{}.row,
                              "the row above");
+}
+
+TEST_F(WidgetScreensTest, TheMiniLeaderboardsMedalPlacesShowTheirBadge) {
+    // The sample's total board wins gold on its first place only.
+    Tournament(30, 1);
+    MakeWidget(MiniWidget).Show();
+    Screen->Frames(2);
+    auto shot = Shot("tournaments-widget-mini-medal-phone-portrait");
+    ASSERT_NE(shot, nullptr);
+    auto& view = *Widget->GetComponent<TournamentsWidgetController>()->AnimationFace()->Leaderboard();
+    auto* first = view.List()->Entry(0);
+    auto* second = view.List()->Entry(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->IsRanked());
+    EXPECT_FALSE(second->IsRanked());
+    const auto gold = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*first, "Rank"));
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {gold.x + 10, gold.y},
+                             Engine::Color::From({246, 196, 62, 255}), "gold badge");
 }
 
 TEST_F(WidgetScreensTest, TheMoveOfThePlayersRowOnAPhone) {
@@ -89,7 +108,7 @@ TEST_F(WidgetScreensTest, TheMoveOfThePlayersRowOnAPhone) {
     ASSERT_NE(view.FloatingCopy(), nullptr);
     const auto c = static_cast<Engine::UI::RectTransform&>(view.FloatingCopy()->GetTransform()).GetWorldCorners();
     UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {(c[0].x + c[2].x) / 2 + 30, c[0].y + 6},
-                             LeaderboardRowColors{}.player, "the moving row");
+                             LeaderboardRowColors{}._entrySelectorColor, "the moving row");
     Frames(1.0f);
 }
 

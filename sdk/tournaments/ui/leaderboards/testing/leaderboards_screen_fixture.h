@@ -89,17 +89,21 @@ struct RecordingHost : ILeaderboardsScreenHost {
             screens->OpenAvatarsPromotionPopUp(*windows, type, avatar, "", std::move(onClose));
     }
 
+    void LockOrientation(bool locked) override { orientationLocks.push_back(locked); }
+
     TournamentsAvatarController* avatars = nullptr;
     TournamentsAwardsController* awards = nullptr;
     bool starIcon = false;
     bool swipe = false;
     int screenSortingOrder = -1;
+    // Each LockOrientation call in turn.
+    std::vector<bool> orientationLocks;
     // Where ShowPromotionPopup opens the popup (none: only recorded).
     ITournamentsScreens* screens = nullptr;
     UI::WindowsManager* windows = nullptr;
 };
 
-const Engine::Color PlayerRow = LeaderboardRowColors{}.player;
+const Engine::Color PlayerRow = LeaderboardRowColors{}._entrySelectorColor;
 const Engine::Color OtherRow = LeaderboardRowColors{}.row;
 
 class LeaderboardsScreenFixture : public TournamentsHostFixture {
