@@ -78,6 +78,15 @@ void TournamentsLeaderboardsHost::ShowUpdateFailPopUp() {
     (void)_context->Ui->ShowPopUp_Internal(QT::PopUpType::LeaderboardUpdateFail, nullptr);
 }
 
+void TournamentsLeaderboardsHost::LockOrientation(bool locked) {
+    if (!_context->Live()) return;
+    if (locked) {
+        _context->Ui->DisableAutorotation();
+    } else {
+        _context->Ui->EnableAutorotation();
+    }
+}
+
 std::int64_t TournamentsLeaderboardsHost::Now() const {
     if (!_context->Live()) return 0;
     return _context->Module->ServerTimeStamp();

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool IsTutorialPopUpShown() const override;
     void ShowTutorialPopUp() override;
     void ShowUpdateFailPopUp() override;
+    // The screen keeps its orientation while a page animates.
+    void LockOrientation(bool locked) override;
     [[nodiscard]] std::int64_t Now() const override;
     [[nodiscard]] std::string FormatTimeLeft(std::int64_t seconds) const override;
     [[nodiscard]] std::string Text(const std::string& key) const override { return _context->Text(key); }
