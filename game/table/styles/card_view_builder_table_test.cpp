@@ -25,13 +25,12 @@ protected:
         backs.CardBackModels = {{Scripts::GameView::Style::Enums::CardBack(9), faces->Back()}};
         backProvider = std::make_unique<CardBackProvider>(backs);
         sprites = std::make_unique<CardSpritesProvider>(
-            [] { return CardStyle::CardFace4; }, std::vector{CardFaceStyleSprites::FromSkin(CardStyle::CardFace4, *faces)},
-            *backProvider);
+            [] { return CardStyle::CardFace4; },
+            std::vector{CardFaceStyleSprites::FromSkin(CardStyle::CardFace4, *faces)}, *backProvider);
         builder = std::make_unique<CardViewBuilder>(
             CardStyleChoice{[] { return CardStyle::CardFace4; },
                             [] { return Scripts::GameView::Style::Enums::CardBack(9); }},
-            *sprites, *backProvider,
-            CardViewBuilderConfigModel{nullptr, {}, skin->SkinSprite("card_shadow"), {}});
+            *sprites, *backProvider, CardViewBuilderConfigModel{nullptr, {}, skin->SkinSprite("card_shadow"), {}});
     }
     void TearDown() override {
         table.reset();
@@ -74,8 +73,7 @@ TEST_F(BuiltTable, EveryCardOfTheTableWearsTheChosenFaceAndBackUnderTheTablesRoo
     ASSERT_FALSE(stock.ShowsFace());
     const Core::Vector3 c = stock.Position();
     const Engine::Vector3 s = camera->WorldToScreenPoint({c.x, c.y, 0});
-    EXPECT_NE(shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y)),
-              frames.ClearColor());
+    EXPECT_NE(shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y)), frames.ClearColor());
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ void CardView::SetOpenedStateWithoutScale(bool open) {
     _isOpened = open;
     ShowSide(open);
     _isOpenedShadowEnabled = open && _isActive;
-    _isClosedShadowEnabled = CurrentColumn != Core::ColumnType::None &&
-                             (CurrentColumn != Core::ColumnType::Waste || _card.Place() == 0);
+    _isClosedShadowEnabled =
+        CurrentColumn != Core::ColumnType::None && (CurrentColumn != Core::ColumnType::Waste || _card.Place() == 0);
     _shadow->SetEnabled((_isOpenedShadowEnabled || _isClosedShadowEnabled) && !_autosolveStarted);
     if (_isOpenedShadowEnabled) _shadow->SetSortingOrder(_openedShadowOrder);
     if (_isClosedShadowEnabled) _shadow->SetSortingOrder(_closedShadowOrder);
@@ -320,8 +320,8 @@ void CardView::StopAllEffect() {
     }
 }
 
-void CardView::UpdateCanMoveCard() {
-    _dimmed = _card.IsOpened() && !_card.CanMove;
+void CardView::UpdateCanMoveCard(bool canMove) {
+    _dimmed = _card.IsOpened() && !canMove;
     _face->SetColor(WithAlpha(_dimmed ? Dimmed : Engine::Color::White(), _alpha));
 }
 

@@ -146,7 +146,8 @@ public:
     void SetInteractive(bool interactive) override { _collider->SetEnabled(interactive); }
 
     // Full brightness when the model card may be taken, dimmed otherwise.
-    void UpdateCanMoveCard();
+    void UpdateCanMoveCard() { UpdateCanMoveCard(_card.CanMove); }
+    void UpdateCanMoveCard(bool canMove);
     [[nodiscard]] bool IsDimmed() const { return _dimmed; }
 
     // Dragging: the offset from the pointer is kept while the card follows it.

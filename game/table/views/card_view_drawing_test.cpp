@@ -64,8 +64,7 @@ TEST_F(CardDrawing, ACardDrawsItsPartsAroundFourTimesItsOrderAndFliesAboveEveryC
         SCOPED_TRACE(c.name);
         card.CurrentColumn = c.column;
         const Core::Vector3 from = card.Position();
-        card.DoMoveSimple({from.x + 1, from.y, from.z}, 0.2f, Engine::Anim::CubicBezier{0, 0, 1, 1}, 0, false,
-                          nullptr);
+        card.DoMoveSimple({from.x + 1, from.y, from.z}, 0.2f, Engine::Anim::CubicBezier{0, 0, 1, 1}, 0, false, nullptr);
         pump.StepFor(0.1);
         EXPECT_EQ(card.SortingOrder(), c.faceWhileFlying);
         pump.StepFor(0.2);
