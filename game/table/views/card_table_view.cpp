@@ -20,6 +20,11 @@ std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool land
     return index < variants ? index : 0;
 }
 
+std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool tablet, int width, int height) {
+    const bool wide = !tablet && height > 0 && static_cast<float>(width) / static_cast<float>(height) > WidePhoneAspect;
+    return ChooseLayoutVariant(variants, leftHanded, wide);
+}
+
 CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin,
                              ICardViewFactory* factory)
     : _factory(factory), _game(game), _view(std::move(view)), _skin(std::move(skin)) {

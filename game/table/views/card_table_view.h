@@ -28,6 +28,12 @@ namespace Harrowdeck::GameView {
 // left-handed, the wide variants on landscape screens. Falls back to the
 // first variant when the rule data has fewer.
 [[nodiscard]] std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool landscape);
+// The rule data's variants are ordered right-handed, left-handed, then both again for wide
+// phones: a phone (not a tablet) whose width ÷ height is above WidePhoneAspect. Falls back
+// to the first variant when the rule data has fewer.
+inline constexpr float WidePhoneAspect = 0.56f;
+[[nodiscard]] std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool tablet, int width,
+                                              int height);
 
 class CardTableView {
 public:

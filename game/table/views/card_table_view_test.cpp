@@ -100,6 +100,26 @@ protected:
     std::shared_ptr<Engine::Camera> camera;
 };
 
+TEST(LayoutVariant, WidePhonesTakeTheSecondPairAndTabletsTheFirst) {
+    struct Case {
+        const char* name;
+        bool leftHanded, tablet;
+        int width, height;
+        std::size_t variant;
+    };
+    const Case cases[] = {
+        {"right-handed 9:16 phone", false, false, 1080, 1920, 2},
+        {"right-handed 9:19.5 phone", false, false, 1080, 2340, 0},
+        {"left-handed 9:19.5 phone", true, false, 1080, 2340, 1},
+        {"left-handed sideways phone", true, false, 2340, 1080, 3},
+        {"left-handed tablet", true, true, 1536, 2048, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseLayoutVariant(4, c.leftHanded, c.tablet, c.width, c.height), c.variant) << c.name;
+    }
+    EXPECT_EQ(ChooseLayoutVariant(2, false, false, 1080, 1920), 0u) << "rule data without wide variants";
+}
+
 TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
