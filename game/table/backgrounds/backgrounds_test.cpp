@@ -120,6 +120,31 @@ TEST_F(Backgrounds, ThePictureCoversTheViewByHeightOnNarrowScreensAndByWidthOnWi
     }
 }
 
+TEST_F(Backgrounds, ExtraPicturesFollowTheGameScreensAnchorOnceTheFrameHasSettled) {
+    Build("phone-portrait");
+    const auto border = Core::BorderCardsPositionProvider(table->ViewData()).GetBorderCardsPositions()[0];
+    std::optional<float> anchorY;
+    background->SetMedievalImageAnchorY([&anchorY] { return anchorY; });
+    facade->ApplyBackgroundStyle(Style::Enums::Background(3));
+    for (int i = 0; i < 4; ++i) {
+        resources->WaitIdle();
+        resources->DeliverCompleted();
+    }
+    ASSERT_EQ(background->AdditionalElements().size(), 2u);
+    EXPECT_NEAR(background->MedievalImagePosition().y, border.y, 1e-4) << "no anchor yet: the top border";
+
+    // The game screen's layout settles within the frame: after it both pictures stand at its anchor.
+    anchorY = border.y + 0.3f;
+    pump.Step(0.01);
+    for (const auto& e : background->AdditionalElements()) {
+        EXPECT_NEAR(e->Object().GetTransform().Position().y, border.y + 0.3f, 1e-4);
+        EXPECT_NEAR(e->Object().GetTransform().Position().x, border.x, 1e-4);
+    }
+    EXPECT_NEAR(background->MedievalImagePosition().y, border.y + 0.3f, 1e-4);
+    EXPECT_NEAR(background->LeftBorderPosition().x, border.x, 1e-4);
+    Shoot("background_3_anchored_phone-portrait");
+}
+
 TEST_F(Backgrounds, ScreenshotsOfEveryBackground) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         for (int n = 1; n <= 9; ++n) {

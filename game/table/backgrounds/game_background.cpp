@@ -80,7 +80,8 @@ void GameBackground::RemoveAdditionalElements() {
 
 void GameBackground::SetMedievalImagePos(AdditionalBackgroundElement& element) {
     const auto border = Core::BorderCardsPositionProvider(_layout).GetBorderCardsPositions()[0];
-    const float y = _anchorY.value_or(border.y);
+    const std::optional<float> anchor = _anchorY ? _anchorY() : std::nullopt;
+    const float y = anchor.value_or(border.y);
     element.Object().GetTransform().SetPosition({border.x, y, 0});
     _leftBorderPosition = border;
     _medievalImagePosition = {border.x, y};

@@ -3,7 +3,9 @@
 // cover the camera's view and keeps the decorative extra pictures near the
 // upper left corner of the card area.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -51,9 +53,16 @@ public:
     void RemoveAdditionalElements();
     // Puts the element at the card area's left border and the anchor's y.
     void SetMedievalImagePos(AdditionalBackgroundElement& element);
-    // The world y of the game screen's anchor of the extra pictures; the card
-    // area's top border when unset.
-    void SetMedievalImageAnchorY(float y) { _anchorY = y; }
+    // The world y of the game screen's anchor of the extra pictures (its
+    // `MedievalImageAnchorY` transform), asked at every placement so that the
+    // pictures follow the screen's layout; the card area's top border while
+    // unset or while the anchor gives none.
+    void SetMedievalImageAnchorY(std::function<std::optional<float>()> anchorY) { _anchorY = std::move(anchorY); }
+    void SetMedievalImageAnchorY(float y) {
+        _anchorY = [y] { return std::optional<float>(y); };
+    }
+    [[nodiscard]] Core::Vector2 LeftBorderPosition() const { return _leftBorderPosition; }
+    [[nodiscard]] Core::Vector2 MedievalImagePosition() const { return _medievalImagePosition; }
 
     [[nodiscard]] const std::vector<std::unique_ptr<AdditionalBackgroundElement>>& AdditionalElements() const {
         return _additionalBackgroundElements;
@@ -72,7 +81,7 @@ private:
     std::vector<std::unique_ptr<AdditionalBackgroundElement>> _additionalBackgroundElements;
     Core::Vector2 _leftBorderPosition;
     Core::Vector2 _medievalImagePosition;
-    std::optional<float> _anchorY;
+    std::function<std::optional<float>()> _anchorY;
 };
 
 }  // namespace Harrowdeck::Klondike::GameView

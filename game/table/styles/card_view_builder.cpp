@@ -13,14 +13,20 @@ Engine::Transform* CardViewBuilder::ContainerOf(const Core::Card& card) const {
 }
 
 CardView& CardViewBuilder::CreateCardView(const Core::Card& card) {
-    _made.push_back(std::make_unique<CardView>(card, ContainerOf(card)));
-    CardView& view = *_made.back();
-    BuildViewForExistingCardView(view, card);
+    _made.push_back(MakeCardView(card));
+    return *_made.back();
+}
+
+std::unique_ptr<CardView> CardViewBuilder::MakeCardView(const Core::Card& card) {
+    auto view = std::make_unique<CardView>(card, ContainerOf(card));
+    view->SetShadowSprite(_configModel.ShadowSprite);
+    view->SetLayerOffsets(_configModel.LayerOffsets);
+    BuildViewForExistingCardView(*view, card);
     return view;
 }
 
 void CardViewBuilder::BuildViewForExistingCardView(CardView& view, const Core::Card& card) {
-    view.UpdateSide();
+    view.SetOpenedState(card.IsOpened());
     view.SetFaceSprites(_cardSpritesProvider.GetCardSprites(_styleProvider.Face(), card.Suit(), card.Rank()));
     view.SetBackSprite(_cardBackProvider.GetCardBackSprite(_styleProvider.Back()));
 }

@@ -12,6 +12,7 @@
 #include "game/rules/model/card.h"
 #include "game/table/styles/card_sprites_provider.h"
 #include "game/table/views/card_view.h"
+#include "game/table/views/card_view_factory.h"
 
 namespace Harrowdeck::Factories::Cards {
 
@@ -35,9 +36,13 @@ struct CardsContainer {
         return (static_cast<unsigned>(CardSuit) & static_cast<unsigned>(suit)) != 0;
     }
 };
+// What the card template gives every view: the containers, the shadow and the flying layer
+// offsets per pile type.
 struct CardViewBuilderConfigModel {
     Engine::Transform* DefaultContainer = nullptr;
     std::vector<CardsContainer> CardsContainers;
+    std::shared_ptr<const Engine::Sprite> ShadowSprite;
+    std::vector<GameView::ColumnOrderLayerOffset> LayerOffsets;
 };
 
 class ICardViewBuilder {
@@ -50,7 +55,8 @@ public:
     virtual void BuildViewForExistingCardView(CardView& view, const Core::Card& card) = 0;
 };
 
-class CardViewBuilder final : public ICardViewBuilder {
+// Also the table's card-view factory: MakeCardView hands the dressed view to the table.
+class CardViewBuilder final : public ICardViewBuilder, public GameView::ICardViewFactory {
 public:
     CardViewBuilder(CardStyleChoice styleProvider, const ICardSpritesProvider& cardSpritesProvider,
                     const ICardBackProvider& cardBackProvider, CardViewBuilderConfigModel configModel)
@@ -60,6 +66,7 @@ public:
           _configModel(std::move(configModel)) {}
 
     CardView& CreateCardView(const Core::Card& card) override;
+    [[nodiscard]] std::unique_ptr<CardView> MakeCardView(const Core::Card& card) override;
     void BuildViewForExistingCardView(CardView& view, const Core::Card& card) override;
     [[nodiscard]] std::size_t MadeCount() const { return _made.size(); }
 

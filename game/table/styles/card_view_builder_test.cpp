@@ -94,7 +94,10 @@ TEST_F(CardCatalogue, TheRegisteringBuilderKeepsOneDressedViewPerCard) {
     CardSpritesProvider sprites([] { return CardStyle::CardFace1; },
                                 {CardFaceStyleSprites::FromSkin(CardStyle::CardFace1, *skin)}, backProvider);
     CardStyle face = CardStyle::CardFace1;
-    CardViewBuilderConfigModel config{&root->GetTransform(), {{CardSuit::Hearts, &hearts->GetTransform()}}};
+    const CardViewBuilderConfigModel config{&root->GetTransform(),
+                                            {{CardSuit::Hearts, &hearts->GetTransform()}},
+                                            skin->SkinSprite("card_shadow"),
+                                            {{Core::ColumnType::Foundation, 5}}};
     CardViewBuilder builder({[&face] { return face; }, [] { return Scripts::GameView::Style::Enums::CardBack(5); }},
                             sprites, backProvider, config);
     CardViewProvider registry;

@@ -5,6 +5,7 @@
 
 #include "game/rules/model/card_provider.h"
 #include "game/rules/model/column_provider.h"
+#include "game/rules/model/passes_limit_provider.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -19,19 +20,53 @@ std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool land
     return index < variants ? index : 0;
 }
 
-CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin)
-    : _game(game), _view(std::move(view)), _skin(std::move(skin)) {
+std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool tablet, int width, int height) {
+    const bool wide = !tablet && height > 0 && static_cast<float>(width) / static_cast<float>(height) > WidePhoneAspect;
+    return ChooseLayoutVariant(variants, leftHanded, wide);
+}
+
+CardTableView::CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin,
+                             ICardViewFactory* factory)
+    : _factory(factory), _game(game), _view(std::move(view)), _skin(std::move(skin)) {
     _root = Engine::GameObject::Create("Card table");
     for (Core::ICardsColumn* column : _game.ColumnProvider->GetColumns()) {
         _columns.push_back(std::make_unique<ColumnView>(*column, _view.GetColumnViewData(*column), *_skin,
-                                                        &_root->GetTransform(), &_byCard));
+                                                        &_root->GetTransform(), &_byCard,
+                                                        _game.GameMode == Core::GameMode::Tutorial));
+        if (column->ColumnType() == Core::ColumnType::Waste) {
+            const Core::IPassesLimitProvider* limit = _game.PassesLimitProvider.get();
+            if (limit != nullptr)
+                _columns.back()->SetPassesLimitReachedProvider([limit] { return limit->IsPassesLimitReached(); });
+        }
     }
     for (int i = 0; i < _game.CardProvider->CardsCount(); ++i) {
         const Core::Card* card = _game.CardProvider->GetCardAt(i);
-        _cards.push_back(std::make_unique<CardView>(*card, *_skin, &_root->GetTransform()));
+        _cards.push_back(MakeCardView(*card));
         _byCard[card] = _cards.back().get();
     }
     PlaceCards();
+}
+
+std::unique_ptr<CardView> CardTableView::MakeCardView(const Core::Card& card) {
+    std::unique_ptr<CardView> view = _factory != nullptr ? _factory->MakeCardView(card) : nullptr;
+    if (!view) {
+        view = std::make_unique<CardView>(card, *_skin, &_root->GetTransform());
+    } else if (Engine::Transform& t = view->Object().GetTransform(); t.Parent() == nullptr) {
+        t.SetParent(&_root->GetTransform(), Engine::WorldPositionStays::No);
+    }
+    if (_autoSolveStarted != nullptr) view->Subscribe(*_autoSolveStarted);
+    return view;
+}
+
+void CardTableView::SubscribeCards(Quillfern::Core::Event<bool>& autoSolveStarted) {
+    _autoSolveStarted = &autoSolveStarted;
+    for (auto& card : _cards) card->Subscribe(autoSolveStarted);
+    for (auto& column : _columns) column->SubscribeAutoSolveStarted(autoSolveStarted);
+}
+
+void CardTableView::UnsubscribeCards() {
+    _autoSolveStarted = nullptr;
+    for (auto& card : _cards) card->Unsubscribe();
 }
 
 void CardTableView::HideColumns() {
@@ -40,7 +75,7 @@ void CardTableView::HideColumns() {
 
 CardView& CardTableView::AddCardView(const Core::Card& card) {
     if (CardView* known = ViewOf(&card)) return *known;
-    _cards.push_back(std::make_unique<CardView>(card, *_skin, &_root->GetTransform()));
+    _cards.push_back(MakeCardView(card));
     _byCard[&card] = _cards.back().get();
     return *_cards.back();
 }
@@ -73,9 +108,19 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
             camera.GetTransform().SetPosition({p.x, p.y + shift, p.z});
         }
     }
-    // Piles may grow down to the bottom of the safe area.
-    const float bottomY = camera.ScreenToWorldPoint({0, lines.Bottom.value_or(safeArea.y), 0}).y + CardHalfHeight;
-    for (auto& column : _columns) column->Layout(bottomY, 0);
+    // Piles may grow down to the bottom of the safe area; face-up cards of a squeezed pile down
+    // to the lower line when the game screen gives one.
+    const float bottomLine = lines.Bottom.value_or(safeArea.y);
+    const Engine::Vector3 bottom = camera.ScreenToWorldPoint({0, bottomLine, 0});
+    const Engine::Vector3 lower = camera.ScreenToWorldPoint({0, lines.LowerBottom.value_or(bottomLine), 0});
+    for (auto& column : _columns) {
+        if (!column->ShouldSqueezeCards()) {
+            column->Layout(bottom.y + CardHalfHeight, 0);
+            continue;
+        }
+        column->UpdateSqueezeLength({bottom.x, bottom.y, 0}, {lower.x, lower.y, 0});
+        column->RecalculatePositions();
+    }
     PlaceCards();
 }
 

@@ -18,7 +18,9 @@
 #include "game/table/views/camera_size_fitter.h"
 #include "game/table/views/card_skin.h"
 #include "game/table/views/card_view.h"
+#include "game/table/views/card_view_factory.h"
 #include "game/table/views/column_view.h"
+#include "sdk/core/event.h"
 
 namespace Harrowdeck::GameView {
 
@@ -26,13 +28,23 @@ namespace Harrowdeck::GameView {
 // left-handed, the wide variants on landscape screens. Falls back to the
 // first variant when the rule data has fewer.
 [[nodiscard]] std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool landscape);
+// The rule data's variants are ordered right-handed, left-handed, then both again for wide
+// phones: a phone (not a tablet) whose width ÷ height is above WidePhoneAspect. Falls back
+// to the first variant when the rule data has fewer.
+inline constexpr float WidePhoneAspect = 0.56f;
+[[nodiscard]] std::size_t ChooseLayoutVariant(std::size_t variants, bool leftHanded, bool tablet, int width,
+                                              int height);
 
 class CardTableView {
 public:
     // The share of the screen height kept above the cards for the game screen's status strip.
     static constexpr float TopStripShare = 0.09f;
 
-    CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin);
+    // The piles take their frames and signs from `skin`; the card views come from `factory`
+    // (which outlives the table) when one is given, else from `skin`. The waste follows the
+    // game's passes limit.
+    CardTableView(Core::GameBase& game, Core::GameViewData view, std::shared_ptr<const CardSkin> skin,
+                  ICardViewFactory* factory = nullptr);
     CardTableView(const CardTableView&) = delete;
     CardTableView& operator=(const CardTableView&) = delete;
     // Takes the table's objects out of the scene.
@@ -45,8 +57,10 @@ public:
     // Screen lines (pixels from the bottom) that a screen over the table keeps for itself:
     // the cards' top row sits at `Top`, piles grow down to `Bottom`. An unset line keeps the
     // default (under the status strip; the bottom of the safe area).
+    // `LowerBottom`, below `Bottom`, is how far face-up cards of a squeezed pile may still reach
+    // (unset: no further than `Bottom`).
     struct FitLines {
-        std::optional<float> Top, Bottom;
+        std::optional<float> Top, Bottom, LowerBottom;
     };
     // Asked at every Fit; empty: the defaults.
     void SetFitLinesProvider(std::function<FitLines()> provider) { _fitLines = std::move(provider); }
@@ -61,6 +75,10 @@ public:
     // Makes the view of a card the model added after the deal (a joker), where the card's
     // pile and place put it; the existing view when the card has one.
     CardView& AddCardView(const Core::Card& card);
+    // Every card view follows the table's auto-solve notifications (no shadows while it runs),
+    // and the waste's sign freezes at the first one; UnsubscribeCards ends the cards' listening.
+    void SubscribeCards(Quillfern::Core::Event<bool>& autoSolveStarted);
+    void UnsubscribeCards();
 
     [[nodiscard]] const std::vector<std::unique_ptr<ColumnView>>& Columns() const { return _columns; }
     [[nodiscard]] const std::vector<std::unique_ptr<CardView>>& Cards() const { return _cards; }
@@ -75,7 +93,11 @@ public:
     [[nodiscard]] const Core::GameBase& Game() const { return _game; }
 
 private:
+    std::unique_ptr<CardView> MakeCardView(const Core::Card& card);
+
     std::function<FitLines()> _fitLines;
+    ICardViewFactory* _factory;
+    Quillfern::Core::Event<bool>* _autoSolveStarted = nullptr;
     Core::GameBase& _game;
     Core::GameViewData _view;
     std::shared_ptr<const CardSkin> _skin;

@@ -1,5 +1,7 @@
 #include "game/table/views/card_table_view.h"
 
+#include "game/rules/model/passes_limit_provider.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +100,26 @@ protected:
     std::shared_ptr<Engine::Camera> camera;
 };
 
+TEST(LayoutVariant, WidePhonesTakeTheSecondPairAndTabletsTheFirst) {
+    struct Case {
+        const char* name;
+        bool leftHanded, tablet;
+        int width, height;
+        std::size_t variant;
+    };
+    const Case cases[] = {
+        {"right-handed 9:16 phone", false, false, 1080, 1920, 2},
+        {"right-handed 9:19.5 phone", false, false, 1080, 2340, 0},
+        {"left-handed 9:19.5 phone", true, false, 1080, 2340, 1},
+        {"left-handed sideways phone", true, false, 2340, 1080, 3},
+        {"left-handed tablet", true, true, 1536, 2048, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseLayoutVariant(4, c.leftHanded, c.tablet, c.width, c.height), c.variant) << c.name;
+    }
+    EXPECT_EQ(ChooseLayoutVariant(2, false, false, 1080, 1920), 0u) << "rule data without wide variants";
+}
+
 TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
@@ -125,6 +147,42 @@ TEST_F(DealtKlondike, ALongPileIsSqueezedIntoTheSafeArea) {
         }
         const Engine::Rect r = ScreenRect(*table->ViewOf(pile->TopCard()));
         EXPECT_GE(r.y, Engine::Screen::SafeArea().y - 0.5f);  // the squeeze ends on the edge
+    }
+}
+
+TEST_F(DealtKlondike, FaceUpCardsOfASqueezedPileMayReachTheLowerLineAndTutorialPilesNeverSqueeze) {
+    for (int i = 0; i < 12; ++i) game->Put(10, Core::CardSuit::Hearts, Core::CardRank::R5);
+    const Core::ICardsColumn* pile = game->Pile(10);
+    auto topY = [&](CardTableView& table) { return ScreenRect(*table.ViewOf(pile->TopCard())).y; };
+    auto table = TableOn("tablet-landscape");
+    const float bottom = Engine::Screen::SafeArea().y + 120;
+    auto fitTo = [&](std::optional<float> lower) {
+        table->SetFitLinesProvider([bottom, lower] { return CardTableView::FitLines{{}, bottom, lower}; });
+        table->Fit(*camera, Engine::Screen::Width(), Engine::Screen::Height(), true, Engine::Screen::SafeArea());
+        EXPECT_TRUE(table->ColumnViewOf(pile)->IsSqueezed());
+        return topY(*table);
+    };
+    const float withoutLower = fitTo(std::nullopt);
+    EXPECT_GE(withoutLower, bottom - 0.5f) << "no lower line: the squeeze ends on the bottom line";
+    EXPECT_LT(fitTo(bottom - 60), bottom - 20) << "face-up cards use the room down to the lower line";
+
+    game->GameMode = Core::GameMode::Tutorial;
+    table = TableOn("tablet-landscape");
+    EXPECT_FALSE(table->ColumnViewOf(pile)->ShouldSqueezeCards());
+    EXPECT_FALSE(table->ColumnViewOf(pile)->IsSqueezed());
+}
+
+TEST_F(DealtKlondike, TheWasteFollowsTheGamesPassesLimit) {
+    struct Reached final : Core::IPassesLimitProvider {
+        [[nodiscard]] bool IsPassesLimitReached() const override { return true; }
+        [[nodiscard]] bool PassesAreLimited() const override { return true; }
+    };
+    game->PassesLimitProvider = std::make_unique<Reached>();
+    auto table = TableOn("phone-portrait");
+    for (const auto& column : table->Columns()) {
+        if (column->Column().ColumnType() != Core::ColumnType::Waste) continue;
+        ASSERT_GT(column->CountCards(), 0);
+        EXPECT_EQ(column->Sign().GetSprite(), skin->SkinSprite("waste_empty")) << "nothing may be turned back";
     }
 }
 

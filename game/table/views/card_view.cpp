@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/table/views/component_interactive_2d.h"
 #include "game/table/views/punch_tween.h"
@@ -47,17 +48,22 @@ CardView::CardView(const Core::Card& card, Engine::Transform* parent) : _card(ca
     _object->GetTransform().SetLocalScale({CardScale, CardScale, 1});
     _face = _object->AddComponent<Engine::SpriteRenderer>();
     _back = _object->AddComponent<Engine::SpriteRenderer>();
-    for (auto* r : {_face.get(), _back.get()}) r->SetSortingLayerName(SortingLayer);
+    _shadowObject = Engine::GameObject::Create("Shadow", &_object->GetTransform());
+    _shadowObject->GetTransform().SetLocalPosition(ShadowLocalPosition);
+    _shadow = _shadowObject->AddComponent<Engine::SpriteRenderer>();
+    for (auto* r : {_face.get(), _back.get(), _shadow.get()}) r->SetSortingLayerName(SortingLayer);
     _collider = _object->AddComponent<Engine::BoxCollider2D>();
     _collider->SetSize(CardArtSize);
     _collider->SetLayer(CardLayer);
     ComponentInteractive2D::Register(_collider.get(), this);
-    UpdateSide();
+    _isActive = _object->ActiveSelf();
+    ApplySortingOrder(0);
+    SetOpenedState(_card.IsOpened());
 }
 
 CardView::~CardView() {
-    _outlineSequence.Kill();
-    _open.Kill();
+    _autosolveToken.Reset();
+    StopAllEffect();
     _flipBack.Kill();
     _slide.Kill();
     _move.Kill();
@@ -68,6 +74,7 @@ CardView::~CardView() {
 void CardView::ApplySkin(const CardSkin& skin) {
     _face->SetSprite(skin.Face(_card.Suit(), _card.Rank()));
     _back->SetSprite(skin.Back());
+    _shadow->SetSprite(skin.SkinSprite("card_shadow"));
     UpdateSide();
 }
 
@@ -81,10 +88,56 @@ void CardView::SetBackSprite(std::shared_ptr<const Engine::Sprite> sprite) {
     _back->SetSprite(std::move(sprite));
 }
 
+void CardView::SetShadowSprite(std::shared_ptr<const Engine::Sprite> sprite) {
+    _shadow->SetSprite(std::move(sprite));
+}
+
 void CardView::UpdateSide() {
+    SetOpenedStateWithoutScale(_card.IsOpened());
+}
+
+void CardView::SetOpenedState(bool open) {
+    // A waste flip narrows the card itself: it ends flat on its own.
+    if (!_wasteTurnAnimatePlaying && !WasteOpenAnimateStart) SetFlipWidth(1);
+    SetOpenedStateWithoutScale(open);
+}
+
+void CardView::SetOpenedStateWithoutScale(bool open) {
     if (_wasteTurnAnimatePlaying) return;
-    _face->SetEnabled(_card.IsOpened());
-    _back->SetEnabled(!_card.IsOpened());
+    _isOpened = open;
+    ShowSide(open);
+    _isOpenedShadowEnabled = open && _isActive;
+    _isClosedShadowEnabled =
+        CurrentColumn != Core::ColumnType::None && (CurrentColumn != Core::ColumnType::Waste || _card.Place() == 0);
+    _shadow->SetEnabled((_isOpenedShadowEnabled || _isClosedShadowEnabled) && !_autosolveStarted);
+    if (_isOpenedShadowEnabled) _shadow->SetSortingOrder(_openedShadowOrder);
+    if (_isClosedShadowEnabled) _shadow->SetSortingOrder(_closedShadowOrder);
+    SetInteractive(open);
+}
+
+void CardView::SetCurrentColumn(Core::ColumnType type) {
+    if (type == Core::ColumnType::None) return;
+    _shadow->SetSortingOrder(_openedShadowOrder);
+    if (type == Core::ColumnType::Waste && CurrentColumn != Core::ColumnType::None &&
+        (CurrentColumn != Core::ColumnType::Waste || _card.Place() == 0)) {
+        _shadow->SetEnabled(true);
+        _shadow->SetSortingOrder(_closedShadowOrder);
+    }
+    CurrentColumn = type;
+    SetOpenedState(_card.IsOpened());
+}
+
+void CardView::SetShadowEnabled(bool enabled) {
+    _shadow->SetEnabled(enabled);
+}
+
+void CardView::Subscribe(Quillfern::Core::Event<bool>& autoSolveStarted) {
+    _autosolveToken = autoSolveStarted.Subscribe([this](bool started) { OnAutosolveStarted(started); });
+}
+
+void CardView::SetActive(bool active) {
+    _isActive = active;
+    _object->SetActive(active);
 }
 
 void CardView::UpdateState(float openDelay, float openDuration) {
@@ -155,19 +208,38 @@ Core::Vector3 CardView::Position() const {
 }
 
 void CardView::SetSortingOrder(int order) {
-    _baseSortingOrder = order;
-    ApplySortingOrder(order);
+    _baseSortingOrder = OrderStep * order;
+    ApplySortingOrder(_baseSortingOrder);
 }
 
 void CardView::ApplySortingOrder(int order) {
-    _face->SetSortingOrder(order);
-    _back->SetSortingOrder(order);
+    _back->SetSortingOrder(order + BackOffset);
+    _face->SetSortingOrder(order + FaceOffset);
+    _closedShadowOrder = order + ClosedShadowOffset;
+    _openedShadowOrder = order;
+    if (!_isOpened || _isOpenedShadowEnabled) _shadow->SetSortingOrder(_openedShadowOrder);
+    if (_isOpened && _isClosedShadowEnabled) _shadow->SetSortingOrder(_closedShadowOrder);
+    if (_outline) _outline->SetSortingOrder(order + OutlineOffset);
+    if (_particleSystem != nullptr) _particleSystem->SetSortingOrder(order + ParticleOffset);
+}
+
+void CardView::ApplyFlyingSortingOrder() {
+    int offset = 0;
+    for (const ColumnOrderLayerOffset& entry : _layerOffsets) {
+        if (entry.Type == CurrentColumn) {
+            offset = entry.Offset;
+            break;
+        }
+    }
+    ApplySortingOrder(SortingOrderOffsetOnMove + OrderStep * (_baseSortingOrder + offset));
 }
 
 void CardView::SetSortingLayer(const char* layer) {
-    _face->SetSortingLayerName(layer);
-    _back->SetSortingLayerName(layer);
+    // A shake still running ends where the card rests before the card changes layer.
+    _shake.CompleteNow();
+    for (auto* r : {_face.get(), _back.get(), _shadow.get()}) r->SetSortingLayerName(layer);
     if (_outline) _outline->SetSortingLayerName(layer);
+    if (_particleSystem != nullptr) _particleSystem->SetSortingLayerName(layer);
 }
 
 void CardView::AnimateOutline(std::shared_ptr<const Engine::Sprite> outline) {
@@ -182,8 +254,8 @@ void CardView::AnimateOutline(std::shared_ptr<const Engine::Sprite> outline) {
     _outlineObject->GetTransform().SetLocalEulerAngles({0, 0, 0});
     _outline->SetSprite(std::move(outline));
     _outline->SetSortingLayerName(_face->SortingLayerName());
-    // The card's own order: the flash draws after the card's face and under the card above it.
-    _outline->SetSortingOrder(_face->SortingOrder());
+    // Over the card's face and under the card above it.
+    _outline->SetSortingOrder(_face->SortingOrder() - FaceOffset + OutlineOffset);
     _outline->SetColor({1, 1, 1, 0});
     _outline->SetEnabled(true);
     Engine::SpriteRenderer* renderer = _outline.get();
@@ -203,9 +275,44 @@ void CardView::AnimateOutline(std::shared_ptr<const Engine::Sprite> outline) {
     _outlineSequence = sequence;
 }
 
+void CardView::RunParticles(ICardParticlesPool& pool) {
+    _particlesSequence.Kill();
+    ReturnParticles();
+    Engine::Anim::ParticleSystem* ps = pool.GetParticles();
+    if (ps == nullptr) return;
+    _particlesPool = &pool;
+    _particleSystem = ps;
+    ps->SetSortingLayerName(_face->SortingLayerName());
+    ps->SetSortingOrder(_face->SortingOrder() - FaceOffset + ParticleOffset);
+    Engine::GameObject& object = ps->GetGameObject();
+    object.SetActive(true);
+    Engine::Transform& t = object.GetTransform();
+    t.SetParent(&_object->GetTransform(), Engine::WorldPositionStays::No);
+    t.SetLocalPosition(ParticleLocalPosition);
+    t.SetLocalEulerAngles({0, 0, 0});
+    t.SetLocalScale({1, 1, 1});
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.AppendCallback([ps] { ps->Play(); });
+    seq.AppendInterval(ps->duration + 0.1f);
+    seq.AppendCallback([this] { ReturnParticles(); });
+    seq.SetLink(*_object);
+    _particlesSequence = seq;
+}
+
+void CardView::ReturnParticles() {
+    if (_particleSystem == nullptr) return;
+    Engine::Anim::ParticleSystem* ps = std::exchange(_particleSystem, nullptr);
+    ICardParticlesPool* pool = std::exchange(_particlesPool, nullptr);
+    ps->Stop();
+    if (pool != nullptr) pool->ReturnParticles(*ps);
+}
+
 void CardView::StopAllEffect() {
     _outlineSequence.Kill();
     if (_outline) _outline->SetEnabled(false);
+    // Particles under the card go back to their pool before the card can take them along.
+    _particlesSequence.Kill();
+    ReturnParticles();
     // A flip cut short lies flat again.
     if (_open.IsActive()) {
         _open.Kill();
@@ -213,8 +320,8 @@ void CardView::StopAllEffect() {
     }
 }
 
-void CardView::UpdateCanMoveCard() {
-    _dimmed = _card.IsOpened() && !_card.CanMove;
+void CardView::UpdateCanMoveCard(bool canMove) {
+    _dimmed = _card.IsOpened() && !canMove;
     _face->SetColor(WithAlpha(_dimmed ? Dimmed : Engine::Color::White(), _alpha));
 }
 
@@ -228,26 +335,37 @@ void CardView::Move(Core::Vector3 pointer) {
     SetPosition({pointer.x + _moveOffset.x, pointer.y + _moveOffset.y, p.z});
 }
 
-void CardView::DoMove(Core::Vector3 target, float duration, Engine::Anim::CubicBezier curve, float delay,
-                      std::function<void()> onComplete) {
+void CardView::DoMoveSimple(Core::Vector3 target, float duration, Engine::Anim::CubicBezier curve, float delay,
+                            bool showShadow, std::function<void()> onComplete) {
     StopMove(false);
     TargetPosition2 = target;
     if (duration <= 0 && delay <= 0) {
+        if (showShadow && !_autosolveStarted) SetShadowEnabled(true);
         SetPosition(target);
+        ResetSortingOrder();
         if (onComplete) onComplete();
         return;
     }
-    _move = MoveTween(&_object->GetTransform(), target, duration)
-                .SetEase(curve)
-                .SetDelay(delay)
-                .SetLink(*_object)
-                .SetTarget(*_object);
-    if (onComplete) _move.OnComplete(std::move(onComplete));
+    ApplyFlyingSortingOrder();
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.AppendInterval(std::max(delay, 0.0f));
+    seq.AppendCallback([this, showShadow] {
+        if (showShadow && !_autosolveStarted) SetShadowEnabled(true);
+    });
+    seq.Append(MoveTween(&_object->GetTransform(), target, duration).SetEase(curve));
+    seq.OnComplete([this, onComplete = std::move(onComplete)] {
+        ResetSortingOrder();
+        if (onComplete) onComplete();
+    });
+    seq.SetLink(*_object).SetTarget(*_object);
+    _move = seq;
 }
 
-void CardView::DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::function<void()> onComplete) {
+void CardView::DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::function<void()> onComplete,
+                           bool showShadow) {
     StopMove(false);
     TargetPosition2 = target;
+    ApplyFlyingSortingOrder();
     // Drawing shows the back until the card stands on its edge; undo the other way round.
     ShowSide(isUndo);
     _wasteTurnAnimatePlaying = true;
@@ -263,8 +381,8 @@ void CardView::DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::
                                   }));
     seq.Insert(WasteWidenAt,
                Engine::Anim::Float(0, 1, WasteWidenDuration, [this](float w) { SetFlipWidth(w); }).SetEase(WasteEase));
-    seq.OnComplete([this, onComplete = std::move(onComplete)] {
-        EndWasteFlip();
+    seq.OnComplete([this, showShadow, onComplete = std::move(onComplete)] {
+        EndWasteFlip(showShadow);
         if (onComplete) onComplete();
     });
     seq.SetLink(*_object).SetTarget(*_object);
@@ -272,10 +390,12 @@ void CardView::DoMoveWaste(Core::Vector3 target, float delay, bool isUndo, std::
 }
 
 void CardView::DoMoveWasteTurnBack(Core::Vector3 target, Core::Vector3 gather, float delay, bool staysVisible,
-                                   std::function<void()> onComplete) {
+                                   std::function<void()> onComplete, bool showShadow) {
     StopMove(false);
     TargetPosition2 = target;
+    ApplyFlyingSortingOrder();
     ShowSide(true);
+    SetShadowEnabled(false);
     _wasteTurnAnimatePlaying = true;
     WasteOpenAnimateStart = true;
     Engine::Transform* transform = &_object->GetTransform();
@@ -299,15 +419,21 @@ void CardView::DoMoveWasteTurnBack(Core::Vector3 target, Core::Vector3 gather, f
                                      .SetEase(WasteEase)
                                      .SetLink(*_object);
                  }));
-    seq.OnComplete([this, onComplete = std::move(onComplete)] {
-        EndWasteFlip();
+    seq.OnComplete([this, showShadow, onComplete = std::move(onComplete)] {
+        EndWasteFlip(showShadow);
         if (onComplete) onComplete();
     });
     seq.SetLink(*_object).SetTarget(*_object);
     _move = seq;
 }
 
-void CardView::EndWasteFlip() {
+void CardView::EndWasteFlip(bool showShadow) {
+    ResetSortingOrder();
+    if (showShadow && !_autosolveStarted) SetShadowEnabled(true);
+    ClearWasteFlip();
+}
+
+void CardView::ClearWasteFlip() {
     _flipBack.Kill();
     _flipBack = {};
     WasteOpenAnimateStart = false;
@@ -325,7 +451,7 @@ void CardView::StopMove(bool complete) {
     // A waste flip cut short ends flat, opaque and on the model card's side.
     const bool flipping = _wasteTurnAnimatePlaying || WasteOpenAnimateStart;
     _wasteTurnAnimatePlaying = false;
-    EndWasteFlip();
+    ClearWasteFlip();
     if (flipping) UpdateSide();
 }
 

@@ -191,7 +191,7 @@ TEST_F(CardViewMotion, TheOutlineFlashFadesInHoldsAndFadesOut) {
     card.AnimateOutline(effects->GetSprite("card_outline"));
     const Engine::SpriteRenderer& outline = *card.OutlineRenderer();
     EXPECT_EQ(outline.SortingLayerName(), card.SortingLayerName());
-    EXPECT_EQ(outline.SortingOrder(), card.SortingOrder());
+    EXPECT_EQ(outline.SortingOrder(), card.SortingOrder() + 2) << "over the face, under the card above";
     struct Moment {
         float at;  // seconds from the start
         float alpha;

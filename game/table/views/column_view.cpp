@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/screen.h"
 #include "game/rules/model/card.h"
 #include "game/table/views/component_interactive_2d.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr float Tolerance = 0.00001f;
 
+// The frame and the sign draw under every card of the pile, the shadow of its bottom card too.
+int FrameSortingOrder(int bottomCardOrder) {
+    return CardView::OrderStep * bottomCardOrder + CardView::ClosedShadowOffset - 2;
+}
+
 bool SameSpot(Core::Vector3 a, Core::Vector3 b) {
     return std::fabs(a.x - b.x) < Tolerance && std::fabs(a.y - b.y) < Tolerance;
 }
@@ -19,10 +25,11 @@ bool SameSpot(Core::Vector3 a, Core::Vector3 b) {
 }  // namespace
 
 ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData, const CardSkin& skin,
-                       Engine::Transform* parent, const CardViewMap* views)
+                       Engine::Transform* parent, const CardViewMap* views, bool tutorial)
     : _column(column),
+      _shouldSqueezeCards(!tutorial && column.ColumnType() == Core::ColumnType::Tableau),
       _viewData(viewData),
-      _calculator(std::move(viewData), column, column.ColumnType() == Core::ColumnType::Tableau),
+      _calculator(std::move(viewData), column, _shouldSqueezeCards),
       _views(views) {
     _object = Engine::GameObject::Create("Pile " + std::to_string(column.Id()), parent);
     const Core::Vector3 p = Position();
@@ -30,13 +37,23 @@ ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnVie
     _object->GetTransform().SetLocalScale({CardView::CardScale, CardView::CardScale, 1});
     _outline = _object->AddComponent<Engine::SpriteRenderer>();
     _outline->SetSortingLayerName(CardView::SortingLayer);
-    _outline->SetSortingOrder(CardSortingOrder(0) - 2);
+    _outline->SetSortingOrder(FrameSortingOrder(CardSortingOrder(0)));
     _outline->SetEnabled(HasLayout());
     _signObject = Engine::GameObject::Create("Sign", &_object->GetTransform());
     _sign = _signObject->AddComponent<Engine::SpriteRenderer>();
     _sign->SetSortingLayerName(CardView::SortingLayer);
-    _sign->SetSortingOrder(CardSortingOrder(0) - 1);
+    _sign->SetSortingOrder(FrameSortingOrder(CardSortingOrder(0)) + 1);
     _sign->SetEnabled(false);
+    _passLimit = Engine::GameObject::Create("PassLimit", &_object->GetTransform());
+    _passLimit->SetActive(false);
+    _adView = Engine::GameObject::Create("AdView", &_object->GetTransform());
+    _adView->SetActive(false);
+    if (column.ColumnType() == Core::ColumnType::Waste && Engine::Screen::IsTablet()) {
+        Engine::Transform& counter = _passLimit->GetTransform();
+        counter.SetLocalScale({TabletCounterScale.x, TabletCounterScale.y, counter.LocalScale().z});
+        counter.SetLocalPosition({TabletCounterPos.x, TabletCounterPos.y, counter.LocalPosition().z});
+        _passLimitFontSize = TabletCounterFontSize;
+    }
     _collider = _object->AddComponent<Engine::BoxCollider2D>();
     _collider->SetSize({2.0f, 2.8f});
     _collider->SetLayer(CardView::ColumnLayer);
@@ -47,6 +64,7 @@ ColumnView::ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnVie
 }
 
 ColumnView::~ColumnView() {
+    _autoSolveToken.Reset();
     _relayout.Kill();
     _waitSqueezeDelay.Kill();
     _waitUpdateCanMoveDelay.Kill();
@@ -75,15 +93,51 @@ void ColumnView::UpdateView() {
         _sign->SetEnabled(false);
         return;
     }
+    SetPassLimitWaste();
+}
+
+void ColumnView::UpdateViewEmpty() {
+    _sign->SetSprite(_wasteEmptySign);
+    if (_column.ColumnType() == Core::ColumnType::Waste) SetPassLimitWaste();
+}
+
+void ColumnView::SetPassLimitWaste() {
+    if (_autoSolveStarted) return;
     const bool limit = _passesLimitReached && _passesLimitReached();
-    const bool empty = _autoSolveStarted || _column.CardsCount() == 0 || limit;
+    const bool empty = _column.CardsCount() == 0 || limit;
     _sign->SetSprite(empty ? _wasteEmptySign : _wasteRecycleSign);
     _sign->SetEnabled(HasLayout() && _sign->GetSprite() != nullptr);
+    _adView->SetActive(false);
+    _passLimit->SetActive(false);
+    _outline->SetEnabled(HasLayout());
 }
 
 void ColumnView::SetEmptyWasteSprite() {
     _autoSolveStarted = true;
-    UpdateView();
+    _adView->SetActive(false);
+    _outline->SetEnabled(HasLayout());
+    _passLimit->SetActive(false);
+    _sign->SetSprite(_wasteEmptySign);
+    _sign->SetEnabled(HasLayout() && _sign->GetSprite() != nullptr);
+}
+
+void ColumnView::SubscribeAutoSolveStarted(Quillfern::Core::Event<bool>& autoSolveStarted) {
+    _autoSolveToken.Reset();
+    if (_column.ColumnType() != Core::ColumnType::Waste) return;
+    // Whatever the notification says, the first one freezes the sign; the view listens no more.
+    _autoSolveToken = autoSolveStarted.Subscribe([this](bool) {
+        SetEmptyWasteSprite();
+        Engine::Anim::DelayedCall(0, [this] { _autoSolveToken.Reset(); }).SetLink(*_object);
+    });
+}
+
+void ColumnView::SetPassLimitFonts(std::string defaultFont, std::string asianFont) {
+    _passLimitTextDefaultFont = std::move(defaultFont);
+    _passLimitTextAsianFont = std::move(asianFont);
+}
+
+void ColumnView::ChangeFont(bool currentLanguageAsian) {
+    _passLimitFont = currentLanguageAsian ? _passLimitTextAsianFont : _passLimitTextDefaultFont;
 }
 
 void ColumnView::SetViewData(std::optional<Core::ColumnViewData> viewData) {
@@ -91,9 +145,9 @@ void ColumnView::SetViewData(std::optional<Core::ColumnViewData> viewData) {
     _calculator.SetViewData(std::move(viewData));
     const Core::Vector3 p = Position();
     _object->GetTransform().SetPosition({p.x, p.y, p.z});
-    _outline->SetSortingOrder(CardSortingOrder(0) - 2);
+    _outline->SetSortingOrder(FrameSortingOrder(CardSortingOrder(0)));
     _outline->SetEnabled(HasLayout());
-    _sign->SetSortingOrder(CardSortingOrder(0) - 1);
+    _sign->SetSortingOrder(FrameSortingOrder(CardSortingOrder(0)) + 1);
     _collider->SetEnabled(HasLayout());
     UpdateView();
 }
@@ -112,6 +166,14 @@ void ColumnView::Layout(float bottomY, float extraSpace) {
     _bottomY = bottomY;
     _extraSpace = extraSpace;
     RecalculatePositions();
+}
+
+void ColumnView::UpdateSqueezeLength(Core::Vector3 bottomPoint, Core::Vector3 lowerBottomPoint) {
+    if (!ShouldSqueezeCards()) return;
+    const float halfHeight = _collider->Size().y * std::fabs(_object->GetTransform().LossyScale().y) / 2;
+    const float maxColumnLength = std::fabs(Position().y - bottomPoint.y) - halfHeight;
+    _bottomY = Position().y - maxColumnLength;
+    _extraSpace = bottomPoint.y - lowerBottomPoint.y;
 }
 
 void ColumnView::RecalculatePositions() {
@@ -149,10 +211,10 @@ void ColumnView::PlaceCards(const CardViewMap& views) const {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         auto it = views.find(cards[i]);
         if (it == views.end()) continue;
-        it->second->UpdateSide();
-        it->second->SetPosition(CardPosition(static_cast<int>(i)));
-        it->second->SetSortingOrder(CardSortingOrder(static_cast<int>(i)));
         it->second->SetActive(true);
+        it->second->SetSortingOrder(CardSortingOrder(static_cast<int>(i)));
+        it->second->SetCurrentColumn(_column.ColumnType());
+        it->second->SetPosition(CardPosition(static_cast<int>(i)));
     }
 }
 
@@ -164,7 +226,7 @@ void ColumnView::OnCardsCountChanged(int change) {
 
 void ColumnView::RecalculateAndMoveCardsToPositions(int change) {
     RecalculatePositions();
-    if (_column.ColumnType() != Core::ColumnType::Tableau) return;
+    if (!_shouldSqueezeCards) return;
     _waitSqueezeDelay.Kill();
     _waitSqueezeDelay = {};
     const float delay = std::exchange(_squeezeDelay, 0.0f);
@@ -259,6 +321,7 @@ void ColumnView::HideInvisibleCards() {
         auto it = _views->find(cards[k]);
         if (it == _views->end()) continue;
         CardView& view = *it->second;
+        view.SetShadowEnabled(false);
         if (k + 1 == cards.size() || view.IsMoving) {
             view.SetActive(true);
             continue;

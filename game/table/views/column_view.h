@@ -26,15 +26,21 @@ class ColumnView final : public IInteractive2D {
 public:
     // Seconds of the slide of cards already on a pile to their new places.
     static constexpr float RelayoutDuration = 0.2f;
+    // The waste counter on tablets: its scale, its local place (z kept) and its text size.
+    static constexpr Engine::Vector2 TabletCounterScale{1.65f, 1.65f};
+    static constexpr Engine::Vector2 TabletCounterPos{0.95f, 1.262f};
+    static constexpr float TabletCounterFontSize = 2.7f;
 
-    // `views` finds the card views of the table (kept by the table, outlives this view).
+    // `views` finds the card views of the table (kept by the table, outlives this view). A
+    // tableau squeezes its cards into the room it has unless `tutorial`.
     ColumnView(Core::ICardsColumn& column, std::optional<Core::ColumnViewData> viewData, const CardSkin& skin,
-               Engine::Transform* parent, const CardViewMap* views = nullptr);
+               Engine::Transform* parent, const CardViewMap* views = nullptr, bool tutorial = false);
     ~ColumnView() override;
     ColumnView(const ColumnView&) = delete;
     ColumnView& operator=(const ColumnView&) = delete;
 
     [[nodiscard]] Core::ICardsColumn& Column() const { return _column; }
+    [[nodiscard]] int CountCards() const { return _column.CardsCount(); }
     [[nodiscard]] bool HasLayout() const { return _viewData.has_value(); }
     [[nodiscard]] Core::Vector3 Position() const { return _viewData ? _viewData->GetPosition() : Core::Vector3{}; }
     // The resting order of the card at `place`: pile order × CardView::OrdersPerPile plus its
@@ -48,6 +54,11 @@ public:
     // Lays the pile out; `bottomY` is the lowest world y a card's centre may
     // take, `extraSpace` what face-up cards may still use below it.
     void Layout(float bottomY, float extraSpace);
+    // The room of a pile that squeezes from the game screen's bottom lines (world points): down
+    // to `bottomPoint` less half a card, face-up cards using what lies above `lowerBottomPoint`
+    // too. Piles that do not squeeze keep theirs.
+    void UpdateSqueezeLength(Core::Vector3 bottomPoint, Core::Vector3 lowerBottomPoint);
+    [[nodiscard]] bool ShouldSqueezeCards() const { return _shouldSqueezeCards; }
     // Lays the pile out again with the room of the last Layout.
     void RecalculatePositions();
     // Where the card at `place` stands: the squeezed/default layout when it
@@ -95,8 +106,29 @@ public:
     void SetPassesLimitReachedProvider(std::function<bool()> provider);
     // The waste sign rule again (the pile's card count changes call it too).
     void UpdateView();
+    // CheckWaste: the waste sign rule. UpdateViewEmpty: the empty sign on any pile's sign, then
+    // the rule for the waste.
+    void CheckWaste() { UpdateView(); }
+    void UpdateViewEmpty();
+    // The waste sign rule: frozen once auto-solve started; else the empty sign when the pile has
+    // no card or the passes limit is reached, the recycle sign otherwise; the counter and the
+    // ad view hidden, the frame shown.
+    void SetPassLimitWaste();
     // Auto-solve started: the waste shows the empty sign from now on.
     void SetEmptyWasteSprite();
+    // The waste's sign freezes at the first auto-solve notification of `autoSolveStarted`
+    // (the view stops listening then, or when it goes).
+    void SubscribeAutoSolveStarted(Quillfern::Core::Event<bool>& autoSolveStarted);
+    [[nodiscard]] bool AutoSolveStarted() const { return _autoSolveStarted; }
+    // The waste counter and the ad view, kept hidden by every state of the pile.
+    [[nodiscard]] const Engine::GameObject& PassLimit() const { return *_passLimit; }
+    [[nodiscard]] const Engine::GameObject& AdView() const { return *_adView; }
+    [[nodiscard]] float PassLimitFontSize() const { return _passLimitFontSize; }
+    // The counter's fonts (names of the packaged font faces) and the one it uses: the Asian one
+    // while the current language is an Asian one.
+    void SetPassLimitFonts(std::string defaultFont, std::string asianFont);
+    void ChangeFont(bool currentLanguageAsian);
+    [[nodiscard]] const std::string& PassLimitFont() const { return _passLimitFont; }
     [[nodiscard]] const Engine::SpriteRenderer& Sign() const { return *_sign; }
     [[nodiscard]] const Engine::SpriteRenderer& Outline() const { return *_outline; }
 
@@ -108,6 +140,7 @@ private:
     void OnCardsCountChanged(int change);
 
     Core::ICardsColumn& _column;
+    bool _shouldSqueezeCards;
     std::optional<Core::ColumnViewData> _viewData;
     CardsPositionCalculator _calculator;
     const CardViewMap* _views;
@@ -119,6 +152,11 @@ private:
     std::shared_ptr<const Engine::Sprite> _wasteRecycleSign;
     std::function<bool()> _passesLimitReached;
     bool _autoSolveStarted = false;
+    Quillfern::Core::Subscription _autoSolveToken;
+    std::shared_ptr<Engine::GameObject> _passLimit;
+    std::shared_ptr<Engine::GameObject> _adView;
+    float _passLimitFontSize = 0;
+    std::string _passLimitTextDefaultFont, _passLimitTextAsianFont, _passLimitFont;
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
     Engine::Anim::Tween _waitSqueezeDelay;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/table/views/testing/dealt_table.h"
+#include "sdk/core/event.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -69,10 +70,66 @@ TEST_F(PileSigns, FoundationsCarryTheAceSignAndTableauxNoSign) {
     }
 }
 
+TEST_F(PileSigns, TheFirstAutoSolveNotificationFreezesTheEmptySignAndTheCounterStaysHidden) {
+    ColumnView& waste = PileOf(Core::ColumnType::Waste);
+    const auto empty = skin->SkinSprite("waste_empty");
+    EXPECT_FALSE(waste.PassLimit().ActiveSelf());
+    EXPECT_FALSE(waste.AdView().ActiveSelf());
+    Quillfern::Core::Event<bool> autoSolve;
+    waste.SubscribeAutoSolveStarted(autoSolve);
+    autoSolve.Raise(false);  // whatever it says
+    EXPECT_TRUE(waste.AutoSolveStarted());
+    EXPECT_EQ(waste.Sign().GetSprite(), empty);
+    EXPECT_TRUE(waste.Outline().Enabled());
+    waste.CheckWaste();
+    waste.SetPassesLimitReachedProvider([] { return false; });
+    EXPECT_EQ(waste.Sign().GetSprite(), empty) << "frozen";
+    EXPECT_FALSE(waste.PassLimit().ActiveSelf());
+    pump.Step(0.02);
+    EXPECT_FALSE(autoSolve.HasSubscribers()) << "the waste listens no more";
+}
+
+TEST_F(PileSigns, UpdateViewEmptyShowsTheEmptySignAndTheWasteRuleDecidesAgain) {
+    ColumnView& waste = PileOf(Core::ColumnType::Waste);
+    waste.UpdateViewEmpty();
+    EXPECT_EQ(waste.Sign().GetSprite(), skin->SkinSprite("waste_recycle")) << "cards left: the rule wins";
+    ColumnView& tableau = PileOf(Core::ColumnType::Tableau);
+    tableau.UpdateViewEmpty();
+    EXPECT_EQ(tableau.Sign().GetSprite(), skin->SkinSprite("waste_empty"));
+    EXPECT_FALSE(tableau.Sign().Enabled()) << "a tableau shows no sign";
+    EXPECT_EQ(tableau.CountCards(), tableau.Column().CardsCount());
+}
+
+TEST_F(PileSigns, TheCounterTakesTheAsianFontForAsianLanguagesAndTabletsScaleIt) {
+    ColumnView& waste = PileOf(Core::ColumnType::Waste);
+    waste.SetPassLimitFonts("Default", "Asian");
+    waste.ChangeFont(true);
+    EXPECT_EQ(waste.PassLimitFont(), "Asian");
+    waste.ChangeFont(false);
+    EXPECT_EQ(waste.PassLimitFont(), "Default");
+    EXPECT_EQ(waste.PassLimit().GetTransform().LocalScale().x, 1) << "a phone keeps the template's counter";
+
+    TableOn("tablet-portrait");
+    const Engine::Transform& counter = PileOf(Core::ColumnType::Waste).PassLimit().GetTransform();
+    EXPECT_FLOAT_EQ(counter.LocalScale().x, ColumnView::TabletCounterScale.x);
+    EXPECT_FLOAT_EQ(counter.LocalPosition().y, ColumnView::TabletCounterPos.y);
+    EXPECT_FLOAT_EQ(PileOf(Core::ColumnType::Waste).PassLimitFontSize(), ColumnView::TabletCounterFontSize);
+}
+
+TEST_F(PileSigns, CoveredCardsLoseTheirShadowWhenThePileHidesThem) {
+    ColumnView& tableau = *table->ColumnViewOf(10);
+    const Core::Card* top = tableau.Column().TopCard();
+    ASSERT_TRUE(table->ViewOf(top)->IsShadowEnabled());
+    tableau.HideInvisibleCards();
+    for (const Core::Card* card : tableau.Column().Cards()) EXPECT_FALSE(table->ViewOf(card)->IsShadowEnabled());
+}
+
 TEST_F(PileSigns, TheSignsDrawUnderTheCardsAndOverTheFrame) {
     ColumnView& waste = PileOf(Core::ColumnType::Waste);
     EXPECT_LT(waste.Outline().SortingOrder(), waste.Sign().SortingOrder());
-    EXPECT_LT(waste.Sign().SortingOrder(), waste.CardSortingOrder(0));
+    const CardView& bottom = *table->ViewOf(waste.Column().Cards().front());
+    EXPECT_LT(waste.Sign().SortingOrder(), bottom.ShadowSortingOrder());
+    EXPECT_LT(waste.Sign().SortingOrder(), bottom.BackSortingOrder());
 }
 
 TEST_F(PileSigns, ASignRippleShrinksTheSignThreeTimesAndEndsWhereItStarted) {
