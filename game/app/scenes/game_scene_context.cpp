@@ -202,7 +202,8 @@ void GameSceneContext::InitContainer() {
     _layoutVariants = setup.Value().Variants;
     const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
     const std::size_t variant = GameView::ChooseLayoutVariant(_layoutVariants.size(), _settings.LeftHanded, landscape);
-    _table = std::make_unique<GameView::CardTableView>(*_game, _layoutVariants.at(variant), skin);
+    MakeCardViewBuilder(styles, skin);
+    _table = std::make_unique<GameView::CardTableView>(*_game, _layoutVariants.at(variant), skin, _cardViews.get());
 
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
@@ -234,6 +235,7 @@ void GameSceneContext::InitContainer() {
                Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
     };
     _gameController->Init(services);
+    _table->SubscribeCards(_gameController->AutoSolveStarted());
     if (_tutorial) {
         _tutorialMoves = std::make_unique<TableTutorialMoves>(*_tutorial);
         _gameController->SetTutorial(_tutorialMoves.get());
@@ -308,6 +310,21 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     // The settings' how-to-play leaves this game for the tutorial and comes back to it.
     _sceneServices->Bind<Menus::ITutorialStarter>(std::make_shared<GameSceneTutorialStarter>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
+}
+
+void GameSceneContext::MakeCardViewBuilder(const TableStyles& styles,
+                                           const std::shared_ptr<const GameView::CardSkin>& skin) {
+    namespace Views = Scripts::GameView::CardViewProvider::Implementation;
+    Views::CardBackSpritesConfig backs;
+    backs.DefaultCardBackModel = {styles.Back, skin->Back()};
+    _cardBacks = std::make_unique<Views::CardBackProvider>(backs);
+    const auto face = styles.Face;
+    const auto back = styles.Back;
+    _cardSprites = std::make_unique<Views::CardSpritesProvider>(
+        [face] { return face; }, std::vector{Views::CardFaceStyleSprites::FromSkin(face, *skin)}, *_cardBacks);
+    _cardViews = std::make_unique<Factories::Cards::CardViewBuilder>(
+        Factories::Cards::CardStyleChoice{[face] { return face; }, [back] { return back; }}, *_cardSprites, *_cardBacks,
+        Factories::Cards::CardViewBuilderConfigModel{nullptr, {}, skin->SkinSprite("card_shadow"), {}});
 }
 
 void GameSceneContext::ReadPlayerSettings() {

@@ -32,6 +32,7 @@
 #include "game/table/input/gameplay_input.h"
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
+#include "game/table/styles/card_view_builder.h"
 #include "game/table/views/card_table_view.h"
 #include "sdk/core/context_base.h"
 
@@ -151,6 +152,7 @@ private:
     void ComposeTableParts(const TableStyles& styles);
     // The draw mode, hand and scoring mode of the player's settings.
     void ReadPlayerSettings();
+    void MakeCardViewBuilder(const TableStyles& styles, const std::shared_ptr<const GameView::CardSkin>& skin);
     void CheckWin();
     // The app's table services from the container; this scene's own where the app binds none (a table alone).
     void FetchTableServices();
@@ -196,6 +198,10 @@ private:
     std::unique_ptr<TableTutorialMoves> _tutorialMoves;
     // The rule data's layout variants (right and left hand, upright and wide).
     std::vector<Core::GameViewData> _layoutVariants;
+    // The table's card views are made by the builder in the saved styles (it outlives the table).
+    std::unique_ptr<Scripts::GameView::CardViewProvider::Implementation::CardBackProvider> _cardBacks;
+    std::unique_ptr<Scripts::GameView::CardViewProvider::Implementation::CardSpritesProvider> _cardSprites;
+    std::unique_ptr<Factories::Cards::CardViewBuilder> _cardViews;
     std::unique_ptr<GameView::CardTableView> _table;
     std::shared_ptr<Engine::GameObject> _tableObject;
     std::shared_ptr<Gameplay::GameplayInput> _input;
