@@ -1,5 +1,7 @@
 // The staged deal of a Spider table (part of CardsMover).
 
+#include <utility>
+
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "game/table/mover/cards_mover.h"
@@ -25,8 +27,9 @@ void CardsMover::SortCardAboveAll(CardView& view) {
     view.SetSortingOrder(AboveAllSortingOrder);
 }
 
-void CardsMover::DealCardsAnimation() {
+void CardsMover::DealCardsAnimation(std::function<void()> onFinished) {
     StopDealAnimation();
+    _dealFinished = std::move(onFinished);
     if (_s.InputLocker != nullptr) _dealCardsLock = _s.InputLocker->LockInput(true);
     _dealInProgress = true;
     _dealCardsRoutine = _host.RoutineHost().StartRoutine(DealCardsAnimationRoutine());
@@ -34,6 +37,7 @@ void CardsMover::DealCardsAnimation() {
 
 void CardsMover::StopDealAnimation() {
     _dealInProgress = false;
+    _dealFinished = nullptr;
     _dealCardsRoutine.Stop();
     _dealCardsRoutine = {};
     if (_dealCardsLock) _dealCardsLock->Unlock();
@@ -57,7 +61,9 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
         }
     }
     if (wastePile == nullptr) {
+        // Nothing to deal from: the cards stay at their slots.
         EndDeal();
+        if (auto finished = std::exchange(_dealFinished, nullptr)) finished();
         co_return;
     }
     const int wasteId = wastePile->Column().Id();
@@ -117,6 +123,7 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
     }
     co_await Engine::Wait::Seconds(_s.Settings->Distribute.MaxAnimationDuration + DealEndSlack);
     EndDeal();
+    if (auto finished = std::exchange(_dealFinished, nullptr)) finished();
 }
 
 }  // namespace Harrowdeck::GameView
