@@ -111,6 +111,7 @@ TEST_F(SpiderDeal, ANewSpiderGameDealsInStagesAndReportsTheDealOnceTheLastCardLa
     EXPECT_TRUE(Mover().DealInProgress());
     EXPECT_EQ(dealt, 0);
     EXPECT_FALSE(controller->CardDealt());
+    EXPECT_TRUE(Mover().IsAnimating) << "the table is not at rest while it deals";
     Shoot("spider_new_game_deal");
 
     pump.StepFor(settings.Distribute.MaxAnimationDuration, 0.02);
@@ -118,6 +119,7 @@ TEST_F(SpiderDeal, ANewSpiderGameDealsInStagesAndReportsTheDealOnceTheLastCardLa
     EXPECT_FALSE(locker.IsGamePlayInputLocked());
     EXPECT_EQ(dealt, 1);
     EXPECT_TRUE(controller->CardDealt());
+    EXPECT_FALSE(Mover().IsAnimating);
     for (const Core::ICardsColumn* tableau : game->Tableaux()) {
         const ColumnView& pile = *table->ColumnViewOf(tableau);
         for (const Core::Card* card : tableau->Cards())

@@ -33,7 +33,9 @@ ColumnType TypeOf(const Core::ICardsColumn* column) {
 CardsMover::CardsMover(ICardsMoverHost& host, CardsMoverServices services) : _host(host), _s(services) {}
 
 CardsMover::~CardsMover() {
-    StopDealAnimation();
+    // The table may be on its way out too: only the deal's routine and its lock go.
+    _dealCardsRoutine.Stop();
+    if (_dealCardsLock) _dealCardsLock->Unlock();
 }
 
 void CardsMover::Defer(float seconds, std::function<void()> step) {

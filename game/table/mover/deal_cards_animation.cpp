@@ -32,22 +32,31 @@ void CardsMover::DealCardsAnimation(std::function<void()> onFinished) {
     _dealFinished = std::move(onFinished);
     if (_s.InputLocker != nullptr) _dealCardsLock = _s.InputLocker->LockInput(true);
     _dealInProgress = true;
+    // The table counts as moving until the deal ends: no undo, and waiting for rest waits for it.
+    IsMoving = true;
+    IsAnimating = true;
     _dealCardsRoutine = _host.RoutineHost().StartRoutine(DealCardsAnimationRoutine());
 }
 
 void CardsMover::StopDealAnimation() {
-    _dealInProgress = false;
+    const bool running = _dealInProgress;
     _dealFinished = nullptr;
     _dealCardsRoutine.Stop();
     _dealCardsRoutine = {};
-    if (_dealCardsLock) _dealCardsLock->Unlock();
-    _dealCardsLock.reset();
+    if (running) {
+        EndDeal();
+    } else if (_dealCardsLock) {
+        _dealCardsLock->Unlock();
+        _dealCardsLock.reset();
+    }
 }
 
 void CardsMover::EndDeal() {
     if (_dealCardsLock) _dealCardsLock->Unlock();
     _dealCardsLock.reset();
     _dealInProgress = false;
+    IsMoving = false;
+    CheckAnimationFinished();
 }
 
 Engine::Routine CardsMover::DealCardsAnimationRoutine() {
