@@ -6,11 +6,12 @@ namespace Harrowdeck::GameView {
 
 using Scripts::Klondike::Hint::HintType;
 
-AutoPlayRunner::AutoPlayRunner(Engine::Behaviour& host, Core::GameBase& game, CardsMover& mover, CardTableView& table,
-                               const CardAnimationSettings& settings, const ICardMoveTimeProvider& moveTime,
-                               Core::InputLocker* locker)
+AutoPlayRunner::AutoPlayRunner(Engine::Behaviour& host, Core::GameBase& game, Core::CoreGameController& controller,
+                               CardsMover& mover, CardTableView& table, const CardAnimationSettings& settings,
+                               const ICardMoveTimeProvider& moveTime, Core::InputLocker* locker)
     : _host(host),
       _game(game),
+      _controller(controller),
       _mover(mover),
       _table(table),
       _settings(settings),
@@ -25,6 +26,11 @@ AutoPlayRunner::~AutoPlayRunner() {
 void AutoPlayRunner::RunAutoSolve(IHintController& hints) {
     if (_routine.IsRunning()) return;
     _routine = _host.StartRoutine(AutoSolveRoutineKlondike(hints));
+}
+
+void AutoPlayRunner::RunAutoSolveSpider(IHintController& hints) {
+    if (_routine.IsRunning()) return;
+    _routine = _host.StartRoutine(AutoSolveRoutineSpider(hints));
 }
 
 void AutoPlayRunner::Stop() {
@@ -51,11 +57,7 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
     bool completed = model.Hints.empty();
     while (true) {
         if (completed) {
-            if (_lock) _lock->Unlock();
-            _lock.reset();
-            if (_game.Result != Core::GameResult::Won) co_return;
-            co_await Engine::Wait::Seconds(_settings.AutoMoveDelay);
-            AutoSolveStarted.Raise(false);
+            co_await Complete();
             co_return;
         }
         if (!model.Hints.empty()) {
@@ -72,6 +74,57 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
         if (model.Hints.empty()) {
             completed = true;
             ForceAutoSolve = false;
+        }
+    }
+}
+
+Engine::Routine AutoPlayRunner::Complete() {
+    if (_lock) _lock->Unlock();
+    _lock.reset();
+    if (_game.Result != Core::GameResult::Won) co_return;
+    co_await Engine::Wait::Seconds(_settings.AutoMoveDelay);
+    AutoSolveStarted.Raise(false);
+}
+
+Engine::Routine AutoPlayRunner::AutoSolveRoutineSpider(IHintController& hints) {
+    if (_locker != nullptr) _lock = _locker->LockInput(true);
+    AutoSolveStarted.Raise(true);
+    ForceAutoSolve = false;
+    hints.UpdateHints();
+    HintModel model = hints.CurrentHints();
+    int played = 0;
+    while (true) {
+        if (!model.Hints.empty() && _game.Result == Core::GameResult::NoResult && played < MaxSpiderHints) {
+            ++played;
+            const Core::Move move = model.Hints.front().Move;
+            co_await _mover.WaitAutoMove(move, Core::MoveType::AutoMove);
+            // The full run that this move completes goes home right after it.
+            if (auto run = _controller.GetAutoMove(move)) co_await _mover.WaitAutoMove(*run, Core::MoveType::AutoMove);
+            _mover.InvokeMoveFinished();
+            // The forced list is played as it stands; the table's hints are asked again after each move.
+            if (ForceAutoSolve) {
+                model = hints.UpdateHintsForceAutosolve();
+            } else {
+                hints.UpdateHints();
+                model = hints.CurrentHints();
+            }
+            continue;
+        }
+        co_await Engine::Wait::EndOfFrame();
+        if (_game.Result == Core::GameResult::NoResult && played < MaxSpiderHints) {
+            if (!ForceAutoSolve) {
+                hints.UpdateHints();
+                model = hints.CurrentHints();
+                if (model.HintType == HintType::NoMoves || model.Hints.empty()) ForceAutoSolve = true;
+            }
+            if (ForceAutoSolve) model = hints.UpdateHintsForceAutosolve();
+        } else {
+            model = {};
+        }
+        if (model.Hints.empty() || model.HintType == HintType::PutFreeCardOnJoker) {
+            ForceAutoSolve = false;
+            co_await Complete();
+            co_return;
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // AutoPlayRunner: auto-solve. Plays the hints of the hint controller one at
 // a time with the card mover's automatic-move flights until none is left,
-// with gameplay input locked for the whole run.
+// with gameplay input locked for the whole run. Klondike plays the auto-solve
+// list; Spider plays the table's hints, each followed by the full run home
+// that it completes.
 
 #include <functional>
 #include <memory>
@@ -19,9 +21,9 @@ namespace Harrowdeck::GameView {
 class AutoPlayRunner {
 public:
     // `host` runs the routine; the references outlive the runner.
-    AutoPlayRunner(Engine::Behaviour& host, Core::GameBase& game, CardsMover& mover, CardTableView& table,
-                   const CardAnimationSettings& settings, const ICardMoveTimeProvider& moveTime,
-                   Core::InputLocker* locker);
+    AutoPlayRunner(Engine::Behaviour& host, Core::GameBase& game, Core::CoreGameController& controller,
+                   CardsMover& mover, CardTableView& table, const CardAnimationSettings& settings,
+                   const ICardMoveTimeProvider& moveTime, Core::InputLocker* locker);
     ~AutoPlayRunner();
     AutoPlayRunner(const AutoPlayRunner&) = delete;
     AutoPlayRunner& operator=(const AutoPlayRunner&) = delete;
@@ -32,15 +34,26 @@ public:
     [[nodiscard]] bool IsRunning() const { return _routine.IsRunning(); }
 
     void RunAutoSolve(IHintController& hints);
+    // The Spider run: the table's hints one by one, each followed by the full run home it
+    // completes; the forced list once the hints are out.
+    void RunAutoSolveSpider(IHintController& hints);
     void Stop();
+
+    // A run plays at most this many hints: hints that only shuffle runs between tableaux
+    // never end a Spider run by themselves.
+    static constexpr int MaxSpiderHints = 500;
 
 private:
     Engine::Routine AutoSolveRoutineKlondike(IHintController& hints);
+    Engine::Routine AutoSolveRoutineSpider(IHintController& hints);
+    // The end of a run: the lock goes and, for a won game, AutoSolveStarted (false) follows.
+    Engine::Routine Complete();
     Engine::Routine SweepJokers();
     HintModel Refresh(IHintController& hints);
 
     Engine::Behaviour& _host;
     Core::GameBase& _game;
+    Core::CoreGameController& _controller;
     CardsMover& _mover;
     CardTableView& _table;
     const CardAnimationSettings& _settings;

@@ -14,6 +14,8 @@ public:
     virtual ~IHintController() = default;
     // Refreshes the hints after a move or an undo.
     virtual void UpdateHints() = 0;
+    // The hints of the last UpdateHints (a Spider auto-solve plays them); none by default.
+    virtual HintModel CurrentHints() { return {}; }
     // Auto-solve is about to start (the stock then deals one card at a time, without pass limit).
     virtual void AutoSolve() = 0;
     // The auto-solve list: moves to the foundations and tableaux; NoMoves when there is none.

@@ -50,8 +50,8 @@ void GameController::Init(GameControllerServices services) {
     _cardsMover = std::make_unique<GameView::CardsMover>(*this, mover);
     _cardsMover->SetInterstitials(_moveInterstitials);
     _defaultHints = std::make_unique<FoundationAutoSolveHints>(*_s.Game);
-    _autoPlayRunner = std::make_unique<AutoPlayRunner>(*this, *_s.Game, *_cardsMover, *_s.Table, *_s.Settings,
-                                                       *_s.MoveTime, _s.InputLocker);
+    _autoPlayRunner = std::make_unique<AutoPlayRunner>(*this, *_s.Game, *_s.Controller, *_cardsMover, *_s.Table,
+                                                       *_s.Settings, *_s.MoveTime, _s.InputLocker);
     if (_s.Input != nullptr) {
         _inputTokens.push_back(_s.Input->PointerDown.Subscribe([this](Core::Vector3 p) { OnPointerDown(p); }));
         _inputTokens.push_back(_s.Input->PointerUp.Subscribe([this](Core::Vector3 p) { OnPointerUp(p); }));
@@ -99,7 +99,19 @@ void GameController::StartNewGame() {
     CreateCards(true);
 }
 
+bool GameController::IsSpiderGame() const {
+    return _s.Game->GameRules != nullptr && _s.Game->GameRules->SendsFullRunsHome();
+}
+
+bool GameController::PlaysStagedDeal() const {
+    // A Spider table deals out of a full stock in stages.
+    if (!IsSpiderGame()) return false;
+    const Core::Waste* waste = _s.Game->FirstWaste();
+    return waste != nullptr && waste->CardsCount() > CardsMover::DealStockTopPlace;
+}
+
 void GameController::CreateCards(bool isNewGame) {
+    const bool staged = isNewGame && PlaysStagedDeal();
     _cardsMover->OnStartMove();
     Core::Vector3 start;
     for (const auto& column : _s.Table->Columns()) {
@@ -108,9 +120,11 @@ void GameController::CreateCards(bool isNewGame) {
             break;
         }
     }
+    // The staged deal takes the cards from their slots itself.
+    const bool fromStart = isNewGame && !staged;
     for (const auto& view : _s.Table->Cards()) {
         const ColumnView* pile = _cardsMover->ViewOfPile(view->Card().ParentId());
-        view->SetPosition(isNewGame || pile == nullptr ? start : pile->GetCardPosition(view->Card()));
+        view->SetPosition(fromStart || pile == nullptr ? start : pile->GetCardPosition(view->Card()));
         const Core::ICardsColumn* column = pile != nullptr ? &pile->Column() : nullptr;
         _cardsMover->SetCardPosition(MoveType::Distribute, column != nullptr ? column->ColumnType() : ColumnType::None,
                                      *view, false, false, false, 0, 1, false, false);
@@ -118,6 +132,13 @@ void GameController::CreateCards(bool isNewGame) {
     for (Core::ICardsColumn* tableau : _s.Game->Tableaux()) _cardsMover->UpdateCardsCanMove(tableau);
     _cardsMover->OnMoveFinished(nullptr, true);
     _cardsMover->IsAnimating = false;
+    if (staged) {
+        _cardsMover->DealCardsAnimation(_lifetime.Guard([this] {
+            _cardDealt = true;
+            CardsDealFinished.Raise();
+        }));
+        return;
+    }
     // Both steps outlive the table when it is left early; the lifetime keeps them off a gone controller.
     Engine::Anim::DelayedCall(CardDealtDelay, _lifetime.Guard([this] { _cardDealt = true; }));
     const float dealt = isNewGame ? _s.Settings->Distribute.MaxAnimationDuration : 0;
@@ -219,7 +240,11 @@ void GameController::AutoSolve() {
     IHintController& hints = _hintController != nullptr ? *_hintController : *_defaultHints;
     _s.Game->IsAutoSolveStarted = true;
     hints.AutoSolve();
-    _autoPlayRunner->RunAutoSolve(hints);
+    if (IsSpiderGame()) {
+        _autoPlayRunner->RunAutoSolveSpider(hints);
+    } else {
+        _autoPlayRunner->RunAutoSolve(hints);
+    }
 }
 
 // ---- pointer ----

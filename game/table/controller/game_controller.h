@@ -109,6 +109,10 @@ public:
 private:
     void StartNewGame();
     void CreateCards(bool isNewGame);
+    // Spider rules: the tableaux send full runs home.
+    [[nodiscard]] bool IsSpiderGame() const;
+    // A new game of these rules plays the mover's staged deal out of the stock.
+    [[nodiscard]] bool PlaysStagedDeal() const;
     void CheckAutoMove();
     void TryColumnClick(Core::Vector3 position);
     void OnGameStateChanged(Core::GameState state);

@@ -95,6 +95,43 @@ TEST_F(SpiderDeal, StoppingTheDealReleasesTheInputAndLeavesTheRestOfItUndone) {
     }
 }
 
+TEST_F(SpiderDeal, ANewSpiderGameDealsInStagesAndReportsTheDealOnceTheLastCardLanded) {
+    Play("phone-portrait", true);
+    int dealt = 0;
+    auto token = controller->CardsDealFinished.Subscribe([&] { ++dealt; });
+    EXPECT_TRUE(Mover().DealInProgress());
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+    const Core::Vector3 offTable = table->ViewData().CardsWinAnimTarget;
+    pump.Step(0.01);
+    for (const auto& view : table->Cards()) ExpectAt(view->Position(), offTable);
+
+    // Midway through the tableau stage nothing is reported yet and the input stays locked.
+    const float stockFlight = moveTime->GetMoveTime(Core::MoveType::Distribute, offTable, Stock().Position());
+    pump.StepFor(0.7 + stockFlight + settings.Distribute.MaxAnimationDuration / 2, 0.02);
+    EXPECT_TRUE(Mover().DealInProgress());
+    EXPECT_EQ(dealt, 0);
+    EXPECT_FALSE(controller->CardDealt());
+    EXPECT_TRUE(Mover().IsAnimating) << "the table is not at rest while it deals";
+    Shoot("spider_new_game_deal");
+
+    pump.StepFor(settings.Distribute.MaxAnimationDuration, 0.02);
+    EXPECT_FALSE(Mover().DealInProgress());
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(dealt, 1);
+    EXPECT_TRUE(controller->CardDealt());
+    EXPECT_FALSE(Mover().IsAnimating);
+    for (const Core::ICardsColumn* tableau : game->Tableaux()) {
+        const ColumnView& pile = *table->ColumnViewOf(tableau);
+        for (const Core::Card* card : tableau->Cards())
+            ExpectAt(table->ViewOf(card)->Position(), pile.GetCardPosition(*card));
+    }
+    // The table is the player's now: a tap on the stock deals a row.
+    const std::size_t moves = game->Moves.size();
+    Tap(Stock().Position());
+    pump.StepFor(0.1, 0.02);
+    EXPECT_EQ(game->Moves.size(), moves + 1);
+}
+
 TEST_F(SpiderDeal, TheCardRaisedAboveAllDrawsOverEveryCard) {
     Play();
     CardView& low = *table->ViewOf(game->Tableaux().front()->Cards().front());
@@ -104,6 +141,17 @@ TEST_F(SpiderDeal, TheCardRaisedAboveAllDrawsOverEveryCard) {
             EXPECT_LT(view->SortingOrder(), low.SortingOrder());
         }
     }
+}
+
+// Klondike deals every card straight out of the stock: no staged deal.
+class KlondikeDeal : public Testing::PlayedTable {};
+
+TEST_F(KlondikeDeal, ANewKlondikeGameFliesItsCardsWithoutTheStagedDeal) {
+    Play("phone-portrait", true);
+    EXPECT_FALSE(controller->CardsMover().DealInProgress());
+    int flying = 0;
+    for (const auto& view : table->Cards()) flying += view->IsMoving ? 1 : 0;
+    EXPECT_GT(flying, 0);
 }
 
 }  // namespace

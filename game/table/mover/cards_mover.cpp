@@ -33,7 +33,9 @@ ColumnType TypeOf(const Core::ICardsColumn* column) {
 CardsMover::CardsMover(ICardsMoverHost& host, CardsMoverServices services) : _host(host), _s(services) {}
 
 CardsMover::~CardsMover() {
-    StopDealAnimation();
+    // The table may be on its way out too: only the deal's routine and its lock go.
+    _dealCardsRoutine.Stop();
+    if (_dealCardsLock) _dealCardsLock->Unlock();
 }
 
 void CardsMover::Defer(float seconds, std::function<void()> step) {
@@ -223,6 +225,12 @@ bool CardsMover::IsMoveToFoundation(const Core::Move* move) {
     return TypeOf(move->Source()) == ColumnType::Foundation;
 }
 
+bool CardsMover::IsUndoMoveToFoundation(const Core::Move& move) {
+    const Core::ICardsColumn* source = move.Source();
+    return source != nullptr && move.Target != nullptr && source != move.Target &&
+           move.Target->ColumnType() != ColumnType::Foundation && source->ColumnType() == ColumnType::Foundation;
+}
+
 void CardsMover::UpdateCardsCanMove(const Core::Move& move) {
     if (move.MoveType() == MoveType::Distribute) {
         for (Core::ICardsColumn* tableau : _s.Game->Tableaux()) UpdateCardsCanMove(tableau);
@@ -256,7 +264,7 @@ void CardsMover::SetCardPosition(MoveType type, ColumnType targetType, CardView&
         OnCardMoved(view, type, false, shake, toFoundation);
         return;
     }
-    const bool jump = !wasteTurnBack && TurnBackJumps(type, view, slot);
+    const bool jump = !wasteTurnBack && MoveWasteTurnBackCardInstant(view, type, slot);
     if (snap || (!wasteTurnBack && (instant || jump))) {
         view.StopMove(true);
         view.SetPosition(slot);
@@ -382,7 +390,7 @@ void CardsMover::WasteReposition(const Core::Move& move) {
     }
 }
 
-bool CardsMover::TurnBackJumps(MoveType type, const CardView& view, Core::Vector3 slot) const {
+bool CardsMover::MoveWasteTurnBackCardInstant(const CardView& view, MoveType type, Core::Vector3 slot) const {
     if (type != MoveType::TurnBack || _s.Animations->WasteAnimationEnabled()) return false;
     // Only the cards of a waste turn-back jump, not refused cards flying back to the waste,
     // and the new top of the stock stays in sight.
@@ -462,9 +470,7 @@ void CardsMover::UndoMove(Core::Move move) {
     }
     const GameView::UndoMove undo(move, views, CardView::SelectionSortingLayer);
     _currentMove = move;
-    const bool toFoundation = source != nullptr && move.Target != nullptr && source != move.Target &&
-                              move.Target->ColumnType() != ColumnType::Foundation &&
-                              source->ColumnType() == ColumnType::Foundation;
+    const bool toFoundation = IsUndoMoveToFoundation(move);
     for (CardView* view : undo.CardViews()) {
         MoveType type = move.MoveType();
         bool foundation = toFoundation;

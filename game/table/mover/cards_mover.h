@@ -119,6 +119,9 @@ public:
     void CheckAnimationFinished();
     void UpdateCardsCanMove(const Core::Move& move);
     [[nodiscard]] static bool IsMoveToFoundation(const Core::Move* move);
+    // Undoing `move` sends its cards back onto a foundation: it came off a foundation to
+    // another pile that is not one.
+    [[nodiscard]] static bool IsUndoMoveToFoundation(const Core::Move& move);
 
     // Automatic moves: the full-run move after `move` (true when one was scheduled), the
     // same for a loaded game's tableaux, and one automatic move flown and applied.
@@ -146,8 +149,9 @@ public:
     // The staged deal of a Spider table: the stock's top card flies in from off the table,
     // then the tableau cards and the stock's bottom card of every ten fly out of the stock to
     // their slots. Gameplay input stays locked until the last card landed or
-    // StopDealAnimation; the game's cards must have their views.
-    void DealCardsAnimation();
+    // StopDealAnimation; the game's cards must have their views. `onFinished` runs once the
+    // last card has landed (not after StopDealAnimation).
+    void DealCardsAnimation(std::function<void()> onFinished = {});
     void StopDealAnimation();
     [[nodiscard]] bool DealInProgress() const { return _dealInProgress; }
     // Puts the view above every card of the table at rest (pile orders stay below 1000 piles).
@@ -176,7 +180,10 @@ private:
     void OnCardMoved(CardView& view, Core::MoveType type, bool playFoundationSound, bool shake, bool toFoundation);
     void OnMovedToFoundation(CardView& view, bool playSound, bool sendStageEvent);
     void WasteReposition(const Core::Move& move);
-    [[nodiscard]] bool TurnBackJumps(Core::MoveType type, const CardView& view, Core::Vector3 slot) const;
+    // The old waste turn-back: whether `view`'s card is put at `slot` in the stock at once
+    // (hidden) instead of flying; only a few cards of a turned-back waste are seen flying.
+    [[nodiscard]] bool MoveWasteTurnBackCardInstant(const CardView& view, Core::MoveType type,
+                                                    Core::Vector3 slot) const;
     void TryForceCompleteWasteMovingCard(Core::MoveType type, CardView& view, Core::Vector3 slot);
     void CheckWasteCards(Core::MoveType type, const CardView& view);
     void FixCardsInterCrossWhenDistribute(const Core::Move& move);
@@ -201,6 +208,7 @@ private:
     // The staged deal: its input lock, its routine and whether it still runs.
     std::shared_ptr<Core::InputLock> _dealCardsLock;
     Engine::RoutineHandle _dealCardsRoutine;
+    std::function<void()> _dealFinished;
     bool _dealInProgress = false;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -1,5 +1,7 @@
 // The staged deal of a Spider table (part of CardsMover).
 
+#include <utility>
+
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "game/table/mover/cards_mover.h"
@@ -25,25 +27,36 @@ void CardsMover::SortCardAboveAll(CardView& view) {
     view.SetSortingOrder(AboveAllSortingOrder);
 }
 
-void CardsMover::DealCardsAnimation() {
+void CardsMover::DealCardsAnimation(std::function<void()> onFinished) {
     StopDealAnimation();
+    _dealFinished = std::move(onFinished);
     if (_s.InputLocker != nullptr) _dealCardsLock = _s.InputLocker->LockInput(true);
     _dealInProgress = true;
+    // The table counts as moving until the deal ends: no undo, and waiting for rest waits for it.
+    IsMoving = true;
+    IsAnimating = true;
     _dealCardsRoutine = _host.RoutineHost().StartRoutine(DealCardsAnimationRoutine());
 }
 
 void CardsMover::StopDealAnimation() {
-    _dealInProgress = false;
+    const bool running = _dealInProgress;
+    _dealFinished = nullptr;
     _dealCardsRoutine.Stop();
     _dealCardsRoutine = {};
-    if (_dealCardsLock) _dealCardsLock->Unlock();
-    _dealCardsLock.reset();
+    if (running) {
+        EndDeal();
+    } else if (_dealCardsLock) {
+        _dealCardsLock->Unlock();
+        _dealCardsLock.reset();
+    }
 }
 
 void CardsMover::EndDeal() {
     if (_dealCardsLock) _dealCardsLock->Unlock();
     _dealCardsLock.reset();
     _dealInProgress = false;
+    IsMoving = false;
+    CheckAnimationFinished();
 }
 
 Engine::Routine CardsMover::DealCardsAnimationRoutine() {
@@ -57,7 +70,9 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
         }
     }
     if (wastePile == nullptr) {
+        // Nothing to deal from: the cards stay at their slots.
         EndDeal();
+        if (auto finished = std::exchange(_dealFinished, nullptr)) finished();
         co_return;
     }
     const int wasteId = wastePile->Column().Id();
@@ -117,6 +132,7 @@ Engine::Routine CardsMover::DealCardsAnimationRoutine() {
     }
     co_await Engine::Wait::Seconds(_s.Settings->Distribute.MaxAnimationDuration + DealEndSlack);
     EndDeal();
+    if (auto finished = std::exchange(_dealFinished, nullptr)) finished();
 }
 
 }  // namespace Harrowdeck::GameView

@@ -204,9 +204,9 @@ void CardWinAnimationController::StartWinAnimation(bool isNew, Core::GameMode mo
     ResizeWellDoneText();
     _winAnimationSequences.clear();
     if (isNew) {
-        BuildNew(routine);
+        NewWinAnimationKlondikeRoutine(routine);
     } else {
-        BuildOld(routine);
+        WinAnimationKlondikeRoutine(routine);
     }
     RunRoutine(routine);
     if (isNew) {
@@ -222,7 +222,7 @@ void CardWinAnimationController::StartSpiderWinAnimation(Core::GameMode mode) {
     auto routine = OpenRoutine(mode);
     ResizeWellDoneText();
     _winAnimationSequences.clear();
-    BuildSpider(routine);
+    WinAnimationSpiderRoutine(routine);
     RunRoutine(routine);
 }
 
@@ -230,7 +230,7 @@ bool CardWinAnimationController::IsSpiderGame(const Core::GameRules& rules) {
     return rules.SendsFullRunsHome();
 }
 
-void CardWinAnimationController::BuildNew(Engine::Anim::Sequence& routine) {
+void CardWinAnimationController::NewWinAnimationKlondikeRoutine(Engine::Anim::Sequence& routine) {
     const auto foundations = FoundationViews(true);
     const ColumnView* waste = WasteView();
     const float turn =
@@ -323,7 +323,7 @@ void CardWinAnimationController::FlyNew(const CardPlan& plan) {
     _winAnimationSequences.push_back(seq);
 }
 
-void CardWinAnimationController::BuildOld(Engine::Anim::Sequence& routine) {
+void CardWinAnimationController::WinAnimationKlondikeRoutine(Engine::Anim::Sequence& routine) {
     const auto foundations = FoundationViews(true);
     routine.AppendCallback([this] {
         if (_host.PlayWinSound) _host.PlayWinSound();
@@ -363,7 +363,7 @@ void CardWinAnimationController::BuildOld(Engine::Anim::Sequence& routine) {
                            _settings.WinMoveToWasteDuration);
 }
 
-void CardWinAnimationController::BuildSpider(Engine::Anim::Sequence& routine) {
+void CardWinAnimationController::WinAnimationSpiderRoutine(Engine::Anim::Sequence& routine) {
     const auto foundations = FoundationViews(false);
     routine.AppendCallback([this] {
         if (_host.PlayWinSound) _host.PlayWinSound();

@@ -91,11 +91,12 @@ public:
 
 private:
     struct CardPlan;
-    void Open(Engine::Anim::Sequence& routine, bool skippable);
-    void BuildNew(Engine::Anim::Sequence& routine);
-    void BuildOld(Engine::Anim::Sequence& routine);
+    // The three win routines, appended to `routine` after its opening: the new and the old
+    // Klondike animation and the Spider one.
+    void NewWinAnimationKlondikeRoutine(Engine::Anim::Sequence& routine);
+    void WinAnimationKlondikeRoutine(Engine::Anim::Sequence& routine);
+    void WinAnimationSpiderRoutine(Engine::Anim::Sequence& routine);
     void FlyNew(const CardPlan& plan);
-    void BuildSpider(Engine::Anim::Sequence& routine);
     // The old animation's flight of one card to `destination`; `hidePrevious`
     // hides the card launched before it when this one lands.
     void FlyOld(const CardPlan& plan, Engine::Vector3 destination, bool hidePrevious);

@@ -1,0 +1,68 @@
+// Undoing a card taken off a foundation, on the real controller: the card is
+// dragged by injected touches from its foundation onto a tableau, and the
+// undo sends it back with the foundation's landing (CardMovedToFoundation).
+
+#include <gtest/gtest.h>
+
+#include "game/table/controller/testing/played_table.h"
+
+namespace Harrowdeck::GameView {
+namespace {
+
+using Core::CardRank;
+using Core::CardSuit;
+
+class UndoToFoundation : public Testing::PlayedTable {
+protected:
+    void Settle() {
+        for (int i = 0; i < 200 && (controller->CardsMover().IsAnimating || controller->CardsMover().IsMoving); ++i)
+            pump.Step(0.02);
+        pump.StepFor(0.2, 0.02);
+    }
+    Engine::Vector2 Screen(Core::Vector3 world) const {
+        const Engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, world.z});
+        return {p.x, p.y};
+    }
+    void Drag(Core::Vector3 from, Core::Vector3 to) {
+        using Kind = Engine::Input::InputEvent::Kind;
+        Touch(Kind::TouchDown, Screen(from));
+        constexpr int Steps = 20;
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            Touch(Kind::TouchMove, Screen({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
+        }
+        Touch(Kind::TouchUp, Screen(to));
+    }
+};
+
+TEST_F(UndoToFoundation, TheUndoneCardLandsOnItsFoundationWithTheFoundationsLanding) {
+    Core::ICardsColumn& foundation = *game->Foundations()[0];
+    Core::ICardsColumn& tableau = *game->Tableaux()[6];
+    game->Put(foundation.Id(), CardSuit::Spades, CardRank::A);
+    Core::Card* two = game->Put(foundation.Id(), CardSuit::Spades, CardRank::R2);
+    Core::Card* three = game->Put(tableau.Id(), CardSuit::Hearts, CardRank::R3);
+    Play();
+    int landed = 0;
+    auto token = controller->CardsMover().CardMovedToFoundation.Subscribe([&](CardView& view) {
+        if (&view.Card() == two) ++landed;
+    });
+    Drag(table->ViewOf(two)->Position(), table->ViewOf(three)->Position());
+    Settle();
+    ASSERT_EQ(two->ParentId(), tableau.Id()) << "the two was dragged onto the three";
+    EXPECT_EQ(landed, 0);
+
+    ASSERT_TRUE(controller->Undo());
+    EXPECT_EQ(two->ParentId(), foundation.Id());
+    EXPECT_TRUE(table->ViewOf(two)->IsMoving);
+    pump.StepFor(0.05, 0.01);
+    EXPECT_EQ(landed, 0) << "the landing waits for the card";
+    Shoot("undo_to_foundation_flight");
+    Settle();
+    EXPECT_EQ(landed, 1);
+    const Core::Vector3 home = table->ColumnViewOf(&foundation)->GetCardPosition(*two);
+    EXPECT_NEAR(table->ViewOf(two)->Position().x, home.x, 1e-3);
+    EXPECT_NEAR(table->ViewOf(two)->Position().y, home.y, 1e-3);
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameView
