@@ -70,6 +70,8 @@ public:
     void AutoSolve() override { _controller->AutoSolve(); }
     GameView::HintModel UpdateHintsAutosolve() override;
     GameView::HintModel UpdateHintsForceAutosolve() override;
+    // The hints of the position on the table (what the Spider auto-solve plays).
+    GameView::HintModel CurrentHints() override { return _controller->CurrentHint(); }
     [[nodiscard]] GameView::HintController& Controller() { return *_controller; }
 
 private:
