@@ -161,9 +161,9 @@ void MapLevel::SetState(MapLevelStateType state, bool animated, std::function<vo
             if (p._button) p._button->SetInteractable(true);
             if (p._statesParent) {
                 p._selectedAnimation = Tweens::Scale(*p._statesParent, _animationScaleValue, _animationScaleDuration)
-                              .SetEase(_animationScaleEase)
-                              .SetLoops(-1, Engine::Anim::LoopType::Yoyo)
-                              .SetUpdate(Engine::Anim::UpdateTime::Unscaled);
+                                           .SetEase(_animationScaleEase)
+                                           .SetLoops(-1, Engine::Anim::LoopType::Yoyo)
+                                           .SetUpdate(Engine::Anim::UpdateTime::Unscaled);
             }
             break;
         case MapLevelStateType::Done:

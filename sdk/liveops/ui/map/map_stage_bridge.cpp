@@ -59,7 +59,7 @@ void LockerController::SetState(bool unlocked, bool animated, std::function<void
         if (p._lockerCG) p._lockerCG->alpha = unlocked ? 0.0f : 1.0f;
         if (p._lockerArc)
             p._lockerArc->SetAnchoredPosition(unlocked ? Engine::Vector2{_lockerArcFinishPosX, _lockerArcFinishPosY}
-                                                : Engine::Vector2{_lockerArcStartPosX, _lockerArcStartPosY});
+                                                       : Engine::Vector2{_lockerArcStartPosX, _lockerArcStartPosY});
         _state = target;
         return;
     }
