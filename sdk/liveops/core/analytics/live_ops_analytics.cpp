@@ -34,7 +34,7 @@ LastLevel& Last() {
 
 }  // namespace
 
-void LiveOpsAnalytics::LiveOpsOnboarding(const std::string& analyticsId, int uid, const std::string& step,
+void LiveOpsAnalytics::LiveOpsOnBoarding(const std::string& analyticsId, int uid, const std::string& step,
                                          int segmentId) {
     EventRecord("liveops_onboarding", analyticsId, uid)
         .AddParam("step", step)
@@ -109,7 +109,7 @@ void LiveOpsAnalytics::LiveOpsFinish(const std::string& analyticsId, int uid, Li
         .Send(false, CallerName);
 }
 
-void LiveOpsAnalytics::LiveOpsDownloadError(const std::string& analyticsId, int uid, FailReason reason, float time1s,
+void LiveOpsAnalytics::LiveopsDownloadError(const std::string& analyticsId, int uid, FailReason reason, float time1s,
                                             const std::string& message) {
     EventRecord("liveops_download_error", analyticsId, uid)
         .AddParam("reason", reason)
@@ -118,7 +118,7 @@ void LiveOpsAnalytics::LiveOpsDownloadError(const std::string& analyticsId, int 
         .Send(false, CallerName);
 }
 
-void LiveOpsAnalytics::LiveOpsDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
+void LiveOpsAnalytics::LiveopsDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
                                               std::uint64_t freeBytes) {
     EventRecord("liveops_download_success", analyticsId, uid)
         .AddParam("time_1s", time1s)
@@ -126,7 +126,7 @@ void LiveOpsAnalytics::LiveOpsDownloadSuccess(const std::string& analyticsId, in
         .Send(false, CallerName);
 }
 
-void LiveOpsAnalytics::LiveOpsPackageDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
+void LiveOpsAnalytics::LiveopsPackageDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
                                                      std::uint64_t freeBytes, const std::string& url,
                                                      LiveOpsResourceType type, bool isUpdate) {
     const char* category = Category(type);

@@ -62,7 +62,7 @@ public:
 
     static void LiveOpsStarted(const std::string& analyticsId, int uid, LiveOpsEventType type, int segmentId,
                                std::int64_t finishDate);
-    static void LiveOpsOnboarding(const std::string& analyticsId, int uid, const std::string& step, int segmentId);
+    static void LiveOpsOnBoarding(const std::string& analyticsId, int uid, const std::string& step, int segmentId);
     static void LiveOpsLevelStart(const std::string& analyticsId, int uid, int levelNum, const std::string& levelId,
                                   int difficultyLevel, int segmentId, const std::string& loc);
     static void LiveOpsLevelFinish(const std::string& analyticsId, int uid, int levelNum, const std::string& levelId,
@@ -76,11 +76,11 @@ public:
                                   int segmentId);
     static void LiveOpsFinish(const std::string& analyticsId, int uid, LiveOpsEventType type, FinishReason reason,
                               int stage, int segmentId);
-    static void LiveOpsDownloadError(const std::string& analyticsId, int uid, FailReason reason, float time1s,
+    static void LiveopsDownloadError(const std::string& analyticsId, int uid, FailReason reason, float time1s,
                                      const std::string& message);
-    static void LiveOpsDownloadSuccess(const std::string& analyticsId, int uid, int time1s, std::uint64_t freeBytes);
+    static void LiveopsDownloadSuccess(const std::string& analyticsId, int uid, int time1s, std::uint64_t freeBytes);
     // Throws std::out_of_range for a type outside 0 to 3.
-    static void LiveOpsPackageDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
+    static void LiveopsPackageDownloadSuccess(const std::string& analyticsId, int uid, int time1s,
                                               std::uint64_t freeBytes, const std::string& url, LiveOpsResourceType type,
                                               bool isUpdate);
     static void LiveOpsStageFinish(const std::string& analyticsId, int uid, int stageIndex, int segmentId);

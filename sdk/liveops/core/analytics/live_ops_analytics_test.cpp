@@ -77,11 +77,11 @@ TEST_F(LiveOpsAnalyticsTest, EachRecordCarriesItsKeysInOrder) {
     using A = LiveOpsAnalytics;
     const std::vector<std::tuple<const char*, std::function<void()>, Record>> cases = {
         {"onboarding",
-         [] { A::LiveOpsOnboarding("a", 7, "3.2", 1); },
+         [] { A::LiveOpsOnBoarding("a", 7, "3.2", 1); },
          {"liveops_onboarding",
           R"({"id":"a","uid":7,"module_ver":"3.0.9","step":"3.2","total_steps":6,"segment_id":1})"}},
         {"onboarding, no segment",
-         [] { A::LiveOpsOnboarding("a", 7, "1", -1); },
+         [] { A::LiveOpsOnBoarding("a", 7, "1", -1); },
          {"liveops_onboarding", R"({"id":"a","uid":7,"module_ver":"3.0.9","step":"1","total_steps":6})"}},
         {"level start",
          [] { A::LiveOpsLevelStart("a", 7, 4, A::LevelId("L9", 2), 1, 0, "3,5"); },
@@ -108,14 +108,14 @@ TEST_F(LiveOpsAnalyticsTest, EachRecordCarriesItsKeysInOrder) {
          {"liveops_finish",
           R"({"id":"a","uid":7,"module_ver":"3.0.9","type":"postcard","reason":"timeout","stage":3,"segment_id":2})"}},
         {"download error",
-         [] { A::LiveOpsDownloadError("a", 7, FailReason::config_error, 1.5f, "500 down"); },
+         [] { A::LiveopsDownloadError("a", 7, FailReason::config_error, 1.5f, "500 down"); },
          {"liveops_download_error",
           R"({"id":"a","uid":7,"module_ver":"3.0.9","reason":"config_error","time_1s":1.5,"message":"500 down"})"}},
         {"download success",
-         [] { A::LiveOpsDownloadSuccess("a", 7, 12, 3 * 1048576ull + 1048575ull); },
+         [] { A::LiveopsDownloadSuccess("a", 7, 12, 3 * 1048576ull + 1048575ull); },
          {"liveops_download_success", R"({"id":"a","uid":7,"module_ver":"3.0.9","time_1s":12,"disk_space":3})"}},
         {"package downloaded",
-         [] { A::LiveOpsPackageDownloadSuccess("a", 7, 2, 1048576, "u/1", LiveOpsResourceType::Localization, true); },
+         [] { A::LiveopsPackageDownloadSuccess("a", 7, 2, 1048576, "u/1", LiveOpsResourceType::Localization, true); },
          {"liveops_package_download_success",
           R"({"id":"a","uid":7,"module_ver":"3.0.9","time_1s":2,"disk_space":1,"url":"u/1","category":"localization","update":true})"}},
         {"stage finish",
@@ -177,7 +177,7 @@ TEST_F(LiveOpsAnalyticsTest, HandledProblemsAreReportedAsTheModules) {
 
 TEST_F(LiveOpsAnalyticsTest, AResourceTypeOutsideTheFourIsAProgrammingError) {
     EXPECT_THROW(
-        LiveOpsAnalytics::LiveOpsPackageDownloadSuccess("a", 1, 0, 0, "u", static_cast<LiveOpsResourceType>(4), false),
+        LiveOpsAnalytics::LiveopsPackageDownloadSuccess("a", 1, 0, 0, "u", static_cast<LiveOpsResourceType>(4), false),
         std::out_of_range);
     EXPECT_TRUE(Sent().empty());
 }

@@ -179,34 +179,54 @@ void LiveOpsController::BuildEventData() {
     bundle->ResourceManager = _resourceManager;
     bundle->StateChanged = [this](LiveOpsEvent& event, LiveOpsEventState state) { OnEventStateChanged(event, state); };
     bundle->ProgressChanged = [this](LiveOpsEvent& event, const LiveOpsEventProgress& progress) {
-        SetEventProgress(event.Id(), progress);
+        OnEventProgressChanged(event, progress);
     };
     bundle->ApplyReward = [this](int id, const std::vector<LiveOpsRewardItem_v3>& rewards) {
-        ApplyReward.Raise(id, rewards);
+        OnApplyEventRewards(id, rewards);
     };
-    bundle->CanShowBanner = [this](LiveOpsEvent& event) {
-        if (_currentEvent.get() == &event) EventInitializationStateChanged.Raise(event);
-    };
-    bundle->CanShowFullUi = [this](LiveOpsEvent& event) {
-        if (_currentEvent.get() != &event) return;
-        EventInitializationStateChanged.Raise(event);
-        if (UiAdapter) UiAdapter->ReadyToShowEvent();
-    };
+    bundle->CanShowBanner = [this](LiveOpsEvent& event) { OnCanShowBanner(event); };
+    bundle->CanShowFullUi = [this](LiveOpsEvent& event) { OnCanShowFullUi(event); };
     bundle->JsonProvider = _initializationData->JsonProvider;
     bundle->AppStateSender = AppStateSender;
     bundle->Awards = Awards;
     bundle->InitializeEventBannerData = [this](LiveOpsEvent& event) { InitializeEventBannerData(event); };
     bundle->InitializeEventResourcesData = [this](LiveOpsEvent& event) { InitializeEventResourcesData(event); };
-    bundle->InitializeEventLocalizationData = [](LiveOpsEvent& event) {
-        LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles);
-    };
-    bundle->OnConditionsReached = [this](LiveOpsEvent&) {
-        if (!_currentEvent && EventsPrepare) EventsPrepare->TryToSelectEvent();
-    };
+    bundle->InitializeEventLocalizationData = [](LiveOpsEvent& event) { InitializeEventLocalizationData(event); };
+    bundle->OnConditionsReached = [this](LiveOpsEvent& event) { OnConditionsReached(event); };
     bundle->SequenceUpdated = [this](const LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence) {
-        SequenceUpdated.Raise(progress, sequence);
+        OnSequenceUpdated(progress, sequence);
     };
     _eventInitializationData = std::move(bundle);
+}
+
+void LiveOpsController::OnEventProgressChanged(LiveOpsEvent& event, const LiveOpsEventProgress& progress) {
+    SetEventProgress(event.Id(), progress);
+}
+
+void LiveOpsController::OnApplyEventRewards(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
+    ApplyReward.Raise(eventId, rewards);
+}
+
+void LiveOpsController::OnCanShowBanner(LiveOpsEvent& event) {
+    if (_currentEvent.get() == &event) EventInitializationStateChanged.Raise(event);
+}
+
+void LiveOpsController::OnCanShowFullUi(LiveOpsEvent& event) {
+    if (_currentEvent.get() != &event) return;
+    EventInitializationStateChanged.Raise(event);
+    if (UiAdapter) UiAdapter->ReadyToShowEvent();
+}
+
+void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
+    if (!_currentEvent && EventsPrepare) EventsPrepare->TryToSelectEvent();
+}
+
+void LiveOpsController::OnSequenceUpdated(const LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence) {
+    SequenceUpdated.Raise(progress, sequence);
+}
+
+void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
+    LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles);
 }
 
 const LiveOpsConfig* LiveOpsController::Config() const {
@@ -385,7 +405,7 @@ void LiveOpsController::RecordOnBoardingStep(const std::string& step) {
     auto& steps = _currentEvent->MutableProgress().CompletedOnBoardingSteps;
     if (std::find(steps.begin(), steps.end(), step) != steps.end()) return;
     // The analytics record carries the total of six steps itself.
-    LiveOpsAnalytics::LiveOpsOnboarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), step,
+    LiveOpsAnalytics::LiveOpsOnBoarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), step,
                                         _currentEvent->SegmentId());
     steps.push_back(step);
 }
@@ -461,7 +481,7 @@ void LiveOpsController::OnHideLiveOpsUi() {
 void LiveOpsController::OnDownloadEventDepsSuccess(const EventJob& job) {
     if (!job || job->TotalPackagesCount <= 0 || job->IsUpdate) return;
     const auto utils = _initializationData->QuillUtils;
-    LiveOpsAnalytics::LiveOpsDownloadSuccess(
+    LiveOpsAnalytics::LiveopsDownloadSuccess(
         job->AnalyticsId, job->Id, LiveOpsTimeManager::GetTime1s(job->StartDownloadTime),
         utils ? static_cast<std::uint64_t>(std::max<std::int64_t>(0, utils->GetAvailableDiskMemoryBytes())) : 0);
 }
@@ -478,7 +498,7 @@ void LiveOpsController::OnDownloadEventDepsFailed(const EventJob& job,
     const std::string analyticsId = job ? job->AnalyticsId : std::string();
     const auto result = ClassifyDownloadFailure(fallback.get(), id);
     if (result.Report)
-        LiveOpsAnalytics::LiveOpsDownloadError(analyticsId, result.Report->EventId, result.Report->Reason,
+        LiveOpsAnalytics::LiveopsDownloadError(analyticsId, result.Report->EventId, result.Report->Reason,
                                                result.Report->Time1s, result.Report->Message);
     _resourceManager->Retry(result.IsFixable);
 }

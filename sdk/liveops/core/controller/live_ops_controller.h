@@ -207,6 +207,13 @@ private:
     void OnConfigLoaded(const LiveOpsConfig& config, bool fromCache, bool isChanged);
     void UpgradeModule(const std::string& previousVersion);
     void OnEventStateChanged(LiveOpsEvent& event, LiveOpsEventState state);
+    void OnEventProgressChanged(LiveOpsEvent& event, const LiveOpsEventProgress& progress);
+    void OnApplyEventRewards(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
+    void OnCanShowBanner(LiveOpsEvent& event);
+    void OnCanShowFullUi(LiveOpsEvent& event);
+    void OnConditionsReached(LiveOpsEvent& event);
+    void OnSequenceUpdated(const LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence);
+    static void InitializeEventLocalizationData(LiveOpsEvent& event);
     void InitializeEventBannerData(LiveOpsEvent& event);
     void InitializeEventResourcesData(LiveOpsEvent& event);
     void OnUiFinish();

@@ -317,7 +317,7 @@ void LiveOpsResourceManager::DownloadPackage(LiveOpsResultDelegate done) {
             (void)_cacheManager->SaveToCache(name, bytes, version);
         }
         const auto free = FreeBytes(_services.QuillUtils);
-        LiveOpsAnalytics::LiveOpsPackageDownloadSuccess(job->AnalyticsId, job->Id, seconds,
+        LiveOpsAnalytics::LiveopsPackageDownloadSuccess(job->AnalyticsId, job->Id, seconds,
                                                         static_cast<std::uint64_t>(std::max<std::int64_t>(free, 0)),
                                                         url, answered->ResourceType, answered->IsUpdate);
         const auto type = answered->ResourceType;

@@ -104,7 +104,7 @@ MapNode::Parts& MapNode::Find() const {
         for (std::size_t i = 0; i < holders->ChildCount(); ++i)
             if (auto* rect = RectOf(&holders->GetChild(i))) p.holders.push_back(rect);
     }
-    p.paths = Engine::FindParts<Engine::UI::Image>(*this, "Path");
+    p._mapPathImages = Engine::FindParts<Engine::UI::Image>(*this, "Path");
     for (const auto& back :
          GetGameObject().GetComponentsInChildren<MapNodeBackgroundObject>(Engine::IncludeInactive::Yes))
         p.backs.push_back(back.get());
@@ -143,7 +143,7 @@ MapLevel* MapNode::CreateLevelObject(const MapLevel& levelTemplate, int holderIn
     if (holderIndex < 0 || holderIndex >= static_cast<int>(p.holders.size())) return nullptr;
     auto level = Engine::Instantiate(levelTemplate, p.holders[static_cast<std::size_t>(holderIndex)]);
     if (!level) return nullptr;
-    p.levels.push_back(level.get());
+    p._levelObjects.push_back(level.get());
     return level.get();
 }
 
@@ -154,7 +154,7 @@ MapNodeBackgroundObject* MapNode::GetBackgroundObject(int index) const {
 }
 
 void MapNode::SetPathColor(Engine::Color color) {
-    for (auto* path : Find().paths)
+    for (auto* path : Find()._mapPathImages)
         if (path) path->SetColor(color);
 }
 
@@ -163,7 +163,7 @@ void MapNode::OnOrientationChanged(Orientation orientation) {
 }
 
 void MapNode::OnDestroy() {
-    auto& levels = _parts.value.levels;
+    auto& levels = _parts.value._levelObjects;
     for (auto* level : levels)
         if (level && !level->IsDestroyed()) Engine::Destroy(level->GetGameObject());
     levels.clear();
@@ -175,11 +175,11 @@ MapBackgroundController::Parts& MapBackgroundController::Find() {
     auto& p = _parts.value;
     if (p.found) return p;
     p.found = true;
-    p.gradientGO = Engine::FindPartObject(*this, "Gradient");
-    p.gradient = Engine::FindPart<Engine::UI::Gradient>(*this, "Gradient");
-    p.backImageGO = Engine::FindPartObject(*this, "BackImage");
-    p.picture = Engine::FindPart<Engine::UI::Image>(*this, "Picture");
-    p.tint = Engine::FindPart<Engine::UI::Image>(*this, "Tint");
+    p._gradientGO = Engine::FindPartObject(*this, "Gradient");
+    p._gradient = Engine::FindPart<Engine::UI::Gradient>(*this, "Gradient");
+    p._backImageGO = Engine::FindPartObject(*this, "BackImage");
+    p._backImageSprite = Engine::FindPart<Engine::UI::Image>(*this, "Picture");
+    p._backImageColor = Engine::FindPart<Engine::UI::Image>(*this, "Tint");
     return p;
 }
 
@@ -188,19 +188,19 @@ void MapBackgroundController::Setup(MapType mapType, Engine::Color top, Engine::
     auto& p = Find();
     _offset = 0;
     const bool picture = mapType == MapType::WithBackImage;
-    if (p.gradientGO) p.gradientGO->SetActive(!picture);
-    if (p.backImageGO) p.backImageGO->SetActive(picture);
+    if (p._gradientGO) p._gradientGO->SetActive(!picture);
+    if (p._backImageGO) p._backImageGO->SetActive(picture);
     if (picture) {
-        if (p.picture) {
-            p.picture->SetSprite(single);
-            p.picture->preserveAspect = true;
+        if (p._backImageSprite) {
+            p._backImageSprite->SetSprite(single);
+            p._backImageSprite->preserveAspect = true;
         }
-        if (p.tint) p.tint->SetColor(back);
-    } else if (p.gradient) {
+        if (p._backImageColor) p._backImageColor->SetColor(back);
+    } else if (p._gradient) {
         // The gradient's first colour is the top one.
-        p.gradient->to = top;
-        p.gradient->from = bottom;
-        p.gradient->Refresh();
+        p._gradient->to = top;
+        p._gradient->from = bottom;
+        p._gradient->Refresh();
     }
 }
 

@@ -94,7 +94,7 @@ public:
     [[nodiscard]] int BackgroundCapacity() const { return static_cast<int>(BackgroundObjects().size()); }
     [[nodiscard]] const std::vector<Engine::UI::RectTransform*>& LevelHolders() const;
     [[nodiscard]] const std::vector<MapNodeBackgroundObject*>& BackgroundObjects() const;
-    [[nodiscard]] const std::vector<MapLevel*>& LevelObjects() const { return Find().levels; }
+    [[nodiscard]] const std::vector<MapLevel*>& LevelObjects() const { return Find()._levelObjects; }
 
     // Keeps `keep` level places (nothing for a negative or too large count).
     void DecreaseCapacity(int keep);
@@ -111,9 +111,9 @@ private:
     struct Parts {
         bool found = false;
         std::vector<Engine::UI::RectTransform*> holders;
-        std::vector<Engine::UI::Image*> paths;
+        std::vector<Engine::UI::Image*> _mapPathImages;
         std::vector<MapNodeBackgroundObject*> backs;
-        std::vector<MapLevel*> levels;
+        std::vector<MapLevel*> _levelObjects;
     };
     Parts& Find() const;
     mutable Fresh<Parts> _parts;
@@ -132,11 +132,11 @@ public:
 private:
     struct Parts {
         bool found = false;
-        Engine::GameObject* gradientGO = nullptr;
-        Engine::UI::Gradient* gradient = nullptr;
-        Engine::GameObject* backImageGO = nullptr;
-        Engine::UI::Image* picture = nullptr;
-        Engine::UI::Image* tint = nullptr;
+        Engine::GameObject* _gradientGO = nullptr;
+        Engine::UI::Gradient* _gradient = nullptr;
+        Engine::GameObject* _backImageGO = nullptr;
+        Engine::UI::Image* _backImageSprite = nullptr;
+        Engine::UI::Image* _backImageColor = nullptr;
     };
     Parts& Find();
     Fresh<Parts> _parts;

@@ -28,14 +28,14 @@ Engine::GameObject* BadgeController::BadgeObject() const {
 void BadgeController::Setup(const Engine::UI::SpritePtr& sprite, bool show) {
     auto* badge = BadgeObject();
     if (sprite && badge) {
-        if (!_state->image) {
+        if (!_state->_badgeImage) {
             auto image = badge->GetComponent<Engine::UI::Image>();
             if (!image) image = badge->AddComponent<Engine::UI::Image>();
             image->preserveAspect = true;
             image->raycastTarget = false;
-            _state->image = image.get();
+            _state->_badgeImage = image.get();
         }
-        _state->image->SetSprite(sprite);
+        _state->_badgeImage->SetSprite(sprite);
     }
     SetState(show && sprite != nullptr, false, nullptr);
 }
@@ -48,7 +48,7 @@ void BadgeController::SetState(bool show, bool animated, std::function<void()> d
         if (done) done();
         return;
     }
-    _state->sequence.Kill(Engine::Anim::Complete::Yes);
+    _state->_sequence.Kill(Engine::Anim::Complete::Yes);
     if (!badge) {
         if (done) done();
         return;
@@ -71,14 +71,14 @@ void BadgeController::SetState(bool show, bool animated, std::function<void()> d
     });
     sequence.SetUpdate(Engine::Anim::UpdateTime::Unscaled).SetLink(GetGameObject());
     sequence.OnComplete([self, done = std::move(done)] {
-        if (auto host = self.Get()) host->_state->sequence = {};
+        if (auto host = self.Get()) host->_state->_sequence = {};
         if (done) done();
     });
-    _state->sequence = sequence;
+    _state->_sequence = sequence;
 }
 
 void BadgeController::CloseLogic() {
-    _state->sequence.Kill(Engine::Anim::Complete::Yes);
+    _state->_sequence.Kill(Engine::Anim::Complete::Yes);
 }
 
 // --- MapLevel ---
@@ -89,14 +89,14 @@ MapLevel::Parts& MapLevel::Find() const {
     p.found = true;
     // The button sits on the level's own object, so that the level hears its
     // presses; a child "Button" is taken otherwise.
-    p.button = GetGameObject().GetComponent<Engine::UI::Button>().get();
-    if (!p.button) p.button = Engine::FindPart<Engine::UI::Button>(*this, "Button");
-    p.content = Engine::FindPart<Engine::UI::Image>(*this, "Content");
-    p.states = Engine::FindDescendant(GetTransform(), "States");
-    p.textTemplate = Engine::FindPartObject(*this, "TextTemplate");
-    p.textParent = Engine::FindDescendant(GetTransform(), "TextParent");
-    p.innerHolder = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "InnerHolder"));
-    p.badge = Engine::FindPart<BadgeController>(*this, "Badge");
+    p._button = GetGameObject().GetComponent<Engine::UI::Button>().get();
+    if (!p._button) p._button = Engine::FindPart<Engine::UI::Button>(*this, "Button");
+    p._contentImage = Engine::FindPart<Engine::UI::Image>(*this, "Content");
+    p._statesParent = Engine::FindDescendant(GetTransform(), "States");
+    p._textTemplate = Engine::FindPartObject(*this, "TextTemplate");
+    p._textParent = Engine::FindDescendant(GetTransform(), "TextParent");
+    p._innerImageHolder = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "InnerHolder"));
+    p._badge = Engine::FindPart<BadgeController>(*this, "Badge");
     return p;
 }
 
@@ -104,13 +104,13 @@ RectTransform& MapLevel::RT() const {
     return static_cast<RectTransform&>(GetTransform());
 }
 Engine::Transform* MapLevel::GetProgressBarParent() const {
-    return Find().states;
+    return Find()._statesParent;
 }
 BadgeController* MapLevel::Badge() const {
-    return Find().badge;
+    return Find()._badge;
 }
 Engine::UI::Button* MapLevel::LevelButton() const {
-    return Find().button;
+    return Find()._button;
 }
 
 void MapLevel::Setup(MapNode* node, int index, MapLevelStateType state, const Engine::UI::SpritePtr& badge,
@@ -121,10 +121,10 @@ void MapLevel::Setup(MapNode* node, int index, MapLevelStateType state, const En
     SetState(state, false, nullptr);
     _hasBadge = badge != nullptr;
     auto& p = Find();
-    if (p.badge) p.badge->Setup(badge, true);
-    if (p.button && p.clickToken == 0) {
+    if (p._badge) p._badge->Setup(badge, true);
+    if (p._button && p.clickToken == 0) {
         Engine::Handle<MapLevel> self(*this);
-        p.clickToken = p.button->onClick.Add([self] {
+        p.clickToken = p._button->onClick.Add([self] {
             if (auto level = self.Get()) level->OnClick();
         });
     }
@@ -132,46 +132,46 @@ void MapLevel::Setup(MapNode* node, int index, MapLevelStateType state, const En
 
 void MapLevel::OnClick() {
     auto& p = Find();
-    if (_onClickCallback && p.button) _onClickCallback(_index, RectOf(*p.button));
+    if (_onClickCallback && p._button) _onClickCallback(_index, RectOf(*p._button));
 }
 
 void MapLevel::KillPulse(bool complete) {
-    _parts->pulse.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
-    _parts->pulse = {};
+    _parts->_selectedAnimation.Kill(complete ? Engine::Anim::Complete::Yes : Engine::Anim::Complete::No);
+    _parts->_selectedAnimation = {};
 }
 
 void MapLevel::SetState(MapLevelStateType state, bool animated, std::function<void()> done) {
     auto& p = Find();
     KillPulse(true);
-    if (_state == MapLevelStateType::Current && p.states) p.states->SetLocalScale({1, 1, 1});
+    if (_state == MapLevelStateType::Current && p._statesParent) p._statesParent->SetLocalScale({1, 1, 1});
     _state = state;
     switch (state) {
         case MapLevelStateType::Hidden:
             GetGameObject().SetActive(false);
-            if (p.button) p.button->SetInteractable(false);
+            if (p._button) p._button->SetInteractable(false);
             break;
         case MapLevelStateType::Locked:
             GetGameObject().SetActive(true);
             ShowLocked(p);
-            if (p.button) p.button->SetInteractable(false);
+            if (p._button) p._button->SetInteractable(false);
             break;
         case MapLevelStateType::Current:
             GetGameObject().SetActive(true);
             ShowCurrent(p);
-            if (p.button) p.button->SetInteractable(true);
-            if (p.states) {
-                p.pulse = Tweens::Scale(*p.states, _animationScaleValue, _animationScaleDuration)
-                              .SetEase(_animationScaleEase)
-                              .SetLoops(-1, Engine::Anim::LoopType::Yoyo)
-                              .SetUpdate(Engine::Anim::UpdateTime::Unscaled);
+            if (p._button) p._button->SetInteractable(true);
+            if (p._statesParent) {
+                p._selectedAnimation = Tweens::Scale(*p._statesParent, _animationScaleValue, _animationScaleDuration)
+                                           .SetEase(_animationScaleEase)
+                                           .SetLoops(-1, Engine::Anim::LoopType::Yoyo)
+                                           .SetUpdate(Engine::Anim::UpdateTime::Unscaled);
             }
             break;
         case MapLevelStateType::Done:
             GetGameObject().SetActive(true);
             ShowDone(p);
-            if (p.button) p.button->SetInteractable(false);
-            if (_hasBadge && p.badge) {
-                p.badge->SetState(false, animated, std::move(done));
+            if (p._button) p._button->SetInteractable(false);
+            if (_hasBadge && p._badge) {
+                p._badge->SetState(false, animated, std::move(done));
                 return;
             }
             break;
@@ -182,75 +182,75 @@ void MapLevel::SetState(MapLevelStateType state, bool animated, std::function<vo
 }
 
 void MapLevel::ShowLocked(Parts& p) {
-    if (p.text) p.text->GetGameObject().SetActive(false);
-    if (p.innerHolder) p.innerHolder->GetGameObject().SetActive(false);
-    if (p.content) p.content->SetType(Engine::UI::Image::Type::Simple);
+    if (p._textInstance) p._textInstance->GetGameObject().SetActive(false);
+    if (p._innerImageHolder) p._innerImageHolder->GetGameObject().SetActive(false);
+    if (p._contentImage) p._contentImage->SetType(Engine::UI::Image::Type::Simple);
     ShowContent(p, false, _lockedSize, _lockedSprite, _lockedColor);
 }
 
 void MapLevel::ShowContent(Parts& p, bool stretched, Engine::Vector2 size, const Engine::UI::SpritePtr& sprite,
                            Engine::Color32 color) {
-    if (!p.content) return;
-    auto& rect = p.content->Rect();
+    if (!p._contentImage) return;
+    auto& rect = p._contentImage->Rect();
     if (stretched)
         rect.SetAnchors({0, 0}, {1, 1});
     else
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(size);
-    p.content->SetSprite(sprite);
-    p.content->SetColor(Engine::Color::From(color));
+    p._contentImage->SetSprite(sprite);
+    p._contentImage->SetColor(Engine::Color::From(color));
 }
 
 void MapLevel::ShowCurrent(Parts& p) {
-    if (!p.text && p.textTemplate && p.textParent) {
-        auto copy = Engine::Instantiate(*p.textTemplate, p.textParent);
+    if (!p._textInstance && p._textTemplate && p._textParent) {
+        auto copy = Engine::Instantiate(*p._textTemplate, p._textParent);
         copy->SetActive(true);
         auto& r = static_cast<RectTransform&>(copy->GetTransform());
         r.SetSizeDelta({0, 0});
-        p.text = copy->GetComponent<Engine::UI::Text>().get();
+        p._textInstance = copy->GetComponent<Engine::UI::Text>().get();
     }
-    if (p.text) {
-        p.text->GetGameObject().SetActive(true);
-        p.text->SetText(std::to_string(_index + 1));
+    if (p._textInstance) {
+        p._textInstance->GetGameObject().SetActive(true);
+        p._textInstance->SetText(std::to_string(_index + 1));
     }
-    if (p.innerHolder) p.innerHolder->GetGameObject().SetActive(false);
+    if (p._innerImageHolder) p._innerImageHolder->GetGameObject().SetActive(false);
     ShowContent(p, true, _currentSize, _currentSprite, _currentColor);
 }
 
 void MapLevel::ShowDone(Parts& p) {
-    if (p.text) p.text->GetGameObject().SetActive(false);
-    if (p.innerHolder) {
-        if (!p.innerImage) {
-            auto image = p.innerHolder->GetGameObject().GetComponent<Engine::UI::Image>();
-            if (!image) image = p.innerHolder->GetGameObject().AddComponent<Engine::UI::Image>();
+    if (p._textInstance) p._textInstance->GetGameObject().SetActive(false);
+    if (p._innerImageHolder) {
+        if (!p._innerImage) {
+            auto image = p._innerImageHolder->GetGameObject().GetComponent<Engine::UI::Image>();
+            if (!image) image = p._innerImageHolder->GetGameObject().AddComponent<Engine::UI::Image>();
             image->SetType(Engine::UI::Image::Type::Simple);
             image->raycastTarget = false;
-            p.innerImage = image.get();
+            p._innerImage = image.get();
         }
-        p.innerHolder->GetGameObject().SetActive(true);
-        p.innerHolder->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        p.innerHolder->SetSizeDelta(_doneSizeInner);
-        p.innerImage->SetSprite(_doneSpriteInner);
-        p.innerImage->SetColor(Engine::Color::From(_doneColorInner));
+        p._innerImageHolder->GetGameObject().SetActive(true);
+        p._innerImageHolder->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        p._innerImageHolder->SetSizeDelta(_doneSizeInner);
+        p._innerImage->SetSprite(_doneSpriteInner);
+        p._innerImage->SetColor(Engine::Color::From(_doneColorInner));
     }
     ShowContent(p, true, _doneSizeOut, _doneSpriteOut, _doneColorOut);
 }
 
 void MapLevel::CloseLogic() {
     KillPulse(false);
-    if (auto* badge = Find().badge) badge->CloseLogic();
+    if (auto* badge = Find()._badge) badge->CloseLogic();
 }
 
 void MapLevel::OnPointerDown(Engine::UI::PointerEventData& /*eventData*/) {
     auto& p = Find();
-    if (!p.button || !p.button->IsInteractable()) return;
+    if (!p._button || !p._button->IsInteractable()) return;
     KillPulse(true);
-    if (_state == MapLevelStateType::Current && p.states) p.states->SetLocalScale({1, 1, 1});
+    if (_state == MapLevelStateType::Current && p._statesParent) p._statesParent->SetLocalScale({1, 1, 1});
 }
 
 void MapLevel::OnPointerUp(Engine::UI::PointerEventData& /*eventData*/) {
     auto& p = Find();
-    if (!p.button || !p.button->IsInteractable()) return;
+    if (!p._button || !p._button->IsInteractable()) return;
     SetState(_state, false, nullptr);
 }
 

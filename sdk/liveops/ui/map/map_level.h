@@ -52,8 +52,8 @@ public:
 
 private:
     struct State {
-        Engine::UI::Image* image = nullptr;
-        Engine::Anim::Tween sequence;
+        Engine::UI::Image* _badgeImage = nullptr;
+        Engine::Anim::Tween _sequence;
     };
     Fresh<State> _state;
     bool _isShow = false;
@@ -95,7 +95,7 @@ public:
     [[nodiscard]] Engine::Transform* GetProgressBarParent() const;
     [[nodiscard]] BadgeController* Badge() const;
     [[nodiscard]] Engine::UI::Button* LevelButton() const;
-    [[nodiscard]] bool IsPulsing() const { return _parts->pulse.IsActive(); }
+    [[nodiscard]] bool IsPulsing() const { return _parts->_selectedAnimation.IsActive(); }
 
     void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
     void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
@@ -103,16 +103,16 @@ public:
 private:
     struct Parts {
         bool found = false;
-        Engine::UI::Button* button = nullptr;
-        Engine::UI::Image* content = nullptr;
-        Engine::Transform* states = nullptr;
-        Engine::GameObject* textTemplate = nullptr;
-        Engine::Transform* textParent = nullptr;
-        Engine::UI::RectTransform* innerHolder = nullptr;
-        BadgeController* badge = nullptr;
-        Engine::UI::Image* innerImage = nullptr;
-        Engine::UI::Text* text = nullptr;
-        Engine::Anim::Tween pulse;
+        Engine::UI::Button* _button = nullptr;
+        Engine::UI::Image* _contentImage = nullptr;
+        Engine::Transform* _statesParent = nullptr;
+        Engine::GameObject* _textTemplate = nullptr;
+        Engine::Transform* _textParent = nullptr;
+        Engine::UI::RectTransform* _innerImageHolder = nullptr;
+        BadgeController* _badge = nullptr;
+        Engine::UI::Image* _innerImage = nullptr;
+        Engine::UI::Text* _textInstance = nullptr;
+        Engine::Anim::Tween _selectedAnimation;
         std::uint64_t clickToken = 0;
     };
     Parts& Find() const;

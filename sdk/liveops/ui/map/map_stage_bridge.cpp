@@ -23,24 +23,24 @@ LockerController::Parts& LockerController::Find() const {
     auto& p = _parts.value;
     if (p.found) return p;
     p.found = true;
-    p.text = Engine::FindPart<Engine::UI::Text>(*this, "LockerText");
-    p.group = GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
-    p.arc = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "Arc"));
+    p._lockerText = Engine::FindPart<Engine::UI::Text>(*this, "LockerText");
+    p._lockerCG = GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+    p._lockerArc = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "Arc"));
     return p;
 }
 
 float LockerController::Alpha() const {
     const auto& p = Find();
-    return p.group ? p.group->alpha : 1;
+    return p._lockerCG ? p._lockerCG->alpha : 1;
 }
 
 Engine::Vector2 LockerController::ArcPosition() const {
     const auto& p = Find();
-    return p.arc ? p.arc->AnchoredPosition() : Engine::Vector2{};
+    return p._lockerArc ? p._lockerArc->AnchoredPosition() : Engine::Vector2{};
 }
 
 void LockerController::Setup(bool unlocked, const std::string& text) {
-    if (auto* label = Find().text) label->SetText(text);
+    if (auto* label = Find()._lockerText) label->SetText(text);
     SetState(unlocked, false, nullptr, nullptr);
 }
 
@@ -53,13 +53,13 @@ void LockerController::SetState(bool unlocked, bool animated, std::function<void
         return;
     }
     auto& p = Find();
-    p.onStep = std::move(step);
-    p.onDone = std::move(done);
+    p._onAnimationStep = std::move(step);
+    p._onAnimationDone = std::move(done);
     if (!animated) {
-        if (p.group) p.group->alpha = unlocked ? 0.0f : 1.0f;
-        if (p.arc)
-            p.arc->SetAnchoredPosition(unlocked ? Engine::Vector2{_lockerArcFinishPosX, _lockerArcFinishPosY}
-                                                : Engine::Vector2{_lockerArcStartPosX, _lockerArcStartPosY});
+        if (p._lockerCG) p._lockerCG->alpha = unlocked ? 0.0f : 1.0f;
+        if (p._lockerArc)
+            p._lockerArc->SetAnchoredPosition(unlocked ? Engine::Vector2{_lockerArcFinishPosX, _lockerArcFinishPosY}
+                                                       : Engine::Vector2{_lockerArcStartPosX, _lockerArcStartPosY});
         _state = target;
         return;
     }
@@ -69,18 +69,18 @@ void LockerController::SetState(bool unlocked, bool animated, std::function<void
     auto raise = [self](Step s) {
         return [self, s] {
             auto host = self.Get();
-            if (host && host->_parts->onStep) host->_parts->onStep(s);
+            if (host && host->_parts->_onAnimationStep) host->_parts->_onAnimationStep(s);
         };
     };
     auto sequence = Engine::Anim::Sequence::Create();
     auto arcY = [&](float y) {
-        if (p.arc) sequence.Append(Tweens::AnchorPosY(*p.arc, y, _lockerArcDurationY).SetEase(_easeMove));
+        if (p._lockerArc) sequence.Append(Tweens::AnchorPosY(*p._lockerArc, y, _lockerArcDurationY).SetEase(_easeMove));
     };
     auto arcX = [&](float x) {
-        if (p.arc) sequence.Append(Tweens::AnchorPosX(*p.arc, x, _lockerArcDurationX).SetEase(_easeMove));
+        if (p._lockerArc) sequence.Append(Tweens::AnchorPosX(*p._lockerArc, x, _lockerArcDurationX).SetEase(_easeMove));
     };
     auto alpha = [&](float a) {
-        if (p.group) sequence.Append(Tweens::Fade(*p.group, a, _lockerDurationAlpha).SetEase(_easeAlpha));
+        if (p._lockerCG) sequence.Append(Tweens::Fade(*p._lockerCG, a, _lockerDurationAlpha).SetEase(_easeAlpha));
     };
     sequence.AppendCallback(raise(Step::Start));
     if (unlocked) {
@@ -102,17 +102,17 @@ void LockerController::SetState(bool unlocked, bool animated, std::function<void
     sequence.OnComplete([self, target] {
         auto host = self.Get();
         if (!host) return;
-        host->_parts->onStep = nullptr;
+        host->_parts->_onAnimationStep = nullptr;
         host->_state = target;
-        auto done = std::move(host->_parts->onDone);
-        host->_parts->onDone = nullptr;
+        auto done = std::move(host->_parts->_onAnimationDone);
+        host->_parts->_onAnimationDone = nullptr;
         if (done) done();
     });
-    p.sequence = sequence;
+    p._sequence = sequence;
 }
 
 void LockerController::CloseLogic() {
-    _parts->sequence.Kill(Engine::Anim::Complete::No);
+    _parts->_sequence.Kill(Engine::Anim::Complete::No);
 }
 
 // --- CloudsController ---
@@ -121,10 +121,10 @@ CloudsController::Parts& CloudsController::Find() const {
     auto& p = _parts.value;
     if (p.found) return p;
     p.found = true;
-    p.left = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "CloudsLeft"));
-    p.right = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "CloudsRight"));
-    p.transparent = Engine::FindParts<Engine::UI::Image>(*this, "Transparent");
-    p.solid = Engine::FindParts<Engine::UI::Image>(*this, "Solid");
+    p._cloudsLeft = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "CloudsLeft"));
+    p._cloudsRight = dynamic_cast<RectTransform*>(Engine::FindDescendant(GetTransform(), "CloudsRight"));
+    p._transparentClouds = Engine::FindParts<Engine::UI::Image>(*this, "Transparent");
+    p._solidClouds = Engine::FindParts<Engine::UI::Image>(*this, "Solid");
     return p;
 }
 
@@ -138,8 +138,8 @@ void CloudsController::Setup(bool unlocked, bool tablet, bool landscape, Engine:
 
 void CloudsController::SetColors(Engine::Color transparent, Engine::Color solid) {
     auto& p = Find();
-    for (auto* image : p.transparent) image->SetColor(transparent);
-    for (auto* image : p.solid) image->SetColor(solid);
+    for (auto* image : p._transparentClouds) image->SetColor(transparent);
+    for (auto* image : p._solidClouds) image->SetColor(solid);
 }
 
 float CloudsController::GetPos(bool unlocked) const {
@@ -162,23 +162,23 @@ void CloudsController::ApplyScrollRectValues(float viewportHeight, float content
 
 float CloudsController::LeftX() const {
     const auto& p = Find();
-    return p.left ? p.left->AnchoredPosition().x : 0;
+    return p._cloudsLeft ? p._cloudsLeft->AnchoredPosition().x : 0;
 }
 
 void CloudsController::MoveBanks(float x, float seconds) {
     auto& p = Find();
-    p.move.Kill(Engine::Anim::Complete::Yes);
-    p.move = {};
+    p._moveSequence.Kill(Engine::Anim::Complete::Yes);
+    p._moveSequence = {};
     if (seconds <= 0) {
-        if (p.left) Exts::SetAnchoredPositionX(*p.left, x);
-        if (p.right) Exts::SetAnchoredPositionX(*p.right, -x);
+        if (p._cloudsLeft) Exts::SetAnchoredPositionX(*p._cloudsLeft, x);
+        if (p._cloudsRight) Exts::SetAnchoredPositionX(*p._cloudsRight, -x);
         return;
     }
     auto sequence = Engine::Anim::Sequence::Create();
-    if (p.left) sequence.Join(Tweens::AnchorPosX(*p.left, x, seconds));
-    if (p.right) sequence.Join(Tweens::AnchorPosX(*p.right, -x, seconds));
+    if (p._cloudsLeft) sequence.Join(Tweens::AnchorPosX(*p._cloudsLeft, x, seconds));
+    if (p._cloudsRight) sequence.Join(Tweens::AnchorPosX(*p._cloudsRight, -x, seconds));
     sequence.SetUpdate(Engine::Anim::UpdateTime::Unscaled).SetLink(GetGameObject());
-    p.move = sequence;
+    p._moveSequence = sequence;
 }
 
 void CloudsController::SetPercent(float position, bool animated) {
@@ -201,7 +201,7 @@ void CloudsController::SetPercent(float position, bool animated) {
 }
 
 void CloudsController::CloseLogic() {
-    _parts->move.Kill(Engine::Anim::Complete::No);
+    _parts->_moveSequence.Kill(Engine::Anim::Complete::No);
 }
 
 // --- MapStageBridge ---

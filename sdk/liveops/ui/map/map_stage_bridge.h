@@ -56,12 +56,12 @@ public:
 private:
     struct Parts {
         bool found = false;
-        Engine::UI::Text* text = nullptr;
-        Engine::UI::CanvasGroup* group = nullptr;
-        Engine::UI::RectTransform* arc = nullptr;
-        Engine::Anim::Tween sequence;
-        std::function<void()> onDone;
-        std::function<void(LockerAnimationState)> onStep;
+        Engine::UI::Text* _lockerText = nullptr;
+        Engine::UI::CanvasGroup* _lockerCG = nullptr;
+        Engine::UI::RectTransform* _lockerArc = nullptr;
+        Engine::Anim::Tween _sequence;
+        std::function<void()> _onAnimationDone;
+        std::function<void(LockerAnimationState)> _onAnimationStep;
     };
     Parts& Find() const;
     mutable Fresh<Parts> _parts;
@@ -108,11 +108,11 @@ public:
 private:
     struct Parts {
         bool found = false;
-        Engine::UI::RectTransform* left = nullptr;
-        Engine::UI::RectTransform* right = nullptr;
-        std::vector<Engine::UI::Image*> transparent;
-        std::vector<Engine::UI::Image*> solid;
-        Engine::Anim::Tween move;
+        Engine::UI::RectTransform* _cloudsLeft = nullptr;
+        Engine::UI::RectTransform* _cloudsRight = nullptr;
+        std::vector<Engine::UI::Image*> _transparentClouds;
+        std::vector<Engine::UI::Image*> _solidClouds;
+        Engine::Anim::Tween _moveSequence;
     };
     Parts& Find() const;
     void MoveBanks(float x, float seconds);

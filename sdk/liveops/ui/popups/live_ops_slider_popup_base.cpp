@@ -17,6 +17,27 @@
 
 namespace LiveOps {
 
+LiveOpsSliderPopupBase::LiveOpsSliderPopupBase() : _pager(MakePager()) {}
+
+LiveOpsSliderPopupBase::LiveOpsSliderPopupBase(const LiveOpsSliderPopupBase& other)
+    : AbstractWindowViewController(other), _pager(MakePager()) {}
+
+Quillfern::UI::SlidePager LiveOpsSliderPopupBase::MakePager() {
+    Quillfern::UI::SlidePager::Hooks hooks;
+    hooks.Move = [this](int target, int /*from*/) { MoveContentToSlideIndex(target, true); };
+    hooks.Sound = [] { SoundClick(); };
+    hooks.Close = [this] { OnLastPageButton(); };
+    hooks.StopSlide = [this] {
+        const bool playing = _scrollAnimation.IsActive() && _scrollAnimation.IsPlaying();
+        if (_scrollAnimation.IsActive()) _scrollAnimation.Kill();
+        return playing;
+    };
+    hooks.ContentX = [this] {
+        return _slidesContentLayoutRectTransform ? _slidesContentLayoutRectTransform->AnchoredPosition().x : 0.0f;
+    };
+    return Quillfern::UI::SlidePager(std::move(hooks));
+}
+
 void LiveOpsSliderPopupBase::OnInit() {
     _controller = LiveOpsContext::GetInstance<LiveOpsController>().get();
     _titleText = Quillfern::UI::FindPart<Engine::UI::Text>(*this, "Title");
@@ -77,16 +98,15 @@ void LiveOpsSliderPopupBase::SoundClick() {
 }
 
 void LiveOpsSliderPopupBase::StartPages(int count, int first) {
-    _slidesCount = count;
     if (_paginator) _paginator->Configure(std::max(count, 1));
-    _currentSlideIndex = first >= 0 ? std::min(first, std::max(count - 1, 0)) : 0;
-    MoveContentToSlideIndex(_currentSlideIndex, false);
+    _pager.Reset(count, first >= 0 ? std::min(first, std::max(count - 1, 0)) : 0);
+    MoveContentToSlideIndex(_pager.Current(), false);
 }
 
 void LiveOpsSliderPopupBase::MoveContentToSlideIndex(int target, bool animated) {
     if (_paginator) _paginator->Select(target);
     using S = LiveOpsMultiTextButtonTwoStates::States;
-    if (_buttonText) _buttonText->SetState(target + 1 == _slidesCount ? S::Done : S::Next);
+    if (_buttonText) _buttonText->SetState(target + 1 == _pager.Count() ? S::Done : S::Next);
     OnPageReached(target);
     auto* row = _slidesContentLayoutRectTransform;
     if (!row) return;
@@ -111,50 +131,23 @@ void LiveOpsSliderPopupBase::MoveContentToSlideIndex(int target, bool animated) 
 }
 
 void LiveOpsSliderPopupBase::MoveToNextSlide() {
-    if (_currentSlideIndex + 1 < _slidesCount) {
-        ++_currentSlideIndex;
-        SoundClick();
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    } else if (_isAborted) {
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    }
+    _pager.Next();
 }
 
 void LiveOpsSliderPopupBase::MoveToPreviousSlide() {
-    if (_currentSlideIndex > 0) {
-        --_currentSlideIndex;
-        SoundClick();
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    } else if (_isAborted) {
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    }
+    _pager.Previous();
 }
 
 void LiveOpsSliderPopupBase::OnDragStarted() {
-    _isAborted = _scrollAnimation.IsActive() && _scrollAnimation.IsPlaying();
-    if (_scrollAnimation.IsActive()) _scrollAnimation.Kill();
-    _slideContentStartX =
-        _slidesContentLayoutRectTransform ? _slidesContentLayoutRectTransform->AnchoredPosition().x : 0;
+    _pager.OnDragStarted();
 }
 
 void LiveOpsSliderPopupBase::OnDragEnded() {
-    const float x = _slidesContentLayoutRectTransform ? _slidesContentLayoutRectTransform->AnchoredPosition().x : 0;
-    if (x > _slideContentStartX)
-        MoveToPreviousSlide();
-    else if (x < _slideContentStartX)
-        MoveToNextSlide();
-    else if (_isAborted)
-        MoveContentToSlideIndex(_currentSlideIndex, true);
-    _slideContentStartX = 0;
+    _pager.OnDragEnded();
 }
 
 void LiveOpsSliderPopupBase::OnActiveButtonPressed() {
-    if (_currentSlideIndex + 1 < _slidesCount) {
-        MoveToNextSlide();
-        return;
-    }
-    SoundClick();
-    OnLastPageButton();
+    _pager.OnActiveButtonPressed();
 }
 
 }  // namespace LiveOps

@@ -2,7 +2,7 @@
 // The slider both paged live-ops popups share (reward and tutorial): page
 // dots, swipes, a main button with a Next text until the last page and a
 // Done text on it, a 0.33 s out-quadratic real-time scroll, and a back key
-// that only turns pages back.
+// that only turns pages back. The page rules are UI::SlidePager's.
 //
 // Parts by name: "Title" (text), "Button" (with a "Label" carrying a
 // LiveOpsMultiTextButtonTwoStates), "Slides" (the row of pages), "Viewer"
@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/elements/button_links.h"
+#include "sdk/ui/standard/slide_pager.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
 namespace Engine::UI {
@@ -33,8 +34,13 @@ class LiveOpsSliderPopupBase : public Quillfern::UI::AbstractWindowViewControlle
 public:
     static constexpr float ScrollSeconds = 0.33f;
 
-    [[nodiscard]] int CurrentSlideIndex() const { return _currentSlideIndex; }
-    [[nodiscard]] int SlidesCount() const { return _slidesCount; }
+    LiveOpsSliderPopupBase();
+    // A copy gets its own page rules, bound to itself.
+    LiveOpsSliderPopupBase(const LiveOpsSliderPopupBase& other);
+    LiveOpsSliderPopupBase& operator=(const LiveOpsSliderPopupBase&) = delete;
+
+    [[nodiscard]] int CurrentSlideIndex() const { return _pager.Current(); }
+    [[nodiscard]] int SlidesCount() const { return _pager.Count(); }
 
 protected:
     void OnInit() override;
@@ -79,11 +85,10 @@ protected:
     LiveOpsPaginator* _paginator = nullptr;
 
 private:
-    int _slidesCount = 0;
-    int _currentSlideIndex = 0;
-    bool _isAborted = false;
+    [[nodiscard]] Quillfern::UI::SlidePager MakePager();
+
+    Quillfern::UI::SlidePager _pager;
     Engine::Anim::Tween _scrollAnimation;
-    float _slideContentStartX = 0;
     Quillfern::UI::ButtonLinks _links;
     Quillfern::Core::Subscription _dragStarted, _dragEnded, _paginatorClick;
 };

@@ -87,12 +87,12 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
     auto& steps = event->MutableProgress().CompletedOnBoardingSteps;
     bool changed = false;
     if (!Contains(steps, StepScreen)) {
-        LiveOpsAnalytics::LiveOpsOnboarding(_eventAnalyticsId, _eventId, StepScreen, segment);
+        LiveOpsAnalytics::LiveOpsOnBoarding(_eventAnalyticsId, _eventId, StepScreen, segment);
         steps.emplace_back(StepScreen);
         changed = true;
     }
     if (Contains(steps, StepLevelFinished) && !Contains(steps, StepAfterFinish)) {
-        LiveOpsAnalytics::LiveOpsOnboarding(_eventAnalyticsId, _eventId, StepAfterFinish, segment);
+        LiveOpsAnalytics::LiveOpsOnBoarding(_eventAnalyticsId, _eventId, StepAfterFinish, segment);
         steps.emplace_back(StepAfterFinish);
         changed = true;
     }

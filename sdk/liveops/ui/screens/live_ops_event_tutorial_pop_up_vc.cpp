@@ -43,7 +43,7 @@ void LiveOpsEventTutorialPopUpVc::Prepare() {
         event->SetCustomValue(LiveOpsEventProgress::Tutorial, std::nullopt);
     auto& steps = event->MutableProgress().CompletedOnBoardingSteps;
     if (!_isTutorialCompleted && std::find(steps.begin(), steps.end(), "3") == steps.end()) {
-        LiveOpsAnalytics::LiveOpsOnboarding(event->AnalyticsId(), event->Id(), "3", event->SegmentId());
+        LiveOpsAnalytics::LiveOpsOnBoarding(event->AnalyticsId(), event->Id(), "3", event->SegmentId());
         steps.emplace_back("3");
         event->SaveAndAnnounceProgress();
     }
@@ -56,7 +56,7 @@ void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(int stepNumber) {
     const std::string step = "3." + std::to_string(stepNumber);
     auto& steps = event->MutableProgress().CompletedOnBoardingSteps;
     if (std::find(steps.begin(), steps.end(), step) != steps.end()) return;
-    LiveOpsAnalytics::LiveOpsOnboarding(event->AnalyticsId(), event->Id(), step, event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(event->AnalyticsId(), event->Id(), step, event->SegmentId());
     steps.push_back(step);
     event->SaveAndAnnounceProgress();
 }
