@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/session/core/application_focus_observer.h"
+#include "game/session/core/screen_opened_count_provider.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -64,6 +68,40 @@ TEST_F(GameSceneWindowsApp, AWindowOpenedOverTheTableBecomesTheCurrentScreen) {
     ASSERT_NE(Top<Menus::SettingsScreenVc>(), nullptr);
     EXPECT_EQ(windows->CurrentScreenId(), Menus::SettingsScreenVc::Screen);
     EXPECT_EQ(ReportedScreens(), std::vector<std::string>{Menus::SettingsScreenVc::Screen});
+}
+
+// Each event of that name the native analytics module was given, as its parameters' text.
+std::vector<std::string> EventsNamed(const std::vector<std::pair<std::string, std::string>>& events,
+                                     const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& [event, json] : events)
+        if (event == name) found.push_back(json);
+    return found;
+}
+
+TEST_F(GameSceneWindowsApp, AScreenOpenedOverTheTableIsReportedFromThePlacementAndCounted) {
+    OpenIn(Core::GameMode::Random);
+    auto openings = Service<Session::ScreenOpenedCountProvider>();
+    ASSERT_NE(openings, nullptr);
+    const int before = openings->GetOpeningsNumberForScreen(Menus::SettingsScreenVc::Screen);
+    Sdk->WaitIdle();
+    const auto settingsShownBefore = EventsNamed(Events(), "g_settings_display").size();
+    ProjectContextHarrowdeck::Instance()->CurrentUIPlacement = "game_screen";
+
+    TapPart(GameScreen::GameScreenTemplates::SettingsButton);
+    pump.StepFor(0.6);
+    ASSERT_NE(Top<Menus::SettingsScreenVc>(), nullptr);
+    Sdk->WaitIdle();
+    const auto events = Events();
+    const auto shown = EventsNamed(events, "g_screen");
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& json) {
+                                return json.find("\"screen\":\"settings\"") != std::string::npos &&
+                                       json.find("\"placement\":\"game_screen\"") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(EventsNamed(events, "g_settings_display").size(), settingsShownBefore + 1);
+    EXPECT_EQ(openings->GetOpeningsNumberForScreen(Menus::SettingsScreenVc::Screen), before + 1);
 }
 
 // On a phone the settings cover the whole table: it is not drawn under them, the status bar turns
