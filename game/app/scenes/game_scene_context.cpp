@@ -28,6 +28,7 @@
 #include "game/save/player_profile.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/table/scores/scores_visualizer.h"
 #include "game/table/styles/card_customizations_facade.h"
@@ -35,6 +36,7 @@
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -412,6 +414,12 @@ void GameSceneContext::OnApplicationPause(bool paused) {
         return;
     }
     ClearDeepLink();
+    // The screen on top is shown again, from the background.
+    auto* ui = GameSceneUi::Current();
+    auto* top = ui && ui->Windows() ? ui->Windows()->GetTop() : nullptr;
+    std::shared_ptr<Events::EventManagerHarrowdeck> hub;
+    if (top && Quillfern::Core::ProjectContext::TryGetInstance(hub) && hub)
+        hub->SendScreenDisplay(top->ScreenId(), std::string(BackgroundPlacement));
 }
 
 void GameSceneContext::ClearDeepLink() {

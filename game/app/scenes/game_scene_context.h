@@ -78,6 +78,8 @@ class GameSceneContext final : public Engine::Behaviour {
 public:
     static constexpr const char* SceneName = "GameScene";
     static constexpr const char* Tag = "[game scene]";
+    // The placement a screen shown again after the app was paused reports.
+    static constexpr const char* BackgroundPlacement = "background";
 
     explicit GameSceneContext(GameSceneSettings settings);
     ~GameSceneContext() override;

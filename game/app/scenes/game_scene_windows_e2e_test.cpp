@@ -100,8 +100,28 @@ TEST_F(GameSceneWindowsApp, AScreenOpenedOverTheTableIsReportedFromThePlacementA
                                        json.find("\"placement\":\"game_screen\"") != std::string::npos;
                             }),
               1);
-    EXPECT_EQ(EventsNamed(events, "g_settings_display").size(), settingsShownBefore + 1);
+    // In the new loop the settings display goes with the gameplay settings, not with this screen.
+    EXPECT_EQ(EventsNamed(events, "g_settings_display").size(), settingsShownBefore);
     EXPECT_EQ(openings->GetOpeningsNumberForScreen(Menus::SettingsScreenVc::Screen), before + 1);
+}
+
+TEST_F(GameSceneWindowsApp, AReturnFromThePauseReportsTheScreenOnTopAsShownFromTheBackground) {
+    OpenIn(Core::GameMode::Random);
+    ASSERT_TRUE(pump.StepUntil([&] { return Scene()->Running(); }, 120));
+    const auto fromBackground = [this] {
+        Sdk->WaitIdle();
+        const auto shown = EventsNamed(Events(), "g_screen");
+        return std::count_if(shown.begin(), shown.end(), [](const std::string& json) {
+            return json.find("\"placement\":\"background\"") != std::string::npos &&
+                   json.find("\"screen\":\"game_screen\"") != std::string::npos;
+        });
+    };
+    pump.GetWorld().NotifyPause(true);
+    pump.Step(Frame);
+    EXPECT_EQ(fromBackground(), 0) << "going to the background reports nothing";
+    pump.GetWorld().NotifyPause(false);
+    pump.Step(Frame);
+    EXPECT_EQ(fromBackground(), 1);
 }
 
 // On a phone the settings cover the whole table: it is not drawn under them, the status bar turns

@@ -112,8 +112,8 @@ TEST_F(MenuSceneAppTest, ATabletBackToTheSettingsShowsTheMainMenuUnderTheOverlay
     Shoot("MenuMeHub-tablet-landscape-en");
 }
 
-// The settings screen opened from the main menu is reported from the main menu with the settings display;
-// a dialog over it is reported as an alert from where the player is.
+// The settings screen opened from the main menu is reported once; a dialog over it is reported as an
+// alert from where the player is, not as a screen.
 TEST_F(MenuSceneAppTest, AScreenOpenedInTheMenuIsReportedAndADialogOverItAsAnAlert) {
     StartAtMenuPastTheTutorial();
     SettleTheMenu();
@@ -132,7 +132,8 @@ TEST_F(MenuSceneAppTest, AScreenOpenedInTheMenuIsReportedAndADialogOverItAsAnAle
     SettleTheMenu();
     ASSERT_EQ(TopOf(menu->MenuWindows()), Menus::SettingsScreenVc::Screen);
     EXPECT_EQ(count("g_screen", "\"screen\":\"settings\""), 1);
-    EXPECT_EQ(count("g_settings_display", ""), settingsShown + 1);
+    // In the new loop the settings display goes with the gameplay settings, not with this screen.
+    EXPECT_EQ(count("g_settings_display", ""), settingsShown);
 
     menu->MenuWindows()->Open<Menus::DialogNoInternet, std::string>(std::string("settings"), true);
     SettleTheMenu();
