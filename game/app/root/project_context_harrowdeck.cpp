@@ -105,6 +105,7 @@ void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {
 
 void ProjectContextHarrowdeck::Unload() {
     CurrentUIPlacement = "open_app";
+    LiveOpsData.reset();
     ProjectContext::Unload();
 }
 

@@ -222,6 +222,28 @@ private:
     void BindSessionCounters();
     void BindSaveValidator();
     void InitApplicationFocus();
+    // The second phase's small steps over the session services, each at its
+    // place in the fixed order (root_session_binds.cpp).
+    void BindOpenBanners();
+    void BindNewLevelAttemptsProvider();
+    void BindHighScore();
+    void BindDebugLevelData();
+    void BindWindowInfoProvider();
+    void BindTutorialProvider();
+    void BindAppVersion();
+    void BindAutolock();
+    void BindGameModeProvider();
+    void BindHaptics();
+    void BindGameProviders();
+    void BindStorage();
+    void InitAppVersion();
+    void InitEvents();
+    void InitUiUtilsAdapter();
+    void InitAutolock();
+    void InitTutorialProvider();
+    // The calendars of the cultures that use them, loaded before any date is
+    // formatted (root_calendars.cpp).
+    void FixDateTimeCulture();
     // Registers the game scene (the table of the packaged rule data) for the
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
@@ -243,6 +265,7 @@ private:
     void BindRequestProvider();
     void InitServer();
     void InitNetwork();
+    void InitVexa();
     // The shop: made in the first phase, bound and started at their places
     // in both phases (root_shop_services.cpp).
     void CreateShopServices();

@@ -91,6 +91,9 @@ void ProjectContextHarrowdeck::InitServer() {
 void ProjectContextHarrowdeck::InitNetwork() {
     _network->InitializeQueue();
     Note("init QNetwork");
+}
+
+void ProjectContextHarrowdeck::InitVexa() {
     auto language = _lifetime.Guard([this]() -> std::string {
         if (!_localization) return {};
         return _localization->GetActual();

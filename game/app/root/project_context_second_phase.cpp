@@ -32,20 +32,12 @@
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
 #include "game/session/stages/config_wrapper.h"
-#include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::App {
 
 namespace {
-
-// A shared handle to one of the session services: a binding keeps all of
-// them, and what they are built over, alive.
-template <typename T>
-std::shared_ptr<T> Member(const std::shared_ptr<RootSessionServices>& owner, T& member) {
-    return std::shared_ptr<T>(owner, &member);
-}
 
 std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
     static std::mt19937 generator{std::random_device{}()};
@@ -55,27 +47,22 @@ std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
 }  // namespace
 
 void ProjectContextHarrowdeck::BindSecondPhaseServices() {
-    auto& services = [this]() -> RootSessionServices& {
-        BindResourcesLoader();
-        BindCamera();
-        BindDeviceTypeProvider();
-        BindNetworkQueue();
-        BindMigrationsAndSessionServices();
-        return *_sessionServices;
-    }();
+    FixDateTimeCulture();
+    BindResourcesLoader();
+    BindCamera();
+    BindDeviceTypeProvider();
+    BindOpenBanners();
+    BindNetworkQueue();
+    BindMigrationsAndSessionServices();
+    auto& services = *_sessionServices;
     auto& session = services.Session;
     const auto& owner = _sessionServices;
     BindVegasCumulativeEnabled();
     BindAudio();
     BindInputLocker();
-    BindNoted<Session::NewLevelAttemptsProvider>("NewLevelAttemptsProvider", Member(owner, session->LevelAttempts));
+    BindNewLevelAttemptsProvider();
     BindAnimationSwitches();
-    BindNoted<Session::HighscoreStagesWinratesProvider>("HighscoreStagesWinratesProvider",
-                                                        Member(owner, session->Winrates));
-    BindNoted<Session::HighScoresGameSession>("HighScoresGameSession", Member(owner, session->HighScoreSession));
-    BindNoted<Session::HighScoreProvider>("HighScoreProvider", Member(owner, session->HighScore));
-    // Spider's keeper, for the older Spider builds' migrations (outside the noted order).
-    Bind<Session::SpiderHighScoreProvider>(Member(owner, session->SpiderHighScore));
+    BindHighScore();
     BindNoted<Events::GameAnalytics>("GameAnalytics",
                                      std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
     BindLocalizationController();
@@ -83,38 +70,32 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindNotificationAdapter();
     BindNotificationsFacade();
     BindThemes();
-    BindNoted<Core::GameDataProvider::DebugLevelData>("DebugLevelData", Member(owner, session->Debug));
-    services.Windows = std::make_shared<WindowInfoProvider>(_utils);
-    BindNoted<Session::IWindowsInfoProvider>("IWindowsInfoProvider", services.Windows);
+    BindDebugLevelData();
+    BindWindowInfoProvider();
     BindCardFactory();
-    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", Member(owner, session->Tutorial));
+    BindTutorialProvider();
     BindDailyGame();
     BindScoreModeProvider();
-    BindNoted<AppVersion>("AppVersion", services.Version);
+    BindAppVersion();
     BindAboutInfo();
     BindTutorialConfig();
-    BindNoted<Session::ConfigsHolder>("ConfigsHolder", Member(owner, session->Configs));
+    BindNoted<Session::ConfigsHolder>("ConfigsHolder", SessionMember(owner, session->Configs));
     BindStyleProvider();
     BindBackgroundCustomization();
     BindCardAnimations();
-    BindNoted<AutolockController>("AutolockController", services.Autolock);
-    BindNoted<Menus::IScreenAutoLock>("IScreenAutoLock", services.Autolock);
+    BindAutolock();
     BindCumulativeScoreProvider();
     BindCardViewConfigs();
     BindUpdateService();
     BindMetrics();
-    BindNoted<Session::GameModeProvider>("GameModeProvider", Member(owner, session->Modes));
+    BindGameModeProvider();
     services.Stats =
         std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
     BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
     BindNoMoreMoves();
-    services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
-    BindNoted<HapticsController>("HapticsController", services.Haptics);
-    BindNoted<Menus::IVibration>("IVibration", services.Haptics);
-    BindNoted<Session::GameSaveKeyProvider>("GameSaveKeyProvider", Member(owner, session->Keys));
-    BindNoted<Session::GameSaveProvider>("GameSaveProvider", Member(owner, session->Saves));
-    services.Storage = std::make_shared<StorageInfoProvider>(_utils);
-    BindNoted<Quillfern::Core::IStorageInfoProvider>("IStorageInfoProvider", services.Storage);
+    BindHaptics();
+    BindGameProviders();
+    BindStorage();
     BindRequestProvider();
     BindLiveOps();
     BindDailyChallenges();
@@ -138,14 +119,8 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     auto& session = *services.Session;
     InitQuillAppController();
     InitDeeplinkReceiver();
-    services.Version->Init(*_dataProvider, _settings.AppVersion,
-                           [hub = _eventManager.get()](const std::string& key, const std::string& what) {
-                               hub->SendGameHandledException("AppVersion", Core::ExceptionReason::invalid_value, key,
-                                                             what);
-                           });
-    Note("init AppVersion " + services.Version->InstalledVersion().ToString());
-    session.InitAnalytics();
-    Note("init GameAnalytics");
+    InitAppVersion();
+    InitEvents();
     // The device's preference file, read before anything could report: a damaged one was
     // moved aside and the values started empty, an unreadable one is kept and not written.
     if (const auto problem = Engine::PreferenceStore::LoadProblem()) {
@@ -159,14 +134,14 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     InitNotifications();
     InitThemes();
     InitApplicationFocus();
-    BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
+    InitUiUtilsAdapter();
     InitDailyGame();
-    services.Autolock->Init(*_profile);
-    Note("init AutolockController");
+    InitAutolock();
     InitServer();
     session.InitLevelAttempts();
     Note("init NewLevelAttemptsProvider");
     InitNetwork();
+    InitVexa();
     BindSaveValidator();
     InitLocalization();
     InitializeFontsController();
@@ -177,8 +152,7 @@ void ProjectContextHarrowdeck::InitSecondPhaseServices() {
     session.InitHighScore();
     Note("init AdaptiveDifficultyProvider");
     Note("init HighScoreProvider");
-    session.InitTutorial();
-    Note("init TutorialProvider");
+    InitTutorialProvider();
     InitAnimationSwitches();
     BindCoinsController();
     InitAwards();
@@ -261,14 +235,15 @@ void ProjectContextHarrowdeck::BindSessionCounters() {
     // The session services hold the app's counters: they are bound as soon as they exist.
     const auto& owner = _sessionServices;
     auto& session = *_sessionServices->Session;
-    BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", Member(owner, session.Openings));
-    BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider", Member(owner, session.Adaptive));
-    BindNoted<Session::StartCountProvider>("StartCountProvider", Member(owner, session.StartCount));
-    BindNoted<Session::FinishedCountProvider>("FinishedCountProvider", Member(owner, session.FinishedCount));
-    BindNoted<Session::WinCountProvider>("WinCountProvider", Member(owner, session.WinCount));
-    BindNoted<Session::TryCountProvider>("TryCountProvider", Member(owner, session.TryCount));
-    BindNoted<Session::FinishedDealsProvider>("FinishedDealsProvider", Member(owner, session.FinishedDeals));
-    BindNoted<Session::TimeGameScreenProvider>("TimeGameScreenProvider", Member(owner, session.TimeScreen));
+    BindNoted<Session::ScreenOpenedCountProvider>("ScreenOpenedCountProvider", SessionMember(owner, session.Openings));
+    BindNoted<Session::AdaptiveDifficultyProvider>("AdaptiveDifficultyProvider",
+                                                   SessionMember(owner, session.Adaptive));
+    BindNoted<Session::StartCountProvider>("StartCountProvider", SessionMember(owner, session.StartCount));
+    BindNoted<Session::FinishedCountProvider>("FinishedCountProvider", SessionMember(owner, session.FinishedCount));
+    BindNoted<Session::WinCountProvider>("WinCountProvider", SessionMember(owner, session.WinCount));
+    BindNoted<Session::TryCountProvider>("TryCountProvider", SessionMember(owner, session.TryCount));
+    BindNoted<Session::FinishedDealsProvider>("FinishedDealsProvider", SessionMember(owner, session.FinishedDeals));
+    BindNoted<Session::TimeGameScreenProvider>("TimeGameScreenProvider", SessionMember(owner, session.TimeScreen));
 }
 
 void ProjectContextHarrowdeck::InitQuillAppController() {
@@ -287,7 +262,7 @@ void ProjectContextHarrowdeck::InitApplicationFocus() {
     services.Focus.AddListener(*services.ProfileOnFocus);
     services.Focus.AddListener(*services.DataOnFocus);
     BindNoted<Session::IApplicationFocusObserver>("IApplicationFocusObserver",
-                                                  Member(_sessionServices, services.Focus));
+                                                  SessionMember(_sessionServices, services.Focus));
 }
 
 void ProjectContextHarrowdeck::BindSaveValidator() {
@@ -350,7 +325,7 @@ void ProjectContextHarrowdeck::BindDealSources() {
     // The sources read the session's win rates: they live as long as the session services.
     services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.PackedTablesDir, persistent,
                                                              services.Values, _eventManager.get(), *services.Session);
-    BindNoted<RootDealSources>("RootDealSources", Member(_sessionServices, *services.DealSources));
+    BindNoted<RootDealSources>("RootDealSources", SessionMember(_sessionServices, *services.DealSources));
 }
 
 void ProjectContextHarrowdeck::BindAudio() {

@@ -124,4 +124,11 @@ struct RootSessionServices {
     std::unique_ptr<Events::RetentionEvents> Retention;
 };
 
+// A shared handle to one of the session services: a binding keeps all of
+// them, and what they are built over, alive.
+template <typename T>
+std::shared_ptr<T> SessionMember(const std::shared_ptr<RootSessionServices>& owner, T& member) {
+    return std::shared_ptr<T>(owner, &member);
+}
+
 }  // namespace Harrowdeck::App

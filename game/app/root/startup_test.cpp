@@ -91,11 +91,11 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"1.24", {"WhiteUI.FadeOut", "phase one done"}},
         {"gate", {"phase two"}},
         // Block 1: the binds.
-        {"2.1.1 calendars", {}, "no date is formatted by culture: saves use ISO text, month names the language files"},
+        {"2.1.1", {"FixDateTimeCulture"}},
         {"2.1.2", {"bind ResourcesLoader"}},
         {"2.1.3", {"bind CameraController"}},
         {"2.1.4", {"bind IsPixelFoldProvider", "bind IDeviceTypeProvider"}},
-        {"2.1.5 banner animations", {}, "no opening-banner animations"},
+        {"2.1.5", {"bind OpenScreenBannerAnimationsProvider"}},
         {"2.1.6", {"services http://127.0.0.1:9", "bind QNetwork"}},
         {"2.1.7 level package path", {}, "the level package is opened by the deal sources at 2.1.53"},
         {"2.1.8", {"bind IMigrationController", "BeforeInitializationMigrate"}},

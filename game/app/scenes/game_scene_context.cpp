@@ -8,12 +8,14 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
@@ -26,6 +28,7 @@
 #include "game/save/player_profile.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/table/scores/scores_visualizer.h"
 #include "game/table/styles/card_customizations_facade.h"
@@ -33,6 +36,7 @@
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -170,6 +174,11 @@ void GameSceneContext::InitContainer() {
     _game = _session->PrepareGame(_settings, setup.Value().GameRules, seed);
     // "This deal again" deals the kept seed.
     if (seed != 0) _settings.Seed = seed;
+    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) && deeplinks) {
+        if (deeplinks->HasDeepLink()) ClearDeepLink();
+        _deepLinkToken = deeplinks->OnDeepLinkReceived().Subscribe([this](const std::string&) { ClearDeepLink(); });
+    }
 
     FetchTableServices();
     // The game's clocks stand still until the game runs.
@@ -417,7 +426,32 @@ void GameSceneContext::SaveGameSceneVisitedTimestamp() {
 }
 
 void GameSceneContext::OnApplicationPause(bool paused) {
-    if (paused) SaveGameSceneVisitedTimestamp();
+    if (paused) {
+        SaveGameSceneVisitedTimestamp();
+        return;
+    }
+    ClearDeepLink();
+    // The screen on top is shown again, from the background.
+    auto* ui = GameSceneUi::Current();
+    auto* top = ui && ui->Windows() ? ui->Windows()->GetTop() : nullptr;
+    std::shared_ptr<Events::EventManagerHarrowdeck> hub;
+    if (top && Quillfern::Core::ProjectContext::TryGetInstance(hub) && hub)
+        hub->SendScreenDisplay(top->ScreenId(), std::string(BackgroundPlacement));
+}
+
+void GameSceneContext::ClearDeepLink() {
+    if (_disposed || !_game) return;
+    if (_game->Mode() == Core::GameMode::Tutorial &&
+        _game->GameStartPlacement == LoadingController::FirstLaunchPlacement)
+        return;
+    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
+    if (Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) && deeplinks) deeplinks->Clear();
+}
+
+void GameSceneContext::HideCardsAndColumns() {
+    if (!_table) return;
+    _table->Root().SetActive(false);
+    _table->HideColumns();
 }
 
 void GameSceneContext::OnApplicationFocus(bool hasFocus) {
@@ -463,6 +497,7 @@ void GameSceneContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
     SaveGameSceneVisitedTimestamp();
+    _deepLinkToken.Reset();
     try {
         _disposables.Dispose();
     } catch (const std::exception& e) {

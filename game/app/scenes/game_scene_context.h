@@ -79,6 +79,8 @@ class GameSceneContext final : public Engine::Behaviour {
 public:
     static constexpr const char* SceneName = "GameScene";
     static constexpr const char* Tag = "[game scene]";
+    // The placement a screen shown again after the app was paused reports.
+    static constexpr const char* BackgroundPlacement = "background";
 
     explicit GameSceneContext(GameSceneSettings settings);
     ~GameSceneContext() override;
@@ -129,6 +131,13 @@ public:
     void SetLeftHanded(bool leftHanded);
     // Leaves the scene: disposes what it made, in the reverse order of making it.
     void Dispose();
+    // The orderly exit before another game scene loads (the games manager's fade-in callback).
+    void ExitScene() { Dispose(); }
+    // The table's cards and piles go out of sight (the win screens cover the table).
+    void HideCardsAndColumns();
+    // A waiting deep link is dropped, unless this is the first-launch tutorial, which keeps it
+    // for the menu that follows.
+    void ClearDeepLink();
 
     void Awake() override;
     void Update() override;
@@ -213,6 +222,7 @@ private:
     std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
     // The steps that end what the scene attached to app-wide services, run first when it goes.
     CompositeDisposable _disposables;
+    Quillfern::Core::Subscription _deepLinkToken;
 };
 
 }  // namespace Harrowdeck::App

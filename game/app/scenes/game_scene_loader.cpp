@@ -1,5 +1,6 @@
 #include "game/app/scenes/game_scene_loader.h"
 
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/white_ui.h"
@@ -12,6 +13,8 @@ namespace {
 void LeaveForGameScene() {
     std::shared_ptr<MenuSceneContext> menu;
     if (Quillfern::Core::ProjectContext::TryGetInstance(menu)) menu->Dispose();
+    // A game scene left for another one first ends what it made, in its order.
+    if (auto* game = GameSceneContext::Current()) game->ExitScene();
     HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
 }
 }  // namespace

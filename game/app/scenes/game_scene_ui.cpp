@@ -18,6 +18,7 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_window_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/window_opened_analytics.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/menus/common/menu_services.h"
@@ -226,14 +227,20 @@ void GameSceneUi::OpenSettingsAfterStart() {
         std::fprintf(stderr, "%s the settings screen could not be opened\n", GameScreenVc::Tag);
 }
 
-void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
+void GameSceneUi::ReportWindowOpened(const Quillfern::UI::IWindowController& window) {
     auto* game = _scene ? _scene->Game() : nullptr;
     if (!game || game->Mode() != Core::GameMode::Tutorial) {
         std::shared_ptr<Session::IWindowsInfoProvider> info;
         if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
     }
+    if (!_analytics) _analytics = std::make_unique<WindowOpenedAnalytics>();
+    _analytics->OnGameSceneWindowOpened(window, game && game->Mode() == Core::GameMode::HighScore);
+}
+
+void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
+    auto* game = _scene ? _scene->Game() : nullptr;
+    ReportWindowOpened(window);
     ApplyLookFor(window);
-    // The analytics of opened screens and alerts need the screen lists, which the app does not have.
     if (_scene) {
         if (&window != _screen)
             _scene->HideBanner();

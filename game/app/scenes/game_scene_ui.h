@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/behaviour.h"
+#include "game/app/scenes/window_opened_analytics.h"
 #include "game/screen/banner_wafer.h"
 #include "game/screen/game_screen_services.h"
 #include "sdk/core/subscription.h"
@@ -56,6 +57,9 @@ public:
     [[nodiscard]] GameSceneTutorial* Tutorial() const { return _tutorial.get(); }
 
     void Open(GameSceneContext& scene);
+    // A window opened in this scene (here or over the table's win screens): outside a tutorial game
+    // its screen becomes the app's current screen; then its screen analytics.
+    void ReportWindowOpened(const Quillfern::UI::IWindowController& window);
     // The settings screen over the table, opened from the game screen ("game_screen"): a popup on
     // tablets, a window of its own on phones.
     void OpenSettingsAfterStart();
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<GameSceneBoosters> _boosters;
     std::unique_ptr<GameSceneCoinShop> _coinShop;
     std::unique_ptr<GameSceneTutorial> _tutorial;
+    std::unique_ptr<WindowOpenedAnalytics> _analytics;
     GameScreen::GameScreenVc* _screen = nullptr;
     GameSceneContext* _scene = nullptr;
     Quillfern::Core::Subscription _adsReady;

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/menus/dialogs/dialog_window.h"
+#include "game/menus/settings/settings_screen_vc.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
@@ -107,6 +110,35 @@ TEST_F(MenuSceneAppTest, ATabletBackToTheSettingsShowsTheMainMenuUnderTheOverlay
     EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
     EXPECT_FALSE(overlay->BlocksTouches());
     Shoot("MenuMeHub-tablet-landscape-en");
+}
+
+// The settings screen opened from the main menu is reported once; a dialog over it is reported as an
+// alert from where the player is, not as a screen.
+TEST_F(MenuSceneAppTest, AScreenOpenedInTheMenuIsReportedAndADialogOverItAsAnAlert) {
+    StartAtMenuPastTheTutorial();
+    SettleTheMenu();
+    auto* menu = MenuSceneContext::Current();
+    ASSERT_NE(menu, nullptr);
+    const auto count = [this](const std::string& name, const std::string& part) {
+        Sdk->WaitIdle();
+        int found = 0;
+        for (const auto& [event, json] : Events())
+            if (event == name && json.find(part) != std::string::npos) ++found;
+        return found;
+    };
+    const int settingsShown = count("g_settings_display", "");
+    ProjectContextHarrowdeck::Instance()->CurrentUIPlacement = "main_screen";
+    menu->OpenSettings();
+    SettleTheMenu();
+    ASSERT_EQ(TopOf(menu->MenuWindows()), Menus::SettingsScreenVc::Screen);
+    EXPECT_EQ(count("g_screen", "\"screen\":\"settings\""), 1);
+    // In the new loop the settings display goes with the gameplay settings, not with this screen.
+    EXPECT_EQ(count("g_settings_display", ""), settingsShown);
+
+    menu->MenuWindows()->Open<Menus::DialogNoInternet, std::string>(std::string("settings"), true);
+    SettleTheMenu();
+    EXPECT_EQ(count("g_alert_display", "\"type\":\"no_internet_popup_dialog\""), 1);
+    EXPECT_EQ(count("g_screen", "no_internet_popup_dialog"), 0) << "a dialog is no screen";
 }
 
 TEST_F(MenuSceneAppTest, AReturnFromThePauseReportsTheScreenOnTopAsShownFromTheBackground) {

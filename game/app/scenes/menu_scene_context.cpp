@@ -18,6 +18,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/white_ui.h"
+#include "game/app/scenes/window_opened_analytics.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/main/main_screen_parts.h"
@@ -211,10 +212,12 @@ void MenuSceneContext::ReturnToSettingsOnTablet() {
         overlay->Kill(false);
         overlay->FadeInInstant();
     }
+    _allowSendScreenAnalytics = false;
     Menus::MainScreenViewController::OpenIn(*_windows, _templates);
     StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
         for (int frame = 0; frame < SettingsReturnFrames; ++frame) co_await Engine::Wait::NextFrame();
         if (self->_disposed) co_return;
+        self->_allowSendScreenAnalytics = true;
         self->FadeOut();
         self->OpenSettingsOrMe();
     }(this));
@@ -281,10 +284,40 @@ Quillfern::UI::IWindowController* MenuSceneContext::ShownWindow() const {
 void MenuSceneContext::OnOpenWindow(Quillfern::UI::IWindowController* window) {
     if (!window || !_windowsInfo) return;
     const std::string previous = _windowsInfo->CurrentScreenId();
+    const bool fromActionSheet = previous.find("action_sheet") != std::string::npos;
+    const bool fromDialog = previous.find("dialog") != std::string::npos || previous.find("reset") != std::string::npos;
     const std::string id = window->ScreenId();
     const bool welcome = !previous.empty() && id.find("welcome") != std::string::npos;
     _windowsInfo->SetCurrentScreenId(welcome ? MainScreenPlacement : id);
+    ReportOpenedWindow(*window, previous, welcome, fromActionSheet || fromDialog, fromActionSheet);
     if (Adapters::DailyChallenge::IsDailyCalendar(window)) OnCalendarOpened();
+}
+
+void MenuSceneContext::ReportOpenedWindow(const Quillfern::UI::IWindowController& window, const std::string& previous,
+                                          bool welcome, bool overSheetOrDialog, bool fromActionSheet) {
+    if (!_screenAnalytics) _screenAnalytics = std::make_unique<WindowOpenedAnalytics>();
+    auto& analytics = *_screenAnalytics;
+    const std::string type = WindowOpenedAnalytics::ViewTypeName(window);
+    if (WindowOpenedAnalytics::IsIn(ScreenTypesForOpenings, type)) {
+        if (previous == "awards_screen") WindowOpenedAnalytics::SetCurrentPlacement("awards_screen");
+        if (type == "CustomizationScreenVc") {
+            if (_allowSendScreenAnalytics) analytics.SendScreenDisplay(window);
+        } else if (type == "TournamentsLeaderboardsScreenView") {
+            analytics.SendTournamentOpenAnalytics();
+        } else if (!overSheetOrDialog && _allowSendScreenAnalytics) {
+            analytics.SendScreenDisplay(window);
+        }
+    }
+    if (!welcome && !fromActionSheet) analytics.ProcessEventsAnalytics(type, previous);
+    const std::string lower = WindowOpenedAnalytics::Lower(type);
+    if (lower.find("tournamentsleaderboard") != std::string::npos || lower.find("preparation") != std::string::npos ||
+        lower.find("bookstory") != std::string::npos) {
+        SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
+    } else if (lower.find("bramble") != std::string::npos) {
+        SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+    }
+    if (WindowOpenedAnalytics::IsIn(PopupTypesForOpenings, type))
+        analytics.SendAlertDisplay(window.ScreenId(), CurrentUIPlacement());
 }
 
 void MenuSceneContext::OnWindowClosed() {

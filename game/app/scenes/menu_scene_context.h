@@ -38,6 +38,7 @@
 
 #include "engine/core/behaviour.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/window_opened_analytics.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/rules/model/card_enums.h"
@@ -78,6 +79,9 @@ class TournamentsMenuBanner;
 }
 namespace Quillfern::DailyChallenge {
 struct DailyChallengeQuillPopupData;
+}
+namespace LiveOps {
+class LiveOpsController;
 }
 
 namespace Harrowdeck::App {
@@ -140,8 +144,9 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     [[nodiscard]] std::string CurrentUIPlacement() const override;
 
     // A window opened in the scene: it is the screen shown now ("main_screen"
-    // for a welcome window over a screen). The calendar's opening is counted
-    // and reported as "daily_challenge" and takes the main menu off the stack.
+    // for a welcome window over a screen), and its screen analytics follow
+    // (window_opened_analytics.h). The calendar's opening is counted and
+    // reported as "daily_challenge" and takes the main menu off the stack.
     void OnOpenWindow(Quillfern::UI::IWindowController* window);
 
     // The daily challenge's host side (the app-state sender's hooks):
@@ -160,6 +165,9 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // The calendar's tab bar with the main screen's tabs, the daily tab active.
     // The current live-ops event's screen after one of its games (or its win); false when none opened.
     bool OpenLiveOpsFirstWindow(bool afterWin);
+    // The event's screen has opened first: its opening is counted and reported, the next menu opens
+    // the main screen, and the status bar takes the event's style.
+    void LiveOpsOpenActions(const LiveOps::LiveOpsController& liveOps);
     // The daily banner on the main menu (null before the scene is built).
     [[nodiscard]] Adapters::DailyChallenge::DailyChallengeMenuBanner* DailyBanner() const { return _dailyBanner.get(); }
     // The live-ops event's banner in the main menu's carousel (null without the live-ops module).
@@ -199,6 +207,9 @@ private:
     void OpenSettingsOrMe();
     // After a window closed: the window shown on top is the current screen.
     void OnWindowClosed();
+    // The screen analytics of a window opened over `previous` (the screen shown before it).
+    void ReportOpenedWindow(const Quillfern::UI::IWindowController& window, const std::string& previous, bool welcome,
+                            bool overSheetOrDialog, bool fromActionSheet);
     // The top window of the menu windows, else of the scene's manager.
     [[nodiscard]] Quillfern::UI::IWindowController* ShownWindow() const;
     void SetStatusBar(Quillfern::Core::StatusBarStyle style);
@@ -226,6 +237,10 @@ private:
     Quillfern::Core::Subscription _menuWindowClosed, _menuWindowOpened;
     Quillfern::Core::Subscription _windowOpened, _windowClosed;
     bool _crossPromoPending = false;
+    // Screen displays of opened windows are reported only while set (not for the main menu opened
+    // under the opaque overlay of a tablet's return to the settings).
+    bool _allowSendScreenAnalytics = true;
+    std::unique_ptr<WindowOpenedAnalytics> _screenAnalytics;
     // Whether this scene's launch step arranges the cross-promotion.
     bool _launchStep = true;
     Quillfern::Core::Subscription _sessionState;

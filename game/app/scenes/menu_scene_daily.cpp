@@ -128,16 +128,20 @@ bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {
     std::shared_ptr<LiveOps::LiveOpsController> liveOps;
     if (!Ctx::ProjectContext::TryGetInstance(liveOps) || !liveOps) return false;
     if (!(afterWin ? liveOps->OpenLiveOpsScreenFromWinScreen() : liveOps->OpenLiveOpsScreenFromGame())) return false;
+    LiveOpsOpenActions(*liveOps);
+    return true;
+}
+
+void MenuSceneContext::LiveOpsOpenActions(const LiveOps::LiveOpsController& liveOps) {
     constexpr const char* EventScreenId = "event";
     if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
         openings->IncreaseOpeningsNumberForScreen(EventScreenId);
     if (_analytics) _analytics->SendScreenDisplay(EventScreenId, CurrentUIPlacement());
     HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
-    const auto& event = liveOps->CurrentEvent();
+    const auto& event = liveOps.CurrentEvent();
     SetStatusBarStyle(event ? Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter::GetStatusBarStyle(
                                   static_cast<LiveOps::LiveOpsEventType>(event->EventType()))
                             : Quillfern::Core::StatusBarStyle::Light);
-    return true;
 }
 
 void MenuSceneContext::CloseDailyUI() {

@@ -13,6 +13,7 @@
 #include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/next_deal.h"
 #include "game/app/scenes/white_ui.h"
@@ -59,6 +60,7 @@ void WinScreenOpener::Awake() {
 
 void WinScreenOpener::OnDestroy() {
     if (auto controller = _controller.lock()) controller->SetWinScreens(nullptr);
+    _windowOpened.Reset();
     // The scene's game goes with the scene.
     if (_stats) _stats->OnCurrentGameChanged(nullptr);
     _stats.reset();
@@ -89,6 +91,10 @@ void WinScreenOpener::MakeCanvas() {
     _rewardedPopup = Shop::AddRewardedPopupTemplate(*_templates.settings);
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     _windows->Initialize({_templates.settings}, nullptr, nullptr);
+    // The windows opened here are the scene's: its screen analytics count them.
+    _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
+        if (auto* ui = GameSceneUi::Current(); ui && window) ui->ReportWindowOpened(*window);
+    });
     // The reward flow opens its popup on the app's windows manager: these windows, over the table.
     _windowsContext = std::make_shared<Quillfern::Core::ContextBase>();
     _windowsContext->Bind<Quillfern::UI::WindowsManager>(
@@ -213,7 +219,7 @@ void WinScreenOpener::HideTable() {
     auto* scene = GameSceneContext::Current();
     if (!scene) return;
     if (auto* look = scene->Look(); look && look->WinAnimation()) look->WinAnimation()->HideWinAnimationCards();
-    if (auto* controller = scene->GameController()) controller->Table().Root().SetActive(false);
+    scene->HideCardsAndColumns();
 }
 
 void WinScreenOpener::Deal(bool sameDeal) {

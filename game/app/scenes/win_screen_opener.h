@@ -15,6 +15,7 @@
 #include "game/menus/win/win_screen_templates.h"
 #include "game/table/controller/table_services.h"
 #include "sdk/core/lifetime.h"
+#include "sdk/core/subscription.h"
 
 namespace Engine {
 class GameObject;
@@ -95,6 +96,7 @@ private:
     // The reward popup (the win screens' coins offer) opens on these windows while they live.
     std::shared_ptr<Engine::GameObject> _rewardedPopup;
     std::shared_ptr<Quillfern::Core::ContextBase> _windowsContext;
+    Quillfern::Core::Subscription _windowOpened;
     // The white fade's callback does nothing once the opener is gone.
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -29,8 +29,10 @@
 #include "game/rules/model/stats_controller.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/stats_panels.h"
+#include "game/session/core/application_focus_observer.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/games_manager.h"
+#include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/global_context.h"
@@ -118,6 +120,27 @@ TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     EXPECT_EQ(Game().State(), Core::GameState::Start);
     for (const ICardsColumn* f : Game().Foundations()) EXPECT_EQ(f->CardsCount(), 0);
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
+}
+
+// The win screen is the scene's current screen, its opening is reported and counts as a solved game (what
+// the game-screen interstitial's minimum of solved games reads), and the table's cards and piles are hidden.
+TEST_F(WinScreenAppTest, TheWinScreenIsReportedCountedAsSolvedAndHidesTheCardsAndPiles) {
+    StartApp();
+    auto hub = Quillfern::Core::ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
+    ASSERT_NE(hub, nullptr);
+    const int solvedBefore = hub->OpenedWinScreensCount();
+    WinBySolving(7);
+    EXPECT_EQ(hub->OpenedWinScreensCount(), solvedBefore + 1);
+    EXPECT_EQ(Quillfern::Core::ProjectContext::GetInstance<Session::IWindowsInfoProvider>()->CurrentScreenId(),
+              Menus::WinScreenVc::WinScreenId);
+    Sdk->WaitIdle();
+    int reported = 0;
+    for (const auto& [name, json] : Events())
+        if (name == "g_screen" && json.find("\"screen\":\"win_screen\"") != std::string::npos) ++reported;
+    EXPECT_EQ(reported, 1);
+    auto& table = Scene()->GameController()->Table();
+    EXPECT_FALSE(table.Root().ActiveInHierarchy());
+    for (const auto& column : table.Columns()) EXPECT_FALSE(column->Object().ActiveSelf());
 }
 
 TEST_F(WinScreenAppTest, LeavingTheTableDuringTheWhiteFadeOpensNoWinScreenAfterIt) {
