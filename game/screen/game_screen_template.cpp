@@ -407,7 +407,7 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             break;
         case StatsPanelKind::NHSVariables2: {
             auto& stageCell = Stretch(row, "StageCell", {0, 0}, {0.2f, 1});
-            Write(Stretch(stageCell, StatsParts::Stage, {0, 0.26f}, {1, 1}), "", l.FontSize * 1.1f,
+            Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}), "", l.FontSize * 1.1f,
                   ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true);
             MultiplierBadge(stageCell, StatsParts::StageMultiplier, {0, 0}, l);
             // The record to beat: its period over its score. The period label is centred and sized by
@@ -415,14 +415,14 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             auto& record = Stretch(row, "LastHighScoreCell", {0.2f, 0}, {0.42f, 1});
             const float half = isTablet ? 60.0f : StatsNHSVariables2::_MaxWidthHighScoreLabel / 2;
             auto& period =
-                Write(Stretch(record, StatsParts::LastHighScoreLabel, {0.5f, 0.55f}, {0.5f, 1}, {-half, 0}, {half, 0}),
+                Write(Stretch(record, StatsParts::LastHighScoreLabel, {0.5f, 0.64f}, {0.5f, 1}, {-half, 0}, {half, 0}),
                       "", l.FontSize * 0.8f, ScreenColors::LabelDim);
             auto settings = period.Settings();
             settings.autoSize = true;
             settings.maxSize = l.FontSize * 0.8f;
             settings.minSize = 7;
             period.SetSettings(settings);
-            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.05f}, {1, 0.6f}), "", l.ValueFontSize * 0.85f,
+            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.26f}, {1, 0.68f}), "", l.ValueFontSize * 0.85f,
                   ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
             MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.42f, 0.68f, l, l.ValueFontSize * 1.15f);
             MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.68f, 0.84f, l,

@@ -41,8 +41,8 @@
 #include "game/screen/variables_tour.h"
 #include "game/screen/win_text.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "game/shop/ui/coins_bank_view.h"
 #include "game/session/stages/high_score_provider.h"
+#include "game/shop/ui/coins_bank_view.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -513,7 +513,8 @@ bool GameScreenVc::AutosolveTutorialButtonActive() const {
 
 void GameScreenVc::SetCoinsRaycasterLockState(bool locked) {
     if (!services.ShopEnabled || !_statsRoot) return;
-    if (auto bank = _statsRoot->GetGameObject().GetComponentInChildren<Shop::CoinsBankView>(Engine::IncludeInactive::Yes))
+    if (auto bank =
+            _statsRoot->GetGameObject().GetComponentInChildren<Shop::CoinsBankView>(Engine::IncludeInactive::Yes))
         bank->SetInputLock(locked);
 }
 

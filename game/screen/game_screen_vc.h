@@ -21,10 +21,10 @@
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
 #include "game/menus/common/menu_services.h"
-#include "game/screen/tutorial/camera_anchors.h"
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
 #include "game/screen/screen_text_direction.h"
+#include "game/screen/tutorial/camera_anchors.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -271,7 +271,8 @@ private:
     Quillfern::Core::Lifetime _lifetime;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
-        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished, _inputLockChanged;
+        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished,
+        _inputLockChanged;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -232,12 +232,13 @@ TEST_F(ScreenViews, TheHighScorePanelShowsItsMultipliersOnlyWithARecordAndUnless
         auto* panel = dynamic_cast<StatsNHSVariables2*>(Window().Stats());
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->MultipliersShown(), c.shown);
-        for (const char* name : {StatsParts::StageMultiplier, StatsParts::TimeMultiplier, StatsParts::MovesMultiplier}) {
+        for (const char* name :
+             {StatsParts::StageMultiplier, StatsParts::TimeMultiplier, StatsParts::MovesMultiplier}) {
             SCOPED_TRACE(name);
             auto* badge = Part(name);
             ASSERT_NE(badge, nullptr);
             EXPECT_EQ(badge->GetGameObject().ActiveInHierarchy(), c.shown);
-            auto* value = Engine::FindPart<Engine::UI::Text>(badge->GetGameObject(), "Value");
+            auto* value = Engine::FindPart<Engine::UI::Text>(*badge, "Value");
             ASSERT_NE(value, nullptr);
             EXPECT_FALSE(value->GetText().empty());
             EXPECT_NE(value->GetText().find_first_of("0123456789"), std::string::npos) << value->GetText();

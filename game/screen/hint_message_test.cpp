@@ -19,8 +19,8 @@ class HintMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         screen = std::make_unique<Engine::UI::Testing::UiFixture>(375, 667);
-        auto felt = Engine::UI::Testing::UiFixture::MakeTarget<Engine::UI::Image>("Felt", *screen->canvasObject,
-                                                                                  {0, 0}, {375, 667});
+        auto felt = Engine::UI::Testing::UiFixture::MakeTarget<Engine::UI::Image>("Felt", *screen->canvasObject, {0, 0},
+                                                                                  {375, 667});
         felt->GetComponent<Engine::UI::Image>()->SetColor({0.09f, 0.27f, 0.18f, 1});
         holder = Engine::UI::RectTransform::Create("HintHolder", &screen->canvasObject->GetTransform());
         auto& h = static_cast<Engine::UI::RectTransform&>(holder->GetTransform());

@@ -226,8 +226,8 @@ void StatsNHSVariables2::InitMultipliers() {
     const auto& s = _window.Services();
     const std::string language = _window.Menu().localization ? _window.Menu().localization->GetActual() : "";
     _multipliersShown = s.CachedAllTimeHighScore >= 1 && !(s.HighScore && s.HighScore->HideVariables2Multipliers());
-    const auto* facade = s.Controller ? dynamic_cast<const Core::Score::ScoreFacade*>(s.Controller->ScoreFacade())
-                                      : nullptr;
+    const auto* facade =
+        s.Controller ? dynamic_cast<const Core::Score::ScoreFacade*>(s.Controller->ScoreFacade()) : nullptr;
     for (const char* name : {StatsParts::StageMultiplier, StatsParts::TimeMultiplier, StatsParts::MovesMultiplier}) {
         auto* multiplier = Multiplier(name);
         if (!multiplier) continue;
@@ -240,7 +240,8 @@ void StatsNHSVariables2::InitMultipliers() {
 
 void StatsNHSVariables2::OnRefreshed() {
     const auto* controller = _window.Services().Controller;
-    const auto* facade = controller ? dynamic_cast<const Core::Score::ScoreFacade*>(controller->ScoreFacade()) : nullptr;
+    const auto* facade =
+        controller ? dynamic_cast<const Core::Score::ScoreFacade*>(controller->ScoreFacade()) : nullptr;
     if (auto* moves = Multiplier(StatsParts::MovesMultiplier))
         moves->SetValue(facade ? facade->CurrentMovesMultiplier() : 1.0f);
     if (auto* time = Multiplier(StatsParts::TimeMultiplier))

@@ -36,7 +36,8 @@ void BoosterTopUp::GetMoreJokers(std::function<void()> onComplete) {
         JokerKey,
         [this](std::int32_t) {
             // Exactly one, whatever the flow reports.
-            _s.Jokers->SetJokersBoosterCount(_s.Jokers->JokersBoosterCount() + JokersCountProvider::DefaultRewardedValue);
+            _s.Jokers->SetJokersBoosterCount(_s.Jokers->JokersBoosterCount() +
+                                             JokersCountProvider::DefaultRewardedValue);
             return JokersCountProvider::DefaultRewardedValue;
         },
         "joker", std::move(onComplete));

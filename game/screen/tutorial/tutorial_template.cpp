@@ -109,8 +109,8 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
     crt.SetOffsetMin({0, -CardsTopInset - 4});
     crt.SetOffsetMax({0, -CardsTopInset});
     auto* cardsAnchor = &crt;
-    for (auto type : {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait,
-                      AnchorsType::TabletLandscape})
+    for (auto type :
+         {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait, AnchorsType::TabletLandscape})
         overlay->CameraAnchorsContainer._tutorialAnchors.push_back({type, cardsAnchor, cardsAnchor});
     auto autosolve = Parts::Rect("AutosolveAnchor", *out.Root, {0, 0}, {10, 10});
     auto& art = static_cast<Engine::UI::RectTransform&>(autosolve->GetTransform());

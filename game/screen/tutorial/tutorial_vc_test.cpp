@@ -183,8 +183,8 @@ TEST(TutorialCameraAnchors, TheTutorialLayoutUsesItsOwnListWhateverTheHighScoreF
     auto* own = static_cast<Engine::UI::RectTransform*>(&ownObject->GetTransform());
     auto* stats = static_cast<Engine::UI::RectTransform*>(&statsObject->GetTransform());
     TutorialCameraAnchorsContainer container;
-    for (auto type : {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait,
-                      AnchorsType::TabletLandscape}) {
+    for (auto type :
+         {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait, AnchorsType::TabletLandscape}) {
         container._defaultStatsAnchors.push_back({type, stats, stats});
         container._highscoreStatsAnchors.push_back({type, stats, stats});
     }
