@@ -15,6 +15,9 @@ namespace Harrowdeck::Boosters {
 
 class JokersCountProvider {
 public:
+    // A watched top-up video grants exactly this many.
+    static constexpr std::int32_t DefaultRewardedValue = 1;
+
     JokersCountProvider(Core::Data::PlayerProfile& profile, Events::EventManagerHarrowdeck& analytics)
         : _count(profile.Boosters, analytics, &BoosterCount::Record::JokersBoosterCount,
                  &BoosterCount::Record::SetJokersBoosterCount, "joker") {}
@@ -36,6 +39,9 @@ private:
 
 class HintCountProvider {
 public:
+    // The top-up's amount when the remote "hints_reward" is missing or not above 0.
+    static constexpr std::int32_t DefaultRewardedValue = 3;
+
     HintCountProvider(Core::Data::PlayerProfile& profile, Events::EventManagerHarrowdeck& analytics)
         : _count(profile.Boosters, analytics, &BoosterCount::Record::HintsCount, &BoosterCount::Record::SetHintsCount,
                  "hint") {}
@@ -56,6 +62,9 @@ private:
 
 class UndoCountProvider {
 public:
+    // The top-up's amount when the remote "undo_reward" is missing or not above 0.
+    static constexpr std::int32_t DefaultRewardedCount = 3;
+
     UndoCountProvider(Core::Data::PlayerProfile& profile, Events::EventManagerHarrowdeck& analytics)
         : _count(profile.Boosters, analytics, &BoosterCount::Record::UndoCount, &BoosterCount::Record::SetUndoCount,
                  "undo") {}

@@ -152,6 +152,19 @@ void InAppButton(Engine::GameObject& bar, const char* name, const std::string& l
     mask.SetActive(false);
 }
 
+// A small amber pill with "×" and the multiplier, its bottom `at` (anchor) of `parent`.
+void MultiplierBadge(Engine::GameObject& parent, const char* name, Engine::Vector2 at, const GameScreenLayout& l) {
+    const float height = l.FontSize * 0.95f;
+    auto& badge = Box(parent, name, at, {0, 2}, {l.FontSize * 2.6f, height});
+    Rect(badge).SetPivot({at.x, 0});
+    Paint(badge, ScreenColors::AdBadge, false);
+    Write(Stretch(badge, "Sign", {0, 0}, {0.34f, 1}, {2, 0}, {0, 0}), "\u00D7", l.FontSize * 0.7f,
+          ScreenColors::PanelBackground, Engine::HorizontalAlignment::Right, true);
+    auto& value = Write(Stretch(badge, "Value", {0.34f, 0}, {1, 1}, {1, 0}, {-2, 0}), "1", l.FontSize * 0.7f,
+                        ScreenColors::PanelBackground, Engine::HorizontalAlignment::Left, true);
+    badge.AddComponent<StatsNHSVariables2Multiplier>()->_text = &value;
+}
+
 // A value with its small caption above it, in the horizontal share [x0, x1] of the panel.
 void Stat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey, float x0, float x1,
           const GameScreenLayout& l, float valueSize) {
@@ -160,6 +173,18 @@ void Stat(Engine::GameObject& panel, const char* valueName, const std::string& c
           ScreenColors::LabelDim);
     Write(Stretch(cell, valueName, {0, 0.05f}, {1, 0.6f}), "", valueSize, ScreenColors::Label,
           Engine::HorizontalAlignment::Center, true);
+}
+
+// A value with its caption above it and its multiplier badge (when named) under it, in the
+// horizontal share [x0, x1] of the high-score panel.
+void MultipliedStat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey,
+                    const char* multiplierName, float x0, float x1, const GameScreenLayout& l, float valueSize) {
+    auto& cell = Stretch(panel, std::string(valueName) + "Cell", {x0, 0}, {x1, 1});
+    Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.64f}, {1, 1}), captionKey, l.FontSize * 0.8f,
+          ScreenColors::LabelDim);
+    Write(Stretch(cell, valueName, {0, 0.26f}, {1, 0.68f}), "", valueSize, ScreenColors::Label,
+          Engine::HorizontalAlignment::Center, true);
+    if (multiplierName) MultiplierBadge(cell, multiplierName, {0.5f, 0}, l);
 }
 
 }  // namespace
@@ -381,25 +406,29 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             Stat(row, StatsParts::Moves, "game_moves", 0.79f, 1, l, l.ValueFontSize * 0.85f);
             break;
         case StatsPanelKind::NHSVariables2: {
-            Write(Stretch(row, StatsParts::Stage, {0, 0}, {0.2f, 1}), "", l.FontSize * 1.1f, ScreenColors::AdBadge,
-                  Engine::HorizontalAlignment::Left, true);
+            auto& stageCell = Stretch(row, "StageCell", {0, 0}, {0.2f, 1});
+            Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}), "", l.FontSize * 1.1f,
+                  ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true);
+            MultiplierBadge(stageCell, StatsParts::StageMultiplier, {0, 0}, l);
             // The record to beat: its period over its score. The period label is centred and sized by
             // the panel (phones), its text shrinking to fit.
             auto& record = Stretch(row, "LastHighScoreCell", {0.2f, 0}, {0.42f, 1});
             const float half = isTablet ? 60.0f : StatsNHSVariables2::_MaxWidthHighScoreLabel / 2;
             auto& period =
-                Write(Stretch(record, StatsParts::LastHighScoreLabel, {0.5f, 0.55f}, {0.5f, 1}, {-half, 0}, {half, 0}),
+                Write(Stretch(record, StatsParts::LastHighScoreLabel, {0.5f, 0.64f}, {0.5f, 1}, {-half, 0}, {half, 0}),
                       "", l.FontSize * 0.8f, ScreenColors::LabelDim);
             auto settings = period.Settings();
             settings.autoSize = true;
             settings.maxSize = l.FontSize * 0.8f;
             settings.minSize = 7;
             period.SetSettings(settings);
-            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.05f}, {1, 0.6f}), "", l.ValueFontSize * 0.85f,
+            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.26f}, {1, 0.68f}), "", l.ValueFontSize * 0.85f,
                   ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
-            Stat(row, StatsParts::Score, "game_score", 0.42f, 0.68f, l, l.ValueFontSize * 1.15f);
-            Stat(row, StatsParts::Time, "game_time", 0.68f, 0.84f, l, l.ValueFontSize * 0.85f);
-            Stat(row, StatsParts::Moves, "game_moves", 0.84f, 1, l, l.ValueFontSize * 0.85f);
+            MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.42f, 0.68f, l, l.ValueFontSize * 1.15f);
+            MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.68f, 0.84f, l,
+                           l.ValueFontSize * 0.85f);
+            MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.84f, 1, l,
+                           l.ValueFontSize * 0.85f);
             break;
         }
         case StatsPanelKind::None:

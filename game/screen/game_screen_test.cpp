@@ -16,13 +16,13 @@
 #include "game/save/testing/memory_save_files.h"
 #include "game/screen/banner_wafer.h"
 #include "game/screen/bottom_buttons.h"
-#include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/time_text.h"
 #include "game/screen/tooltip_game_screen.h"
+#include "game/screen/tutorial/camera_anchors.h"
 #include "game/screen/undo_click_provider.h"
 
 namespace Harrowdeck::GameScreen {

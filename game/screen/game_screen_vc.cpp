@@ -37,10 +37,12 @@
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
+#include "game/screen/tutorial/tutorial_vc.h"
 #include "game/screen/variables_tour.h"
 #include "game/screen/win_text.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_score_provider.h"
+#include "game/shop/ui/coins_bank_view.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -137,7 +139,11 @@ void GameScreenVc::OnInit() {
         _anchors._highscoreStatsAnchors.push_back({type, _statsRoot, cards});
     }
     _anchors.Init(services.IsTablet, services.CurrentGameMode == Core::GameMode::HighScore || services.NewLoopOn);
-    if (_inputLocker) GameScreenInputLocker::Init(*_inputLocker);
+    if (_inputLocker) {
+        GameScreenInputLocker::Init(*_inputLocker);
+        _inputLockChanged = GameScreenInputLocker::LockStateChanged().Subscribe(
+            _lifetime.Guard([this](bool locked) { SetCoinsRaycasterLockState(locked); }));
+    }
     CreateAnimations();
 }
 
@@ -391,6 +397,7 @@ void GameScreenVc::OnDestroyed() {
 void GameScreenVc::Teardown() {
     if (_torn) return;
     _torn = true;
+    _inputLockChanged.Reset();
     if (_inputLocker) GameScreenInputLocker::Release(*_inputLocker);
     Unsubscribe();
     // The scene's game, rules engine and table may be gone already: the subscriptions end safely.
@@ -502,6 +509,13 @@ bool GameScreenVc::PlaysTutorial() const {
 
 bool GameScreenVc::AutosolveTutorialButtonActive() const {
     return _tutorialAutoSolveButton && _tutorialAutoSolveButton->GetGameObject().ActiveSelf();
+}
+
+void GameScreenVc::SetCoinsRaycasterLockState(bool locked) {
+    if (!services.ShopEnabled || !_statsRoot) return;
+    if (auto bank =
+            _statsRoot->GetGameObject().GetComponentInChildren<Shop::CoinsBankView>(Engine::IncludeInactive::Yes))
+        bank->SetInputLock(locked);
 }
 
 void GameScreenVc::ShowHintAboveUI() {
@@ -729,13 +743,23 @@ void GameScreenVc::OnAutoSolveStateChanged(bool canAutoSolve) {
     AutoSolveSetActive(can, true);
 }
 
+CameraAnchorsContainer& GameScreenVc::CameraAnchors() {
+    if (_tutorialOverlay && PlaysTutorial()) return _tutorialOverlay->CameraAnchorsContainer;
+    return _anchors;
+}
+
 void GameScreenVc::AutoSolveSetActive(bool state, bool playSound, bool withStartAnimation) {
     // The tutorial game offers auto-solve with the tutorial's own button, in the tutorial look.
     const bool tutorial = PlaysTutorial() && _tutorialAutoSolveButton;
     auto* animation = tutorial ? _tutorialAutoSolveAnimation : _autoSolveAnimation;
     if (state && animation) {
         const bool isNew = _animationNew && _animationNew->AutoSolveAnimationEnabled();
-        const float y = tutorial ? RectOf(*_tutorialAutoSolveButton).AnchoredPosition().y : 0;
+        // The tutorial's button comes in at the overlay's anchor when the overlay has one.
+        float y = 0;
+        if (tutorial) {
+            auto* anchor = _tutorialOverlay ? _tutorialOverlay->AutosolveAncor : nullptr;
+            y = anchor ? anchor->AnchoredPosition().y : RectOf(*_tutorialAutoSolveButton).AnchoredPosition().y;
+        }
         animation->Show(withStartAnimation, isNew, tutorial, y);
     } else if (tutorial) {
         SetAutosolveTutorialButtonActive(state);

@@ -21,10 +21,10 @@
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
 #include "game/menus/common/menu_services.h"
-#include "game/screen/camera_anchors.h"
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
 #include "game/screen/screen_text_direction.h"
+#include "game/screen/tutorial/camera_anchors.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -65,6 +65,7 @@ class GameScreenAnimationsHandler;
 class GameScreenInputLocker;
 class NextStageView;
 class TooltipGameScreen;
+class TutorialVc;
 
 class GameScreenVc : public Quillfern::UI::AbstractWindowViewController {
 public:
@@ -93,7 +94,10 @@ public:
     [[nodiscard]] const GameScreenHooks& Hooks() const { return hooks; }
     [[nodiscard]] const Harrowdeck::Menus::MenuServices& Menu() const { return _menu; }
     [[nodiscard]] Widgets::NewHintMessage* HintMessage() const { return _hintMessage; }
-    [[nodiscard]] CameraAnchorsContainer& CameraAnchors() { return _anchors; }
+    // Where the cards start: the tutorial overlay's anchors in the tutorial game, else the window's.
+    [[nodiscard]] CameraAnchorsContainer& CameraAnchors();
+    // The tutorial game's overlay (its camera anchors and the place of its auto-solve button); null: none.
+    void SetTutorialOverlay(TutorialVc* overlay) { _tutorialOverlay = overlay; }
     // The bar's top anchor, or the bottom-bar root when no bar was built.
     [[nodiscard]] Engine::UI::RectTransform* BottomAnchor() const;
     // The bar's open-cards anchor, or the bottom-bar root.
@@ -113,6 +117,9 @@ public:
     void HideHint(std::function<void()> onComplete = nullptr);
     // Stops an animated hint and hides the caption.
     void StopHint();
+    // While the screen's own input lock is held, the coin balance widget of the stats panel takes no
+    // touches either (coin shop games whose panel carries one).
+    void SetCoinsRaycasterLockState(bool locked);
     // The caption draws above the windows on a canvas of its own (the tutorial's steps), and back.
     void ShowHintAboveUI();
     void RemoveCanvasFromHint();
@@ -229,6 +236,7 @@ private:
     std::unique_ptr<IGameScreenStats> _stats;
     std::unique_ptr<IGameScreenBottomButtons> _bottomButtons;
     CameraAnchorsContainer _anchors;
+    TutorialVc* _tutorialOverlay = nullptr;
     ScreenTextDirection _textDirection;
     Engine::UI::RectTransform* _statsRoot = nullptr;
     Engine::UI::RectTransform* _bottomRoot = nullptr;
@@ -263,7 +271,8 @@ private:
     Quillfern::Core::Lifetime _lifetime;
     bool _torn = false;
     Quillfern::Core::Subscription _state, _moveFailed, _moveFinished, _missTap, _autoSolveStarted, _autoSolveState,
-        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished;
+        _language, _noMoreMovesStage, _noMoreMovesRequested, _jokerCreated, _hintChanged, _hintFinished,
+        _inputLockChanged;
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/particle_system.h"
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/save/player_profile.h"
@@ -209,6 +213,71 @@ TEST_F(ScreenViews, TheCaptionOfAHintOfSeveralMovesFollowsTheTableAndGoesAtItsEn
     hints->HintAnimationsFinished.Raise();
     pump.StepFor(1.5f);
     EXPECT_FALSE(Window().HintMessage()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ScreenViews, TheHighScorePanelShowsItsMultipliersOnlyWithARecordAndUnlessTheRunHidesThem) {
+    struct Case {
+        const char* name;
+        int allTime;
+        bool hide;
+        bool shown;
+    };
+    for (const Case& c : {Case{"no record yet", 0, false, false}, Case{"a record", 1200, false, true},
+                          Case{"hidden by the run", 1200, true, false}}) {
+        SCOPED_TRACE(c.name);
+        OpenIn(Core::GameMode::HighScore, [&](GameScreenServices& s, GameScreenHooks&) {
+            s.CachedAllTimeHighScore = c.allTime;
+            if (s.HighScore) s.HighScore->SetHideVariables2Multipliers(c.hide);
+        });
+        auto* panel = dynamic_cast<StatsNHSVariables2*>(Window().Stats());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->MultipliersShown(), c.shown);
+        for (const char* name :
+             {StatsParts::StageMultiplier, StatsParts::TimeMultiplier, StatsParts::MovesMultiplier}) {
+            SCOPED_TRACE(name);
+            auto* badge = Part(name);
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->GetGameObject().ActiveInHierarchy(), c.shown);
+            auto* value = Engine::FindPart<Engine::UI::Text>(*badge, "Value");
+            ASSERT_NE(value, nullptr);
+            EXPECT_FALSE(value->GetText().empty());
+            EXPECT_NE(value->GetText().find_first_of("0123456789"), std::string::npos) << value->GetText();
+        }
+        if (c.shown) Shoot("high_score_panel_multipliers-phone-portrait");
+        if (auto* highScore = Window().Services().HighScore) highScore->SetHideVariables2Multipliers(false);
+    }
+}
+
+TEST(StatsNHSVariables2Multiplier, TheValueReadsAsItsShortestText) {
+    for (const auto& [value, text] : std::vector<std::pair<float, std::string>>{
+             {1.0f, "1"}, {1.5f, "1.5"}, {1.2f, "1.2"}, {2.25f, "2.25"}, {0.8f, "0.8"}}) {
+        EXPECT_EQ(StatsNHSVariables2Multiplier::Format(value), text);
+    }
+}
+
+TEST_F(ScreenViews, TheTourHighlightsTheValueTextOrItsBadgeWhicheverIsWider) {
+    OpenIn(Core::GameMode::HighScore, [](GameScreenServices& s, GameScreenHooks&) { s.CachedAllTimeHighScore = 1200; });
+    auto* panel = dynamic_cast<StatsNHSVariables2*>(Window().Stats());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->BottomElements().size(), 4u);
+    StatsNHSVariables2BottomElement time = panel->BottomElements()[1];
+    ASSERT_EQ(time._type, StatsElementType::Time);
+    ASSERT_NE(time._multiplier, nullptr);
+    auto& text = static_cast<Engine::UI::RectTransform&>(time._text->GetTransform());
+    const auto wide = time.GetHighlightTuple();
+    EXPECT_EQ(wide.transform, &text);
+    EXPECT_EQ(wide.upperRight, time._TextOffsetMax);
+    // A text wider than its rectangle: the highlight reaches out to its left end.
+    time._text->SetText("<mspace=0.7em>123456789012");
+    pump.Step(Frame);
+    const float overflow = time._text->PreferredWidth() - text.GetRect().width;
+    ASSERT_GT(overflow, 0);
+    EXPECT_FLOAT_EQ(time.GetHighlightTuple().lowerLeft.x, -overflow + StatsNHSVariables2BottomElement::_TextOffset);
+    // A badge wider than the text: around the badge.
+    time._multiplier->SetSizeDelta({text.GetRect().width + 20, time._multiplier->SizeDelta().y});
+    const auto badge = time.GetHighlightTuple();
+    EXPECT_EQ(badge.transform, time._multiplier);
+    EXPECT_EQ(badge.lowerLeft, time._MultiplierOffsetMin);
 }
 
 }  // namespace

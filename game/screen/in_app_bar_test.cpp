@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/raycaster.h"
+#include "engine/ui/rect_transform.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/rules/model/cards_column.h"
 #include "game/screen/bottom_buttons_in_apps.h"
@@ -15,6 +17,7 @@
 #include "game/screen/testing/screen_app.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/screen/undo_helper.h"
+#include "game/shop/ui/coins_bank_view.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -199,6 +202,20 @@ TEST_F(InAppBar, PicturesOnAPhoneAndATablet) {
         pump.StepFor(1);
         Shoot(std::string("in_app_bar_") + profile);
     }
+}
+
+TEST_F(InAppBar, TheScreensInputLockAlsoLocksACoinBalanceOnThePanel) {
+    Open();
+    ASSERT_NE(Window().StatsRoot(), nullptr);
+    auto bankObject = Engine::UI::RectTransform::Create("CoinsBank", Window().StatsRoot());
+    auto raycaster = bankObject->AddComponent<Engine::UI::GraphicRaycaster>();
+    auto bank = bankObject->AddComponent<Shop::CoinsBankView>();
+    bank->_raycaster = raycaster.get();
+    // The coin shop's lock (the joker flight holds the same one): no touches reach the balance meanwhile.
+    GameScreenInputLocker::SetGameScreenInputLock(true);
+    EXPECT_FALSE(raycaster->Enabled());
+    GameScreenInputLocker::SetGameScreenInputLock(false);
+    EXPECT_TRUE(raycaster->Enabled());
 }
 
 }  // namespace

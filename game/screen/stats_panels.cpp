@@ -1,6 +1,8 @@
 #include "game/screen/stats_panels.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
@@ -10,6 +12,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/rules/moves/move_executor.h"
+#include "game/rules/scoring/score_facade.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_vc.h"
@@ -18,6 +21,7 @@
 #include "game/session/stages/high_score_provider.h"
 #include "game/table/controller/game_controller.h"
 #include "game/table/widgets/numbers_formatter.h"
+#include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -100,6 +104,7 @@ void StatsPanelBase::Refresh() {
     if (_score) _score->SetText(FormatScore(game->Stats.Score));
     if (_moves) _moves->SetText(FormatMoves(game->Stats.MovesCount));
     if (_time) _time->SetText(FormatTime(game->Stats.TimeInSeconds));
+    OnRefreshed();
 }
 
 std::string StatsPanelBase::ScoreText() const {
@@ -143,7 +148,108 @@ std::string StatsDCLOVariables2::FormatTime(int seconds) const {
     return FloatExtension::ConvertToMMSS_Monospaced(seconds);
 }
 
+// --- the high-score panel's bottom elements and multipliers ----------------------------------
+
+void StatsNHSVariables2Multiplier::Init(const std::string& languageCode) {
+    if (!_text) return;
+    static constexpr std::array<const char*, 4> centred{"ja", "ko", "zh", "zhhant"};
+    if (std::find(centred.begin(), centred.end(), languageCode) == centred.end()) return;
+    auto settings = _text->Settings();
+    settings.horizontal = Engine::HorizontalAlignment::Center;
+    settings.vertical = Engine::VerticalAlignment::Middle;
+    _text->SetSettings(settings);
+}
+
+std::string StatsNHSVariables2Multiplier::Format(float multiplier) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), multiplier);
+    if (error != std::errc()) return "1";
+    return std::string(buffer.data(), end);
+}
+
+void StatsNHSVariables2Multiplier::SetValue(float multiplier) {
+    if (_text) _text->SetText(Format(multiplier));
+}
+
+Engine::Transform* StatsNHSVariables2BottomElement::Transform() const {
+    return _text ? &_text->GetTransform() : nullptr;
+}
+
+HighlightTuple StatsNHSVariables2BottomElement::GetHighlightTuple() const {
+    auto* text = _text ? static_cast<Engine::UI::RectTransform*>(&_text->GetTransform()) : nullptr;
+    if (!text) return {};
+    const float textWidth = text->GetRect().width;
+    if (!_multiplier || textWidth > _multiplier->GetRect().width) {
+        const float preferred = _text->PreferredWidth();
+        const float x = preferred > textWidth ? textWidth - preferred + _TextOffset : _TextOffsetMin.x;
+        return {text, {x, _TextOffsetMin.y}, _TextOffsetMax};
+    }
+    return {_multiplier, _MultiplierOffsetMin, _MultiplierOffsetMax};
+}
+
+StatsNHSVariables2::StatsNHSVariables2(GameScreenVc& window, std::shared_ptr<Engine::GameObject> panel)
+    : StatsPanelBase(window, std::move(panel)) {
+    struct Part {
+        StatsElementType type;
+        const char* text;
+        const char* multiplier;
+    };
+    static constexpr Part parts[] = {{StatsElementType::Stage, StatsParts::Stage, StatsParts::StageMultiplier},
+                                     {StatsElementType::Time, StatsParts::Time, StatsParts::TimeMultiplier},
+                                     {StatsElementType::Move, StatsParts::Moves, StatsParts::MovesMultiplier},
+                                     {StatsElementType::HighScore, StatsParts::Score, nullptr}};
+    for (const auto& part : parts) {
+        auto* text = FindIn<Engine::UI::Text>(*_panel, part.text);
+        if (!text) continue;
+        StatsNHSVariables2BottomElement element;
+        element._type = part.type;
+        element._text = text;
+        element._multiplier = part.multiplier ? FindIn<Engine::UI::RectTransform>(*_panel, part.multiplier) : nullptr;
+        // This panel's highlights hug the value and the badge.
+        element._TextOffsetMin = {-6, -3};
+        element._TextOffsetMax = {6, 3};
+        element._MultiplierOffsetMin = {-3, -3};
+        element._MultiplierOffsetMax = {3, 3};
+        _bottom.push_back(element);
+    }
+}
+
+StatsNHSVariables2Multiplier* StatsNHSVariables2::Multiplier(const char* name) const {
+    auto* object = FindIn<Engine::UI::RectTransform>(*_panel, name);
+    return object ? object->GetGameObject().GetComponent<StatsNHSVariables2Multiplier>().get() : nullptr;
+}
+
+// The stage's multiplier is written once; the badges show only when there is a record to beat and the run
+// does not hide them.
+void StatsNHSVariables2::InitMultipliers() {
+    _multipliersInited = true;
+    const auto& s = _window.Services();
+    const std::string language = _window.Menu().localization ? _window.Menu().localization->GetActual() : "";
+    _multipliersShown = s.CachedAllTimeHighScore >= 1 && !(s.HighScore && s.HighScore->HideVariables2Multipliers());
+    const auto* facade =
+        s.Controller ? dynamic_cast<const Core::Score::ScoreFacade*>(s.Controller->ScoreFacade()) : nullptr;
+    for (const char* name : {StatsParts::StageMultiplier, StatsParts::TimeMultiplier, StatsParts::MovesMultiplier}) {
+        auto* multiplier = Multiplier(name);
+        if (!multiplier) continue;
+        multiplier->Init(language);
+        multiplier->GetGameObject().SetActive(_multipliersShown);
+    }
+    if (auto* stage = Multiplier(StatsParts::StageMultiplier))
+        stage->SetValue(facade ? facade->CurrentStageMultiplier() : 1.0f);
+}
+
+void StatsNHSVariables2::OnRefreshed() {
+    const auto* controller = _window.Services().Controller;
+    const auto* facade =
+        controller ? dynamic_cast<const Core::Score::ScoreFacade*>(controller->ScoreFacade()) : nullptr;
+    if (auto* moves = Multiplier(StatsParts::MovesMultiplier))
+        moves->SetValue(facade ? facade->CurrentMovesMultiplier() : 1.0f);
+    if (auto* time = Multiplier(StatsParts::TimeMultiplier))
+        time->SetValue(facade ? facade->CurrentTimeMultiplier() : 1.0f);
+}
+
 void StatsNHSVariables2::InitStatic() {
+    if (!_multipliersInited) InitMultipliers();
     if (auto* stage = FindIn<Engine::UI::Text>(*_panel, StatsParts::Stage))
         stage->SetText(Replace(_window.Text("newloop_stage"), "{0}",
                                Widgets::NumbersFormatter::GetFormattedNumber(_window.Services().HighScoreStage)));

@@ -9,18 +9,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/vector.h"
 #include "game/rules/model/card_enums.h"
 #include "game/screen/game_screen_parts.h"
+#include "game/screen/tutorial/tutorial_vc_variables2.h"
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Engine
 namespace Engine::UI {
+class RectTransform;
 class Text;
-}
+}  // namespace Engine::UI
 namespace Harrowdeck::Core {
 class GameBase;
 class CoreGameController;
@@ -40,6 +46,42 @@ struct StatsParts {
     // The high-score panel's record to beat: its period ("Best today") and its score.
     static constexpr const char* LastHighScoreLabel = "LastHighScoreLabel";
     static constexpr const char* LastHighScore = "LastHighScoreText";
+    // The high-score panel's multiplier badges (each with its "Value" text).
+    static constexpr const char* StageMultiplier = "StageMultiplier";
+    static constexpr const char* TimeMultiplier = "TimeMultiplier";
+    static constexpr const char* MovesMultiplier = "MovesMultiplier";
+};
+
+// A multiplier badge's text; in Japanese, Korean and Chinese it is centred on the text's midline.
+class StatsNHSVariables2Multiplier final : public Engine::Behaviour {
+public:
+    Engine::UI::Text* _text = nullptr;  // set on the template
+
+    void Init(const std::string& languageCode);
+    void SetValue(float multiplier);
+    // "1.5", "2", "1.25": the shortest text that reads back as the value.
+    [[nodiscard]] static std::string Format(float multiplier);
+};
+
+enum class StatsElementType { Stage = 0, Time = 1, Move = 2, HighScore = 3 };
+
+// One statistic under the high-score panel: its value text and the rectangle of its multiplier badge.
+struct StatsNHSVariables2BottomElement {
+    static constexpr float _TextOffset = -4;
+
+    StatsElementType _type = StatsElementType::Stage;
+    Engine::UI::Text* _text = nullptr;
+    Engine::UI::RectTransform* _multiplier = nullptr;  // none for the score
+    // Highlight margins (layout units); the template may set others.
+    Engine::Vector2 _TextOffsetMin{-4, -21};
+    Engine::Vector2 _TextOffsetMax{4, -2};
+    Engine::Vector2 _MultiplierOffsetMin{-4, -1};
+    Engine::Vector2 _MultiplierOffsetMax{4, 16};
+
+    [[nodiscard]] Engine::Transform* Transform() const;
+    // Around the value text when it is wider than the badge (its overflow to the left included),
+    // else around the badge.
+    [[nodiscard]] HighlightTuple GetHighlightTuple() const;
 };
 
 class StatsPanelBase : public IGameScreenStats {
@@ -68,6 +110,8 @@ protected:
     [[nodiscard]] virtual std::string FormatTime(int seconds) const = 0;
     // Texts written at Init and again on a language change (captions, labels, stage).
     virtual void InitStatic() {}
+    // After the score, moves and time were written.
+    virtual void OnRefreshed() {}
 
     GameScreenVc& _window;
     std::shared_ptr<Engine::GameObject> _panel;
@@ -117,7 +161,12 @@ public:
     static constexpr float _MaxWidthHighScoreText = 75;
     static constexpr float _OffsetHighScoreText = 15;
 
-    using StatsPanelBase::StatsPanelBase;
+    StatsNHSVariables2(GameScreenVc& window, std::shared_ptr<Engine::GameObject> panel);
+
+    // Stage, time, moves and score, in this order (those the template has).
+    [[nodiscard]] const std::vector<StatsNHSVariables2BottomElement>& BottomElements() const { return _bottom; }
+    // The badges are shown when a record exists and the run does not hide them.
+    [[nodiscard]] bool MultipliersShown() const { return _multipliersShown; }
 
     // The celebration of a beaten record over this panel (set by the window), or null.
     [[nodiscard]] NewHighScoreAnimationBase* NHSBeatenAnimation() const { return _beaten; }
@@ -135,10 +184,17 @@ protected:
     [[nodiscard]] std::string FormatMoves(int moves) const override;
     [[nodiscard]] std::string FormatTime(int seconds) const override;
 
+    void OnRefreshed() override;
+
 private:
     static void FixHighScoreLabel(Engine::GameObject& panel);
+    [[nodiscard]] StatsNHSVariables2Multiplier* Multiplier(const char* name) const;
+    void InitMultipliers();
 
     NewHighScoreAnimationBase* _beaten = nullptr;
+    std::vector<StatsNHSVariables2BottomElement> _bottom;
+    bool _multipliersInited = false;
+    bool _multipliersShown = false;
 };
 
 // The score label key of the classic panel: "game_iq" for a Prank-scored random or high-score game.

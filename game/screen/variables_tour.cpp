@@ -32,8 +32,12 @@ TutorialVcVariables2* TryShowVariables2Tutorial(GameScreenVc& window) {
     // The high-score panel's elements in the tour's order; none without that panel.
     std::vector<TourElement> elements;
     if (auto* panel = dynamic_cast<StatsNHSVariables2*>(window.Stats())) {
-        for (const char* name : {StatsParts::Stage, StatsParts::Time, StatsParts::Moves, StatsParts::Score}) {
-            if (auto* text = FindIn<Engine::UI::RectTransform>(panel->Object(), name)) elements.push_back({text});
+        for (const auto& bottom : panel->BottomElements()) {
+            auto* text = static_cast<Engine::UI::RectTransform*>(bottom.Transform());
+            TourElement element;
+            element.Text = text;
+            element.Highlight = [bottom] { return bottom.GetHighlightTuple(); };
+            elements.push_back(std::move(element));
         }
     }
     Variables2TourServices t;

@@ -52,7 +52,7 @@ void HintButton::Init(BoosterButtonServices services) {
     _s = std::move(services);
     InitBase(
         _s.Animation, [this] { Sound(_s, "ButtonClick"); }, ScreenAction(_s.Analytics));
-    _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->HintsReward() : BoosterTopUp::DefaultRewardedCount);
+    _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->HintsReward() : HintCountProvider::DefaultRewardedValue);
     if (_s.HintsCount) {
         _countSubscription = _s.HintsCount->HintsCountChanged().Subscribe([this](std::int32_t c) { SetHintsCount(c); });
         SetInitialHintsCount(_s.HintsCount->HintsCount());
@@ -136,7 +136,11 @@ void HintButton::ShowHint(const HintModel& hint) {
         const std::string text = _s.Text ? _s.Text("hint_move_x_of_y") : "hint_move_x_of_y";
         screen->ShowHintMessage(Format(text, {"1", std::to_string(hint.Hints.size())}), false);
     }
-    if (hint.HintType != HintType::EmptyColumn && _s.PlayVisualHint) _s.PlayVisualHint(hint);
+    if (hint.HintType == HintType::PutFreeCardOnJoker) {
+        if (_s.ShowJokerEffectHint) _s.ShowJokerEffectHint();
+    } else if (hint.HintType != HintType::EmptyColumn && _s.PlayVisualHint) {
+        _s.PlayVisualHint(hint);
+    }
     if (_s.Core) (void)_s.Core->ApplyHintPoints();
     Sound(_s, "Hint");
     if (_s.Game) ++_s.Game->Stats.UsedHintsCount;
@@ -183,7 +187,7 @@ void JokerButton::Refresh(std::int32_t count, bool animate) {
         state = canSpawn ? BoosterButtonState::ActiveAd : BoosterButtonState::DisabledAd;
     }
     SetState(state, animate);
-    SetCounterText(count >= 1 ? std::to_string(count) : PlusLabel(BoosterTopUp::JokersRewardedValue));
+    SetCounterText(count >= 1 ? std::to_string(count) : PlusLabel(JokersCountProvider::DefaultRewardedValue));
 }
 
 void JokerButton::OnClick() {
@@ -214,7 +218,7 @@ void UndoButton::Init(BoosterButtonServices services) {
     _s = std::move(services);
     InitBase(
         _s.Animation, [this] { Sound(_s, "ButtonClick"); }, ScreenAction(_s.Analytics));
-    _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->UndoReward() : BoosterTopUp::DefaultRewardedCount);
+    _topUpLabel = PlusLabel(_s.TopUp ? _s.TopUp->UndoReward() : UndoCountProvider::DefaultRewardedCount);
     _undoCanBeClicked = _s.LoadUndoCanBeClicked ? _s.LoadUndoCanBeClicked() : true;
     if (_s.UndoCount) {
         _countSubscription = _s.UndoCount->UndoesCountChanged().Subscribe([this](std::int32_t) { SetUndoCount(0); });
@@ -245,6 +249,14 @@ void UndoButton::SetInitialUndoCount(std::int32_t) {
     Refresh(false);
 }
 
+void UndoButton::OnAcesBoosterComplete() {
+    Refresh(true);
+}
+
+void UndoButton::StopHint() {
+    if (auto* screen = Screen(_s)) screen->StopHint();
+}
+
 void UndoButton::SetUndoCanBeClicked(bool value) {
     if (value == _undoCanBeClicked) return;
     _undoCanBeClicked = value;
@@ -270,17 +282,15 @@ void UndoButton::Refresh(bool animate) {
 }
 
 void UndoButton::Caption(const std::string& key) {
-    if (auto* screen = Screen(_s)) {
-        screen->StopHint();
-        screen->ShowHint(key);
-    }
+    StopHint();
+    if (auto* screen = Screen(_s)) screen->ShowHint(key);
 }
 
 void UndoButton::OnClick() {
     BoosterButton::OnClick();
     switch (State()) {
         case BoosterButtonState::Active:
-            if (auto* screen = Screen(_s)) screen->StopHint();
+            StopHint();
             // A refused undo (cards still moving) spends nothing.
             if (_s.Table && _s.Table->Undo()) {
                 if (_s.UndoCount) (void)_s.UndoCount->UseUndo();

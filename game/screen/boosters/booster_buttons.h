@@ -58,8 +58,10 @@ struct BoosterButtonServices {
     // The per-save undo flag ("<saveKey>_undo_can_be_clicked").
     std::function<bool()> LoadUndoCanBeClicked;
     std::function<void(bool)> SaveUndoCanBeClicked;
-    // The visual hint of a hint model (stock card, waste turn, joker pointer or the moves).
+    // The visual hint of a hint model (stock card, waste turn or the moves).
     std::function<void(const Scripts::Klondike::Hint::HintModel&)> PlayVisualHint;
+    // The pointer over the joker that a free card may go on.
+    std::function<void()> ShowJokerEffectHint;
     // No move and no joker: the high-score stage, else the no-moves popup and the lost game.
     std::function<void()> NoMoves;
 };
@@ -113,6 +115,10 @@ public:
     void Init(BoosterButtonServices services);
     void SetUndoCount(std::int32_t count);
     void SetInitialUndoCount(std::int32_t count);
+    // An aces booster move has ended: the button looks again (such a move cannot be taken back).
+    void OnAcesBoosterComplete();
+    // Stops the game screen's hint.
+    void StopHint();
     void OnClick() override;
     // Also follows the card mover's finished moves.
     void SubscribeMoves();

@@ -24,11 +24,11 @@ std::int32_t RemoteReward(Session::ConfigWrapper* config, const char* key, std::
 BoosterTopUp::BoosterTopUp(BoosterTopUpServices services) : _s(std::move(services)) {}
 
 std::int32_t BoosterTopUp::HintsReward() const {
-    return RemoteReward(_s.Config, "hints_reward", DefaultRewardedCount, "hint reward <= 0");
+    return RemoteReward(_s.Config, "hints_reward", HintCountProvider::DefaultRewardedValue, "hint reward <= 0");
 }
 
 std::int32_t BoosterTopUp::UndoReward() const {
-    return RemoteReward(_s.Config, "undo_reward", DefaultRewardedCount, "undo reward <= 0");
+    return RemoteReward(_s.Config, "undo_reward", UndoCountProvider::DefaultRewardedCount, "undo reward <= 0");
 }
 
 void BoosterTopUp::GetMoreJokers(std::function<void()> onComplete) {
@@ -36,8 +36,9 @@ void BoosterTopUp::GetMoreJokers(std::function<void()> onComplete) {
         JokerKey,
         [this](std::int32_t) {
             // Exactly one, whatever the flow reports.
-            _s.Jokers->SetJokersBoosterCount(_s.Jokers->JokersBoosterCount() + JokersRewardedValue);
-            return JokersRewardedValue;
+            _s.Jokers->SetJokersBoosterCount(_s.Jokers->JokersBoosterCount() +
+                                             JokersCountProvider::DefaultRewardedValue);
+            return JokersCountProvider::DefaultRewardedValue;
         },
         "joker", std::move(onComplete));
 }

@@ -53,8 +53,6 @@ struct BoosterTopUpServices {
 
 class BoosterTopUp {
 public:
-    static constexpr std::int32_t JokersRewardedValue = 1;
-    static constexpr std::int32_t DefaultRewardedCount = 3;
     static constexpr const char* JokerKey = "game_joker";
     static constexpr const char* HintKey = "game_hint";
     static constexpr const char* UndoKey = "game_undo";

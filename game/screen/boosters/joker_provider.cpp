@@ -59,9 +59,13 @@ Core::Joker* JokerProviderBase::CreateJokerAndSaveGame() {
 }
 
 void JokerProviderBase::CreateJokerWithDefaultDelay() {
+    CreateJokerWithDelay(DefaultDelay);
+}
+
+void JokerProviderBase::CreateJokerWithDelay(float delay) {
     if (_inputLock) _inputLock->Unlock();
     _inputLock = _s.Locker ? _s.Locker->LockInput(true) : nullptr;
-    CreateJokerViewWithDelay(DefaultDelay, CreateJokerAndSaveGame());
+    CreateJokerViewWithDelay(delay, CreateJokerAndSaveGame());
 }
 
 void JokerProviderBase::CreateJokerViewWithDelay(float delay, Core::Joker* joker) {

@@ -115,6 +115,8 @@ public:
     void CreateBoosterJoker() override;
 
     [[nodiscard]] virtual int MaxJokers() const { return 0; }
+    // Holds a card-play lock, creates a joker and shows it out of the waste after `delay` seconds.
+    void CreateJokerWithDelay(float delay);
     // The joker, or null when the model made none. Nothing is changed or saved then.
     virtual Core::Joker* CreateJokerAndSaveGame();
 

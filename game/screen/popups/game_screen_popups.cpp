@@ -2,6 +2,7 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/menus/settings/menu_label.h"
@@ -31,15 +32,19 @@ void SetText(const Engine::Component& window, const std::string& part, const std
     if (auto* label = Engine::FindPart<Engine::UI::Text>(window, part)) label->SetText(text);
 }
 
-// The button's label shows the localized `key` from now on, in this and every later language.
-void SetLabelKey(Engine::UI::Button* button, const std::string& key, const std::string& text) {
-    auto* label = button ? Engine::FindPart<Engine::UI::Text>(*button, "Text") : nullptr;
+// The text shows the localized `key` from now on, in this and every later language.
+void SetTextKey(Engine::UI::Text* label, const std::string& key, const std::string& text) {
     if (!label) return;
     if (auto keyed = label->GetGameObject().GetComponent<Menus::MenuLabel>()) {
         keyed->SetKey(key);
     } else {
         label->SetText(text);
     }
+}
+
+// The button's label shows the localized `key` from now on, in this and every later language.
+void SetLabelKey(Engine::UI::Button* button, const std::string& key, const std::string& text) {
+    SetTextKey(button ? Engine::FindPart<Engine::UI::Text>(*button, "Text") : nullptr, key, text);
 }
 
 }  // namespace
@@ -159,13 +164,18 @@ const char* NoMovesVc::NewGameKey(Core::GameMode mode) {
     }
 }
 
-std::string NoMovesVc::DealLine(const PopupGameInfo& info, const std::function<std::string(const std::string&)>& text) {
+const char* NoMovesVc::JokerNewGameKey(Core::GameMode mode) {
+    return mode == Core::GameMode::Bramble ? "ftc_game_over_popup_button_to_event" : NewGameKey(mode);
+}
+
+std::string NoMovesVc::DealLine(const PopupGameInfo& info, const std::function<std::string(const std::string&)>& text,
+                                const std::string& randomDealKey, const std::string& dailyDealKey) {
     switch (info.Mode) {
         case Core::GameMode::HighScore:
             return text("second_chance_popup_caption") + " " + std::to_string(info.Stage);
         case Core::GameMode::DailyChallenge: {
             const std::string month = info.Month < 10 ? "0" + std::to_string(info.Month) : std::to_string(info.Month);
-            return text("daily_deal") + ",\n" + Format(text("month_" + month + "_day"), std::to_string(info.Day));
+            return text(dailyDealKey) + ",\n" + Format(text("month_" + month + "_day"), std::to_string(info.Day));
         }
         case Core::GameMode::LiveOps:
         case Core::GameMode::PreparationEvent:
@@ -173,7 +183,7 @@ std::string NoMovesVc::DealLine(const PopupGameInfo& info, const std::function<s
         case Core::GameMode::Bramble:
             return text("no_moves_popup_event_level");
         default:
-            return Format(text("deal_number"), std::to_string(info.LevelNumber));
+            return Format(text(randomDealKey), std::to_string(info.LevelNumber));
     }
 }
 
@@ -194,7 +204,11 @@ void NoMovesVc::WriteTexts() {
     const PopupGameInfo info = _flow && _flow->Info ? _flow->Info() : PopupGameInfo{};
     const auto text = [this](const std::string& key) { return _services.Text(key); };
     SetLabelKey(_newGameButton, NewGameKey(info.Mode), text(NewGameKey(info.Mode)));
-    SetText(*this, "DealLine", DealLine(info, text));
+    SetText(*this, "DealLine", DealLine(info, text, _keyRandomDeal, _keyDailyDeal));
+    // A daily deal's line takes two rows.
+    if (auto* line = Engine::FindPart<Engine::UI::LayoutElement>(*this, "DealLine");
+        line && info.Mode == Core::GameMode::DailyChallenge)
+        line->SetMinHeight(DailyDealLineMinHeight);
 }
 
 void NoMovesVc::OnCloseAnimationCompleteHandler() {
@@ -298,11 +312,24 @@ void JokerNoMovesVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     ShowCount();
 }
 
+void JokerNoMovesVc::HideLogic(Quillfern::UI::Callback onComplete) {
+    ReturnBank();
+    NoMovesPopupBase::HideLogic(std::move(onComplete));
+}
+
 void JokerNoMovesVc::WriteTexts() {
     const PopupGameInfo info = _flow && _flow->Info ? _flow->Info() : PopupGameInfo{};
     const auto text = [this](const std::string& key) { return _services.Text(key); };
-    SetLabelKey(_newGameButton, NoMovesVc::NewGameKey(info.Mode), text(NoMovesVc::NewGameKey(info.Mode)));
-    SetText(*this, "DealLine", info.Mode == Core::GameMode::Bramble ? "" : NoMovesVc::DealLine(info, text));
+    const char* newGame = NoMovesVc::JokerNewGameKey(info.Mode);
+    SetLabelKey(_newGameButton, newGame, text(newGame));
+    const bool quest = info.Mode == Core::GameMode::Bramble;
+    // The quest's popup names its own stake instead of the deal.
+    if (auto* line = Engine::FindPartObject(*this, "DealLine")) line->SetActive(!quest);
+    if (!quest) SetText(*this, "DealLine", NoMovesVc::DealLine(info, text));
+    const std::string& title = quest ? _brambleTitleKey : _defaultTitleKey;
+    const std::string& description = quest ? _brambleDescriptionKey : _defaultDescriptionKey;
+    SetTextKey(Engine::FindPart<Engine::UI::Text>(*this, "Title"), title, text(title));
+    SetTextKey(Engine::FindPart<Engine::UI::Text>(*this, "Description"), description, text(description));
 }
 
 void JokerNoMovesVc::OnOpenAnimationCompleteHandler() {
@@ -318,8 +345,11 @@ void JokerNoMovesVc::ShowCount() {
     if (auto* root = Engine::FindPartObject(*this, "StockRoot")) root->SetActive(stock > 0);
     if (auto* root = Engine::FindPartObject(*this, "CoinsRoot")) root->SetActive(stock <= 0);
     SetText(*this, "Price", std::to_string(_flow ? _flow->JokerCost : 0));
-    // With none in stock the balance shows above the popup, next to the price.
-    if (stock <= 0 && _flow && _flow->SetBankOnTop) {
+    // With none in stock the balance shows above the popup, next to the price; once a joker is in
+    // stock again it goes back.
+    if (stock > 0) {
+        ReturnBank();
+    } else if (!_isBankShowTop && _flow && _flow->SetBankOnTop) {
         _flow->SetBankOnTop(true);
         _isBankShowTop = true;
     }
@@ -364,6 +394,8 @@ void JokerNoMovesVc::UseJoker() {
     if (jokers.JokersBoosterCount() > 0) {
         if (_flow->SetGameScreenInputLock) _flow->SetGameScreenInputLock(true);
         BlockAndClose();
+        // Closing: the stock's changes from here on are not shown (the balance stays where it is).
+        StopListening();
         jokers.UseJokerBooster();
         hand();
         return;
@@ -375,6 +407,7 @@ void JokerNoMovesVc::UseJoker() {
     // A failed payment leaves the popup open with nothing changed.
     if (!_flow->TryBuyJoker || !_flow->TryBuyJoker()) return;
     if (_flow->SetGameScreenInputLock) _flow->SetGameScreenInputLock(true);
+    StopListening();
     jokers.AddJokers(1, Events::GotHintReason::coins);
     jokers.UseJokerBooster();
     hand();

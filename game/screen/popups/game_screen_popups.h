@@ -75,10 +75,20 @@ private:
 // No move and no joker left: a new deal (or the mode's way on) or a restart.
 class NoMovesVc final : public NoMovesPopupBase {
 public:
-    // The deal line of the mode (Random: the level number formatted into `randomDealKey`'s text).
+    // Set on the template: the deal lines of a random and of a daily deal.
+    std::string _keyRandomDeal = "deal_number";
+    std::string _keyDailyDeal = "daily_deal";
+    static constexpr float DailyDealLineMinHeight = 40;
+
+    // The deal line of the mode: a random deal's level number goes into the text of `randomDealKey`,
+    // a daily deal's line starts with the text of `dailyDealKey`.
     [[nodiscard]] static std::string DealLine(const PopupGameInfo& info,
-                                              const std::function<std::string(const std::string&)>& text);
+                                              const std::function<std::string(const std::string&)>& text,
+                                              const std::string& randomDealKey = "deal_number",
+                                              const std::string& dailyDealKey = "daily_deal");
     [[nodiscard]] static const char* NewGameKey(Core::GameMode mode);
+    // The joker popup's new-game key: the quest's game goes back to its event.
+    [[nodiscard]] static const char* JokerNewGameKey(Core::GameMode mode);
 
 protected:
     void OnInit() override;
@@ -111,12 +121,20 @@ private:
 // A joker from the stock, or one bought for coins; or the end of the game.
 class JokerNoMovesVc final : public NoMovesPopupBase, public Quillfern::UI::IOpen<Boosters::JokerNoMovesSettings> {
 public:
+    // Set on the template: the title and description, and those of a quest game.
+    std::string _defaultTitleKey = "second_chance_popup_title";
+    std::string _defaultDescriptionKey = "game_screen_booster_joker_descr";
+    std::string _brambleTitleKey = "um_bramble_title";
+    std::string _brambleDescriptionKey = "um_bramble_tutorial_title";
+
     using DialogWindow::Open;
     void Open(const Boosters::JokerNoMovesSettings& settings) override;
 
 protected:
     void OnInit() override;
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
+    // Hidden (closed, or under the coin shop): a raised balance goes back; the show raises it again.
+    void HideLogic(Quillfern::UI::Callback onComplete) override;
     void OnOpenAnimationCompleteHandler() override;
     void OnUnsubscribe() override;
     void SetControlsActiveState(bool active) override;

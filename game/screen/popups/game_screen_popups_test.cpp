@@ -439,6 +439,63 @@ TEST_F(Popups, TheJokerPopupRaisesTheBalanceWhileNoJokerIsInStockAndPutsItBack) 
     EXPECT_EQ(std::count(bank.begin(), bank.end(), false), 1);
 }
 
+TEST_F(Popups, TheJokerPopupOfAQuestGameNamesTheQuestAndGoesBackToItsEvent) {
+    Make(375, 667);
+    struct Case {
+        Core::GameMode mode;
+        const char* title;
+        const char* description;
+        const char* newGame;
+        bool dealLine;
+    };
+    const Case cases[] = {
+        {Core::GameMode::Bramble, "Bramblerun", "Win in a row to stay in the race", "To the event", false},
+        {Core::GameMode::Random, "Second chance", "The joker stands in for any card", "New Game", true},
+    };
+    jokers.SetJokersBoosterCount(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        info.Mode = c.mode;
+        screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(Boosters::JokerNoMovesSettings{}, true);
+        RunFor(0.5f);
+        EXPECT_EQ(TextOf("Title"), c.title);
+        EXPECT_EQ(TextOf("Description"), c.description);
+        auto* top = dynamic_cast<Engine::Component*>(screen->manager->GetTop());
+        ASSERT_NE(top, nullptr);
+        auto* button = Engine::FindPart<Engine::UI::Button>(*top, "NewGameButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*button, "Text")->GetText(), c.newGame);
+        auto* line = Engine::FindPart<Engine::UI::Text>(*top, "DealLine");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetGameObject().ActiveInHierarchy(), c.dealLine);
+        if (c.mode == Core::GameMode::Bramble) Shoot("JokerNoMovesPopup-quest-phone-portrait", 375, 667);
+        screen->manager->CloseAll();
+        RunFor(0.3f);
+    }
+}
+
+TEST_F(Popups, TheJokerPopupPutsTheBalanceBackOnceAJokerIsInStockAgain) {
+    Make(375, 667);
+    std::vector<bool> bank;
+    flow.SetBankOnTop = [&](bool top) { bank.push_back(top); };
+    jokers.SetJokersBoosterCount(0);
+    screen->manager->Open<JokerNoMovesVc, Boosters::JokerNoMovesSettings>(Boosters::JokerNoMovesSettings{}, true);
+    RunFor(0.5f);
+    EXPECT_EQ(bank, std::vector<bool>{true});
+    // A joker earned elsewhere while the popup is open (the shop's packs): the stock shows again.
+    jokers.SetJokersBoosterCount(1);
+    RunFor(0.1f);
+    EXPECT_EQ(bank, (std::vector<bool>{true, false}));
+    EXPECT_EQ(TextOf("JokerCounter"), "1");
+    jokers.SetJokersBoosterCount(0);
+    RunFor(0.1f);
+    EXPECT_EQ(bank, (std::vector<bool>{true, false, true}));
+    screen->manager->CloseAll();
+    RunFor(0.3f);
+    EXPECT_EQ(bank.back(), false);
+    flow.SetBankOnTop = nullptr;
+}
+
 TEST_F(Popups, ScreenshotsOnATabletHeldSideways) {
     Make(1024, 768);
     screen->manager->Open<RestartPopupVc, std::string>("restart", true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
@@ -103,7 +104,8 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
     }
     {
         auto made = Popup<NoMovesVc>("NoMovesPopup", 290, "hint_no_moves", text, templates);
-        Parts::Label("DealLine", *made.Panel, {0, 70}, {PanelWidth - 40, 44}, "", 18, Palette::Ink, true);
+        auto* line = Parts::Label("DealLine", *made.Panel, {0, 70}, {PanelWidth - 40, 44}, "", 18, Palette::Ink, true);
+        line->GetGameObject().AddComponent<Engine::UI::LayoutElement>();
         Body(*made.Panel, 20, "no_moves_popup_description", text);
         button("NewGameButton", *made.Panel, {0, -50}, {240, 46}, "game_newgame", Palette::Green);
         button("RestartButton", *made.Panel, {0, -106}, {240, 46}, "restart_popup_restart", Palette::Grey);

@@ -10,6 +10,9 @@
 namespace Harrowdeck::GameScreen {
 namespace {
 
+constexpr float CardsTopInset = 56;
+constexpr float AutosolveAnchorY = 240;
+
 using Parts::Palette;
 
 struct Popup {
@@ -97,6 +100,23 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
     overlay->NewGameButton =
         Parts::TextButton("NewGameButton", *complete.Panel, {0, -45}, {240, 46}, t("game_newgame"), Palette::Green);
     complete.Root->SetActive(false);
+
+    // The cards start under the row of the back button on every layout; the tutorial's auto-solve
+    // button comes in above the bubble.
+    auto cards = Parts::Rect("TutorialCardsAnchor", *out.Root, {0, 0}, {0, 4});
+    auto& crt = static_cast<Engine::UI::RectTransform&>(cards->GetTransform());
+    crt.SetAnchors({0, 1}, {1, 1});
+    crt.SetOffsetMin({0, -CardsTopInset - 4});
+    crt.SetOffsetMax({0, -CardsTopInset});
+    auto* cardsAnchor = &crt;
+    for (auto type :
+         {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait, AnchorsType::TabletLandscape})
+        overlay->CameraAnchorsContainer._tutorialAnchors.push_back({type, cardsAnchor, cardsAnchor});
+    auto autosolve = Parts::Rect("AutosolveAnchor", *out.Root, {0, 0}, {10, 10});
+    auto& art = static_cast<Engine::UI::RectTransform&>(autosolve->GetTransform());
+    art.SetAnchors({0.5f, 0}, {0.5f, 0});
+    art.SetAnchoredPosition({0, AutosolveAnchorY});
+    overlay->AutosolveAncor = &art;
     return out;
 }
 

@@ -22,6 +22,7 @@ void TutorialVc::Init(TutorialServices services) {
     if (_s.CountOpening) _s.CountOpening();
     if (_s.SendTutorialDisplay) _s.SendTutorialDisplay("start_window");
     if (_s.SetCurrentScreenId) _s.SetCurrentScreenId("tutorial_popup");
+    CameraAnchorsContainer.Init(_s.IsTablet, false);
     const std::string skip = Text(_s.StartedFromFirstLaunch ? "tutorial_skip" : "common_done");
     if (SkipText) SkipText->SetText(skip);
     if (InGameSkipText) InGameSkipText->SetText(skip);
@@ -45,6 +46,7 @@ void TutorialVc::Start() {
 }
 
 void TutorialVc::OnDestroy() {
+    _lifetime.Renew();
     for (auto& [button, token] : _clicks) button->onClick.Remove(token);
     _clicks.clear();
     OnOpenTutorial = OnStartTutorial = OnFinish = nullptr;
@@ -118,17 +120,18 @@ void TutorialVc::SkipTutorialClick() {
 
 void TutorialVc::NewGameClick() {
     if (_s.ClickSound) _s.ClickSound();
-    auto action = [this] {
-        if (_s.FinishTutorial) _s.FinishTutorial();
-        if (OnNewGame) OnNewGame(_currentState);
-        if (_s.SetCurrentUIPlacement) _s.SetCurrentUIPlacement(ScreenId);
-        if (_s.ContinueAfterTutorial) _s.ContinueAfterTutorial();
-    };
     if (_s.WhiteFadeIn) {
-        _s.WhiteFadeIn(std::move(action));
+        _s.WhiteFadeIn(_lifetime.Guard([this] { NewGameAction(); }));
     } else {
-        action();
+        NewGameAction();
     }
+}
+
+void TutorialVc::NewGameAction() {
+    if (_s.FinishTutorial) _s.FinishTutorial();
+    if (OnNewGame) OnNewGame(_currentState);
+    if (_s.SetCurrentUIPlacement) _s.SetCurrentUIPlacement(ScreenId);
+    if (_s.ContinueAfterTutorial) _s.ContinueAfterTutorial();
 }
 
 void TutorialVc::WinEnded(bool animate) {

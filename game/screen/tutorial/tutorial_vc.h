@@ -16,12 +16,15 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
+#include "game/screen/tutorial/camera_anchors.h"
 #include "sdk/core/event.h"
+#include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
 namespace Engine::UI {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
@@ -37,6 +40,7 @@ struct TutorialServices {
     std::function<void(const std::string& screen)> SendTutorialDisplay;
     std::function<void()> CountOpening;  // the screen's opening count
     std::function<void(std::function<void()> whenWhite)> WhiteFadeIn;
+    bool IsTablet = false;  // the overlay's camera anchors
     std::function<void()> ContinueAfterTutorial;
     Quillfern::Core::Event<>* StepTutorialKing = nullptr;  // the tutorial controller's step event
     bool StartedFromFirstLaunch = true;
@@ -66,6 +70,10 @@ public:
     Engine::UI::Text* BubbleText = nullptr;
     std::vector<Engine::GameObject*> Kings;
     std::vector<std::string> Keys;
+    // Where the cards start under the tutorial layout, and where the tutorial's auto-solve button
+    // comes in (the window reads both).
+    TutorialCameraAnchorsContainer CameraAnchorsContainer;
+    Engine::UI::RectTransform* AutosolveAncor = nullptr;
 
     // The window's handlers, one each.
     std::function<void()> OnOpenTutorial;
@@ -80,6 +88,8 @@ public:
     void StartTutorialClick();
     void SkipTutorialClick();
     void NewGameClick();
+    // Once the screen is white after the new-game press: the tutorial ends and play goes on.
+    void NewGameAction();
     void OnStepTutorial();
     [[nodiscard]] int CurrentState() const { return _currentState; }
 
@@ -98,6 +108,7 @@ private:
     bool _hooked = false;
     std::vector<std::pair<Engine::UI::Button*, Engine::CallbackList<>::Token>> _clicks;
     Quillfern::Core::Subscription _stepSubscription;
+    Quillfern::Core::Lifetime _lifetime;
 };
 
 }  // namespace Harrowdeck::GameScreen

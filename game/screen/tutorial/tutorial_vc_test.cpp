@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -42,7 +44,13 @@ protected:
         s.SetCurrentScreenId = [this](const std::string& id) { screenId = id; };
         s.SetCurrentUIPlacement = [this](const std::string& p) { placement = p; };
         s.SendTutorialDisplay = [this](const std::string& sc) { log.push_back("display " + sc); };
-        s.WhiteFadeIn = [this](std::function<void()> whenWhite) { whenWhite(); };
+        s.WhiteFadeIn = [this](std::function<void()> whenWhite) {
+            if (holdWhite) {
+                whiteDone = std::move(whenWhite);
+            } else {
+                whenWhite();
+            }
+        };
         s.ContinueAfterTutorial = [this] { log.push_back("continue"); };
         s.StepTutorialKing = &steps;
         s.StartedFromFirstLaunch = firstLaunch;
@@ -70,6 +78,9 @@ protected:
     std::vector<std::string> log;
     std::string screenId, placement;
     int clicks = 0, finished = 0, w = 0, h = 0;
+    // The white fade keeps its end for the test to run.
+    bool holdWhite = false;
+    std::function<void()> whiteDone;
 };
 
 TEST_F(Tutorial, StartShowsOneBubblePerStepUntilTheFiguresRunOutThenTheWinPopup) {
@@ -145,6 +156,66 @@ TEST_F(Tutorial, SkippingFromTheStartPopupOrDuringPlayFinishesTheTutorial) {
         made.Root.reset();
         screen.reset();
     }
+}
+
+TEST_F(Tutorial, AnOverlayGoneBeforeTheScreenTurnsWhiteStartsNoNewGame) {
+    holdWhite = true;
+    Make(375, 667);
+    made.Overlay->WinEnded(true);
+    screen->pump.StepFor(0.6);
+    log.clear();
+    Press(made.Overlay->NewGameButton);
+    ASSERT_TRUE(whiteDone);
+    EXPECT_TRUE(log.empty()) << "nothing before the screen is white";
+    const int finishedBefore = finished;
+    Engine::Destroy(*made.Root);
+    made.Root.reset();
+    screen->pump.Step();
+    whiteDone();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(finished, finishedBefore);
+}
+
+TEST(TutorialCameraAnchors, TheTutorialLayoutUsesItsOwnListWhateverTheHighScoreFlag) {
+    Engine::UI::Testing::UiFixture world;
+    auto ownObject = Engine::UI::RectTransform::Create("TutorialCards");
+    auto statsObject = Engine::UI::RectTransform::Create("StatsCards");
+    auto* own = static_cast<Engine::UI::RectTransform*>(&ownObject->GetTransform());
+    auto* stats = static_cast<Engine::UI::RectTransform*>(&statsObject->GetTransform());
+    TutorialCameraAnchorsContainer container;
+    for (auto type :
+         {AnchorsType::Phone, AnchorsType::PhoneLong, AnchorsType::TabletPortrait, AnchorsType::TabletLandscape}) {
+        container._defaultStatsAnchors.push_back({type, stats, stats});
+        container._highscoreStatsAnchors.push_back({type, stats, stats});
+    }
+    for (const bool highscore : {false, true}) {
+        SCOPED_TRACE(highscore);
+        container.Init(false, highscore);
+        EXPECT_EQ(container.GetCameraAnchorsForCurrentDevice().cardsAnchor, nullptr) << "no tutorial entry yet";
+    }
+    container._tutorialAnchors.push_back({container.GetCameraAnchorsType(), own, own});
+    EXPECT_EQ(container.GetCameraAnchorsForCurrentDevice().cardsAnchor, own);
+}
+
+TEST_F(Tutorial, TheOverlayCarriesItsCardsAnchorAndTheAutoSolveAnchorOnScreen) {
+    Make(375, 667);
+    auto* o = made.Overlay;
+    ASSERT_TRUE(o->CameraAnchorsContainer.IsInited());
+    auto* cards = o->CameraAnchorsContainer.GetCameraAnchorsForCurrentDevice().cardsAnchor;
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(o->AutosolveAncor, nullptr);
+    // Both inside the screen: the cards start near the top, the auto-solve button above the bubble.
+    const auto top = cards->GetWorldCorners();
+    const auto bubble = static_cast<Engine::UI::RectTransform&>(o->Bubble->GetTransform()).GetWorldCorners();
+    const auto autosolve = o->AutosolveAncor->GetWorldCorners();
+    const float y0 = std::min(top[0].y, top[2].y), y1 = std::max(top[0].y, top[2].y);
+    EXPECT_GT(y0, 0);
+    EXPECT_LT(y1, static_cast<float>(h));
+    const float bubbleTop = std::max(bubble[0].y, bubble[2].y);
+    const float bubbleBottom = std::min(bubble[0].y, bubble[2].y);
+    const float at = (autosolve[0].y + autosolve[2].y) / 2;
+    // World y grows upwards or downwards depending on the canvas; the anchor lies beyond the bubble either way.
+    EXPECT_TRUE(at > bubbleTop || at < bubbleBottom);
 }
 
 TEST_F(Tutorial, TabletLandscapeScreenshots) {

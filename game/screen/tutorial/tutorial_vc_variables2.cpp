@@ -73,11 +73,15 @@ void TutorialVcVariables2::Prepare() {
     for (std::size_t i = 0; i < Highlights.size() && i < _elements.size(); ++i) {
         auto* rect = Highlights[i].Rect;
         if (!rect) continue;
-        rect->SetParent(_elements[i].Text, Engine::WorldPositionStays::No);
+        const auto& element = _elements[i];
+        HighlightTuple place{element.Text, element.LowerLeft, element.UpperRight};
+        if (element.Highlight) place = element.Highlight();
+        if (!place.transform) place.transform = element.Text;
+        rect->SetParent(place.transform, Engine::WorldPositionStays::No);
         rect->SetPivot({0.5f, 0.5f});
         rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetOffsetMin(_elements[i].LowerLeft);
-        rect->SetOffsetMax(_elements[i].UpperRight);
+        rect->SetOffsetMin(place.lowerLeft);
+        rect->SetOffsetMax(place.upperRight);
         SetAlpha(Highlights[i].Group, 0);
     }
     if (_s.HideBanner) _s.HideBanner();

@@ -24,6 +24,9 @@
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
 
+namespace Engine {
+class Transform;
+}
 namespace Engine::UI {
 class Button;
 class Canvas;
@@ -37,12 +40,22 @@ namespace Harrowdeck::GameScreen {
 
 using TutorialVariables2AnimationConfig = Core::Data::TutorialVariables2AnimationConfig;
 
+// Where the tour draws a highlight: under `transform`, from its lower-left corner moved by
+// `lowerLeft` to its upper-right corner moved by `upperRight`.
+struct HighlightTuple {
+    Engine::Transform* transform = nullptr;
+    Engine::Vector2 lowerLeft{0, 0};
+    Engine::Vector2 upperRight{0, 0};
+};
+
 // One element of the panel the tour points at: its value text, and the
-// highlight's place around it (offsets from the text's lower-left and upper-right corners).
+// highlight's place around it (offsets from the text's lower-left and upper-right corners),
+// or, when `Highlight` is given, what it answers once the deal is on the table.
 struct TourElement {
     Engine::UI::RectTransform* Text = nullptr;
     Engine::Vector2 LowerLeft{-6, -3};
     Engine::Vector2 UpperRight{6, 3};
+    std::function<HighlightTuple()> Highlight;
 };
 
 struct TutorialVariables2Highlight {

@@ -1,7 +1,8 @@
 #pragma once
 // CameraAnchorsContainer: where on the game screen the stats panel ends and
 // the cards begin, per layout type (phone, long phone, tablet portrait,
-// tablet landscape), for the table's camera fitting.
+// tablet landscape), for the table's camera fitting. The tutorial overlay
+// carries a TutorialCameraAnchorsContainer with a list of its own.
 
 #include <vector>
 
@@ -48,6 +49,16 @@ private:
     bool _isTablet = false;
     bool _highscoreOn = false;
     bool _inited = false;
+};
+
+// The tutorial layout's anchors: its own list, whatever the high-score flag says.
+class TutorialCameraAnchorsContainer final : public CameraAnchorsContainer {
+public:
+    std::vector<CameraAnchors> _tutorialAnchors;
+
+    [[nodiscard]] CameraAnchors GetCameraAnchorsForCurrentDevice() const override {
+        return Find(_tutorialAnchors, GetCameraAnchorsType());
+    }
 };
 
 }  // namespace Harrowdeck::GameScreen

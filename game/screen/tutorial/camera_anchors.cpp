@@ -1,4 +1,4 @@
-#include "game/screen/camera_anchors.h"
+#include "game/screen/tutorial/camera_anchors.h"
 
 #include "engine/platform/screen.h"
 
