@@ -1,5 +1,6 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 
+#include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/white_ui.h"
@@ -69,6 +70,7 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
     HookOverlay();
 
     GameScreen::TutorialServices s;
+    s.IsTablet = Engine::Screen::IsTablet();
     s.Text = text;
     s.ClickSound = [menu] { menu.Click(); };
     auto tutorials = FindService<Core::Tutorial::TutorialProvider>();

@@ -211,8 +211,12 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     });
     _boosters->Attach(*_screen, text);
     if (scene.Tutorial() && scene.Game() && scene.GameController())
+    {
         _tutorial = std::make_unique<GameSceneTutorial>(_screen->GetGameObject(), *scene.Game(), *scene.Tutorial(),
                                                         *scene.GameController());
+        // The tutorial game's screen takes its camera anchors from the overlay.
+        _screen->SetTutorialOverlay(_tutorial->Overlay());
+    }
     // A quest game starts with the quest's message once per launch of the app.
     (void)GameScreen::ShowBrambleMessage(*_screen);
     FitTableToScreen(scene);
