@@ -366,6 +366,7 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
 void GameSceneUi::OnDestroy() {
     _adsReady.Reset();
     _windowOpened.Reset();
+    if (_tutorial && _screen) _screen->SetTutorialOverlay(nullptr);
     _tutorial.reset();
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
