@@ -17,7 +17,8 @@ namespace Quillfern::UI {
 
 namespace L10n = Quillfern::Localization;
 
-Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, Localization::ProjectFontStyle style) {
+Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, Localization::ProjectFontStyle style,
+                                                       bool styleSizes) {
     if (!label) return nullptr;
     auto& object = label->GetGameObject();
     if (!object.GetComponent<Localization::UiRichText>()) object.AddComponent<Localization::UiRichText>();
@@ -26,6 +27,7 @@ Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, 
         font = object.AddComponent<Localization::LocalizedRichTextFont>();
         font->FontStyle = style;
     }
+    font->NeedUpdateFontStyleSettings = styleSizes;
     // A started component applies a changed style itself; a new one applies its style when started.
     font->SetProjectFontStyle(style);
     font->OnStarted();

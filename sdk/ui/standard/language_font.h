@@ -25,9 +25,11 @@ namespace Quillfern::UI {
 // Gives `label` the current language's font for `style` at once (its size and
 // spacing too) and keeps it in step when the language or its fonts change: a
 // localized-font component beside the text, added on first use. Without a font
-// controller, or a font of that style, the label keeps its own font. Returns the
-// component (null without a label).
-Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, Localization::ProjectFontStyle style);
+// controller, or a font of that style, the label keeps its own font. With
+// `styleSizes` false the label takes only the style's face and keeps its own
+// size and spacing. Returns the component (null without a label).
+Localization::LocalizedRichTextFont* ApplyLanguageFont(Engine::UI::Text* label, Localization::ProjectFontStyle style,
+                                                       bool styleSizes = true);
 
 // The current language's body fonts (regular, bold, italic and bold italic
 // faces, one family) ahead of the engine's default chain, which still draws any

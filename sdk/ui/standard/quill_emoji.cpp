@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Quillfern::UI {
 
@@ -137,7 +138,9 @@ QuillEmojiElementBase::QuillEmojiElementBase(const QuillEmojiElementBase& other)
       Duration(other.Duration),
       DelayBeforeParticles(other.DelayBeforeParticles),
       MinScale(other.MinScale),
-      AnimationCurveShow(other.AnimationCurveShow) {}
+      AnimationCurveShow(other.AnimationCurveShow),
+      TextFontStyle(other.TextFontStyle),
+      SubTextFontStyle(other.SubTextFontStyle) {}
 
 void QuillEmojiElementBase::FindParts() {
     if (_found) return;
@@ -189,6 +192,7 @@ void QuillEmojiElementBase::UpdateEmojiInstance() {
 void QuillEmojiElementBase::UpdateText() {
     if (!_text) return;
     _text->SetText(_data.Text);
+    _textFont = ApplyLanguageFont(_text, TextFontStyle, false);
     if (_textParent)
         _textParent->SetSizeWithCurrentAnchors(Axis::Horizontal, _text->PreferredWidth() + 2 * PaddingsText);
 }
@@ -198,6 +202,7 @@ void QuillEmojiElementBase::UpdateSubText() {
     if (_subTextParent) _subTextParent->GetGameObject().SetActive(shows);
     if (!shows || !_subText) return;
     _subText->SetText(_data.SubText);
+    _subTextFont = ApplyLanguageFont(_subText, SubTextFontStyle, false);
     if (_subTextParent)
         _subTextParent->SetSizeWithCurrentAnchors(Axis::Horizontal, _subText->PreferredWidth() + 2 * PaddingsSubText);
 }

@@ -12,12 +12,17 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 
 namespace Engine::UI {
 class CanvasGroup;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
+
+namespace Quillfern::Localization {
+class LocalizedRichTextFont;
+}
 
 namespace Quillfern::UI {
 
@@ -143,6 +148,10 @@ public:
     float PaddingsText = 20, PaddingsSubText = 12, Height = 108, HeightWithSubText = 150, Duration = 0.3f,
           DelayBeforeParticles = 0.15f, MinScale = 0.5f;
     Engine::Anim::CubicBezier AnimationCurveShow{0.4f, 2.5f, 0.53f, 0.74f};
+    // The faces the title and sub-title take from the current language's
+    // fonts; the texts keep the template's sizes.
+    Localization::ProjectFontStyle TextFontStyle = Localization::ProjectFontStyle::SubheadlineBold;
+    Localization::ProjectFontStyle SubTextFontStyle = Localization::ProjectFontStyle::FootnoteDefault;
 
     QuillEmojiElementBase() = default;
     QuillEmojiElementBase(const QuillEmojiElementBase& other);
@@ -160,6 +169,8 @@ public:
 
     [[nodiscard]] QuillEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* TextFont() const { return _textFont; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* SubTextFont() const { return _subTextFont; }
 
 private:
     void FindParts();
@@ -170,6 +181,7 @@ private:
     Engine::UI::RectTransform *_emojiParent = nullptr, *_textParent = nullptr, *_subTextParent = nullptr,
                               *_root = nullptr;
     Engine::UI::Text *_text = nullptr, *_subText = nullptr;
+    Localization::LocalizedRichTextFont *_textFont = nullptr, *_subTextFont = nullptr;
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
     // The burst ("Particles": the particle effects below it play together), or null.
     Engine::GameObject* _particles = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/emoji_templates.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/packaged_fonts.h"
 #include "sdk/ui/standard/testing/template_builder.h"
 
 namespace Quillfern::UI {
@@ -225,6 +226,35 @@ TEST(QuillEmojiTest, TheBurstPlaysAfterItsDelayOnlyWhenAsked) {
         screen.Frames(6);
         EXPECT_EQ(system->IsPlaying(), asked);
         EXPECT_EQ(particles->ActiveSelf(), asked);
+    }
+}
+
+// The title and sub-title take the current language's faces of their styles
+// and keep the card's text sizes; the pills follow the texts' widths.
+TEST(QuillEmojiTest, TextsTakeTheLanguageFacesOfTheirStyles) {
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        PackagedFonts fonts(code);
+        EmojiScreen screen;
+        const bool arabic = std::string(code) == "ar";
+        auto* text = FindPart<Engine::UI::Text>(*screen.card, "Text");
+        auto* subText = FindPart<Engine::UI::Text>(*screen.card, "SubText");
+        const float textSize = text->Settings().fontSize, subTextSize = subText->Settings().fontSize;
+        screen.card->Initialize({7, arabic ? "رائع!" : "Great!", arabic ? "مكافأة" : "Bonus", nullptr, false, false},
+                                screen.settings);
+        EXPECT_EQ(text->font, fonts.Face(screen.card->TextFontStyle));
+        EXPECT_EQ(subText->font, fonts.Face(screen.card->SubTextFontStyle));
+        EXPECT_NE(screen.card->TextFont(), nullptr);
+        EXPECT_NE(screen.card->SubTextFont(), nullptr);
+        EXPECT_FLOAT_EQ(text->Settings().fontSize, textSize);
+        EXPECT_FLOAT_EQ(subText->Settings().fontSize, subTextSize);
+        EXPECT_FLOAT_EQ(FindRect(*screen.card, "TextParent")->Size().x, text->PreferredWidth() + 40);
+        screen.card->PlayAnimation({});
+        screen.Frames(30);
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("emoji_fonts_") + code, error)) << error;
     }
 }
 

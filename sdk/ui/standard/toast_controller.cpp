@@ -12,6 +12,7 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/standard/theme_colors.h"
 
 namespace Quillfern::UI {
@@ -59,7 +60,9 @@ ToastController::ToastController(const ToastController& other)
       _minimalHeight(other._minimalHeight),
       _spaceBeforeTexts(other._spaceBeforeTexts),
       _spaceBetweenTexts(other._spaceBetweenTexts),
-      _spaceAfterTexts(other._spaceAfterTexts) {}
+      _spaceAfterTexts(other._spaceAfterTexts),
+      _titleFontStyle(other._titleFontStyle),
+      _descriptionFontStyle(other._descriptionFontStyle) {}
 
 void ToastController::FindParts() {
     if (_found) return;
@@ -205,6 +208,8 @@ void ToastController::ConfigureText() {
     FindParts();
     if (_title) _title->SetText(_settings.TitleText);
     if (_description) _description->SetText(_settings.DescriptionText);
+    _titleLocalizedFont = ApplyLanguageFont(_title, _titleFontStyle, false);
+    _descriptionLocalizedFont = ApplyLanguageFont(_description, _descriptionFontStyle, false);
 }
 
 void ToastController::ConfigureTextArabic() {

@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "engine/ui/color.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 
 namespace Engine::UI {
 class Button;
@@ -20,6 +21,10 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
+
+namespace Quillfern::Localization {
+class LocalizedRichTextFont;
+}
 
 namespace Quillfern::UI {
 
@@ -56,6 +61,10 @@ public:
     float _spaceBeforeTexts = 12;
     float _spaceBetweenTexts = 4;
     float _spaceAfterTexts = 12;
+    // The faces the title and description take from the current language's
+    // fonts; the texts keep the template's sizes.
+    Localization::ProjectFontStyle _titleFontStyle = Localization::ProjectFontStyle::SubheadlineBold;
+    Localization::ProjectFontStyle _descriptionFontStyle = Localization::ProjectFontStyle::FootnoteDefault;
 
     ToastController() = default;
     ToastController(const ToastController& other);
@@ -80,7 +89,14 @@ public:
     [[nodiscard]] Engine::UI::RectTransform& Rect();
     [[nodiscard]] const ToastControllerSettings& Settings() const { return _settings; }
     [[nodiscard]] Engine::Vector2 StartAnchoredPosition() const { return _startAnchoredPosition; }
-    [[nodiscard]] bool IsAnimating() const { return _showSequence.IsActive() || _hideSequence.IsActive(); }
+    [[nodiscard]] bool IsAnimating() const { return ShowSequence().IsActive() || HideSequence().IsActive(); }
+    [[nodiscard]] const Engine::Anim::Tween& ShowSequence() const { return _showSequence; }
+    [[nodiscard]] const Engine::Anim::Tween& HideSequence() const { return _hideSequence; }
+    [[nodiscard]] const Engine::Anim::CubicBezier& EaseCurve() const { return _easeCurve; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* TitleLocalizedFont() const { return _titleLocalizedFont; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* DescriptionLocalizedFont() const {
+        return _descriptionLocalizedFont;
+    }
 
 private:
     void FindParts();
@@ -95,6 +111,7 @@ private:
     Engine::UI::Image *_background = nullptr, *_iconOfflineBackground = nullptr, *_buttonCloseBackground = nullptr,
                       *_iconOffline = nullptr, *_iconClose = nullptr;
     Engine::UI::Text *_title = nullptr, *_description = nullptr;
+    Localization::LocalizedRichTextFont *_titleLocalizedFont = nullptr, *_descriptionLocalizedFont = nullptr;
     Engine::UI::Button* _closeButton = nullptr;
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;
 };

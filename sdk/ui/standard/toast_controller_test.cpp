@@ -5,8 +5,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/packaged_fonts.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/standard/testing/toast_template.h"
 #include "sdk/ui/standard/theme_colors.h"
@@ -137,6 +139,43 @@ TEST(ToastTest, TheCloseButtonRunsTheOwnersActionOnly) {
     screen.toast->OnUnsubscribe();
     screen.Click(centre);
     EXPECT_EQ(screen.log.size(), 1u);
+}
+
+// The title and description take the current language's faces of their
+// styles and keep the card's text sizes, so the layout above holds in every
+// language.
+TEST(ToastTest, TextsTakeTheLanguageFacesOfTheirStyles) {
+    std::vector<std::shared_ptr<const Engine::Font>> seen;
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        Testing::PackagedFonts fonts(code);
+        ToastScreen screen;
+        if (std::string(code) == "ar")
+            screen.toast->OnLanguageChange("لا يوجد اتصال", "تحقق من اتصالك بالإنترنت وحاول مرة أخرى.");
+        screen.toast->PlayShow(nullptr, false);
+        auto* title = FindPart<Engine::UI::Text>(*screen.toast, "Title");
+        auto* description = FindPart<Engine::UI::Text>(*screen.toast, "Description");
+        for (auto [label, style, size] : {std::tuple{title, screen.toast->_titleFontStyle, 16.0f},
+                                          std::tuple{description, screen.toast->_descriptionFontStyle, 14.0f}}) {
+            const auto face = fonts.Face(style);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(label->font, face);
+            EXPECT_FLOAT_EQ(label->Settings().fontSize, size);
+        }
+        EXPECT_NE(screen.toast->TitleLocalizedFont(), nullptr);
+        EXPECT_NE(screen.toast->DescriptionLocalizedFont(), nullptr);
+        // The Arabic description wraps to a second line and the card grows for it.
+        if (std::string(code) == "en") {
+            EXPECT_FLOAT_EQ(screen.toast->Rect().Size().y, 90);
+        }
+        seen.push_back(title->font);
+        screen.Frames(2);
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("toast_fonts_") + code, error)) << error;
+    }
+    EXPECT_NE(seen[0], seen[1]);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/standard/theme_colors.h"
 
 namespace Quillfern::Ui::Widgets {
@@ -26,7 +27,8 @@ QuillWidgetButton::QuillWidgetButton(const QuillWidgetButton& other)
       ThemeKeyBackground(other.ThemeKeyBackground),
       ThemeKeyText(other.ThemeKeyText),
       MinWidth(other.MinWidth),
-      Paddings(other.Paddings) {}
+      Paddings(other.Paddings),
+      FontStyle(other.FontStyle) {}
 
 QuillWidgetButton::~QuillWidgetButton() {
     InternalUnsubscribe();
@@ -93,6 +95,7 @@ void QuillWidgetButton::UpdateText() {
     FindParts();
     if (!_data || !GetGameObject().ActiveInHierarchy() || !_text) return;
     _text->SetText(_data->GetButtonText());
+    _font = UI::ApplyLanguageFont(_text, FontStyle, false);
     const float w = _text->PreferredWidth();
     static_cast<RectTransform&>(GetTransform())
         .SetSizeWithCurrentAnchors(Axis::Horizontal, std::max(MinWidth, w + 2 * Paddings));

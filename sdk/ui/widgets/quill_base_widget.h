@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ui/color.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 #include "sdk/ui/widgets/abstract_widget_controller.h"
 #include "sdk/ui/widgets/quill_widget_timer.h"
 
@@ -21,7 +22,8 @@ class Text;
 
 namespace Quillfern::Localization {
 class LocalizationControllerBase;
-}
+class LocalizedRichTextFont;
+}  // namespace Quillfern::Localization
 
 namespace Quillfern::Ui::Widgets {
 
@@ -107,6 +109,9 @@ public:
     std::string ThemeKeyText = "WidgetsBaseButtonText";
     float MinWidth = 72;
     float Paddings = 10;
+    // The face the label takes from the current language's fonts; it keeps
+    // the template's size.
+    Localization::ProjectFontStyle FontStyle = Localization::ProjectFontStyle::FootnoteBold;
 
     QuillWidgetButton() = default;
     QuillWidgetButton(const QuillWidgetButton& other);
@@ -119,6 +124,10 @@ public:
     virtual void UpdateText();
     virtual void UpdateButtonColors();
     virtual void OnClick();
+
+    [[nodiscard]] const std::shared_ptr<QuillWidgetButtonData>& Data() const { return _data; }
+    [[nodiscard]] const std::shared_ptr<QuillAbstractWidgetControllerData>& WidgetData() const { return _widgetData; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* Font() const { return _font; }
 
 protected:
     void OnDestroy() override { InternalUnsubscribe(); }
@@ -135,6 +144,7 @@ private:
     Engine::UI::Button* _button = nullptr;
     Engine::UI::Image* _background = nullptr;
     Engine::UI::Text* _text = nullptr;
+    Localization::LocalizedRichTextFont* _font = nullptr;
 };
 
 // Parts: its own canvas group and layout element, "Content" (the moved

@@ -9,13 +9,16 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/testing/packaged_fonts.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/standard/testing/template_builder.h"
 #include "sdk/ui/standard/theme_colors.h"
 #include "sdk/ui/testing/test_languages.h"
 #include "sdk/ui/widgets/quill_promo_widget_content.h"
+#include "sdk/ui/widgets/widgets_theme_keys.h"
 
 namespace Quillfern::Ui::Widgets {
 namespace {
@@ -212,6 +215,73 @@ TEST(WidgetSelectionTest, TheCardKindByModeGameModeAndProgress) {
         EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, 1, c.hasProgress), c.expected);
     }
     EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(nullptr, 1, true), T::None);
+}
+
+// The promo's title and text and the card's button take the current
+// language's faces of their styles and keep the card's text sizes.
+TEST(QuillPromoContentTest, TextsAndButtonTakeTheLanguageFacesOfTheirStyles) {
+    std::vector<std::shared_ptr<const Engine::Font>> seen;
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        CardScreen screen(code);
+        UI::Testing::PackagedFonts fonts(*screen.language);
+        auto& card = screen.Spawn();
+        auto data = screen.Promo(std::string(code) == "ar" ? "انضم الآن للفوز" : "Join now to win");
+        auto cardData = screen.Data(data, true, true);
+        if (std::string(code) == "ar") {
+            data->Title = "مهرجان الحصاد";
+            cardData->ButtonData->Text = "العب";
+        }
+        card.Initialize(cardData);
+        card.Subscribe();
+        card.Show();
+        screen.Step();
+        auto* content = dynamic_cast<QuillPromoWidgetContent*>(card.Content());
+        ASSERT_NE(content, nullptr);
+        auto* button = UI::FindPart<QuillWidgetButton>(card, "Button");
+        const struct {
+            Engine::UI::Text* label;
+            Localization::ProjectFontStyle style;
+            float size;
+        } labels[] = {
+            {UI::FindPart<Engine::UI::Text>(*content, "Title"), content->TitleFontStyle, 14},
+            {UI::FindPart<Engine::UI::Text>(*content, "Text"), content->TextFontStyle, 12},
+            {UI::FindPart<Engine::UI::Text>(*button, "Text"), button->FontStyle, 14},
+        };
+        for (const auto& l : labels) {
+            ASSERT_NE(l.label, nullptr);
+            const auto face = fonts.Face(l.style);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(l.label->font, face);
+            EXPECT_FLOAT_EQ(l.label->Settings().fontSize, l.size);
+        }
+        EXPECT_NE(content->TitleFont(), nullptr);
+        EXPECT_NE(button->Font(), nullptr);
+        EXPECT_EQ(button->WidgetData(), card.Data());
+        // The Arabic face's lines are taller and the content grows for them.
+        if (std::string(code) == "en") {
+            EXPECT_FLOAT_EQ(content->CalculatedHeight(), 66);
+        }
+        seen.push_back(labels[0].label->font);
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("promo_card_") + code, error)) << error;
+    }
+    EXPECT_NE(seen[0], seen[1]);
+}
+
+// The theme keys are looked up by their names, in their declared order, and
+// the button's default keys are two of them.
+TEST(WidgetsThemeKeysTest, KeysAreLookedUpByTheirNames) {
+    EXPECT_EQ(WidgetsThemeColorName(WidgetsThemeColorKey::WidgetsBaseButton), "WidgetsBaseButton");
+    EXPECT_EQ(WidgetsThemeColorName(WidgetsThemeColorKey::WidgetsCollectButtonShadow), "WidgetsCollectButtonShadow");
+    EXPECT_EQ(static_cast<int>(WidgetsThemeColorKey::WidgetsRewardedBadgeBackgroundShadow), 12);
+    EXPECT_EQ(Extensions::SystemEnumExt::GetEnumValues<WidgetsThemeColorKey>().size(), 15u);
+    QuillWidgetButton button;
+    EXPECT_EQ(button.ThemeKeyBackground, WidgetsThemeColorName(WidgetsThemeColorKey::WidgetsBaseButton));
+    EXPECT_EQ(button.ThemeKeyText, WidgetsThemeColorName(WidgetsThemeColorKey::WidgetsBaseButtonText));
+    EXPECT_STREQ(ThemeSettingsWidgets::SettingName, "Ui.Widgets");
 }
 
 }  // namespace

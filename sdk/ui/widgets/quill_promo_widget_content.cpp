@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/arabic_text.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/widget_constants.h"
 
 namespace Quillfern::Ui::Widgets {
@@ -66,6 +67,8 @@ bool QuillPromoWidgetContent::OnInit(const std::shared_ptr<QuillAbstractWidgetCo
         settings.vertical = Engine::VerticalAlignment::Middle;
         label->SetSettings(settings);
     }
+    _titleFont = UI::ApplyLanguageFont(title, TitleFontStyle, false);
+    _textFont = UI::ApplyLanguageFont(text, TextFontStyle, false);
     UpdateContentSize();
     _isInitialized = true;
     return true;

@@ -8,7 +8,12 @@
 #include <utility>
 
 #include "engine/ui/image.h"
+#include "sdk/services/localization/fonts/project_font_style.h"
 #include "sdk/ui/widgets/quill_base_widget.h"
+
+namespace Quillfern::Localization {
+class LocalizedRichTextFont;
+}
 
 namespace Quillfern::Ui::Widgets {
 
@@ -41,10 +46,17 @@ public:
             TextBottomOffset = 9;
     };
     LayoutSettings Layout;
+    // The faces the title and text take from the current language's fonts;
+    // the texts keep the template's sizes.
+    Localization::ProjectFontStyle TitleFontStyle = Localization::ProjectFontStyle::SubheadlineBold;
+    Localization::ProjectFontStyle TextFontStyle = Localization::ProjectFontStyle::FootnoteDefault;
 
     QuillPromoWidgetContent() = default;
     QuillPromoWidgetContent(const QuillPromoWidgetContent& other)
-        : QuillAbstractWidgetContent(other), Layout(other.Layout) {}
+        : QuillAbstractWidgetContent(other),
+          Layout(other.Layout),
+          TitleFontStyle(other.TitleFontStyle),
+          TextFontStyle(other.TextFontStyle) {}
 
     [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
     [[nodiscard]] bool HasAnimation() const override { return false; }
@@ -60,6 +72,10 @@ public:
     }
     void OnOrientationChanged() override {}
     void UpdateContentSize();
+    [[nodiscard]] float CalculatedHeight() const { return _calculatedHeight; }
+    [[nodiscard]] float Width() const { return _width; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* TitleFont() const { return _titleFont; }
+    [[nodiscard]] Localization::LocalizedRichTextFont* TextFont() const { return _textFont; }
 
 protected:
     void Awake() override;
@@ -69,6 +85,7 @@ private:
     std::shared_ptr<QuillPromoWidgetContentData> _data;
     bool _isInitialized = false;
     float _width = 0, _calculatedHeight = 0;
+    Localization::LocalizedRichTextFont *_titleFont = nullptr, *_textFont = nullptr;
     Engine::CallbackList<>::Token _resizeToken = 0;
 };
 

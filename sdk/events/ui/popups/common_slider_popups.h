@@ -2,7 +2,8 @@
 // The reward and tutorial popups: a title over a row of pages that the
 // player pages through by the button (next, then done on the last page,
 // which closes), by dragging the row, by tapping the page dots and by the
-// back key (one page back; it never closes these popups). The two are
+// back key (one page back; it never closes these popups), by the rules of
+// UI::SlidePager. The two are
 // twins over their page type; each sizes itself to its tallest page.
 //
 // Parts by name: "Title", "Viewer" (the window onto the row, with the
@@ -26,6 +27,7 @@
 #include "sdk/events/ui/popups/common_popup_scalers.h"
 #include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/slide_pager.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 
 namespace Quillfern::Events::Core {
@@ -75,8 +77,8 @@ public:
         if (settings.OnOpen) settings.OnOpen();
     }
 
-    [[nodiscard]] int CurrentSlideIndex() const { return _currentSlideIndex; }
-    [[nodiscard]] int SlidesCount() const { return _slidesCount; }
+    [[nodiscard]] int CurrentSlideIndex() const { return _pager.Current(); }
+    [[nodiscard]] int SlidesCount() const { return _pager.Count(); }
     [[nodiscard]] TSlider* Slider() const { return _slider; }
     [[nodiscard]] CommonPaginator* Paginator() const { return _paginator; }
     [[nodiscard]] TButton* Button() const { return _button; }
@@ -103,6 +105,21 @@ protected:
         _button = UI::FindPart<TButton>(*this, "Button");
         _scaler = GetComponent<TScaler>().get();
         if (_scaler != nullptr) _scaler->Bind(*this);
+        _pager = UI::SlidePager({
+            .Move = [this](int target, int) { MoveContentToSlideIndex(target, true); },
+            .Sound = [this] { Click(); },
+            .Close =
+                [this] {
+                    if (_manager != nullptr) _manager->Back();
+                },
+            .StopSlide =
+                [this] {
+                    const bool moving = IsMoving();
+                    StopMove();
+                    return moving;
+                },
+            .ContentX = [this] { return _contentRt != nullptr ? _contentRt->AnchoredPosition().x : 0.0f; },
+        });
     }
 
     void ShowLogic(UI::Callback onComplete) override {
@@ -111,10 +128,10 @@ protected:
         const float viewer =
             _slider->ShowPages(_settings->PagesTemplates, _settings->Translator, _settings->AnalyticsEventMeta.EventId,
                                _scaler != nullptr ? _scaler->Width : 0, _settings->SpecificPagesObjects);
-        _slidesCount = _slider->PagesCount();
-        if (_paginator != nullptr) _paginator->Configure(_slidesCount);
-        _currentSlideIndex = std::clamp(_settings->StartIndex, 0, std::max(_slidesCount - 1, 0));
-        MoveContentToSlideIndex(_currentSlideIndex, false);
+        const int count = _slider->PagesCount();
+        if (_paginator != nullptr) _paginator->Configure(count);
+        _pager.Reset(count, std::clamp(_settings->StartIndex, 0, std::max(count - 1, 0)));
+        MoveContentToSlideIndex(_pager.Current(), false);
         const float title = Measure(_title, _settings->LocalizedTitle);
         ConfigureHeight(title, viewer);
         FixArabic(_title);
@@ -132,13 +149,13 @@ protected:
     void OnSubscribe() override {
         if (_button != nullptr) _links.Add(_button->Button(), [this] { OnButton(); });
         if (_dragListener != nullptr) {
-            _dragStarted = _dragListener->DragStarted.Subscribe([this] { OnDragStarted(); });
-            _dragEnded = _dragListener->DragEnded.Subscribe([this] { OnDragEnded(); });
+            _dragStarted = _dragListener->DragStarted.Subscribe([this] { _pager.OnDragStarted(); });
+            _dragEnded = _dragListener->DragEnded.Subscribe([this] { _pager.OnDragEnded(); });
         }
         if (_paginator != nullptr)
             _paginatorClick = _paginator->OnPaginatorClick.Subscribe(
-                [this](bool forward) { forward ? MoveToNextSlide() : MoveToPreviousSlide(); });
-        if (_manager != nullptr) _manager->SetOnEscape([this] { MoveToPreviousSlide(); });
+                [this](bool forward) { forward ? _pager.Next() : _pager.Previous(); });
+        if (_manager != nullptr) _manager->SetOnEscape([this] { _pager.Previous(); });
     }
 
     void OnUnsubscribe() override {
@@ -161,8 +178,8 @@ private:
 
     void MoveContentToSlideIndex(int target, bool animated) {
         if (_paginator != nullptr) _paginator->Select(target);
-        if (_button != nullptr) _button->Set(target == _slidesCount - 1 ? TStates::Done : TStates::Next);
-        if (_settings->OnPageChanged) _settings->OnPageChanged(_currentSlideIndex);
+        if (_button != nullptr) _button->Set(target == _pager.Count() - 1 ? TStates::Done : TStates::Next);
+        if (_settings->OnPageChanged) _settings->OnPageChanged(_pager.Current());
         if (_contentRt == nullptr) return;
         const Engine::Vector2 end{-static_cast<float>(target) * PageWidth(), 0};
         const Engine::Vector2 start = _contentRt->AnchoredPosition();
@@ -182,51 +199,12 @@ private:
                                .SetLink(_contentRt->GetGameObject());
     }
 
-    void MoveToNextSlide() {
-        if (_currentSlideIndex + 1 < _slidesCount) {
-            ++_currentSlideIndex;
-            Click();
-            MoveContentToSlideIndex(_currentSlideIndex, true);
-        } else if (_isAborted) {
-            MoveContentToSlideIndex(_currentSlideIndex, true);
-        }
-    }
-    void MoveToPreviousSlide() {
-        if (_currentSlideIndex > 0) {
-            --_currentSlideIndex;
-            Click();
-            MoveContentToSlideIndex(_currentSlideIndex, true);
-        } else if (_isAborted) {
-            MoveContentToSlideIndex(_currentSlideIndex, true);
-        }
-    }
-    void OnDragStarted() {
-        _isAborted = _scrollAnimation.has_value() && _scrollAnimation->IsPlaying();
-        StopMove();
-        if (_contentRt != nullptr) _contentStartPosition = _contentRt->AnchoredPosition();
-    }
-    void OnDragEnded() {
-        const float x = _contentRt != nullptr ? _contentRt->AnchoredPosition().x : 0;
-        if (x > _contentStartPosition.x)
-            MoveToPreviousSlide();
-        else if (x < _contentStartPosition.x)
-            MoveToNextSlide();
-        else if (_isAborted)
-            MoveContentToSlideIndex(_currentSlideIndex, true);
-        _contentStartPosition = {0, 0};
-    }
     void OnButton() {
         if (!_settings) return;
-        if (_currentSlideIndex == _slidesCount - 1) {
-            EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, ScreenId(), "ok", _settings->Segment,
-                                              _settings->Additions);
-            Click();
-            if (_manager != nullptr) _manager->Back();
-        } else {
-            EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, ScreenId(), "continue", _settings->Segment,
-                                              _settings->Additions);
-            MoveToNextSlide();
-        }
+        EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, ScreenId(),
+                                          _pager.IsLast() ? "ok" : "continue", _settings->Segment,
+                                          _settings->Additions);
+        _pager.OnActiveButtonPressed();
     }
 
 protected:
@@ -244,11 +222,9 @@ protected:
     TScaler* _scaler = nullptr;
 
 private:
-    int _slidesCount = 0;
-    int _currentSlideIndex = 0;
-    bool _isAborted = false;
+    // The page rules; its hooks slide this popup's row.
+    UI::SlidePager _pager;
     std::optional<Engine::Anim::Tween> _scrollAnimation;
-    Engine::Vector2 _contentStartPosition{0, 0};
     Quillfern::Core::Subscription _dragStarted, _dragEnded, _paginatorClick;
 };
 
