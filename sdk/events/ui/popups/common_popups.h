@@ -59,4 +59,20 @@ inline bool OpenCommonTutorial(SubControllerUi& ui, const CommonTutorialPopupSet
     return ui.OpenCommonPopup<CommonTutorialPopupVc>(settings, animated);
 }
 
+inline bool CloseCommonFinish(SubControllerUi& ui, bool withOpenPrevious) {
+    return ui.CloseCommonPopup<CommonFinishPopupVc>(withOpenPrevious);
+}
+inline bool CloseCommonPromo(SubControllerUi& ui, bool withOpenPrevious) {
+    return ui.CloseCommonPopup<CommonPromoPopupVc>(withOpenPrevious);
+}
+inline bool CloseCommonPromoWithGradient(SubControllerUi& ui, bool withOpenPrevious) {
+    return ui.CloseCommonPopup<CommonPromoPopupWithGradientVc>(withOpenPrevious);
+}
+inline bool CloseCommonReward(SubControllerUi& ui, bool withOpenPrevious) {
+    return ui.CloseCommonPopup<CommonRewardPopupVc>(withOpenPrevious);
+}
+inline bool CloseCommonTutorial(SubControllerUi& ui, bool withOpenPrevious) {
+    return ui.CloseCommonPopup<CommonTutorialPopupVc>(withOpenPrevious);
+}
+
 }  // namespace Quillfern::Events::Core

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/testing/ui_fixture.h"
 #include "sdk/events/ui/popups/testing/popup_screen.h"
 #include "sdk/ui/standard/find_part.h"
@@ -273,6 +275,44 @@ TEST_F(SliderPopupsTest, ScreensOfThePagedPopups) {
         ASSERT_TRUE(screen->ClickOn(*popup, "Button"));
         Settle();
         EXPECT_TRUE(screen->Shot("events_tutorial_popup_" + profile));
+    }
+}
+
+// Each common popup closes through its own close call, which answers false once it is gone.
+TEST_F(SliderPopupsTest, EachCommonPopupClosesThroughItsCloseCall) {
+    struct Case {
+        const char* name;
+        std::function<bool()> open;
+        std::function<bool(bool)> close;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"finish", [&] { return OpenCommonFinish(*ui, Finish(), true); },
+         [&](bool previous) { return CloseCommonFinish(*ui, previous); },
+         [&] { return Popup<CommonFinishPopupVc>() != nullptr; }},
+        {"promo", [&] { return OpenCommonPromo(*ui, Promo(), true); },
+         [&](bool previous) { return CloseCommonPromo(*ui, previous); },
+         [&] { return Popup<CommonPromoPopupVc>() != nullptr; }},
+        {"promo with gradient", [&] { return OpenCommonPromoWithGradient(*ui, Gradient(), true); },
+         [&](bool previous) { return CloseCommonPromoWithGradient(*ui, previous); },
+         [&] { return Popup<CommonPromoPopupWithGradientVc>() != nullptr; }},
+        {"reward", [&] { return OpenCommonReward(*ui, Reward(2), true); },
+         [&](bool previous) { return CloseCommonReward(*ui, previous); },
+         [&] { return Popup<CommonRewardPopupVc>() != nullptr; }},
+        {"tutorial", [&] { return OpenCommonTutorial(*ui, Tutorial(), true); },
+         [&](bool previous) { return CloseCommonTutorial(*ui, previous); },
+         [&] { return Popup<CommonTutorialPopupVc>() != nullptr; }},
+    };
+    OpenScreen("phone-portrait");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.open());
+        Settle();
+        ASSERT_TRUE(c.shown());
+        EXPECT_TRUE(c.close(false));
+        Settle();
+        EXPECT_EQ(TopId(), "");
+        EXPECT_FALSE(c.close(false));
     }
 }
 

@@ -20,9 +20,9 @@ EventsCoreAnalytics::Identity IdentityOf(const AnalyticsEventMeta& meta) {
 // Comma-separated items of the packages not downloaded yet.
 void AddMissingPackages(const IPreparationEventAnalyticsView& event, std::string& message) {
     static constexpr std::pair<EventPackageType, const char*> Items[] = {
-        {EventPackageType::Banner, "download_banner"},
-        {EventPackageType::Resources, "download_packs"},
-        {EventPackageType::Levels, "download_levels"},
+        {EventPackageType::Banner, Constants::Analytics::DownloadBanner},
+        {EventPackageType::Resources, Constants::Analytics::DownloadPacks},
+        {EventPackageType::Levels, Constants::Analytics::DownloadLevels},
     };
     for (const auto& [type, item] : Items) {
         if (!event.IsPackageDownloaded(type)) {

@@ -22,6 +22,7 @@
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
 #include "sdk/events/types/preparation/controller/sub_controller_sounds.h"
 #include "sdk/events/types/preparation/event/i_preparation_event_host.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_config_controller.h"
 #include "sdk/persistence/storage/local_storage.h"
@@ -30,11 +31,7 @@ namespace Quillfern::Event::Preparation {
 
 class EventPreparationController final : public Events::Core::EventTypeControllerBase, public IPreparationEventHost {
 public:
-    struct Config {
-        static constexpr const char* EnableKey = "events_preparation_enabled";
-        static constexpr int EnabledValue = 1;
-        static constexpr int DisabledValue = 0;
-    };
+    using Config = Constants::Config;
 
     EventPreparationController(std::shared_ptr<Native::IQuillAppController> appController,
                                std::shared_ptr<Native::IConfigController> configController,

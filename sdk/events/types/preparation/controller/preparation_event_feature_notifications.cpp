@@ -15,12 +15,13 @@ using Kind = PreparationEventFeatureNotifications::Kind;
 using Clock = PreparationEventFeatureNotifications::Clock;
 
 // By kind, in the order of the enumeration.
+using Texts = Clock;
 constexpr Events::Core::NotificationKindTexts KindsTexts[] = {
-    {"holiday_notiffication_start_", "um_holiday_notiffication_1day_title", "um_holiday_notiffication_1day_body"},
-    {"holiday_notiffication_1dayleft_", "um_holiday_notiffication_1left_title", "um_holiday_notiffication_1left_body"},
-    {"holiday_notiffication_day_2_", "um_holiday_notiffication_2day_title", "um_holiday_notiffication_2day_body"},
-    {"holiday_notiffication_3daysleft_", "um_holiday_notiffication_3left_title", "um_holiday_notiffication_3left_body"},
-    {"holiday_notiffication_5daysleft_", "um_holiday_notiffication_5left_title", "um_holiday_notiffication_5left_body"},
+    {Texts::EventStart::Id, Texts::EventStart::Title, Texts::EventStart::Text},
+    {Texts::EventDayLast::Id, Texts::EventDayLast::Title, Texts::EventDayLast::Text},
+    {Texts::EventDay2::Id, Texts::EventDay2::Title, Texts::EventDay2::Text},
+    {Texts::EventDayUntil3::Id, Texts::EventDayUntil3::Title, Texts::EventDayUntil3::Text},
+    {Texts::EventDayUntil5::Id, Texts::EventDayUntil5::Title, Texts::EventDayUntil5::Text},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sdk/events/core/common/notifications/common_event_notifications_day_table.h"
 #include "sdk/events/core/event/i_event_type_features.h"
 #include "sdk/events/types/preparation/controller/sub_controller_providers.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
 
 namespace Quillfern::Event::Preparation {
 
@@ -26,12 +27,7 @@ public:
     // The kinds in the order they are tried; the value is the priority.
     enum class Kind : int { Start = 0, DayLast = 1, Day2 = 2, DayUntil3 = 3, DayUntil5 = 4 };
 
-    struct Clock {
-        static constexpr int Hour = 17, Minute = 58;
-        static constexpr int HourOffset = 1, MinuteOffset = 0;
-        static constexpr int MinHour = 8, MinMinute = 30;
-        static constexpr int MaxHour = 20, MaxMinute = 58;
-    };
+    using Clock = Constants::Notifications;
 
     using SubControllerBase::SubControllerBase;
 

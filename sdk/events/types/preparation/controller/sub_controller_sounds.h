@@ -16,16 +16,12 @@
 
 #include "sdk/events/core/common/sounds/common_event_sounds_controller.h"
 #include "sdk/events/types/preparation/controller/event_preparation_settings.h"
+#include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/services/sound/sound_models.h"
 
 namespace Quillfern::Event::Preparation {
 
-struct Sounds {
-    static constexpr const char* Click = "um_ev_preparation_click";
-    static constexpr const char* Animation = "um_ev_preparation_animation";
-    static constexpr const char* BoxOpening = "um_ev_preparation_box_opening";
-    static constexpr const char* ItemPlacement = "um_ev_preparation_item_placement";
-};
+using Sounds = Constants::Sounds;
 
 // The package part a sound set came with (the package type number).
 enum class SoundsPart : std::uint32_t { Banner = 1, Resources = 2 };

@@ -16,16 +16,16 @@ std::string Join(const std::string& directory, const char* name) {
 }  // namespace
 
 std::string PreparationDataPaths::ModuleDirectory() {
-    return Join(Core::ApplicationUtils::OpsSaveDirectory(), Constants::Common::ModuleFolder);
+    return Join(Core::ApplicationUtils::OpsSaveDirectory(), Constants::Path::ModuleDirectory);
 }
 std::string PreparationDataPaths::EventsDirectory() {
-    return Join(ModuleDirectory(), "events");
+    return Join(ModuleDirectory(), Constants::Path::EventsDataPath);
 }
 std::string PreparationDataPaths::PackagesDirectory() {
-    return Join(EventsDirectory(), "event_packages");
+    return Join(EventsDirectory(), Constants::Path::PackagesDataPath);
 }
 std::string PreparationDataPaths::ConfigsDirectory() {
-    return Join(EventsDirectory(), "event_configs");
+    return Join(EventsDirectory(), Constants::Path::EventConfigPath);
 }
 
 void PreparationDataSession::SetAppController(Native::IQuillAppController* appController) {
