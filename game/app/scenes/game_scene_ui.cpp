@@ -210,8 +210,7 @@ void GameSceneUi::Open(GameSceneContext& scene) {
         if (window) OnWindowOpened(*window);
     });
     _boosters->Attach(*_screen, text);
-    if (scene.Tutorial() && scene.Game() && scene.GameController())
-    {
+    if (scene.Tutorial() && scene.Game() && scene.GameController()) {
         _tutorial = std::make_unique<GameSceneTutorial>(_screen->GetGameObject(), *scene.Game(), *scene.Tutorial(),
                                                         *scene.GameController());
         // The tutorial game's screen takes its camera anchors from the overlay.
