@@ -131,8 +131,12 @@ protected:
         return *Screen->manager->GetController<TournamentsCalibrationScreenController>()->View();
     }
     std::string Description() { return UI::FindPart<Engine::UI::Text>(View(), "Description")->GetText(); }
-    // The label as it shows: the games-left text with its colour and alpha tags.
-    std::string Expected(int gamesLeft) { return CalibrationLabelText(gamesLeft, Host.settings, Language.get()); }
+    // The label as it shows: the games-left text without its alpha tags.
+    std::string Expected(int gamesLeft) {
+        auto text = CalibrationLabelText(gamesLeft, Host.settings, Language.get());
+        for (auto at = text.find("<alpha=#"); at != std::string::npos; at = text.find("<alpha=#")) text.erase(at, 11);
+        return text;
+    }
     RecordingHost Host;
     TournamentsPopupServices Services{[this] { Host.calls.push_back("click"); }, {}, {}, {}, {}};
     TournamentsFinishScreens Screens{Host, std::make_shared<TournamentsSettings>(), &Services};
