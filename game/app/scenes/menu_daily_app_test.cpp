@@ -366,8 +366,7 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     const auto& shown = months->GetMonthByIndex(Calendar()->CurrentMonthIndex());
     EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
     EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
-    EXPECT_NE(MenuWindowsManager()->GetController<DailyChallengeCalendarWindow>()->TabBar(), nullptr)
-        << "opened from the awards, still with its tabs";
+    EXPECT_NE(MenuWindowsManager()->GetController<DailyChallengeCalendarWindow>()->TabBar(), nullptr) << "opened from the awards, still with its tabs";
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {
