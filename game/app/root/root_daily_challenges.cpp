@@ -170,11 +170,10 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     auto settings = std::make_shared<DC::DailyChallengeSettings>();
     settings->_apiReleaseUrl = _network->Settings().BaseUrl + "/dc";
     daily.TabBarTemplate = Menus::MakeTabBarTemplate();
-    const auto tabBar = daily.TabBarTemplate->GetComponent<Quillfern::UI::TabBarController>();
+    auto* tabBar = daily.TabBarTemplate->GetComponent<Quillfern::UI::TabBarController>();
     DC::DailyChallengeInitializationData data(
         settings, nullptr,
-        tabBar ? std::shared_ptr<Quillfern::UI::TabBarController>(daily.TabBarTemplate, tabBar.get()) : nullptr,
-        daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
+        tabBar ? std::shared_ptr<Quillfern::UI::TabBarController>(daily.TabBarTemplate, tabBar) : nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
         std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(_appController), Unowned(_sdkAb),
         AwardsService(), Unowned(_network->Queue()), false, daily.Sender);
     data.AppVersion = _settings.AppVersion;
