@@ -19,14 +19,12 @@
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_vc.h"
-#include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/services/localization/localization_controller.h"
-#include "sdk/ui/standard/tab_bar.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -40,8 +38,6 @@ struct RootDailyChallenges {
     std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> Sender;
     std::shared_ptr<HarrowdeckDailyChallengesManager> Manager;
     std::shared_ptr<KlondikeDailyLevelProvider> Levels;
-    // The game's tab bar, which the calendar copies under its pages.
-    std::shared_ptr<Engine::GameObject> TabBarTemplate;
     bool Inited = false;
     // The session told of daily progress; it can outlive the root (a game
     // scene still open when the app closes saves its game while it goes).
@@ -169,11 +165,8 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
 
     auto settings = std::make_shared<DC::DailyChallengeSettings>();
     settings->_apiReleaseUrl = _network->Settings().BaseUrl + "/dc";
-    daily.TabBarTemplate = Menus::MakeTabBarTemplate();
-    auto* tabBar = daily.TabBarTemplate->GetComponent<Quillfern::UI::TabBarController>();
     DC::DailyChallengeInitializationData data(
-        settings, nullptr,
-        tabBar ? std::shared_ptr<Quillfern::UI::TabBarController>(daily.TabBarTemplate, tabBar) : nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
+        settings, nullptr, nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
         std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(_appController), Unowned(_sdkAb),
         AwardsService(), Unowned(_network->Queue()), false, daily.Sender);
     data.AppVersion = _settings.AppVersion;

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/i_awards_calendar.h"
+#include "game/adapters/dailychallenge/daily_calendar_tab_bar.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
@@ -257,7 +258,7 @@ TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabA
     ASSERT_TRUE(MenuSceneContext::Current()->OpenCalendar());
     ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "no calendar";
     pump.StepFor(1.0);
-    auto* bar = MenuWindowsManager()->GetController<DailyChallengeCalendarWindow>()->TabBar();
+    auto* bar = DailyCalendarTabBar(*MenuWindowsManager());
     ASSERT_NE(bar, nullptr) << "the calendar has no tab bar";
     ASSERT_TRUE(bar->GetGameObject().ActiveInHierarchy());
     // The main menu's tabs (the new loop: with Me), the daily one active.
@@ -366,7 +367,7 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     const auto& shown = months->GetMonthByIndex(Calendar()->CurrentMonthIndex());
     EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
     EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
-    EXPECT_NE(MenuWindowsManager()->GetController<DailyChallengeCalendarWindow>()->TabBar(), nullptr) << "opened from the awards, still with its tabs";
+    EXPECT_NE(DailyCalendarTabBar(*MenuWindowsManager()), nullptr) << "opened from the awards, still with its tabs";
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {
