@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace Quillfern::Native {
 namespace {
@@ -15,7 +18,8 @@ using Engine::Assets::TextAsset;
 class LazyLoadReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = fs::path(::testing::TempDir()) / "lazy_load_reference";
+        // One folder per process: the cases run side by side as separate processes.
+        _folder = fs::path(::testing::TempDir()) / ("lazy_load_reference_" + std::to_string(::getpid()));
         fs::remove_all(_folder);
         fs::create_directories(_folder / "Configs");
         std::ofstream(_folder / "Configs" / "texts.json") << R"({"title":"Rate us"})";
