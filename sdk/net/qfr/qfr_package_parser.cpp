@@ -16,7 +16,7 @@ void LogError(const std::string& text) {
     std::fprintf(stderr, "[qfr] %s\n", text.c_str());
 }
 
-constexpr std::size_t BatchBytes = 4096;
+constexpr std::size_t BatchBytes = 4096;  // single-resource reader's table batches
 
 }  // namespace
 
@@ -51,36 +51,10 @@ bool QfrPackageParserBase::ReadHeader(std::uint64_t& position) {
     return true;
 }
 
-namespace {
-
-// Reads `count` records of `size` bytes from `position` in batches of at most
-// 4096 bytes and hands each to `each`; false when the table is cut short.
-template <typename F>
-bool ReadTable(QfrStream& stream, std::uint64_t position, std::uint32_t count, std::size_t size, F each) {
-    std::vector<std::uint8_t> batch;
-    std::uint32_t left = count;
-    const auto perBatch = static_cast<std::uint32_t>(BatchBytes / size);
-    while (left > 0) {
-        const std::uint32_t n = std::min(left, perBatch);
-        batch.resize(n * size);
-        if (stream.ReadAt(position, batch.data(), batch.size()) != batch.size()) return false;
-        for (std::uint32_t i = 0; i < n; ++i) each(&batch[i * size]);
-        position += batch.size();
-        left -= n;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool QfrPackageParserBase::ReadCategories(std::uint64_t position, std::uint32_t count) {
-    return ReadTable(*_stream, position, count, Constants::CategoryHeaderSize,
-                     [this](const std::uint8_t* p) { OnCategoryHeaderExtracted(ParseCategoryHeader(p)); });
-}
-
-bool QfrPackageParserBase::ReadResources(std::uint64_t position, std::uint32_t count) {
-    return ReadTable(*_stream, position, count, Constants::ResourceHeaderSize,
-                     [this](const std::uint8_t* p) { OnResourceHeaderExtracted(ParseResourceHeader(p)); });
+bool QfrPackageParserBase::HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position,
+                                           std::size_t size) {
+    return ReadTableRecords(reader, position, count, size, Constants::ResourceHeaderSize,
+                            [this](const std::uint8_t* p) { OnResourceHeaderExtracted(ParseResourceHeader(p)); });
 }
 
 bool QfrPackageParserBase::Parse() {
@@ -90,7 +64,7 @@ bool QfrPackageParserBase::Parse() {
     const std::uint64_t length = _stream->Length();
     const std::uint64_t categoriesSize = std::uint64_t{_qfrFileHeader.categories_count} * Constants::CategoryHeaderSize;
     if (position + categoriesSize >= length) return false;
-    if (KeepsCategories() && !ReadCategories(position, _qfrFileHeader.categories_count)) {
+    if (!HandleCategories(*_stream, position, _qfrFileHeader.categories_count, Constants::CategoryHeaderSize)) {
         LogError("category table cut short");
         return false;
     }
@@ -98,12 +72,9 @@ bool QfrPackageParserBase::Parse() {
     if (_qfrFileHeader.resources_count == 0) return false;
     const std::uint64_t resourcesSize = std::uint64_t{_qfrFileHeader.resources_count} * Constants::ResourceHeaderSize;
     if (position + resourcesSize >= length) return false;
-    if (KeepsResources()) {
-        Reserve(_qfrFileHeader.resources_count);
-        if (!ReadResources(position, _qfrFileHeader.resources_count)) {
-            LogError("resource table cut short");
-            return false;
-        }
+    if (!HandleResources(_qfrFileHeader.resources_count, *_stream, position, Constants::ResourceHeaderSize)) {
+        LogError("resource table cut short");
+        return false;
     }
     _dataOffset = position + resourcesSize;
     return true;
@@ -144,26 +115,77 @@ const QFRResourceHeader* SimpleQfrPackageParser::GetResourceHeader(std::uint32_t
     return nullptr;
 }
 
-const QFRResourceHeader* QuickQfrPackageParser::GetResourceHeader(std::uint32_t hash) const {
-    auto it = _resources.find(hash);
-    return it == _resources.end() ? nullptr : &it->second;
+bool SimpleQfrPackageParser::HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position,
+                                             std::size_t size) {
+    _resources.clear();
+    _resources.reserve(count);  // the table fits the stream: checked before
+    return QfrPackageParserBase::HandleResources(count, reader, position, size);
 }
 
-int CategorizedSimpleQfrPackageParser::CategoryCount(std::uint32_t hashName) const {
-    for (const auto& c : _categories) {
+const QFRResourceHeader* QuickQfrPackageParser::GetResourceHeader(std::uint32_t hash) const {
+    QFRResourceHeader key;
+    key.hash_name = hash;
+    auto it = _resources.find(key);
+    return it == _resources.end() ? nullptr : &*it;
+}
+
+bool QuickQfrPackageParser::HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position,
+                                            std::size_t size) {
+    _resources.clear();
+    _resources.reserve(count);
+    return QfrPackageParserBase::HandleResources(count, reader, position, size);
+}
+
+namespace {
+
+int CountOf(const QfrCategoryHeaderSet& categories, std::uint32_t hashName) {
+    QFRCategoryHeader key;
+    key.hash_name = hashName;
+    auto it = categories.find(key);
+    return it == categories.end() ? -1 : it->count;
+}
+
+int CountOf(const std::vector<QFRCategoryHeader>& categories, std::uint32_t hashName) {
+    for (const auto& c : categories) {
         if (c.hash_name == hashName) return c.count;
     }
     return -1;
 }
 
+template <typename Kept>
+bool KeepCategories(std::optional<Kept> read, Kept& kept) {
+    if (!read) return false;
+    kept = std::move(*read);
+    return true;
+}
+
+}  // namespace
+
+int CategorizedSimpleQfrPackageParser::CategoryCount(std::uint32_t hashName) const {
+    return CountOf(_categories, hashName);
+}
+
+bool CategorizedSimpleQfrPackageParser::HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count,
+                                                         std::size_t size) {
+    return KeepCategories(QfrCategoryHeadersProvider(count, size).ParseHeaders(reader, position), _categories);
+}
+
 int CategorizedQuickQfrPackageParser::CategoryCount(std::uint32_t hashName) const {
-    auto it = _categories.find(hashName);
-    return it == _categories.end() ? -1 : it->second.count;
+    return CountOf(_categories, hashName);
+}
+
+bool CategorizedQuickQfrPackageParser::HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count,
+                                                        std::size_t size) {
+    return KeepCategories(QfrCategoryHeadersProvider(count, size).ParseHeadersAsHashSet(reader, position), _categories);
 }
 
 int CategoriesOnlyQfrPackageParser::CategoryCount(std::uint32_t hashName) const {
-    auto it = _categories.find(hashName);
-    return it == _categories.end() ? -1 : it->second.count;
+    return CountOf(_categories, hashName);
+}
+
+bool CategoriesOnlyQfrPackageParser::HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count,
+                                                      std::size_t size) {
+    return KeepCategories(QfrCategoryHeadersProvider(count, size).ParseHeadersAsHashSet(reader, position), _categories);
 }
 
 // --- full reader ---------------------------------------------------------------
@@ -176,15 +198,17 @@ bool QFRPackageParser::Parse() {
     _categories.clear();
     _resources.clear();
     if (position + Constants::CategoryHeaderSize >= length) return false;
-    _categories.reserve(std::min<std::uint32_t>(_qfrFileHeader.categories_count, 1u << 16));
-    if (!ReadCategories(position, _qfrFileHeader.categories_count)) {
+    auto categories = QfrCategoryHeadersProvider(_qfrFileHeader.categories_count).ParseHeaders(*_stream, position);
+    if (!categories) {
         LogError("category table cut short");
         return false;
     }
+    _categories = std::move(*categories);
     position += std::uint64_t{_qfrFileHeader.categories_count} * Constants::CategoryHeaderSize;
     if (position + Constants::ResourceHeaderSize >= length) return false;
     _resources.reserve(std::min<std::uint32_t>(_qfrFileHeader.resources_count, 1u << 20));
-    if (!ReadResources(position, _qfrFileHeader.resources_count)) {
+    if (!QfrPackageParserBase::HandleResources(_qfrFileHeader.resources_count, *_stream, position,
+                                               Constants::ResourceHeaderSize)) {
         LogError("resource table cut short");
         return false;
     }
@@ -200,10 +224,7 @@ const QFRResourceHeader* QFRPackageParser::GetResourceHeader(std::uint32_t hash)
 }
 
 int QFRPackageParser::CategoryCount(std::uint32_t hashName) const {
-    for (const auto& c : _categories) {
-        if (c.hash_name == hashName) return c.count;
-    }
-    return -1;
+    return CountOf(_categories, hashName);
 }
 
 bool QFRPackageParser::UnpackByContentFile(const std::string& destination) {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "sdk/net/qfr/qfr_category_headers.h"
 #include "sdk/net/qfr/qfr_format.h"
 #include "sdk/net/qfr/qfr_stream.h"
 
@@ -47,19 +47,24 @@ public:
 
     [[nodiscard]] const QFRFileHeader& Header() const { return _qfrFileHeader; }
     [[nodiscard]] std::uint64_t DataOffset() const { return _dataOffset; }
+    // The open package, from Initialize to Dispose; null otherwise.
+    [[nodiscard]] QfrStream* ResourceStream() const { return _stream.get(); }
 
 protected:
     virtual bool Parse();
     [[nodiscard]] virtual const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const = 0;
+    // Called once for each resource record read, in table order.
     virtual void OnResourceHeaderExtracted(const QFRResourceHeader& header) = 0;
-    virtual void OnCategoryHeaderExtracted(const QFRCategoryHeader&) {}
-    [[nodiscard]] virtual bool KeepsCategories() const { return false; }
-    [[nodiscard]] virtual bool KeepsResources() const { return true; }
-    virtual void Reserve(std::uint32_t /*resources*/) {}
+    // Reads or skips the resource table of `count` records of `size` bytes at
+    // `position`: this one reads every record into OnResourceHeaderExtracted.
+    virtual bool HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position, std::size_t size);
+    // Reads or skips the category table: this one skips it.
+    virtual bool HandleCategories(QfrStream& /*reader*/, std::uint64_t /*position*/, std::uint32_t /*count*/,
+                                  std::size_t /*size*/) {
+        return true;
+    }
 
     bool ReadHeader(std::uint64_t& position);
-    bool ReadCategories(std::uint64_t position, std::uint32_t count);
-    bool ReadResources(std::uint64_t position, std::uint32_t count);
 
     std::unique_ptr<QfrStream> _stream;
     QFRFileHeader _qfrFileHeader;
@@ -71,7 +76,7 @@ class SimpleQfrPackageParser : public QfrPackageParserBase {
 protected:
     [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
     void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.push_back(header); }
-    void Reserve(std::uint32_t resources) override { _resources.reserve(resources); }
+    bool HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position, std::size_t size) override;
     std::vector<QFRResourceHeader> _resources;
 };
 
@@ -79,11 +84,9 @@ protected:
 class QuickQfrPackageParser : public QfrPackageParserBase {
 protected:
     [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
-    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override {
-        _resources.emplace(header.hash_name, header);
-    }
-    void Reserve(std::uint32_t resources) override { _resources.reserve(resources); }
-    std::unordered_map<std::uint32_t, QFRResourceHeader> _resources;
+    void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.insert(header); }
+    bool HandleResources(std::uint32_t count, QfrStream& reader, std::uint64_t position, std::size_t size) override;
+    QfrResourceHeaderSet _resources;
 };
 
 class CategorizedSimpleQfrPackageParser final : public SimpleQfrPackageParser {
@@ -92,8 +95,7 @@ public:
     [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
 
 protected:
-    [[nodiscard]] bool KeepsCategories() const override { return true; }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.push_back(header); }
+    bool HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count, std::size_t size) override;
     std::vector<QFRCategoryHeader> _categories;
 };
 
@@ -102,14 +104,11 @@ public:
     [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
 
 protected:
-    [[nodiscard]] bool KeepsCategories() const override { return true; }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override {
-        _categories.emplace(header.hash_name, header);
-    }
-    std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
+    bool HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count, std::size_t size) override;
+    QfrCategoryHeaderSet _categories;
 };
 
-// Categories only: every resource is absent.
+// Categories only: the resource table is skipped and every resource is absent.
 class CategoriesOnlyQfrPackageParser final : public QfrPackageParserBase {
 public:
     [[nodiscard]] int CategoryCount(std::uint32_t hashName) const;
@@ -117,12 +116,9 @@ public:
 protected:
     [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t) const override { return nullptr; }
     void OnResourceHeaderExtracted(const QFRResourceHeader&) override {}
-    [[nodiscard]] bool KeepsCategories() const override { return true; }
-    [[nodiscard]] bool KeepsResources() const override { return false; }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override {
-        _categories.emplace(header.hash_name, header);
-    }
-    std::unordered_map<std::uint32_t, QFRCategoryHeader> _categories;
+    bool HandleResources(std::uint32_t, QfrStream&, std::uint64_t, std::size_t) override { return true; }
+    bool HandleCategories(QfrStream& reader, std::uint64_t position, std::uint32_t count, std::size_t size) override;
+    QfrCategoryHeaderSet _categories;
 };
 
 // The full reader: both tables as lists; a package without resources opens.
@@ -140,7 +136,6 @@ protected:
     bool Parse() override;
     [[nodiscard]] const QFRResourceHeader* GetResourceHeader(std::uint32_t hash) const override;
     void OnResourceHeaderExtracted(const QFRResourceHeader& header) override { _resources.push_back(header); }
-    void OnCategoryHeaderExtracted(const QFRCategoryHeader& header) override { _categories.push_back(header); }
 
 private:
     std::vector<QFRResourceHeader> _resources;

@@ -193,6 +193,62 @@ TEST(QfrReaders, PackagesWithoutResourcesAndCategoryLookups) {
     EXPECT_EQ(quick.ResourceBytes(std::string_view("x")), Bytes{5}) << "data type 3 reads as raw";
 }
 
+// 700 categories span two 4096-byte batches (682 records each); "dup" is
+// written once in each batch, so the first of a hash is in the first batch.
+TEST(QfrCategoryTables, ReadInTableOrderAcrossBatchesAndTheFirstOfAHashWins) {
+    QfrPackageWriter writer;
+    for (int i = 0; i < 700; ++i) {
+        const bool dup = i == 3 || i == 690;
+        writer.AddCategory(dup ? "dup" : "c" + std::to_string(i), static_cast<std::uint16_t>(i));
+    }
+    writer.AddResource("r", {1});
+    const auto bytes = Share(writer.Build(QFRDataType::TYPE_UNCOMPRESSED).Value());
+    const std::uint32_t dup = HashValue::Hash(std::string_view("dup"));
+    const std::uint32_t last = HashValue::Hash(std::string_view("c699"));
+
+    auto stream = QfrStream::FromBytes(bytes);
+    const QfrCategoryHeadersProvider provider(700);
+    const auto list = provider.ParseHeaders(*stream, Constants::HeaderSize);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 700u);
+    for (std::size_t i = 0; i < list->size(); ++i) ASSERT_EQ((*list)[i].count, i) << "table order";
+    const auto set = provider.ParseHeadersAsHashSet(*stream, Constants::HeaderSize);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->size(), 699u);
+    QFRCategoryHeader key;
+    key.hash_name = dup;
+    EXPECT_EQ(set->find(key)->count, 3);
+
+    CategorizedSimpleQfrPackageParser simple;
+    CategorizedQuickQfrPackageParser quick;
+    CategoriesOnlyQfrPackageParser only;
+    QFRPackageParser full;
+    ASSERT_TRUE(simple.Initialize(bytes) && quick.Initialize(bytes) && only.Initialize(bytes) &&
+                full.Initialize(bytes));
+    for (int count :
+         {simple.CategoryCount(dup), quick.CategoryCount(dup), only.CategoryCount(dup), full.CategoryCount(dup)})
+        EXPECT_EQ(count, 3);
+    for (int count :
+         {simple.CategoryCount(last), quick.CategoryCount(last), only.CategoryCount(last), full.CategoryCount(last)})
+        EXPECT_EQ(count, 699);
+    EXPECT_FALSE(only.ResourceBytes(std::string_view("r"))) << "the categories-only reader keeps no resources";
+    EXPECT_EQ(quick.ResourceBytes(std::string_view("r")), Bytes{1});
+
+    // Records wider than their fields are stepped over whole; a table the
+    // stream cannot hold, or records too narrow for their fields, give nothing.
+    std::vector<std::uint16_t> wide;
+    EXPECT_TRUE(QfrCategoryHeadersProvider(3, 12).Parse(*stream, Constants::HeaderSize,
+                                                        [&](const QFRCategoryHeader& h) { wide.push_back(h.count); }));
+    EXPECT_EQ(wide, (std::vector<std::uint16_t>{0, 2, 4}));
+    EXPECT_FALSE(QfrCategoryHeadersProvider(3000).ParseHeaders(*stream, Constants::HeaderSize));
+    EXPECT_FALSE(QfrCategoryHeadersProvider(700, 4).ParseHeadersAsHashSet(*stream, Constants::HeaderSize));
+
+    EXPECT_EQ(quick.ResourceStream()->Length(), bytes->size());
+    quick.Dispose();
+    EXPECT_EQ(quick.ResourceStream(), nullptr);
+    EXPECT_FALSE(quick.ResourceBytes(std::string_view("r"))) << "nothing reads after Dispose";
+}
+
 TEST(QfrReaders, UnpackingStaysInsideTheDestination) {
     const auto dir = std::filesystem::temp_directory_path() / ("qfr_unpack_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
