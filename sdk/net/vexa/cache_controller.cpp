@@ -114,12 +114,38 @@ bool CacheController::ValidateResourceId(const std::string& id) const {
     return false;
 }
 
+std::string CacheController::GetPathToCachedFile(const std::string& name) const {
+    return _shared->folder + name;
+}
+
+bool CacheController::ValidateFilePathToWriteResource(const std::string& id, std::string& path) const {
+    path.clear();
+    if (!ValidateResourceId(id)) {
+        return false;
+    }
+    return CacheActions::DoSafely(
+        [&] {
+            const fs::path file = GetPathToCachedFile(id);
+            // Resolved before anything is made, so a linked sub-folder cannot
+            // have folders made outside either.
+            const fs::path root = fs::weakly_canonical(_shared->folder);
+            const fs::path parent = fs::weakly_canonical(file.parent_path());
+            const fs::path relative = parent.lexically_relative(root);
+            if (relative.empty() || *relative.begin() == "..") {
+                throw std::runtime_error("the file of resource '" + id + "' would lie outside the cache folder");
+            }
+            fs::create_directories(file.parent_path());
+            path = file.string();
+        },
+        _analytics, GameHandledException::write_exception, id);
+}
+
 bool CacheController::IsResourceCached(const std::string& id) const {
     if (!ValidateResourceId(id)) {
         return false;
     }
     std::error_code ec;
-    return fs::is_regular_file(_shared->folder + id, ec);
+    return fs::is_regular_file(GetPathToCachedFile(id), ec);
 }
 
 bool CacheController::IsCachingResource(const std::string& id) const {
@@ -131,7 +157,7 @@ std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const
     if (!ValidateResourceId(id)) {
         return std::nullopt;
     }
-    const std::string path = _shared->folder + id;
+    const std::string path = GetPathToCachedFile(id);
     const std::string meta = MetaPath(path);
     std::error_code ec;
     if (!fs::exists(meta, ec)) {
@@ -165,11 +191,11 @@ std::optional<std::string> CacheController::ProvideResourcePath(const std::strin
     if (!IsResourceCached(id)) {
         return std::nullopt;
     }
-    return _shared->folder + id;
+    return GetPathToCachedFile(id);
 }
 
 bool CacheController::GetCoordsContent(Bytes& bytes) const {
-    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    const std::string path = GetPathToCachedFile(CachePaths::CoordCacheFileName);
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         return false;
@@ -184,7 +210,7 @@ bool CacheController::GetCoordsContent(Bytes& bytes) const {
 }
 
 void CacheController::CacheCoord(const CoordContentResponseModelV2& coord) {
-    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    const std::string path = GetPathToCachedFile(CachePaths::CoordCacheFileName);
     try {
         fs::create_directories(_shared->folder);
         auto bytes = VEXAFacade::TrySerialize(coord);
@@ -199,7 +225,7 @@ void CacheController::CacheCoord(const CoordContentResponseModelV2& coord) {
 }
 
 void CacheController::ClearCoordsContent() {
-    const std::string path = _shared->folder + CachePaths::CoordCacheFileName;
+    const std::string path = GetPathToCachedFile(CachePaths::CoordCacheFileName);
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) {
@@ -248,7 +274,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
         fail();
         return;
     }
-    const std::string path = _shared->folder + id;
+    const std::string path = GetPathToCachedFile(id);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         fail();
@@ -300,19 +326,12 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
                 answer(fail);
                 return;
             }
-            answer([this, id, path, bytes = std::move(*bytes), onSuccess]() mutable {
+            answer([bytes = std::move(*bytes), onSuccess]() mutable {
                 if (onSuccess) onSuccess(std::move(bytes));
-                // Reading postpones the expiry.
-                try {
-                    CachedResourceMetaV2 record = GetCachedResourceMeta(id).value_or(CachedResourceMetaV2{});
-                    record.LastAccessTimeUtc = FormatInvariantUtc(_shared->clock());
-                    auto meta = VEXAFacade::TrySerialize(record);
-                    if (meta.Ok()) WriteFileAtomically(MetaPath(path), meta.Value());
-                } catch (const std::exception& error) {
-                    _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id,
-                                                                 error.what());
-                }
             });
+            // Reading postpones the expiry, also when the answer comes too late
+            // for the caller.
+            UpdateLastAccessTime(id, path);
         } catch (const std::exception& error) {
             Log(error.what());
             _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
@@ -326,15 +345,8 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
     auto done = [onCached](bool ok) {
         if (onCached) onCached(ok);
     };
-    if (!ValidateResourceId(id)) {
-        done(false);
-        return;
-    }
-    const std::string path = _shared->folder + id;
-    try {
-        fs::create_directories(fs::path(path).parent_path());
-    } catch (const std::exception& error) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+    std::string path;
+    if (!ValidateFilePathToWriteResource(id, path)) {
         done(false);
         return;
     }
@@ -361,14 +373,7 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
             } catch (const std::exception& error) {
                 _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
             }
-            try {
-                auto metaBytes = VEXAFacade::TrySerialize(meta);
-                if (!metaBytes.Ok()) throw std::runtime_error(metaBytes.ErrorMessage());
-                WriteFileAtomically(MetaPath(path), metaBytes.Value());
-            } catch (const std::exception& error) {
-                _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception,
-                                                             LastComponent(MetaPath(path)), error.what());
-            }
+            SaveResourceMeta(meta, path);
             if (!result) {
                 for (const std::string& file : {MetaPath(path), path}) {
                     if (fs::exists(file, ec)) {
@@ -384,26 +389,52 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
     });
 }
 
+void CacheController::SaveResourceMeta(const CachedResourceMetaV2& meta, const std::string& path) {
+    const std::string metaPath = MetaPath(path);
+    CacheActions::DoSafely(
+        [&] {
+            auto bytes = VEXAFacade::TrySerialize(meta);
+            if (!bytes.Ok()) throw std::runtime_error(bytes.ErrorMessage());
+            WriteFileAtomically(metaPath, bytes.Value());
+        },
+        _analytics, GameHandledException::write_exception, LastComponent(metaPath));
+}
+
 void CacheController::UpdateResourceExpirationSeconds(const std::string& id, int seconds) {
-    try {
-        auto meta = GetCachedResourceMeta(id);
-        if (!meta) {
-            return;
-        }
-        meta->ExpirationSeconds = seconds;
-        auto bytes = VEXAFacade::TrySerialize(*meta);
-        if (!bytes.Ok()) throw std::runtime_error(bytes.ErrorMessage());
-        WriteFileAtomically(MetaPath(_shared->folder + id), bytes.Value());
-    } catch (const std::exception& error) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
-    }
+    CacheActions::DoSafely(
+        [&] {
+            // A write running now would otherwise be overwritten with the older record.
+            std::lock_guard lock(_shared->cachingLock);
+            auto meta = GetCachedResourceMeta(id);
+            if (!meta) {
+                return;
+            }
+            meta->ExpirationSeconds = seconds;
+            SaveResourceMeta(*meta, GetPathToCachedFile(id));
+        },
+        _analytics, GameHandledException::write_exception, id);
+}
+
+void CacheController::UpdateLastAccessTime(const std::string& id, const std::string& path) {
+    CacheActions::DoSafely(
+        [&] {
+            std::lock_guard lock(_shared->cachingLock);
+            std::error_code ec;
+            if (!fs::is_regular_file(path, ec)) {
+                return;  // invalidated meanwhile: no meta without its resource
+            }
+            CachedResourceMetaV2 record = GetCachedResourceMeta(id).value_or(CachedResourceMetaV2{});
+            record.LastAccessTimeUtc = FormatInvariantUtc(_shared->clock());
+            SaveResourceMeta(record, path);
+        },
+        _analytics, GameHandledException::write_exception, id);
 }
 
 void CacheController::ClearCachedResource(const std::string& id) {
     if (!ValidateResourceId(id)) {
         return;
     }
-    const std::string path = _shared->folder + id;
+    const std::string path = GetPathToCachedFile(id);
     std::error_code ec;
     {
         // Waits for a write of the id that is running; drops those still queued.
@@ -439,23 +470,28 @@ void CacheController::ClearUnusedFiles() {
         return;
     }
     for (const auto& path : files) {
-        try {
+        DeleteResourceIfExpired(path, now);
+    }
+}
+
+void CacheController::DeleteResourceIfExpired(const std::string& path, std::int64_t nowUtc) {
+    CacheActions::DoSafely(
+        [&] {
             const std::string id = LastComponent(path);
             const auto meta = GetCachedResourceMeta(id);
             if (!meta || meta->ExpirationSeconds <= 0 || !meta->LastAccessTimeUtc) {
-                continue;
+                return;
             }
             const auto last = ParseInvariantUtc(*meta->LastAccessTimeUtc);
-            if (!last || now - *last < meta->ExpirationSeconds) {
-                continue;
+            if (!last || nowUtc - *last < meta->ExpirationSeconds) {
+                return;
             }
             fs::remove(path);
+            std::error_code ec;
             fs::remove(MetaPath(path), ec);
             _analytics.SendResourceStateChanged(id, ResourceState::deleted_expired);
-        } catch (const std::exception& error) {
-            _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, path, error.what());
-        }
-    }
+        },
+        _analytics, GameHandledException::delete_exception, path);
 }
 
 // A write that was cut off (the app killed mid-write) leaves its "<file>.tmp" behind; nothing else

@@ -35,7 +35,7 @@ class CacheController {
 public:
     using Clock = std::function<std::int64_t()>;  // UTC seconds since 1970
 
-    // cacheFolder: persistent data folder + "/vexa_cache/".
+    // cacheFolder: CachePaths::PathToCacheFolder of the persistent data folder.
     CacheController(std::string cacheFolder, Analytics& analytics, RequestHelper& helper, Clock clock = {});
     ~CacheController();
 
@@ -46,6 +46,12 @@ public:
     // False (reported as invalid_value) for an empty id, one ending in
     // ".qfm", "coord", or one whose path would leave the cache folder.
     bool ValidateResourceId(const std::string& id) const;
+    // The file of `name` in the cache folder (no checks: validate ids first).
+    [[nodiscard]] std::string GetPathToCachedFile(const std::string& name) const;
+    // For a valid id, its file path with the parent folder made; the path
+    // must resolve inside the cache folder (a sub-folder that links elsewhere
+    // is refused). False (reported as write_exception) otherwise.
+    bool ValidateFilePathToWriteResource(const std::string& id, std::string& path) const;
     [[nodiscard]] bool IsResourceCached(const std::string& id) const;
     // Waits for a running write of any resource to end.
     [[nodiscard]] bool IsCachingResource(const std::string& id) const;
@@ -63,6 +69,16 @@ public:
     void CacheResource(const std::string& id, Bytes bytes, CachedResourceMetaV2 meta,
                        std::function<void(bool)> onCached);
     void UpdateResourceExpirationSeconds(const std::string& id, int seconds);
+    // Sets the meta record's LastAccessTimeUtc to now (a fresh record when it
+    // has none); nothing when the resource file is gone. Waits for a running
+    // write, so a newer record is never overwritten with an older one.
+    void UpdateLastAccessTime(const std::string& id, const std::string& path);
+    // Writes the record to path + ".qfm"; a failure is reported as
+    // write_exception with the meta file's name.
+    void SaveResourceMeta(const CachedResourceMetaV2& meta, const std::string& path);
+    // Deletes the top-level resource file and its meta when its expiry has
+    // passed since the last access at `nowUtc`; reports deleted_expired.
+    void DeleteResourceIfExpired(const std::string& path, std::int64_t nowUtc);
     // Deletes the resource and its meta; a write of it still queued then is
     // dropped (its callback answers false) and one running is waited for, so
     // the resource stays gone until it is cached again.

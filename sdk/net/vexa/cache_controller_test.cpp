@@ -146,6 +146,46 @@ TEST_F(CacheControllerTest, AnInvalidatedResourceStaysGoneWhenItsQueuedWriteRuns
     EXPECT_FALSE(fs::exists(_folder + "packs/quest.qfm"));
 }
 
+// A read that the watchdog already failed still refreshes the last access
+// time, so the resource outlives its expiry measured from the old access.
+TEST_F(CacheControllerTest, ReadingRefreshesTheLastAccessEvenWhenTheAnswerCameTooLate) {
+    Write("fonts/ar", B("glyphs"));
+    Write("fonts/ar.qfm",
+          VEXAFacade::TrySerialize(CachedResourceMetaV2{"e", 3600, FormatInvariantUtc(Now - 7200), 0}).Value());
+    Write("old", B("o"));
+    Write("old.qfm",
+          VEXAFacade::TrySerialize(CachedResourceMetaV2{"e", 3600, FormatInvariantUtc(Now - 7200), 0}).Value());
+    _cache.reset();
+    // The sweep waits on the worker until released, so the read queues behind it.
+    const auto mainThread = std::this_thread::get_id();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    _cache = std::make_unique<CacheController>(_folder, _analytics, _helper, [mainThread, released] {
+        if (std::this_thread::get_id() != mainThread) released.wait();
+        return Now;
+    });
+    int successes = 0;
+    int failures = 0;
+    Cache().ProvideResourceAsBytesArray(
+        "fonts/ar", 1, [&](Bytes) { ++successes; }, [&] { ++failures; });
+    _helper.Tick(1.5f);  // the watchdog's time is up
+    _helper.Tick(0.016f);
+    EXPECT_EQ(failures, 1);
+    release.set_value();
+    Settle();
+    EXPECT_EQ(successes, 0) << "the late bytes are dropped";
+    EXPECT_EQ(failures, 1);
+    const auto meta = Cache().GetCachedResourceMeta("fonts/ar");
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->LastAccessTimeUtc, FormatInvariantUtc(Now));
+    EXPECT_EQ(meta->ETag, "e") << "only the access time changes";
+    EXPECT_FALSE(fs::exists(_folder + "old")) << "the sweep ran before the read";
+
+    Cache().ClearCachedResource("fonts/ar");
+    Cache().UpdateLastAccessTime("fonts/ar", _folder + "fonts/ar");
+    EXPECT_FALSE(fs::exists(_folder + "fonts/ar.qfm")) << "no meta is made for a resource that is gone";
+}
+
 TEST_F(CacheControllerTest, DamagedOrIncompleteEntriesFailTheRead) {
     struct Case {
         const char* name;
@@ -226,6 +266,30 @@ TEST_F(CacheControllerTest, IdsThatLeaveTheFolderOrClashAreRefused) {
         }
     }
     EXPECT_FALSE(fs::exists(fs::path(_folder).parent_path().parent_path() / "escape"));
+}
+
+// A sub-folder of the cache that links elsewhere must not carry a write
+// (nor the folders made for it) out of the cache folder.
+TEST_F(CacheControllerTest, WritesThroughALinkedSubFolderAreRefused) {
+    const fs::path outside = fs::path(_folder).parent_path().parent_path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, _folder + "link");
+    for (const char* id : {"link/x", "link/deeper/x"}) {
+        SCOPED_TRACE(id);
+        _sender.events.clear();
+        std::optional<bool> cached;
+        Cache().CacheResource(id, B("x"), {}, [&](bool ok) { cached = ok; });
+        Settle();
+        EXPECT_EQ(cached, false);
+        ASSERT_FALSE(_sender.events.empty());
+        EXPECT_EQ(_sender.events[0].Get("reason"), "write_exception");
+        EXPECT_EQ(_sender.events[0].Get("object"), id);
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    std::string path;
+    EXPECT_TRUE(Cache().ValidateFilePathToWriteResource("fonts/new/ar", path));
+    EXPECT_EQ(path, _folder + "fonts/new/ar");
+    EXPECT_TRUE(fs::is_directory(_folder + "fonts/new"));
 }
 
 TEST_F(CacheControllerTest, SweepDeletesExpiredTopLevelResources) {

@@ -9,6 +9,12 @@ namespace Quillfern::VEXA {
 
 namespace fs = std::filesystem;
 
+std::string CachePaths::PathToCacheFolder(const std::string& pathPrefix) {
+    std::string prefix = pathPrefix;
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    return prefix + CachedFolderPath;
+}
+
 std::string CachePaths::GetMetaPath(const std::string& path) {
     return path + QuillfernMetaFormat;
 }

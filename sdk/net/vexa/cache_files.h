@@ -23,6 +23,8 @@ struct CachePaths {
     // Largest meta or coord file the cache reads back.
     static constexpr std::uintmax_t MaxRecordBytes = 1u << 20;
 
+    // The cache folder below the app's persistent data folder `pathPrefix`.
+    [[nodiscard]] static std::string PathToCacheFolder(const std::string& pathPrefix);
     // The meta file of a resource file: the path + ".qfm".
     [[nodiscard]] static std::string GetMetaPath(const std::string& path);
     // The resource id a meta file belongs to: its last path component without ".qfm".
