@@ -60,6 +60,44 @@ BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath, bool compres
 CompressedBinaryFileDataProvider::CompressedBinaryFileDataProvider(std::string prepath)
     : BinaryFileDataProvider(std::move(prepath), true) {}
 
+namespace {
+
+// The record stream of a value; nothing (logged) for a type the format does not accept.
+std::optional<std::vector<uint8_t>> Encode(const StoredValue& value, bool compressed) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ObjectGraphFormat::Write(ObjectGraph::FromStored(value));
+    } catch (const SerializationException& e) {
+        Core::QDebug::LogError(std::string("Failed to serialize. Reason: ") + e.what());
+        return std::nullopt;
+    }
+    return compressed ? *GZipUtils::Compress(bytes) : bytes;
+}
+
+// Decodes a record stream (inside gzip when compressed) into `out`; false (logged) when it does not read.
+bool Decode(std::vector<uint8_t> bytes, bool compressed, const StoredValueOut& out) {
+    if (compressed) {
+        bytes = GZipUtils::DecompressFile(bytes).value_or(std::vector<uint8_t>{});
+    }
+    try {
+        ObjectGraph::ToStored(ObjectGraphFormat::Read(bytes), out);
+    } catch (const SerializationException& e) {
+        Core::QDebug::LogError(std::string("Failed to deserialize. Reason: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> CompressedBinaryFileDataProvider::EncodeCompressed(const StoredValue& value) {
+    return Encode(value, true).value_or(std::vector<uint8_t>{});
+}
+
+bool CompressedBinaryFileDataProvider::DecodeCompressed(const std::vector<uint8_t>& bytes, const StoredValueOut& out) {
+    return Decode(bytes, true, out);
+}
+
 std::string BinaryFileDataProvider::GetPath(const std::string& key) const {
     if (!IsSafeStoreKey(key)) {
         throw Core::ArgumentException("The key '" + key + "' would name a file outside the store's folder");
@@ -72,17 +110,11 @@ void BinaryFileDataProvider::SetStoredValue(const std::string& key, const Stored
 }
 
 void BinaryFileDataProvider::SetStoredValueByFullPath(const std::string& fullPath, const StoredValue& value) {
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = ObjectGraphFormat::Write(ObjectGraph::FromStored(value));
-    } catch (const SerializationException& e) {
-        Core::QDebug::LogError(std::string("Failed to serialize. Reason: ") + e.what());
+    const auto bytes = Encode(value, _compressed);
+    if (!bytes) {
         return;
     }
-    if (_compressed) {
-        bytes = *GZipUtils::Compress(bytes);
-    }
-    if (auto status = FileSystem::WriteAtomic(fullPath, bytes); !status.Ok()) {
+    if (auto status = FileSystem::WriteAtomic(fullPath, *bytes); !status.Ok()) {
         throw std::runtime_error(status.ErrorMessage());  // a folder that cannot be opened reaches the caller
     }
 }
@@ -104,17 +136,7 @@ bool BinaryFileDataProvider::GetStoredValueByFullPath(const std::string& fullPat
         out.Get<std::vector<uint8_t>>() = std::move(bytes);  // raw bytes, not decoded
         return true;
     }
-    if (_compressed) {
-        bytes =
-            GZipUtils::DecompressFile(bytes).value_or(std::vector<uint8_t>{});  // decompressor errors reach the caller
-    }
-    try {
-        ObjectGraph::ToStored(ObjectGraphFormat::Read(bytes), out);
-    } catch (const SerializationException& e) {
-        Core::QDebug::LogError(std::string("Failed to deserialize. Reason: ") + e.what());
-        return false;
-    }
-    return true;
+    return Decode(std::move(bytes), _compressed, out);
 }
 
 bool BinaryFileDataProvider::HasStoredKey(const std::string& key) {

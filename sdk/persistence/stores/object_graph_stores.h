@@ -46,6 +46,25 @@ private:
 class CompressedBinaryFileDataProvider : public BinaryFileDataProvider {
 public:
     explicit CompressedBinaryFileDataProvider(std::string prepath);
+
+    // What the store would write to a file for the value; empty (logged)
+    // for a type the format does not accept.
+    template <typename T>
+    [[nodiscard]] std::vector<uint8_t> SerializeToBytes(const T& value) const {
+        return EncodeCompressed(StoredValue(value));
+    }
+    // The value in such bytes, read as the store reads its files: the default
+    // (logged) for a record stream that does not read; bytes that are not
+    // gzip throw GZipException and a value of another type InvalidCastException.
+    template <typename T>
+    [[nodiscard]] T DeserializeBytes(const std::vector<uint8_t>& bytes, T defaultValue) const {
+        T value = defaultValue;
+        return DecodeCompressed(bytes, StoredValueOut(value)) ? value : defaultValue;
+    }
+
+private:
+    static std::vector<uint8_t> EncodeCompressed(const StoredValue& value);
+    static bool DecodeCompressed(const std::vector<uint8_t>& bytes, const StoredValueOut& out);
 };
 
 namespace ObjectGraph {

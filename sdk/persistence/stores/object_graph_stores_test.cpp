@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/persistence/stores/gzip_utils.h"
 
 namespace Quillfern::DataManagement {
 namespace {
@@ -77,6 +78,31 @@ TEST_F(ObjectGraphStores, FilesPerKeyPlainAndCompressed) {
     EXPECT_THROW(packed.GetValue("bad", 0), GZipException);
     packed.DeleteAll();
     EXPECT_FALSE(packed.HasKey("name"));
+}
+
+// The in-memory forms hold exactly what the store's files hold.
+TEST_F(ObjectGraphStores, CompressedBytesInMemoryMatchTheStoresFiles) {
+    std::filesystem::create_directories(_dir / "packed");
+    CompressedBinaryFileDataProvider packed((_dir / "packed").string());
+    packed.SetValue("name", std::string("ann"));
+    std::ifstream file(_dir / "packed" / "name", std::ios::binary);
+    const std::vector<uint8_t> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(packed.DeserializeBytes(stored, std::string()), "ann");
+
+    const auto bytes = packed.SerializeToBytes(int64_t{-42});
+    std::ofstream(_dir / "packed" / "count", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(packed.GetValue("count", int64_t{0}), -42);
+    EXPECT_EQ(packed.DeserializeBytes(bytes, int64_t{0}), -42);
+
+    struct Record {
+        int A = 1;
+    };
+    EXPECT_TRUE(packed.SerializeToBytes(Record{}).empty()) << "a type the format does not accept";
+    EXPECT_EQ(packed.DeserializeBytes(*GZipUtils::Compress(std::vector<uint8_t>{1, 2, 3}), 7), 7)
+        << "a record stream that does not read";
+    EXPECT_THROW((void)packed.DeserializeBytes(std::vector<uint8_t>{'x', 'y'}, 7), GZipException);
+    EXPECT_THROW((void)packed.DeserializeBytes(bytes, std::string()), Core::InvalidCastException);
 }
 
 TEST_F(ObjectGraphStores, UnacceptedTypesAndDamageGiveTheDefault) {
