@@ -385,6 +385,23 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::string& pac
     return TryGetBytes(packageName, HashValue::Hash(resourceName), bytes, failMessage);
 }
 
+bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::vector<std::uint8_t>* data,
+                                                          std::string_view resourceName,
+                                                          std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
+    bytes.clear();
+    if (resourceName.empty()) return Fail(failMessage, QfrFailReason::InvalidResourceName);
+    return TryGetBytes(data, HashValue::Hash(resourceName), bytes, failMessage);
+}
+
+bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std::string_view resourceName,
+                                                          std::vector<std::uint8_t>& bytes,
+                                                          QfrFailMessage& failMessage) {
+    bytes.clear();
+    if (resourceName.empty()) return Fail(failMessage, QfrFailReason::InvalidResourceName);
+    return TryGetBytes(stream, HashValue::Hash(resourceName), bytes, failMessage);
+}
+
 bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(const std::string& packageName, std::uint32_t resourceHash,
                                                           std::vector<std::uint8_t>& bytes,
                                                           QfrFailMessage& failMessage) {
@@ -478,18 +495,6 @@ bool OptimizedSingleResourceQfrPackageParser::TryGetBytes(QfrStream* stream, std
                         ", req: " + std::to_string(found->length));
     }
     failMessage = QfrFailMessage::None();
-    return true;
-}
-
-bool OptimizedSingleResourceQfrPackageParser::TryGetString(const std::string& packageName,
-                                                           std::string_view resourceName, std::string& str,
-                                                           QfrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    if (!TryGetBytes(packageName, resourceName, bytes, failMessage)) {
-        str.clear();
-        return false;
-    }
-    str.assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -194,8 +194,23 @@ struct OptimizedSingleResourceQfrPackageParser {
                             std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
     static bool TryGetBytes(QfrStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
                             QfrFailMessage& failMessage);
-    static bool TryGetString(const std::string& packageName, std::string_view resourceName, std::string& str,
-                             QfrFailMessage& failMessage);
+    static bool TryGetBytes(const std::vector<std::uint8_t>* data, std::string_view resourceName,
+                            std::vector<std::uint8_t>& bytes, QfrFailMessage& failMessage);
+    static bool TryGetBytes(QfrStream* stream, std::string_view resourceName, std::vector<std::uint8_t>& bytes,
+                            QfrFailMessage& failMessage);
+
+    // The resource as UTF-8 text, from any source and resource form above.
+    template <typename Source, typename Resource>
+    static bool TryGetString(const Source& source, const Resource& resource, std::string& str,
+                             QfrFailMessage& failMessage) {
+        std::vector<std::uint8_t> bytes;
+        if (!TryGetBytes(source, resource, bytes, failMessage)) {
+            str.clear();
+            return false;
+        }
+        str.assign(bytes.begin(), bytes.end());
+        return true;
+    }
 };
 
 }  // namespace Quillfern::QFR

@@ -126,6 +126,39 @@ TEST(QfrReaders, DamagedPackagesAreRefused) {
     EXPECT_EQ(fail.Reason, QfrFailReason::PackageNotFound);
 }
 
+// The one-pass reader answers the same from a file, bytes or a stream, by
+// name or by hash; an empty name is refused before the source is looked at.
+TEST(QfrReaders, OnePassSourcesAndResourceFormsAgree) {
+    const Bytes package = Package(QFRDataType::TYPE_COMPRESSED, {{"text", {'h', 'i'}}});
+    const auto path = std::filesystem::temp_directory_path() / ("qfr_one_pass_" + std::to_string(::getpid()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(package.data()), static_cast<std::streamsize>(package.size()));
+    auto stream = QfrStream::FromBytes(Share(package));
+    const std::uint32_t hash = HashValue::Hash(std::string_view("text"));
+    std::string text;
+    QfrFailMessage fail;
+    using P = OptimizedSingleResourceQfrPackageParser;
+    const std::vector<std::pair<const char*, std::function<bool(std::string_view)>>> byName = {
+        {"file", [&](std::string_view n) { return P::TryGetString(path.string(), n, text, fail); }},
+        {"bytes", [&](std::string_view n) { return P::TryGetString(&package, n, text, fail); }},
+        {"stream", [&](std::string_view n) { return P::TryGetString(stream.get(), n, text, fail); }},
+    };
+    for (const auto& [source, read] : byName) {
+        SCOPED_TRACE(source);
+        EXPECT_TRUE(read("text"));
+        EXPECT_EQ(text, "hi");
+        EXPECT_EQ(fail.Reason, QfrFailReason::None);
+        EXPECT_FALSE(read(""));
+        EXPECT_EQ(fail.Reason, QfrFailReason::InvalidResourceName);
+        EXPECT_TRUE(text.empty());
+    }
+    EXPECT_TRUE(P::TryGetString(path.string(), hash, text, fail) && text == "hi");
+    EXPECT_TRUE(P::TryGetString(stream.get(), hash, text, fail) && text == "hi");
+    EXPECT_FALSE(P::TryGetString(static_cast<QfrStream*>(nullptr), "text", text, fail));
+    EXPECT_EQ(fail.Reason, QfrFailReason::PackageStreamIsNull);
+    std::filesystem::remove(path);
+}
+
 // A gzip resource is whole only with its trailer (CRC-32 and size) and
 // only when it inflates to exactly the table's length.
 TEST(QfrReaders, CompressedResourcesMustEndWithTheirTrailer) {
