@@ -147,4 +147,17 @@ private:
     SpiderLevelCounts _counts;
 };
 
+// Spider random levels whose number a debug setting may override, as the
+// Klondike random source's.
+class SpiderDebugRandomLevelDataProvider final : public SpiderRandomLevelsDataProvider {
+public:
+    SpiderDebugRandomLevelDataProvider(ILevelDB& store, SuitsMode mode, const DebugLevelData& debug,
+                                       SpiderLevelCounts counts = {}, IRandomSource* random = nullptr)
+        : SpiderRandomLevelsDataProvider(store, mode, counts, random), _debug(debug) {}
+    [[nodiscard]] int LevelNumber() const override { return _debug.Enabled ? _debug.SelectedLevel : _levelNumber; }
+
+private:
+    const DebugLevelData& _debug;
+};
+
 }  // namespace Harrowdeck::Core::GameDataProvider

@@ -76,7 +76,7 @@ LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevel
 
 LevelDataProvider LevelDataProvider::ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
                                                SuitsMode suitsMode, Core::IRandomSource* random,
-                                               const LevelSourceFactories& factories) {
+                                               const LevelSourceFactories& factories, const DebugLevelData* debug) {
     const auto make = [&](const LevelSourceFactory& factory) -> std::unique_ptr<Core::ILevelDataProvider> {
         if (factory) {
             if (auto source = factory()) return source;
@@ -96,6 +96,10 @@ LevelDataProvider LevelDataProvider::ForSpider(const GameModeProvider& modes, Co
         case GameMode::StoryBook:
             return LevelDataProvider(std::make_unique<LiveOpsLevelDataProvider>(spiderStore, random));
         default:
+            if (debug != nullptr) {
+                return LevelDataProvider(std::make_unique<SpiderDebugRandomLevelDataProvider>(
+                    spiderStore, suitsMode, *debug, SpiderLevelCounts{}, random));
+            }
             return LevelDataProvider(make({}));
     }
 }

@@ -61,10 +61,12 @@ public:
     // The selection of Spider rule sets, over a Spider level store: the fixed
     // Spider tutorial deal, the factories' high-score and daily sources (else
     // random levels of the suits mode), the live-ops source for live-ops and
-    // event levels, and random levels of the player's suits mode otherwise.
+    // event levels, and random levels of the player's suits mode otherwise,
+    // whose number `debug` (when given) may override.
     [[nodiscard]] static LevelDataProvider ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
                                                      SuitsMode suitsMode, Core::IRandomSource* random,
-                                                     const LevelSourceFactories& factories = {});
+                                                     const LevelSourceFactories& factories = {},
+                                                     const Core::GameDataProvider::DebugLevelData* debug = nullptr);
 
 private:
     explicit LevelDataProvider(std::unique_ptr<Core::ILevelDataProvider> source) : _source(std::move(source)) {}

@@ -141,6 +141,13 @@ TEST_F(LevelSourceTest, SpiderRuleSetsHaveTheirOwnSelection) {
         EXPECT_GE(random4.LevelNumber(), 6000 + 1822);
         EXPECT_LT(random4.LevelNumber(), 6000 + 1822 + 781);
     }
+    // The debug tools' level wins over the chosen one while they are on.
+    DebugLevelData spiderDebug{true, 77};
+    auto debugged = LevelDataProvider::ForSpider(modes, store, SuitsMode::Suits4, &random, {}, &spiderDebug);
+    debugged.SelectRandomLevel();
+    EXPECT_EQ(debugged.LevelNumber(), 77);
+    spiderDebug.Enabled = false;
+    EXPECT_GE(debugged.LevelNumber(), 6000 + 1822);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/session/core/game_counters.h"
+#include "game/session/events/analytics_names.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/player_profile.h"
 #include "game/session/ports/value_store.h"
@@ -28,10 +29,10 @@ std::string Category(Session::DrawMode mode) {
 }  // namespace
 
 void EventManagerHarrowdeck::AddGameHead(AnalyticsEvent& event, const AnalyticsGameInfo& game) const {
-    event.Add("placement", game.Placement)
-        .Add("content_id", game.LevelNumber)
-        .Add("game_number_open", StartCount())
-        .Add("game_number_complete", FinishCount());
+    event.Add(EventParams::Placement, game.Placement)
+        .Add(EventParams::ContentId, game.LevelNumber)
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::GameNumberComplete, FinishCount());
 }
 
 std::string EventManagerHarrowdeck::GetQuitTimestampKey(GameMode mode, std::int32_t levelNumber) {
@@ -39,12 +40,12 @@ std::string EventManagerHarrowdeck::GetQuitTimestampKey(GameMode mode, std::int3
 }
 
 void EventManagerHarrowdeck::SendGameStart(const AnalyticsGameInfo& game) {
-    AnalyticsEvent event{"g_game_start", {}};
+    AnalyticsEvent event{EventNames::GameStart, {}};
     AddGameHead(event, game);
-    event.Add("category", Category(game.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode));
+    event.Add(EventParams::Category, Category(game.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode));
     AddSegment(event, game.Mode);
-    event.Add("mode", GetModeStr(game.Mode));
+    event.Add(EventParams::Mode, GetModeStr(game.Mode));
     AddHighScoreBlock(event, game.Mode);
     AddCoinsBlock(event);
     Send(event);
@@ -55,34 +56,34 @@ void EventManagerHarrowdeck::SendGameContinue(const AnalyticsGameInfo& game) {
         _services.DataProvider != nullptr
             ? _services.DataProvider->GetLong(GetQuitTimestampKey(game.Mode, game.LevelNumber), 0)
             : 0;
-    AnalyticsEvent event{"g_game_continue", {}};
+    AnalyticsEvent event{EventNames::GameContinue, {}};
     AddGameHead(event, game);
-    event.Add("category", Category(game.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
-        .Add("time_1s", static_cast<std::int64_t>(_clock.UnixSeconds() - quitTime))
-        .Add("mode", GetModeStr(game.Mode));
+    event.Add(EventParams::Category, Category(game.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
+        .Add(EventParams::Time1s, static_cast<std::int64_t>(_clock.UnixSeconds() - quitTime))
+        .Add(EventParams::Mode, GetModeStr(game.Mode));
     AddSegment(event, game.Mode);
-    event.Add("score", game.Score);
+    event.Add(EventParams::Score, game.Score);
     AddHighScoreBlock(event, game.Mode);
     AddCoinsBlock(event);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendGameQuit(const AnalyticsGameInfo& game) {
-    AnalyticsEvent event{"g_game_quit", {}};
+    AnalyticsEvent event{EventNames::GameQuit, {}};
     AddGameHead(event, game);
-    event.Add("category", Category(game.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
-        .Add("time_1s", game.TimeInSeconds)
-        .Add("mode", GetModeStr(game.Mode))
-        .Add("hint", game.HintsUsed)
-        .Add("booster_undo", game.UndoUsed);
+    event.Add(EventParams::Category, Category(game.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
+        .Add(EventParams::Time1s, game.TimeInSeconds)
+        .Add(EventParams::Mode, GetModeStr(game.Mode))
+        .Add(EventParams::Hint, game.HintsUsed)
+        .Add(EventParams::BoosterUndo, game.UndoUsed);
     AddSegment(event, game.Mode);
-    event.Add("moves", game.MovesCount)
-        .Add("booster_joker", game.JokersCount)
-        .Add("booster_ace", game.AcesBoosters)
-        .Add("booster_face_up", game.FaceUpBoosters)
-        .Add("score", game.Score);
+    event.Add(EventParams::Moves, game.MovesCount)
+        .Add(EventParams::BoosterJoker, game.JokersCount)
+        .Add(EventParams::BoosterAce, game.AcesBoosters)
+        .Add(EventParams::BoosterFaceUp, game.FaceUpBoosters)
+        .Add(EventParams::Score, game.Score);
     AddHighScoreBlock(event, game.Mode);
     AddCoinsBlock(event);
     Send(event);
@@ -92,39 +93,40 @@ void EventManagerHarrowdeck::SendGameQuit(const AnalyticsGameInfo& game) {
 }
 
 void EventManagerHarrowdeck::SendGameFinish(const AnalyticsGameInfo& game) {
-    AnalyticsEvent event{"g_game_finish", {}};
+    AnalyticsEvent event{EventNames::GameFinish, {}};
     AddGameHead(event, game);
-    event.Add("time_1s", game.TimeInSeconds)
-        .Add("hint", game.HintsUsed)
-        .Add("booster_undo", game.UndoUsed)
-        .Add("solve_show", game.SolveShown)
-        .Add("solve_pressed", game.SolvePressed)
-        .Add("no_more_moves_show", game.NoMoreMovesShown)
-        .Add("booster_joker", game.JokersCount)
-        .Add("booster_ace", game.AcesBoosters)
-        .Add("booster_face_up", game.FaceUpBoosters)
-        .Add("moves", game.MovesCount)
-        .Add("score", game.Score)
-        .Add("category", Category(game.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
-        .Add("status", GetGameResultStatus(game.Result))
-        .Add("mode", GetModeStr(game.Mode));
+    event.Add(EventParams::Time1s, game.TimeInSeconds)
+        .Add(EventParams::Hint, game.HintsUsed)
+        .Add(EventParams::BoosterUndo, game.UndoUsed)
+        .Add(EventParams::SolveShow, game.SolveShown)
+        .Add(EventParams::SolvePressed, game.SolvePressed)
+        .Add(EventParams::NoMoreMovesShow, game.NoMoreMovesShown)
+        .Add(EventParams::BoosterJoker, game.JokersCount)
+        .Add(EventParams::BoosterAce, game.AcesBoosters)
+        .Add(EventParams::BoosterFaceUp, game.FaceUpBoosters)
+        .Add(EventParams::Moves, game.MovesCount)
+        .Add(EventParams::Score, game.Score)
+        .Add(EventParams::Category, Category(game.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
+        .Add(EventParams::Status, GetGameResultStatus(game.Result))
+        .Add(EventParams::Mode, GetModeStr(game.Mode));
     AddSegment(event, game.Mode);
     const auto* settings = _services.PlayerSettings;
-    event.Add("card_face_id", settings != nullptr ? settings->CardFaceNumber() : 0)
-        .Add("card_back_id", settings != nullptr ? settings->CardBackNumber() : 0)
-        .Add("background_id", settings != nullptr ? settings->BackgroundNumber() : 0);
+    event.Add(EventParams::CardFaceId, settings != nullptr ? settings->CardFaceNumber() : 0)
+        .Add(EventParams::CardBackId, settings != nullptr ? settings->CardBackNumber() : 0)
+        .Add(EventParams::BackgroundId, settings != nullptr ? settings->BackgroundNumber() : 0);
     if (game.Mode == GameMode::HighScore) {
-        event.Add("progress", CurrentStage()).Add("try_num", TryCountValue());
+        event.Add(EventParams::Progress, CurrentStage()).Add(EventParams::TryNum, TryCountValue());
         const auto* hs = _services.HighScore;
-        if (game.Result != Session::GameResult::Won) event.Add("new_highscore", hs != nullptr ? hs->TotalScore() : 0);
+        if (game.Result != Session::GameResult::Won)
+            event.Add(EventParams::NewHighscore, hs != nullptr ? hs->TotalScore() : 0);
         const auto beaten = [hs](Session::HighScorePeriod p) -> std::int32_t {
             return hs != nullptr && hs->IsHighScoreBeatenAnalytics(p) ? 1 : 0;
         };
-        event.Add("best_score", beaten(Session::HighScorePeriod::AllTime))
-            .Add("best_score_daily", beaten(Session::HighScorePeriod::Day))
-            .Add("best_score_weekly", beaten(Session::HighScorePeriod::Week))
-            .Add("best_score_monthly", beaten(Session::HighScorePeriod::Month));
+        event.Add(EventParams::BestScore, beaten(Session::HighScorePeriod::AllTime))
+            .Add(EventParams::BestScoreDaily, beaten(Session::HighScorePeriod::Day))
+            .Add(EventParams::BestScoreWeekly, beaten(Session::HighScorePeriod::Week))
+            .Add(EventParams::BestScoreMonthly, beaten(Session::HighScorePeriod::Month));
     }
     AddCoinsBlock(event);
     Send(event);
@@ -134,18 +136,18 @@ void EventManagerHarrowdeck::SendGameFinish(const AnalyticsGameInfo& game) {
 }
 
 void EventManagerHarrowdeck::SendGameMessage(const AnalyticsGameInfo& game, const std::string& type) {
-    AnalyticsEvent event{"g_game_message", {}};
-    event.Add("type", type).Add("content_id", game.LevelNumber);
+    AnalyticsEvent event{EventNames::GameMessage, {}};
+    event.Add(EventParams::Type, type).Add(EventParams::ContentId, game.LevelNumber);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendStageFinish(std::int32_t contentId, const std::string& sublevelId) {
-    AnalyticsEvent event{"g_stage_finish", {}};
-    event.Add("content_id", contentId)
-        .Add("game_number_open", StartCount())
-        .Add("game_number_complete", FinishCount())
-        .Add("sublevel_id", sublevelId)
-        .Add("content_type", std::string("deck"));
+    AnalyticsEvent event{EventNames::StageFinish, {}};
+    event.Add(EventParams::ContentId, contentId)
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::GameNumberComplete, FinishCount())
+        .Add(EventParams::SublevelId, sublevelId)
+        .Add(EventParams::ContentType, std::string("deck"));
     if (_services.CurrentGame) {
         if (const auto game = _services.CurrentGame()) AddHighScoreBlock(event, game->Mode);
     }
@@ -154,16 +156,16 @@ void EventManagerHarrowdeck::SendStageFinish(std::int32_t contentId, const std::
 
 void EventManagerHarrowdeck::SendGSegmentGet(std::int32_t oldSegment, std::int32_t newSegment,
                                              std::int32_t recalculations, Session::DrawMode drawMode) {
-    AnalyticsEvent event{"g_segment_get", {}};
-    event.Add("new_seg", newSegment + 1)
-        .Add("old_seg", oldSegment >= 0 ? std::to_string(oldSegment + 1) : std::string())
-        .Add("recalc_count", recalculations)
-        .Add("category", Category(drawMode));
+    AnalyticsEvent event{EventNames::SegmentGet, {}};
+    event.Add(EventParams::NewSeg, newSegment + 1)
+        .Add(EventParams::OldSeg, oldSegment >= 0 ? std::to_string(oldSegment + 1) : std::string())
+        .Add(EventParams::RecalcCount, recalculations)
+        .Add(EventParams::Category, Category(drawMode));
     Send(event);
 }
 
 void EventManagerHarrowdeck::OnSessionStart() {
-    if (SessionCounter() == 1) Send(AnalyticsEvent{"start_session_1", {}});
+    if (SessionCounter() == 1) Send(AnalyticsEvent{EventNames::StartSession1, {}});
 }
 
 void EventManagerHarrowdeck::SendSolvedAnyDeal() {
@@ -191,8 +193,8 @@ void EventManagerHarrowdeck::SendTime(std::int32_t timeM) {
 }
 
 void EventManagerHarrowdeck::SendDCWinScreen() {
-    AnalyticsEvent event{"dc_win_screen", {}};
-    event.Add("level_id", _services.DailyLevelId ? _services.DailyLevelId() : std::string());
+    AnalyticsEvent event{EventNames::DcWinScreen, {}};
+    event.Add(EventParams::LevelId, _services.DailyLevelId ? _services.DailyLevelId() : std::string());
     Send(event);
 }
 

@@ -5,6 +5,7 @@
 #include "game/session/core/game_counters.h"
 #include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/events/analytics_names.h"
+#include "game/session/events/analytics_vocabulary.h"
 #include "game/session/ports/app_services.h"
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/high_score_provider.h"
@@ -45,12 +46,12 @@ std::string EventManagerHarrowdeck::GetModeStr(GameMode mode) {
 
 void EventManagerHarrowdeck::SendGameHandledException(const std::string& source, ExceptionReason reason,
                                                       const std::string& paramName, const std::string& errorMessage) {
-    AnalyticsEvent event{"game_handled_exception", {}};
-    event.Add("module", std::string(ErrorSources::ErrorModuleGame))
-        .Add("source", source)
-        .Add("reason", ToString(reason))
-        .Add("object", paramName)
-        .Add("message", errorMessage);
+    AnalyticsEvent event{EventNames::HandledException, {}};
+    event.Add(EventParams::Module, std::string(ErrorSources::ErrorModuleGame))
+        .Add(EventParams::Source, source)
+        .Add(EventParams::Reason, ToString(reason))
+        .Add(EventParams::Object, paramName)
+        .Add(EventParams::Message, errorMessage);
     Send(event);
 }
 
@@ -87,29 +88,29 @@ std::int32_t EventManagerHarrowdeck::Openings(const std::string& screenId) const
 
 void EventManagerHarrowdeck::AddHighScoreBlock(AnalyticsEvent& event, GameMode mode) const {
     if (mode != GameMode::HighScore) return;
-    event.Add("progress", CurrentStage()).Add("try_num", TryCountValue());
+    event.Add(EventParams::Progress, CurrentStage()).Add(EventParams::TryNum, TryCountValue());
 }
 
 void EventManagerHarrowdeck::AddCoinsBlock(AnalyticsEvent& event) const {
     if (_services.Coins != nullptr && _services.Coins->CoinsEnabled()) {
-        event.Add("coins_volume", static_cast<std::int64_t>(_services.Coins->Coins()));
+        event.Add(EventParams::CoinsVolume, static_cast<std::int64_t>(_services.Coins->Coins()));
     }
 }
 
 void EventManagerHarrowdeck::AddSegment(AnalyticsEvent& event, GameMode mode) const {
     const auto* adaptive = _services.AdaptiveDifficulty;
     if (mode == GameMode::HighScore && adaptive != nullptr && adaptive->Enabled()) {
-        event.Add("segment", std::optional<std::int32_t>(adaptive->CurrentBalanceIndex() + 1));
+        event.Add(EventParams::Segment, std::optional<std::int32_t>(adaptive->CurrentBalanceIndex() + 1));
     }
 }
 
 void EventManagerHarrowdeck::AddGameBlock(AnalyticsEvent& event, const AnalyticsGameInfo& game) const {
-    event.Add("content_id", game.LevelNumber)
-        .Add("game_number_open", StartCount())
-        .Add("game_number_complete", FinishCount())
-        .Add("category", Session::DrawModeName(game.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
-        .Add("mode", GetModeStr(game.Mode));
+    event.Add(EventParams::ContentId, game.LevelNumber)
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::GameNumberComplete, FinishCount())
+        .Add(EventParams::Category, Session::DrawModeName(game.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode))
+        .Add(EventParams::Mode, GetModeStr(game.Mode));
     AddHighScoreBlock(event, game.Mode);
 }
 
@@ -117,9 +118,9 @@ std::string EventManagerHarrowdeck::FormatScoringModeForAnalytics(Session::EType
     using Session::ETypeScore;
     switch (score) {
         case ETypeScore::HighScore:
-            return mode == GameMode::HighScore ? "variables_lesspnt" : "highscore";
+            return mode == GameMode::HighScore ? AnalyticsScoreMode::VariablesLesspnt : AnalyticsScoreMode::Highscore;
         case ETypeScore::SpiderHighScore:
-            return "highscore";
+            return AnalyticsScoreMode::Highscore;
         case ETypeScore::Standard:
             return "standard";
         case ETypeScore::Vegas:
@@ -135,11 +136,11 @@ std::string EventManagerHarrowdeck::FormatScoringModeForAnalytics(Session::EType
 std::string EventManagerHarrowdeck::GetGameResultStatus(Session::GameResult result) {
     switch (result) {
         case Session::GameResult::Won:
-            return "win";
+            return WinStatus::Win;
         case Session::GameResult::Lost:
-            return "lose";
+            return WinStatus::Lose;
         default:
-            return "no_results";
+            return WinStatus::NoResults;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/session/core/game_counters.h"
 #include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/events/analytics_vocabulary.h"
 #include "game/session/stages/adaptive_difficulty_provider.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/session/testing/memory_stores.h"
@@ -15,6 +16,13 @@ using Session::DrawMode;
 using Session::GameMode;
 using Session::GameResult;
 using Keys = std::vector<std::string>;
+
+class CoinBalance final : public Session::ICoins {
+public:
+    [[nodiscard]] std::int64_t Coins() const override { return Balance; }
+    [[nodiscard]] bool CoinsEnabled() const override { return true; }
+    std::int64_t Balance = 0;
+};
 
 class HubTest : public ::testing::Test {
 protected:
@@ -47,8 +55,29 @@ protected:
     Session::Testing::MemoryRecordStore<Session::HighScoresData> recordStore;
     Session::HighScoresGameSession session{sessionStore, values, settings};
     Session::HighScoreProvider highScore{session, recordStore, values, clock};
+    CoinBalance coins;
     std::optional<AnalyticsGameInfo> current;
 };
+
+// "key=value" of every parameter in order; texts are quoted and longs carry
+// an L, so a number sent as text (or the other way round) shows.
+std::vector<std::string> Rendered(const Session::AnalyticsEvent& event) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : event.Params) {
+        std::string text;
+        if (const auto* s = std::get_if<std::string>(&value)) {
+            text = '"' + *s + '"';
+        } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            text = std::to_string(*i);
+        } else if (const auto* l = std::get_if<std::int64_t>(&value)) {
+            text = std::to_string(*l) + "L";
+        } else {
+            text = "?";
+        }
+        out.push_back(key + "=" + text);
+    }
+    return out;
+}
 
 AnalyticsGameInfo Game(GameMode mode, GameResult result = GameResult::NoResult) {
     AnalyticsGameInfo g;
@@ -351,6 +380,161 @@ TEST_F(HubTest, TutorialNumberAndWinScreenCounters) {
     EXPECT_EQ(sink.Keys(0), (Keys{"session_id", "type", "placement", "screen", "number"}));
     EXPECT_EQ(Param<std::int32_t>("session_id"), 5);
     EXPECT_EQ(Param<std::int32_t>("number"), 1);
+}
+
+TEST_F(HubTest, ScreenBoosterAndCoinEventsSendTheirNamesAndParameters) {
+    analytics.Counters.Session = 4;
+    coins.Balance = 250;
+    hub.Services().Coins = &coins;
+    for (const char* id : {"tutorial", "tutorial", "tutorial"}) openings.IncreaseOpeningsNumberForScreen(id);
+    starts.IncreasesStartCount();
+    starts.IncreasesStartCount();
+    finished.IncreaseFinishedCount();
+    struct Case {
+        const char* label;
+        std::function<void()> send;
+        const char* name;
+        std::vector<std::string> params;
+    };
+    const Case cases[] = {
+        {"screen display",
+         [&] { hub.SendScreenDisplay("shop", std::string("main_screen")); },
+         "g_screen",
+         {"screen=\"shop\"", "placement=\"main_screen\""}},
+        {"screen action off the game screen",
+         [&] { hub.SendScreenAction("settings", "done"); },
+         "g_screen_action",
+         {"action=\"done\"", "placement=\"settings\""}},
+        {"screen action on the game screen",
+         [&] {
+             current = Game(GameMode::Random);
+             hub.SendScreenAction("game_screen", "undo");
+         },
+         "g_screen_action",
+         {"action=\"undo\"", "placement=\"game_screen\"", "content_id=42", "game_number_open=2",
+          "game_number_complete=1", "category=\"Draw3\"", "content_type=\"standard\"", "mode=\"Random\""}},
+        {"offer action",
+         [&] { hub.SendScreenActionOffer("starter_pack", "buy_item", "pack_3"); },
+         "g_screen_action",
+         {"action=\"buy_item\"", "placement=\"starter_pack\"", "type=\"pack_3\""}},
+        {"customization action",
+         [&] { hub.SendScreenActionCustomization("customize", "style_4", "card_back"); },
+         "g_screen_action",
+         {"action=\"style_4\"", "mode_id=\"card_back\"", "placement=\"customize\""}},
+        {"waste trigger",
+         [&] { hub.SendScreenActionWasteTrigger(Game(GameMode::DailyChallenge)); },
+         "g_screen_action",
+         {"action=\"waste\"", "placement=\"game_screen\"", "content_id=42", "game_number_open=2",
+          "game_number_complete=1", "category=\"Draw3\"", "mode=\"Daily\"", "content_type=\"standard\""}},
+        {"alert display",
+         [&] { hub.SendAlertDisplay("no_moves", "game_screen"); },
+         "g_alert_display",
+         {"placement=\"game_screen\"", "type=\"no_moves\""}},
+        {"alert action",
+         [&] { hub.SendAlertAction("no_moves", "restart_this_game"); },
+         "g_alert_action",
+         {"action=\"restart_this_game\"", "type=\"no_moves\""}},
+        {"settings display", [&] { hub.SendSettingsDisplay(); }, "g_settings_display", {}},
+        {"settings action", [&] { hub.SendSettingsAction("vegas_on"); }, "g_settings_action", {"action=\"vegas_on\""}},
+        {"sub screen action",
+         [&] { hub.SendSubScreenAction("about", "simpleMenu_terms"); },
+         "sub_screen_action",
+         {"placement=\"about\"", "action=\"simpleMenu_terms\""}},
+        {"sub screen result",
+         [&] { hub.SendSubScreenResult("about", "restore", "failed"); },
+         "sub_screen_result",
+         {"placement=\"about\"", "action=\"restore\"", "response=\"failed\""}},
+        {"win screen shown",
+         [&] { hub.SendWinScreenShown(1250, GameMode::LiveOps, "ignored"); },
+         "g_win_screen_shown",
+         {"score=\"1250\"", "mode=\"Event\""}},
+        {"win screen action of a level mode",
+         [&] { hub.SendWinScreenAction("see_all", GameMode::Bramble, "ignored", 7, 3); },
+         "g_win_screen_action",
+         {"action=\"see_all\"", "mode=\"bramble_run\"", "statistic_scroll=\"3\""}},
+        {"win screen action of a high-score run",
+         [&] { hub.SendWinScreenAction("new_game", GameMode::HighScore, "weekly", 7, 3); },
+         "g_win_screen_action",
+         {"action=\"new_game\"", "mode=\"Random\"", "type=\"weekly\"", "best_score_scroll=\"7\""}},
+        {"tutorial display",
+         [&] { hub.SendTutorialDisplay("first_launch", "tutorial_step_2"); },
+         "g_tutorial_display",
+         {"session_id=4", "type=\"main\"", "placement=\"first_launch\"", "screen=\"tutorial_step_2\"", "number=3"}},
+        {"tutorial action",
+         [&] { hub.SendTutorialAction("boosters", "tutorial", "game_screen", "skip"); },
+         "g_tutorial_action",
+         {"session_id=4", "type=\"boosters\"", "placement=\"game_screen\"", "screen=\"tutorial\"", "action=\"skip\"",
+          "number=3"}},
+        {"tutorial finish",
+         [&] { hub.SendTutorialFinish("game_screen"); },
+         "g_tutorial_finish",
+         {"type=\"main\"", "session_id=4", "placement=\"game_screen\"", "number=3"}},
+        {"variables tutorial display",
+         [&] { hub.SendTutorialVariables2Display("settings"); },
+         "g_tutorial_display",
+         {"type=\"variables\"", "placement=\"settings\"", "screen=\"\"", "number=\"\""}},
+        {"variables tutorial finish",
+         [&] { hub.SendTutorialVariables2Finish("settings"); },
+         "g_tutorial_finish",
+         {"type=\"variables\"", "placement=\"settings\"", "number=\"\""}},
+        {"hint use",
+         [&] {
+             current = Game(GameMode::Random);
+             current->Difficulty = Session::DifficultGame::Expert;
+             hub.SendHintUse("joker", 1);
+         },
+         "g_hint_use",
+         {"content_id=42", "category=\"Draw3\"", "content_type=\"standard\"", "type=\"joker\"", "game_number_open=2",
+          "result=\"1\"", "difficulty=4"}},
+        {"face-up hint use",
+         [&] {
+             current = Game(GameMode::Random);
+             hub.SendHintUseFaceUp(5, 3);
+         },
+         "g_hint_use",
+         {"content_id=42", "category=\"Draw3\"", "content_type=\"standard\"", "type=\"face_up\"", "game_number_open=2",
+          "result=\"1\"", "tap_column_number=2", "tap_cards_count=3"}},
+        {"hint gain off the game screen",
+         [&] { hub.SendHintAdd("hint", 3, GotHintReason::config, false); },
+         "g_hint_add",
+         {"type=\"hint\"", "volume=\"3\"", "game_number_open=2", "reason=\"config\""}},
+        {"coins got",
+         [&] { hub.SendGotGameCoins(40, GotCurrencyType::game_finish); },
+         "got_game_currency",
+         {"coins_get=40L", "coins_volume=250L", "player_type=\"not_paid\"", "type=\"game_finish\""}},
+        {"reward coins",
+         [&] { hub.SendGotRewardCoins(80); },
+         "got_game_currency_rewarded",
+         {"coins_get=80L", "coins_volume=250L"}},
+        {"coins spent",
+         [&] { hub.SendSpendGameCoins(30, "aces"); },
+         "spent_game_currency",
+         {"coins_spent=30L", "coins_volume=250L", "type=\"aces\""}},
+        {"purchase",
+         [&] { hub.SendInappResult("coins_1", true, 0, "", ""); },
+         "inapp_screen_result",
+         {"type=\"coins_1\"", "response=\"success\"", "restore=\"0\"", "error_code=\"\"", "error_message=\"\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        sink.Events.clear();
+        current.reset();
+        c.send();
+        ASSERT_EQ(sink.Events.size(), 1u);
+        EXPECT_EQ(Last().Name, c.name);
+        EXPECT_EQ(Rendered(Last()), c.params);
+    }
+    sink.Events.clear();
+    hub.SendLandscape("game_screen");
+    EXPECT_TRUE(sink.Events.empty());
+}
+
+TEST(AnalyticsVocabulary, BoosterTutorialScreenByStep) {
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {0, "tutorial_step_joker"}, {1, "tutorial_step_aces"}, {2, "tutorial_step_faceup"}, {3, ""}, {-1, ""}};
+    for (const auto& [number, screen] : cases) {
+        EXPECT_EQ(TutorialBoosterScreen::GetScreenByNumber(number), screen) << number;
+    }
 }
 
 }  // namespace

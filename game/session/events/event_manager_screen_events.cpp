@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/session/events/analytics_names.h"
+#include "game/session/events/analytics_vocabulary.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/app_services.h"
 #include "game/session/ports/player_profile.h"
@@ -57,14 +59,14 @@ std::string CurrencyTypeName(GotCurrencyType type) {
 void EventManagerHarrowdeck::SendScreenDisplay(const std::string& screenId,
                                                const std::optional<std::string>& placement) {
     if (!placement.has_value() || *placement == screenId) return;
-    AnalyticsEvent event{"g_screen", {}};
-    event.Add("screen", screenId).Add("placement", *placement);
+    AnalyticsEvent event{EventNames::Screen, {}};
+    event.Add(EventParams::Screen, screenId).Add(EventParams::Placement, *placement);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendScreenAction(const std::string& screenId, const std::string& action) {
-    AnalyticsEvent event{"g_screen_action", {}};
-    event.Add("action", action).Add("placement", screenId);
+    AnalyticsEvent event{EventNames::ScreenAction, {}};
+    event.Add(EventParams::Action, action).Add(EventParams::Placement, screenId);
     if (screenId == "game_screen" && _services.CurrentGame) {
         if (const auto game = _services.CurrentGame()) AddGameBlock(event, *game);
     }
@@ -73,29 +75,30 @@ void EventManagerHarrowdeck::SendScreenAction(const std::string& screenId, const
 
 void EventManagerHarrowdeck::SendScreenActionOffer(const std::string& screenId, const std::string& action,
                                                    const std::string& offerId) {
-    AnalyticsEvent event{"g_screen_action", {}};
-    event.Add("action", action).Add("placement", screenId).Add("type", offerId);
+    AnalyticsEvent event{EventNames::ScreenAction, {}};
+    event.Add(EventParams::Action, action).Add(EventParams::Placement, screenId).Add(EventParams::Type, offerId);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendScreenActionCustomization(const std::string& screenId, const std::string& action,
                                                            const std::string& mode) {
-    AnalyticsEvent event{"g_screen_action", {}};
-    event.Add("action", action).Add("mode_id", mode).Add("placement", screenId);
+    AnalyticsEvent event{EventNames::ScreenAction, {}};
+    event.Add(EventParams::Action, action).Add(EventParams::ModeId, mode).Add(EventParams::Placement, screenId);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendScreenActionWasteTrigger(const AnalyticsGameInfo& game) {
-    AnalyticsEvent event{"g_screen_action", {}};
-    event.Add("action", std::string("waste"))
-        .Add("placement", std::string("game_screen"))
-        .Add("content_id", game.LevelNumber)
-        .Add("game_number_open", StartCount())
-        .Add("game_number_complete", FinishCount())
-        .Add("category", Session::DrawModeName(game.Draw))
-        .Add("mode", GetModeStr(game.Mode))
-        .Add("content_type", FormatScoringModeForAnalytics(game.ScoreMode, game.Mode));
-    if (game.Mode == GameMode::HighScore) event.Add("try_num", TryCountValue()).Add("progress", CurrentStage());
+    AnalyticsEvent event{EventNames::ScreenAction, {}};
+    event.Add(EventParams::Action, std::string("waste"))
+        .Add(EventParams::Placement, std::string("game_screen"))
+        .Add(EventParams::ContentId, game.LevelNumber)
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::GameNumberComplete, FinishCount())
+        .Add(EventParams::Category, Session::DrawModeName(game.Draw))
+        .Add(EventParams::Mode, GetModeStr(game.Mode))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game.ScoreMode, game.Mode));
+    if (game.Mode == GameMode::HighScore)
+        event.Add(EventParams::TryNum, TryCountValue()).Add(EventParams::Progress, CurrentStage());
     Send(event);
 }
 
@@ -112,122 +115,124 @@ void EventManagerHarrowdeck::SendScreenActionWasteTrigger(const Core::GameBase& 
 }
 
 void EventManagerHarrowdeck::SendAlertDisplay(const std::string& screenId, const std::string& placement) {
-    AnalyticsEvent event{"g_alert_display", {}};
-    event.Add("placement", placement).Add("type", screenId);
+    AnalyticsEvent event{EventNames::AlertDisplay, {}};
+    event.Add(EventParams::Placement, placement).Add(EventParams::Type, screenId);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendAlertAction(const std::string& screenId, const std::string& action) {
-    AnalyticsEvent event{"g_alert_action", {}};
-    event.Add("action", action).Add("type", screenId);
+    AnalyticsEvent event{EventNames::AlertAction, {}};
+    event.Add(EventParams::Action, action).Add(EventParams::Type, screenId);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendSettingsDisplay() {
-    Send(AnalyticsEvent{"g_settings_display", {}});
+    Send(AnalyticsEvent{EventNames::SettingsDisplay, {}});
 }
 
 void EventManagerHarrowdeck::SendSettingsAction(const std::string& action) {
-    AnalyticsEvent event{"g_settings_action", {}};
-    event.Add("action", action);
+    AnalyticsEvent event{EventNames::SettingsAction, {}};
+    event.Add(EventParams::Action, action);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendSubScreenAction(const std::string& placement, const std::string& action) {
-    AnalyticsEvent event{"sub_screen_action", {}};
-    event.Add("placement", placement).Add("action", action);
+    AnalyticsEvent event{EventNames::SubScreenAction, {}};
+    event.Add(EventParams::Placement, placement).Add(EventParams::Action, action);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendSubScreenResult(const std::string& placement, const std::string& action,
                                                  const std::string& response) {
-    AnalyticsEvent event{"sub_screen_result", {}};
-    event.Add("placement", placement).Add("action", action).Add("response", response);
+    AnalyticsEvent event{EventNames::SubScreenResult, {}};
+    event.Add(EventParams::Placement, placement).Add(EventParams::Action, action).Add(EventParams::Response, response);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendWinScreenShown(std::int32_t score, GameMode mode, const std::string& type) {
-    AnalyticsEvent event{"g_win_screen_shown", {}};
-    event.Add("score", std::to_string(score)).Add("mode", GetModeStr(mode));
-    if (mode == GameMode::HighScore && !type.empty()) event.Add("type", type);
+    AnalyticsEvent event{EventNames::WinScreenShown, {}};
+    event.Add(EventParams::Score, std::to_string(score)).Add(EventParams::Mode, GetModeStr(mode));
+    if (mode == GameMode::HighScore && !type.empty()) event.Add(EventParams::Type, type);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendWinScreenAction(const std::string& action, GameMode mode, const std::string& type,
                                                  std::int32_t bestScoreScroll, std::int32_t statisticsScroll) {
-    AnalyticsEvent event{"g_win_screen_action", {}};
-    event.Add("action", action).Add("mode", GetModeStr(mode));
+    AnalyticsEvent event{EventNames::WinScreenAction, {}};
+    event.Add(EventParams::Action, action).Add(EventParams::Mode, GetModeStr(mode));
     switch (mode) {
         case GameMode::HighScore:
-            event.Add("type", type).Add("best_score_scroll", std::to_string(bestScoreScroll));
+            event.Add(EventParams::Type, type).Add(EventParams::BestScoreScroll, std::to_string(bestScoreScroll));
             break;
         case GameMode::Tutorial:
             break;
         default:
-            event.Add("statistic_scroll", std::to_string(statisticsScroll));
+            event.Add(EventParams::StatisticScroll, std::to_string(statisticsScroll));
             break;
     }
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendTutorialDisplay(const std::string& placement, const std::string& screen) {
-    AnalyticsEvent event{"g_tutorial_display", {}};
-    event.Add("session_id", SessionCounter())
-        .Add("type", std::string("main"))
-        .Add("placement", placement)
-        .Add("screen", screen)
-        .Add("number", GetOpeningsNumberForTutorial());
+    AnalyticsEvent event{EventNames::TutorialDisplay, {}};
+    event.Add(EventParams::SessionId, SessionCounter())
+        .Add(EventParams::Type, std::string(TutorialType::Main))
+        .Add(EventParams::Placement, placement)
+        .Add(EventParams::Screen, screen)
+        .Add(EventParams::Number, GetOpeningsNumberForTutorial());
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendTutorialAction(const std::string& type, const std::string& screenId,
                                                 const std::string& placement, const std::string& action) {
-    AnalyticsEvent event{"g_tutorial_action", {}};
-    event.Add("session_id", SessionCounter())
-        .Add("type", type)
-        .Add("placement", placement)
-        .Add("screen", screenId)
-        .Add("action", action)
-        .Add("number", GetOpeningsNumberForTutorial());
+    AnalyticsEvent event{EventNames::TutorialAction, {}};
+    event.Add(EventParams::SessionId, SessionCounter())
+        .Add(EventParams::Type, type)
+        .Add(EventParams::Placement, placement)
+        .Add(EventParams::Screen, screenId)
+        .Add(EventParams::Action, action)
+        .Add(EventParams::Number, GetOpeningsNumberForTutorial());
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendTutorialFinish(const std::string& placement) {
-    AnalyticsEvent event{"g_tutorial_finish", {}};
-    event.Add("type", std::string("main"))
-        .Add("session_id", SessionCounter())
-        .Add("placement", placement)
-        .Add("number", GetOpeningsNumberForTutorial());
+    AnalyticsEvent event{EventNames::TutorialFinish, {}};
+    event.Add(EventParams::Type, std::string(TutorialType::Main))
+        .Add(EventParams::SessionId, SessionCounter())
+        .Add(EventParams::Placement, placement)
+        .Add(EventParams::Number, GetOpeningsNumberForTutorial());
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendTutorialVariables2Display(const std::string& placement) {
-    AnalyticsEvent event{"g_tutorial_display", {}};
-    event.Add("type", std::string("variables"))
-        .Add("placement", placement)
-        .Add("screen", std::string())
-        .Add("number", std::string());
+    AnalyticsEvent event{EventNames::TutorialDisplay, {}};
+    event.Add(EventParams::Type, std::string(TutorialType::Variables))
+        .Add(EventParams::Placement, placement)
+        .Add(EventParams::Screen, std::string())
+        .Add(EventParams::Number, std::string());
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendTutorialVariables2Finish(const std::string& placement) {
-    AnalyticsEvent event{"g_tutorial_finish", {}};
-    event.Add("type", std::string("variables")).Add("placement", placement).Add("number", std::string());
+    AnalyticsEvent event{EventNames::TutorialFinish, {}};
+    event.Add(EventParams::Type, std::string(TutorialType::Variables))
+        .Add(EventParams::Placement, placement)
+        .Add(EventParams::Number, std::string());
     Send(event);
 }
 
 Session::AnalyticsEvent EventManagerHarrowdeck::HintUseEvent(const std::string& type, const std::string& result) const {
     const auto game = _services.CurrentGame ? _services.CurrentGame() : std::nullopt;
     const AnalyticsGameInfo info = game.value_or(AnalyticsGameInfo{});
-    AnalyticsEvent event{"g_hint_use", {}};
-    event.Add("content_id", info.LevelNumber)
-        .Add("category", Session::DrawModeName(info.Draw))
-        .Add("content_type", FormatScoringModeForAnalytics(info.ScoreMode, info.Mode))
-        .Add("type", type)
-        .Add("game_number_open", StartCount())
-        .Add("result", result);
+    AnalyticsEvent event{EventNames::HintUse, {}};
+    event.Add(EventParams::ContentId, info.LevelNumber)
+        .Add(EventParams::Category, Session::DrawModeName(info.Draw))
+        .Add(EventParams::ContentType, FormatScoringModeForAnalytics(info.ScoreMode, info.Mode))
+        .Add(EventParams::Type, type)
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::Result, result);
     if (info.Difficulty != Session::DifficultGame::None) {
-        event.Add("difficulty", static_cast<std::int32_t>(info.Difficulty) + 1);
+        event.Add(EventParams::Difficulty, static_cast<std::int32_t>(info.Difficulty) + 1);
     }
     return event;
 }
@@ -237,24 +242,24 @@ void EventManagerHarrowdeck::SendHintUse(const std::string& type, std::int32_t r
 }
 
 void EventManagerHarrowdeck::SendHintUseFaceUp(std::int32_t columnId, std::int32_t cardsCount) {
-    auto event = HintUseEvent("face_up", "1");
-    event.Add("tap_column_number", columnId - 3).Add("tap_cards_count", cardsCount);
+    auto event = HintUseEvent(HintTypes::FaceUp, "1");
+    event.Add(EventParams::TapColumnNumber, columnId - 3).Add(EventParams::TapCardsCount, cardsCount);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendHintAdd(const std::string& type, std::int32_t count, GotHintReason reason,
                                          bool isGameScreen) {
     if (count < 1) return;
-    AnalyticsEvent event{"g_hint_add", {}};
-    event.Add("type", type)
-        .Add("volume", std::to_string(count))
-        .Add("game_number_open", StartCount())
-        .Add("reason", ReasonName(reason));
+    AnalyticsEvent event{EventNames::HintAdd, {}};
+    event.Add(EventParams::Type, type)
+        .Add(EventParams::Volume, std::to_string(count))
+        .Add(EventParams::GameNumberOpen, StartCount())
+        .Add(EventParams::Reason, ReasonName(reason));
     if (isGameScreen && _services.CurrentGame) {
         if (const auto game = _services.CurrentGame()) {
-            event.Add("content_id", game->LevelNumber)
-                .Add("category", Session::DrawModeName(game->Draw))
-                .Add("content_type", FormatScoringModeForAnalytics(game->ScoreMode, game->Mode));
+            event.Add(EventParams::ContentId, game->LevelNumber)
+                .Add(EventParams::Category, Session::DrawModeName(game->Draw))
+                .Add(EventParams::ContentType, FormatScoringModeForAnalytics(game->ScoreMode, game->Mode));
         }
     }
     Send(event);
@@ -262,40 +267,43 @@ void EventManagerHarrowdeck::SendHintAdd(const std::string& type, std::int32_t c
 
 void EventManagerHarrowdeck::SendGotGameCoins(std::int64_t currencyAmount, GotCurrencyType gotCurrencyType) {
     if (currencyAmount < 1) return;
-    AnalyticsEvent event{"got_game_currency", {}};
+    AnalyticsEvent event{EventNames::GotGameCurrency, {}};
     // Nothing tells paid players apart yet, so every player is not_paid.
-    event.Add("coins_get", currencyAmount)
-        .Add("coins_volume", static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0))
-        .Add("player_type", std::string("not_paid"))
-        .Add("type", CurrencyTypeName(gotCurrencyType));
+    event.Add(EventParams::CoinsGet, currencyAmount)
+        .Add(EventParams::CoinsVolume,
+             static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0))
+        .Add(EventParams::PlayerType, std::string("not_paid"))
+        .Add(EventParams::Type, CurrencyTypeName(gotCurrencyType));
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendGotRewardCoins(std::int64_t currencyAmount) {
     if (currencyAmount < 1) return;
-    AnalyticsEvent event{"got_game_currency_rewarded", {}};
-    event.Add("coins_get", currencyAmount)
-        .Add("coins_volume", static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0));
+    AnalyticsEvent event{EventNames::GotGameCurrencyRewarded, {}};
+    event.Add(EventParams::CoinsGet, currencyAmount)
+        .Add(EventParams::CoinsVolume,
+             static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0));
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendSpendGameCoins(std::int64_t currencyAmount, const std::string& spendCurrencyType) {
     if (currencyAmount < 1) return;
-    AnalyticsEvent event{"spent_game_currency", {}};
-    event.Add("coins_spent", currencyAmount)
-        .Add("coins_volume", static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0))
-        .Add("type", spendCurrencyType);
+    AnalyticsEvent event{EventNames::SpentGameCurrency, {}};
+    event.Add(EventParams::CoinsSpent, currencyAmount)
+        .Add(EventParams::CoinsVolume,
+             static_cast<std::int64_t>(_services.Coins != nullptr ? _services.Coins->Coins() : 0))
+        .Add(EventParams::Type, spendCurrencyType);
     Send(event);
 }
 
 void EventManagerHarrowdeck::SendInappResult(const std::string& id, bool result, std::int32_t restore,
                                              const std::string& errorCode, const std::string& errorMessage) {
-    AnalyticsEvent event{"inapp_screen_result", {}};
-    event.Add("type", id)
-        .Add("response", std::string(result ? "success" : "failed"))
-        .Add("restore", std::to_string(restore))
-        .Add("error_code", errorCode)
-        .Add("error_message", errorMessage);
+    AnalyticsEvent event{EventNames::InappScreenResult, {}};
+    event.Add(EventParams::Type, id)
+        .Add(EventParams::Response, std::string(result ? ResponseTypes::Success : ResponseTypes::Failed))
+        .Add(EventParams::Restore, std::to_string(restore))
+        .Add(EventParams::ErrorCode, errorCode)
+        .Add(EventParams::ErrorMessage, errorMessage);
     Send(event);
 }
 

@@ -1,5 +1,6 @@
 #include "game/session/events/retention_events.h"
 
+#include "game/session/events/analytics_names.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 
 namespace Harrowdeck::Events {
@@ -54,24 +55,25 @@ void RetentionEvents::Send(const char* name) {
 void RetentionEvents::Send5DaysWithSessionsIfNeeded() {
     const auto days = GetDaysSinceInstall();
     if (!days || *days < 4 || _store.GetBool(Days5SentKey, false) || GetDaysPlayedInARow() < 5) return;
-    Send("days5_session1_each");
+    Send(EventNames::Days5Session1Each);
     _store.SetBool(Days5SentKey, true);
 }
 
 void RetentionEvents::Send2SessionsWithin2DaysIfNeeded() {
     const auto days = GetDaysSinceInstall();
-    if (days && *days >= 0 && *days <= 2 && _sessionCount && _sessionCount() == 2) Send("session_nearest2days");
+    if (days && *days >= 0 && *days <= 2 && _sessionCount && _sessionCount() == 2)
+        Send(EventNames::SessionNearest2days);
 }
 
 void RetentionEvents::SendSessionInFirstDay() {
     const auto days = GetDaysSinceInstall();
-    if (days && *days == 0 && _sessionCount && _sessionCount() == 1) Send("day1session");
+    if (days && *days == 0 && _sessionCount && _sessionCount() == 1) Send(EventNames::Day1session);
 }
 
 void RetentionEvents::SendSessionInSecondDay() {
     const auto days = GetDaysSinceInstall();
     if (!days || *days != 1 || _store.GetBool(Day2SentKey, false)) return;
-    Send("day2session");
+    Send(EventNames::Day2session);
     _store.SetBool(Day2SentKey, true);
 }
 
