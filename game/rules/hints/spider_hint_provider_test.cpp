@@ -2,44 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
-
 #include "game/rules/test_support/hint_player.h"
 #include "game/rules/test_support/rules_test_game.h"
+#include "game/rules/test_support/spider_layout.h"
 
 namespace Harrowdeck::Scripts::Klondike::Hint {
 namespace {
 
 using namespace Harrowdeck::Core;
 using Testing::RulesTestGame;
-constexpr CardSuit S = CardSuit::Spades, H = CardSuit::Hearts, C = CardSuit::Clubs, D = CardSuit::Diamonds;
-
-// Lays out the tableaux (ids 8-17) from left to right: cards bottom first as "Kc", "10h",
-// "#5d" (face down).
-void Lay(RulesTestGame& game, const std::vector<std::string>& piles) {
-    const auto& tableaux = game.Tableaux();
-    for (std::size_t i = 0; i < piles.size(); ++i) {
-        std::istringstream cards(piles[i]);
-        for (std::string card; cards >> card;) {
-            const bool opened = card.front() != '#';
-            if (!opened) card.erase(0, 1);
-            const char suit = card.back();
-            card.pop_back();
-            const std::string ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-            const auto rank = std::find(std::begin(ranks), std::end(ranks), card) - std::begin(ranks);
-            const CardSuit suits[] = {S, H, C, D};
-            game.Put(tableaux[i]->Id(), suits[std::string("shcd").find(suit)], HarrowdeckConst::Ranks[rank], opened);
-        }
-    }
-}
-// Full runs already home, one foundation each.
-void Home(RulesTestGame& game, const std::vector<CardSuit>& suits) {
-    for (std::size_t i = 0; i < suits.size(); ++i) {
-        for (auto r = HarrowdeckConst::Ranks.rbegin(); r != HarrowdeckConst::Ranks.rend(); ++r)
-            game.Put(game.Foundations()[i]->Id(), suits[i], *r);
-    }
-}
+constexpr CardSuit S = CardSuit::Spades, H = CardSuit::Hearts;
 
 // Spider piles: foundations 0-7, tableaux 8-17, stock 18.
 class SpiderHints : public ::testing::Test {
@@ -109,7 +81,7 @@ TEST_F(SpiderHints, ARunGoesToAnEmptyPileOnlyForAGain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RulesTestGame table(Testing::LoadRules("spider_4suits.json"), {}, DrawMode::None);
-        Lay(table, c.piles);
+        Testing::LayTableaux(table, c.piles);
         SpiderHintProvider search(table);
         const HintModel hint = search.GetHint();
         EXPECT_EQ(hint.HintType, c.type);
@@ -126,28 +98,10 @@ TEST_F(SpiderHints, ARunGoesToAnEmptyPileOnlyForAGain) {
 }
 
 TEST(SpiderHintPlay, NearlyWonTablesArePlayedOutByTheFirstHintOfEachRequest) {
-    // Late positions with mixed-suit sequences and several empty tableaux: moving runs onto
-    // the empty piles without gain (and back) used to run these in circles.
-    struct Case {
-        const char* rules;
-        std::vector<CardSuit> home;
-        std::vector<std::string> piles;
-    };
-    const Case cases[] = {
-        {"spider_4suits.json",
-         {S, S, C, D, H},
-         {"Kc Qd Jc 8h 7h", "Kd Qc Jh 6c 2c Ad", "7d 6h 5h 4d 3d 2d Ac", "10h 9c 8c", "Kh Qh Jd 10c 9d 5d 4c 3h 2h Ah",
-          "10d 9h 8d 7c 6d 5c 4h 3c"}},
-        {"spider_2suits.json",
-         {S, S, H, H, H},
-         {"Ks Qh Jh 10s 10h 9s 8h 7h 6s 5s 4h 3s 3s 2s", "Kh 7s 6h 5h 5s", "", "Ks Qs Js 10s 9h 9s 8s 8s 7s 6s As",
-          "4s 4s 3h 2h As", "Qs Js 2s Ah"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rules);
-        RulesTestGame game(Testing::LoadRules(c.rules), {}, DrawMode::None);
-        Home(game, c.home);
-        Lay(game, c.piles);
+    for (const Testing::SpiderPosition& position : Testing::NearlyWonSpiderPositions()) {
+        SCOPED_TRACE(position.Rules);
+        RulesTestGame game(Testing::LoadRules(position.Rules), {}, DrawMode::None);
+        Testing::LayOut(game, position);
         ASSERT_EQ(game.CardProvider->CardsCount(), 104);
         CoreGameController controller(game, nullptr, 10.0f);
         SpiderHintProvider hints(game);

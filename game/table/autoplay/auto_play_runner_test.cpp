@@ -1,0 +1,86 @@
+// Auto-solve of a late Spider table with the rules engine's own Spider hint search,
+// played by the real table controller and card mover.
+
+#include <gtest/gtest.h>
+
+#include "game/rules/hints/spider_hint_provider.h"
+#include "game/rules/test_support/spider_layout.h"
+#include "game/table/controller/testing/played_table.h"
+
+namespace Harrowdeck::GameView {
+namespace {
+
+// The table's hints straight from the Spider hint search; the forced list stays empty.
+class SearchHints final : public IHintController {
+public:
+    explicit SearchHints(Core::GameBase& game) : _search(game) {}
+    void UpdateHints() override { _model = _search.GetHint(); }
+    HintModel CurrentHints() override { return _model; }
+    void AutoSolve() override {}
+    HintModel UpdateHintsAutosolve() override { return _model; }
+    HintModel UpdateHintsForceAutosolve() override { return {}; }
+
+private:
+    Scripts::Klondike::Hint::SpiderHintProvider _search;
+    HintModel _model;
+};
+
+class SpiderAutoSolveBySearch : public Testing::PlayedTable {
+protected:
+    [[nodiscard]] std::string RulesFile() const override { return _position.Rules; }
+
+    void LayOut() {
+        game = std::make_unique<Core::Testing::RulesTestGame>(Core::Testing::LoadRules(RulesFile()),
+                                                              std::vector<Core::Cards::Models::CardDataModel>{});
+        Core::Testing::LayOut(*game, _position);
+    }
+    int CardsHome() const {
+        int home = 0;
+        for (const Core::ICardsColumn* f : game->Foundations()) home += f->CardsCount();
+        return home;
+    }
+
+    const Core::Testing::SpiderPosition& _position = Core::Testing::NearlyWonSpiderPositions().front();
+};
+
+TEST_F(SpiderAutoSolveBySearch, ALateTableWithEmptyPilesIsPlayedHomeAndTheWinReported) {
+    LayOut();
+    Play();
+    SearchHints hints(*game);
+    controller->SetHintController(&hints);
+    std::vector<bool> events;
+    auto started = controller->AutoSolveStarted().Subscribe([&](bool on) { events.push_back(on); });
+    // The game's life cycle marks the win once every card is home.
+    auto moved = controller->CardsMover().MoveFinished.Subscribe([&] {
+        if (CardsHome() == game->CardProvider->CardsCount()) game->Result = Core::GameResult::Won;
+    });
+    Shoot("spider_search_auto_solve_start");
+    controller->AutoSolve();
+    ASSERT_EQ(events, std::vector<bool>{true});
+    EXPECT_TRUE(locker.IsGamePlayInputLocked());
+
+    pump.StepFor(3.0, 0.02);
+    EXPECT_TRUE(controller->Runner().IsRunning());
+    Shoot("spider_search_auto_solve_midway");
+
+    for (int i = 0; i < 20000 && controller->Runner().IsRunning(); ++i) pump.Step(0.02);
+    EXPECT_FALSE(controller->Runner().IsRunning());
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(CardsHome(), game->CardProvider->CardsCount());
+    for (const Core::ICardsColumn* t : game->Tableaux()) EXPECT_EQ(t->CardsCount(), 0);
+    EXPECT_EQ(events, (std::vector<bool>{true, false}));
+    // Once the last flights have landed, every card view lies where its foundation puts it.
+    pump.StepFor(2.0, 0.02);
+    for (const Core::ICardsColumn* f : game->Foundations()) {
+        const ColumnView& view = *table->ColumnViewOf(f);
+        for (const Core::Card* card : f->Cards()) {
+            const Core::Vector3 at = table->ViewOf(card)->Position(), want = view.GetCardPosition(*card);
+            EXPECT_NEAR(at.x, want.x, 1e-3);
+            EXPECT_NEAR(at.y, want.y, 1e-3);
+        }
+    }
+    Shoot("spider_search_auto_solve_done");
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameView
