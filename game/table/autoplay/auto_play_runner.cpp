@@ -65,6 +65,7 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
             const Core::Card* first = hint.Move.FirstCard();
             if (first == nullptr || !first->IsJoker()) {
                 co_await _mover.WaitAutoMove(hint.Move, Core::MoveType::AutoMove);
+                if (hint.NextMove) co_await _mover.WaitAutoMove(*hint.NextMove, Core::MoveType::AutoMove);
                 _mover.InvokeMoveFinished();
             }
         }

@@ -82,5 +82,54 @@ TEST_F(SpiderAutoSolveBySearch, ALateTableWithEmptyPilesIsPlayedHomeAndTheWinRep
     Shoot("spider_search_auto_solve_done");
 }
 
+// One hint with a follow-up move, then nothing.
+class OneHintWithFollowUp final : public IHintController {
+public:
+    explicit OneHintWithFollowUp(Scripts::Klondike::Hint::HintItem hint) : _hint(std::move(hint)) {}
+    void UpdateHints() override {}
+    void AutoSolve() override {}
+    HintModel UpdateHintsAutosolve() override {
+        HintModel model;
+        if (_asked++ > 0) return model;
+        model.HintType = Scripts::Klondike::Hint::HintType::GeneralMoves;
+        model.Hints.push_back(_hint);
+        return model;
+    }
+    HintModel UpdateHintsForceAutosolve() override { return {}; }
+
+private:
+    Scripts::Klondike::Hint::HintItem _hint;
+    int _asked = 0;
+};
+
+class KlondikeAutoSolve : public Testing::PlayedTable {};
+
+TEST_F(KlondikeAutoSolve, AHintsFollowUpMoveIsPlayedRightAfterItsMove) {
+    // Foundations 0-3, tableaux 4-10: the ace of spades home, then the two onto it.
+    game = std::make_unique<Core::Testing::RulesTestGame>(Core::Testing::LoadRules(RulesFile()),
+                                                          std::vector<Core::Cards::Models::CardDataModel>{});
+    Core::Card* ace = game->Put(4, Core::CardSuit::Spades, Core::CardRank::A);
+    Core::Card* two = game->Put(5, Core::CardSuit::Spades, Core::CardRank::R2);
+    Play();
+    Scripts::Klondike::Hint::HintItem hint(Core::Move(game->Pile(4), ace, Core::MoveType::Move));
+    hint.Move.Target = game->Pile(0);
+    hint.NextMove = Core::Move(game->Pile(5), two, Core::MoveType::Move);
+    hint.NextMove->Target = game->Pile(0);
+    OneHintWithFollowUp hints(hint);
+    controller->SetHintController(&hints);
+    int finished = 0;
+    auto moved = controller->CardsMover().MoveFinished.Subscribe([&] { ++finished; });
+    controller->AutoSolve();
+    for (int i = 0; i < 500 && controller->Runner().IsRunning(); ++i) pump.Step(0.02);
+    EXPECT_FALSE(controller->Runner().IsRunning());
+    ASSERT_EQ(game->Pile(0)->CardsCount(), 2);
+    EXPECT_EQ(game->Pile(0)->TopCard(), two);
+    ASSERT_EQ(game->Moves.size(), 2u);
+    EXPECT_EQ(game->Moves[1].SourceId, 5);
+    EXPECT_EQ(finished, 1) << "the pair is one finished hint";
+    pump.StepFor(1.0, 0.02);
+    Shoot("klondike_auto_solve_follow_up");
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameView
