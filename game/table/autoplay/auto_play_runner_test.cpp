@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/rules/hints/spider_hint_provider.h"
 #include "game/rules/test_support/spider_layout.h"
 #include "game/table/controller/testing/played_table.h"
@@ -10,7 +12,8 @@
 namespace Harrowdeck::GameView {
 namespace {
 
-// The table's hints straight from the Spider hint search; the forced list stays empty.
+// The table's hints straight from the Spider hint search; the forced list is empty
+// unless the test gives one.
 class SearchHints final : public IHintController {
 public:
     explicit SearchHints(Core::GameBase& game) : _search(game) {}
@@ -18,7 +21,12 @@ public:
     HintModel CurrentHints() override { return _model; }
     void AutoSolve() override {}
     HintModel UpdateHintsAutosolve() override { return _model; }
-    HintModel UpdateHintsForceAutosolve() override { return {}; }
+    HintModel UpdateHintsForceAutosolve() override {
+        ++forced;
+        return Forced ? Forced() : HintModel{};
+    }
+    std::function<HintModel()> Forced;
+    int forced = 0;
 
 private:
     Scripts::Klondike::Hint::SpiderHintProvider _search;
@@ -80,6 +88,32 @@ TEST_F(SpiderAutoSolveBySearch, ALateTableWithEmptyPilesIsPlayedHomeAndTheWinRep
         }
     }
     Shoot("spider_search_auto_solve_done");
+}
+
+TEST_F(SpiderAutoSolveBySearch, AForcedSingleCardToASpiderFoundationEndsTheRunInstead) {
+    game = std::make_unique<Core::Testing::RulesTestGame>(Core::Testing::LoadRules(RulesFile()),
+                                                          std::vector<Core::Cards::Models::CardDataModel>{});
+    Core::Testing::LayTableaux(*game, {"Kh", "2s As"});
+    Play();
+    SearchHints hints(*game);
+    // As the table's forced list does it: the lowest card to the first foundation that takes it.
+    hints.Forced = [this] {
+        HintModel model;
+        Core::Move move(game->Tableaux()[1], game->Tableaux()[1]->TopCard(), Core::MoveType::Move);
+        move.Target = game->Foundations().front();
+        model.HintType = Scripts::Klondike::Hint::HintType::GeneralMoves;
+        model.Hints.emplace_back(move);
+        return model;
+    };
+    controller->SetHintController(&hints);
+    controller->AutoSolve();
+    pump.StepFor(1.0, 0.02);
+    EXPECT_FALSE(controller->Runner().IsRunning());
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_GE(hints.forced, 1);
+    EXPECT_EQ(CardsHome(), 0);
+    EXPECT_EQ(game->Tableaux()[1]->CardsCount(), 2);
+    EXPECT_TRUE(game->Moves.empty());
 }
 
 // One hint with a follow-up move, then nothing.
