@@ -1,5 +1,6 @@
-// Hint search over 1,000 mid-game Klondike positions and 200 mid-game Spider
-// 4-suit positions. Every request is a first request: each one goes to a new
+// Hint search over 1,000 mid-game Klondike positions, 200 mid-game Spider
+// 4-suit positions and late Spider positions with several empty tableaux (where
+// the search weighs moves of runs onto the empty piles). Every request is a first request: each one goes to a new
 // hint provider, so no cached hint and no remembered position is reused. The
 // iteration time is the time of the requests alone; the counters give the
 // median and the worst single request in microseconds.
@@ -12,6 +13,7 @@
 #include "bench/rules/bench_positions.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/hints/spider_hint_provider.h"
+#include "game/rules/test_support/spider_layout.h"
 
 namespace {
 
@@ -54,5 +56,26 @@ void BM_SpiderFourSuitHint(benchmark::State& state) {
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
 BENCHMARK(BM_SpiderFourSuitHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The late test positions, 100 copies of each, with the stock dealt out.
+std::vector<Bench::Position> LatePositions() {
+    std::vector<Bench::Position> positions;
+    for (int copy = 0; copy < 100; ++copy) {
+        for (const auto& late : Testing::NearlyWonSpiderPositions()) {
+            Bench::Position p;
+            p.Game = std::make_unique<Testing::RulesTestGame>(Testing::LoadRules(late.Rules),
+                                                              std::vector<CardDataModel>{}, DrawMode::None);
+            Testing::LayOut(*p.Game, late);
+            positions.push_back(std::move(p));
+        }
+    }
+    return positions;
+}
+
+void BM_SpiderLateHint(benchmark::State& state) {
+    static auto positions = LatePositions();
+    RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
+}
+BENCHMARK(BM_SpiderLateHint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

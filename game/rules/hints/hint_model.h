@@ -2,6 +2,7 @@
 // The answer of a hint request: a kind and a list of live moves to show.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/rules/moves/move.h"
@@ -33,10 +34,13 @@ enum class HintType : std::int32_t {
     MoveJokerToEmptyColumn = 7,
 };
 
-// One item of a hint: the live move for the card table to show.
+// One item of a hint: the live move for the card table to show, and a follow-up move
+// that belongs to the same hint (played right after it; the search itself fills none).
 struct HintItem {
+    HintItem() = default;
     explicit HintItem(Core::Move move) : Move(std::move(move)) {}
     Core::Move Move;
+    std::optional<Core::Move> NextMove;
 };
 
 struct HintModel {

@@ -132,7 +132,7 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
             const CardModel* under = underIndex >= 0 ? s.Cards[static_cast<std::size_t>(underIndex)] : nullptr;
             int score = 0;
             if (d > 0) {
-                score = d + 13;
+                score = d + JoinScore;
             } else if (take == static_cast<int>(s.Cards.size())) {
                 score = d + 5;
             } else if (under != nullptr && !under->IsOpened) {
@@ -157,6 +157,81 @@ std::vector<MoveModel> SpiderHintProvider::GetAllTableauMoves(GameFieldModel& fi
     return moves;
 }
 
+bool SpiderHintProvider::JoinsAfterMove(const GameFieldModel& field, int sourceIndex, int take, int emptyIndex) {
+    // The position after the move, on copies of the piles (the card objects are shared).
+    GameFieldModel trial = GameFieldModel::Clone(field);
+    ColumnModel& source = *trial.Tableaux[static_cast<std::size_t>(sourceIndex)];
+    ColumnModel& empty = *trial.Tableaux[static_cast<std::size_t>(emptyIndex)];
+    const auto from = source.Cards.end() - take;
+    empty.Cards.assign(from, source.Cards.end());
+    source.Cards.erase(from, source.Cards.end());
+    std::vector<std::vector<CardModel*>> runs(trial.Tableaux.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) trial.Tableaux[i]->GetStack(*_tableauRules, runs[i]);
+    // The uncovered run can be picked up once the cards above it are gone.
+    const auto& uncovered = runs[static_cast<std::size_t>(sourceIndex)];
+    std::vector<bool> blocked;
+    for (CardModel* card : uncovered) {
+        blocked.push_back(card->IsBlocked);
+        card->IsBlocked = false;
+    }
+    const auto moves = GetAllTableauMoves(trial, runs);
+    for (std::size_t i = 0; i < uncovered.size(); ++i) uncovered[i]->IsBlocked = blocked[i];
+    return std::any_of(moves.begin(), moves.end(), [&](const MoveModel& m) {
+        return m.Priority > JoinScore && (m.SourceColumnId == source.Id || m.TargetColumnId == source.Id);
+    });
+}
+
+int SpiderHintProvider::RunsAboveClosedCard(const ColumnModel& column) const {
+    // Runs are counted as GetStack cuts them: at a joker or where two cards do not stack.
+    int runs = 0;
+    for (std::size_t i = column.Cards.size(); i-- > 0;) {
+        const CardModel& card = *column.Cards[i];
+        if (!card.IsOpened) return runs;
+        if (runs == 0 || i + 1 == column.Cards.size() || card.IsJoker() || column.Cards[i + 1]->IsJoker() ||
+            !_tableauRules->AreCardsStackable(card, *column.Cards[i + 1])) {
+            ++runs;
+        }
+    }
+    return -1;
+}
+
+std::optional<MoveModel> SpiderHintProvider::GetEmptyColumnMove(const GameFieldModel& field,
+                                                                const std::vector<std::vector<CardModel*>>& runs) {
+    const auto& tableaux = field.Tableaux;
+    const auto empty =
+        std::find_if(tableaux.begin(), tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); });
+    if (empty == tableaux.end()) return std::nullopt;
+    const int emptyIndex = static_cast<int>(empty - tableaux.begin());
+    const auto empties =
+        std::count_if(tableaux.begin(), tableaux.end(), [](const ColumnModel* t) { return t->Cards.empty(); });
+    // A run goes to an empty pile only for a gain: the card under it is turned or freed
+    // (face down or a joker); the card it uncovers then joins a run of its suit; or the
+    // runs left above the pile's next face-down card fit the other empty piles, so that
+    // moving them one by one turns it (the pile with the fewest such runs first). A run
+    // moved for nothing only shuffles between piles and back.
+    std::optional<MoveModel> joining, digging;
+    int fewestRuns = 0;
+    for (std::size_t i = 0; i < tableaux.size(); ++i) {
+        const ColumnModel& t = *tableaux[i];
+        const auto& run = runs[i];
+        if (run.empty() || run.size() >= t.Cards.size()) continue;
+        const int take = static_cast<int>(run.size());
+        const CardModel& under = *t.Cards[t.Cards.size() - run.size() - 1];
+        // The key bytes of `field` (a trial below reads its own).
+        ReadCardBytes(tableaux, _cardBytes);
+        if (!CheckIfWillBringGameToNewState(field, static_cast<int>(i), take, emptyIndex)) continue;
+        MoveModel move = CreateMoveModel(t.Id, (*empty)->Id, run);
+        if (!under.IsOpened || under.IsJoker()) return move;
+        if (!joining && JoinsAfterMove(field, static_cast<int>(i), take, emptyIndex)) joining = move;
+        const int toTurn = RunsAboveClosedCard(t);
+        if (toTurn > 0 && toTurn <= empties && (!digging || toTurn < fewestRuns)) {
+            digging = move;
+            fewestRuns = toTurn;
+        }
+    }
+    return joining ? joining : digging;
+}
+
 HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMultiStage) {
     std::vector<std::vector<CardModel*>> runs(field.Tableaux.size());
     bool anyRun = false;
@@ -173,17 +248,10 @@ HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMulti
     }
     auto moves = GetAllTableauMoves(field, runs);
     if (!moves.empty()) return _hintModelAdapter.CreateHintModel(moves);
-    const auto empty = std::find_if(field.Tableaux.begin(), field.Tableaux.end(),
-                                    [](const ColumnModel* t) { return t->Cards.empty(); });
-    if (empty != field.Tableaux.end()) {
-        for (std::size_t i = 0; i < field.Tableaux.size(); ++i) {
-            const ColumnModel* t = field.Tableaux[i];
-            if (runs[i].size() < t->Cards.size()) {
-                HintModel hint = _hintModelAdapter.CreateHintModel({CreateMoveModel(t->Id, (*empty)->Id, runs[i])});
-                hint.HintType = HintType::EmptyColumn;
-                return hint;
-            }
-        }
+    if (auto toEmpty = GetEmptyColumnMove(field, runs)) {
+        HintModel hint = _hintModelAdapter.CreateHintModel({*toEmpty});
+        hint.HintType = HintType::EmptyColumn;
+        return hint;
     }
     for (const ColumnModel* t : field.Tableaux) {
         if (!t->Cards.empty() && t->Cards.back()->IsJoker()) {

@@ -17,6 +17,8 @@ namespace Harrowdeck::Scripts::Klondike::Hint {
 class SpiderHintProvider final : public MovesProviderBase, public IHintProvider {
 public:
     static constexpr std::size_t GameFieldStateLimit = 15;
+    // Moves that join cards of one suit into a longer run score above this.
+    static constexpr int JoinScore = 13;
 
     explicit SpiderHintProvider(Core::GameBase& game);
 
@@ -43,6 +45,14 @@ private:
     // position after `move` when it is given.
     static void WriteGameState(const std::vector<std::string>& bytes, const ColumnModel* waste, const PlannedMove* move,
                                std::string& key);
+    // The move of a run to the first empty tableau that gains something, or none.
+    std::optional<MoveModel> GetEmptyColumnMove(const GameFieldModel& field,
+                                                const std::vector<std::vector<CardModel*>>& runs);
+    // Whether, after the top `take` cards of tableau `sourceIndex` went to the empty tableau
+    // `emptyIndex`, the uncovered card takes part in a move that joins runs of one suit.
+    bool JoinsAfterMove(const GameFieldModel& field, int sourceIndex, int take, int emptyIndex);
+    // The number of runs on top of the pile's highest face-down card; -1 when it has none.
+    [[nodiscard]] int RunsAboveClosedCard(const ColumnModel& column) const;
     std::optional<HintModel> GetBestMultiHint(GameFieldModel& field, std::vector<std::vector<CardModel*>>& runs);
     bool CheckIfWillBringGameToNewState(const GameFieldModel& field, int sourceIndex, int take, int targetIndex);
     [[nodiscard]] bool Stored(const std::string& key) const;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/rules/test_support/hint_player.h"
 #include "game/rules/test_support/rules_test_game.h"
+#include "game/rules/test_support/spider_layout.h"
 
 namespace Harrowdeck::Scripts::Klondike::Hint {
 namespace {
@@ -59,6 +61,63 @@ TEST_F(SpiderHints, SamePositionTwiceGivesTheCachedHintAndEmptyTablesNoMoves) {
     ASSERT_EQ(first.Hints.size(), second.Hints.size());
     EXPECT_EQ(first.HintType, HintType::GeneralMoves);
     EXPECT_EQ(first.Hints[0].Move.Target->Id(), 9);
+}
+
+TEST_F(SpiderHints, ARunGoesToAnEmptyPileOnlyForAGain) {
+    // Nothing moves between the piles; the unlisted tableaux are empty and the stock is empty.
+    struct Case {
+        const char* name;
+        std::vector<std::string> piles;
+        HintType type;
+        int source;  // of the move to the empty pile
+    };
+    const Case cases[] = {
+        {"a run on a card of another suit that nothing wants", {"10h 9s", "Kd"}, HintType::NoMoves, -1},
+        {"a run on a face-down card", {"#5c 9s", "Kd"}, HintType::EmptyColumn, 8},
+        {"the uncovered card joins a run of its suit", {"10h 9s", "Jh"}, HintType::EmptyColumn, 8},
+        {"a run of the uncovered card's suit joins it", {"Kc 9h", "10h 9s"}, HintType::EmptyColumn, 9},
+        {"the runs over a face-down card fit the empty piles", {"Kd", "#5c Qd 9s"}, HintType::EmptyColumn, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesTestGame table(Testing::LoadRules("spider_4suits.json"), {}, DrawMode::None);
+        Testing::LayTableaux(table, c.piles);
+        SpiderHintProvider search(table);
+        const HintModel hint = search.GetHint();
+        EXPECT_EQ(hint.HintType, c.type);
+        if (c.source < 0) {
+            EXPECT_TRUE(hint.Hints.empty());
+            continue;
+        }
+        ASSERT_EQ(hint.Hints.size(), 1u);
+        EXPECT_EQ(hint.Hints[0].Move.Source()->Id(), c.source);
+        EXPECT_EQ(hint.Hints[0].Move.Target->Id(), 10) << "the first empty tableau";
+        EXPECT_EQ(hint.Hints[0].Move.FirstCard()->Rank(), CardRank::R9);
+        EXPECT_EQ(hint.Hints[0].Move.Count(), 1);
+    }
+}
+
+TEST(SpiderHintPlay, NearlyWonTablesArePlayedOutByTheFirstHintOfEachRequest) {
+    for (const Testing::SpiderPosition& position : Testing::NearlyWonSpiderPositions()) {
+        SCOPED_TRACE(position.Rules);
+        RulesTestGame game(Testing::LoadRules(position.Rules), {}, DrawMode::None);
+        Testing::LayOut(game, position);
+        ASSERT_EQ(game.CardProvider->CardsCount(), 104);
+        CoreGameController controller(game, nullptr, 10.0f);
+        SpiderHintProvider hints(game);
+        // As the auto-solve plays: the first move of every hint, each a fresh request.
+        int requests = 0;
+        for (; requests < 300 && !game.IsWon(); ++requests) {
+            const HintModel hint = hints.GetHint();
+            ASSERT_FALSE(hint.Hints.empty()) << "stuck after " << requests << " hints";
+            const Move& item = hint.Hints.front().Move;
+            auto move = item.Source()->GetMove(item.FirstCard());
+            ASSERT_TRUE(move && controller.CanMove(&*move, item.Target));
+            move->Target = item.Target;
+            Testing::ApplyWithAutoMove(controller, *move);
+        }
+        EXPECT_TRUE(game.IsWon()) << "not won after " << requests << " hints";
+    }
 }
 
 }  // namespace

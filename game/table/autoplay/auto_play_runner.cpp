@@ -65,6 +65,7 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
             const Core::Card* first = hint.Move.FirstCard();
             if (first == nullptr || !first->IsJoker()) {
                 co_await _mover.WaitAutoMove(hint.Move, Core::MoveType::AutoMove);
+                if (hint.NextMove) co_await _mover.WaitAutoMove(*hint.NextMove, Core::MoveType::AutoMove);
                 _mover.InvokeMoveFinished();
             }
         }
@@ -94,6 +95,8 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineSpider(IHintController& hints) {
     HintModel model = hints.CurrentHints();
     int played = 0;
     while (true) {
+        // A Spider foundation takes full runs only: a forced move of a single card there ends the run.
+        if (ForceAutoSolve && !model.Hints.empty() && !IsPlayable(model.Hints.front().Move)) model = {};
         if (!model.Hints.empty() && _game.Result == Core::GameResult::NoResult && played < MaxSpiderHints) {
             ++played;
             const Core::Move move = model.Hints.front().Move;
@@ -118,6 +121,7 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineSpider(IHintController& hints) {
                 if (model.HintType == HintType::NoMoves || model.Hints.empty()) ForceAutoSolve = true;
             }
             if (ForceAutoSolve) model = hints.UpdateHintsForceAutosolve();
+            if (ForceAutoSolve && !model.Hints.empty() && !IsPlayable(model.Hints.front().Move)) model = {};
         } else {
             model = {};
         }
@@ -127,6 +131,12 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineSpider(IHintController& hints) {
             co_return;
         }
     }
+}
+
+bool AutoPlayRunner::IsPlayable(const Core::Move& move) const {
+    if (move.Source() == nullptr || move.FirstCard() == nullptr || move.Target == nullptr) return false;
+    auto actual = move.Source()->GetMove(move.FirstCard());
+    return actual && _controller.CanMove(&*actual, move.Target);
 }
 
 Engine::Routine AutoPlayRunner::SweepJokers() {

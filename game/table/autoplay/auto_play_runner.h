@@ -50,6 +50,8 @@ private:
     Engine::Routine Complete();
     Engine::Routine SweepJokers();
     HintModel Refresh(IHintController& hints);
+    // Whether the rules let the player make `move` on the table as it stands.
+    [[nodiscard]] bool IsPlayable(const Core::Move& move) const;
 
     Engine::Behaviour& _host;
     Core::GameBase& _game;

@@ -236,18 +236,21 @@ HintItem* HintController::AddHint(ICardsColumn* source, ICardsColumn* target, Ca
 }
 
 bool HintController::IsSourceColumnLocked(const ICardsColumn* column) const {
-    return std::any_of(_hints.begin(), _hints.end(), [column](const HintItem& h) { return h.Move.Target == column; });
+    return std::any_of(_hints.begin(), _hints.end(), [column](const HintItem& h) {
+        return h.Move.Target == column || (h.NextMove && h.NextMove->Target == column);
+    });
 }
 
 bool HintController::IsTargetColumnLocked(const ICardsColumn* column) const {
+    auto touches = [column](const Core::Move& m) { return m.Source() == column || m.Target == column; };
     return std::any_of(_hints.begin(), _hints.end(),
-                       [column](const HintItem& h) { return h.Move.Source() == column || h.Move.Target == column; });
+                       [&](const HintItem& h) { return touches(h.Move) || (h.NextMove && touches(*h.NextMove)); });
 }
 
 bool HintController::IsAnyCardLocked(const Core::Move& move) const {
     for (const Card* card : move.Cards()) {
         for (const HintItem& hint : _hints) {
-            if (HoldsCard(hint.Move, card)) return true;
+            if (HoldsCard(hint.Move, card) || (hint.NextMove && HoldsCard(*hint.NextMove, card))) return true;
         }
     }
     return false;

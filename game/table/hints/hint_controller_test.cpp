@@ -207,6 +207,47 @@ TEST_F(HintControllerTest, HintsNeverShareACardOrAPileInAConflictingWay) {
     }
 }
 
+// The builders' own step, reached to place candidates next to a hint with a follow-up move.
+class FollowUpProbe final : public HintController {
+public:
+    using HintController::AddHint;
+    using HintController::HintController;
+    std::vector<HintItem>& List() { return _hints; }
+};
+
+TEST_F(HintControllerTest, AFollowUpMoveLocksItsPilesAndCardsLikeTheMoveItself) {
+    // The hint: the ace of spades home, then the four of clubs onto the five of hearts.
+    Card* ace = game.Put(4, S, CardRank::A);
+    game.Put(6, H, CardRank::R5);
+    Card* four = game.Put(7, C, CardRank::R4);
+    Card* king = game.Put(9, D, CardRank::K);
+    FollowUpProbe probe(game, *search, autoSolve, nullptr, groups, modes);
+    HintItem hint(Move(game.Pile(4), ace, MoveType::Move));
+    hint.Move.Target = game.Pile(0);
+    hint.NextMove = Move(game.Pile(7), four, MoveType::Move);
+    hint.NextMove->Target = game.Pile(6);
+    probe.List().push_back(hint);
+
+    struct Case {
+        const char* name;
+        int source, target;
+        Card* card;
+        bool added;
+    };
+    const Case cases[] = {
+        {"takes from the follow-up's target", 6, 8, game.Pile(6)->TopCard(), false},
+        {"targets the follow-up's source", 9, 7, king, false},
+        {"targets the follow-up's target", 9, 6, king, false},
+        {"moves the follow-up's card", 7, 8, four, false},
+        {"touches neither move", 9, 8, king, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe.List().resize(1);
+        EXPECT_EQ(probe.AddHint(game.Pile(c.source), game.Pile(c.target), c.card) != nullptr, c.added);
+    }
+}
+
 // The stock is run forward on paper: which card of the stock is found, by the
 // order the positions are tried in.
 TEST_F(HintControllerTest, TheStockIsTriedDownToItsStartThenAfterATurnOver) {
