@@ -75,6 +75,9 @@ public:
     [[nodiscard]] GameView::HintController& Controller() { return *_controller; }
 
 private:
+    std::unique_ptr<GameView::HintController> MakeController(Core::GameBase& game,
+                                                             Scripts::Klondike::Hint::IHintProvider& hintProvider);
+
     // Until the game's A/B groups reach the scene: every group out.
     struct NoAbTests final : Session::IAbTests, GameView::IWinscreenAbGroups {
         [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return {}; }
