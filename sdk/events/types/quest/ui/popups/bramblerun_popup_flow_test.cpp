@@ -110,7 +110,7 @@ Bytes ResourcesBundle() {
         {{"Themes", "ThemesProvider"}, ToBytes(R"({"Themes":[{"Key":"Light","IsDefault":true}]})")},
         {{"Sounds", "SoundSettings"}, ToBytes("{}")},
         {{"Tutorial", "Record"}, ToBytes("{}")},
-        {{"Screen", "Record"}, ToBytes("{}")},
+        {{"Screen", "BramblerunEventScreenSettingsScriptable"}, ToBytes("{}")},
         {{"Promo", "BramblerunEventPromoWidgetScriptable"},
          ToBytes(R"({"Sprite":"PromoPicture","Background":"PromoBack","TitleColor":[1,0.5,0,1]})")},
         {{"PromoPicture", "Bytes"}, PromoPicture()},
