@@ -66,7 +66,8 @@ std::optional<std::vector<Core::MasterConfigEventAward>> BramblerunEvent::Config
 void BramblerunEvent::Initialize() {
     OpenDataProvider();
     _bannerAnalytics = std::make_unique<Core::CommonEventBannerAnalytics>(
-        _analyticsMeta, [this]() -> std::uint32_t { return GetSegment(); }, [] { return std::nullopt; });
+        _analyticsMeta, [this]() -> std::uint32_t { return GetSegment(); },
+        [this]() -> std::optional<Core::AnalyticsAdditions> { return GetAdditionsDict(); });
     _nextTryTimer =
         std::make_unique<BramblerunEventNextTryTimer>(*_data, [this] { _bannerAnalytics->ResetSessionFlag(); });
     _awards = std::make_unique<BramblerunAwardsController>(_controller.AwardsService(), ConfigAwards());
@@ -212,6 +213,12 @@ void BramblerunEvent::SetCanShowFullUi() {
 
 BramblerunEventMetaData* BramblerunEvent::MetaData() const {
     return _controller.CommonData().FindMetaData(_eventId);
+}
+
+Core::AnalyticsAdditions BramblerunEvent::GetAdditionsDict() const {
+    const bool waiting = GeneralState() == BramblerunGeneralState::Active && _nextTryTimer != nullptr &&
+                         _nextTryTimer->IsInNextTryTimeout();
+    return {{"mode", std::string(waiting ? "pause" : "active")}};
 }
 
 BramblerunGeneralState BramblerunEvent::GeneralState() const {

@@ -91,6 +91,9 @@ public:
     // of the lists.
     [[nodiscard]] BramblerunEventMetaData* MetaData() const;
     [[nodiscard]] BramblerunGeneralState GeneralState() const;
+    // The banner analytics' extras: "mode" "pause" while the active event
+    // waits for its next try, else "active".
+    [[nodiscard]] Core::AnalyticsAdditions GetAdditionsDict() const;
     [[nodiscard]] std::uint32_t StartDate() const;
     // StartDate + Duration, unix seconds.
     [[nodiscard]] std::uint32_t FinishDate() const;

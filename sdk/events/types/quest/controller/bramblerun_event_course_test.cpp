@@ -71,8 +71,15 @@ TEST_F(BramblerunEventCourseTest, AnEventLaunchesIsWonAfterALossHandsOutItsRewar
     EXPECT_EQ(progress.LevelsFinished(), 1U);
     EXPECT_TRUE(progress.IsProgressLockedForUpdate());
     EXPECT_TRUE(event->IsEventPaused());
+    // The banner's analytics carry the wait as its mode.
+    const auto mode = [&]() -> std::string {
+        const auto extras = event->GetAdditionsDict();
+        return extras.size() == 1 && extras[0].first == "mode" ? std::get<std::string>(extras[0].second) : "<none>";
+    };
+    EXPECT_EQ(mode(), "pause");
     Pump.StepFor(61, 1);
     EXPECT_FALSE(event->IsEventPaused());
+    EXPECT_EQ(mode(), "active");
     EXPECT_EQ(progress.AttemptNumber(), 2U);
     EXPECT_EQ(progress.LevelsFinished(), 0U);
 

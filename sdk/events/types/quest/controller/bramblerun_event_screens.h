@@ -16,9 +16,12 @@ class IWindowsManager;
 namespace Quillfern::Events::Bramblerun {
 
 class BramblerunEvent;
+struct BramblerunEventScreenSettingsScriptable;
 
 struct BramblerunEventScreenSettings {
     std::shared_ptr<BramblerunEvent> Ev;
+    // Null only where the screen module is asked without one (it then finds its own).
+    std::shared_ptr<const BramblerunEventScreenSettingsScriptable> Scriptable;
     std::string Placement;
     bool WithFade = true;
     bool IsOpenFromWinScreen = false;

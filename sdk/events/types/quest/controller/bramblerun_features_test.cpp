@@ -35,19 +35,24 @@ class BramblerunFeaturesTest : public BramblerunCourseFixture {
 protected:
     void SetUp() override {
         BramblerunCourseFixture::SetUp();
+        // The real packages service: the event screen reads its settings from the resources package.
+        Restart(true);
         Type->Ui.SetEventScreens(&Screens);
     }
     void RestartWith(std::vector<int> countedModes, bool preWin = false) {
         CountedGameModes = std::move(countedModes);
         ShowPreWinAnimation = preWin;
-        Restart();
+        Restart(true);
         Type->Ui.SetEventScreens(&Screens);
     }
     // Launched events; `sequence` says which play their own level sequence.
     std::vector<std::shared_ptr<BramblerunEvent>> Launch(const std::vector<bool>& sequence,
                                                          std::uint32_t duration = 3600) {
         std::vector<MasterConfigEvent> configs;
-        for (std::uint32_t i = 0; i < sequence.size(); ++i) configs.push_back(Quest(i + 1, duration));
+        for (std::uint32_t i = 0; i < sequence.size(); ++i) {
+            configs.push_back(Quest(i + 1, duration));
+            PutScreenResources(configs.back());
+        }
         Feed.ReceiveBytes(Body(configs));
         std::vector<std::shared_ptr<BramblerunEvent>> events;
         for (std::uint32_t i = 0; i < sequence.size(); ++i) {
@@ -184,7 +189,9 @@ TEST_F(BramblerunFeaturesTest, ALinkToAnEventInItsWaitOrToNoEventOpensNothingAnd
 
 TEST_F(BramblerunFeaturesTest, ALinkWithoutEventIdOpensTheFirstEventThatIsNotWaitingAndCanOpen) {
     // Event 1 waits for its next try, event 2 timed out, event 3 runs.
-    Feed.ReceiveBytes(Body({Quest(1, 3600), Quest(2, 600), Quest(3, 3600)}));
+    const std::vector<MasterConfigEvent> configs{Quest(1, 3600), Quest(2, 600), Quest(3, 3600)};
+    for (const auto& config : configs) PutScreenResources(config);
+    Feed.ReceiveBytes(Body(configs));
     for (std::uint32_t id = 1; id <= 3; ++id) {
         RegisterPackages(*Type->Processor.GetEvent(id));
         Type->Processor.GetEvent(id)->OnBannerShown();
@@ -252,6 +259,7 @@ TEST_F(BramblerunFeaturesTest, ThePreWinAnimationIsOfferedOnlyWhenAskedForAndPla
     EXPECT_FALSE(feature->TryShowPreWinScreenAnimation([] {}));
 
     // An any-levels event plays it once a game has moved it.
+    PutScreenResources(Quest(3, 3600));
     Feed.ReceiveBytes(Body({Quest(1, 3600), Quest(2, 3600), Quest(3, 3600)}));
     auto any = Type->Processor.GetEvent(3);
     ASSERT_NE(any, nullptr);

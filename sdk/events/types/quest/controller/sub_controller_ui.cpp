@@ -18,6 +18,7 @@
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/controller/bramblerun_package_records.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings_reader.h"
 #include "sdk/events/types/quest/ui/bramblerun_popup_order.h"
 #include "sdk/events/types/quest/ui/bramblerun_reward_pages.h"
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
@@ -126,16 +127,66 @@ std::shared_ptr<BramblerunEventBundleData> SubControllerUi::GetBundle(const Bram
 }
 
 template <typename T>
-std::shared_ptr<T> SubControllerUi::ResourceTemplate(const BramblerunEvent& event, const std::string& name) const {
-    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+std::shared_ptr<T> SubControllerUi::PackageAsset(const BramblerunEvent& event,
+                                                 const Core::MasterConfigEventPackage& package,
+                                                 const std::string& name) const {
     auto* packages = _controller.PackagesService();
-    if (package == nullptr || packages == nullptr || name.empty()) return nullptr;
-    auto made = packages->GetBundleResource<T>(package->PackageType, package->PackageId, event.EventId(), name);
+    if (packages == nullptr || name.empty()) return nullptr;
+    auto made = packages->GetBundleResource<T>(package.PackageType, package.PackageId, event.EventId(), name);
     // A template waits inactive; the windows show copies of it.
     if constexpr (std::is_base_of_v<Engine::Component, T>) {
         if (made != nullptr) made->GetGameObject().SetActive(false);
     }
     return made;
+}
+
+template <typename T>
+std::shared_ptr<T> SubControllerUi::ResourceTemplate(const BramblerunEvent& event, const std::string& name) const {
+    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+    return package != nullptr ? PackageAsset<T>(event, *package, name) : nullptr;
+}
+
+std::shared_ptr<const Engine::Sprite> SubControllerUi::PackagePicture(const BramblerunEvent& event,
+                                                                      const Core::MasterConfigEventPackage& package,
+                                                                      const std::string& name) const {
+    const auto bytes = PackageAsset<Core::BytesBundleAsset>(event, package, name);
+    if (bytes == nullptr) return nullptr;
+    std::string error;
+    auto texture = Engine::Texture::DecodePng(bytes->Bytes, name, error);
+    if (texture == nullptr) {
+        ReportPackageProblem(event, fmt::format("{}: {}", name, error), Core::ExceptionReason::invalid_value);
+        return nullptr;
+    }
+    return Engine::Sprite::FromTexture(std::move(texture));
+}
+
+std::shared_ptr<const BramblerunEventScreenSettingsScriptable> SubControllerUi::GetScreenSettings(
+    const BramblerunEvent& event) const {
+    const auto* meta = event.MetaData();
+    if (meta == nullptr || !meta->PackagesData || !meta->PackagesData->Current) return nullptr;
+    const Core::MasterConfigEventPackage* package = nullptr;
+    for (const auto& current : *meta->PackagesData->Current) {
+        if (current.PackageType == static_cast<std::uint32_t>(Core::EventPackageType::Resources)) package = &current;
+    }
+    const auto bundle = GetBundle(event);
+    if (package == nullptr || bundle == nullptr) return nullptr;
+    const auto record = PackageAsset<BramblerunEventScreenSettingsRecord>(event, *package, bundle->ScreenSettingsPath);
+    if (record == nullptr) return nullptr;
+    BramblerunScreenSettingsLookups lookups;
+    lookups.Picture = [&](const std::string& name) { return PackagePicture(event, *package, name); };
+    // A template's object is owned through its root's components.
+    lookups.Template = [&](const std::string& name) -> std::shared_ptr<Engine::GameObject> {
+        const auto root = PackageAsset<Engine::UI::RectTransform>(event, *package, name);
+        if (root == nullptr) return nullptr;
+        return std::static_pointer_cast<Engine::GameObject>(root->GetGameObject().shared_from_this());
+    };
+    std::string error;
+    auto settings = ReadBramblerunEventScreenSettings(record->Root, lookups, error);
+    if (settings == nullptr) {
+        ReportPackageProblem(event, fmt::format("{}: {}", bundle->ScreenSettingsPath, error),
+                             Core::ExceptionReason::invalid_value);
+    }
+    return settings;
 }
 
 std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> SubControllerUi::GetRewardPages(
@@ -174,17 +225,8 @@ std::shared_ptr<const BramblerunEventPromoWidgetScriptable> SubControllerUi::Get
     if (asset == nullptr) return nullptr;
     auto look = std::make_shared<BramblerunEventPromoWidgetScriptable>(asset->Data);
     // A picture the package lacks or cannot decode is left out; the card keeps its texts.
-    const auto picture = [&](const std::string& name) -> std::shared_ptr<const Engine::Sprite> {
-        const auto bytes = ResourceTemplate<Core::BytesBundleAsset>(event, name);
-        if (bytes == nullptr) return nullptr;
-        std::string error;
-        auto texture = Engine::Texture::DecodePng(bytes->Bytes, name, error);
-        if (texture == nullptr) {
-            ReportPackageProblem(event, fmt::format("{}: {}", name, error), Core::ExceptionReason::invalid_value);
-            return nullptr;
-        }
-        return Engine::Sprite::FromTexture(std::move(texture));
-    };
+    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+    const auto picture = [&](const std::string& name) { return PackagePicture(event, *package, name); };
     look->SpritePicture = picture(look->Sprite);
     look->BackgroundPicture = picture(look->Background);
     return look;
@@ -331,10 +373,12 @@ bool SubControllerUi::TryOpenEventScreenFromPreWin(const std::shared_ptr<Bramble
 bool SubControllerUi::OpenEventScreenInternal(const std::shared_ptr<BramblerunEvent>& event,
                                               const std::string& placement, std::function<void()> onAnimationDone) {
     if (_screens == nullptr || event == nullptr) return false;
+    auto scriptable = GetScreenSettings(*event);
+    if (scriptable == nullptr) return false;
     const auto [overrideSorting, sortingIndex] = GetOverrideSettings();
     BramblerunEventScreenSettings settings{
-        event,           placement,   _withFade, IsOpenFromWinScreen, IsPreWinScreen, std::move(onAnimationDone),
-        overrideSorting, sortingIndex};
+        event,          std::move(scriptable),      placement,       _withFade,   IsOpenFromWinScreen,
+        IsPreWinScreen, std::move(onAnimationDone), overrideSorting, sortingIndex};
     return _screens->OpenEventScreen(GetWindowsManager(), settings);
 }
 
@@ -372,6 +416,8 @@ bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& eve
                                      std::function<void()> onShown, std::function<void()> onClosed, bool animated) {
     if (event == nullptr || !_pausePopupOpener || !event->IsCanShowFullUi()) return false;
     SetCurrent(*event);
+    const auto screenSettings = GetScreenSettings(*event);
+    if (screenSettings == nullptr) return false;
     const auto [overrideSorting, sortingIndex] = GetOverrideSettings();
     // The event's state controller knows while the popup is up; weak, as the popup may outlive the event.
     std::weak_ptr<BramblerunEvent> weak = event;
@@ -383,8 +429,9 @@ bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& eve
         if (auto ev = weak.lock()) ev->StateController().SetOpenStatePause(false);
         if (onClosed) onClosed();
     };
-    PausePopupRequest request{event,    placement,       std::move(shown), std::move(closed),
-                              animated, overrideSorting, sortingIndex + 1};
+    PausePopupRequest request{
+        event,    placement,       std::move(shown), std::move(closed), screenSettings->PausePopupContent,
+        animated, overrideSorting, sortingIndex + 1};
     if (!animated && _ui != nullptr) _ui->SetOffIsAnimatedOnce();
     const bool opened = _pausePopupOpener(GetWindowsManager(), request);
     if (!animated && _ui != nullptr) _ui->ResetIsAnimatedOnce();

@@ -35,6 +35,7 @@
 #include "sdk/events/ui/popups/common_slider_pages.h"
 
 namespace Quillfern::Events::Core {
+struct MasterConfigEventPackage;
 class CommonFinishPopupContent;
 class SubControllerUi;
 class SubControllerThemes;
@@ -47,7 +48,8 @@ class UiSceneSettingsBase;
 
 namespace Engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Quillfern::Ui::Widgets {
 struct QuillWidgetId;
@@ -114,6 +116,8 @@ public:
         std::string Placement;
         std::function<void()> OnShown;
         std::function<void()> OnClosed;
+        // The screen settings asset's picture (null: the popup keeps its template's).
+        std::shared_ptr<const Engine::Sprite> ContentSprite;
         bool Animated = true;
         bool IsOverrideOrder = false;
         int SortingIndex = 0;
@@ -121,8 +125,8 @@ public:
     using PausePopupOpener = std::function<bool(UI::IWindowsManager*, const PausePopupRequest&)>;
     // Set by the pause popup's module (this one cannot see the popup).
     void SetPausePopupOpener(PausePopupOpener opener) { _pausePopupOpener = std::move(opener); }
-    // False without an event or an opener, or before the event can show its
-    // full UI. The popup draws one above the event popups' sorting index; the
+    // False without an event or an opener, before the event can show its full
+    // UI, or without the event's screen settings asset. The popup draws one above the event popups' sorting index; the
     // event's state controller is told while it is open (shown / closed).
     bool OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                         std::function<void()> onShown, std::function<void()> onClosed, bool animated);
@@ -149,6 +153,12 @@ public:
     void CloseWelcomePopup();
 
     // ---- the resources package's assets ------------------------------------------------------
+    // The event screen's settings asset (the Bundle's ScreenSettingsPath) from
+    // the resources package in use (the meta data's current packages), its
+    // pictures and templates read from the same package; null without that
+    // package or the asset, or when the asset is damaged (reported).
+    [[nodiscard]] std::shared_ptr<const BramblerunEventScreenSettingsScriptable> GetScreenSettings(
+        const BramblerunEvent& event) const;
     [[nodiscard]] std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> GetRewardPages(
         const BramblerunEvent& event) const;
     [[nodiscard]] std::shared_ptr<Core::CommonFinishPopupContent> GetFinishContentLose(
@@ -196,6 +206,15 @@ private:
     // A component template of the event's resources package, by name (null without the package or name).
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> ResourceTemplate(const BramblerunEvent& event, const std::string& name) const;
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> PackageAsset(const BramblerunEvent& event,
+                                                  const Core::MasterConfigEventPackage& package,
+                                                  const std::string& name) const;
+    // A PNG picture ("Bytes" asset) of `package`; null when missing, and
+    // reported when it does not decode.
+    [[nodiscard]] std::shared_ptr<const Engine::Sprite> PackagePicture(const BramblerunEvent& event,
+                                                                       const Core::MasterConfigEventPackage& package,
+                                                                       const std::string& name) const;
     [[nodiscard]] BramblerunColorLookup ColorLookup(std::uint32_t eventId) const;
     // Reports missing colours against the event's resources package.
     void ReportMissingColors(const BramblerunEvent& event, const std::string& message) const;

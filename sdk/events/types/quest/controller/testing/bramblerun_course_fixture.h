@@ -132,6 +132,50 @@ protected:
         _subscriptions.push_back(Type->Banner.BannerRequestHide().Subscribe(
             [this](std::uint32_t, std::uint32_t id) { Notices.push_back("hide banner " + std::to_string(id)); }));
     }
+    // A package of `quest` on the device, where the real packages service
+    // (Restart(true)) reads it.
+    void PutOnDevice(const Core::MasterConfigEventPackage& package, const std::vector<std::uint8_t>& bytes) {
+        auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
+        ASSERT_NE(packages, nullptr) << "the real packages service needs Restart(true)";
+        const fs::path full = Core::PackagesUtils::GetPackagePathUpdateFull(package.PackageType, package.PackageId,
+                                                                            package.UpdatedAtUnix);
+        fs::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(packages->Caching().AddToRegistry(
+            package, Core::AnalyticsEventMeta{"quest_" + std::to_string(package.PackageId / 10), package.PackageId / 10,
+                                              "bramble-run", "1.8.0"}));
+    }
+    // A valid resources package of `quest` on the device, with the screen
+    // settings asset "Screen" in its JSON form `screen` and the `extra`
+    // assets it names; the other assets the index names are empty of their kind.
+    void PutScreenResources(
+        const MasterConfigEvent& quest, const std::string& screen = "{}",
+        std::vector<std::pair<Core::EventAssetBundle::Asset, std::vector<std::uint8_t>>> extra = {}) {
+        const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+        const std::pair<const char*, const char*> named[] = {{"UiSceneSettingsPath", "Scene"},
+                                                             {"ThemesPath", "Themes"},
+                                                             {"SoundsPath", "Sounds"},
+                                                             {"TutorialsPath", "Tutorial"},
+                                                             {"RewardsPath", "Rewards"},
+                                                             {"ScreenSettingsPath", "Screen"},
+                                                             {"WinScreenWidgetBasePath", "Card"},
+                                                             {"WinScreenWidgetContentPath", "Content"},
+                                                             {"WinScreenPromoWidgetScriptablePath", "Promo"},
+                                                             {"FinishContentLosePath", "Lose"},
+                                                             {"WelcomePopupContent", "Welcome"}};
+        nlohmann::json index;
+        for (const auto& [field, name] : named) index[field] = name;
+        extra.push_back({{"BramblerunEventBundleData.asset", "BramblerunEventBundleData"}, bytes(index.dump())});
+        extra.push_back({{"Screen", "BramblerunEventScreenSettingsScriptable"}, bytes(screen)});
+        extra.push_back({{"Scene", "SceneSettings"}, bytes("{}")});
+        extra.push_back({{"Themes", "ThemesProvider"}, bytes(R"({"Themes":[{"Key":"Light","IsDefault":true}]})")});
+        extra.push_back({{"Sounds", "SoundSettings"}, bytes("{}")});
+        for (const char* name : {"Tutorial", "Rewards", "Card", "Content", "Promo", "Lose", "Welcome"}) {
+            extra.push_back({{name, "Record"}, bytes("{}")});
+        }
+        PutOnDevice((*quest.Packages)[1], Core::EventAssetBundle::Build(extra));
+    }
     // What the four package validators hand on once the packages pass.
     void RegisterPackages(BramblerunEvent& event, bool useSequence = true) {
         const auto sequence = Sequence();

@@ -93,10 +93,12 @@ protected:
         texts.reset();
         language.reset();
     }
-    // A launched event (the resources package counts as downloaded) with the recorders in place.
+    // A launched event (its resources package on the device) with the recorders in place.
     void Launch(const std::string& code = "en") {
+        Restart(true);
         language = Localization::Testing::PackagedLanguage(code);
         texts.emplace(language.get());
+        PutScreenResources(Quest(Id, 3 * 86400));
         Feed.ReceiveBytes(Body({Quest(Id, 3 * 86400)}));
         event = Type->Processor.GetEvent(Id);
         ASSERT_NE(event, nullptr);

@@ -12,6 +12,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
@@ -40,8 +41,17 @@ using Testing::Body;
 using Testing::Quest;
 constexpr std::uint32_t Id = 1;
 constexpr std::uint32_t Day = 86400;
-// The template's stand-in picture.
-constexpr Engine::Color PictureColor{0x8F / 255.0f, 0xB3 / 255.0f, 0xD1 / 255.0f, 1};
+// The template's stand-in picture, and the event's own from its resources package.
+constexpr Engine::Color StandInColor{0x8F / 255.0f, 0xB3 / 255.0f, 0xD1 / 255.0f, 1};
+constexpr Engine::Color32 PictureColor32{214, 128, 52, 255};
+const char* const ScreenWithPicture = R"({"PausePopupContent":"pause_picture"})";
+
+// The pause picture as the package holds it: a PNG of one colour.
+std::vector<std::uint8_t> PausePicture() {
+    auto texture = Engine::Texture::Create(20, 16);
+    texture->Fill(PictureColor32);
+    return texture->EncodePng();
+}
 
 class PausePopupTest : public Testing::BramblerunCourseFixture {
 protected:
@@ -54,18 +64,21 @@ protected:
     }
     // A new run whose framework reads the packaged texts of `code`; then a
     // launched event (of `durationSec`) that lost its first level and waits `waitSec`.
+    // The event's resources package carries the screen settings `screen`.
     void LaunchAndLose(const std::string& code = "en", std::uint32_t waitSec = 3600,
-                       std::uint32_t durationSec = 3 * Day) {
+                       std::uint32_t durationSec = 3 * Day, const std::string& screen = ScreenWithPicture) {
         requests.clear();
         log.clear();
         language = Localization::Testing::PackagedLanguage(code);
         ExtraSubControllers = [this](Core::EventsSubControllers& sub) {
             sub.Localization = std::make_unique<Core::SubControllerLocalization>(language.get());
         };
-        Restart();
+        Restart(true);
         // Each launch a new event: the files of the last one stay on disk.
         const auto id = Id + launches++;
-        Feed.ReceiveBytes(Body({Quest(id, durationSec)}));
+        const auto config = Quest(id, durationSec);
+        PutScreenResources(config, screen, {{{"pause_picture", "Bytes"}, PausePicture()}});
+        Feed.ReceiveBytes(Body({config}));
         event = Type->Processor.GetEvent(id);
         ASSERT_NE(event, nullptr);
         auto balance = Testing::Balance();
@@ -228,7 +241,8 @@ TEST_F(PausePopupTest, OnPhoneAndTabletInEnglishAndArabic) {
             const auto k = r.GetWorldCorners();
             return Engine::Vector2{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
         };
-        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), centre(*picture), PictureColor, "the picture");
+        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), centre(*picture),
+                                 Engine::Color::From(PictureColor32), "the package's picture, untinted");
         for (const char* below : {"Timer", "Title"}) {
             const auto under = UI::FindRect(*Popup(), below)->GetWorldCorners();
             EXPECT_GT(under[0].y, picture->GetWorldCorners()[1].y) << below << " sits above the picture";
@@ -295,6 +309,36 @@ TEST_F(PausePopupTest, CountdownGoesWhenTheWaitEndsOrTheEventFinishes) {
         EXPECT_FALSE(Countdown()->IsRunning());
         EXPECT_EQ(Popup()->Timer()->TimerData(), nullptr);
         EXPECT_EQ(TopId(), "bramble_run_pause") << "the popup stays";
+        CloseWindows();
+    }
+}
+
+// The picture comes from the event's screen settings asset; without one the
+// template's stays, and a damaged asset (or none) opens nothing.
+TEST_F(PausePopupTest, ThePictureComesFromTheScreenSettingsAsset) {
+    struct Case {
+        const char* name;
+        std::string screen;
+        bool opens;
+        bool packagePicture;
+    };
+    for (const auto& c :
+         {Case{"with a picture", ScreenWithPicture, true, true}, Case{"without a picture", "{}", true, false},
+          Case{"a picture name the package lacks", R"({"PausePopupContent":"gone"})", true, false},
+          Case{"a damaged asset", R"({"PausePopupContent":7})", false, false},
+          Case{"not JSON", "pause", false, false}}) {
+        SCOPED_TRACE(c.name);
+        LaunchAndLose("en", 3600, 3 * Day, c.screen);
+        OpenWindows();
+        ASSERT_EQ(OpenPopup(), c.opens);
+        EXPECT_EQ(requests.size(), c.opens ? 1U : 0U);
+        if (c.opens) {
+            Settle();
+            ASSERT_NE(Popup(), nullptr);
+            ASSERT_NE(Popup()->Content(), nullptr);
+            EXPECT_EQ(requests[0].ContentSprite != nullptr, c.packagePicture);
+            EXPECT_EQ(Popup()->Content()->GetColor(), c.packagePicture ? Engine::Color::White() : StandInColor);
+        }
         CloseWindows();
     }
 }

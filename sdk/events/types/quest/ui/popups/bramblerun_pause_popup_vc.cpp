@@ -40,8 +40,11 @@ void BramblerunPausePopupVc::OnInit() {
 void BramblerunPausePopupVc::Open(const BramblerunPausePopupSettings& settings) {
     _settings = settings;
     ApplySorting(settings.IsOverrideOrder, settings.SortingIndex);
-    // Without a picture of its own the template's stays.
-    if (_content != nullptr && settings.ContentSprite) _content->SetSprite(settings.ContentSprite);
+    // Without a picture of its own the template's stays; the event's picture shows untinted.
+    if (_content != nullptr && settings.ContentSprite) {
+        _content->SetSprite(settings.ContentSprite);
+        _content->SetColor(Engine::Color::White());
+    }
 }
 
 void BramblerunPausePopupVc::BindEventParts(std::uint32_t eventId) const {

@@ -110,7 +110,7 @@ Bytes ResourcesBundle() {
         {{"Themes", "ThemesProvider"}, ToBytes(R"({"Themes":[{"Key":"Light","IsDefault":true}]})")},
         {{"Sounds", "SoundSettings"}, ToBytes("{}")},
         {{"Tutorial", "Record"}, ToBytes("{}")},
-        {{"Screen", "Record"}, ToBytes("{}")},
+        {{"Screen", "BramblerunEventScreenSettingsScriptable"}, ToBytes("{}")},
         {{"Promo", "BramblerunEventPromoWidgetScriptable"},
          ToBytes(R"({"Sprite":"PromoPicture","Background":"PromoBack","TitleColor":[1,0.5,0,1]})")},
         {{"PromoPicture", "Bytes"}, PromoPicture()},
@@ -191,17 +191,7 @@ protected:
         event->OnBannerShown();
         return event;
     }
-    void OnDevice(const Core::MasterConfigEventPackage& package, const Bytes& bytes) {
-        auto* packages = dynamic_cast<Core::SubControllers::SubControllerPackages*>(Controller->Packages());
-        ASSERT_NE(packages, nullptr);
-        const Testing::fs::path full = Core::PackagesUtils::GetPackagePathUpdateFull(
-            package.PackageType, package.PackageId, package.UpdatedAtUnix);
-        Testing::fs::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(
-            packages->Caching().AddToRegistry(package, Core::AnalyticsEventMeta{"quest", 1, "bramble-run", "1.8.0"}));
-    }
+    void OnDevice(const Core::MasterConfigEventPackage& package, const Bytes& bytes) { PutOnDevice(package, bytes); }
     void OpenWindows(const char* profile) {
         CloseWindows();
         auto device = *Engine::FindDeviceProfile(profile);

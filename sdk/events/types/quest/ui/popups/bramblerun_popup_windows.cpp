@@ -59,6 +59,7 @@ bool OpenBramblerunPausePopup(UI::IWindowsManager* windows, const SubControllerU
     BramblerunPausePopupSettings settings;
     settings.Ev = request.Ev;
     settings.Placement = request.Placement;
+    settings.ContentSprite = request.ContentSprite;
     settings.OnShown = request.OnShown;
     settings.OnClosed = request.OnClosed;
     settings.IsOverrideOrder = request.IsOverrideOrder;

@@ -6,7 +6,7 @@
 // time axis; both at the ends give the straight line.
 
 #include "engine/anim/ease.h"
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 
 namespace Quillfern::Events::Bramblerun {
 

@@ -16,7 +16,7 @@
 #include "engine/core/callback_list.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 
 namespace Engine::UI {
 class RectTransform;

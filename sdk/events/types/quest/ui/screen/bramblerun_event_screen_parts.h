@@ -21,7 +21,7 @@
 #include "engine/core/behaviour.h"
 #include "sdk/core/event.h"
 #include "sdk/events/core/timers/events_timer_behaviour.h"
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 
 namespace Engine::UI {
 class Graphic;

@@ -23,9 +23,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/vector.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_lurkers.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_players.h"
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
 
 namespace Engine::UI {
 class Image;

@@ -19,6 +19,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
@@ -80,11 +81,22 @@ protected:
         language.reset();
     }
     // A launched event with 20 rivals and three levels, the tutorial already seen unless asked.
-    void Launch(const std::string& code = "en", bool tutorialSeen = true) {
+    // Its resources package holds the screen settings `screen` (and the `extra` assets it names).
+    void Launch(const std::string& code = "en", bool tutorialSeen = true, const std::string& screen = "{}",
+                std::vector<std::pair<Core::EventAssetBundle::Asset, std::vector<std::uint8_t>>> extra = {}) {
+        Restart(true);
         language = Localization::Testing::PackagedLanguage(code);
         texts.emplace(language.get());
         Type->Localization.Initialize(&*texts);
-        Feed.ReceiveBytes(Body({Quest(Id, 3 * 86400)}));
+        const auto config = Quest(Id, 3 * 86400);
+        if (standInResources) {
+            std::ifstream in(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/packages/106_1_resources.bin",
+                             std::ios::binary);
+            PutOnDevice((*config.Packages)[1], {std::istreambuf_iterator<char>(in), {}});
+        } else {
+            PutScreenResources(config, screen, std::move(extra));
+        }
+        Feed.ReceiveBytes(Body({config}));
         event = Type->Processor.GetEvent(Id);
         ASSERT_NE(event, nullptr);
         RegisterPackages(*event);
@@ -217,6 +229,8 @@ protected:
     }
     std::vector<std::string> Actions() { return Sent({"lo_screen_action"}, "action"); }
 
+    // The next Launch puts the stand-in server's resources package on the device.
+    bool standInResources = false;
     std::unique_ptr<Localization::LocalizationController> language;
     std::optional<Core::SubControllerLocalization> texts;
     std::shared_ptr<BramblerunEvent> event;
@@ -339,6 +353,8 @@ TEST_F(EventScreenTest, ALossDropsTheUserAndReturnsToTheStartScreen) {
 TEST_F(EventScreenTest, TheLastLevelOpensTheChestThenTheRewardsPopup) {
     Launch();
     MakeWindows();
+    // Shown once, so that the finish keeps the event (and its packages) for its screen.
+    event->OnBannerShown();
     for (int i = 0; i < 3; ++i) Play(*event, true);
     ASSERT_EQ(event->GeneralState(), BramblerunGeneralState::Finished);
     OpenDirect();
@@ -500,6 +516,66 @@ TEST_F(EventScreenTest, OnPhoneAndTabletInEnglishAndArabic) {
         TearDown();
         SetUp();
     }
+}
+
+// The scenery of the package's screen settings asset reaches the screen: its
+// pictures show untinted, its colours replace the defaults.
+TEST_F(EventScreenTest, TheSceneryComesFromTheResourcesPackage) {
+    const auto picture = [](Engine::Color32 color) {
+        auto texture = Engine::Texture::Create(24, 24);
+        texture->Fill(color);
+        return texture->EncodePng();
+    };
+    const Engine::Color32 start{236, 196, 92, 255}, water{40, 96, 168, 255};
+    Launch("en", true,
+           R"({"ScrollSettings":{"Background":{"SkyColor":"#F2B880","TiledWaterSprite":"water"},
+               "Decorations":{"StartPointSprite":"start"}}})",
+           {{{"start", "Bytes"}, picture(start)}, {{"water", "Bytes"}, picture(water)}});
+    MakeWindows();
+    OpenFromBanner();
+    For(1.5);
+    auto* startPoint = Engine::FindPart<Engine::UI::Image>(*Screen(), "StartPoint");
+    auto* sky = Engine::FindPart<Engine::UI::Image>(*Screen(), "Sky");
+    auto* waterImage = Engine::FindPart<Engine::UI::Image>(*Screen(), "Water");
+    ASSERT_NE(startPoint, nullptr);
+    ASSERT_NE(sky, nullptr);
+    ASSERT_NE(waterImage, nullptr);
+    EXPECT_NE(startPoint->Sprite(), nullptr);
+    EXPECT_EQ(startPoint->GetColor(), Engine::Color::White());
+    EXPECT_NE(waterImage->Sprite(), nullptr);
+    EXPECT_EQ(sky->GetColor(), (Engine::Color{0xF2 / 255.0f, 0xB8 / 255.0f, 0x80 / 255.0f, 1}));
+    auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(shot);
+    const auto k = static_cast<Engine::UI::RectTransform&>(startPoint->GetTransform()).GetWorldCorners();
+    // Near the island's right end: the runners stand on its middle.
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {k[2].x - 6, (k[0].y + k[2].y) / 2},
+                             Engine::Color::From(start), "the start island's picture", 6);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_event_screen_package_scenery", error)) << error;
+}
+
+// The stand-in server's own resources package opens the screen with its settings.
+TEST_F(EventScreenTest, TheStandInsResourcesPackageOpensTheScreen) {
+    standInResources = true;
+    Launch();
+    ASSERT_NE(Type->Ui.GetScreenSettings(*event), nullptr);
+    MakeWindows();
+    OpenFromBanner();
+    For(1.5);
+    auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_event_screen_stand_in_package", error)) << error;
+}
+
+// A damaged settings asset keeps the screen shut; the asset is reported.
+TEST_F(EventScreenTest, ADamagedSettingsAssetOpensNoScreen) {
+    Launch("en", true, R"({"ScrollSettings":{"TopOffset":"high"}})");
+    MakeWindows();
+    EXPECT_FALSE(Type->Ui.OpenEventScreenInternal(event, SubControllerUi::PlacementBanner));
+    Frames(3);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(Type->Ui.GetScreenSettings(*event), nullptr);
 }
 
 // The overlay in the screen's own rect: the event id and five buttons in a

@@ -25,8 +25,8 @@
 #include "engine/ui/controls.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screens.h"
 #include "sdk/events/types/quest/data/bramblerun_event_data.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_scroll_content.h"
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
@@ -44,10 +44,9 @@ using BramblerunTutorialOpener =
 // Shows the event's rewards popup; false when there is none to show.
 using BramblerunRewardsPopupOpener = std::function<bool(BramblerunEvent&, std::function<void()> onClosed)>;
 
-// What the window opens with: the sub-controller's settings, the event's
-// settings asset and the popups it hands over to.
+// What the window opens with: the sub-controller's settings (the event's
+// settings asset among them) and the popups it hands over to.
 struct BramblerunEventScreenArgs : BramblerunEventScreenSettings {
-    std::shared_ptr<const BramblerunEventScreenSettingsScriptable> Scriptable;
     BramblerunTutorialOpener OpenTutorial;
     BramblerunRewardsPopupOpener ShowRewardsPopup;
 };

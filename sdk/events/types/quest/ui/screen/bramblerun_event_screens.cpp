@@ -109,11 +109,11 @@ bool BramblerunEventScreens::OpenEventScreen(UI::IWindowsManager* windows,
                                              const BramblerunEventScreenSettings& settings) {
     auto* manager = dynamic_cast<UI::WindowsManager*>(windows);
     if (manager == nullptr || settings.Ev == nullptr) return false;
-    auto scriptable = _loader(*settings.Ev);
-    if (scriptable == nullptr) return false;
     BramblerunEventScreenArgs args;
     static_cast<BramblerunEventScreenSettings&>(args) = settings;
-    args.Scriptable = std::move(scriptable);
+    // The sub-controller hands the asset it read from the package; the loader stands in otherwise.
+    if (args.Scriptable == nullptr) args.Scriptable = _loader(*settings.Ev);
+    if (args.Scriptable == nullptr) return false;
     args.OpenTutorial = _tutorial;
     args.ShowRewardsPopup = _rewards;
     return manager->Open<BramblerunEventScreenVc, BramblerunEventScreenArgs>(args) != nullptr;

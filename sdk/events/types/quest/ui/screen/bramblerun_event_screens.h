@@ -35,12 +35,13 @@ void RegisterBramblerunEventScreenComponents(Engine::Assets::ComponentRegistry& 
 
 class BramblerunEventScreens final : public IBramblerunEventScreens {
 public:
-    // The settings asset of an event (null: the event has none, and its
-    // screen does not open).
+    // The settings asset of an event opened without one (null: the screen
+    // does not open). The quest's UI sub-controller always hands the asset it
+    // read from the event's resources package.
     using ScriptableLoader =
         std::function<std::shared_ptr<const BramblerunEventScreenSettingsScriptable>(BramblerunEvent&)>;
 
-    // Without a loader every event gets the asset's default values.
+    // Without a loader such an event gets the asset's default values.
     explicit BramblerunEventScreens(ScriptableLoader loader = nullptr);
 
     // Where the screen hands over to the tutorial and the rewards popup

@@ -87,9 +87,10 @@ protected:
         ExtraSubControllers = [this](Core::EventsSubControllers& sub) {
             sub.Localization = std::make_unique<Core::SubControllerLocalization>(language.get());
         };
-        Restart();
+        Restart(true);
         // Each launch a new event: the files of the last one stay on disk.
         const auto id = Id + launches++;
+        PutScreenResources(Quest(id, 3 * 86400));
         Feed.ReceiveBytes(Body({Quest(id, 3 * 86400)}));
         event = Type->Processor.GetEvent(id);
         ASSERT_NE(event, nullptr);

@@ -156,7 +156,8 @@ struct BramblerunEventScreenScrollSettings {
 };
 
 struct BramblerunEventScreenSettingsScriptable {
-    Engine::Color PausePopupContent{0.45f, 0.72f, 0.4f, 1};
+    // The pause popup's picture; null leaves the popup template's own.
+    std::shared_ptr<const Engine::Sprite> PausePopupContent;
     BramblerunEventScreenScrollSettings ScrollSettings;
 };
 

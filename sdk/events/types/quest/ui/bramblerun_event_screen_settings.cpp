@@ -1,4 +1,4 @@
-#include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_settings.h"
+#include "sdk/events/types/quest/ui/bramblerun_event_screen_settings.h"
 
 namespace Quillfern::Events::Bramblerun {
 
