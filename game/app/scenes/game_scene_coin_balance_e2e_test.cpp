@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
@@ -34,6 +37,17 @@ protected:
         const auto corner = Part(GameScreen::StatsParts::CoinsBank)->GetWorldCorners()[0];
         return picture->GetPixel(static_cast<int>(corner.x) + 3, picture->Height() - 4 - static_cast<int>(corner.y));
     }
+    // The analytics events named `event` whose `key` is `value` and whose "placement" is `placement`.
+    std::size_t Sent(const std::string& event, const std::string& key, const std::string& value,
+                     const std::string& placement) const {
+        std::size_t count = 0;
+        for (const auto& [id, text] : Events()) {
+            if (id != event) continue;
+            const auto json = nlohmann::json::parse(text, nullptr, false);
+            count += json.is_object() && json.value(key, "") == value && json.value("placement", "") == placement;
+        }
+        return count;
+    }
 };
 
 TEST_F(CoinBalanceApp, ThePlusOpensTheCoinShopAndTheJokerOfferRaisesTheBalance) {
@@ -59,6 +73,10 @@ TEST_F(CoinBalanceApp, ThePlusOpensTheCoinShopAndTheJokerOfferRaisesTheBalance) 
         EXPECT_EQ(Top<GameScreen::GameScreenVc>(), &Window()) << "Done did not give the game screen back";
         EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
     }
+
+    Sdk->WaitIdle();
+    EXPECT_EQ(Sent("g_screen_action", "action", "coin_balance", "game_screen"), 2u);
+    EXPECT_EQ(Sent("g_screen", "screen", "coin_shop", "game_screen"), 2u) << "the shop is reported shown from the game";
 
     // No joker in stock and too few coins: the offer shows the price, the balance over it.
     const auto under = BankPixel();
