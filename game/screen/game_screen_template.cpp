@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/screen/autosolve_button_animation.h"
@@ -22,6 +23,7 @@
 #include "game/screen/screen_text_direction.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
+#include "game/shop/ui/coins_bank_view.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "sdk/ui/standard/language_font.h"
 
@@ -90,6 +92,16 @@ Engine::UI::Text& Label(Engine::GameObject& o, const std::string& key, float siz
                         Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
     o.AddComponent<ScreenLabel>()->key = key;
     return Write(o, key, size, color, h);
+}
+
+// The text shrinks to fit its box, from its own size down to 7.
+Engine::UI::Text& Shrinking(Engine::UI::Text& text) {
+    auto settings = text.Settings();
+    settings.autoSize = true;
+    settings.maxSize = settings.fontSize;
+    settings.minSize = 7;
+    text.SetSettings(settings);
+    return text;
 }
 
 std::shared_ptr<Engine::GameObject> Root(const std::string& name, Engine::Transform* parent = nullptr) {
@@ -187,6 +199,37 @@ void MultipliedStat(Engine::GameObject& panel, const char* valueName, const std:
     if (multiplierName) MultiplierBadge(cell, multiplierName, {0.5f, 0}, l);
 }
 
+// The coin balance of the shop layouts, in the horizontal share [x0, x1] of the panel: a dark
+// pill with the coin, the amount and the shop's plus. Its touch receiver takes its touches while
+// a popup that covers the panel raises it on a canvas of its own (PanelCoinsBank::SetOnTop); in
+// its place it draws and is touched with the panel.
+void CoinsBank(Engine::GameObject& panel, float x0, float x1, const GameScreenLayout& l) {
+    const float h = l.FontSize * 2;
+    auto& bank = l.CoinsBankWidth > 0
+                     ? Box(Stretch(panel, "CoinsBankCell", {x0, 0}, {x1, 1}), StatsParts::CoinsBank, {0.5f, 0.5f},
+                           {0, 0}, {l.CoinsBankWidth, h})
+                     : Stretch(panel, StatsParts::CoinsBank, {x0, 0.5f}, {x1, 0.5f}, {1, -h / 2}, {-1, h / 2});
+    // Filled in before its view wakes up (the view notes the colours it starts with).
+    bank.SetActive(false);
+    auto raycaster = bank.AddComponent<Engine::UI::GraphicRaycaster>();
+    auto& back = Paint(bank, ScreenColors::CoinsBankBackground, false);
+    auto& coin = Box(bank, "CoinIcon", {0, 0.5f}, {h * 0.32f, 0}, {h * 0.42f, h * 0.42f});
+    Paint(coin, ScreenColors::AdBadge, false);
+    auto& amount = Shrinking(Write(Stretch(bank, "Amount", {0, 0}, {1, 1}, {h * 0.55f, 0}, {-h * 0.66f, 0}), "0",
+                                   l.FontSize, ScreenColors::Label, Engine::HorizontalAlignment::Center, true));
+    auto& plus = Box(bank, "BankPlus", {1, 0.5f}, {-h * 0.34f, 0}, {h * 0.6f, h * 0.6f});
+    auto& plusImage = Paint(plus, ScreenColors::ButtonBackground);
+    auto button = plus.AddComponent<Engine::UI::Button>();
+    Write(Fill(plus, "Sign"), "+", l.FontSize * 1.2f, ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
+    auto view = bank.AddComponent<Shop::CoinsBankView>();
+    view->_text = &amount;
+    view->_back = &back;
+    view->_bankButton = button.get();
+    view->_plus = &plusImage;
+    view->_raycaster = raycaster.get();
+    bank.SetActive(true);
+}
+
 }  // namespace
 
 StatsPanelKind ChooseStatsPanel(Core::GameMode mode, bool isNewLoopOn, bool isShopEnabled) {
@@ -209,7 +252,7 @@ StatsPanelKind ChooseStatsPanel(Core::GameMode mode, bool isNewLoopOn, bool isSh
 }
 
 GameScreenLayout GameScreenLayout::For(bool isTablet) {
-    if (isTablet) return {86, 84, 150, 20, 30};
+    if (isTablet) return {86, 84, 150, 20, 30, 180};
     return {64, 62, 96, 14, 20};
 }
 
@@ -384,7 +427,7 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
 }
 
 std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKind kind, bool isTablet,
-                                                                    Engine::Transform& parent) {
+                                                                    Engine::Transform& parent, bool isShopEnabled) {
     if (kind == StatsPanelKind::None) return nullptr;
     const auto l = GameScreenLayout::For(isTablet);
     auto panel = Root("Stats", &parent);
@@ -398,18 +441,40 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             Write(Stretch(row, StatsParts::Moves, {0.7f, 0}, {1, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
             break;
         case StatsPanelKind::DCLOVariables2:
-        case StatsPanelKind::DCLOVariables2InApps:
             Write(Stretch(row, StatsParts::Deal, {0, 0}, {0.28f, 1}), "", l.FontSize, ScreenColors::LabelDim,
                   Engine::HorizontalAlignment::Left, true);
             Stat(row, StatsParts::Score, "game_score", 0.28f, 0.58f, l, l.ValueFontSize);
             Stat(row, StatsParts::Time, "game_time", 0.58f, 0.79f, l, l.ValueFontSize * 0.85f);
             Stat(row, StatsParts::Moves, "game_moves", 0.79f, 1, l, l.ValueFontSize * 0.85f);
             break;
+        case StatsPanelKind::DCLOVariables2InApps: {
+            // The shop layout: the coin balance after the deal caption, the score a little smaller.
+            Shrinking(Write(Stretch(row, StatsParts::Deal, {0, 0}, {0.18f, 1}), "", l.FontSize, ScreenColors::LabelDim,
+                            Engine::HorizontalAlignment::Left, true));
+            CoinsBank(row, 0.18f, 0.48f, l);
+            Stat(row, StatsParts::Score, "game_score", 0.48f, 0.68f, l, l.ValueFontSize * 0.9f);
+            Stat(row, StatsParts::Time, "game_time", 0.68f, 0.84f, l, l.ValueFontSize * 0.8f);
+            Stat(row, StatsParts::Moves, "game_moves", 0.84f, 1, l, l.ValueFontSize * 0.8f);
+            break;
+        }
         case StatsPanelKind::NHSVariables2: {
-            auto& stageCell = Stretch(row, "StageCell", {0, 0}, {0.2f, 1});
-            Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}), "", l.FontSize * 1.1f,
-                  ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true);
+            // The shop layout shows the coin balance where the other shows the record to beat (the
+            // stage a little narrower).
+            const float stageEnd = isShopEnabled ? 0.16f : 0.2f;
+            auto& stageCell = Stretch(row, "StageCell", {0, 0}, {stageEnd, 1});
+            auto& stage = Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}), "", l.FontSize * 1.1f,
+                                ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true);
+            if (isShopEnabled) Shrinking(stage);
             MultiplierBadge(stageCell, StatsParts::StageMultiplier, {0, 0}, l);
+            if (isShopEnabled) {
+                CoinsBank(row, stageEnd, 0.47f, l);
+                MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.47f, 0.68f, l, l.ValueFontSize);
+                MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.68f, 0.84f, l,
+                               l.ValueFontSize * 0.85f);
+                MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.84f, 1, l,
+                               l.ValueFontSize * 0.85f);
+                break;
+            }
             // The record to beat: its period over its score. The period label is centred and sized by
             // the panel (phones), its text shrinking to fit.
             auto& record = Stretch(row, "LastHighScoreCell", {0.2f, 0}, {0.42f, 1});

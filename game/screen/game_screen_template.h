@@ -33,6 +33,8 @@ struct GameScreenLayout {
     float ButtonWidth;
     float FontSize;
     float ValueFontSize;
+    // The coin balance's width on the panel (0: the width of its share of the panel).
+    float CoinsBankWidth = 0;
 
     // A bar button's box, and the height of the badge on its top right corner.
     [[nodiscard]] Engine::Vector2 ButtonSize() const { return {ButtonWidth, BarHeight - 12}; }
@@ -71,9 +73,11 @@ struct GameScreenTemplates {
     [[nodiscard]] static std::shared_ptr<Engine::GameObject> BuildWindow();
     // The window's parts under a made window, laid out for its real size (the window builds them at OnInit).
     static void BuildWindowContent(Engine::GameObject& root, bool isTablet);
-    // A panel or bar stretched over `parent`; null for None.
-    static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet,
-                                                          Engine::Transform& parent);
+    // A panel or bar stretched over `parent`; null for None. With the coin shop on the high-score
+    // panel takes its shop layout (the coin balance in place of the record to beat); the shop
+    // template of the newer panel always has the balance.
+    static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet, Engine::Transform& parent,
+                                                          bool isShopEnabled = false);
     static std::shared_ptr<Engine::GameObject> BuildBar(BottomBarKind kind, bool isTablet, Engine::Transform& parent);
     // The auto-solve button with its flare, glow and sweep (AutosolveButtonAnimation), hidden.
     static void BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& layout,

@@ -33,6 +33,7 @@
 #include "game/screen/game_screen_template.h"
 #include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/next_stage_view.h"
+#include "game/screen/panel_coins_bank.h"
 #include "game/screen/refused_move_caption.h"
 #include "game/screen/screen_label.h"
 #include "game/screen/stats_panels.h"
@@ -205,7 +206,7 @@ void GameScreenVc::CreateAnimations() {
 void GameScreenVc::CreateTopStats() {
     if (!_statsRoot) return;
     const StatsPanelKind kind = ChooseStatsPanel(services.CurrentGameMode, services.NewLoopOn, services.ShopEnabled);
-    auto panel = GameScreenTemplates::BuildStats(kind, services.IsTablet, *_statsRoot);
+    auto panel = GameScreenTemplates::BuildStats(kind, services.IsTablet, *_statsRoot, services.ShopEnabled);
     switch (kind) {
         case StatsPanelKind::Default:
             _stats = std::make_unique<StatsDefault>(*this, panel);
@@ -221,6 +222,15 @@ void GameScreenVc::CreateTopStats() {
             return;
     }
     _stats->Init();
+    if (auto* bank = services.ShopEnabled ? PanelCoinsBank::Find(*_statsRoot) : nullptr) {
+        auto* manager = _manager;
+        PanelCoinsBank::Bind(*bank, {services.Coins, hooks.OpenCoinShop,
+                                     [manager] {
+                                         auto* top = manager ? manager->GetTop() : nullptr;
+                                         return top ? top->ScreenId() : std::string(ScreenIdDefault);
+                                     },
+                                     _menu.analytics.get(), _menu.audio.get()});
+    }
 }
 
 void GameScreenVc::CreateBottomButtons() {
@@ -513,9 +523,7 @@ bool GameScreenVc::AutosolveTutorialButtonActive() const {
 
 void GameScreenVc::SetCoinsRaycasterLockState(bool locked) {
     if (!services.ShopEnabled || !_statsRoot) return;
-    if (auto bank =
-            _statsRoot->GetGameObject().GetComponentInChildren<Shop::CoinsBankView>(Engine::IncludeInactive::Yes))
-        bank->SetInputLock(locked);
+    if (auto* bank = PanelCoinsBank::Find(*_statsRoot)) bank->SetInputLock(locked);
 }
 
 void GameScreenVc::ShowHintAboveUI() {

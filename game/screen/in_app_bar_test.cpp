@@ -14,6 +14,7 @@
 #include "game/rules/model/cards_column.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/game_screen_input_locker.h"
+#include "game/screen/panel_coins_bank.h"
 #include "game/screen/testing/screen_app.h"
 #include "game/screen/tooltip_game_screen.h"
 #include "game/screen/undo_helper.h"
@@ -204,13 +205,13 @@ TEST_F(InAppBar, PicturesOnAPhoneAndATablet) {
     }
 }
 
-TEST_F(InAppBar, TheScreensInputLockAlsoLocksACoinBalanceOnThePanel) {
+TEST_F(InAppBar, TheScreensInputLockAlsoLocksTheCoinBalanceOnThePanel) {
     Open();
     ASSERT_NE(Window().StatsRoot(), nullptr);
-    auto bankObject = Engine::UI::RectTransform::Create("CoinsBank", Window().StatsRoot());
-    auto raycaster = bankObject->AddComponent<Engine::UI::GraphicRaycaster>();
-    auto bank = bankObject->AddComponent<Shop::CoinsBankView>();
-    bank->_raycaster = raycaster.get();
+    auto* bank = PanelCoinsBank::Find(*Window().StatsRoot());
+    ASSERT_NE(bank, nullptr);
+    auto* raycaster = bank->_raycaster;
+    ASSERT_NE(raycaster, nullptr);
     // The coin shop's lock (the joker flight holds the same one): no touches reach the balance meanwhile.
     GameScreenInputLocker::SetGameScreenInputLock(true);
     EXPECT_FALSE(raycaster->Enabled());

@@ -21,5 +21,6 @@ inline constexpr Engine::Color AutoSolveGlow{1, 0.80f, 0.35f, 0.35f};
 inline constexpr Engine::Color Caption{0, 0, 0, 0.6f};
 inline constexpr Engine::Color Tooltip{0.97f, 0.95f, 0.88f, 1};
 inline constexpr Engine::Color TooltipText{0.10f, 0.14f, 0.12f, 1};
+inline constexpr Engine::Color CoinsBankBackground{0.03f, 0.12f, 0.08f, 1};
 
 }  // namespace Harrowdeck::GameScreen::ScreenColors

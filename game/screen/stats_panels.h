@@ -50,6 +50,8 @@ struct StatsParts {
     static constexpr const char* StageMultiplier = "StageMultiplier";
     static constexpr const char* TimeMultiplier = "TimeMultiplier";
     static constexpr const char* MovesMultiplier = "MovesMultiplier";
+    // The coin balance widget of the shop layouts (a Shop::CoinsBankView).
+    static constexpr const char* CoinsBank = "CoinsBank";
 };
 
 // A multiplier badge's text; in Japanese, Korean and Chinese it is centred on the text's midline.

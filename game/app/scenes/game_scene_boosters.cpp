@@ -26,6 +26,7 @@
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/panel_coins_bank.h"
 #include "game/screen/popups/game_screen_popups.h"
 #include "game/screen/popups/popup_templates.h"
 #include "game/screen/screen_label.h"
@@ -56,14 +57,19 @@ T* Find() {
     return Ctx::ProjectContext::TryGetInstance(service) ? service.get() : nullptr;
 }
 
-// The joker's sounds by their names ("Cards", "OutOfMoves"), through the app's sounds.
-void PlayJokerSound(const std::string& name) {
+// The joker's and the booster buttons' sounds by their names ("Cards", "OutOfMoves",
+// "ButtonClick", "Hint"), through the app's sounds.
+void PlayBoosterSound(const std::string& name) {
     auto* audio = Find<Core::Data::AudioManager>();
     if (!audio) return;
     if (name == "Cards") {
         audio->PlaySound(Core::Data::SoundType::Cards);
     } else if (name == "OutOfMoves") {
         audio->PlaySound(Core::Data::SoundType::OutOfMoves);
+    } else if (name == "ButtonClick") {
+        audio->PlaySound(Core::Data::SoundType::ButtonClick);
+    } else if (name == "Hint") {
+        audio->PlaySound(Core::Data::SoundType::Hint);
     } else {
         std::fprintf(stderr, "%s no sound \"%s\"\n", GameSceneContext::Tag, name.c_str());
     }
@@ -167,7 +173,7 @@ void GameSceneBoosters::MakeJokers() {
     s.GameScreen = [this] { return Screen(); };
     s.SaveGame = [this] { SaveGame(); };
     ServeBannerHooks(s.HideBanner, s.ShowBottomBanner);
-    s.PlaySound = [](const std::string& name) { PlayJokerSound(name); };
+    s.PlaySound = [](const std::string& name) { PlayBoosterSound(name); };
     const bool leftHanded = _scene.Settings().LeftHanded;
     s.LeftHand = [leftHanded] { return leftHanded; };
     auto* scene = &_scene;
@@ -300,6 +306,14 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
 void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     _screen = &screen;
     _screenHooks = std::make_unique<ScreenHooks>(screen);
+    // The joker offer raises the panel's coin balance above itself while it sells jokers for coins.
+    if (screen.StatsRoot() && GameScreen::PanelCoinsBank::Find(*screen.StatsRoot())) {
+        _flow.SetBankOnTop = _lifetime.Guard([this](bool onTop) {
+            auto* root = _screen ? _screen->StatsRoot() : nullptr;
+            if (auto* bank = root ? GameScreen::PanelCoinsBank::Find(*root) : nullptr)
+                GameScreen::PanelCoinsBank::SetOnTop(*bank, onTop);
+        });
+    }
     // The high-score bar's row takes the joker booster next to its counted undo and hint.
     auto* bar = dynamic_cast<GameScreen::BottomButtonsHighScore*>(screen.BottomButtons());
     if (!bar || !_jokers) return;
@@ -312,6 +326,7 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     Boosters::UI::BoosterButtonServices b;
     b.GameScreen = [this] { return Screen(); };
     b.Analytics = Find<Events::EventManagerHarrowdeck>();
+    b.PlaySound = [](const std::string& name) { PlayBoosterSound(name); };
     b.Text = text;
     b.TopUp = _topUp.get();
     b.Jokers = _jokers.get();
