@@ -85,6 +85,10 @@ public:
                                                               QuillStoreAndroid::BadMessageReporter onBad = {}) {
         return std::make_shared<QuillStoreAndroid>(std::move(scheduler), std::move(onBad));
     }
+    static std::shared_ptr<IQuillFernStore> CreateAndroidImplementation(
+        QuillStoreAndroid::Scheduler scheduler = {}, QuillStoreAndroid::BadMessageReporter onBad = {}) {
+        return GetImplementation(std::move(scheduler), std::move(onBad));
+    }
 };
 
 }  // namespace Quillfern::Store

@@ -15,10 +15,7 @@ void QuillStoreProjectControllerBase::OnInitialize() {
     _configData = LoadConfig();
     if (!_store) _store = QuillStoreFactory::GetImplementation();
     _quillStore = std::make_unique<QuillStoreController>(_store, &_configData, &initParams, _isInternetAvailable);
-    _subscriptions.push_back(_quillStore->QuillStoreInitialized.Subscribe([this] {
-        SetInitialized();
-        LoadProducts();
-    }));
+    _subscriptions.push_back(_quillStore->QuillStoreInitialized.Subscribe([this] { OnQuillStoreInitialized(); }));
     _subscriptions.push_back(_quillStore->LoadProductsResult.Subscribe(
         [this](bool success, const QuillStoreErrorMessage* error) { OnLoadProductsResult(success, error); }));
     _subscriptions.push_back(_quillStore->PurchaseComplete.Subscribe(
@@ -32,6 +29,11 @@ void QuillStoreProjectControllerBase::OnInitialize() {
     _subscriptions.push_back(_quillStore->TransactionsUpdated.Subscribe(
         [this](const std::vector<IapResultItem>& items) { OnTransactionsUpdated(items); }));
     _quillStore->Initialize();
+}
+
+void QuillStoreProjectControllerBase::OnQuillStoreInitialized() {
+    SetInitialized();
+    LoadProducts();
 }
 
 bool QuillStoreProjectControllerBase::IsProductsLoaded() const {

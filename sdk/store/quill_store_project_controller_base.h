@@ -62,6 +62,8 @@ class QuillStoreProjectControllerBase : public Core::QInitializeBase {
 
 protected:
     void OnInitialize() override;
+    // The bridge is up: the controller counts as initialized and asks for the store details.
+    virtual void OnQuillStoreInitialized();
     // Credits one purchased result item of `quantity` units.
     virtual void OnPurchaseComplete(const ProductInfo& product, const IapResultItem& item) = 0;
     // Each non-pending item of a transaction report.

@@ -178,6 +178,33 @@ TEST_F(StoreTest, APendingPaymentFailsWith15004AndItsCompletionArrivesAsAnUpdate
     EXPECT_EQ(CallArgs("QuillStoreConsume").size(), 1U);
 }
 
+// One payment report with a purchased, a pending and an unknown item: only the
+// first is credited, the other two fail with their own codes, and the screens
+// hear one completion.
+TEST_F(StoreTest, AMixedPaymentReportCreditsOnlyThePurchasedKnownItem) {
+    auto& s = Start();
+    int completions = 0;
+    subscriptions.push_back(s.PurchaseComplete.Subscribe([&](const std::vector<ProductInfoPtr>&) { ++completions; }));
+    Sdk->SendMessage("QSPaymentTransactionFinished", R"({"purchases":[
+        {"productId":"coins_2","orderId":"A","purchaseTime":1,"purchaseToken":"t1","purchaseState":4},
+        {"productId":"coins_1","orderId":"B","purchaseTime":2,"purchaseToken":"t2","purchaseState":0},
+        {"productId":"elsewhere","orderId":"C","purchaseTime":3,"purchaseToken":"t3","purchaseState":1}]})");
+    Pump();
+    ASSERT_EQ(s.credited.size(), 1U);
+    EXPECT_EQ(s.credited[0].productId, "coins_1");
+    EXPECT_EQ(s.credited[0].token, "t2");
+    EXPECT_EQ(failures, (std::vector<std::int32_t>{QuillStoreErrorMessage::PendingPurchaseCode,
+                                                   QuillStoreErrorMessage::NotFoundIdCode}));
+    EXPECT_EQ(completed, (std::vector<std::string>{"coins_1"}));
+    EXPECT_EQ(completions, 1);
+    // The pending item is not on the consumed record: its later report still reaches the game.
+    Sdk->SendMessage("QSUpdateTransactionsFinished", R"({"purchases":[
+        {"productId":"coins_2","orderId":"A","purchaseTime":1,"purchaseToken":"t1","purchaseState":1},
+        {"productId":"coins_1","orderId":"B","purchaseTime":2,"purchaseToken":"t2","purchaseState":0}]})");
+    Pump();
+    EXPECT_EQ(s.updated, (std::vector<std::string>{"t1"}));
+}
+
 TEST_F(StoreTest, ConsumptionRunsOneAtATimeAndFailuresBackOffAndStop) {
     auto& s = Start({{"consume_fails", true}});
     for (const char* id : {"coins_1", "coins_2"}) {

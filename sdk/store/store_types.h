@@ -70,13 +70,15 @@ struct IapResultItem {
 
     [[nodiscard]] const std::string& StoreProductId() const { return productId; }
     [[nodiscard]] const std::string& PurchaseToken() const { return purchaseToken; }
+    [[nodiscard]] const std::string& OrderId() const { return orderId; }
+    [[nodiscard]] std::int64_t PurchaseTime() const { return purchaseTime; }
     [[nodiscard]] PurchaseState State() const {
         return purchaseState == 2 || purchaseState == 4 ? PurchaseState::Pending : PurchaseState::Purchased;
     }
     [[nodiscard]] bool IsActive() const { return true; }
     [[nodiscard]] std::int32_t Quantity() const { return quantity; }
     [[nodiscard]] bool IsSameOrder(const IapResultItem& other) const {
-        return orderId == other.orderId && purchaseTime == other.purchaseTime;
+        return OrderId() == other.OrderId() && PurchaseTime() == other.PurchaseTime();
     }
 };
 

@@ -43,26 +43,28 @@ std::int32_t KlondikeAndroidGsInterDataProvider::GsInterDelay() const {
 GsInterDataProvider::GsInterDataProvider(Session::ConfigWrapper& config)
     : _eventManager(config.EventManager()),
       _platformDependedData(std::make_unique<KlondikeAndroidGsInterDataProvider>(*this)) {
-    const auto positive = [](std::int32_t v) { return v >= 0; };
-    const auto zeroOrOne = [](std::int32_t v) { return v == 0 || v == 1; };
-    _gsInterState = config.GetValue("gsinter_state", DefaultGsInterState, zeroOrOne, "gsinter_state != 0 && != 1");
-    _gsInterDelay = config.GetValue("gsinter_delay", DefaultGsInterDelay, positive, "gsinter_delay < 0");
-    _gsInterMinSolved =
-        config.GetValue("gsinter_min_solved", DefaultGsInterMinSolved, positive, "gsinter_min_solved < 0");
-    _gsInterMinDeals = config.GetValue("gsinter_min_deals", DefaultGsInterMinDeals, positive, "gsinter_min_deals < 0");
-    _gsInterNewDelaysState = config.GetValue("gsinter_new_delays_enabled", DefaultGsInterNewDeals, zeroOrOne,
-                                             "gsinter_new_delays_enabled != 0 && != 1");
+    _gsInterState =
+        config.GetValue("gsinter_state", DefaultGsInterState, _zeroRrOneValidityCheck, "gsinter_state != 0 && != 1");
+    _gsInterDelay =
+        config.GetValue("gsinter_delay", DefaultGsInterDelay, _positiveNumberValidityCheck, "gsinter_delay < 0");
+    _gsInterMinSolved = config.GetValue("gsinter_min_solved", DefaultGsInterMinSolved, _positiveNumberValidityCheck,
+                                        "gsinter_min_solved < 0");
+    _gsInterMinDeals = config.GetValue("gsinter_min_deals", DefaultGsInterMinDeals, _positiveNumberValidityCheck,
+                                       "gsinter_min_deals < 0");
+    _gsInterNewDelaysState = config.GetValue("gsinter_new_delays_enabled", DefaultGsInterNewDeals,
+                                             _zeroRrOneValidityCheck, "gsinter_new_delays_enabled != 0 && != 1");
     _dealsGsInterDelaysStrValue = config.GetText(DelaysKey, _platformDependedData->DefaultDealsGsInterDelays());
 
     const auto& text = _dealsGsInterDelaysStrValue;
     if (text.empty()) {
-        Report(ExceptionReason::no_data, "deals_gsinter_delays is empty");
+        SendDealsGsInterDelaysGameHandledException(ExceptionReason::no_data, "deals_gsinter_delays is empty");
         _areNewDelaysValid = false;
         return;
     }
     const auto parts = Split(text, DealsGsInterDelaysSeparator[0]);
     if (parts.empty() || (parts.size() == 1 && parts[0].empty())) {
-        Report(ExceptionReason::converting_exception, "value " + text + " has wrong format");
+        SendDealsGsInterDelaysGameHandledException(ExceptionReason::converting_exception,
+                                                   "value " + text + " has wrong format");
         _areNewDelaysValid = false;
         return;
     }
@@ -76,29 +78,32 @@ bool GsInterDataProvider::FillDealsGsInterDelays(const std::vector<std::string>&
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto pieces = Split(parts[i], DealsGsInterDelaysStageSeparator[0]);
         if (pieces.size() != bufferSize) {
-            Report(ExceptionReason::converting_exception, fmt::format("item[{0}] = {1} has wrong format", i, parts[i]));
+            SendDealsGsInterDelaysGameHandledException(ExceptionReason::converting_exception,
+                                                       fmt::format("item[{0}] = {1} has wrong format", i, parts[i]));
             return false;
         }
         std::int32_t deal = 0;
         std::int32_t delay = 0;
         if (!Session::ConfigWrapper::TryParseInt(pieces[0], deal) ||
             !Session::ConfigWrapper::TryParseInt(pieces[1], delay)) {
-            Report(ExceptionReason::converting_exception,
-                   "value " + pieces[0] + " or " + pieces[1] + " has wrong format");
+            SendDealsGsInterDelaysGameHandledException(ExceptionReason::converting_exception,
+                                                       "value " + pieces[0] + " or " + pieces[1] + " has wrong format");
             return false;
         }
         if (deal < 0) {
-            Report(ExceptionReason::invalid_value, fmt::format("deal number [{0}] value {1} < 0", i, deal));
+            SendDealsGsInterDelaysGameHandledException(ExceptionReason::invalid_value,
+                                                       fmt::format("deal number [{0}] value {1} < 0", i, deal));
             return false;
         }
         if (delay < 0) {
-            Report(ExceptionReason::invalid_value, fmt::format("delay [{0}] value {1} < 0", i, delay));
+            SendDealsGsInterDelaysGameHandledException(ExceptionReason::invalid_value,
+                                                       fmt::format("delay [{0}] value {1} < 0", i, delay));
             return false;
         }
         if (i > 0 && entries[i - 1].DealNumber >= deal) {
-            Report(ExceptionReason::invalid_value,
-                   fmt::format("deal number [{0}] value {1} < deal number [{2}] value {3}", i, deal, i - 1,
-                               entries[i - 1].DealNumber));
+            SendDealsGsInterDelaysGameHandledException(
+                ExceptionReason::invalid_value, fmt::format("deal number [{0}] value {1} < deal number [{2}] value {3}",
+                                                            i, deal, i - 1, entries[i - 1].DealNumber));
             return false;
         }
         entries[i] = {deal, delay};
@@ -107,7 +112,7 @@ bool GsInterDataProvider::FillDealsGsInterDelays(const std::vector<std::string>&
     return true;
 }
 
-void GsInterDataProvider::Report(ExceptionReason reason, const std::string& text) {
+void GsInterDataProvider::SendDealsGsInterDelaysGameHandledException(ExceptionReason reason, const std::string& text) {
     if (_eventManager) _eventManager->SendGameHandledException("config", reason, DelaysKey, text);
 }
 

@@ -7,6 +7,7 @@
 // the first fault found.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,13 @@ public:
 private:
     [[nodiscard]] bool NewDelaysInForce() const { return GsInterNewDelaysEnabled() && _areNewDelaysValid; }
     bool FillDealsGsInterDelays(const std::vector<std::string>& parts, std::size_t bufferSize);
-    void Report(Core::ExceptionReason reason, const std::string& text);
+    // Every fault of the per-deal table goes out as one handled exception of the config.
+    void SendDealsGsInterDelaysGameHandledException(Core::ExceptionReason reason, const std::string& text);
 
     Events::EventManagerHarrowdeck* _eventManager;
     std::unique_ptr<PlatformDependedGsInterData> _platformDependedData;
+    std::function<bool(std::int32_t)> _positiveNumberValidityCheck = [](std::int32_t v) { return v >= 0; };
+    std::function<bool(std::int32_t)> _zeroRrOneValidityCheck = [](std::int32_t v) { return v == 0 || v == 1; };
     std::int32_t _gsInterState = DefaultGsInterState;
     std::int32_t _gsInterDelay = DefaultGsInterDelay;
     std::int32_t _gsInterMinSolved = DefaultGsInterMinSolved;

@@ -32,6 +32,16 @@ std::string CountText(RewardedManager& manager) {
                                           std::to_string(manager.CountRewards));
 }
 
+// The item's picture at its native size. A registered picture keeps its own
+// colours; without one the drawn gift takes the theme's main colour.
+void ShowItemPicture(Engine::UI::Image* icon, const RewardedItem& item) {
+    if (!icon) return;
+    auto sprite = RewardedPopupTemplates::ItemSprite(item.Sprite);
+    icon->SetColor(sprite ? Engine::Color{1, 1, 1, 1} : RewardedThemeColor("rw_main"));
+    icon->SetSprite(sprite ? std::move(sprite) : RewardedIcons::Gift());
+    icon->SetNativeSize();
+}
+
 }  // namespace
 
 // --- base ---------------------------------------------------------------------
@@ -84,14 +94,7 @@ void RewardedPopupContentPartSprite::ConfigureUi() {
                                             std::max(text->PreferredWidth() + _counterOffsets, _counterMinWidth));
         }
     }
-    if (_icon) {
-        // A registered picture keeps its own colours; without one the drawn
-        // gift takes the theme's main colour.
-        auto sprite = RewardedPopupTemplates::ItemSprite(item.Sprite);
-        _icon->SetColor(sprite ? Engine::Color{1, 1, 1, 1} : RewardedThemeColor("rw_main"));
-        _icon->SetSprite(sprite ? std::move(sprite) : RewardedIcons::Gift());
-        _icon->SetNativeSize();
-    }
+    ShowItemPicture(_icon, item);
     if (_icon && _isBottom) {
         auto pos = RectOf(*_icon)->AnchoredPosition();
         RectOf(*_icon)->SetAnchoredPosition({pos.x, _iconPositionYBottomContent});
@@ -105,6 +108,40 @@ void RewardedPopupContentPartSprite::ConfigureUi() {
 void RewardedPopupContentPartText::ConfigureUi() {
     _text->SetText(_rewardedManager->GetTextLocalized(_rewardedItem->DescriptionLocalizationKey));
     SetRtHeight(_text->PreferredHeight());
+}
+
+// --- counted picture ----------------------------------------------------------
+
+void RewardedPopupContentSpriteCounted::ConfigureUi() {
+    if (_counterText) {
+        _counterText->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::rewarded_rewards_count_mask,
+                                                                 std::to_string(_rewardedManager->CountRewards)));
+        if (_counterRoot) {
+            _counterRoot->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal,
+                                                    std::max(_counterText->PreferredWidth() + _offsets, _minWidth));
+        }
+    }
+    ShowItemPicture(_icon, *_rewardedItem);
+    SetRtHeight(_height);
+}
+
+// --- description text -----------------------------------------------------------
+
+void RewardedPopupContentText::ConfigureUi() {
+    if (_text) {
+        // Placed across the block's width first: the text wraps at that width.
+        auto* rt = RectOf(*_text);
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetAnchoredPosition({0, -_offsetTop});
+        _text->SetText(_rewardedManager->GetTextLocalized(_rewardedItem->DescriptionLocalizationKey));
+        _textHeight = _text->PreferredHeight();
+        rt->SetSizeDelta({0, _textHeight});
+    } else {
+        _textHeight = 0;
+    }
+    SetRtHeight(GetHeight());
 }
 
 // --- composite ----------------------------------------------------------------

@@ -116,4 +116,30 @@ public:
     [[nodiscard]] float GetHeight() const override { return _height; }
 };
 
+// The item's picture with a counter of the request's reward count, at a fixed
+// height; the counter is as wide as its text plus `_offsets`, at least `_minWidth`.
+class RewardedPopupContentSpriteCounted : public RewardedPopupContentBase {
+public:
+    Engine::UI::Image* _icon = nullptr;
+    Engine::UI::Text* _counterText = nullptr;
+    Engine::UI::RectTransform* _counterRoot = nullptr;
+    float _height = 189, _minWidth = 38, _offsets = 16;
+
+    void ConfigureUi() override;
+    [[nodiscard]] float GetHeight() const override { return _height; }
+};
+
+// The item's localized description, as high as its text plus the two offsets.
+class RewardedPopupContentText : public RewardedPopupContentBase {
+public:
+    Engine::UI::Text* _text = nullptr;
+    float _offsetTop = 0, _offsetBottom = 0;
+
+    void ConfigureUi() override;
+    [[nodiscard]] float GetHeight() const override { return _textHeight + _offsetTop + _offsetBottom; }
+
+private:
+    float _textHeight = 0;
+};
+
 }  // namespace Quillfern::Ads
