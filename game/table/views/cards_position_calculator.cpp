@@ -103,8 +103,8 @@ void CardsPositionCalculator::SqueezeTopGroup(CardsGroup& group, float delta, fl
         return;
     }
     // A top group of one card has no step inside it: it takes the floor.
-    float s = group.CardsCount > 1 ? o - std::fabs((delta - extraSpace) / static_cast<float>(group.CardsCount - 1))
-                                   : floor;
+    float s =
+        group.CardsCount > 1 ? o - std::fabs((delta - extraSpace) / static_cast<float>(group.CardsCount - 1)) : floor;
     s = s < floor ? floor : std::min(s, o);
     group.Offset = {0, -s, 0};
 }

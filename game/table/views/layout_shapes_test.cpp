@@ -43,7 +43,8 @@ protected:
 };
 
 Engine::DeviceProfile Phone(const char* name, int width, int height, Engine::Rect safe) {
-    const auto orientation = width > height ? Engine::ScreenOrientation::LandscapeLeft : Engine::ScreenOrientation::Portrait;
+    const auto orientation =
+        width > height ? Engine::ScreenOrientation::LandscapeLeft : Engine::ScreenOrientation::Portrait;
     return {name, width, height, 200, safe, orientation, "Test Phone", Engine::DeviceKind::Phone};
 }
 
@@ -69,8 +70,8 @@ TEST_F(LayoutShapes, TheLayoutTheScreenShapePicksShowsEveryCardInsideTheSafeArea
     for (const Game& g : games) {
         Deal(g.rules, g.decks);
         for (const Shape& shape : shapes) {
-            const std::string name = std::string(g.rules).substr(0, std::string(g.rules).find('.')) + "_" +
-                                     shape.screen.name;
+            const std::string name =
+                std::string(g.rules).substr(0, std::string(g.rules).find('.')) + "_" + shape.screen.name;
             SCOPED_TRACE(name);
             ASSERT_EQ(LayOut(shape.screen), shape.variant);
             const auto shot = Shoot("layout_" + name);
