@@ -19,20 +19,6 @@ protected:
             pump.Step(0.02);
         pump.StepFor(0.2, 0.02);
     }
-    Engine::Vector2 Screen(Core::Vector3 world) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, world.z});
-        return {p.x, p.y};
-    }
-    void Drag(Core::Vector3 from, Core::Vector3 to) {
-        using Kind = Engine::Input::InputEvent::Kind;
-        Touch(Kind::TouchDown, Screen(from));
-        constexpr int Steps = 20;
-        for (int i = 1; i <= Steps; ++i) {
-            const float t = static_cast<float>(i) / Steps;
-            Touch(Kind::TouchMove, Screen({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
-        }
-        Touch(Kind::TouchUp, Screen(to));
-    }
     // Every card of `pile` takes hits exactly when it lies face up.
     void ExpectOnlyFaceUpCardsTakeHits(const Core::ICardsColumn& pile) const {
         for (const Core::Card* card : pile.Cards()) {
@@ -48,7 +34,7 @@ TEST_F(FaceDownHits, AfterAnUndoTheTurnedBackCardsOfThePileTakeNoPress) {
     Core::ICardsColumn& to = *game->Tableaux()[5];
     Core::Card* hidden = game->Put(from.Id(), CardSuit::Hearts, CardRank::R10, false);
     Core::Card* seven = game->Put(from.Id(), CardSuit::Spades, CardRank::R7);
-    Core::Card* eight = game->Put(to.Id(), CardSuit::Hearts, CardRank::R8);
+    game->Put(to.Id(), CardSuit::Hearts, CardRank::R8);
     Play();
     int misses = 0;
     auto token = controller->MissTap.Subscribe([&](Core::Vector3, bool) { ++misses; });
@@ -58,7 +44,7 @@ TEST_F(FaceDownHits, AfterAnUndoTheTurnedBackCardsOfThePileTakeNoPress) {
     Tap(strip);
     ASSERT_EQ(misses, 1) << "a fresh deal: the press on a face-down card is a miss";
 
-    Drag(table->ViewOf(seven)->Position(), table->ViewOf(eight)->Position());
+    Tap(table->ViewOf(seven)->Position());  // the seven's one place is on the eight
     Settle();
     ASSERT_EQ(seven->ParentId(), to.Id());
     ASSERT_TRUE(hidden->IsOpened()) << "the card under the seven turned up";

@@ -99,6 +99,13 @@ TEST_F(Pile, SpiderGroupsCloseUpEntirelyAndKeepAFaceDownGapBeforeTheNextGroup) {
     };
     // o = 0.5, c = 0.2 (its minimum 0.1 is not a Spider floor).
     const float t = 0.5f - 0.1f / 3;
+    // A blocked king, a blocked spade run 9-8-7, a blocked queen, then a movable run.
+    const std::vector<Card> blockedThenMovable = {
+        {CardSuit::Hearts, CardRank::K, true, false},   {CardSuit::Spades, CardRank::R9, true, false},
+        {CardSuit::Spades, CardRank::R8, true, false},  {CardSuit::Spades, CardRank::R7, true, false},
+        {CardSuit::Diamonds, CardRank::Q, true, false}, {CardSuit::Hearts, CardRank::R5, true, true},
+        {CardSuit::Hearts, CardRank::R4, true, true},   {CardSuit::Hearts, CardRank::R3, true, true},
+        {CardSuit::Hearts, CardRank::R2, true, true}};
     const Case cases[] = {
         {"face-down run collapses, the face-up run takes the rest",
          {Down,
@@ -114,27 +121,11 @@ TEST_F(Pile, SpiderGroupsCloseUpEntirelyAndKeepAFaceDownGapBeforeTheNextGroup) {
          2.0f,
          {0, 0, 0, 0, 0.2f, 0.45f, 0.45f, 0.45f, 0.45f}},
         {"a light squeeze closes up only the lowest blocked group",
-         {{CardSuit::Hearts, CardRank::K, true, false},
-          {CardSuit::Spades, CardRank::R9, true, false},
-          {CardSuit::Spades, CardRank::R8, true, false},
-          {CardSuit::Spades, CardRank::R7, true, false},
-          {CardSuit::Diamonds, CardRank::Q, true, false},
-          {CardSuit::Hearts, CardRank::R5, true, true},
-          {CardSuit::Hearts, CardRank::R4, true, true},
-          {CardSuit::Hearts, CardRank::R3, true, true},
-          {CardSuit::Hearts, CardRank::R2, true, true}},
+         blockedThenMovable,
          3.7f,
          {0.2f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
         {"a blocked same-suit run is a group of its own and collapses as one",
-         {{CardSuit::Hearts, CardRank::K, true, false},
-          {CardSuit::Spades, CardRank::R9, true, false},
-          {CardSuit::Spades, CardRank::R8, true, false},
-          {CardSuit::Spades, CardRank::R7, true, false},
-          {CardSuit::Diamonds, CardRank::Q, true, false},
-          {CardSuit::Hearts, CardRank::R5, true, true},
-          {CardSuit::Hearts, CardRank::R4, true, true},
-          {CardSuit::Hearts, CardRank::R3, true, true},
-          {CardSuit::Hearts, CardRank::R2, true, true}},
+         blockedThenMovable,
          2.0f,
          {0.2f, 0, 0, 0.2f, 0.2f, t, t, t}},
     };
