@@ -203,7 +203,8 @@ void CardsMover::MoveBack(MoveType type, const Core::Move* move, bool instant) {
             delay = static_cast<float>(i) * move->MoveCardDelay();
         SetCardPosition(type, targetType, view, toFoundation, false, shake && i == 0, delay, 1, instant, newTurnBack);
         view.UpdateSide();
-        view.SetInteractive(true);
+        // Only a face-up card takes hits.
+        view.SetInteractive(view.Card().IsOpened());
     }
 }
 
@@ -482,7 +483,7 @@ void CardsMover::UndoMove(Core::Move move) {
         const Core::ICardsColumn* pile = _s.Game->ColumnProvider->GetColumn(view->Card().ParentId());
         SetCardPosition(type, TypeOf(pile), *view, foundation, true, false, 0, 1, false, false);
         view->UpdateSide();
-        view->SetInteractive(true);
+        view->SetInteractive(view->Card().IsOpened());
     }
     IsMoving = false;
     CheckAnimationFinished();

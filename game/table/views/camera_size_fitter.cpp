@@ -1,6 +1,9 @@
 #include "game/table/views/camera_size_fitter.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -39,6 +42,13 @@ float CameraSizeFitterComposite::GetCameraSize(int width, int height, bool table
     if (width <= height) return _phone.GetPhoneCameraSize(width, height);
     return _phone.GetPhoneCameraSize(height, width) * SidewaysHeightShare * static_cast<float>(height) /
            static_cast<float>(width);
+}
+
+void CameraSizeFitterComposite::FitCamera(Engine::Camera& camera, int width, int height, bool tablet) const {
+    if (std::fabs(_cameraSize) < 1) return;
+    camera.SetOrthographicSize(GetCameraSize(width, height, tablet));
+    const Engine::Vector3 p = camera.GetTransform().Position();
+    camera.GetTransform().SetPosition({_x, p.y, p.z});
 }
 
 }  // namespace Harrowdeck::GameView

@@ -4,6 +4,8 @@
 // (less a small side margin) and let the height follow the aspect; tablets
 // add a size delta that grows with the aspect.
 
+#include "engine/render/camera.h"
+
 namespace Harrowdeck::GameView {
 
 struct CameraFitSettings {
@@ -72,12 +74,19 @@ class CameraSizeFitterComposite {
 public:
     static constexpr float SidewaysHeightShare = 1.3f;
 
-    explicit CameraSizeFitterComposite(float cameraSize) : _phone(cameraSize), _tablet(cameraSize) {}
+    // `cameraSize` and `x` come from the table layout.
+    explicit CameraSizeFitterComposite(float cameraSize, float x = 0)
+        : _cameraSize(cameraSize), _x(x), _phone(cameraSize), _tablet(cameraSize) {}
 
     [[nodiscard]] float GetCameraSize(int width, int height, bool tablet) const;
+    // Gives `camera` the size for a screen of width×height pixels and the layout's x; its y and
+    // z stay. A layout camera size under 1 in magnitude leaves the camera as it is.
+    void FitCamera(Engine::Camera& camera, int width, int height, bool tablet) const;
     [[nodiscard]] const CameraSizeFitter& CameraSizeFitterPhone() const { return _phone; }
 
 private:
+    float _cameraSize;
+    float _x;
     CameraSizeFitter _phone;
     CameraSizeFitterTabletComposite _tablet;
 };

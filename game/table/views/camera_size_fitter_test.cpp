@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_pump.h"
+#include "engine/core/game_object.h"
+
 namespace Harrowdeck::GameView {
 namespace {
 
@@ -55,6 +58,25 @@ TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltasAndSi
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(fitter.GetCameraSize(c.width, c.height, c.tablet), c.expected, 2e-3);
     }
+}
+
+TEST(CameraSizeFitterComposite, FitCameraSetsTheSizeAndTheLayoutsXAndLeavesHeightAndDepth) {
+    Engine::FramePump pump;
+    auto object = Engine::GameObject::Create("Camera");
+    auto camera = object->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(3);
+    camera->GetTransform().SetPosition({5, -2, -10});
+    CameraSizeFitterComposite(0.5f, 1).FitCamera(*camera, 1080, 2340, false);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3) << "a layout size under 1 leaves the camera alone";
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 5);
+
+    const CameraSizeFitterComposite fitter(8, 1.5f);
+    fitter.FitCamera(*camera, 1080, 2340, false);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), fitter.GetCameraSize(1080, 2340, false));
+    const Engine::Vector3 p = camera->GetTransform().Position();
+    EXPECT_FLOAT_EQ(p.x, 1.5f);
+    EXPECT_FLOAT_EQ(p.y, -2);
+    EXPECT_FLOAT_EQ(p.z, -10);
 }
 
 }  // namespace

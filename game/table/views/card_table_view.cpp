@@ -90,9 +90,10 @@ CardTableView::~CardTableView() {
 void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea) {
     // A layout without a usable camera size keeps the camera as it is.
     if (_view.CameraOrthographicSize >= 1) {
-        const CameraSizeFitterComposite fitter(_view.CameraOrthographicSize);
-        camera.SetOrthographicSize(fitter.GetCameraSize(width, height, tablet));
+        // The layout's camera height and depth; the height is corrected below.
         camera.GetTransform().SetPosition({_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
+        CameraSizeFitterComposite(_view.CameraOrthographicSize, _view.CameraPosition.x)
+            .FitCamera(camera, width, height, tablet);
     }
     // The top edge of the card area lines up with the line below the game screen's status
     // strip: the top of the safe area less TopStripShare of the screen height.

@@ -15,6 +15,7 @@
 #include "game/rules/model/column_provider.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/test_support/rules_test_game.h"
+#include "game/table/views/game_view_data_provider.h"
 
 namespace Harrowdeck::GameView {
 namespace {
@@ -118,6 +119,26 @@ TEST(LayoutVariant, WidePhonesTakeTheSecondPairAndTabletsTheFirst) {
         EXPECT_EQ(ChooseLayoutVariant(4, c.leftHanded, c.tablet, c.width, c.height), c.variant) << c.name;
     }
     EXPECT_EQ(ChooseLayoutVariant(2, false, false, 1080, 1920), 0u) << "rule data without wide variants";
+}
+
+TEST(LayoutVariant, TheProviderAsksTheHandAndTheScreenAtEveryPick) {
+    std::vector<Core::GameViewData> variants(4);
+    for (std::size_t i = 0; i < variants.size(); ++i) variants[i].CameraOrthographicSize = static_cast<float>(i);
+    bool leftHanded = false;
+    const GameViewDataProvider provider(variants, [&leftHanded] { return leftHanded; });
+    auto picked = [&provider](const char* profile) {
+        Engine::Screen::SetProfile(*Engine::FindDeviceProfile(profile));
+        return provider.GetViewData().CameraOrthographicSize;
+    };
+    EXPECT_EQ(picked("phone-portrait"), 0);
+    EXPECT_EQ(picked("phone-landscape"), 2) << "a sideways phone is a wide one";
+    leftHanded = true;
+    EXPECT_EQ(picked("phone-landscape"), 3);
+    EXPECT_EQ(picked("tablet-landscape"), 1) << "tablets keep the first pair";
+    Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+
+    const GameViewDataProvider none({}, nullptr);
+    EXPECT_TRUE(none.GetViewData().ColumnPositions.empty()) << "rule data without layouts";
 }
 
 TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {

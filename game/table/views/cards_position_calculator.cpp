@@ -79,13 +79,10 @@ std::vector<CardsPositionCalculator::CardsGroup> CardsPositionCalculator::SplitC
     return {closed, open};
 }
 
-void CardsPositionCalculator::CalculateOffsetsForGroups(std::vector<CardsGroup>& groups, float delta,
-                                                        float extraSpace) const {
+float CardsPositionCalculator::SqueezeLowerGroups(std::vector<CardsGroup>& groups, float delta) const {
     const float o = -_openOffset.y;
     const float c = -_closedOffset.y;
-    const float m = -_closedMinOffset.y;
-    const std::size_t last = groups.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
         CardsGroup& g = groups[i];
         if (delta <= 0 || g.Type == GroupType::Closed) {
             g.Offset = g.Type == GroupType::Closed ? _closedOffset : _openOffset;
@@ -96,7 +93,28 @@ void CardsPositionCalculator::CalculateOffsetsForGroups(std::vector<CardsGroup>&
         delta -= (o - s) * static_cast<float>(g.CardsCount);
         if (delta < ErrorMargin) delta = -1;
     }
-    for (std::size_t i = 0; i < last && delta > 0; ++i) {
+    return delta;
+}
+
+void CardsPositionCalculator::SqueezeTopGroup(CardsGroup& group, float delta, float extraSpace, float floor) const {
+    const float o = -_openOffset.y;
+    if (delta - extraSpace <= 0) {
+        group.Offset = _openOffset;
+        return;
+    }
+    // A top group of one card has no step inside it: it takes the floor.
+    float s =
+        group.CardsCount > 1 ? o - std::fabs((delta - extraSpace) / static_cast<float>(group.CardsCount - 1)) : floor;
+    s = s < floor ? floor : std::min(s, o);
+    group.Offset = {0, -s, 0};
+}
+
+void CardsPositionCalculator::CalculateOffsetsForGroups(std::vector<CardsGroup>& groups, float delta,
+                                                        float extraSpace) const {
+    const float c = -_closedOffset.y;
+    const float m = -_closedMinOffset.y;
+    delta = SqueezeLowerGroups(groups, delta);
+    for (std::size_t i = 0; i + 1 < groups.size() && delta > 0; ++i) {
         CardsGroup& g = groups[i];
         const float s0 = -g.Offset.y;
         const float floor = g.Type == GroupType::Closed ? m : c;
@@ -106,15 +124,7 @@ void CardsPositionCalculator::CalculateOffsetsForGroups(std::vector<CardsGroup>&
         g.Offset = {0, -s, 0};
         delta -= (before - s) * static_cast<float>(g.CardsCount);
     }
-    CardsGroup& l = groups[last];
-    if (delta - extraSpace > 0) {
-        const float floor = MinOpenOffsetScaleFactor * o;
-        float s = o - std::fabs((delta - extraSpace) / static_cast<float>(l.CardsCount - 1));
-        s = s < floor ? floor : std::min(s, o);
-        l.Offset = {0, -s, 0};
-    } else {
-        l.Offset = _openOffset;
-    }
+    SqueezeTopGroup(groups.back(), delta, extraSpace, MinOpenOffsetScaleFactor * -_openOffset.y);
 }
 
 void CardsPositionCalculator::ApplyGroups(const std::vector<CardsGroup>& groups) {

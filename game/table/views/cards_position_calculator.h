@@ -48,6 +48,11 @@ protected:
     [[nodiscard]] virtual Vector3 ClosedMinOffset() const;
     [[nodiscard]] virtual std::vector<CardsGroup> SplitCardsInGroups() const;
     virtual void CalculateOffsetsForGroups(std::vector<CardsGroup>& groups, float delta, float extraSpace) const;
+    // The first pass over every group but the top one: groups that are not face-down runs
+    // close up toward the face-down spacing. Returns what is still to be saved (-1 when done).
+    [[nodiscard]] float SqueezeLowerGroups(std::vector<CardsGroup>& groups, float delta) const;
+    // The top group takes what is still to be saved beyond `extraSpace`, down to `floor`.
+    void SqueezeTopGroup(CardsGroup& group, float delta, float extraSpace, float floor) const;
 
     const Core::ICardsColumn& _column;
     std::optional<Core::ColumnViewData> _viewData;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/table/views/spider_cards_position_calculator.h"
+
 #include "game/rules/test_support/rules_test_game.h"
 
 namespace Harrowdeck::GameView {
@@ -78,6 +80,69 @@ TEST_F(Pile, WithoutBothRulesNothingIsComputed) {
     calc.CalculateCardsPositions({0, 0, 0}, 1, 0);
     EXPECT_FALSE(calc.FullyInited());
     EXPECT_TRUE(calc.CardsPositions().empty());
+}
+
+TEST_F(Pile, SpiderGroupsCloseUpEntirelyAndKeepAFaceDownGapBeforeTheNextGroup) {
+    using Core::CardRank;
+    using Core::CardSuit;
+    struct Card {
+        CardSuit suit;
+        CardRank rank;
+        bool opened, canMove;
+    };
+    constexpr Card Down{CardSuit::Clubs, CardRank::K, false, false};
+    struct Case {
+        const char* name;
+        std::vector<Card> cards;
+        float maxLength;
+        std::vector<float> gaps;  // from each card to the next, bottom up
+    };
+    // o = 0.5, c = 0.2 (its minimum 0.1 is not a Spider floor).
+    const float t = 0.5f - 0.1f / 3;
+    // A blocked king, a blocked spade run 9-8-7, a blocked queen, then a movable run.
+    const std::vector<Card> blockedThenMovable = {
+        {CardSuit::Hearts, CardRank::K, true, false},   {CardSuit::Spades, CardRank::R9, true, false},
+        {CardSuit::Spades, CardRank::R8, true, false},  {CardSuit::Spades, CardRank::R7, true, false},
+        {CardSuit::Diamonds, CardRank::Q, true, false}, {CardSuit::Hearts, CardRank::R5, true, true},
+        {CardSuit::Hearts, CardRank::R4, true, true},   {CardSuit::Hearts, CardRank::R3, true, true},
+        {CardSuit::Hearts, CardRank::R2, true, true}};
+    const Case cases[] = {
+        {"face-down run collapses, the face-up run takes the rest",
+         {Down,
+          Down,
+          Down,
+          Down,
+          Down,
+          {CardSuit::Hearts, CardRank::R9, true, true},
+          {CardSuit::Hearts, CardRank::R8, true, true},
+          {CardSuit::Hearts, CardRank::R7, true, true},
+          {CardSuit::Hearts, CardRank::R6, true, true},
+          {CardSuit::Hearts, CardRank::R5, true, true}},
+         2.0f,
+         {0, 0, 0, 0, 0.2f, 0.45f, 0.45f, 0.45f, 0.45f}},
+        {"a light squeeze closes up only the lowest blocked group",
+         blockedThenMovable,
+         3.7f,
+         {0.2f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+        {"a blocked same-suit run is a group of its own and collapses as one",
+         blockedThenMovable,
+         2.0f,
+         {0.2f, 0, 0, 0.2f, 0.2f, t, t, t}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Card& card : c.cards) game.Put(4, card.suit, card.rank, card.opened);
+        // The movable cards as Spider rules would mark them (the pile refreshes them on each card).
+        Core::ICardsColumn& column = *game.Pile(4);
+        for (std::size_t i = 0; i < c.cards.size(); ++i) column.Cards()[i]->CanMove = c.cards[i].canMove;
+        SpiderCardsPositionCalculator calc(Layout(0.5f, 0.2f, 0.1f), column, true);
+        calc.CalculateCardsPositions({0, 0, 0}, c.maxLength, 0);
+        const auto& p = calc.CardsPositions();
+        ASSERT_EQ(p.size(), c.cards.size());
+        EXPECT_TRUE(calc.IsSqueezed());
+        for (std::size_t i = 0; i < c.gaps.size(); ++i) EXPECT_NEAR(Gap(p, i), c.gaps[i], 1e-4) << "gap " << i;
+        column.Clear();
+    }
 }
 
 }  // namespace

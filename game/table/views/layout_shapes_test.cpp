@@ -1,0 +1,117 @@
+// The packaged table layouts on the screen shapes phones and tablets come in: the layout the
+// screen's shape picks shows every card of the dealt game inside the safe area.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/table/views/testing/dealt_table.h"
+
+namespace Harrowdeck::GameView {
+namespace {
+
+class LayoutShapes : public Testing::DealtTable {
+protected:
+    // Replaces the fixture's Klondike deal by a deal of `rulesFile`.
+    void Deal(const std::string& rulesFile, int decks) {
+        table.reset();
+        auto setup = Core::HarrowdeckGameSetupData::Load(Core::Testing::SourcePath("data/rules/" + rulesFile));
+        ASSERT_TRUE(setup.Ok()) << setup.ErrorMessage();
+        variants = setup.Value().Variants;
+        game = std::make_unique<Core::Testing::RulesTestGame>(
+            setup.Value().GameRules, Core::GameDataProvider::DealGenerator::DealCards(Seed, decks));
+    }
+
+    // The table on `screen`, laid out by the variant its shape picks.
+    std::size_t LayOut(const Engine::DeviceProfile& screen) {
+        Engine::Screen::SetProfile(screen);
+        const bool tablet = screen.kind == Engine::DeviceKind::Tablet;
+        const std::size_t variant = ChooseLayoutVariant(variants.size(), false, tablet, screen.width, screen.height);
+        table = std::make_unique<CardTableView>(*game, variants[variant], skin);
+        table->Fit(*camera, screen.width, screen.height, tablet, screen.safeArea);
+        return variant;
+    }
+
+    // The screen rectangle (y from the bottom) a card view covers.
+    [[nodiscard]] Engine::Rect ScreenRect(const CardView& view) const {
+        const Core::Vector3 c = view.Position();
+        const float hw = 1.0f * CardView::CardScale, hh = 1.4f * CardView::CardScale;
+        const Engine::Vector3 lo = camera->WorldToScreenPoint({c.x - hw, c.y - hh, 0});
+        const Engine::Vector3 hi = camera->WorldToScreenPoint({c.x + hw, c.y + hh, 0});
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+};
+
+Engine::DeviceProfile Phone(const char* name, int width, int height, Engine::Rect safe) {
+    const auto orientation =
+        width > height ? Engine::ScreenOrientation::LandscapeLeft : Engine::ScreenOrientation::Portrait;
+    return {name, width, height, 200, safe, orientation, "Test Phone", Engine::DeviceKind::Phone};
+}
+
+TEST_F(LayoutShapes, TheLayoutTheScreenShapePicksShowsEveryCardInsideTheSafeArea) {
+    struct Game {
+        const char* rules;
+        int decks;
+    };
+    const Game games[] = {{"klondike.json", 1}, {"freecell.json", 1}, {"spider_4suits.json", 2}};
+    struct Shape {
+        Engine::DeviceProfile screen;
+        std::size_t variant;
+    };
+    const Shape shapes[] = {
+        {Phone("phone-9x16", 540, 960, {0, 0, 540, 936}), 2},
+        {*Engine::FindDeviceProfile("phone-portrait"), 0},  // 9:19.5
+        {Phone("phone-3x4", 600, 800, {0, 0, 600, 776}), 2},
+        {*Engine::FindDeviceProfile("phone-landscape"), 2},
+        {Phone("phone-16x9-landscape", 960, 540, {24, 0, 936, 540}), 2},
+        {*Engine::FindDeviceProfile("tablet-portrait"), 0},
+        {*Engine::FindDeviceProfile("tablet-landscape"), 0},
+    };
+    for (const Game& g : games) {
+        Deal(g.rules, g.decks);
+        for (const Shape& shape : shapes) {
+            const std::string name =
+                std::string(g.rules).substr(0, std::string(g.rules).find('.')) + "_" + shape.screen.name;
+            SCOPED_TRACE(name);
+            ASSERT_EQ(LayOut(shape.screen), shape.variant);
+            const auto shot = Shoot("layout_" + name);
+            const Engine::Rect safe = shape.screen.safeArea;
+            for (const auto& view : table->Cards()) {
+                const Engine::Rect r = ScreenRect(*view);
+                EXPECT_GE(r.x, safe.x - 0.5f);
+                EXPECT_GE(r.y, safe.y - 0.5f);
+                EXPECT_LE(r.x + r.width, safe.x + safe.width + 0.5f);
+                EXPECT_LE(r.y + r.height, safe.y + safe.height + 0.5f);
+            }
+            // Probes halfway up the top cards of the outermost tableau piles: paper just inside
+            // the card's outer edge (clear of the corner indices and the pips), the table's
+            // green between that edge and the screen's.
+            const int h = shot->Height();
+            const auto& tableaux = game->Tableaux();
+            const Engine::Rect left = ScreenRect(*table->ViewOf(tableaux.front()->TopCard()));
+            const Engine::Rect right = ScreenRect(*table->ViewOf(tableaux.back()->TopCard()));
+            auto middle = [h](const Engine::Rect& r) { return h - 1 - static_cast<int>(r.y + r.height * 0.5f); };
+            const struct {
+                const char* where;
+                float x;
+                int y;
+                bool paper;
+            } probes[] = {
+                {"inside the left card", left.x + left.width * 0.06f, middle(left), true},
+                {"left of the left card", (safe.x + left.x) / 2, middle(left), false},
+                {"inside the right card", right.x + right.width * 0.94f, middle(right), true},
+                {"right of the right card", (right.x + right.width + safe.x + safe.width) / 2, middle(right), false},
+            };
+            for (const auto& probe : probes) {
+                const Engine::Color32 c = shot->GetPixel(static_cast<int>(probe.x), probe.y);
+                if (probe.paper)
+                    EXPECT_GT(c.r + c.g + c.b, 600) << probe.where;
+                else
+                    EXPECT_GT(c.g, c.r) << probe.where;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Harrowdeck::GameView
