@@ -40,8 +40,18 @@ def card_rule(start, end, opened, offset, position_type, reverse=False, compact=
 EQUALS, REGULAR, PREVIOUS = 0, 1, 2
 
 
+# Wide layouts (phones narrower than the shape rule's bound, and tablets) size the camera so the
+# piles fill 94% of a portrait phone's width.
+PHONE_ASPECT = 1334 / 750
+WIDE_FILL = 0.94
+
+
+def wide_camera_size(xs):
+    return round((max(abs(x) for x in xs) + 0.5) / WIDE_FILL * PHONE_ASPECT, 2)
+
+
 def klondike_variant(left_handed, wide):
-    step = 1.25 if wide else 1.1
+    step = 1.1
     xs = [(i - 3) * step for i in range(7)]
     top = 1.6
     # Right-handed: stock on the right, foundations on the left; left-handed mirrors it.
@@ -59,7 +69,7 @@ def klondike_variant(left_handed, wide):
     ]
     return {
         "_cameraPosition": vec(0, -1.5, -10),
-        "_cameraOrthographicSize": 7.0 if wide else 8.0,
+        "_cameraOrthographicSize": wide_camera_size(xs) if wide else 8.0,
         "_deviceType": 15,
         "_isLandscape": NO,
         "_columnPositions": positions,
@@ -90,7 +100,7 @@ def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, ex
     Positions are listed by pile id: foundations, tableaux, wastes, free cells.
     `win_target_off_table` puts the win animation's card target below the view (Spider's
     cards leave the table), a camera height under its bottom edge."""
-    step = 1.2 if wide else 1.1
+    step = 1.1
     xs = [(i - (columns - 1) / 2) * step for i in range(columns)]
     top = 1.6
     left, right = top_left(xs), top_right(xs)
@@ -98,7 +108,7 @@ def row_variant(columns, camera_size, top_left, top_right, left_handed, wide, ex
         left, right = [-x for x in left], [-x for x in right]
     by_kind = {"left": [vec(x, top) for x in left], "right": [vec(x, top) for x in right],
                "tableaux": [vec(x, 0) for x in xs]}
-    size = camera_size * (0.88 if wide else 1.0)
+    size = wide_camera_size(xs) if wide else camera_size
     win_target = vec(0, round(-1.5 - 2 * size, 2)) if win_target_off_table else vec(0, -12)
     return {
         "_cameraPosition": vec(0, -1.5, -10),
