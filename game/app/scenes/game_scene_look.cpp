@@ -43,6 +43,7 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
     }
     _effectsObject = Engine::GameObject::Create("TableEffects");
     _pool = std::make_unique<GameView::EffectPool>(_sprites, &_effectsObject->GetTransform());
+    _cardParticles = std::make_unique<GameView::CardParticlesPool>(*_pool);
     _taps = std::make_unique<GameView::TapAnimationsHandler>(*_sprites, &_effectsObject->GetTransform());
     _missTapToken = _s.Controller->MissTap.Subscribe([this](Core::Vector3 p, bool effect) {
         if (effect) _taps->CreateTap({p.x, p.y, 0});
@@ -83,8 +84,9 @@ void GameSceneLook::StartWinAnimation() {
 void GameSceneLook::PlayFoundationEffects(GameView::CardView& card) {
     if (!_pool) return;
     if (_s.Animations != nullptr && !_s.Animations->FoundationAnimationEnabled()) {
-        // The old style: the card's own white flash, no burst.
+        // The old style: the card's own white flash and a burst lent to the card.
         card.AnimateOutline(_sprites->Get("card_outline"));
+        card.RunParticles(*_cardParticles);
         return;
     }
     // The flash and the burst stand over the card where it landed; they hang under the table's
@@ -131,6 +133,7 @@ void GameSceneLook::Dispose() {
     if (_visualHints) _visualHints->Dispose();
     _visualHints.reset();
     _taps.reset();
+    _cardParticles.reset();
     _pool.reset();
     if (_effectsObject) Engine::Destroy(*_effectsObject);
     _effectsObject.reset();

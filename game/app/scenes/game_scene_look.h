@@ -17,6 +17,7 @@
 #include "game/table/backgrounds/background_customization_facade.h"
 #include "game/table/backgrounds/game_background.h"
 #include "game/table/controller/game_controller.h"
+#include "game/table/effects/card_particles_pool.h"
 #include "game/table/effects/effect_pool.h"
 #include "game/table/effects/tap_animation.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -102,6 +103,7 @@ private:
     std::shared_ptr<GameView::EffectSprites> _sprites;
     std::shared_ptr<Engine::GameObject> _effectsObject;
     std::unique_ptr<GameView::EffectPool> _pool;
+    std::unique_ptr<GameView::CardParticlesPool> _cardParticles;
     std::unique_ptr<GameView::TapAnimationsHandler> _taps;
     std::unique_ptr<GameView::VisualHintController> _visualHints;
     std::unique_ptr<GameView::CardWinAnimationController> _win;

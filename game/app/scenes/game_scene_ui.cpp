@@ -357,6 +357,7 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
                 lines.Top = TopOnScreen(*canvasRef, *cards);
         }
         if (auto* bottom = _screen->BottomAnchor()) lines.Bottom = TopOnScreen(*canvasRef, *bottom);
+        if (auto* lower = _screen->LowerBottomAnchor()) lines.LowerBottom = TopOnScreen(*canvasRef, *lower);
         return lines;
     });
     scene.FitTable();
